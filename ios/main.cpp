@@ -1,0 +1,2 @@
+// Placeholder entry while the engine loop is being built.
+int main() { return 0; }

@@ -1,0 +1,36 @@
+# Sourced by ./run and ./test: installs what is missing and builds.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+JOBS="${JOBS:-$(nproc)}"
+
+install_packages() {
+    local missing=()
+    while read -r pkg; do
+        [ -z "$pkg" ] && continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done < "$ROOT/scripts/packages.txt"
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+generator_args() {
+    if command -v ninja >/dev/null 2>&1; then echo "-G Ninja"; fi
+}
+
+# configure_and_build <build dir> [extra cmake args...]
+configure_and_build() {
+    local dir="$1"; shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        # shellcheck disable=SC2046
+        cmake -S "$ROOT" -B "$dir" $(generator_args) "$@"
+    else
+        cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir" -j "$JOBS"
+}
