@@ -1,4 +1,263 @@
 #include "comm/MessageIdTable.h"
 
-// No rows yet: ids of this family have no class until their messages exist.
-MessageIdGroup itemGrowthMessageIds() { return {nullptr, 0}; }
+#include "BattleTipsAnswer.pb.h"
+#include "BuyBagGridAnswer.pb.h"
+#include "BuyBagGridRequest.pb.h"
+#include "ComposeAnswer.pb.h"
+#include "DiamondCombineRequest.pb.h"
+#include "DiamondMountRequest.pb.h"
+#include "DiamondUnmountRequest.pb.h"
+#include "DragonListAnswer.pb.h"
+#include "DragonOpenRequest.pb.h"
+#include "DropBagItemAnswer.pb.h"
+#include "DropBagItemRequest.pb.h"
+#include "EquipBetterNotify.pb.h"
+#include "EquipComposeRequest.pb.h"
+#include "EquipDecomposeAnswer.pb.h"
+#include "EquipDecomposeRequest.pb.h"
+#include "EquipOneKeyDecomposeRequest.pb.h"
+#include "GetActRateSetAnswer.pb.h"
+#include "InstallEquipRequest.pb.h"
+#include "JewelryHoleActiveAnswer.pb.h"
+#include "JewelryHoleActiveRequest.pb.h"
+#include "JewelryHoleListAnswer.pb.h"
+#include "JewelryHoleListRequest.pb.h"
+#include "LevelupEquipRequest.pb.h"
+#include "LieMingAnswer.pb.h"
+#include "LieMingLevelAnswer.pb.h"
+#include "LieMingRequest.pb.h"
+#include "ListBagAnswer.pb.h"
+#include "ListBagRequest.pb.h"
+#include "MaChaiComposeRequest.pb.h"
+#include "MaChaiGetEquipAnswer.pb.h"
+#include "MaChaiGetEquipRequest.pb.h"
+#include "MaChaiInstallEquipRequest.pb.h"
+#include "MaChaiListAnswer.pb.h"
+#include "MaChaiListRequest.pb.h"
+#include "MaChaiPlayRequest.pb.h"
+#include "MaChaiUpgradeAnswer.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
+#include "MachaiMergeRequest.pb.h"
+#include "MachaiSellRequest.pb.h"
+#include "MachaiSlotBuyRequest.pb.h"
+#include "MallBuyRequest.pb.h"
+#include "MallListAnswer.pb.h"
+#include "MallRequest.pb.h"
+#include "MinggeAnswer.pb.h"
+#include "MinggeInstallAnswer.pb.h"
+#include "MinggeInstallRequest.pb.h"
+#include "MinggeLockBuyRequest.pb.h"
+#include "MinggeLockerRequest.pb.h"
+#include "MinggeMergeAnswer.pb.h"
+#include "MinggeMergeRequest.pb.h"
+#include "MinggeMoveRequest.pb.h"
+#include "MinggePickupRequest.pb.h"
+#include "MinggeSellAnswer.pb.h"
+#include "MinggeSellRequest.pb.h"
+#include "MinggeUninstallAnswer.pb.h"
+#include "MinggeUninstallRequest.pb.h"
+#include "MountEvolveRequest.pb.h"
+#include "MountListAnswer.pb.h"
+#include "MountPayRequest.pb.h"
+#include "PetActivateAnswer.pb.h"
+#include "PetActivateRequest.pb.h"
+#include "PetDealerFightRequest.pb.h"
+#include "PetDealerGetRewardRequest.pb.h"
+#include "PetDealerSyncHpRequest.pb.h"
+#include "PetFollowRequest.pb.h"
+#include "PetListAnswer.pb.h"
+#include "PetUpgradeDegreeAnswer.pb.h"
+#include "PetUpgradeDegreeRequest.pb.h"
+#include "PlayerAddItemListRequest.pb.h"
+#include "PlayerUseItemListRequest.pb.h"
+#include "PropBuyRequest.pb.h"
+#include "PropSellRequest.pb.h"
+#include "PropUseAnswer.pb.h"
+#include "PropUseByIdRequest.pb.h"
+#include "PropUseRequest.pb.h"
+#include "ShiZhuangeBuyRequest.pb.h"
+#include "ShiZhuangeGetAnswer.pb.h"
+#include "ShiZhuangeGetRequest.pb.h"
+#include "ShiZhuangeXchangeRequest.pb.h"
+#include "ShizhuangeUpgradeStarRequest.pb.h"
+#include "ShopBuyRequest.pb.h"
+#include "ShopListAnswer.pb.h"
+#include "SkillConfig.pb.h"
+#include "SkillListAnswer.pb.h"
+#include "SkillUpgradeRequest.pb.h"
+#include "SkinCommonAnswer.pb.h"
+#include "SkinCommonRequest.pb.h"
+#include "SkinEquipIntensifyRequest.pb.h"
+#include "SkinInitAnswer.pb.h"
+#include "SkinMaterialComposeRequest.pb.h"
+#include "TenContinuousActiveBuyAnswer.pb.h"
+#include "TenContinuousActiveBuyRequest.pb.h"
+#include "TenContinuousActiveListAnswer.pb.h"
+#include "TitleInstallRequest.pb.h"
+#include "UpgradeEquipAnswer.pb.h"
+#include "UpgradeEquipRequest.pb.h"
+#include "WingGetAnswer.pb.h"
+#include "WingGetRequest.pb.h"
+#include "WingTakeAnswer.pb.h"
+#include "WingTakeoffRequest.pb.h"
+#include "WingTakeonRequest.pb.h"
+#include "WingUpgradeAnswer.pb.h"
+#include "WingUpgradeRequest.pb.h"
+#include "WingUsePropRequest.pb.h"
+
+// Bag, items, titles, stores, equipment, jewel holes, ten-draw and rates, henchmen, pets,
+// wings and mounts, fashion, skills and dragon pattern, life grid.
+namespace {
+
+// One object per class, whatever number of ids share it.
+template <class T>
+google::protobuf::MessageLite* prototype() {
+    static T instance;
+    return &instance;
+}
+
+const MessageIdRow kRows[] = {
+    {26, prototype<ListBagRequest>},
+    {27, prototype<ListBagAnswer>},
+    {28, prototype<BuyBagGridRequest>},
+    {29, prototype<BuyBagGridAnswer>},
+    {30, prototype<DropBagItemRequest>},
+    {31, prototype<DropBagItemAnswer>},
+    {32, prototype<InstallEquipRequest>},
+    {34, prototype<InstallEquipRequest>},
+    {615, prototype<InstallEquipRequest>},
+    {617, prototype<InstallEquipRequest>},
+    {36, prototype<UpgradeEquipRequest>},
+    {38, prototype<UpgradeEquipRequest>},
+    {37, prototype<UpgradeEquipAnswer>},
+    {39, prototype<UpgradeEquipAnswer>},
+    {40, prototype<LevelupEquipRequest>},
+    {42, prototype<EquipComposeRequest>},
+    {43, prototype<ComposeAnswer>},
+    {156, prototype<ComposeAnswer>},
+    {44, prototype<EquipDecomposeRequest>},
+    {45, prototype<EquipDecomposeAnswer>},
+    {199, prototype<EquipDecomposeAnswer>},
+    {720, prototype<EquipDecomposeAnswer>},
+    {46, prototype<EquipBetterNotify>},
+    {99, prototype<DiamondMountRequest>},
+    {101, prototype<DiamondUnmountRequest>},
+    {103, prototype<DiamondCombineRequest>},
+    {113, prototype<LieMingRequest>},
+    {114, prototype<LieMingAnswer>},
+    {115, prototype<MinggePickupRequest>},
+    {116, prototype<MinggeAnswer>},
+    {117, prototype<MinggeInstallRequest>},
+    {118, prototype<MinggeInstallAnswer>},
+    {119, prototype<MinggeUninstallRequest>},
+    {120, prototype<MinggeUninstallAnswer>},
+    {121, prototype<MinggeMergeRequest>},
+    {122, prototype<MinggeMergeAnswer>},
+    {123, prototype<MinggeLockerRequest>},
+    {125, prototype<MinggeSellRequest>},
+    {126, prototype<MinggeSellAnswer>},
+    {128, prototype<LieMingLevelAnswer>},
+    {129, prototype<MinggeMoveRequest>},
+    {131, prototype<MinggeLockBuyRequest>},
+    {134, prototype<SkillListAnswer>},
+    {136, prototype<SkillListAnswer>},
+    {135, prototype<SkillUpgradeRequest>},
+    {139, prototype<ShiZhuangeGetRequest>},
+    {140, prototype<ShiZhuangeGetAnswer>},
+    {141, prototype<ShiZhuangeXchangeRequest>},
+    {143, prototype<ShiZhuangeBuyRequest>},
+    {145, prototype<WingGetRequest>},
+    {146, prototype<WingGetAnswer>},
+    {147, prototype<WingTakeonRequest>},
+    {148, prototype<WingTakeAnswer>},
+    {150, prototype<WingTakeAnswer>},
+    {149, prototype<WingTakeoffRequest>},
+    {151, prototype<WingUsePropRequest>},
+    {153, prototype<WingUpgradeRequest>},
+    {581, prototype<WingUpgradeRequest>},
+    {583, prototype<WingUpgradeRequest>},
+    {154, prototype<WingUpgradeAnswer>},
+    {582, prototype<WingUpgradeAnswer>},
+    {584, prototype<WingUpgradeAnswer>},
+    {155, prototype<MaChaiComposeRequest>},
+    {175, prototype<MaChaiComposeRequest>},
+    {157, prototype<MaChaiUpgradeRequest>},
+    {159, prototype<MaChaiUpgradeRequest>},
+    {171, prototype<MaChaiUpgradeRequest>},
+    {160, prototype<MaChaiUpgradeAnswer>},
+    {161, prototype<MaChaiPlayRequest>},
+    {163, prototype<MaChaiListRequest>},
+    {164, prototype<MaChaiListAnswer>},
+    {413, prototype<MaChaiListAnswer>},
+    {165, prototype<MaChaiInstallEquipRequest>},
+    {167, prototype<MaChaiInstallEquipRequest>},
+    {169, prototype<MaChaiGetEquipRequest>},
+    {170, prototype<MaChaiGetEquipAnswer>},
+    {178, prototype<DragonListAnswer>},
+    {179, prototype<DragonOpenRequest>},
+    {182, prototype<ShopListAnswer>},
+    {185, prototype<ShopListAnswer>},
+    {184, prototype<ShopBuyRequest>},
+    {194, prototype<PropUseRequest>},
+    {195, prototype<PropUseAnswer>},
+    {196, prototype<PropBuyRequest>},
+    {198, prototype<PropSellRequest>},
+    {200, prototype<TitleInstallRequest>},
+    {202, prototype<TitleInstallRequest>},
+    {204, prototype<MallRequest>},
+    {206, prototype<MallRequest>},
+    {232, prototype<MallRequest>},
+    {234, prototype<MallRequest>},
+    {205, prototype<MallListAnswer>},
+    {207, prototype<MallListAnswer>},
+    {209, prototype<MallListAnswer>},
+    {233, prototype<MallListAnswer>},
+    {235, prototype<MallListAnswer>},
+    {237, prototype<MallListAnswer>},
+    {208, prototype<MallBuyRequest>},
+    {236, prototype<MallBuyRequest>},
+    {244, prototype<TenContinuousActiveListAnswer>},
+    {245, prototype<TenContinuousActiveBuyRequest>},
+    {246, prototype<TenContinuousActiveBuyAnswer>},
+    {254, prototype<BattleTipsAnswer>},
+    {271, prototype<SkillConfig>},
+    {272, prototype<SkillConfig>},
+    {400, prototype<PropUseByIdRequest>},
+    {444, prototype<PlayerAddItemListRequest>},
+    {518, prototype<GetActRateSetAnswer>},
+    {590, prototype<MountListAnswer>},
+    {591, prototype<MountPayRequest>},
+    {593, prototype<MountEvolveRequest>},
+    {619, prototype<JewelryHoleListRequest>},
+    {620, prototype<JewelryHoleListAnswer>},
+    {621, prototype<JewelryHoleActiveRequest>},
+    {622, prototype<JewelryHoleActiveAnswer>},
+    {641, prototype<MachaiMergeRequest>},
+    {643, prototype<MachaiSellRequest>},
+    {645, prototype<MachaiSlotBuyRequest>},
+    {647, prototype<PlayerUseItemListRequest>},
+    {707, prototype<ShizhuangeUpgradeStarRequest>},
+    {719, prototype<EquipOneKeyDecomposeRequest>},
+    {726, prototype<PetListAnswer>},
+    {727, prototype<PetActivateRequest>},
+    {728, prototype<PetActivateAnswer>},
+    {729, prototype<PetUpgradeDegreeRequest>},
+    {730, prototype<PetUpgradeDegreeAnswer>},
+    {735, prototype<PetDealerFightRequest>},
+    {737, prototype<PetDealerSyncHpRequest>},
+    {738, prototype<PetDealerSyncHpRequest>},
+    {742, prototype<PetDealerGetRewardRequest>},
+    {781, prototype<PetFollowRequest>},
+    {805, prototype<SkinInitAnswer>},
+    {806, prototype<SkinCommonRequest>},
+    {808, prototype<SkinCommonRequest>},
+    {812, prototype<SkinCommonRequest>},
+    {807, prototype<SkinCommonAnswer>},
+    {809, prototype<SkinCommonAnswer>},
+    {810, prototype<SkinEquipIntensifyRequest>},
+    {814, prototype<SkinMaterialComposeRequest>},
+};
+
+}  // namespace
+
+MessageIdGroup itemGrowthMessageIds() { return {kRows, sizeof(kRows) / sizeof(kRows[0])}; }

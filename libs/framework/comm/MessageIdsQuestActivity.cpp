@@ -1,4 +1,237 @@
 #include "comm/MessageIdTable.h"
 
-// No rows yet: ids of this family have no class until their messages exist.
-MessageIdGroup questActivityMessageIds() { return {nullptr, 0}; }
+#include "AchievementListAnswer.pb.h"
+#include "AchievementReceiveRequest.pb.h"
+#include "CaishenjiadaoInfoAnswer.pb.h"
+#include "CaishenjiadaoRewardAnswer.pb.h"
+#include "CaishenjiadaoRewardNotify.pb.h"
+#include "CaishenjiadaoSetAnswer.pb.h"
+#include "CarnivalCommonRequest.pb.h"
+#include "CarnivalConfigAnswer.pb.h"
+#include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalDiamondRankAnswer.pb.h"
+#include "CarnivalDiamondRecordData.pb.h"
+#include "CarnivalDrawAnswer.pb.h"
+#include "CarnivalDrawHitNotify.pb.h"
+#include "CarnivalDrawRequest.pb.h"
+#include "CarnivalHappyRewardAnswer.pb.h"
+#include "CarnivalHappyRewardRequest.pb.h"
+#include "CarnivalInitAnswer.pb.h"
+#include "CarnivalItemRecordData.pb.h"
+#include "ClickGoldCountAnswer.pb.h"
+#include "ClickGoldExchangeRequest.pb.h"
+#include "DailyQuestListAnswer.pb.h"
+#include "DailyTaskFunctionNotify.pb.h"
+#include "DanbichongzhiInfoAnswer.pb.h"
+#include "DanbichongzhiRewardRequest.pb.h"
+#include "DanbichongzhiSetAnswer.pb.h"
+#include "FightGetRewardAnswer.pb.h"
+#include "GetDailyRewardAnswer.pb.h"
+#include "GetRichangVipCardFlagAnswer.pb.h"
+#include "GetRichangVipCardRewardRequest.pb.h"
+#include "HijackRequest.pb.h"
+#include "HuodesuipianInfoAnswer.pb.h"
+#include "HuodesuipianSetAnswer.pb.h"
+#include "LeijichongzhiInfoAnswer.pb.h"
+#include "LeijichongzhiRewardRequest.pb.h"
+#include "LevelRewardGiveRequest.pb.h"
+#include "LevelRewardNotify.pb.h"
+#include "MachaiShengxingriInfoAnswer.pb.h"
+#include "MachaiShengxingriRewardRequest.pb.h"
+#include "MachaiShengxingriSetAnswer.pb.h"
+#include "PlayerAddHappyValueRequest.pb.h"
+#include "PlayerHappyValueExchangeRequest.pb.h"
+#include "QuestAcceptRequest.pb.h"
+#include "QuestCancelRequest.pb.h"
+#include "QuestFinishRequest.pb.h"
+#include "QuestListAnswer.pb.h"
+#include "RechargeRewardListAnswer.pb.h"
+#include "RedGiftGetAnswer.pb.h"
+#include "RedGiftGetRequest.pb.h"
+#include "RedGiftNotify.pb.h"
+#include "RenownRewardGetRewardRequest.pb.h"
+#include "RenownRewardInitAnswer.pb.h"
+#include "TiantianyouliInfoAnswer.pb.h"
+#include "TiantianyouliRewardRequest.pb.h"
+#include "TiantianyouliSetAnswer.pb.h"
+#include "VipGetFlagAnswer.pb.h"
+#include "VipGetGiftAnswer.pb.h"
+#include "VipGetGiftRequest.pb.h"
+#include "VipOnlineTimeNotify.pb.h"
+#include "VipRechargeRequest.pb.h"
+#include "ZhuizhaiRefreshAnswer.pb.h"
+
+// Quests and achievements, renown, carnival, currency exchanges, VIP and red gifts, recharge
+// and reward activities, star-up day and level rewards, god of wealth, fight reward, debt refresh.
+namespace {
+
+// One object per class, whatever number of ids share it.
+template <class T>
+google::protobuf::MessageLite* prototype() {
+    static T instance;
+    return &instance;
+}
+
+const MessageIdRow kRows[] = {
+    {91, prototype<QuestListAnswer>},
+    {93, prototype<QuestListAnswer>},
+    {95, prototype<QuestListAnswer>},
+    {96, prototype<QuestListAnswer>},
+    {98, prototype<QuestListAnswer>},
+    {92, prototype<QuestAcceptRequest>},
+    {94, prototype<QuestFinishRequest>},
+    {241, prototype<QuestFinishRequest>},
+    {97, prototype<QuestCancelRequest>},
+    {186, prototype<VipRechargeRequest>},
+    {188, prototype<VipGetGiftRequest>},
+    {350, prototype<VipGetGiftRequest>},
+    {189, prototype<VipGetGiftAnswer>},
+    {351, prototype<VipGetGiftAnswer>},
+    {191, prototype<VipGetFlagAnswer>},
+    {211, prototype<GetDailyRewardAnswer>},
+    {213, prototype<GetDailyRewardAnswer>},
+    {215, prototype<GetDailyRewardAnswer>},
+    {217, prototype<AchievementListAnswer>},
+    {219, prototype<AchievementListAnswer>},
+    {218, prototype<AchievementReceiveRequest>},
+    {411, prototype<AchievementReceiveRequest>},
+    {240, prototype<DailyQuestListAnswer>},
+    {242, prototype<DailyQuestListAnswer>},
+    {250, prototype<ClickGoldCountAnswer>},
+    {252, prototype<ClickGoldCountAnswer>},
+    {260, prototype<ClickGoldCountAnswer>},
+    {262, prototype<ClickGoldCountAnswer>},
+    {586, prototype<ClickGoldCountAnswer>},
+    {588, prototype<ClickGoldCountAnswer>},
+    {251, prototype<ClickGoldExchangeRequest>},
+    {261, prototype<ClickGoldExchangeRequest>},
+    {587, prototype<ClickGoldExchangeRequest>},
+    {269, prototype<DailyTaskFunctionNotify>},
+    {299, prototype<LevelRewardGiveRequest>},
+    {301, prototype<LevelRewardNotify>},
+    {349, prototype<VipOnlineTimeNotify>},
+    {359, prototype<FightGetRewardAnswer>},
+    {361, prototype<FightGetRewardAnswer>},
+    {363, prototype<RedGiftNotify>},
+    {364, prototype<RedGiftGetRequest>},
+    {365, prototype<RedGiftGetAnswer>},
+    {383, prototype<ZhuizhaiRefreshAnswer>},
+    {384, prototype<HijackRequest>},
+    {403, prototype<RechargeRewardListAnswer>},
+    {419, prototype<CaishenjiadaoInfoAnswer>},
+    {465, prototype<CaishenjiadaoInfoAnswer>},
+    {421, prototype<CaishenjiadaoRewardAnswer>},
+    {467, prototype<CaishenjiadaoRewardAnswer>},
+    {422, prototype<CaishenjiadaoRewardNotify>},
+    {468, prototype<CaishenjiadaoRewardNotify>},
+    {424, prototype<TiantianyouliInfoAnswer>},
+    {426, prototype<TiantianyouliInfoAnswer>},
+    {470, prototype<TiantianyouliInfoAnswer>},
+    {472, prototype<TiantianyouliInfoAnswer>},
+    {425, prototype<TiantianyouliRewardRequest>},
+    {471, prototype<TiantianyouliRewardRequest>},
+    {428, prototype<LeijichongzhiInfoAnswer>},
+    {430, prototype<LeijichongzhiInfoAnswer>},
+    {474, prototype<LeijichongzhiInfoAnswer>},
+    {476, prototype<LeijichongzhiInfoAnswer>},
+    {492, prototype<LeijichongzhiInfoAnswer>},
+    {494, prototype<LeijichongzhiInfoAnswer>},
+    {498, prototype<LeijichongzhiInfoAnswer>},
+    {500, prototype<LeijichongzhiInfoAnswer>},
+    {504, prototype<LeijichongzhiInfoAnswer>},
+    {506, prototype<LeijichongzhiInfoAnswer>},
+    {510, prototype<LeijichongzhiInfoAnswer>},
+    {512, prototype<LeijichongzhiInfoAnswer>},
+    {522, prototype<LeijichongzhiInfoAnswer>},
+    {524, prototype<LeijichongzhiInfoAnswer>},
+    {528, prototype<LeijichongzhiInfoAnswer>},
+    {530, prototype<LeijichongzhiInfoAnswer>},
+    {546, prototype<LeijichongzhiInfoAnswer>},
+    {548, prototype<LeijichongzhiInfoAnswer>},
+    {552, prototype<LeijichongzhiInfoAnswer>},
+    {554, prototype<LeijichongzhiInfoAnswer>},
+    {558, prototype<LeijichongzhiInfoAnswer>},
+    {560, prototype<LeijichongzhiInfoAnswer>},
+    {564, prototype<LeijichongzhiInfoAnswer>},
+    {566, prototype<LeijichongzhiInfoAnswer>},
+    {429, prototype<LeijichongzhiRewardRequest>},
+    {475, prototype<LeijichongzhiRewardRequest>},
+    {493, prototype<LeijichongzhiRewardRequest>},
+    {499, prototype<LeijichongzhiRewardRequest>},
+    {505, prototype<LeijichongzhiRewardRequest>},
+    {511, prototype<LeijichongzhiRewardRequest>},
+    {523, prototype<LeijichongzhiRewardRequest>},
+    {529, prototype<LeijichongzhiRewardRequest>},
+    {535, prototype<LeijichongzhiRewardRequest>},
+    {541, prototype<LeijichongzhiRewardRequest>},
+    {547, prototype<LeijichongzhiRewardRequest>},
+    {553, prototype<LeijichongzhiRewardRequest>},
+    {559, prototype<LeijichongzhiRewardRequest>},
+    {565, prototype<LeijichongzhiRewardRequest>},
+    {571, prototype<LeijichongzhiRewardRequest>},
+    {577, prototype<LeijichongzhiRewardRequest>},
+    {432, prototype<TiantianyouliSetAnswer>},
+    {436, prototype<TiantianyouliSetAnswer>},
+    {478, prototype<TiantianyouliSetAnswer>},
+    {482, prototype<TiantianyouliSetAnswer>},
+    {490, prototype<TiantianyouliSetAnswer>},
+    {496, prototype<TiantianyouliSetAnswer>},
+    {502, prototype<TiantianyouliSetAnswer>},
+    {508, prototype<TiantianyouliSetAnswer>},
+    {520, prototype<TiantianyouliSetAnswer>},
+    {526, prototype<TiantianyouliSetAnswer>},
+    {544, prototype<TiantianyouliSetAnswer>},
+    {550, prototype<TiantianyouliSetAnswer>},
+    {556, prototype<TiantianyouliSetAnswer>},
+    {562, prototype<TiantianyouliSetAnswer>},
+    {434, prototype<CaishenjiadaoSetAnswer>},
+    {480, prototype<CaishenjiadaoSetAnswer>},
+    {452, prototype<MachaiShengxingriSetAnswer>},
+    {454, prototype<MachaiShengxingriInfoAnswer>},
+    {456, prototype<MachaiShengxingriInfoAnswer>},
+    {455, prototype<MachaiShengxingriRewardRequest>},
+    {458, prototype<DanbichongzhiSetAnswer>},
+    {484, prototype<DanbichongzhiSetAnswer>},
+    {460, prototype<DanbichongzhiInfoAnswer>},
+    {462, prototype<DanbichongzhiInfoAnswer>},
+    {486, prototype<DanbichongzhiInfoAnswer>},
+    {488, prototype<DanbichongzhiInfoAnswer>},
+    {461, prototype<DanbichongzhiRewardRequest>},
+    {487, prototype<DanbichongzhiRewardRequest>},
+    {514, prototype<GetRichangVipCardFlagAnswer>},
+    {516, prototype<GetRichangVipCardFlagAnswer>},
+    {515, prototype<GetRichangVipCardRewardRequest>},
+    {532, prototype<HuodesuipianSetAnswer>},
+    {538, prototype<HuodesuipianSetAnswer>},
+    {568, prototype<HuodesuipianSetAnswer>},
+    {574, prototype<HuodesuipianSetAnswer>},
+    {534, prototype<HuodesuipianInfoAnswer>},
+    {536, prototype<HuodesuipianInfoAnswer>},
+    {540, prototype<HuodesuipianInfoAnswer>},
+    {542, prototype<HuodesuipianInfoAnswer>},
+    {570, prototype<HuodesuipianInfoAnswer>},
+    {572, prototype<HuodesuipianInfoAnswer>},
+    {576, prototype<HuodesuipianInfoAnswer>},
+    {578, prototype<HuodesuipianInfoAnswer>},
+    {649, prototype<PlayerAddHappyValueRequest>},
+    {651, prototype<PlayerHappyValueExchangeRequest>},
+    {745, prototype<RenownRewardInitAnswer>},
+    {746, prototype<RenownRewardGetRewardRequest>},
+    {765, prototype<CarnivalCommonRequest>},
+    {767, prototype<CarnivalCommonRequest>},
+    {766, prototype<CarnivalConfigAnswer>},
+    {768, prototype<CarnivalInitAnswer>},
+    {770, prototype<CarnivalDiamondRankAnswer>},
+    {771, prototype<CarnivalDrawRequest>},
+    {772, prototype<CarnivalDrawAnswer>},
+    {773, prototype<CarnivalHappyRewardRequest>},
+    {774, prototype<CarnivalHappyRewardAnswer>},
+    {777, prototype<CarnivalDiamondPoolNotify>},
+    {778, prototype<CarnivalDiamondRecordData>},
+    {779, prototype<CarnivalItemRecordData>},
+    {780, prototype<CarnivalDrawHitNotify>},
+};
+
+}  // namespace
+
+MessageIdGroup questActivityMessageIds() { return {kRows, sizeof(kRows) / sizeof(kRows[0])}; }
