@@ -1,0 +1,150 @@
+#include "engine/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace cocos2d {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+ActionManager::Element* ActionManager::find(Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* element = find(target);
+    if (!element) {
+        elements_.push_back(std::make_unique<Element>());
+        element = elements_.back().get();
+        element->target = target;
+        element->paused = paused;
+        target->retain();
+        byTarget_[target] = element;
+    }
+    if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
+        log("ActionManager::addAction: action already running on this target; ignored");
+        return;
+    }
+    action->retain();
+    element->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAt(Element* element, size_t index) {
+    Action* action = element->actions[index];
+    if (!action) return;
+    element->actions[index] = nullptr;
+    action->stop();
+    action->release();
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& element : elements_)
+        for (size_t i = 0; i < element->actions.size(); ++i) removeAt(element.get(), i);
+    if (!updating_) purge();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) removeAt(element, i);
+    if (!updating_) purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Element* element = find(action->getOriginalTarget());
+    if (!element) return;
+    auto it = std::find(element->actions.begin(), element->actions.end(), action);
+    if (it == element->actions.end()) return;
+    removeAt(element, static_cast<size_t>(it - element->actions.begin()));
+    if (!updating_) purge();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (tag == Action::INVALID_TAG) return;
+    Element* element = find(target);
+    if (!element) return;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        if (element->actions[i] && element->actions[i]->getTag() == tag) {
+            removeAt(element, i);
+            break;
+        }
+    }
+    if (!updating_) purge();
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    if (tag == Action::INVALID_TAG) return nullptr;
+    Element* element = find(target);
+    if (!element) return nullptr;
+    for (Action* action : element->actions)
+        if (action && action->getTag() == tag) return action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
+    Element* element = find(target);
+    if (!element) return 0;
+    return static_cast<size_t>(
+        std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* element = find(target)) element->paused = false;
+}
+
+bool ActionManager::isTargetPaused(Node* target) const {
+    Element* element = find(target);
+    return element && element->paused;
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    const size_t elementCount = elements_.size();
+    for (size_t e = 0; e < elementCount; ++e) {
+        Element* element = elements_[e].get();
+        const size_t actionCount = element->actions.size();
+        for (size_t i = 0; i < actionCount && !element->paused; ++i) {
+            Action* action = element->actions[i];
+            if (!action) continue;
+            action->retain();  // the step may remove it
+            action->step(dt);
+            if (element->actions[i] == action && action->isDone()) removeAt(element, i);
+            action->release();
+        }
+    }
+    updating_ = false;
+    purge();
+}
+
+void ActionManager::purge() {
+    std::vector<Node*> released;
+    std::vector<std::unique_ptr<Element>> kept;
+    for (auto& element : elements_) {
+        auto& actions = element->actions;
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        if (actions.empty()) {
+            byTarget_.erase(element->target);
+            released.push_back(element->target);
+        } else {
+            kept.push_back(std::move(element));
+        }
+    }
+    elements_.swap(kept);
+    // Last: a release may delete the node, whose destructor calls back in here.
+    for (Node* target : released) target->release();
+}
+
+}  // namespace cocos2d

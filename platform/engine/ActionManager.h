@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace cocos2d {
+
+class Action;
+class Node;
+
+// Steps every running action once per frame, targets in the order they first got an action,
+// each target's actions in the order they were run. A target and its actions are retained
+// while it has actions. Actions run or removed during a frame are safe: a new one starts
+// stepping the next frame, a removed one is not stepped again.
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    // `paused` applies when `target` has no other action.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Action*> actions;  // null slots are removed ones, dropped after the frame
+        bool paused = false;
+    };
+
+    Element* find(Node* target) const;
+    void removeAt(Element* element, size_t index);
+    void purge();
+
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<Node*, Element*> byTarget_;
+    bool updating_ = false;
+};
+
+}  // namespace cocos2d

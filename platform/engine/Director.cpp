@@ -1,0 +1,129 @@
+#include "engine/Director.h"
+
+#include <algorithm>
+
+#include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Log.h"
+#include "engine/PoolManager.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace cocos2d {
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+void Director::destroyInstance() {
+    if (!g_director) return;
+    Director* director = g_director;
+    director->scheduler_->removeAllFunctionsToBePerformedInCocosThread();
+    if (Scene* running = director->runningScene_) {
+        director->runningScene_ = nullptr;
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
+        running->release();
+    }
+    std::vector<Scene*> scenes;
+    scenes.swap(director->scenes_);
+    for (Scene* scene : scenes) scene->release();
+    director->nextScene_ = nullptr;
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    g_director = nullptr;
+    delete director;
+}
+
+Director::Director() : scheduler_(new Scheduler()), actionManager_(new ActionManager()) {}
+
+Director::~Director() {
+    // Nodes still alive hold their own references to these two.
+    actionManager_->release();
+    scheduler_->release();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (!scenes_.empty()) {
+        log("Director::runWithScene: a scene is already running; use replaceScene");
+        return;
+    }
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (scenes_.empty()) {
+        pushScene(scene);
+        return;
+    }
+    scene->retain();
+    scenes_.back()->release();
+    scenes_.back() = scene;
+    nextScene_ = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    scene->retain();
+    scenes_.push_back(scene);
+    nextScene_ = scene;
+}
+
+void Director::popScene() {
+    if (scenes_.empty()) return;
+    scenes_.back()->release();
+    scenes_.pop_back();
+    nextScene_ = scenes_.empty() ? nullptr : scenes_.back();
+    // Popping to nothing still ends the running scene at the next frame.
+    if (scenes_.empty()) switchToNothing_ = true;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) animationInterval_ = seconds;
+}
+
+void Director::setNextScene() {
+    Scene* next = scenes_.empty() ? nullptr : scenes_.back();
+    if (!nextScene_ && !switchToNothing_) return;
+    nextScene_ = nullptr;
+    switchToNothing_ = false;
+    if (next == runningScene_) return;
+    if (Scene* old = runningScene_) {
+        // A scene still on the stack is only suspended; one that left it is finished.
+        const bool finished = std::find(scenes_.begin(), scenes_.end(), old) == scenes_.end();
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (finished) old->cleanup();
+        runningScene_ = nullptr;
+        old->release();
+    }
+    runningScene_ = next;
+    if (next) {
+        next->retain();
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_) return;
+    if (dt < 0) dt = 0;
+    deltaTime_ = dt;
+    totalTime_ += dt;
+    ++totalFrames_;
+    scheduler_->update(dt);
+    actionManager_->update(dt);
+    setNextScene();
+    if (runningScene_) runningScene_->visit();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+void Director::mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
+
+}  // namespace cocos2d

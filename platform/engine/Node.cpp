@@ -1,0 +1,282 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+namespace cocos2d {
+namespace {
+unsigned long long g_nextArrival = 0;
+}
+
+Node* Node::create() {
+    Node* node = new Node();
+    node->init();
+    node->autorelease();
+    return node;
+}
+
+Node::Node() {
+    Director* director = Director::getInstance();
+    scheduler_ = director->getScheduler();
+    scheduler_->retain();
+    actionManager_ = director->getActionManager();
+    actionManager_->retain();
+}
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    children_.clear();
+    actionManager_->removeAllActionsFromTarget(this);
+    scheduler_->unscheduleAllForTarget(this);
+    actionManager_->release();
+    scheduler_->release();
+}
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) {
+        log("Node::addChild: null child ignored");
+        return;
+    }
+    if (child->parent_) {
+        log("Node::addChild: child already has a parent; ignored");
+        return;
+    }
+    if (child == this) {
+        log("Node::addChild: a node cannot be its own child; ignored");
+        return;
+    }
+    child->retain();
+    insertChild(child, localZOrder);
+    child->parent_ = this;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child && !child->parent_) child->setTag(tag);
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (child && !child->parent_) child->setName(name);
+    addChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = ++g_nextArrival;
+    // After every sibling of the same or lower z.
+    auto pos = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                                [](int z, const Node* n) { return z < n->localZOrder_; });
+    children_.insert(pos, child);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    Node* child = children_[index];
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // The callbacks above may have changed the children; find it again.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    insertChild(child, localZOrder);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_)
+        parent_->reorderChild(this, z);
+    else
+        localZOrder_ = z;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == INVALID_TAG) return nullptr;
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+Rect Node::getBoundingBox() const {
+    const float w = contentSize_.width * scaleX_;
+    const float h = contentSize_.height * scaleY_;
+    float x = position_.x - anchorPoint_.x * w;
+    float y = position_.y - anchorPoint_.y * h;
+    return Rect(std::min(x, x + w), std::min(y, y + h), w < 0 ? -w : w, h < 0 ? -h : h);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+namespace {
+// Copies: a callback may add or remove children while the walk runs.
+template <class F>
+void forEachChild(const std::vector<Node*>& children, F f) {
+    std::vector<Node*> copy = children;
+    for (Node* c : copy) c->retain();
+    for (Node* c : copy) f(c);
+    for (Node* c : copy) c->release();
+}
+}  // namespace
+
+void Node::onEnter() {
+    running_ = true;
+    forEachChild(children_, [](Node* c) { c->onEnter(); });
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChild(children_, [](Node* c) { c->onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild(children_, [](Node* c) { c->onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    forEachChild(children_, [](Node* c) { c->onExit(); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    unscheduleUpdate();
+    forEachChild(children_, [](Node* c) { c->cleanup(); });
+}
+
+// ---------------------------------------------------------------- scheduling
+
+void Node::update(float) {}
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) { scheduler_->scheduleUpdate(this, priority, !running_); }
+
+void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
+    scheduler_->schedule(callback, this, 0.0f, !running_, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    scheduler_->schedule(callback, this, interval, !running_, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    scheduler_->schedule(callback, this, interval, repeat, delay, !running_, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    scheduler_->schedule(callback, this, 0.0f, 0, delay, !running_, key);
+}
+
+void Node::unschedule(const std::string& key) { scheduler_->unschedule(key, this); }
+
+void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); }
+
+bool Node::isScheduled(const std::string& key) const { return scheduler_->isScheduled(key, const_cast<Node*>(this)); }
+
+void Node::pause() {
+    scheduler_->pauseTarget(this);
+    actionManager_->pauseTarget(this);
+}
+
+void Node::resume() {
+    scheduler_->resumeTarget(this);
+    actionManager_->resumeTarget(this);
+}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actionManager_->addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, const_cast<Node*>(this)); }
+
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager_->getNumberOfRunningActionsInTarget(const_cast<Node*>(this));
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Node::visit() {
+    if (!visible_) return;
+    retain();
+    std::vector<Node*> children = children_;
+    for (Node* c : children) c->retain();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit();
+    draw();
+    for (; i < children.size(); ++i) children[i]->visit();
+    for (Node* c : children) c->release();
+    release();
+}
+
+}  // namespace cocos2d

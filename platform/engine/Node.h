@@ -1,0 +1,151 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace cocos2d {
+
+class Action;
+class ActionManager;
+class Scheduler;
+
+// A scene-graph node. Children are kept in draw order: by local z order, equal z in order of
+// arrival. A parent holds one reference to each child. While a node is in the running scene
+// (between onEnter and onExit) its scheduled work and actions run; outside it they wait.
+class Node : public Ref {
+public:
+    static const int INVALID_TAG = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init() { return true; }
+
+    // --- tree ---
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void reorderChild(Node* child, int localZOrder);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+    // Re-sorts this node among its siblings, after those of the same z.
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZOrder_; }
+
+    // --- geometry and look ---
+    virtual void setPosition(const Vec2& position) { position_ = position; }
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+    const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    virtual void setContentSize(const Size& size) { contentSize_ = size; }
+    const Size& getContentSize() const { return contentSize_; }
+    virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scaleX, float scaleY) { setScaleX(scaleX); setScaleY(scaleY); }
+    virtual void setScaleX(float scaleX) { scaleX_ = scaleX; }
+    virtual void setScaleY(float scaleY) { scaleY_ = scaleY; }
+    // The X scale; ask the axes when they differ.
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    bool isVisible() const { return visible_; }
+    virtual void setColor(const Color3B& color) { color_ = color; }
+    const Color3B& getColor() const { return color_; }
+    virtual void setOpacity(GLubyte opacity) { opacity_ = opacity; }
+    GLubyte getOpacity() const { return opacity_; }
+    // The box in the parent's space from position, anchor, size and scale (rotation ignored).
+    Rect getBoundingBox() const;
+
+    // --- life cycle ---
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and scheduled work of this node and its subtree.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+
+    // --- scheduling ---
+    virtual void update(float dt);
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(const std::function<void(float)>& callback, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    // Interval callbacks and the update.
+    void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
+    void pause();
+    void resume();
+    Scheduler* getScheduler() const { return scheduler_; }
+
+    // --- actions ---
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+    ActionManager* getActionManager() const { return actionManager_; }
+
+    // --- drawing ---
+    // Children of negative z, this node's draw(), then the rest; invisible subtrees are skipped.
+    virtual void visit();
+    virtual void draw() {}
+
+private:
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(size_t index, bool cleanup);
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    int tag_ = INVALID_TAG;
+    std::string name_;
+    int localZOrder_ = 0;
+    unsigned long long orderOfArrival_ = 0;
+    Vec2 position_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    bool visible_ = true;
+    Color3B color_{255, 255, 255};
+    GLubyte opacity_ = 255;
+    bool running_ = false;
+    Scheduler* scheduler_ = nullptr;
+    ActionManager* actionManager_ = nullptr;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,17 @@
+#pragma once
+// Everything game code uses from the engine.
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Data.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Macros.h"
+#include "engine/Node.h"
+#include "engine/PoolManager.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Types.h"
