@@ -41,3 +41,7 @@
         delete object;                  \
         return nullptr;                 \
     }
+
+#define USING_NS_CC using namespace cocos2d
+#define NS_CC_BEGIN namespace cocos2d {
+#define NS_CC_END }
