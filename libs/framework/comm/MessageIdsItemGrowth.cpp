@@ -63,6 +63,7 @@
 #include "PetActivateRequest.pb.h"
 #include "PetDealerFightRequest.pb.h"
 #include "PetDealerGetRewardRequest.pb.h"
+#include "PetDealerListAnswer.pb.h"
 #include "PetDealerSyncHpRequest.pb.h"
 #include "PetFollowRequest.pb.h"
 #include "PetListAnswer.pb.h"
@@ -105,157 +106,232 @@
 #include "WingUpgradeRequest.pb.h"
 #include "WingUsePropRequest.pb.h"
 
-// Bag, items, titles, stores, equipment, jewel holes, ten-draw and rates, henchmen, pets,
-// wings and mounts, fashion, skills and dragon pattern, life grid.
+#include "comm/MessagePrototype.h"
+
 namespace {
 
-// One object per class, whatever number of ids share it.
-template <class T>
-google::protobuf::MessageLite* prototype() {
-    static T instance;
-    return &instance;
-}
-
+// Bag, items, titles, stores, equipment, jewel holes, ten-draw and rates, henchmen, pets,
+// wings and mounts, fashion, skills and dragon pattern, life grid.
 const MessageIdRow kRows[] = {
-    {26, prototype<ListBagRequest>},
-    {27, prototype<ListBagAnswer>},
-    {28, prototype<BuyBagGridRequest>},
-    {29, prototype<BuyBagGridAnswer>},
-    {30, prototype<DropBagItemRequest>},
-    {31, prototype<DropBagItemAnswer>},
-    {32, prototype<InstallEquipRequest>},
-    {34, prototype<InstallEquipRequest>},
-    {615, prototype<InstallEquipRequest>},
-    {617, prototype<InstallEquipRequest>},
-    {36, prototype<UpgradeEquipRequest>},
-    {38, prototype<UpgradeEquipRequest>},
-    {37, prototype<UpgradeEquipAnswer>},
-    {39, prototype<UpgradeEquipAnswer>},
-    {40, prototype<LevelupEquipRequest>},
-    {42, prototype<EquipComposeRequest>},
-    {43, prototype<ComposeAnswer>},
-    {156, prototype<ComposeAnswer>},
-    {44, prototype<EquipDecomposeRequest>},
-    {45, prototype<EquipDecomposeAnswer>},
-    {199, prototype<EquipDecomposeAnswer>},
-    {720, prototype<EquipDecomposeAnswer>},
-    {46, prototype<EquipBetterNotify>},
-    {99, prototype<DiamondMountRequest>},
-    {101, prototype<DiamondUnmountRequest>},
-    {103, prototype<DiamondCombineRequest>},
-    {113, prototype<LieMingRequest>},
-    {114, prototype<LieMingAnswer>},
-    {115, prototype<MinggePickupRequest>},
-    {116, prototype<MinggeAnswer>},
-    {117, prototype<MinggeInstallRequest>},
-    {118, prototype<MinggeInstallAnswer>},
-    {119, prototype<MinggeUninstallRequest>},
-    {120, prototype<MinggeUninstallAnswer>},
-    {121, prototype<MinggeMergeRequest>},
-    {122, prototype<MinggeMergeAnswer>},
-    {123, prototype<MinggeLockerRequest>},
-    {125, prototype<MinggeSellRequest>},
-    {126, prototype<MinggeSellAnswer>},
-    {128, prototype<LieMingLevelAnswer>},
-    {129, prototype<MinggeMoveRequest>},
-    {131, prototype<MinggeLockBuyRequest>},
-    {134, prototype<SkillListAnswer>},
-    {136, prototype<SkillListAnswer>},
-    {135, prototype<SkillUpgradeRequest>},
-    {139, prototype<ShiZhuangeGetRequest>},
-    {140, prototype<ShiZhuangeGetAnswer>},
-    {141, prototype<ShiZhuangeXchangeRequest>},
-    {143, prototype<ShiZhuangeBuyRequest>},
-    {145, prototype<WingGetRequest>},
-    {146, prototype<WingGetAnswer>},
-    {147, prototype<WingTakeonRequest>},
-    {148, prototype<WingTakeAnswer>},
-    {150, prototype<WingTakeAnswer>},
-    {149, prototype<WingTakeoffRequest>},
-    {151, prototype<WingUsePropRequest>},
-    {153, prototype<WingUpgradeRequest>},
-    {581, prototype<WingUpgradeRequest>},
-    {583, prototype<WingUpgradeRequest>},
-    {154, prototype<WingUpgradeAnswer>},
-    {582, prototype<WingUpgradeAnswer>},
-    {584, prototype<WingUpgradeAnswer>},
-    {155, prototype<MaChaiComposeRequest>},
-    {175, prototype<MaChaiComposeRequest>},
-    {157, prototype<MaChaiUpgradeRequest>},
-    {159, prototype<MaChaiUpgradeRequest>},
-    {171, prototype<MaChaiUpgradeRequest>},
-    {160, prototype<MaChaiUpgradeAnswer>},
-    {161, prototype<MaChaiPlayRequest>},
-    {163, prototype<MaChaiListRequest>},
-    {164, prototype<MaChaiListAnswer>},
-    {413, prototype<MaChaiListAnswer>},
-    {165, prototype<MaChaiInstallEquipRequest>},
-    {167, prototype<MaChaiInstallEquipRequest>},
-    {169, prototype<MaChaiGetEquipRequest>},
-    {170, prototype<MaChaiGetEquipAnswer>},
-    {178, prototype<DragonListAnswer>},
-    {179, prototype<DragonOpenRequest>},
-    {182, prototype<ShopListAnswer>},
-    {185, prototype<ShopListAnswer>},
-    {184, prototype<ShopBuyRequest>},
-    {194, prototype<PropUseRequest>},
-    {195, prototype<PropUseAnswer>},
-    {196, prototype<PropBuyRequest>},
-    {198, prototype<PropSellRequest>},
-    {200, prototype<TitleInstallRequest>},
-    {202, prototype<TitleInstallRequest>},
-    {204, prototype<MallRequest>},
-    {206, prototype<MallRequest>},
-    {232, prototype<MallRequest>},
-    {234, prototype<MallRequest>},
-    {205, prototype<MallListAnswer>},
-    {207, prototype<MallListAnswer>},
-    {209, prototype<MallListAnswer>},
-    {233, prototype<MallListAnswer>},
-    {235, prototype<MallListAnswer>},
-    {237, prototype<MallListAnswer>},
-    {208, prototype<MallBuyRequest>},
-    {236, prototype<MallBuyRequest>},
-    {244, prototype<TenContinuousActiveListAnswer>},
-    {245, prototype<TenContinuousActiveBuyRequest>},
-    {246, prototype<TenContinuousActiveBuyAnswer>},
-    {254, prototype<BattleTipsAnswer>},
-    {271, prototype<SkillConfig>},
-    {272, prototype<SkillConfig>},
-    {400, prototype<PropUseByIdRequest>},
-    {444, prototype<PlayerAddItemListRequest>},
-    {518, prototype<GetActRateSetAnswer>},
-    {590, prototype<MountListAnswer>},
-    {591, prototype<MountPayRequest>},
-    {593, prototype<MountEvolveRequest>},
-    {619, prototype<JewelryHoleListRequest>},
-    {620, prototype<JewelryHoleListAnswer>},
-    {621, prototype<JewelryHoleActiveRequest>},
-    {622, prototype<JewelryHoleActiveAnswer>},
-    {641, prototype<MachaiMergeRequest>},
-    {643, prototype<MachaiSellRequest>},
-    {645, prototype<MachaiSlotBuyRequest>},
-    {647, prototype<PlayerUseItemListRequest>},
-    {707, prototype<ShizhuangeUpgradeStarRequest>},
-    {719, prototype<EquipOneKeyDecomposeRequest>},
-    {726, prototype<PetListAnswer>},
-    {727, prototype<PetActivateRequest>},
-    {728, prototype<PetActivateAnswer>},
-    {729, prototype<PetUpgradeDegreeRequest>},
-    {730, prototype<PetUpgradeDegreeAnswer>},
-    {735, prototype<PetDealerFightRequest>},
-    {737, prototype<PetDealerSyncHpRequest>},
-    {738, prototype<PetDealerSyncHpRequest>},
-    {742, prototype<PetDealerGetRewardRequest>},
-    {781, prototype<PetFollowRequest>},
-    {805, prototype<SkinInitAnswer>},
-    {806, prototype<SkinCommonRequest>},
-    {808, prototype<SkinCommonRequest>},
-    {812, prototype<SkinCommonRequest>},
-    {807, prototype<SkinCommonAnswer>},
-    {809, prototype<SkinCommonAnswer>},
-    {810, prototype<SkinEquipIntensifyRequest>},
-    {814, prototype<SkinMaterialComposeRequest>},
+    // ListBagRequest
+    {26, &sharedPrototype<ListBagRequest>},
+    // ListBagAnswer
+    {27, &sharedPrototype<ListBagAnswer>},
+    // BuyBagGridRequest
+    {28, &sharedPrototype<BuyBagGridRequest>},
+    // BuyBagGridAnswer
+    {29, &sharedPrototype<BuyBagGridAnswer>},
+    // DropBagItemRequest
+    {30, &sharedPrototype<DropBagItemRequest>},
+    // DropBagItemAnswer
+    {31, &sharedPrototype<DropBagItemAnswer>},
+    // InstallEquipRequest
+    {32, &sharedPrototype<InstallEquipRequest>}, {34, &sharedPrototype<InstallEquipRequest>},
+    {615, &sharedPrototype<InstallEquipRequest>}, {617, &sharedPrototype<InstallEquipRequest>},
+    // UpgradeEquipRequest
+    {36, &sharedPrototype<UpgradeEquipRequest>}, {38, &sharedPrototype<UpgradeEquipRequest>},
+    // UpgradeEquipAnswer
+    {37, &sharedPrototype<UpgradeEquipAnswer>}, {39, &sharedPrototype<UpgradeEquipAnswer>},
+    // LevelupEquipRequest
+    {40, &sharedPrototype<LevelupEquipRequest>},
+    // EquipComposeRequest
+    {42, &sharedPrototype<EquipComposeRequest>},
+    // ComposeAnswer
+    {43, &sharedPrototype<ComposeAnswer>}, {156, &sharedPrototype<ComposeAnswer>},
+    // EquipDecomposeRequest
+    {44, &sharedPrototype<EquipDecomposeRequest>},
+    // EquipDecomposeAnswer
+    {45, &sharedPrototype<EquipDecomposeAnswer>}, {199, &sharedPrototype<EquipDecomposeAnswer>},
+    {720, &sharedPrototype<EquipDecomposeAnswer>},
+    // EquipBetterNotify
+    {46, &sharedPrototype<EquipBetterNotify>},
+    // DiamondMountRequest
+    {99, &sharedPrototype<DiamondMountRequest>},
+    // DiamondUnmountRequest
+    {101, &sharedPrototype<DiamondUnmountRequest>},
+    // DiamondCombineRequest
+    {103, &sharedPrototype<DiamondCombineRequest>},
+    // LieMingRequest
+    {113, &sharedPrototype<LieMingRequest>},
+    // LieMingAnswer
+    {114, &sharedPrototype<LieMingAnswer>},
+    // MinggePickupRequest
+    {115, &sharedPrototype<MinggePickupRequest>},
+    // MinggeAnswer
+    {116, &sharedPrototype<MinggeAnswer>},
+    // MinggeInstallRequest
+    {117, &sharedPrototype<MinggeInstallRequest>},
+    // MinggeInstallAnswer
+    {118, &sharedPrototype<MinggeInstallAnswer>},
+    // MinggeUninstallRequest
+    {119, &sharedPrototype<MinggeUninstallRequest>},
+    // MinggeUninstallAnswer
+    {120, &sharedPrototype<MinggeUninstallAnswer>},
+    // MinggeMergeRequest
+    {121, &sharedPrototype<MinggeMergeRequest>},
+    // MinggeMergeAnswer
+    {122, &sharedPrototype<MinggeMergeAnswer>},
+    // MinggeLockerRequest
+    {123, &sharedPrototype<MinggeLockerRequest>},
+    // MinggeSellRequest
+    {125, &sharedPrototype<MinggeSellRequest>},
+    // MinggeSellAnswer
+    {126, &sharedPrototype<MinggeSellAnswer>},
+    // LieMingLevelAnswer
+    {128, &sharedPrototype<LieMingLevelAnswer>},
+    // MinggeMoveRequest
+    {129, &sharedPrototype<MinggeMoveRequest>},
+    // MinggeLockBuyRequest
+    {131, &sharedPrototype<MinggeLockBuyRequest>},
+    // SkillListAnswer
+    {134, &sharedPrototype<SkillListAnswer>}, {136, &sharedPrototype<SkillListAnswer>},
+    // SkillUpgradeRequest
+    {135, &sharedPrototype<SkillUpgradeRequest>},
+    // ShiZhuangeGetRequest
+    {139, &sharedPrototype<ShiZhuangeGetRequest>},
+    // ShiZhuangeGetAnswer
+    {140, &sharedPrototype<ShiZhuangeGetAnswer>},
+    // ShiZhuangeXchangeRequest
+    {141, &sharedPrototype<ShiZhuangeXchangeRequest>},
+    // ShiZhuangeBuyRequest
+    {143, &sharedPrototype<ShiZhuangeBuyRequest>},
+    // WingGetRequest
+    {145, &sharedPrototype<WingGetRequest>},
+    // WingGetAnswer
+    {146, &sharedPrototype<WingGetAnswer>},
+    // WingTakeonRequest
+    {147, &sharedPrototype<WingTakeonRequest>},
+    // WingTakeAnswer
+    {148, &sharedPrototype<WingTakeAnswer>}, {150, &sharedPrototype<WingTakeAnswer>},
+    // WingTakeoffRequest
+    {149, &sharedPrototype<WingTakeoffRequest>},
+    // WingUsePropRequest
+    {151, &sharedPrototype<WingUsePropRequest>},
+    // WingUpgradeRequest
+    {153, &sharedPrototype<WingUpgradeRequest>}, {581, &sharedPrototype<WingUpgradeRequest>},
+    {583, &sharedPrototype<WingUpgradeRequest>},
+    // WingUpgradeAnswer
+    {154, &sharedPrototype<WingUpgradeAnswer>}, {582, &sharedPrototype<WingUpgradeAnswer>},
+    {584, &sharedPrototype<WingUpgradeAnswer>},
+    // MaChaiComposeRequest
+    {155, &sharedPrototype<MaChaiComposeRequest>}, {175, &sharedPrototype<MaChaiComposeRequest>},
+    // MaChaiUpgradeRequest
+    {157, &sharedPrototype<MaChaiUpgradeRequest>}, {159, &sharedPrototype<MaChaiUpgradeRequest>},
+    {171, &sharedPrototype<MaChaiUpgradeRequest>},
+    // MaChaiUpgradeAnswer
+    {160, &sharedPrototype<MaChaiUpgradeAnswer>},
+    // MaChaiPlayRequest
+    {161, &sharedPrototype<MaChaiPlayRequest>},
+    // MaChaiListRequest
+    {163, &sharedPrototype<MaChaiListRequest>},
+    // MaChaiListAnswer
+    {164, &sharedPrototype<MaChaiListAnswer>}, {413, &sharedPrototype<MaChaiListAnswer>},
+    // MaChaiInstallEquipRequest
+    {165, &sharedPrototype<MaChaiInstallEquipRequest>}, {167, &sharedPrototype<MaChaiInstallEquipRequest>},
+    // MaChaiGetEquipRequest
+    {169, &sharedPrototype<MaChaiGetEquipRequest>},
+    // MaChaiGetEquipAnswer
+    {170, &sharedPrototype<MaChaiGetEquipAnswer>},
+    // DragonListAnswer
+    {178, &sharedPrototype<DragonListAnswer>},
+    // DragonOpenRequest
+    {179, &sharedPrototype<DragonOpenRequest>},
+    // ShopListAnswer
+    {182, &sharedPrototype<ShopListAnswer>}, {185, &sharedPrototype<ShopListAnswer>},
+    // ShopBuyRequest
+    {184, &sharedPrototype<ShopBuyRequest>},
+    // PropUseRequest
+    {194, &sharedPrototype<PropUseRequest>},
+    // PropUseAnswer
+    {195, &sharedPrototype<PropUseAnswer>},
+    // PropBuyRequest
+    {196, &sharedPrototype<PropBuyRequest>},
+    // PropSellRequest
+    {198, &sharedPrototype<PropSellRequest>},
+    // TitleInstallRequest
+    {200, &sharedPrototype<TitleInstallRequest>}, {202, &sharedPrototype<TitleInstallRequest>},
+    // MallRequest
+    {204, &sharedPrototype<MallRequest>}, {206, &sharedPrototype<MallRequest>},
+    {232, &sharedPrototype<MallRequest>}, {234, &sharedPrototype<MallRequest>},
+    // MallListAnswer
+    {205, &sharedPrototype<MallListAnswer>}, {207, &sharedPrototype<MallListAnswer>},
+    {209, &sharedPrototype<MallListAnswer>}, {233, &sharedPrototype<MallListAnswer>},
+    {235, &sharedPrototype<MallListAnswer>}, {237, &sharedPrototype<MallListAnswer>},
+    // MallBuyRequest
+    {208, &sharedPrototype<MallBuyRequest>}, {236, &sharedPrototype<MallBuyRequest>},
+    // TenContinuousActiveListAnswer
+    {244, &sharedPrototype<TenContinuousActiveListAnswer>},
+    // TenContinuousActiveBuyRequest
+    {245, &sharedPrototype<TenContinuousActiveBuyRequest>},
+    // TenContinuousActiveBuyAnswer
+    {246, &sharedPrototype<TenContinuousActiveBuyAnswer>},
+    // BattleTipsAnswer
+    {254, &sharedPrototype<BattleTipsAnswer>},
+    // SkillConfig
+    {271, &sharedPrototype<SkillConfig>}, {272, &sharedPrototype<SkillConfig>},
+    // PropUseByIdRequest
+    {400, &sharedPrototype<PropUseByIdRequest>},
+    // PlayerAddItemListRequest
+    {444, &sharedPrototype<PlayerAddItemListRequest>},
+    // GetActRateSetAnswer
+    {518, &sharedPrototype<GetActRateSetAnswer>},
+    // MountListAnswer
+    {590, &sharedPrototype<MountListAnswer>},
+    // MountPayRequest
+    {591, &sharedPrototype<MountPayRequest>},
+    // MountEvolveRequest
+    {593, &sharedPrototype<MountEvolveRequest>},
+    // JewelryHoleListRequest
+    {619, &sharedPrototype<JewelryHoleListRequest>},
+    // JewelryHoleListAnswer
+    {620, &sharedPrototype<JewelryHoleListAnswer>},
+    // JewelryHoleActiveRequest
+    {621, &sharedPrototype<JewelryHoleActiveRequest>},
+    // JewelryHoleActiveAnswer
+    {622, &sharedPrototype<JewelryHoleActiveAnswer>},
+    // MachaiMergeRequest
+    {641, &sharedPrototype<MachaiMergeRequest>},
+    // MachaiSellRequest
+    {643, &sharedPrototype<MachaiSellRequest>},
+    // MachaiSlotBuyRequest
+    {645, &sharedPrototype<MachaiSlotBuyRequest>},
+    // PlayerUseItemListRequest
+    {647, &sharedPrototype<PlayerUseItemListRequest>},
+    // ShizhuangeUpgradeStarRequest
+    {707, &sharedPrototype<ShizhuangeUpgradeStarRequest>},
+    // EquipOneKeyDecomposeRequest
+    {719, &sharedPrototype<EquipOneKeyDecomposeRequest>},
+    // PetListAnswer
+    {726, &sharedPrototype<PetListAnswer>},
+    // PetActivateRequest
+    {727, &sharedPrototype<PetActivateRequest>},
+    // PetActivateAnswer
+    {728, &sharedPrototype<PetActivateAnswer>},
+    // PetUpgradeDegreeRequest
+    {729, &sharedPrototype<PetUpgradeDegreeRequest>},
+    // PetUpgradeDegreeAnswer
+    {730, &sharedPrototype<PetUpgradeDegreeAnswer>},
+    // PetDealerListAnswer
+    {732, &sharedPrototype<PetDealerListAnswer>},
+    // PetDealerFightRequest
+    {735, &sharedPrototype<PetDealerFightRequest>},
+    // PetDealerSyncHpRequest
+    {737, &sharedPrototype<PetDealerSyncHpRequest>}, {738, &sharedPrototype<PetDealerSyncHpRequest>},
+    // PetDealerGetRewardRequest
+    {742, &sharedPrototype<PetDealerGetRewardRequest>},
+    // PetFollowRequest
+    {781, &sharedPrototype<PetFollowRequest>},
+    // SkinInitAnswer
+    {805, &sharedPrototype<SkinInitAnswer>},
+    // SkinCommonRequest
+    {806, &sharedPrototype<SkinCommonRequest>}, {808, &sharedPrototype<SkinCommonRequest>},
+    {812, &sharedPrototype<SkinCommonRequest>},
+    // SkinCommonAnswer
+    {807, &sharedPrototype<SkinCommonAnswer>}, {809, &sharedPrototype<SkinCommonAnswer>},
+    // SkinEquipIntensifyRequest
+    {810, &sharedPrototype<SkinEquipIntensifyRequest>},
+    // SkinMaterialComposeRequest
+    {814, &sharedPrototype<SkinMaterialComposeRequest>},
 };
 
 }  // namespace

@@ -61,175 +61,171 @@
 #include "VipRechargeRequest.pb.h"
 #include "ZhuizhaiRefreshAnswer.pb.h"
 
-// Quests and achievements, renown, carnival, currency exchanges, VIP and red gifts, recharge
-// and reward activities, star-up day and level rewards, god of wealth, fight reward, debt refresh.
+#include "comm/MessagePrototype.h"
+
 namespace {
 
-// One object per class, whatever number of ids share it.
-template <class T>
-google::protobuf::MessageLite* prototype() {
-    static T instance;
-    return &instance;
-}
-
+// Quests and achievements, renown, carnival, currency exchanges, VIP and red gifts, recharge
+// and reward activities, star-up day and level rewards, god of wealth, fight reward, debt refresh.
 const MessageIdRow kRows[] = {
-    {91, prototype<QuestListAnswer>},
-    {93, prototype<QuestListAnswer>},
-    {95, prototype<QuestListAnswer>},
-    {96, prototype<QuestListAnswer>},
-    {98, prototype<QuestListAnswer>},
-    {92, prototype<QuestAcceptRequest>},
-    {94, prototype<QuestFinishRequest>},
-    {241, prototype<QuestFinishRequest>},
-    {97, prototype<QuestCancelRequest>},
-    {186, prototype<VipRechargeRequest>},
-    {188, prototype<VipGetGiftRequest>},
-    {350, prototype<VipGetGiftRequest>},
-    {189, prototype<VipGetGiftAnswer>},
-    {351, prototype<VipGetGiftAnswer>},
-    {191, prototype<VipGetFlagAnswer>},
-    {211, prototype<GetDailyRewardAnswer>},
-    {213, prototype<GetDailyRewardAnswer>},
-    {215, prototype<GetDailyRewardAnswer>},
-    {217, prototype<AchievementListAnswer>},
-    {219, prototype<AchievementListAnswer>},
-    {218, prototype<AchievementReceiveRequest>},
-    {411, prototype<AchievementReceiveRequest>},
-    {240, prototype<DailyQuestListAnswer>},
-    {242, prototype<DailyQuestListAnswer>},
-    {250, prototype<ClickGoldCountAnswer>},
-    {252, prototype<ClickGoldCountAnswer>},
-    {260, prototype<ClickGoldCountAnswer>},
-    {262, prototype<ClickGoldCountAnswer>},
-    {586, prototype<ClickGoldCountAnswer>},
-    {588, prototype<ClickGoldCountAnswer>},
-    {251, prototype<ClickGoldExchangeRequest>},
-    {261, prototype<ClickGoldExchangeRequest>},
-    {587, prototype<ClickGoldExchangeRequest>},
-    {269, prototype<DailyTaskFunctionNotify>},
-    {299, prototype<LevelRewardGiveRequest>},
-    {301, prototype<LevelRewardNotify>},
-    {349, prototype<VipOnlineTimeNotify>},
-    {359, prototype<FightGetRewardAnswer>},
-    {361, prototype<FightGetRewardAnswer>},
-    {363, prototype<RedGiftNotify>},
-    {364, prototype<RedGiftGetRequest>},
-    {365, prototype<RedGiftGetAnswer>},
-    {383, prototype<ZhuizhaiRefreshAnswer>},
-    {384, prototype<HijackRequest>},
-    {403, prototype<RechargeRewardListAnswer>},
-    {419, prototype<CaishenjiadaoInfoAnswer>},
-    {465, prototype<CaishenjiadaoInfoAnswer>},
-    {421, prototype<CaishenjiadaoRewardAnswer>},
-    {467, prototype<CaishenjiadaoRewardAnswer>},
-    {422, prototype<CaishenjiadaoRewardNotify>},
-    {468, prototype<CaishenjiadaoRewardNotify>},
-    {424, prototype<TiantianyouliInfoAnswer>},
-    {426, prototype<TiantianyouliInfoAnswer>},
-    {470, prototype<TiantianyouliInfoAnswer>},
-    {472, prototype<TiantianyouliInfoAnswer>},
-    {425, prototype<TiantianyouliRewardRequest>},
-    {471, prototype<TiantianyouliRewardRequest>},
-    {428, prototype<LeijichongzhiInfoAnswer>},
-    {430, prototype<LeijichongzhiInfoAnswer>},
-    {474, prototype<LeijichongzhiInfoAnswer>},
-    {476, prototype<LeijichongzhiInfoAnswer>},
-    {492, prototype<LeijichongzhiInfoAnswer>},
-    {494, prototype<LeijichongzhiInfoAnswer>},
-    {498, prototype<LeijichongzhiInfoAnswer>},
-    {500, prototype<LeijichongzhiInfoAnswer>},
-    {504, prototype<LeijichongzhiInfoAnswer>},
-    {506, prototype<LeijichongzhiInfoAnswer>},
-    {510, prototype<LeijichongzhiInfoAnswer>},
-    {512, prototype<LeijichongzhiInfoAnswer>},
-    {522, prototype<LeijichongzhiInfoAnswer>},
-    {524, prototype<LeijichongzhiInfoAnswer>},
-    {528, prototype<LeijichongzhiInfoAnswer>},
-    {530, prototype<LeijichongzhiInfoAnswer>},
-    {546, prototype<LeijichongzhiInfoAnswer>},
-    {548, prototype<LeijichongzhiInfoAnswer>},
-    {552, prototype<LeijichongzhiInfoAnswer>},
-    {554, prototype<LeijichongzhiInfoAnswer>},
-    {558, prototype<LeijichongzhiInfoAnswer>},
-    {560, prototype<LeijichongzhiInfoAnswer>},
-    {564, prototype<LeijichongzhiInfoAnswer>},
-    {566, prototype<LeijichongzhiInfoAnswer>},
-    {429, prototype<LeijichongzhiRewardRequest>},
-    {475, prototype<LeijichongzhiRewardRequest>},
-    {493, prototype<LeijichongzhiRewardRequest>},
-    {499, prototype<LeijichongzhiRewardRequest>},
-    {505, prototype<LeijichongzhiRewardRequest>},
-    {511, prototype<LeijichongzhiRewardRequest>},
-    {523, prototype<LeijichongzhiRewardRequest>},
-    {529, prototype<LeijichongzhiRewardRequest>},
-    {535, prototype<LeijichongzhiRewardRequest>},
-    {541, prototype<LeijichongzhiRewardRequest>},
-    {547, prototype<LeijichongzhiRewardRequest>},
-    {553, prototype<LeijichongzhiRewardRequest>},
-    {559, prototype<LeijichongzhiRewardRequest>},
-    {565, prototype<LeijichongzhiRewardRequest>},
-    {571, prototype<LeijichongzhiRewardRequest>},
-    {577, prototype<LeijichongzhiRewardRequest>},
-    {432, prototype<TiantianyouliSetAnswer>},
-    {436, prototype<TiantianyouliSetAnswer>},
-    {478, prototype<TiantianyouliSetAnswer>},
-    {482, prototype<TiantianyouliSetAnswer>},
-    {490, prototype<TiantianyouliSetAnswer>},
-    {496, prototype<TiantianyouliSetAnswer>},
-    {502, prototype<TiantianyouliSetAnswer>},
-    {508, prototype<TiantianyouliSetAnswer>},
-    {520, prototype<TiantianyouliSetAnswer>},
-    {526, prototype<TiantianyouliSetAnswer>},
-    {544, prototype<TiantianyouliSetAnswer>},
-    {550, prototype<TiantianyouliSetAnswer>},
-    {556, prototype<TiantianyouliSetAnswer>},
-    {562, prototype<TiantianyouliSetAnswer>},
-    {434, prototype<CaishenjiadaoSetAnswer>},
-    {480, prototype<CaishenjiadaoSetAnswer>},
-    {452, prototype<MachaiShengxingriSetAnswer>},
-    {454, prototype<MachaiShengxingriInfoAnswer>},
-    {456, prototype<MachaiShengxingriInfoAnswer>},
-    {455, prototype<MachaiShengxingriRewardRequest>},
-    {458, prototype<DanbichongzhiSetAnswer>},
-    {484, prototype<DanbichongzhiSetAnswer>},
-    {460, prototype<DanbichongzhiInfoAnswer>},
-    {462, prototype<DanbichongzhiInfoAnswer>},
-    {486, prototype<DanbichongzhiInfoAnswer>},
-    {488, prototype<DanbichongzhiInfoAnswer>},
-    {461, prototype<DanbichongzhiRewardRequest>},
-    {487, prototype<DanbichongzhiRewardRequest>},
-    {514, prototype<GetRichangVipCardFlagAnswer>},
-    {516, prototype<GetRichangVipCardFlagAnswer>},
-    {515, prototype<GetRichangVipCardRewardRequest>},
-    {532, prototype<HuodesuipianSetAnswer>},
-    {538, prototype<HuodesuipianSetAnswer>},
-    {568, prototype<HuodesuipianSetAnswer>},
-    {574, prototype<HuodesuipianSetAnswer>},
-    {534, prototype<HuodesuipianInfoAnswer>},
-    {536, prototype<HuodesuipianInfoAnswer>},
-    {540, prototype<HuodesuipianInfoAnswer>},
-    {542, prototype<HuodesuipianInfoAnswer>},
-    {570, prototype<HuodesuipianInfoAnswer>},
-    {572, prototype<HuodesuipianInfoAnswer>},
-    {576, prototype<HuodesuipianInfoAnswer>},
-    {578, prototype<HuodesuipianInfoAnswer>},
-    {649, prototype<PlayerAddHappyValueRequest>},
-    {651, prototype<PlayerHappyValueExchangeRequest>},
-    {745, prototype<RenownRewardInitAnswer>},
-    {746, prototype<RenownRewardGetRewardRequest>},
-    {765, prototype<CarnivalCommonRequest>},
-    {767, prototype<CarnivalCommonRequest>},
-    {766, prototype<CarnivalConfigAnswer>},
-    {768, prototype<CarnivalInitAnswer>},
-    {770, prototype<CarnivalDiamondRankAnswer>},
-    {771, prototype<CarnivalDrawRequest>},
-    {772, prototype<CarnivalDrawAnswer>},
-    {773, prototype<CarnivalHappyRewardRequest>},
-    {774, prototype<CarnivalHappyRewardAnswer>},
-    {777, prototype<CarnivalDiamondPoolNotify>},
-    {778, prototype<CarnivalDiamondRecordData>},
-    {779, prototype<CarnivalItemRecordData>},
-    {780, prototype<CarnivalDrawHitNotify>},
+    // QuestListAnswer
+    {91, &sharedPrototype<QuestListAnswer>}, {93, &sharedPrototype<QuestListAnswer>},
+    {95, &sharedPrototype<QuestListAnswer>}, {96, &sharedPrototype<QuestListAnswer>},
+    {98, &sharedPrototype<QuestListAnswer>},
+    // QuestAcceptRequest
+    {92, &sharedPrototype<QuestAcceptRequest>},
+    // QuestFinishRequest
+    {94, &sharedPrototype<QuestFinishRequest>}, {241, &sharedPrototype<QuestFinishRequest>},
+    // QuestCancelRequest
+    {97, &sharedPrototype<QuestCancelRequest>},
+    // VipRechargeRequest
+    {186, &sharedPrototype<VipRechargeRequest>},
+    // VipGetGiftRequest
+    {188, &sharedPrototype<VipGetGiftRequest>}, {350, &sharedPrototype<VipGetGiftRequest>},
+    // VipGetGiftAnswer
+    {189, &sharedPrototype<VipGetGiftAnswer>}, {351, &sharedPrototype<VipGetGiftAnswer>},
+    // VipGetFlagAnswer
+    {191, &sharedPrototype<VipGetFlagAnswer>},
+    // GetDailyRewardAnswer
+    {211, &sharedPrototype<GetDailyRewardAnswer>}, {213, &sharedPrototype<GetDailyRewardAnswer>},
+    {215, &sharedPrototype<GetDailyRewardAnswer>},
+    // AchievementListAnswer
+    {217, &sharedPrototype<AchievementListAnswer>}, {219, &sharedPrototype<AchievementListAnswer>},
+    // AchievementReceiveRequest
+    {218, &sharedPrototype<AchievementReceiveRequest>}, {411, &sharedPrototype<AchievementReceiveRequest>},
+    // DailyQuestListAnswer
+    {240, &sharedPrototype<DailyQuestListAnswer>}, {242, &sharedPrototype<DailyQuestListAnswer>},
+    // ClickGoldCountAnswer
+    {250, &sharedPrototype<ClickGoldCountAnswer>}, {252, &sharedPrototype<ClickGoldCountAnswer>},
+    {260, &sharedPrototype<ClickGoldCountAnswer>}, {262, &sharedPrototype<ClickGoldCountAnswer>},
+    {586, &sharedPrototype<ClickGoldCountAnswer>}, {588, &sharedPrototype<ClickGoldCountAnswer>},
+    // ClickGoldExchangeRequest
+    {251, &sharedPrototype<ClickGoldExchangeRequest>}, {261, &sharedPrototype<ClickGoldExchangeRequest>},
+    {587, &sharedPrototype<ClickGoldExchangeRequest>},
+    // DailyTaskFunctionNotify
+    {269, &sharedPrototype<DailyTaskFunctionNotify>},
+    // LevelRewardGiveRequest
+    {299, &sharedPrototype<LevelRewardGiveRequest>},
+    // LevelRewardNotify
+    {301, &sharedPrototype<LevelRewardNotify>},
+    // VipOnlineTimeNotify
+    {349, &sharedPrototype<VipOnlineTimeNotify>},
+    // FightGetRewardAnswer
+    {359, &sharedPrototype<FightGetRewardAnswer>}, {361, &sharedPrototype<FightGetRewardAnswer>},
+    // RedGiftNotify
+    {363, &sharedPrototype<RedGiftNotify>},
+    // RedGiftGetRequest
+    {364, &sharedPrototype<RedGiftGetRequest>},
+    // RedGiftGetAnswer
+    {365, &sharedPrototype<RedGiftGetAnswer>},
+    // ZhuizhaiRefreshAnswer
+    {383, &sharedPrototype<ZhuizhaiRefreshAnswer>},
+    // HijackRequest
+    {384, &sharedPrototype<HijackRequest>},
+    // RechargeRewardListAnswer
+    {403, &sharedPrototype<RechargeRewardListAnswer>},
+    // CaishenjiadaoInfoAnswer
+    {419, &sharedPrototype<CaishenjiadaoInfoAnswer>}, {465, &sharedPrototype<CaishenjiadaoInfoAnswer>},
+    // CaishenjiadaoRewardAnswer
+    {421, &sharedPrototype<CaishenjiadaoRewardAnswer>}, {467, &sharedPrototype<CaishenjiadaoRewardAnswer>},
+    // CaishenjiadaoRewardNotify
+    {422, &sharedPrototype<CaishenjiadaoRewardNotify>}, {468, &sharedPrototype<CaishenjiadaoRewardNotify>},
+    // TiantianyouliInfoAnswer
+    {424, &sharedPrototype<TiantianyouliInfoAnswer>}, {426, &sharedPrototype<TiantianyouliInfoAnswer>},
+    {470, &sharedPrototype<TiantianyouliInfoAnswer>}, {472, &sharedPrototype<TiantianyouliInfoAnswer>},
+    // TiantianyouliRewardRequest
+    {425, &sharedPrototype<TiantianyouliRewardRequest>}, {471, &sharedPrototype<TiantianyouliRewardRequest>},
+    // LeijichongzhiInfoAnswer
+    {428, &sharedPrototype<LeijichongzhiInfoAnswer>}, {430, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {474, &sharedPrototype<LeijichongzhiInfoAnswer>}, {476, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {492, &sharedPrototype<LeijichongzhiInfoAnswer>}, {494, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {498, &sharedPrototype<LeijichongzhiInfoAnswer>}, {500, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {504, &sharedPrototype<LeijichongzhiInfoAnswer>}, {506, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {510, &sharedPrototype<LeijichongzhiInfoAnswer>}, {512, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {522, &sharedPrototype<LeijichongzhiInfoAnswer>}, {524, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {528, &sharedPrototype<LeijichongzhiInfoAnswer>}, {530, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {546, &sharedPrototype<LeijichongzhiInfoAnswer>}, {548, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {552, &sharedPrototype<LeijichongzhiInfoAnswer>}, {554, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {558, &sharedPrototype<LeijichongzhiInfoAnswer>}, {560, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    {564, &sharedPrototype<LeijichongzhiInfoAnswer>}, {566, &sharedPrototype<LeijichongzhiInfoAnswer>},
+    // LeijichongzhiRewardRequest
+    {429, &sharedPrototype<LeijichongzhiRewardRequest>}, {475, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {493, &sharedPrototype<LeijichongzhiRewardRequest>}, {499, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {505, &sharedPrototype<LeijichongzhiRewardRequest>}, {511, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {523, &sharedPrototype<LeijichongzhiRewardRequest>}, {529, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {535, &sharedPrototype<LeijichongzhiRewardRequest>}, {541, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {547, &sharedPrototype<LeijichongzhiRewardRequest>}, {553, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {559, &sharedPrototype<LeijichongzhiRewardRequest>}, {565, &sharedPrototype<LeijichongzhiRewardRequest>},
+    {571, &sharedPrototype<LeijichongzhiRewardRequest>}, {577, &sharedPrototype<LeijichongzhiRewardRequest>},
+    // TiantianyouliSetAnswer
+    {432, &sharedPrototype<TiantianyouliSetAnswer>}, {436, &sharedPrototype<TiantianyouliSetAnswer>},
+    {478, &sharedPrototype<TiantianyouliSetAnswer>}, {482, &sharedPrototype<TiantianyouliSetAnswer>},
+    {490, &sharedPrototype<TiantianyouliSetAnswer>}, {496, &sharedPrototype<TiantianyouliSetAnswer>},
+    {502, &sharedPrototype<TiantianyouliSetAnswer>}, {508, &sharedPrototype<TiantianyouliSetAnswer>},
+    {520, &sharedPrototype<TiantianyouliSetAnswer>}, {526, &sharedPrototype<TiantianyouliSetAnswer>},
+    {544, &sharedPrototype<TiantianyouliSetAnswer>}, {550, &sharedPrototype<TiantianyouliSetAnswer>},
+    {556, &sharedPrototype<TiantianyouliSetAnswer>}, {562, &sharedPrototype<TiantianyouliSetAnswer>},
+    // CaishenjiadaoSetAnswer
+    {434, &sharedPrototype<CaishenjiadaoSetAnswer>}, {480, &sharedPrototype<CaishenjiadaoSetAnswer>},
+    // MachaiShengxingriSetAnswer
+    {452, &sharedPrototype<MachaiShengxingriSetAnswer>},
+    // MachaiShengxingriInfoAnswer
+    {454, &sharedPrototype<MachaiShengxingriInfoAnswer>},
+    {456, &sharedPrototype<MachaiShengxingriInfoAnswer>},
+    // MachaiShengxingriRewardRequest
+    {455, &sharedPrototype<MachaiShengxingriRewardRequest>},
+    // DanbichongzhiSetAnswer
+    {458, &sharedPrototype<DanbichongzhiSetAnswer>}, {484, &sharedPrototype<DanbichongzhiSetAnswer>},
+    // DanbichongzhiInfoAnswer
+    {460, &sharedPrototype<DanbichongzhiInfoAnswer>}, {462, &sharedPrototype<DanbichongzhiInfoAnswer>},
+    {486, &sharedPrototype<DanbichongzhiInfoAnswer>}, {488, &sharedPrototype<DanbichongzhiInfoAnswer>},
+    // DanbichongzhiRewardRequest
+    {461, &sharedPrototype<DanbichongzhiRewardRequest>}, {487, &sharedPrototype<DanbichongzhiRewardRequest>},
+    // GetRichangVipCardFlagAnswer
+    {514, &sharedPrototype<GetRichangVipCardFlagAnswer>},
+    {516, &sharedPrototype<GetRichangVipCardFlagAnswer>},
+    // GetRichangVipCardRewardRequest
+    {515, &sharedPrototype<GetRichangVipCardRewardRequest>},
+    // HuodesuipianSetAnswer
+    {532, &sharedPrototype<HuodesuipianSetAnswer>}, {538, &sharedPrototype<HuodesuipianSetAnswer>},
+    {568, &sharedPrototype<HuodesuipianSetAnswer>}, {574, &sharedPrototype<HuodesuipianSetAnswer>},
+    // HuodesuipianInfoAnswer
+    {534, &sharedPrototype<HuodesuipianInfoAnswer>}, {536, &sharedPrototype<HuodesuipianInfoAnswer>},
+    {540, &sharedPrototype<HuodesuipianInfoAnswer>}, {542, &sharedPrototype<HuodesuipianInfoAnswer>},
+    {570, &sharedPrototype<HuodesuipianInfoAnswer>}, {572, &sharedPrototype<HuodesuipianInfoAnswer>},
+    {576, &sharedPrototype<HuodesuipianInfoAnswer>}, {578, &sharedPrototype<HuodesuipianInfoAnswer>},
+    // PlayerAddHappyValueRequest
+    {649, &sharedPrototype<PlayerAddHappyValueRequest>},
+    // PlayerHappyValueExchangeRequest
+    {651, &sharedPrototype<PlayerHappyValueExchangeRequest>},
+    // RenownRewardInitAnswer
+    {745, &sharedPrototype<RenownRewardInitAnswer>},
+    // RenownRewardGetRewardRequest
+    {746, &sharedPrototype<RenownRewardGetRewardRequest>},
+    // CarnivalCommonRequest
+    {765, &sharedPrototype<CarnivalCommonRequest>}, {767, &sharedPrototype<CarnivalCommonRequest>},
+    // CarnivalConfigAnswer
+    {766, &sharedPrototype<CarnivalConfigAnswer>},
+    // CarnivalInitAnswer
+    {768, &sharedPrototype<CarnivalInitAnswer>},
+    // CarnivalDiamondRankAnswer
+    {770, &sharedPrototype<CarnivalDiamondRankAnswer>},
+    // CarnivalDrawRequest
+    {771, &sharedPrototype<CarnivalDrawRequest>},
+    // CarnivalDrawAnswer
+    {772, &sharedPrototype<CarnivalDrawAnswer>},
+    // CarnivalHappyRewardRequest
+    {773, &sharedPrototype<CarnivalHappyRewardRequest>},
+    // CarnivalHappyRewardAnswer
+    {774, &sharedPrototype<CarnivalHappyRewardAnswer>},
+    // CarnivalDiamondPoolNotify
+    {777, &sharedPrototype<CarnivalDiamondPoolNotify>},
+    // CarnivalDiamondRecordData
+    {778, &sharedPrototype<CarnivalDiamondRecordData>},
+    // CarnivalItemRecordData
+    {779, &sharedPrototype<CarnivalItemRecordData>},
+    // CarnivalDrawHitNotify
+    {780, &sharedPrototype<CarnivalDrawHitNotify>},
 };
 
 }  // namespace
