@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "BehaviorTreeData.pb.h"
+
+namespace fightNS {
+
+// Tree files can arrive by update, so a tree is checked before it is built. A tree is refused
+// when its root is missing, a node kind is not one of 10001 to 10010, a child's sort index lies
+// outside its parent's child count or two children claim one slot, an action node names an
+// action id that its family has not registered, or sub-behaviour references lead back to a
+// tree that is being expanded. References to tree ids the file lacks are allowed (they leave a
+// slot empty). `why` receives the reason for the log line.
+bool checkBehaviorTree(const toolData::behavior::BehaviorsSetD& file,
+                       const toolData::behavior::BehaviorTreeSetD& tree,
+                       const std::function<bool(int)>& isActionRegistered, std::string* why = nullptr);
+
+// Node kind ids of the runtime.
+constexpr int kFirstBNodeKind = 10001;
+constexpr int kActionBNodeKind = 10008;
+constexpr int kLastBNodeKind = 10010;
+
+}  // namespace fightNS
