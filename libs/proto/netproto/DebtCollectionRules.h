@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Debt collection and plunder, as the screens derive them from the messages.
+
+// A `guildid` of all 32 bits set asks for (and marks) the quick-plunder list.
+constexpr uint32_t kQuickPlunderList = 4294967295u;
+
+// State of the player's run: 1 none (no henchman on a run), 2 going, 3 finished. A start time
+// later than now counts as going.
+int debtRunState(uint32_t runMachai, uint32_t starttime, uint64_t now, uint32_t duration);
+// Seconds left of a going run (may exceed the duration when the start lies ahead).
+int64_t debtRunSecondsLeft(uint32_t starttime, uint64_t now, uint32_t duration);
+// "%02d:%02d": whole minutes and the seconds left over.
+std::string debtCountdownText(int64_t seconds);
+
+// What a run loses to plunders: per plunder, add amount x rate / 100 in single precision and
+// cut the sum to an integer.
+int64_t plunderLoss(uint32_t amount, uint32_t ratePercent, uint32_t plunders);
+
+// Whole days of server time between a plunder and now (0: today).
+int64_t plunderDaysAgo(uint32_t time, uint64_t now);

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "FightAction.pb.h"
+#include "SyncAddBufRequest.pb.h"
+
+namespace google {
+namespace protobuf {
+class MessageLite;
+}
+}  // namespace google
+
+// Entries of the fight-check record: a recorded message travels as its type name and its
+// complete serialised body (binary, zero bytes included).
+FightAction makeFightAction(const google::protobuf::MessageLite& recorded);
+
+// A henchman of quality level above 2 whose row names a buff base gives its caller the buff of
+// row buffBase + qualityLevel - 3; otherwise there is no buff. A base of 0 names none.
+std::optional<int> henchmanBuffRow(int buffBase, int qualityLevel);
+
+// The recorded form of a henchman's buff: whole seconds of the duration, whole part of the value.
+SyncAddBufRequest makeAddBufRecord(uint64_t caller, int kind, float durationSeconds, float value);

@@ -1,0 +1,18 @@
+#pragma once
+#include <google/protobuf/repeated_field.h>
+
+#include <string>
+
+// Lists that travel as parallel repeated fields: entry i of every column belongs to the same
+// row, and the row count comes from the first column. A column shorter than the first reads
+// as the fallback beyond its end instead of past it, so a short column loses no row and a
+// malformed answer cannot make a reader overrun.
+template <class T>
+T cellAt(const google::protobuf::RepeatedField<T>& column, int row, T fallback = T()) {
+    return row >= 0 && row < column.size() ? column.Get(row) : fallback;
+}
+
+inline const std::string& cellAt(const google::protobuf::RepeatedPtrField<std::string>& column, int row) {
+    static const std::string kEmpty;
+    return row >= 0 && row < column.size() ? column.Get(row) : kEmpty;
+}

@@ -1,0 +1,63 @@
+#include "RaidRules.h"
+
+#include <algorithm>
+
+#include "RaidCreateRequest.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "RaidSectionStarGiftGetRequest.pb.h"
+
+RaidCreateRequest makeRaidCreateRequest(uint32_t raidId) {
+    RaidCreateRequest r;
+    r.set_raidid(raidId);
+    r.set_playerid(0);
+    return r;
+}
+
+RaidCreateRequest makeHelperRaidCreateRequest(uint32_t raidId, uint64_t helperId, uint32_t agreedPrice) {
+    RaidCreateRequest r;
+    r.set_raidid(raidId);
+    r.set_playerid(helperId);
+    r.set_cost(agreedPrice >= 1 ? 1 : 0);
+    return r;
+}
+
+RaidGetRewardRequest makeTowerRewardRequest(const TowerFightResult& f) {
+    RaidGetRewardRequest r;
+    r.set_score(f.score);
+    r.set_hurt(f.hurt);
+    r.set_raid(f.raid);
+    r.set_ten_second(f.seconds);
+    if (f.unbrokenCombo) r.set_continuous(1);
+    if (f.fullHealth) r.set_unharmed(1);
+    return r;
+}
+
+uint32_t helperPriceRow(uint32_t helperCount) { return std::min<uint64_t>(uint64_t(helperCount) + 1, 3); }
+
+bool helperCooling(uint64_t now, uint32_t helperTs) { return now < uint64_t(helperTs) + 72000; }
+
+ChestState chestState(int k, uint32_t star, uint32_t total, uint32_t rewardnum) {
+    if (k >= 0 && k < 32 && (rewardnum >> k) & 1u) return kChestOpened;
+    uint64_t needed = uint64_t(k + 1) * total / 3;
+    return star >= needed ? kChestOpenable : kChestLocked;
+}
+
+uint32_t chestTag(uint32_t sectionId, uint32_t mapType, int k, ChestState state) {
+    return sectionId * 10000 + mapType * 1000 + uint32_t(k + 1) * 10 + state;
+}
+
+RaidSectionStarGiftGetRequest starGiftRequestForTag(uint32_t tag) {
+    RaidSectionStarGiftGetRequest r;
+    r.set_sectionid(tag / 10000);
+    r.set_maptype((tag % 10000) / 1000);
+    r.set_num((tag % 1000) / 10);
+    return r;
+}
+
+int64_t eliteEntriesLeft(uint32_t perDay, uint32_t resets, uint32_t used) {
+    return int64_t(perDay) * (int64_t(resets) + 1) - used;
+}
+
+int64_t activityEntriesLeft(uint32_t perReset, uint32_t resets, uint32_t used) {
+    return std::max<int64_t>(eliteEntriesLeft(perReset, resets, used), 0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+class RaidCreateRequest;
+class RaidGetRewardRequest;
+class RaidSectionStarGiftGetRequest;
+
+// A raid of the player alone, as most features create it (51): no `cost`.
+RaidCreateRequest makeRaidCreateRequest(uint32_t raidId);
+
+// The boss challenge with a helper always carries `cost`: 1 when the agreed price is at least
+// 1, else 0. `helperId` 0 fights without a helper.
+RaidCreateRequest makeHelperRaidCreateRequest(uint32_t raidId, uint64_t helperId, uint32_t agreedPrice);
+
+// The tower's reward request carries `ten_second` always, `continuous` and `unharmed` only as 1.
+struct TowerFightResult {
+    uint32_t score;
+    uint32_t hurt;
+    uint32_t raid;
+    uint32_t seconds;
+    bool unbrokenCombo;
+    bool fullHealth;
+};
+RaidGetRewardRequest makeTowerRewardRequest(const TowerFightResult& result);
+
+// A helping friend is priced by row min(uses + 1, 3) of the helper-count table and cools down
+// for 72,000 s after helping (free again at exactly that age).
+uint32_t helperPriceRow(uint32_t helperCount);
+bool helperCooling(uint64_t now, uint32_t helperTs);
+
+// Chapter chests k = 0, 1, 2: opened when bit k of `rewardnum` is set, else openable once
+// `star` reaches (k + 1) x total / 3 (integer division), else locked.
+enum ChestState : uint32_t { kChestLocked = 0, kChestOpenable = 1, kChestOpened = 2 };
+ChestState chestState(int k, uint32_t star, uint32_t total, uint32_t rewardnum);
+
+// A chest's node tag and the request it opens: section x 10000 + map type x 1000 +
+// (k + 1) x 10 + state.
+uint32_t chestTag(uint32_t sectionId, uint32_t mapType, int k, ChestState state);
+RaidSectionStarGiftGetRequest starGiftRequestForTag(uint32_t tag);
+
+// Entries left of an elite stage: per day x (resets + 1) - used; may be negative.
+int64_t eliteEntriesLeft(uint32_t perDay, uint32_t resets, uint32_t used);
+// Entries left of an activity: per reset x (resets + 1) - used, not below 0.
+int64_t activityEntriesLeft(uint32_t perReset, uint32_t resets, uint32_t used);
