@@ -1,4 +1,282 @@
 #include "comm/MessageIdTable.h"
 
-// No rows yet: ids of this family have no class until their messages exist.
-MessageIdGroup raidGuildMessageIds() { return {nullptr, 0}; }
+#include "BossRaidCreateAnswer.pb.h"
+#include "BossRaidCreateRequest.pb.h"
+#include "BossRaidEntityBuffNotify.pb.h"
+#include "BossRaidInfoAnswer.pb.h"
+#include "BossRaidInfoRequest.pb.h"
+#include "BossRaidLeaveRequest.pb.h"
+#include "BossRaidPlayerReliveNotify.pb.h"
+#include "BossRaidRankAnswer.pb.h"
+#include "BossRaidRankRequest.pb.h"
+#include "BossRaidRefreshMonsterNotify.pb.h"
+#include "BossSummonRaidOpenNotify.pb.h"
+#include "BossSummonRequest.pb.h"
+#include "CompetitiveRankNotify.pb.h"
+#include "FightCheckData.pb.h"
+#include "FightInfoNotify.pb.h"
+#include "GuildAddApplyRequest.pb.h"
+#include "GuildAddRequest.pb.h"
+#include "GuildBeHijackListAnswer.pb.h"
+#include "GuildBossAttackAnswer.pb.h"
+#include "GuildBossAttackListAnswer.pb.h"
+#include "GuildBossCommonRequest.pb.h"
+#include "GuildBossFightRewardAnswer.pb.h"
+#include "GuildBossInfoAnswer.pb.h"
+#include "GuildBossSyncHpRequest.pb.h"
+#include "GuildBoxingListAnswer.pb.h"
+#include "GuildBoxingSkillListAnswer.pb.h"
+#include "GuildBoxingSkillListRequest.pb.h"
+#include "GuildBoxingSkillUpgradeRequest.pb.h"
+#include "GuildBoxingUpgradeRequest.pb.h"
+#include "GuildCreateRequest.pb.h"
+#include "GuildDescRequest.pb.h"
+#include "GuildDonateTimesAnswer.pb.h"
+#include "GuildDonationRequest.pb.h"
+#include "GuildEncourageAnswer.pb.h"
+#include "GuildExpelRequest.pb.h"
+#include "GuildHijackListAnswer.pb.h"
+#include "GuildListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
+#include "GuildOfficeRequest.pb.h"
+#include "GuildPlayerList.pb.h"
+#include "GuildSelfBarAccRequest.pb.h"
+#include "GuildSelfBarAnswer.pb.h"
+#include "GuildSelfBarDelegateInitAnswer.pb.h"
+#include "GuildSelfBarDelegateInitRequest.pb.h"
+#include "GuildSelfBarDelegateRewardRequest.pb.h"
+#include "GuildSelfBarGetRewardAnswer.pb.h"
+#include "GuildSelfBarGetRewardRequest.pb.h"
+#include "GuildSelfBarHelpAcceAnswer.pb.h"
+#include "GuildSelfBarHelpAcceNotify.pb.h"
+#include "GuildSelfBarHelpAcceRequest.pb.h"
+#include "GuildSelfBarHelpListAnswer.pb.h"
+#include "GuildSelfBarLevelRewardAnswer.pb.h"
+#include "GuildSelfBarLevelRewardRequest.pb.h"
+#include "GuildSelfBarMachaiMaintainRequest.pb.h"
+#include "GuildSelfBarMachaiRewardRequest.pb.h"
+#include "GuildSelfBarRankAnswer.pb.h"
+#include "GuildSelfBarUpgradeRequest.pb.h"
+#include "GuildSetRequest.pb.h"
+#include "GuildShopBuyRequest.pb.h"
+#include "GuildShopListAnswer.pb.h"
+#include "GuildSkillUpgradeRequest.pb.h"
+#include "GuildStoreDemandListAnswer.pb.h"
+#include "GuildStoreDemandListRequest.pb.h"
+#include "GuildStoreDemandRequest.pb.h"
+#include "GuildStoreDistributeRequest.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "GuildZhuizhaiInfoAnswer.pb.h"
+#include "GuildZhuizhaiListAnswer.pb.h"
+#include "GuildZhuizhaiListRequest.pb.h"
+#include "HijackAnswer.pb.h"
+#include "MyBeHijackListAnswer.pb.h"
+#include "PetDealerFightAnswer.pb.h"
+#include "PetDealerFightRewardAnswer.pb.h"
+#include "RaidActivitResetRequest.pb.h"
+#include "RaidCommitNotify.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "RaidGetRewardAnswer.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "RaidHelperAnswer.pb.h"
+#include "RaidLeaveAnswer.pb.h"
+#include "RaidOccupyGetRewardAnswer.pb.h"
+#include "RaidOccupyGetRewardRequest.pb.h"
+#include "RaidOccupyGetSelfAnswer.pb.h"
+#include "RaidOccupyListAnswer.pb.h"
+#include "RaidOccupyRequest.pb.h"
+#include "RaidRecordAnswer.pb.h"
+#include "RaidRoomCountBuyRequest.pb.h"
+#include "RaidRoomInviteNotify.pb.h"
+#include "RaidRoomInviteRequest.pb.h"
+#include "RaidRoomJoinAnswer.pb.h"
+#include "RaidRoomJoinNotify.pb.h"
+#include "RaidRoomJoinRequest.pb.h"
+#include "RaidRoomLeaveNotify.pb.h"
+#include "RaidRoomListExAnswer.pb.h"
+#include "RaidRoomLockAnswer.pb.h"
+#include "RaidRoomLockRequest.pb.h"
+#include "RaidRoomQuickJoinAnswer.pb.h"
+#include "RaidRoomQuickJoinRequest.pb.h"
+#include "RaidRoomRecordAnswer.pb.h"
+#include "RaidRoomStatusNotify.pb.h"
+#include "RaidRoomSurpluAnswer.pb.h"
+#include "RaidRoomSurpluRequest.pb.h"
+#include "RaidRoomSweepRequest.pb.h"
+#include "RaidRoomTirenNotify.pb.h"
+#include "RaidRoomTirenRequest.pb.h"
+#include "RaidSectionStarGiftGetRequest.pb.h"
+#include "RaidSectionStarGiftQueryAnswer.pb.h"
+#include "RaidStartNotify.pb.h"
+#include "RaidSurpluNotify.pb.h"
+#include "RaidSweepAnswer.pb.h"
+#include "RaidSweepRequest.pb.h"
+#include "SweepRaidOpenFlagNotify.pb.h"
+#include "SyncHitDataRequest.pb.h"
+#include "ThousandTowerGetInfoAnswer.pb.h"
+#include "ThousandTowerHistoryRecordAnswer.pb.h"
+#include "ThousandTowerHistoryRecordRequest.pb.h"
+#include "ThousandTowerPrevRankAnswer.pb.h"
+#include "ThousandTowerRaidRandGetAnswer.pb.h"
+#include "ThousandTowerRaidRankAnswer.pb.h"
+#include "ThousandTowerRaidSweepAnswer.pb.h"
+#include "ThousandTowerRaidSweepRequest.pb.h"
+#include "ZhuizhaiRequest.pb.h"
+#include "ZhuizhaiRewardAnswer.pb.h"
+
+#include "comm/MessagePrototype.h"
+
+namespace {
+
+// Raids and their records, occupation, team-copy rooms, the fight check record, competition and
+// pet-boss fights, boss raids and summons, the tower, the guild with its store, bar, boss and
+// boxing hall, and debt collection. Each class with every id it travels under.
+const MessageIdRow kRows[] = {
+    {20, sharedPrototype<SyncHitDataRequest>},
+    {688, sharedPrototype<SyncHitDataRequest>},
+    {50, sharedPrototype<RaidRecordAnswer>},
+    {51, sharedPrototype<RaidCreateRequest>},
+    {660, sharedPrototype<RaidCreateRequest>},
+    {55, sharedPrototype<RaidRoomJoinRequest>},
+    {56, sharedPrototype<RaidRoomJoinAnswer>},
+    {57, sharedPrototype<RaidRoomJoinNotify>},
+    {60, sharedPrototype<RaidRoomLeaveNotify>},
+    {64, sharedPrototype<RaidRoomSurpluRequest>},
+    {65, sharedPrototype<RaidRoomSurpluAnswer>},
+    {66, sharedPrototype<RaidActivitResetRequest>},
+    {75, sharedPrototype<RaidCommitNotify>},
+    {77, sharedPrototype<RaidStartNotify>},
+    {79, sharedPrototype<RaidLeaveAnswer>},
+    {80, sharedPrototype<RaidSweepRequest>},
+    {81, sharedPrototype<RaidSweepAnswer>},
+    {683, sharedPrototype<RaidSweepAnswer>},
+    {82, sharedPrototype<RaidGetRewardRequest>},
+    {83, sharedPrototype<RaidGetRewardAnswer>},
+    {248, sharedPrototype<RaidGetRewardAnswer>},
+    {238, sharedPrototype<CompetitiveRankNotify>},
+    {264, sharedPrototype<RaidSurpluNotify>},
+    {303, sharedPrototype<GuildListAnswer>},
+    {305, sharedPrototype<GuildListNumberAnswer>},
+    {306, sharedPrototype<GuildCreateRequest>},
+    {310, sharedPrototype<GuildAddRequest>},
+    {313, sharedPrototype<GuildPlayerList>},
+    {314, sharedPrototype<GuildAddApplyRequest>},
+    {318, sharedPrototype<GuildExpelRequest>},
+    {320, sharedPrototype<GuildOfficeRequest>},
+    {324, sharedPrototype<GuildDonationRequest>},
+    {326, sharedPrototype<GuildSkillUpgradeRequest>},
+    {328, sharedPrototype<GuildSkillUpgradeRequest>},
+    {332, sharedPrototype<GuildDescRequest>},
+    {334, sharedPrototype<GuildSetRequest>},
+    {337, sharedPrototype<GuildDonateTimesAnswer>},
+    {339, sharedPrototype<GuildShopListAnswer>},
+    {340, sharedPrototype<GuildShopBuyRequest>},
+    {345, sharedPrototype<RaidSectionStarGiftQueryAnswer>},
+    {347, sharedPrototype<RaidSectionStarGiftQueryAnswer>},
+    {346, sharedPrototype<RaidSectionStarGiftGetRequest>},
+    {355, sharedPrototype<FightInfoNotify>},
+    {367, sharedPrototype<GuildZhuizhaiInfoAnswer>},
+    {368, sharedPrototype<GuildZhuizhaiListRequest>},
+    {369, sharedPrototype<GuildZhuizhaiListAnswer>},
+    {370, sharedPrototype<ZhuizhaiRequest>},
+    {373, sharedPrototype<ZhuizhaiRewardAnswer>},
+    {375, sharedPrototype<MyBeHijackListAnswer>},
+    {377, sharedPrototype<GuildHijackListAnswer>},
+    {379, sharedPrototype<GuildBeHijackListAnswer>},
+    {385, sharedPrototype<HijackAnswer>},
+    {389, sharedPrototype<RaidHelperAnswer>},
+    {392, sharedPrototype<RaidOccupyRequest>},
+    {396, sharedPrototype<RaidOccupyRequest>},
+    {393, sharedPrototype<RaidOccupyListAnswer>},
+    {395, sharedPrototype<RaidOccupyGetSelfAnswer>},
+    {398, sharedPrototype<RaidOccupyGetRewardRequest>},
+    {399, sharedPrototype<RaidOccupyGetRewardAnswer>},
+    {417, sharedPrototype<SweepRaidOpenFlagNotify>},
+    {437, sharedPrototype<FightCheckData>},
+    {595, sharedPrototype<BossSummonRequest>},
+    {597, sharedPrototype<BossRaidCreateRequest>},
+    {614, sharedPrototype<BossRaidCreateRequest>},
+    {598, sharedPrototype<BossRaidCreateAnswer>},
+    {599, sharedPrototype<BossRaidLeaveRequest>},
+    {601, sharedPrototype<BossRaidInfoRequest>},
+    {602, sharedPrototype<BossRaidInfoAnswer>},
+    {603, sharedPrototype<BossRaidRankRequest>},
+    {607, sharedPrototype<BossRaidRankRequest>},
+    {604, sharedPrototype<BossRaidRankAnswer>},
+    {608, sharedPrototype<BossRaidRankAnswer>},
+    {613, sharedPrototype<BossRaidRankAnswer>},
+    {612, sharedPrototype<BossRaidRefreshMonsterNotify>},
+    {624, sharedPrototype<ThousandTowerRaidRandGetAnswer>},
+    {628, sharedPrototype<ThousandTowerRaidRandGetAnswer>},
+    {626, sharedPrototype<ThousandTowerRaidSweepAnswer>},
+    {634, sharedPrototype<ThousandTowerRaidSweepAnswer>},
+    {630, sharedPrototype<ThousandTowerGetInfoAnswer>},
+    {632, sharedPrototype<ThousandTowerRaidRankAnswer>},
+    {633, sharedPrototype<ThousandTowerRaidSweepRequest>},
+    {638, sharedPrototype<ThousandTowerPrevRankAnswer>},
+    {639, sharedPrototype<ThousandTowerHistoryRecordRequest>},
+    {640, sharedPrototype<ThousandTowerHistoryRecordAnswer>},
+    {653, sharedPrototype<BossRaidPlayerReliveNotify>},
+    {663, sharedPrototype<RaidRoomListExAnswer>},
+    {664, sharedPrototype<RaidRoomQuickJoinRequest>},
+    {665, sharedPrototype<RaidRoomQuickJoinAnswer>},
+    {666, sharedPrototype<RaidRoomInviteRequest>},
+    {668, sharedPrototype<RaidRoomInviteNotify>},
+    {671, sharedPrototype<RaidRoomTirenRequest>},
+    {673, sharedPrototype<RaidRoomTirenNotify>},
+    {674, sharedPrototype<RaidRoomLockRequest>},
+    {675, sharedPrototype<RaidRoomLockAnswer>},
+    {677, sharedPrototype<RaidRoomRecordAnswer>},
+    {680, sharedPrototype<RaidRoomStatusNotify>},
+    {681, sharedPrototype<RaidRoomStatusNotify>},
+    {682, sharedPrototype<RaidRoomSweepRequest>},
+    {690, sharedPrototype<RaidRoomCountBuyRequest>},
+    {694, sharedPrototype<BossRaidEntityBuffNotify>},
+    {695, sharedPrototype<BossRaidEntityBuffNotify>},
+    {696, sharedPrototype<BossRaidEntityBuffNotify>},
+    {697, sharedPrototype<BossRaidEntityBuffNotify>},
+    {698, sharedPrototype<BossSummonRaidOpenNotify>},
+    {700, sharedPrototype<GuildBoxingListAnswer>},
+    {701, sharedPrototype<GuildBoxingUpgradeRequest>},
+    {703, sharedPrototype<GuildBoxingSkillListRequest>},
+    {704, sharedPrototype<GuildBoxingSkillListAnswer>},
+    {705, sharedPrototype<GuildBoxingSkillUpgradeRequest>},
+    {712, sharedPrototype<GuildSelfBarAnswer>},
+    {713, sharedPrototype<GuildSelfBarUpgradeRequest>},
+    {715, sharedPrototype<GuildSelfBarGetRewardRequest>},
+    {716, sharedPrototype<GuildSelfBarGetRewardAnswer>},
+    {717, sharedPrototype<GuildSelfBarAccRequest>},
+    {721, sharedPrototype<GuildSelfBarMachaiMaintainRequest>},
+    {723, sharedPrototype<GuildSelfBarMachaiRewardRequest>},
+    {736, sharedPrototype<PetDealerFightAnswer>},
+    {739, sharedPrototype<PetDealerFightRewardAnswer>},
+    {751, sharedPrototype<GuildSelfBarHelpListAnswer>},
+    {752, sharedPrototype<GuildSelfBarHelpAcceRequest>},
+    {753, sharedPrototype<GuildSelfBarHelpAcceAnswer>},
+    {754, sharedPrototype<GuildSelfBarHelpAcceNotify>},
+    {756, sharedPrototype<GuildSelfBarRankAnswer>},
+    {757, sharedPrototype<GuildSelfBarLevelRewardRequest>},
+    {758, sharedPrototype<GuildSelfBarLevelRewardAnswer>},
+    {759, sharedPrototype<GuildSelfBarDelegateInitRequest>},
+    {760, sharedPrototype<GuildSelfBarDelegateInitAnswer>},
+    {761, sharedPrototype<GuildSelfBarDelegateRewardRequest>},
+    {784, sharedPrototype<GuildBossInfoAnswer>},
+    {785, sharedPrototype<GuildBossCommonRequest>},
+    {787, sharedPrototype<GuildBossCommonRequest>},
+    {802, sharedPrototype<GuildBossCommonRequest>},
+    {786, sharedPrototype<GuildEncourageAnswer>},
+    {788, sharedPrototype<GuildBossAttackAnswer>},
+    {789, sharedPrototype<GuildBossSyncHpRequest>},
+    {790, sharedPrototype<GuildBossSyncHpRequest>},
+    {791, sharedPrototype<GuildBossFightRewardAnswer>},
+    {793, sharedPrototype<GuildStoreListAnswer>},
+    {794, sharedPrototype<GuildStoreDemandRequest>},
+    {796, sharedPrototype<GuildStoreDemandListRequest>},
+    {797, sharedPrototype<GuildStoreDemandListAnswer>},
+    {798, sharedPrototype<GuildStoreDistributeRequest>},
+    {803, sharedPrototype<GuildBossAttackListAnswer>},
+};
+
+}  // namespace
+
+MessageIdGroup raidGuildMessageIds() { return {kRows, sizeof(kRows) / sizeof(kRows[0])}; }
