@@ -12,6 +12,7 @@
 #include "HuodesuipianSetEntry.pb.h"
 #include "MachaiShengxingriInfoAnswer.pb.h"
 #include "MachaiShengxingriSetAnswer.pb.h"
+#include "QuestListAnswer.pb.h"
 #include "ServerTextFormat.h"
 #include "TiantianyouliInfoAnswer.pb.h"
 #include "TiantianyouliSetEntry.pb.h"
@@ -149,6 +150,26 @@ uint32_t carnivalHappyPage(size_t claimed, size_t rewards) {
     size_t page = claimed / 4;
     if (claimed >= rewards && page > 0) --page;
     return static_cast<uint32_t>(page);
+}
+
+std::vector<const QuestData*> listedQuests(const QuestListAnswer& answer) {
+    std::vector<const QuestData*> quests;
+    for (const QuestData& q : answer.questentry()) {
+        if (q.id() != kHiddenQuestId) quests.push_back(&q);
+    }
+    return quests;
+}
+
+std::vector<const QuestData*> questScreenOrder(const QuestListAnswer& answer) {
+    std::vector<const QuestData*> quests = listedQuests(answer);
+    std::stable_partition(quests.begin(), quests.end(), [](const QuestData* q) { return q->state() == 2; });
+    return quests;
+}
+
+uint32_t loginRewardPage(uint32_t online) {
+    uint32_t page = online / 7;
+    if (online > 27 && page > 0) --page;
+    return page;
 }
 
 uint32_t remainingAttempts(uint32_t perReset, uint32_t resetCount, uint32_t used) {

@@ -17,6 +17,8 @@ class HuodesuipianSetEntry;
 class MachaiShengxingriInfoAnswer;
 class MachaiShengxingriRewardSetEntry;
 class MachaiShengxingriSetAnswer;
+class QuestData;
+class QuestListAnswer;
 class TiantianyouliInfoAnswer;
 class TiantianyouliSetEntry;
 
@@ -102,6 +104,14 @@ bool worshipRecorded(const CaishenjiadaoRewardNotify& notice);
 // for `claimed` claimed ids out of `rewards` rewards (four to a page).
 uint32_t carnivalConfirmShare(uint32_t cost);
 uint32_t carnivalHappyPage(size_t claimed, size_t rewards);
+
+// Quests: a list is read without the entries of id 9999; the quest screen shows the quests
+// waiting to be turned in (state 2) first, each group in list order.
+constexpr uint32_t kHiddenQuestId = 9999;
+std::vector<const QuestData*> listedQuests(const QuestListAnswer& answer);
+std::vector<const QuestData*> questScreenOrder(const QuestListAnswer& answer);
+// The page of the login-day rewards (seven days a page) after `online` claimed days.
+uint32_t loginRewardPage(uint32_t online);
 
 // Attempts left of an activity: perReset x (resets + 1) - used, never below 0.
 uint32_t remainingAttempts(uint32_t perReset, uint32_t resetCount, uint32_t used);

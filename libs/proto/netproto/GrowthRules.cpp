@@ -6,7 +6,10 @@
 
 #include "MaChaiData.pb.h"
 #include "PetAttr.pb.h"
+#include "PetDealerData.pb.h"
 #include "RedGiftNotify.pb.h"
+#include "SkillConfig.pb.h"
+#include "SkillListAnswer.pb.h"
 #include "TitleData.pb.h"
 
 namespace {
@@ -43,6 +46,39 @@ uint32_t dealerHpPercent(uint32_t curHp, float maxHp) {
     if (percent < 1.0) return 1;
     if (percent >= 99.0) return 100;
     return static_cast<uint32_t>(percent);
+}
+
+float dealerMaxHp(const PetDealerData& dealer) {
+    for (const PlayerAttr& a : dealer.attr()) {
+        if (a.id() == 1) return a.value();
+    }
+    return 1.0f;
+}
+
+std::vector<uint32_t> keptSkills(const SkillListAnswer& answer) {
+    std::vector<uint32_t> kept;
+    for (uint32_t id : answer.skilllist()) {
+        if (kept.size() == kMaxKeptSkills) break;
+        if (id != 0) kept.push_back(id);
+    }
+    return kept;
+}
+
+std::array<uint32_t, 4> skillBarOf(const SkillConfig& bar, const std::array<uint32_t, 4>& defaults) {
+    std::array<uint32_t, 4> slots = defaults;
+    for (int i = 0; i < bar.skillconf_size() && i < 4; ++i) {
+        if (bar.skillconf(i) > 0) slots[static_cast<size_t>(i)] = bar.skillconf(i);
+    }
+    return slots;
+}
+
+SkillConfig skillBarRequest(const std::array<uint32_t, 4>& slots) {
+    SkillConfig bar;
+    bar.set_result(0);
+    for (uint32_t seq : slots) {
+        if (seq != 0) bar.add_skillconf(seq);
+    }
+    return bar;
 }
 
 bool titleExpired(const TitleData& title, int64_t now) {

@@ -1,9 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class MaChaiData;
 class PetAttr;
+class PetDealerData;
+class SkillConfig;
+class SkillListAnswer;
 class RedGiftNotify;
 class TitleData;
 
@@ -25,6 +30,17 @@ int32_t petAttrShown(const PetAttr& attr);
 // A pet dealer's hit points in per cent as its place shows them: 0 when killed, else
 // cur x 100 / max truncated, at least 1, and 100 from 99 on. A maximum below 1 counts as 1.
 uint32_t dealerHpPercent(uint32_t curHp, float maxHp);
+// A dealer's maximum hit points: the value of its first attribute 1, or 1 when it has none.
+float dealerMaxHp(const PetDealerData& dealer);
+
+// The skills a player record keeps: the first 50 non-zero ids of the list, in order.
+constexpr size_t kMaxKeptSkills = 50;
+std::vector<uint32_t> keptSkills(const SkillListAnswer& answer);
+// The skill bar of a received 271: value i (from 0) goes to slot i + 1, only the first four
+// count, and a value of 0 leaves its slot at `defaults`.
+std::array<uint32_t, 4> skillBarOf(const SkillConfig& bar, const std::array<uint32_t, 4>& defaults);
+// The bar to save under 272: result 0 and the values of the filled slots in slot order.
+SkillConfig skillBarRequest(const std::array<uint32_t, 4>& slots);
 
 // A worn title with `ts` 4294967295 never expires; any other expires once `ts` lies before now.
 bool titleExpired(const TitleData& title, int64_t now);

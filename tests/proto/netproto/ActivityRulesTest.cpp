@@ -14,6 +14,7 @@
 #include "HuodesuipianSetEntry.pb.h"
 #include "MachaiShengxingriInfoAnswer.pb.h"
 #include "MachaiShengxingriSetAnswer.pb.h"
+#include "QuestListAnswer.pb.h"
 #include "TiantianyouliInfoAnswer.pb.h"
 #include "TiantianyouliSetEntry.pb.h"
 
@@ -263,6 +264,33 @@ TEST(Carnival, ConfirmationShareAndHappyPages) {
     for (const auto& c : cases) {
         EXPECT_EQ(carnivalHappyPage(c.claimed, c.rewards), c.page) << c.claimed << " of " << c.rewards;
     }
+}
+
+TEST(Quests, HiddenEntriesAreSkippedAndDoneQuestsComeFirst) {
+    QuestListAnswer list;
+    const uint32_t rows[][2] = {{101, 1}, {9999, 2}, {102, 2}, {103, 0}, {104, 2}};
+    for (const auto& r : rows) {
+        QuestData* q = list.add_questentry();
+        q->set_id(r[0]);
+        q->set_state(r[1]);
+    }
+    std::vector<uint32_t> listed, shown;
+    for (const QuestData* q : listedQuests(list)) listed.push_back(q->id());
+    for (const QuestData* q : questScreenOrder(list)) shown.push_back(q->id());
+    EXPECT_EQ(listed, (std::vector<uint32_t>{101, 102, 103, 104}));
+    EXPECT_EQ(shown, (std::vector<uint32_t>{102, 104, 101, 103}));
+
+    QuestListAnswer hidden;
+    hidden.add_questentry()->set_id(9999);
+    EXPECT_TRUE(listedQuests(hidden).empty());
+}
+
+TEST(Quests, LoginRewardPages) {
+    EXPECT_EQ(loginRewardPage(0), 0u);
+    EXPECT_EQ(loginRewardPage(6), 0u);
+    EXPECT_EQ(loginRewardPage(7), 1u);
+    EXPECT_EQ(loginRewardPage(27), 3u);
+    EXPECT_EQ(loginRewardPage(28), 3u);
 }
 
 TEST(Attempts, LeftPerResetAndNeverBelowZero) {

@@ -5,7 +5,10 @@
 #include "GrowthRules.h"
 #include "MaChaiData.pb.h"
 #include "PetAttr.pb.h"
+#include "PetDealerData.pb.h"
 #include "RedGiftNotify.pb.h"
+#include "SkillConfig.pb.h"
+#include "SkillListAnswer.pb.h"
 #include "TitleData.pb.h"
 
 namespace {
@@ -55,6 +58,47 @@ TEST(Pets, AttributesAndDealerHitPoints) {
     EXPECT_EQ(dealerHpPercent(989, 1000), 98u);
     EXPECT_EQ(dealerHpPercent(995, 1000), 100u);
     EXPECT_EQ(dealerHpPercent(5, 0.0f), 100u);  // a missing maximum counts as 1
+}
+
+TEST(Pets, DealerMaximumIsItsFirstAttributeOne) {
+    PetDealerData dealer;
+    EXPECT_FLOAT_EQ(dealerMaxHp(dealer), 1.0f);
+    PlayerAttr* attack = dealer.add_attr();
+    attack->set_id(2);
+    attack->set_value(50.0f);
+    PlayerAttr* hp = dealer.add_attr();
+    hp->set_id(1);
+    hp->set_value(1000.0f);
+    PlayerAttr* later = dealer.add_attr();
+    later->set_id(1);
+    later->set_value(5.0f);
+    EXPECT_FLOAT_EQ(dealerMaxHp(dealer), 1000.0f);
+}
+
+TEST(Skills, ListKeepsTheFirstFiftyNonZeroIds) {
+    SkillListAnswer list;
+    list.add_skilllist(0);
+    for (uint32_t i = 1; i <= 60; ++i) list.add_skilllist(1000 * i);
+    const auto kept = keptSkills(list);
+    ASSERT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept.front(), 1000u);
+    EXPECT_EQ(kept.back(), 50000u);
+}
+
+TEST(Skills, BarReadsFourValuesByPositionAndSavesOnlyFilledSlots) {
+    SkillConfig received;
+    for (uint32_t v : {7u, 0u, 9u, 4u, 8u}) received.add_skillconf(v);
+    EXPECT_EQ(skillBarOf(received, {1, 2, 3, 5}), (std::array<uint32_t, 4>{7, 2, 9, 4}));
+    SkillConfig shortBar;
+    shortBar.add_skillconf(6);
+    EXPECT_EQ(skillBarOf(shortBar, {1, 2, 3, 5}), (std::array<uint32_t, 4>{6, 2, 3, 5}));
+
+    const SkillConfig two = skillBarRequest({11, 12, 0, 0});
+    EXPECT_EQ(two.result(), 0u);
+    ASSERT_EQ(two.skillconf_size(), 2);
+    EXPECT_FALSE(two.has_job());
+    EXPECT_EQ(skillBarRequest({11, 12, 13, 14}).skillconf_size(), 4);
+    EXPECT_EQ(skillBarRequest({0, 12, 0, 14}).SerializePartialAsString(), std::string("\x08\x00\x12\x02\x0c\x0e", 6));
 }
 
 TEST(Titles, AllBitsSetNeverExpires) {
