@@ -4,7 +4,7 @@ namespace cocos2d {
 namespace {
 // Frame times summed in floating point land a hair short of a duration.
 constexpr double kEndSlack = 1e-5;
-}
+}  // namespace
 
 bool ActionInterval::initWithDuration(float seconds) {
     duration_ = seconds > 0 ? seconds : 0;
@@ -23,8 +23,12 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kEndSlack >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kEndSlack >= duration_;
+}
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 }  // namespace cocos2d

@@ -10,7 +10,9 @@ namespace cocos2d {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(Node* target) const {
     auto it = byTarget_.find(target);
@@ -93,8 +95,8 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
     Element* element = find(target);
     if (!element) return 0;
-    return static_cast<size_t>(
-        std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                             [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -111,6 +113,9 @@ bool ActionManager::isTargetPaused(Node* target) const {
 }
 
 void ActionManager::update(float dt) {
+    // May be called again from inside an action (fast-forwarding); only the outermost call
+    // drops removed entries, so the indices of the outer walk stay valid.
+    const bool nested = updating_;
     updating_ = true;
     const size_t elementCount = elements_.size();
     for (size_t e = 0; e < elementCount; ++e) {
@@ -125,6 +130,7 @@ void ActionManager::update(float dt) {
             action->release();
         }
     }
+    if (nested) return;
     updating_ = false;
     purge();
 }

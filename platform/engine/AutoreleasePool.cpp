@@ -8,7 +8,9 @@ namespace cocos2d {
 
 AutoreleasePool::AutoreleasePool(const std::string& name) : name_(name) {}
 
-AutoreleasePool::~AutoreleasePool() { clear(); }
+AutoreleasePool::~AutoreleasePool() {
+    clear();
+}
 
 void AutoreleasePool::addObject(Ref* object) {
     if (object) objects_.push_back(object);

@@ -124,6 +124,8 @@ void Director::mainLoop(float dt) {
     PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
-void Director::mainLoop() { mainLoop(static_cast<float>(animationInterval_)); }
+void Director::mainLoop() {
+    mainLoop(static_cast<float>(animationInterval_));
+}
 
 }  // namespace cocos2d

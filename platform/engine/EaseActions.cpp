@@ -43,7 +43,9 @@ EaseSineIn* EaseSineIn::create(ActionInterval* action) {
     return ease;
 }
 
-void EaseSineIn::update(float t) { inner_->update(clampEnds(t, 1.0 - std::cos(t * kPi / 2))); }
+void EaseSineIn::update(float t) {
+    inner_->update(clampEnds(t, 1.0 - std::cos(t * kPi / 2)));
+}
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action) {
     if (!action) return nullptr;
@@ -53,7 +55,9 @@ EaseSineOut* EaseSineOut::create(ActionInterval* action) {
     return ease;
 }
 
-void EaseSineOut::update(float t) { inner_->update(clampEnds(t, std::sin(t * kPi / 2))); }
+void EaseSineOut::update(float t) {
+    inner_->update(clampEnds(t, std::sin(t * kPi / 2)));
+}
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     if (!action) return nullptr;
@@ -63,6 +67,8 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     return ease;
 }
 
-void EaseSineInOut::update(float t) { inner_->update(clampEnds(t, (1.0 - std::cos(t * kPi)) / 2)); }
+void EaseSineInOut::update(float t) {
+    inner_->update(clampEnds(t, (1.0 - std::cos(t * kPi)) / 2));
+}
 
 }  // namespace cocos2d

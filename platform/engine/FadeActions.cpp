@@ -21,7 +21,8 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (!target_) return;
-    const float value = static_cast<float>(start_) + (static_cast<float>(end_) - static_cast<float>(start_)) * t;
+    const float value =
+        static_cast<float>(start_) + (static_cast<float>(end_) - static_cast<float>(start_)) * t;
     target_->setOpacity(static_cast<GLubyte>(std::lround(value)));
 }
 

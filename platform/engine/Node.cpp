@@ -42,7 +42,9 @@ Node::~Node() {
 
 // ---------------------------------------------------------------- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
@@ -113,13 +115,17 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
@@ -205,11 +211,17 @@ void Node::cleanup() {
 
 void Node::update(float) {}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
-void Node::scheduleUpdateWithPriority(int priority) { scheduler_->scheduleUpdate(this, priority, !running_); }
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler_->scheduleUpdate(this, priority, !running_);
+}
 
-void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler_->unscheduleUpdate(this);
+}
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
     scheduler_->schedule(callback, this, 0.0f, !running_, key);
@@ -219,8 +231,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
     scheduler_->schedule(callback, this, interval, !running_, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
     scheduler_->schedule(callback, this, interval, repeat, delay, !running_, key);
 }
 
@@ -228,11 +240,17 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     scheduler_->schedule(callback, this, 0.0f, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler_->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler_->unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler_->unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler_->isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler_->isScheduled(key, const_cast<Node*>(this));
+}
 
 void Node::pause() {
     scheduler_->pauseTarget(this);
@@ -252,13 +270,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actionManager_->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
+void Node::stopAction(Action* action) {
+    actionManager_->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actionManager_->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const {
+    return actionManager_->getActionByTag(tag, const_cast<Node*>(this));
+}
 
 size_t Node::getNumberOfRunningActions() const {
     return actionManager_->getNumberOfRunningActionsInTarget(const_cast<Node*>(this));

@@ -64,7 +64,10 @@ public:
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
     const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { setScaleX(scaleX); setScaleY(scaleY); }
+    void setScale(float scaleX, float scaleY) {
+        setScaleX(scaleX);
+        setScaleY(scaleY);
+    }
     virtual void setScaleX(float scaleX) { scaleX_ = scaleX; }
     virtual void setScaleY(float scaleY) { scaleY_ = scaleY; }
     // The X scale; ask the axes when they differ.
@@ -99,8 +102,8 @@ public:
     void unscheduleUpdate();
     void schedule(const std::function<void(float)>& callback, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     // Interval callbacks and the update.

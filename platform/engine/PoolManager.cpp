@@ -24,11 +24,17 @@ void PoolManager::destroyInstance() {
     delete manager;
 }
 
-PoolManager::PoolManager() { pools_.push_back(std::make_unique<AutoreleasePool>("cocos2d autorelease pool")); }
+PoolManager::PoolManager() {
+    pools_.push_back(std::make_unique<AutoreleasePool>("cocos2d autorelease pool"));
+}
 
-AutoreleasePool* PoolManager::getCurrentPool() const { return pools_.back().get(); }
+AutoreleasePool* PoolManager::getCurrentPool() const {
+    return pools_.back().get();
+}
 
-void PoolManager::push(const std::string& name) { pools_.push_back(std::make_unique<AutoreleasePool>(name)); }
+void PoolManager::push(const std::string& name) {
+    pools_.push_back(std::make_unique<AutoreleasePool>(name));
+}
 
 void PoolManager::pop() {
     if (pools_.size() <= 1) return;

@@ -11,7 +11,9 @@ constexpr double kDueSlack = 1e-5;
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-bool Scheduler::hasAnything(void* target) const { return pausedByTarget_.count(target) != 0; }
+bool Scheduler::hasAnything(void* target) const {
+    return pausedByTarget_.count(target) != 0;
+}
 
 void Scheduler::noteScheduled(void* target, bool paused, bool hadAnything) {
     if (!hadAnything) pausedByTarget_[target] = paused;
@@ -53,8 +55,8 @@ void Scheduler::unscheduleUpdate(void* target) {
     if (!updating_) purge();
 }
 
-void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
+                         bool paused, const std::string& key) {
     schedule(callback, target, interval, CC_REPEAT_FOREVER, 0.0f, paused, key);
 }
 

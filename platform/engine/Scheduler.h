@@ -34,10 +34,11 @@ public:
     // changes nothing; with another priority it moves the target.
     template <class T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdateFunction([target](float dt) { target->update(dt); }, static_cast<void*>(target), priority,
-                               paused);
+        scheduleUpdateFunction([target](float dt) { target->update(dt); }, static_cast<void*>(target),
+                               priority, paused);
     }
-    void scheduleUpdateFunction(const std::function<void(float)>& callback, void* target, int priority, bool paused);
+    void scheduleUpdateFunction(const std::function<void(float)>& callback, void* target, int priority,
+                                bool paused);
     void unscheduleUpdate(void* target);
 
     // `callback` gets the time it covers (the interval, or the frame time when interval is 0).
@@ -46,8 +47,8 @@ public:
     // same key and target again replaces the callback and restarts its count.
     void schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
                   const std::string& key);
-    void schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, void* target, float interval,
+                  unsigned int repeat, float delay, bool paused, const std::string& key);
     void unschedule(const std::string& key, void* target);
     // Interval callbacks and the update of `target`.
     void unscheduleAllForTarget(void* target);

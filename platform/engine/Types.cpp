@@ -13,6 +13,8 @@ const Color3B Color3B::BLACK(0, 0, 0);
 const Color4B Color4B::WHITE(255, 255, 255, 255);
 const Color4B Color4B::BLACK(0, 0, 0, 255);
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 }  // namespace cocos2d

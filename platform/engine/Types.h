@@ -13,8 +13,16 @@ struct Vec2 {
     Vec2 operator+(const Vec2& o) const { return Vec2(x + o.x, y + o.y); }
     Vec2 operator-(const Vec2& o) const { return Vec2(x - o.x, y - o.y); }
     Vec2 operator*(float s) const { return Vec2(x * s, y * s); }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
     float length() const;

@@ -19,11 +19,20 @@ std::string escape(const std::string& s) {
     out.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -39,11 +48,20 @@ bool unescape(const std::string& s, std::string& out) {
         }
         if (++i == s.size()) return false;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -69,7 +87,9 @@ void UserDefault::destroyInstance() {
     g_userDefault = nullptr;
 }
 
-UserDefault::UserDefault() : path_(FileUtils::getInstance()->getWritablePath() + "UserDefault.txt") { load(); }
+UserDefault::UserDefault() : path_(FileUtils::getInstance()->getWritablePath() + "UserDefault.txt") {
+    load();
+}
 
 void UserDefault::load() {
     const std::string text = FileUtils::getInstance()->getStringFromFile(path_);
@@ -131,15 +151,25 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return v ? *v : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, value ? "true" : "false"); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    set(key, value ? "true" : "false");
+}
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, std::to_string(value)); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    set(key, std::to_string(value));
+}
 
-void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, formatNumber("%.9g", value)); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    set(key, formatNumber("%.9g", value));
+}
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, formatNumber("%.17g", value)); }
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    set(key, formatNumber("%.17g", value));
+}
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, value);
+}
 
 void UserDefault::deleteValueForKey(const std::string& key) {
     if (values_.erase(key)) {

@@ -64,8 +64,8 @@ TEST_F(ActionTest, IntervalActionsEndOnTheirValues) {
     EXPECT_FLOAT_EQ(node->getRotation(), 370);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
-    node->runAction(Sequence::create(FadeOut::create(0.1f), ScaleTo::create(0.1f, 1), RotateBy::create(0.1f, -90),
-                                     FadeIn::create(0.1f), nullptr));
+    node->runAction(Sequence::create(FadeOut::create(0.1f), ScaleTo::create(0.1f, 1),
+                                     RotateBy::create(0.1f, -90), FadeIn::create(0.1f), nullptr));
     frames(12);  // 0.2 s: faded out and scaled, not yet turned
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_FLOAT_EQ(node->getRotation(), 370);
@@ -78,8 +78,7 @@ TEST_F(ActionTest, IntervalActionsEndOnTheirValues) {
 TEST_F(ActionTest, SequenceRunsInOrderAndCallFuncFiresOnce) {
     std::vector<std::string> order;
     node->runAction(Sequence::create(CallFunc::create([&] { order.push_back("first"); }),
-                                     DelayTime::create(0.5f),
-                                     CallFuncN::create([&](Node* n) {
+                                     DelayTime::create(0.5f), CallFuncN::create([&](Node* n) {
                                          order.push_back(n == node ? "second on node" : "second elsewhere");
                                      }),
                                      MoveTo::create(0.5f, Vec2(100, 0)),
@@ -100,9 +99,8 @@ TEST_F(ActionTest, SequenceRunsInOrderAndCallFuncFiresOnce) {
 
 TEST_F(ActionTest, RepeatCountsAndRepeatForeverKeepsGoingUntilStopped) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }),
-                                                    nullptr),
-                                   3));
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 3));
     frames(30);
     EXPECT_EQ(calls, 3);
     frames(30);
@@ -139,12 +137,13 @@ TEST_P(EaseShape, HalfwayValueFollowsTheCurveAndEndsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, EaseShape,
-    ::testing::Values(EaseCase{"SineIn", [](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); },
-                               0.29289322f},  // 1 - cos(pi/4)
-                      EaseCase{"SineOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); },
-                               0.70710678f},  // sin(pi/4)
-                      EaseCase{"SineInOut",
-                               [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); }, 0.5f}),
+    ::testing::Values(
+        EaseCase{"SineIn", [](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); },
+                 0.29289322f},  // 1 - cos(pi/4)
+        EaseCase{"SineOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); },
+                 0.70710678f},  // sin(pi/4)
+        EaseCase{"SineInOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); },
+                 0.5f}),
     [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionTest, InstantActionsShowHideAndRemoveSelf) {
@@ -158,8 +157,8 @@ TEST_F(ActionTest, InstantActionsShowHideAndRemoveSelf) {
     doomed->autorelease();
     node->addChild(doomed);
     int after = 0;
-    doomed->runAction(Sequence::create(Hide::create(), DelayTime::create(0.1f), Show::create(), RemoveSelf::create(),
-                                       CallFunc::create([&] { ++after; }), nullptr));
+    doomed->runAction(Sequence::create(Hide::create(), DelayTime::create(0.1f), Show::create(),
+                                       RemoveSelf::create(), CallFunc::create([&] { ++after; }), nullptr));
     frames(1);
     EXPECT_FALSE(doomed->isVisible());
     frames(5);
@@ -191,6 +190,24 @@ TEST_F(ActionTest, ActionsOfANodeOutsideTheSceneWait) {
     frames(6);
     EXPECT_EQ(loose->getPosition(), Vec2(5, 5));
     loose->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTest, ActionManagerStepsAgainFromInsideAnAction) {
+    auto* other = Node::create();
+    node->addChild(other);
+    other->runAction(MoveTo::create(1.0f, Vec2(100, 0)));
+    // Fast-forward half a second from inside a callback, then leave the scene.
+    node->retain();
+    node->runAction(Sequence::create(CallFunc::create([&] { director()->getActionManager()->update(0.5f); }),
+                                     RemoveSelf::create(), nullptr));
+    frames(1);
+    EXPECT_NEAR(other->getPositionX(), 50 + 100.0f / 60, 1e-2);  // the frame's own step and the half second
+    EXPECT_EQ(node->getParent(), nullptr);
+    node->release();
 }
 
 }  // namespace

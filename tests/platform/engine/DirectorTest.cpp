@@ -9,7 +9,6 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-
 // A scene that notes its life cycle.
 class JournalScene : public Scene {
 public:
@@ -62,11 +61,11 @@ TEST_F(DirectorTest, SceneStackSwitchesAtTheNextFrame) {
     director()->popScene();
     frames(1);
     EXPECT_EQ(director()->getRunningScene(), nullptr);
-    EXPECT_EQ(journal, (Journal{"enter login", "draw login",                              //
+    EXPECT_EQ(journal, (Journal{"enter login", "draw login",                               //
                                 "exit login", "cleanup login", "enter city", "draw city",  // replaced
                                 "exit city", "enter battle", "draw battle",                // suspended
-                                "exit battle", "cleanup battle", "enter city", "draw city",
-                                "exit city", "cleanup city"}));
+                                "exit battle", "cleanup battle", "enter city", "draw city", "exit city",
+                                "cleanup city"}));
 }
 
 TEST_F(DirectorTest, StoppedAnimationAdvancesNothingAndTheClockCountsFrames) {

@@ -26,7 +26,9 @@ protected:
 // A node that notes its draws and life-cycle calls in a shared journal.
 class JournalNode : public cocos2d::Node {
 public:
-    JournalNode(std::vector<std::string>* journal, const std::string& name) : journal_(journal) { setName(name); }
+    JournalNode(std::vector<std::string>* journal, const std::string& name) : journal_(journal) {
+        setName(name);
+    }
     static JournalNode* make(std::vector<std::string>* journal, const std::string& name) {
         auto* node = new JournalNode(journal, name);
         node->autorelease();

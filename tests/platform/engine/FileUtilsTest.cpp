@@ -47,7 +47,7 @@ TEST_F(FileUtilsTest, MissingFilesReadAsEmpty) {
     EXPECT_TRUE(files->getDataFromFile("nothing.txt").isNull());
     EXPECT_EQ(files->fullPathForFilename(""), "");
     EXPECT_EQ(files->fullPathForFilename(dir.path() + "/bundle"), "");  // a directory is no file
-    EXPECT_TRUE(files->isFileExist(dir.path() + "/bundle/a.txt"));    // absolute names as they are
+    EXPECT_TRUE(files->isFileExist(dir.path() + "/bundle/a.txt"));      // absolute names as they are
 }
 
 TEST_F(FileUtilsTest, WritablePathFollowsTheRootAndIsCreated) {

@@ -82,22 +82,22 @@ TEST_P(TimerFrames, FiresAtTheFramesItsTimesGive) {
     std::vector<int> fired;
     int frame = 0;
     int target = 0;
-    scheduler()->schedule([&](float) { fired.push_back(frame); }, &target, c.interval, c.repeat, c.delay, false,
-                          "t");
+    scheduler()->schedule([&](float) { fired.push_back(frame); }, &target, c.interval, c.repeat, c.delay,
+                          false, "t");
     for (frame = 1; frame <= 20; ++frame) director()->mainLoop(0.1f);
     EXPECT_EQ(fired, c.firingFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scheduler, TimerFrames,
-    ::testing::Values(
-        TimerCase{"every_half_second", 0.5f, CC_REPEAT_FOREVER, 0.0f, {5, 10, 15, 20}},
-        TimerCase{"every_frame", 0.0f, CC_REPEAT_FOREVER, 0.0f,
-                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-        TimerCase{"three_times_in_all", 0.3f, 2, 0.0f, {3, 6, 9}},
-        TimerCase{"once_after_delay", 0.0f, 0, 0.7f, {7}},
-        TimerCase{"delay_then_interval", 0.4f, 2, 1.0f, {10, 14, 18}},
-        TimerCase{"interval_longer_than_run", 2.5f, CC_REPEAT_FOREVER, 0.0f, {}}),
+    ::testing::Values(TimerCase{"every_half_second", 0.5f, CC_REPEAT_FOREVER, 0.0f, {5, 10, 15, 20}},
+                      TimerCase{"every_frame", 0.0f, CC_REPEAT_FOREVER, 0.0f, {1,  2,  3,  4,  5,  6,  7,
+                                                                               8,  9,  10, 11, 12, 13, 14,
+                                                                               15, 16, 17, 18, 19, 20}},
+                      TimerCase{"three_times_in_all", 0.3f, 2, 0.0f, {3, 6, 9}},
+                      TimerCase{"once_after_delay", 0.0f, 0, 0.7f, {7}},
+                      TimerCase{"delay_then_interval", 0.4f, 2, 1.0f, {10, 14, 18}},
+                      TimerCase{"interval_longer_than_run", 2.5f, CC_REPEAT_FOREVER, 0.0f, {}}),
     [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, LongFrameCatchesUpAndCallbackGetsItsInterval) {
