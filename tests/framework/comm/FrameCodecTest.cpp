@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedFrames, ::testing::Values(
     FixedVector{"sevenByteTail", 1, 3, "01020304050607", "00116e6f578293e5a96201020304050607"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FrameKeyed, HeartbeatIsTheSealedHeaderOnlyFrame) {
+    uint8_t hb[10];
+    FrameCodec::buildHeartbeat(hb, 0x0102);
+    EXPECT_EQ(Bytes(hb, hb + 10), fromHex("000a84863d2c8ee93dbb"));
+}
+
 struct BlockCase { const char* name; size_t frameLength; size_t blocks; size_t clearTail; };
 
 class FrameBlocks : public FrameKeyed, public ::testing::WithParamInterface<BlockCase> {};
