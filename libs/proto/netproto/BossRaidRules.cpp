@@ -59,3 +59,34 @@ int64_t summonSecondWayPrice(int64_t price, int64_t secondCount, int64_t require
     if (required == 0) return 0;
     return price * secondCount / required;
 }
+
+bool rankWindowShowsOwnLine(const BossRaidRankAnswer& a, uint64_t ownId) { return a.myrank().id() == ownId; }
+
+bool rankWindowShowsLastAttack(const BossRaidRankAnswer& a) { return a.lastattack().hurt() != 0; }
+
+bool panelShowsOwnPosition(const BossRaidRankAnswer& a) { return a.myrank().hurt() != 0; }
+
+std::vector<SummonedBoss> summonedBosses(const BossRaidInfoAnswer& a, const std::vector<uint32_t>& tableRows) {
+    std::vector<SummonedBoss> out;
+    for (int i = 0; i < a.id_size(); ++i) {
+        SummonedBoss b;
+        b.id = a.id(i);
+        b.state = cellAt(a.state(), i);
+        b.lastLeft = cellAt(a.timestamp(), i);
+        b.playerCalls = cellAt(a.playercallnum(), i);
+        b.joins = cellAt(a.playerjoinnum(), i);
+        b.allCalls = cellAt(a.bosscallallnum(), i);
+        b.summoner = cellAt(a.summonplayerid(), i);
+        out.push_back(b);
+    }
+    for (uint32_t row : tableRows) {
+        bool listed = false;
+        for (const SummonedBoss& b : out) listed |= b.id == row;
+        if (!listed) {
+            SummonedBoss b;
+            b.id = row;
+            out.push_back(b);
+        }
+    }
+    return out;
+}

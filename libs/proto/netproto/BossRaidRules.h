@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BossRaidInfoAnswer;
 class BossRaidRankAnswer;
@@ -35,3 +36,27 @@ int panelRankLines(const BossRaidRankAnswer& answer);
 // row's second count; both divide as integers (toward zero). A required count of 0 costs 0.
 int64_t summonMissingItemsPrice(int64_t required, int64_t owned, int64_t price);
 int64_t summonSecondWayPrice(int64_t price, int64_t secondCount, int64_t required);
+
+// The boss ranking window shows the own line only when `myrank` names the own player, and the
+// last-attack line only when its damage is not 0. The battle panel hides the own position
+// while the own damage is 0.
+bool rankWindowShowsOwnLine(const BossRaidRankAnswer& answer, uint64_t ownId);
+bool rankWindowShowsLastAttack(const BossRaidRankAnswer& answer);
+bool panelShowsOwnPosition(const BossRaidRankAnswer& answer);
+
+// One boss of the summoned-boss screen. Rows of the summoned-boss table that the answer does
+// not list are added as bosses nobody has summoned (state 3, all counts 0).
+struct SummonedBoss {
+    uint32_t id = 0;
+    uint32_t state = 3;
+    uint32_t lastLeft = 0;
+    uint32_t playerCalls = 0;
+    uint32_t joins = 0;
+    uint32_t allCalls = 0;
+    uint64_t summoner = 0;
+    bool summoned() const { return state != 3; }
+};
+std::vector<SummonedBoss> summonedBosses(const BossRaidInfoAnswer& answer, const std::vector<uint32_t>& tableRows);
+
+// Counts left, never below 0.
+inline int64_t summonCountLeft(int64_t limit, int64_t used) { return limit > used ? limit - used : 0; }

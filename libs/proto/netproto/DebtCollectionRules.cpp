@@ -1,6 +1,11 @@
 #include "DebtCollectionRules.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "MyBeHijackListAnswer.pb.h"
+#include "ParallelColumns.h"
+#include "ZhuizhaiRewardAnswer.pb.h"
 
 int debtRunState(uint32_t runMachai, uint32_t starttime, uint64_t now, uint32_t duration) {
     if (runMachai == 0) return 1;
@@ -31,3 +36,28 @@ int64_t plunderLoss(uint32_t amount, uint32_t ratePercent, uint32_t plunders) {
 }
 
 int64_t plunderDaysAgo(uint32_t time, uint64_t now) { return int64_t(now / 86400) - int64_t(time / 86400); }
+
+std::vector<const HijackData*> plundersNewestFirst(const MyBeHijackListAnswer& records) {
+    std::vector<const HijackData*> out;
+    for (const HijackData& d : records.data()) out.push_back(&d);
+    std::stable_sort(out.begin(), out.end(), [](const HijackData* a, const HijackData* b) { return a->time() > b->time(); });
+    return out;
+}
+
+ShownDebtReward shownDebtReward(const ZhuizhaiRewardAnswer& r, const MyBeHijackListAnswer& records, bool prayed,
+                                uint32_t rate, const std::set<uint32_t>& protectedItems) {
+    ShownDebtReward s;
+    const uint32_t plunders = prayed ? 0 : r.behijackcount();
+    s.gold = int64_t(r.gold()) - plunderLoss(r.gold(), rate, plunders);
+    s.exp = r.exp();
+    for (int i = 0; i < r.itemid_size(); ++i) {
+        const uint32_t id = r.itemid(i);
+        const uint32_t num = cellAt(r.itemnum(), i);
+        const bool full = protectedItems.count(id) != 0;
+        s.items.push_back({id, int64_t(num) - (full ? 0 : plunderLoss(num, rate, plunders))});
+    }
+    auto newest = plundersNewestFirst(records);
+    const size_t listed = std::min<size_t>(r.behijackcount(), newest.size());
+    s.plunderers.assign(newest.begin(), newest.begin() + listed);
+    return s;
+}

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Debt collection and plunder, as the screens derive them from the messages.
 
@@ -21,3 +24,23 @@ int64_t plunderLoss(uint32_t amount, uint32_t ratePercent, uint32_t plunders);
 
 // Whole days of server time between a plunder and now (0: today).
 int64_t plunderDaysAgo(uint32_t time, uint64_t now);
+
+class MyBeHijackListAnswer;
+class HijackData;
+class ZhuizhaiRewardAnswer;
+
+// The reward of a finished run as the finish screen shows it. Prayed for: unreduced. Otherwise
+// the gold and every item count lose the plunder share once per plunder, except items that are
+// some debt level's first reward item (`protectedItems`), which are shown in full. Experience
+// is never reduced. `plunderers` are the first plunder records, at most one per plunder.
+struct ShownDebtReward {
+    int64_t gold = 0;
+    uint32_t exp = 0;
+    std::vector<std::pair<uint32_t, int64_t>> items;
+    std::vector<const HijackData*> plunderers;
+};
+ShownDebtReward shownDebtReward(const ZhuizhaiRewardAnswer& reward, const MyBeHijackListAnswer& records,
+                                bool prayed, uint32_t ratePercent, const std::set<uint32_t>& protectedItems);
+
+// Plunder records, newest first.
+std::vector<const HijackData*> plundersNewestFirst(const MyBeHijackListAnswer& records);

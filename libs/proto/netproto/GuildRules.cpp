@@ -1,9 +1,12 @@
 #include "GuildRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "GuildBossDomainData.pb.h"
+#include "GuildListAnswer.pb.h"
+#include "GuildPlayerList.pb.h"
 #include "GuildShopListAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
 #include "ParallelColumns.h"
@@ -91,4 +94,33 @@ std::string guildBossHpText(float fraction) {
     char text[32];
     std::snprintf(text, sizeof text, "%0.1f%s", double(fraction) * 100.0, "%");
     return text;
+}
+
+std::vector<const GuildCommonInfo*> orderedGuildList(const GuildListAnswer& answer) {
+    std::vector<const GuildCommonInfo*> list;
+    for (const GuildCommonInfo& g : answer.info()) list.push_back(&g);
+    std::stable_sort(list.begin(), list.end(), [](const GuildCommonInfo* a, const GuildCommonInfo* b) {
+        bool sa = isSystemGuild(a->presidentplayerid()), sb = isSystemGuild(b->presidentplayerid());
+        if (sa != sb) return sa;
+        return a->level() > b->level();
+    });
+    return list;
+}
+
+std::vector<const GuildPlayer*> orderedGuildMembers(const GuildPlayerList& members, uint64_t ownId,
+                                                    bool systemGuild) {
+    constexpr uint32_t kPresident = 1, kSecondPost = 2;
+    std::vector<const GuildPlayer*> own, president, second, rest;
+    for (const GuildPlayer& p : members.player()) {
+        if (p.playerid() == ownId) own.push_back(&p);
+        else if (p.office() == kPresident) {
+            if (!systemGuild) president.push_back(&p);
+        } else if (p.office() == kSecondPost) second.push_back(&p);
+        else rest.push_back(&p);
+    }
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const GuildPlayer* a, const GuildPlayer* b) { return a->fight_cap() > b->fight_cap(); });
+    std::vector<const GuildPlayer*> out;
+    for (auto* part : {&own, &president, &second, &rest}) out.insert(out.end(), part->begin(), part->end());
+    return out;
 }

@@ -2,10 +2,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/repeated_field.h>
 
 class GuildBossDomainData;
+class GuildCommonInfo;
+class GuildListAnswer;
+class GuildPlayer;
+class GuildPlayerList;
 class GuildShopListAnswer;
 class GuildStoreListAnswer;
 
@@ -68,3 +73,13 @@ bool guildBossPlaceLit(const GuildBossDomainData& place, int firstDay, int lastD
                        uint32_t guildAttackLimit);
 // The open boss's remaining hit points as the chapter screen prints them ("50.0%").
 std::string guildBossHpText(float fraction);
+
+// The guild list's order: system guilds first, then by level, highest first (ties keep the
+// answer's order).
+std::vector<const GuildCommonInfo*> orderedGuildList(const GuildListAnswer& answer);
+
+// The member list's order: the player's own record first; then the president, unless that is
+// the player, and never in a system guild (whose president is not listed); then the other
+// members of office 2; then the rest by fighting capacity, largest first.
+std::vector<const GuildPlayer*> orderedGuildMembers(const GuildPlayerList& members, uint64_t ownId,
+                                                    bool systemGuild);

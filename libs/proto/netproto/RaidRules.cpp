@@ -5,6 +5,7 @@
 #include "RaidCreateRequest.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "RaidSectionStarGiftGetRequest.pb.h"
+#include "RaidSurpluNotify.pb.h"
 
 RaidCreateRequest makeRaidCreateRequest(uint32_t raidId) {
     RaidCreateRequest r;
@@ -60,4 +61,33 @@ int64_t eliteEntriesLeft(uint32_t perDay, uint32_t resets, uint32_t used) {
 
 int64_t activityEntriesLeft(uint32_t perReset, uint32_t resets, uint32_t used) {
     return std::max<int64_t>(eliteEntriesLeft(perReset, resets, used), 0);
+}
+
+RemainingEntryTables rebuildRemainingEntries(const RaidSurpluNotify& n, const RemainingEntryLookups& t) {
+    RemainingEntryTables out;
+    for (const RaidSurpluData& e : n.elite_raid())
+        out.perStage[e.id()] = eliteEntriesLeft(uint32_t(t.stageEntriesPerDay(e.id())), e.reset(), e.count());
+    for (const RaidSurpluData& e : n.activ_raid()) {
+        std::optional<int64_t> perReset = t.activityEntriesPerReset(e.id());
+        if (!perReset) continue;
+        ActivityCounts c;
+        c.cooldownStart = e.ts();
+        c.resets = e.reset();
+        const int64_t cycles = int64_t(e.reset()) + 1;
+        switch (e.id()) {
+        case 1: case 2: case 6: case 7:
+            c.remaining = *perReset * cycles - e.count();
+            if (t.vipWaivesCooldown) c.cooldownStart = 0;
+            break;
+        case 9: c.remaining = t.vipHeroChallengeResets - e.reset(); break;
+        case 4: c.remaining = *perReset - e.count(); break;
+        default: c.remaining = *perReset * cycles - e.count(); break;
+        }
+        if (c.remaining < 0) c.remaining = 0;
+        out.perActivity[e.id()] = c;
+    }
+    for (const BossRaidData& b : n.boss_raid()) out.perStage[b.id()] = b.count();
+    for (int i = 0; i < n.raid_id_size() && i < n.raid_count_size(); ++i)
+        out.perStage.emplace(n.raid_id(i), n.raid_count(i));  // keeps a value set above
+    return out;
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 
 class RaidCreateRequest;
 class RaidGetRewardRequest;
 class RaidSectionStarGiftGetRequest;
+class RaidSurpluNotify;
 
 // A raid of the player alone, as most features create it (51): no `cost`.
 RaidCreateRequest makeRaidCreateRequest(uint32_t raidId);
@@ -42,3 +46,28 @@ RaidSectionStarGiftGetRequest starGiftRequestForTag(uint32_t tag);
 int64_t eliteEntriesLeft(uint32_t perDay, uint32_t resets, uint32_t used);
 // Entries left of an activity: per reset x (resets + 1) - used, not below 0.
 int64_t activityEntriesLeft(uint32_t perReset, uint32_t resets, uint32_t used);
+
+// What the player model needs to know of the tables to rebuild its counts.
+struct RemainingEntryLookups {
+    std::function<int64_t(uint32_t raidId)> stageEntriesPerDay;
+    // Entries per reset of an activity; none when the activity has no table row.
+    std::function<std::optional<int64_t>(uint32_t activityId)> activityEntriesPerReset;
+    bool vipWaivesCooldown = false;  // the player's VIP row has a positive no-cooldown value
+    int64_t vipHeroChallengeResets = 0;
+};
+
+struct ActivityCounts {
+    uint32_t cooldownStart = 0;
+    uint32_t resets = 0;
+    int64_t remaining = 0;
+};
+
+struct RemainingEntryTables {
+    std::map<uint32_t, int64_t> perStage;
+    std::map<uint32_t, ActivityCounts> perActivity;
+};
+
+// The day's remaining entries from a notice with result 0, built from nothing: elite stages
+// (not limited at 0), activities (never below 0; the hero challenge and the arena by their own
+// rules), boss raids' counts as given, then the further stages where no value is set yet.
+RemainingEntryTables rebuildRemainingEntries(const RaidSurpluNotify& notice, const RemainingEntryLookups& tables);

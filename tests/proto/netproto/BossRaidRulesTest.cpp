@@ -103,3 +103,41 @@ TEST(SummonPrices, DivideAsIntegers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BossRanking, WindowAndPanelLines) {
+    BossRaidRankAnswer a;
+    a.mutable_myrank()->set_id(4294967296ull);
+    a.mutable_myrank()->set_hurt(0);
+    a.mutable_lastattack()->set_hurt(0);
+    EXPECT_TRUE(rankWindowShowsOwnLine(a, 4294967296ull));
+    EXPECT_FALSE(rankWindowShowsOwnLine(a, 0));
+    EXPECT_FALSE(rankWindowShowsLastAttack(a));
+    EXPECT_FALSE(panelShowsOwnPosition(a));
+    a.mutable_lastattack()->set_hurt(1);
+    a.mutable_myrank()->set_hurt(5);
+    EXPECT_TRUE(rankWindowShowsLastAttack(a));
+    EXPECT_TRUE(panelShowsOwnPosition(a));
+}
+
+TEST(SummonedBosses, UnlistedRowsAreNotSummoned) {
+    BossRaidInfoAnswer a = bossList(2, {{30, 2}});
+    a.add_playercallnum(1);
+    a.add_playerjoinnum(4);
+    a.add_bosscallallnum(9);
+    a.add_summonplayerid(4294967297ull);
+    auto bosses = summonedBosses(a, {10, 30, 20});
+    ASSERT_EQ(bosses.size(), 3u);
+    EXPECT_EQ(bosses[0].id, 30u);
+    EXPECT_TRUE(bosses[0].summoned());
+    EXPECT_EQ(bosses[0].summoner, 4294967297ull);
+    EXPECT_EQ(bosses[1].id, 10u);
+    EXPECT_FALSE(bosses[1].summoned());
+    EXPECT_EQ(bosses[1].joins, 0u);
+    EXPECT_EQ(bosses[2].id, 20u);
+    EXPECT_EQ(summonCountLeft(3, 4), 0);
+    EXPECT_EQ(summonCountLeft(5, 4), 1);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DebtCollectionRules.h"
+#include "MyBeHijackListAnswer.pb.h"
+#include "ZhuizhaiRewardAnswer.pb.h"
 
 namespace {
 
@@ -31,6 +33,55 @@ TEST(Plunder, RecordDays) {
     EXPECT_EQ(plunderDaysAgo(86400 * 10 - 1, 86400 * 10), 1);
     EXPECT_EQ(plunderDaysAgo(86400 * 3, 86400 * 10), 7);
     EXPECT_EQ(kQuickPlunderList, 4294967295u);
+}
+
+}  // namespace
+
+namespace {
+
+ZhuizhaiRewardAnswer reward(uint32_t plunders) {
+    ZhuizhaiRewardAnswer r;
+    r.set_result(0);
+    r.set_gold(1000);
+    r.set_exp(300);
+    r.add_itemid(70001);
+    r.add_itemnum(50);
+    r.add_itemid(70500);  // a debt level's first reward item
+    r.add_itemnum(50);
+    r.set_behijackcount(plunders);
+    return r;
+}
+
+MyBeHijackListAnswer records() {
+    MyBeHijackListAnswer l;
+    for (uint32_t t : {100u, 300u, 200u}) {
+        HijackData* d = l.add_data();
+        d->set_time(t);
+        d->set_lostgold(t);
+    }
+    return l;
+}
+
+TEST(DebtReward, ReducedPerPlunderExceptProtectedItemsAndExperience) {
+    ShownDebtReward s = shownDebtReward(reward(2), records(), false, 10, {70500});
+    EXPECT_EQ(s.gold, 800);
+    EXPECT_EQ(s.exp, 300u);
+    ASSERT_EQ(s.items.size(), 2u);
+    EXPECT_EQ(s.items[0].second, 40);
+    EXPECT_EQ(s.items[1].second, 50);
+    ASSERT_EQ(s.plunderers.size(), 2u);
+    EXPECT_EQ(s.plunderers[0]->time(), 300u);  // newest first
+    EXPECT_EQ(s.plunderers[1]->time(), 200u);
+}
+
+TEST(DebtReward, PrayerKeepsEverythingAndPlunderersAreCapped) {
+    ShownDebtReward s = shownDebtReward(reward(5), records(), true, 10, {});
+    EXPECT_EQ(s.gold, 1000);
+    EXPECT_EQ(s.items[0].second, 50);
+    EXPECT_EQ(s.plunderers.size(), 3u);
+    ShownDebtReward none = shownDebtReward(reward(0), records(), false, 10, {});
+    EXPECT_EQ(none.gold, 1000);
+    EXPECT_TRUE(none.plunderers.empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GuildBossDomainData.pb.h"
+#include "GuildListAnswer.pb.h"
+#include "GuildPlayerList.pb.h"
 #include "GuildRules.h"
 #include "GuildShopListAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
@@ -115,6 +117,57 @@ TEST(GuildBoss, PlaceDaysAndRedPoint) {
     EXPECT_FALSE(guildBossPlaceLit(p, 1, 5, 3, 5));
     EXPECT_EQ(guildBossHpText(0.5f), "50.0%");
     EXPECT_EQ(guildBossHpText(0.0f), "0.0%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuildLists, SystemGuildsFirstThenByLevel) {
+    GuildListAnswer a;
+    auto add = [&](uint32_t id, uint32_t level, uint64_t president) {
+        GuildCommonInfo* g = a.add_info();
+        g->set_id(id);
+        g->set_level(level);
+        g->set_presidentplayerid(president);
+    };
+    add(1, 3, 55);
+    add(2, 9, 56);
+    add(3, 1, 10086);
+    add(4, 9, 57);
+    std::vector<uint32_t> order;
+    for (const GuildCommonInfo* g : orderedGuildList(a)) order.push_back(g->id());
+    EXPECT_EQ(order, (std::vector<uint32_t>{3, 2, 4, 1}));
+}
+
+GuildPlayerList members() {
+    GuildPlayerList list;
+    auto add = [&](uint64_t id, uint32_t office, uint32_t fc) {
+        GuildPlayer* p = list.add_player();
+        p->set_playerid(id);
+        p->set_office(office);
+        p->set_fight_cap(fc);
+    };
+    add(1, 0, 100);
+    add(2, 2, 50);
+    add(3, 1, 10);   // president
+    add(4, 0, 900);
+    add(5, 3, 500);
+    add(6, 2, 70);
+    return list;
+}
+
+std::vector<uint64_t> ids(const std::vector<const GuildPlayer*>& v) {
+    std::vector<uint64_t> out;
+    for (auto* p : v) out.push_back(p->playerid());
+    return out;
+}
+
+TEST(GuildLists, MembersOwnPresidentSecondPostThenStrength) {
+    GuildPlayerList list = members();
+    EXPECT_EQ(ids(orderedGuildMembers(list, 1, false)), (std::vector<uint64_t>{1, 3, 2, 6, 4, 5}));
+    EXPECT_EQ(ids(orderedGuildMembers(list, 3, false)), (std::vector<uint64_t>{3, 2, 6, 4, 5, 1}));
+    EXPECT_EQ(ids(orderedGuildMembers(list, 1, true)), (std::vector<uint64_t>{1, 2, 6, 4, 5}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "RaidGetRewardRequest.pb.h"
 #include "RaidRules.h"
 #include "RaidSectionStarGiftGetRequest.pb.h"
+#include "RaidSurpluNotify.pb.h"
 
 namespace {
 
@@ -75,6 +76,67 @@ TEST(RemainingEntries, EliteMayGoNegativeActivitiesStopAtZero) {
     EXPECT_EQ(eliteEntriesLeft(3, 0, 5), -2);
     EXPECT_EQ(activityEntriesLeft(3, 0, 5), 0);
     EXPECT_EQ(activityEntriesLeft(5, 2, 12), 3);
+}
+
+}  // namespace
+
+namespace {
+
+RaidSurpluData* addCount(google::protobuf::RepeatedPtrField<RaidSurpluData>* list, uint32_t id, uint32_t count,
+                         uint32_t reset, uint32_t ts) {
+    RaidSurpluData* d = list->Add();
+    d->set_id(id);
+    d->set_count(count);
+    d->set_reset(reset);
+    d->set_ts(ts);
+    return d;
+}
+
+RemainingEntryLookups lookups(bool waive) {
+    RemainingEntryLookups t;
+    t.stageEntriesPerDay = [](uint32_t) { return int64_t(3); };
+    t.activityEntriesPerReset = [](uint32_t id) -> std::optional<int64_t> {
+        if (id == 99) return std::nullopt;  // no table row
+        return 4;
+    };
+    t.vipWaivesCooldown = waive;
+    t.vipHeroChallengeResets = 2;
+    return t;
+}
+
+TEST(RemainingEntries, RebuiltFromTheNotice) {
+    RaidSurpluNotify n;
+    n.set_result(0);
+    addCount(n.mutable_elite_raid(), 2001, 5, 0, 0);   // 3 x 1 - 5 = -2, kept negative
+    addCount(n.mutable_elite_raid(), 2002, 1, 1, 0);   // 3 x 2 - 1 = 5
+    addCount(n.mutable_activ_raid(), 1, 3, 0, 500);    // 4 x 1 - 3 = 1
+    addCount(n.mutable_activ_raid(), 4, 6, 2, 600);    // arena: 4 - 6 -> 0
+    addCount(n.mutable_activ_raid(), 9, 0, 1, 700);    // hero challenge: 2 - 1 = 1
+    addCount(n.mutable_activ_raid(), 5, 2, 1, 800);    // other: 4 x 2 - 2 = 6
+    addCount(n.mutable_activ_raid(), 99, 0, 0, 900);   // no row: skipped
+    BossRaidData* boss = n.add_boss_raid();
+    boss->set_id(5001);
+    boss->set_count(2);
+    for (uint32_t id : {2001u, 5001u, 3001u}) n.add_raid_id(id);
+    for (uint32_t c : {40u, 41u, 42u}) n.add_raid_count(c);
+
+    RemainingEntryTables t = rebuildRemainingEntries(n, lookups(false));
+    EXPECT_EQ(t.perStage.at(2001), -2);
+    EXPECT_EQ(t.perStage.at(2002), 5);
+    EXPECT_EQ(t.perStage.at(5001), 2);   // from the boss list, not from the pairs
+    EXPECT_EQ(t.perStage.at(3001), 42);
+    EXPECT_EQ(t.perStage.size(), 4u);
+    EXPECT_EQ(t.perActivity.at(1).remaining, 1);
+    EXPECT_EQ(t.perActivity.at(1).cooldownStart, 500u);
+    EXPECT_EQ(t.perActivity.at(4).remaining, 0);
+    EXPECT_EQ(t.perActivity.at(9).remaining, 1);
+    EXPECT_EQ(t.perActivity.at(5).remaining, 6);
+    EXPECT_EQ(t.perActivity.at(5).resets, 1u);
+    EXPECT_EQ(t.perActivity.count(99), 0u);
+
+    RemainingEntryTables waived = rebuildRemainingEntries(n, lookups(true));
+    EXPECT_EQ(waived.perActivity.at(1).cooldownStart, 0u);
+    EXPECT_EQ(waived.perActivity.at(5).cooldownStart, 800u);
 }
 
 }  // namespace
