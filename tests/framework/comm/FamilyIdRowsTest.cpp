@@ -1,7 +1,7 @@
 // The id rows of the battle, social, raid and guild families against the protocol's list:
 // each group holds exactly its classes under exactly their ids, the ids of one class share one
 // prototype (also through the joined table), and a fully set body of each id's class goes
-// out in a frame and comes back into that prototype byte for byte.
+// out in a sealed frame and comes back into that prototype byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -260,14 +260,18 @@ TEST_P(FamilyIdRows, FullBodyTravelsInAFrameUnderEveryId) {
             ASSERT_EQ(ProtoPackTool::getByteFromProto(id, outgoing, &frame, length), 1);
             delete outgoing;
             ASSERT_EQ(size_t(length), body.size() + FrameCodec::kHeaderSize);
-            uint16_t wireId = 0;
-            std::memcpy(&wireId, frame + 2, sizeof wireId);
-            EXPECT_EQ(wireId, id);
-            const std::string sent(frame + FrameCodec::kHeaderSize, body.size());
+            // Sealed (sequence, CRC, cipher) as it goes out, cut as it comes in.
+            std::vector<uint8_t> wire(frame, frame + length);
+            ASSERT_EQ(FrameCodec::sealFrame(wire.data(), 7), size_t(length));
+            FrameCodec::CutFrame cut;
+            ASSERT_EQ(FrameCodec::cutFrame(wire.data(), wire.size(), cut), FrameCodec::Cut::Frame);
+            EXPECT_EQ(cut.id, id);
+            EXPECT_EQ(cut.length, size_t(length));
+            ASSERT_EQ(cut.bodyLength, body.size());
 
             prototype->Clear();
             char* received = nullptr;
-            ASSERT_TRUE(ProtoPackTool::getProtoFromByte(id, sent.data(), int(sent.size()), &received));
+            ASSERT_TRUE(ProtoPackTool::getProtoFromByte(id, cut.body, int(cut.bodyLength), &received));
             EXPECT_EQ(reinterpret_cast<MessageLite*>(received), prototype);
             EXPECT_EQ(prototype->SerializeAsString(), body);
         }
