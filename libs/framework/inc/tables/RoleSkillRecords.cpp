@@ -87,6 +87,23 @@ int firstFailingUnlock(const tagMapSet& map, const UnlockFacts& facts) {
     return -1;
 }
 
+int firstUnlockLevel(const tagMapSet& map) {
+    const int n = usedCount(map.unlockCount, 2);
+    for (int i = 0; i < n; ++i) {
+        if (map.unlock[i].type == 1) return map.unlock[i].value;
+    }
+    return 0;
+}
+
+std::vector<const tagMapSet*> mapsOfType(const ResMapTempete<tagMapSet>& table, int type) {
+    std::vector<const tagMapSet*> out;
+    forEachRecord(table, [&](const tagMapSet& map) {
+        if (map.type == type) out.push_back(&map);
+        return true;
+    });
+    return out;
+}
+
 int stageTimeLimit(const tagMapSet& map) {
     return map.timeLimit > 0 && map.type != 5 ? map.timeLimit : 0;
 }

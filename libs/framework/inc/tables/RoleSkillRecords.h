@@ -333,6 +333,12 @@ bool unlockCondHolds(const tagUnLockCond& cond, const UnlockFacts& facts);
 // entries are tested; an unused entry carries a type without a condition.
 int firstFailingUnlock(const tagMapSet& map, const UnlockFacts& facts);
 
+// The level of the first level condition (type 1) among the map's used entries; 0 for none.
+int firstUnlockLevel(const tagMapSet& map);
+
+// Maps of one `type`, in file order.
+std::vector<const tagMapSet*> mapsOfType(const ResMapTempete<tagMapSet>& table, int type);
+
 // Time limit of a stage in seconds, 0 for none (boss raids, type 5, never have one).
 int stageTimeLimit(const tagMapSet& map);
 

@@ -362,6 +362,7 @@ struct WingGrowthCase {
     Holdings h;
     bool possible;
 };
+void PrintTo(const WingGrowthCase& c, std::ostream* os) { *os << c.name; }
 
 class WingGrowthRule : public FashionWingTables, public ::testing::WithParamInterface<WingGrowthCase> {};
 

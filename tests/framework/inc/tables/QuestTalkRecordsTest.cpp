@@ -220,6 +220,7 @@ struct TalkDrawCase {
     int draw;
     std::string text;
 };
+void PrintTo(const TalkDrawCase& c, std::ostream* os) { *os << c.name; }
 
 class TalkLineDraw : public QuestTalkTables, public ::testing::WithParamInterface<TalkDrawCase> {};
 
@@ -265,6 +266,7 @@ struct GuideCase {
     std::set<int> finished;
     int started;  // 0 = none
 };
+void PrintTo(const GuideCase& c, std::ostream* os) { *os << c.name; }
 
 class GuideStart : public QuestTalkTables, public ::testing::WithParamInterface<GuideCase> {};
 
@@ -321,6 +323,7 @@ struct ChainCase {
     int quest, current, state;
     bool accepted, finished;
 };
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 class QuestChain : public QuestTalkTables, public ::testing::WithParamInterface<ChainCase> {};
 

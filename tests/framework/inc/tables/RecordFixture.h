@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct FieldCase {
     std::function<std::string()> actual;
     std::string expected;
 };
+
+inline void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 inline std::string caseName(const ::testing::TestParamInfo<FieldCase>& info) {
     std::string out;

@@ -289,6 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
                              str(m.iMountGroupNum) + ":" + str(m.mountGroups[0]) + "," + str(m.mountGroups[1]);
                   },
                   "2:111001,111002|2:11,12"},
+        FieldCase{"FirstLevelCondition", [] { return str(fightNS::firstUnlockLevel(forest())); }, "20"},
+        FieldCase{"NoLevelConditionWithoutUsedEntries",
+                  [] { return str(fightNS::firstUnlockLevel(*cfg().m_MapSet.getDataById(102))); }, "0"},
+        FieldCase{"MapsOfType",
+                  [] {
+                      std::string out;
+                      for (int type : {1, 5, 2}) out += str(fightNS::mapsOfType(cfg().m_MapSet, type).size());
+                      return out;
+                  },
+                  "110"},
         FieldCase{"StageTimeLimit", [] { return str(fightNS::stageTimeLimit(forest())); }, "120"},
         FieldCase{"BossRaidHasNoTimeLimit",
                   [] { return str(fightNS::stageTimeLimit(*cfg().m_MapSet.getDataById(102))); }, "0"},
@@ -328,6 +338,7 @@ struct ExpBarCase {
     int begin, end;
     bool full;
 };
+void PrintTo(const ExpBarCase& c, std::ostream* os) { *os << c.name; }
 
 class ExpBar : public RoleSkillTables, public ::testing::WithParamInterface<ExpBarCase> {};
 
@@ -353,6 +364,7 @@ struct NextRankCase {
     int skillId;
     int nextId;  // 0 = none
 };
+void PrintTo(const NextRankCase& c, std::ostream* os) { *os << c.name; }
 
 class SkillNextRank : public RoleSkillTables, public ::testing::WithParamInterface<NextRankCase> {};
 
