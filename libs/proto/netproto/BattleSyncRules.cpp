@@ -53,3 +53,12 @@ int32_t cutTowardZero(float engineValue) {
 uint64_t serverTimeMs(uint64_t localMs, int64_t offsetMs) {
     return localMs + static_cast<uint64_t>(offsetMs);
 }
+
+RelayedBuff relayedBuffOf(uint32_t buffId) {
+    switch (buffId) {
+    case 1: return RelayedBuff::Invincibility;
+    case 2: return RelayedBuff::SuperArmour;
+    case 21: return RelayedBuff::SuperArmourWithoutColour;
+    default: return RelayedBuff::None;
+    }
+}

@@ -56,3 +56,14 @@ int32_t cutTowardZero(float engineValue);
 
 // Server time in milliseconds: the local millisecond clock plus the server offset.
 uint64_t serverTimeMs(uint64_t localMs, int64_t offsetMs);
+
+// On notice 609 the new host runs the AI of the live monsters whose entity id fits in 32 bits.
+inline bool hostRunsAiOf(uint64_t entityId) { return entityId <= 0xFFFFFFFFull; }
+
+// A buff relayed by monster AI (695, 697): 1 invincibility, 2 super armour of the notice's
+// level, 21 the same without its colour; anything else has no effect.
+enum class RelayedBuff { None, Invincibility, SuperArmour, SuperArmourWithoutColour };
+RelayedBuff relayedBuffOf(uint32_t buffId);
+
+// Another player's revival (653) is carried out everywhere but on a world-boss map.
+inline bool revivesOnNotice(const SyncMode& mode) { return mode.specialMapType != 1; }

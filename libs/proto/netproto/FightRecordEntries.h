@@ -21,3 +21,19 @@ std::optional<int> henchmanBuffRow(int buffBase, int qualityLevel);
 
 // The recorded form of a henchman's buff: whole seconds of the duration, whole part of the value.
 SyncAddBufRequest makeAddBufRecord(uint64_t caller, int kind, float durationSeconds, float value);
+
+// What a henchman's buff kind (1 to 20) does to its caller: the buff manager's operation and
+// what its value is multiplied by. Kinds 3, 14 and 18 have no duration; any other kind gives
+// no buff (its entry is still recorded).
+enum class HenchmanBuffOp {
+    None, Invincibility, SuperArmour, HpRecover, HpAdd, AttackAdd, DefenceAdd, CritMul, Crit,
+    DamageAdd, DamageSub, ClearEnemyBuf, DelEnemyAttack, DelEnemyDefence, DelEnemyHit, ClearCd,
+    ModelSize, DelEnemyModelSize
+};
+enum class BuffScale { None, Value, ValueTimesCurrentHp, ValueTimesAttack, ValueTimesDefence };
+struct HenchmanBuff {
+    HenchmanBuffOp op = HenchmanBuffOp::None;
+    BuffScale scale = BuffScale::None;
+    bool timed = false;  // lasts the row's seconds x 1000 ms
+};
+HenchmanBuff henchmanBuffOf(int kind);

@@ -98,3 +98,19 @@ TEST(EntityIds, ZeroTakesTheNextAutomaticIdFrom10000) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SharedMapNotices, HostAiRevivalsAndRelayedBuffs) {
+    EXPECT_TRUE(hostRunsAiOf(4294967295ull));
+    EXPECT_FALSE(hostRunsAiOf(4294967296ull));
+    EXPECT_FALSE(revivesOnNotice({2, 1}));
+    EXPECT_TRUE(revivesOnNotice({2, 2}));
+    EXPECT_EQ(relayedBuffOf(1), RelayedBuff::Invincibility);
+    EXPECT_EQ(relayedBuffOf(2), RelayedBuff::SuperArmour);
+    EXPECT_EQ(relayedBuffOf(21), RelayedBuff::SuperArmourWithoutColour);
+    EXPECT_EQ(relayedBuffOf(3), RelayedBuff::None);
+    EXPECT_EQ(relayedBuffOf(0), RelayedBuff::None);
+}
+
+}  // namespace

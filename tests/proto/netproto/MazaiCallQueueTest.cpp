@@ -89,3 +89,22 @@ TEST(FightActions, HoldTheWholeBinaryBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HenchmanBuffs, KindsMapToOperations) {
+    EXPECT_EQ(henchmanBuffOf(1).op, HenchmanBuffOp::Invincibility);
+    EXPECT_EQ(henchmanBuffOf(3).op, HenchmanBuffOp::HpRecover);
+    EXPECT_FALSE(henchmanBuffOf(3).timed);
+    EXPECT_EQ(henchmanBuffOf(4).scale, BuffScale::ValueTimesCurrentHp);
+    EXPECT_EQ(henchmanBuffOf(9).op, HenchmanBuffOp::HpAdd);
+    EXPECT_EQ(henchmanBuffOf(9).scale, BuffScale::Value);
+    EXPECT_EQ(henchmanBuffOf(6).scale, BuffScale::ValueTimesDefence);
+    EXPECT_FALSE(henchmanBuffOf(14).timed);
+    EXPECT_FALSE(henchmanBuffOf(18).timed);
+    EXPECT_EQ(henchmanBuffOf(20).op, HenchmanBuffOp::DelEnemyModelSize);
+    EXPECT_EQ(henchmanBuffOf(0).op, HenchmanBuffOp::None);
+    EXPECT_EQ(henchmanBuffOf(21).op, HenchmanBuffOp::None);
+}
+
+}  // namespace
