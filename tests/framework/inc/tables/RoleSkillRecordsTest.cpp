@@ -204,7 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldCase{"ExpLevel2", [] { return str(cfg().m_ExpSet.getDataById(2)->exp); }, "100"},
         FieldCase{"ExpStaminaLevel3", [] { return str(cfg().m_ExpSet.getDataById(3)->maxStamina); }, "60"},
-        FieldCase{"RoleAttrRowsOfKey7", [] { return str(cfg().m_RoleAttrSet.getCount()); }, "3"},
+        FieldCase{"RoleAttrKeyedByOffset4",
+                  [] {
+                      const auto& index = cfg().m_RoleAttrSet.getMap();
+                      return str(index.count(7)) + "," + str(index.count(9)) + "," + str(index.count(1));
+                  },
+                  "2,1,0"},
         FieldCase{"AvatarModel", [] { return fightNS::recordText(cfg().m_AvatarResSet.getDataById(1001)->model); },
                   "hero_warrior"},
         FieldCase{"AvatarIconFillsField",
