@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameBlocks, ::testing::Values(
     BlockCase{"heartbeat", 10, 1, 0},
     BlockCase{"oneBlockAndTail", 17, 1, 7},
     BlockCase{"twoBlocks", 18, 2, 0},
+    BlockCase{"eightBlocksSideBySideAndOne", 75, 9, 1},
     BlockCase{"largestSent", 40960, 5119, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
