@@ -2,6 +2,7 @@
 
 #include "CompetitiveCompleteRequest.pb.h"
 #include "CompetitiveNumberListAnswer.pb.h"
+#include "ParallelColumns.h"
 
 uint32_t storedArenaPlace(uint32_t rank) { return rank >= 1 && rank <= 5000 ? rank : 0; }
 
@@ -29,4 +30,10 @@ ArenaHistoryMarks arenaHistoryMarks(uint32_t state) {
     case 2: return {false, -1, true};
     default: return {false, 0, false};
     }
+}
+
+std::vector<ArenaOpponent> arenaOpponents(const CompetitiveNumberListAnswer& a) {
+    std::vector<ArenaOpponent> out;
+    for (int i = 0; i < a.playerinfo_size() && i < 3; ++i) out.push_back({&a.playerinfo(i), cellAt(a.playerrank(), i)});
+    return out;
 }

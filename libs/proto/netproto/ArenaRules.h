@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class CompetitiveCompleteRequest;
 class CompetitiveNumberListAnswer;
+class UserInfo;
 
 // The player's arena place as stored: 1 to 5000, any other value 0 (unranked).
 uint32_t storedArenaPlace(uint32_t rank);
@@ -31,3 +33,11 @@ struct ArenaHistoryMarks {
     bool showsPlace;
 };
 ArenaHistoryMarks arenaHistoryMarks(uint32_t state);
+
+// The arena screen's opponents: at most three, each with its place (0 when the place list is
+// short).
+struct ArenaOpponent {
+    const UserInfo* info;
+    uint32_t place;
+};
+std::vector<ArenaOpponent> arenaOpponents(const CompetitiveNumberListAnswer& answer);

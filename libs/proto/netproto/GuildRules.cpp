@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "GuildBossDomainData.pb.h"
+#include "GuildBoxingListAnswer.pb.h"
+#include "GuildBoxingSkillListAnswer.pb.h"
 #include "GuildListAnswer.pb.h"
 #include "GuildPlayerList.pb.h"
 #include "GuildShopListAnswer.pb.h"
@@ -123,4 +125,16 @@ std::vector<const GuildPlayer*> orderedGuildMembers(const GuildPlayerList& membe
     std::vector<const GuildPlayer*> out;
     for (auto* part : {&own, &president, &second, &rest}) out.insert(out.end(), part->begin(), part->end());
     return out;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> boxingSchools(const GuildBoxingListAnswer& a) {
+    auto schools = idsWithCounts(a.id(), a.lv());
+    if (schools.size() > 4) schools.resize(4);
+    return schools;
+}
+
+std::map<uint32_t, uint32_t> boxingSkillLevels(const GuildBoxingSkillListAnswer& a) {
+    std::map<uint32_t, uint32_t> levels;
+    for (const auto& [id, lv] : idsWithCounts(a.id(), a.lv())) levels[id] = lv;
+    return levels;
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/repeated_field.h>
 
 class GuildBossDomainData;
+class GuildBoxingListAnswer;
+class GuildBoxingSkillListAnswer;
 class GuildCommonInfo;
 class GuildListAnswer;
 class GuildPlayer;
@@ -83,3 +87,8 @@ std::vector<const GuildCommonInfo*> orderedGuildList(const GuildListAnswer& answ
 // members of office 2; then the rest by fighting capacity, largest first.
 std::vector<const GuildPlayer*> orderedGuildMembers(const GuildPlayerList& members, uint64_t ownId,
                                                     bool systemGuild);
+
+// The boxing hall's schools with their levels, in answer order, at most four.
+std::vector<std::pair<uint32_t, uint32_t>> boxingSchools(const GuildBoxingListAnswer& answer);
+// A school's skill levels by skill id; a skill listed twice keeps its last level.
+std::map<uint32_t, uint32_t> boxingSkillLevels(const GuildBoxingSkillListAnswer& answer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MailListAnswer.pb.h"
+#include "ParallelColumns.h"
 
 std::string fillMailTemplate(const std::string& format,
                              const google::protobuf::RepeatedPtrField<std::string>& argv) {
@@ -46,3 +47,7 @@ bool hasUnreadMail(const MailListAnswer& answer) {
 }
 
 bool mailHoldsAttachments(const MailEntry& mail) { return mail.attachreceived() == 2; }
+
+std::vector<std::pair<uint32_t, uint32_t>> mailAttachments(const MailData& mail) {
+    return idsWithCounts(mail.attachitemid(), mail.attachitemnum());
+}

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/repeated_field.h>
 
+class MailData;
 class MailEntry;
 class MailListAnswer;
 
@@ -24,3 +27,6 @@ bool hasUnreadMail(const MailListAnswer& answer);
 
 // A mail still holds attachments to take (and so cannot be deleted).
 bool mailHoldsAttachments(const MailEntry& mail);
+
+// A mail's attachments: item id with its count, one per id.
+std::vector<std::pair<uint32_t, uint32_t>> mailAttachments(const MailData& mail);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ParallelColumns.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidOccupyListAnswer.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "RaidSectionStarGiftGetRequest.pb.h"
 #include "RaidSurpluNotify.pb.h"
@@ -90,4 +92,18 @@ RemainingEntryTables rebuildRemainingEntries(const RaidSurpluNotify& n, const Re
     for (int i = 0; i < n.raid_id_size() && i < n.raid_count_size(); ++i)
         out.perStage.emplace(n.raid_id(i), n.raid_count(i));  // keeps a value set above
     return out;
+}
+
+std::optional<StageOccupier> firstOccupier(const RaidOccupyListAnswer& a) {
+    if (a.raid_size() == 0) return std::nullopt;
+    StageOccupier o;
+    o.raid = a.raid(0);
+    o.playerid = cellAt(a.playerid(), 0);
+    o.name = cellAt(a.name(), 0);
+    o.hurt = cellAt(a.hurt(), 0);
+    o.job = cellAt(a.job(), 0);
+    if (o.job == 0) o.job = 1;
+    o.level = cellAt(a.level(), 0);
+    o.viplevel = cellAt(a.viplevel(), 0);
+    return o;
 }

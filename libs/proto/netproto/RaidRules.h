@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 class RaidCreateRequest;
 class RaidGetRewardRequest;
+class RaidOccupyListAnswer;
 class RaidSectionStarGiftGetRequest;
 class RaidSurpluNotify;
 
@@ -71,3 +73,16 @@ struct RemainingEntryTables {
 // (not limited at 0), activities (never below 0; the hero challenge and the arena by their own
 // rules), boss raids' counts as given, then the further stages where no value is set yet.
 RemainingEntryTables rebuildRemainingEntries(const RaidSurpluNotify& notice, const RemainingEntryLookups& tables);
+
+// The occupier the stage detail screen shows: entry 0 of the list (none when the list is
+// empty). A job of 0 shows the head of job 1.
+struct StageOccupier {
+    uint32_t raid = 0;
+    uint64_t playerid = 0;
+    std::string name;
+    uint32_t hurt = 0;
+    uint32_t job = 1;
+    uint32_t level = 0;
+    uint32_t viplevel = 0;
+};
+std::optional<StageOccupier> firstOccupier(const RaidOccupyListAnswer& answer);

@@ -2,6 +2,7 @@
 
 #include "ParallelColumns.h"
 #include "RankData.pb.h"
+#include "RankFirstAnswer.pb.h"
 #include "RankFirstRequest.pb.h"
 #include "RankListBaseAnswer.pb.h"
 #include "RankSetAnswer.pb.h"
@@ -96,3 +97,11 @@ bool rankActivityRunning(const RankSetAnswer& a, std::time_t now) {
     std::time_t end = localTime(a.endyear(), a.endmonth(), a.endday(), 23, 59, 59);
     return now >= start && now <= end;
 }
+
+std::vector<std::pair<uint32_t, uint32_t>> worshipRewardItems(const RankFirstAnswer& a) {
+    return idsWithCounts(a.rewardid(), a.rewardnum());
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> tierItems(const RankSetEntry& t) { return idsWithCounts(t.itemid(), t.itemnum()); }
+
+bool tierIsOnePlace(const RankSetEntry& t) { return t.paiminged() <= t.paimingst(); }

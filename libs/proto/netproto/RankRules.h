@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 class PlayerBaseInfo;
 class RankData;
+class RankFirstAnswer;
 class RankFirstRequest;
 class RankListBaseAnswer;
 class RankSetAnswer;
+class RankSetEntry;
 
 // A place of 1 to 5000 is shown; any other value shows the unranked mark.
 bool isShownPlace(uint32_t place);
@@ -49,3 +52,9 @@ int rankSetActivityType(uint32_t answerType);
 
 // An activity runs from 00:00:00 local time on its start day to 23:59:59 on its end day.
 bool rankActivityRunning(const RankSetAnswer& settings, std::time_t now);
+
+// The worship reward's items and a ranking tier's items, one pair per item id.
+std::vector<std::pair<uint32_t, uint32_t>> worshipRewardItems(const RankFirstAnswer& answer);
+std::vector<std::pair<uint32_t, uint32_t>> tierItems(const RankSetEntry& tier);
+// A tier of one place (caption of a single place) unless its last place is above its first.
+bool tierIsOnePlace(const RankSetEntry& tier);

@@ -5,6 +5,7 @@
 #include "ParallelColumns.h"
 #include "RaidRoomListExAnswer.pb.h"
 #include "RaidRoomQuickJoinAnswer.pb.h"
+#include "RaidRoomRecordAnswer.pb.h"
 
 int64_t teamCopyEntriesLeft(uint32_t freePerDay, uint32_t bought, uint32_t used) {
     return int64_t(bought) + freePerDay - used;
@@ -53,4 +54,13 @@ std::vector<RoomPlace> readRoomPlaces(const RaidRoomQuickJoinAnswer& a) {
         places.push_back(std::move(p));
     }
     return places;
+}
+
+void applyTeamCopyRecords(const RaidRoomRecordAnswer& a, std::map<uint32_t, TeamCopyDay>& copies) {
+    for (int i = 0; i < a.team_id_size(); ++i) {
+        TeamCopyDay& day = copies[a.team_id(i)];
+        day.used = cellAt(a.dekaron_count(), i);
+        day.bought = cellAt(a.buy_count(), i);
+    }
+    for (uint32_t id : a.history_raid()) copies[id].completedBefore = true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 class RaidRoomListExAnswer;
 class RaidRoomQuickJoinAnswer;
+class RaidRoomRecordAnswer;
 
 // A member's entries left of a team copy: bought + free per day - used (not clamped; below 1
 // is drawn red).
@@ -46,3 +48,11 @@ struct RoomPlace {
     bool ready = false;
 };
 std::vector<RoomPlace> readRoomPlaces(const RaidRoomQuickJoinAnswer& answer);
+
+// Entries used and bought today per team copy; an answer only changes the copies it names.
+struct TeamCopyDay {
+    uint32_t used = 0;
+    uint32_t bought = 0;
+    bool completedBefore = false;
+};
+void applyTeamCopyRecords(const RaidRoomRecordAnswer& answer, std::map<uint32_t, TeamCopyDay>& copies);

@@ -1,5 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+class ThousandTowerGetInfoAnswer;
+class ThousandTowerHistoryRecordAnswer;
+class ThousandTowerRaidRankAnswer;
 
 // The tower's ranking week, in the game's zone (`getNowTimeSecWithTimezone` seconds, whose
 // device-local calendar fields are the game's clock). A week starts at 05:00 on the Monday of
@@ -15,3 +21,29 @@ inline int64_t secondsUntilNextTowerWeek(int64_t nowTz, int64_t weekStart) { ret
 
 // A floor's bonus flag from an answer replaces the kept one only when it is set.
 inline uint32_t mergeFloorFlag(uint32_t kept, uint32_t incoming) { return incoming != 0 ? incoming : kept; }
+
+// The main screen's per-floor records, at most 150 (later entries are ignored). Element i of
+// an answer's lists is floor i + 1: floor number and best score always overwrite (the raid id
+// too, from the tower state), each bonus flag only when set.
+struct TowerFloorRecord {
+    uint32_t raidid = 0;
+    uint32_t floor = 0;
+    uint32_t bestScore = 0;
+    uint32_t tenSeconds = 0;
+    uint32_t continuous = 0;
+    uint32_t unharmed = 0;
+};
+class TowerFloorRecords {
+public:
+    static constexpr int kMaxFloors = 150;
+    void apply(const ThousandTowerGetInfoAnswer& state);
+    void apply(const ThousandTowerHistoryRecordAnswer& history);
+    const std::vector<TowerFloorRecord>& floors() const { return floors_; }
+
+private:
+    TowerFloorRecord& floor(int index);
+    std::vector<TowerFloorRecord> floors_;
+};
+
+// The week's floor count from the ranking's own line; none when the player is not listed.
+std::optional<uint32_t> ownTowerWeekFloors(const ThousandTowerRaidRankAnswer& ranking, uint64_t ownId);
