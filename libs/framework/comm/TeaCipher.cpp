@@ -20,8 +20,7 @@ inline void storeLe(uint8_t* p, uint32_t v) {
 }
 
 // Blocks are independent, so several go through the rounds side by side: one block's rounds
-// form a single dependency chain, and running kLanes chains at once keeps the CPU busy
-// (the compiler turns the lane loops into vector operations).
+// form a single dependency chain, and kLanes chains at once let the CPU overlap them.
 constexpr size_t kLanes = 8;
 
 template <bool Encipher>

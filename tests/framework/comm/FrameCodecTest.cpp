@@ -91,6 +91,18 @@ TEST(Tea, ReferenceAndCipherAgreeOnThePublishedZeroVector) {
     EXPECT_EQ(block[1], 0u);
 }
 
+TEST_F(FrameKeyed, OneBlockUnderTheFrameKeyMatchesTheReference) {
+    uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    uint32_t block[2] = {0x04030201u, 0x08070605u};
+    referenceEncipherBlock(bytes, kTestKey);
+    sg_encrypt(block);
+    EXPECT_EQ(block[0], bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
+    EXPECT_EQ(block[1], bytes[4] | (bytes[5] << 8) | (bytes[6] << 16) | (static_cast<uint32_t>(bytes[7]) << 24));
+    sg_decrypt(block);
+    EXPECT_EQ(block[0], 0x04030201u);
+    EXPECT_EQ(block[1], 0x08070605u);
+}
+
 // Vectors computed outside this code base (a short script of the same rules).
 struct FixedVector { const char* name; uint16_t id; uint16_t seq; const char* bodyHex; const char* frameHex; };
 
