@@ -15,6 +15,8 @@
 #include "GuildListNumberAnswer.pb.h"
 #include "GuildSelfBarAnswer.pb.h"
 #include "GuildSelfBarDelegateInitRequest.pb.h"
+#include "GuildSelfBarHelpListAnswer.pb.h"
+#include "GuildSelfBarRankAnswer.pb.h"
 #include "GuildZhuizhaiListRequest.pb.h"
 #include "MailDelRequest.pb.h"
 #include "RaidAiCommandNotify.pb.h"
@@ -201,6 +203,39 @@ TEST(RaidSocialIncompleteBodies, UnpackedListIsAcceptedToo) {
     ASSERT_TRUE(r.ParseFromString(bytes("08 01 08 02")));
     ASSERT_EQ(r.playerid_size(), 2);
     EXPECT_EQ(r.playerid(1), 2u);
+}
+
+TEST(RaidSocialIncompleteBodies, NestedEntryWithoutARequiredFieldFailsTheWhole) {
+    google::protobuf::LogSilencer quiet;
+    GuildSelfBarHelpListAnswer a;
+    a.set_result(0);
+    a.set_curcoin(10);
+    GuildSelfBarHelpData* help = a.add_helplist();
+    help->set_playerid(4294967296ull);
+    help->set_name("m");
+    help->set_level(1);
+    help->set_job(1);
+    help->set_offlinetime(0);
+    help->set_curcount(0);
+    help->set_maxcount(3);
+    GuildSelfBarAcceData* acc = help->mutable_accedata();
+    acc->set_barid(1);
+    acc->set_acctype(2);
+    acc->set_accpos(3);  // no accparam
+    GuildSelfBarHelpListAnswer back;
+    EXPECT_FALSE(back.ParseFromString(a.SerializePartialAsString()));
+    EXPECT_EQ(back.helplist(0).playerid(), 4294967296ull);
+    acc->set_accparam(0);
+    EXPECT_TRUE(back.ParseFromString(a.SerializeAsString()));
+}
+
+TEST(RaidSocialIncompleteBodies, EmptyListsLeaveARankAnswerComplete) {
+    GuildSelfBarRankAnswer a;
+    a.set_result(0);
+    a.set_totalbarlevel(0);
+    a.set_selfnum(0);
+    EXPECT_TRUE(a.IsInitialized());
+    EXPECT_EQ(hex(a.SerializeAsString()), "08 00 10 00 28 00");
 }
 
 }  // namespace
