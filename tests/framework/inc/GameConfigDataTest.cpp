@@ -171,6 +171,8 @@ struct PlatformCase {
     const char* platform;
 };
 
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+
 class PlatformName : public TableDirTest, public ::testing::WithParamInterface<PlatformCase> {};
 
 TEST_P(PlatformName, ReadFromGameConfig) {

@@ -71,6 +71,8 @@ struct LoadCase {
     std::string output;  // exact printed text ("" = nothing)
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoaderCases : public TableDirTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoaderCases, ReturnCodeCountAndLine) {
