@@ -4,6 +4,9 @@
 
 #include "ParallelColumns.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidGetRewardAnswer.pb.h"
+#include "RaidRecordAnswer.pb.h"
+#include "RaidSweepAnswer.pb.h"
 #include "RaidOccupyListAnswer.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "RaidSectionStarGiftGetRequest.pb.h"
@@ -106,4 +109,45 @@ std::optional<StageOccupier> firstOccupier(const RaidOccupyListAnswer& a) {
     o.level = cellAt(a.level(), 0);
     o.viplevel = cellAt(a.viplevel(), 0);
     return o;
+}
+
+std::optional<StageOccupier> occupierFromReward(const RaidGetRewardAnswer& a) {
+    if (a.playerid() == 0) return std::nullopt;
+    StageOccupier o;
+    o.playerid = a.playerid();
+    o.name = a.name();
+    o.hurt = a.hurt();
+    o.viplevel = a.playerviplv();
+    return o;
+}
+
+void applyRaidRecords(const RaidRecordAnswer& a, std::map<uint32_t, uint32_t>& grades) {
+    for (const RaidRecord& r : a.record()) grades[r.raidid()] = r.raidrecord();
+}
+
+uint32_t lastStageReached(const RaidRecordAnswer& a) {
+    return a.record_size() == 0 ? 1000 : a.record(a.record_size() - 1).raidid();
+}
+
+float chapterStarBarWidth(uint32_t star, uint32_t total) {
+    if (total == 0) return 0.0f;
+    return 320.0f * float(star) / float(total);
+}
+
+std::vector<SweepRow> sweepRows(const RaidSweepAnswer& a) {
+    std::vector<SweepRow> rows;
+    for (uint32_t i = 0; i < a.times(); ++i) {
+        const int at = int(i);
+        if (at >= a.reward_size() && at >= a.crit_size()) break;  // nothing more to show
+        rows.push_back({at < a.reward_size() ? &a.reward(at) : nullptr, cellAt(a.crit(), at) > 0});
+    }
+    return rows;
+}
+
+const char* sweepEventName(uint32_t times) { return times >= 2 ? "SWEEP_MULTI" : "SWEEP_ONCE"; }
+
+uint32_t heroStagesVisible(uint32_t stagesPassed) {
+    const uint64_t current = uint64_t(stagesPassed) + 1;
+    const uint64_t groupEnd = (current + 2) / 3 * 3;
+    return uint32_t(std::min<uint64_t>(groupEnd, 15));
 }

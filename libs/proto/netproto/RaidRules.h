@@ -4,12 +4,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RaidCreateRequest;
+class RaidGetRewardAnswer;
 class RaidGetRewardRequest;
 class RaidOccupyListAnswer;
+class RaidRecordAnswer;
 class RaidSectionStarGiftGetRequest;
 class RaidSurpluNotify;
+class RaidSweepAnswer;
+class RewardData;
 
 // A raid of the player alone, as most features create it (51): no `cost`.
 RaidCreateRequest makeRaidCreateRequest(uint32_t raidId);
@@ -86,3 +91,29 @@ struct StageOccupier {
     uint32_t viplevel = 0;
 };
 std::optional<StageOccupier> firstOccupier(const RaidOccupyListAnswer& answer);
+
+// The occupier a reward answer names; none when its `playerid` is 0 (the kept one stays).
+std::optional<StageOccupier> occupierFromReward(const RaidGetRewardAnswer& answer);
+
+// Stage records: every listed stage's grade replaces the kept one, unlisted stages stay. The
+// stage reached last is the last entry's raid id, 1000 for an empty list.
+void applyRaidRecords(const RaidRecordAnswer& answer, std::map<uint32_t, uint32_t>& grades);
+uint32_t lastStageReached(const RaidRecordAnswer& answer);
+
+// A chapter's star bar: filled to star / total of 320 points, its light hidden from 18 stars.
+float chapterStarBarWidth(uint32_t star, uint32_t total);
+inline bool chapterStarBarLit(uint32_t star) { return star < 18; }
+
+// Sweep results: one row per round swept, the round's reward (null when the list is short)
+// and its critical marker; rows end where both lists do, whatever `times` claims.
+struct SweepRow {
+    const RewardData* reward;
+    bool critical;
+};
+std::vector<SweepRow> sweepRows(const RaidSweepAnswer& answer);
+// The analytics name of a finished sweep: one round or several.
+const char* sweepEventName(uint32_t times);
+
+// The hero challenge shows the stages up to the end of the current group of three (the stage
+// after those passed), at most 15.
+uint32_t heroStagesVisible(uint32_t stagesPassed);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RaidCreateRequest.pb.h"
+#include "RaidGetRewardAnswer.pb.h"
+#include "RaidRecordAnswer.pb.h"
+#include "RaidSweepAnswer.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "RaidRules.h"
 #include "RaidSectionStarGiftGetRequest.pb.h"
@@ -137,6 +140,82 @@ TEST(RemainingEntries, RebuiltFromTheNotice) {
     RemainingEntryTables waived = rebuildRemainingEntries(n, lookups(true));
     EXPECT_EQ(waived.perActivity.at(1).cooldownStart, 0u);
     EXPECT_EQ(waived.perActivity.at(5).cooldownStart, 800u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RaidRecords, GradesReplaceAndTheLastEntryIsTheStageReached) {
+    std::map<uint32_t, uint32_t> grades{{1001, 1}, {1002, 3}};
+    RaidRecordAnswer a;
+    a.set_result(0);
+    a.set_sweepcount(0);
+    EXPECT_EQ(lastStageReached(a), 1000u);
+    applyRaidRecords(a, grades);
+    EXPECT_EQ(grades.size(), 2u);
+    RaidRecord* r = a.add_record();
+    r->set_raidid(1001);
+    r->set_raidrecord(3);
+    r = a.add_record();
+    r->set_raidid(1003);
+    r->set_raidrecord(2);
+    applyRaidRecords(a, grades);
+    EXPECT_EQ(grades.at(1001), 3u);
+    EXPECT_EQ(grades.at(1002), 3u);
+    EXPECT_EQ(grades.at(1003), 2u);
+    EXPECT_EQ(lastStageReached(a), 1003u);
+}
+
+TEST(RaidRecords, OccupierOnlyWhenNamed) {
+    RaidGetRewardAnswer a;
+    a.set_playerid(0);
+    EXPECT_FALSE(occupierFromReward(a).has_value());
+    a.set_playerid(4294967299ull);
+    a.set_name("holder");
+    a.set_hurt(800);
+    a.set_playerviplv(4);
+    auto o = occupierFromReward(a);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->playerid, 4294967299ull);
+    EXPECT_EQ(o->hurt, 800u);
+    EXPECT_EQ(o->viplevel, 4u);
+}
+
+TEST(RaidChapters, StarBar) {
+    EXPECT_FLOAT_EQ(chapterStarBarWidth(6, 12), 160.0f);
+    EXPECT_FLOAT_EQ(chapterStarBarWidth(3, 0), 0.0f);
+    EXPECT_TRUE(chapterStarBarLit(17));
+    EXPECT_FALSE(chapterStarBarLit(18));
+}
+
+TEST(RaidSweeps, RowsPerRound) {
+    RaidSweepAnswer a;
+    a.set_result(0);
+    a.set_times(3);
+    a.add_reward()->set_gold(10);
+    a.add_reward()->set_gold(20);
+    a.add_crit(0);
+    a.add_crit(2);
+    a.add_crit(1);
+    auto rows = sweepRows(a);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].reward->gold(), 20u);
+    EXPECT_TRUE(rows[1].critical);
+    EXPECT_FALSE(rows[0].critical);
+    EXPECT_EQ(rows[2].reward, nullptr);
+    a.set_times(4000000000u);
+    EXPECT_EQ(sweepRows(a).size(), 3u);
+    EXPECT_STREQ(sweepEventName(1), "SWEEP_ONCE");
+    EXPECT_STREQ(sweepEventName(2), "SWEEP_MULTI");
+}
+
+TEST(HeroChallenge, StagesInGroupsOfThree) {
+    EXPECT_EQ(heroStagesVisible(0), 3u);
+    EXPECT_EQ(heroStagesVisible(2), 3u);
+    EXPECT_EQ(heroStagesVisible(3), 6u);
+    EXPECT_EQ(heroStagesVisible(13), 15u);
+    EXPECT_EQ(heroStagesVisible(15), 15u);
 }
 
 }  // namespace
