@@ -4,7 +4,9 @@
 #include "RankData.pb.h"
 #include "RankFirstAnswer.pb.h"
 #include "RankFirstRequest.pb.h"
+#include "RankListAnswer.pb.h"
 #include "RankListBaseAnswer.pb.h"
+#include "RankMachaiListAnswer.pb.h"
 #include "RankSetAnswer.pb.h"
 
 bool isShownPlace(uint32_t place) { return place >= 1 && place <= 5000; }
@@ -105,3 +107,20 @@ std::vector<std::pair<uint32_t, uint32_t>> worshipRewardItems(const RankFirstAns
 std::vector<std::pair<uint32_t, uint32_t>> tierItems(const RankSetEntry& t) { return idsWithCounts(t.itemid(), t.itemnum()); }
 
 bool tierIsOnePlace(const RankSetEntry& t) { return t.paiminged() <= t.paimingst(); }
+
+namespace {
+template <class Answer>
+std::vector<LeaderboardRow> rowsOf(const Answer& a, int answerId, uint32_t kind) {
+    std::vector<LeaderboardRow> rows;
+    for (int i = 0; i < a.data_size() && i < kLeaderboardRows; ++i) {
+        const RankData& e = a.data(i);
+        rows.push_back({e.playerid(), e.name(), e.num(), e.job(), leaderboardValue(answerId, kind, e), e.guildname(),
+                        e.avatarid(), answerId == 138 ? e.wingid() : 0u});
+    }
+    return rows;
+}
+}  // namespace
+
+std::vector<LeaderboardRow> leaderboardRows(const RankListAnswer& a, uint32_t kind) { return rowsOf(a, 138, kind); }
+
+std::vector<LeaderboardRow> leaderboardRows(const RankMachaiListAnswer& a, uint32_t kind) { return rowsOf(a, 416, kind); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,9 @@ class PlayerBaseInfo;
 class RankData;
 class RankFirstAnswer;
 class RankFirstRequest;
+class RankListAnswer;
 class RankListBaseAnswer;
+class RankMachaiListAnswer;
 class RankSetAnswer;
 class RankSetEntry;
 
@@ -58,3 +61,18 @@ std::vector<std::pair<uint32_t, uint32_t>> worshipRewardItems(const RankFirstAns
 std::vector<std::pair<uint32_t, uint32_t>> tierItems(const RankSetEntry& tier);
 // A tier of one place (caption of a single place) unless its last place is above its first.
 bool tierIsOnePlace(const RankSetEntry& tier);
+
+// One leaderboard row as the screen shows it: at most the first 30 entries; the wing only
+// under 138.
+struct LeaderboardRow {
+    uint64_t playerid;
+    std::string name;
+    uint32_t place;
+    uint32_t job;
+    uint32_t value;
+    std::string guildname;
+    uint32_t avatarid;
+    uint32_t wingid;
+};
+std::vector<LeaderboardRow> leaderboardRows(const RankListAnswer& answer, uint32_t kind);
+std::vector<LeaderboardRow> leaderboardRows(const RankMachaiListAnswer& answer, uint32_t kind);

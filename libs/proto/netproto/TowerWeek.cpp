@@ -1,5 +1,6 @@
 #include "TowerWeek.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "ParallelColumns.h"
@@ -47,4 +48,10 @@ std::optional<uint32_t> ownTowerWeekFloors(const ThousandTowerRaidRankAnswer& a,
     for (int i = 0; i < a.player_id_size(); ++i)
         if (a.player_id(i) == ownId) return cellAt(a.serial_num(), i);
     return std::nullopt;
+}
+
+std::string diceFaceImage(uint32_t value) {
+    char name[40];
+    std::snprintf(name, sizeof name, "shaizi_ds_0%u.png", value == 0 ? 1u : value);
+    return name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ThousandTowerGetInfoAnswer;
@@ -47,3 +48,6 @@ private:
 
 // The week's floor count from the ranking's own line; none when the player is not listed.
 std::optional<uint32_t> ownTowerWeekFloors(const ThousandTowerRaidRankAnswer& ranking, uint64_t ownId);
+
+// The dice pass shows the rolled face ("shaizi_ds_0%d.png"), the face of 1 for a value of 0.
+std::string diceFaceImage(uint32_t value);

@@ -2,7 +2,9 @@
 
 #include "RankData.pb.h"
 #include "RankFirstRequest.pb.h"
+#include "RankListAnswer.pb.h"
 #include "RankListBaseAnswer.pb.h"
+#include "RankMachaiListAnswer.pb.h"
 #include "RankRules.h"
 #include "RankSetAnswer.pb.h"
 #include "proto/netproto/TzGuard.h"
@@ -96,6 +98,32 @@ TEST(RankingActivities, RunFromStartDayMidnightToEndDayLastSecond) {
     EXPECT_TRUE(rankActivityRunning(a, start));
     EXPECT_TRUE(rankActivityRunning(a, start + 3 * 86400 - 1));  // 03-03 23:59:59
     EXPECT_FALSE(rankActivityRunning(a, start + 3 * 86400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Leaderboards, AtMostThirtyRowsWingOnlyUnder138) {
+    RankListAnswer a;
+    RankMachaiListAnswer m;
+    for (uint32_t i = 1; i <= 45; ++i) {
+        for (RankData* e : {a.add_data(), m.add_data()}) {
+            e->set_playerid(i);
+            e->set_num(i);
+            e->set_score(1000 - i);
+            e->set_level(i);
+            e->set_wingid(57000);
+        }
+    }
+    auto rows = leaderboardRows(a, 6);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[0].value, 1u);  // level board
+    EXPECT_EQ(rows[0].wingid, 57000u);
+    auto henchmen = leaderboardRows(m, 6);
+    ASSERT_EQ(henchmen.size(), 30u);
+    EXPECT_EQ(henchmen[0].value, 999u);
+    EXPECT_EQ(henchmen[0].wingid, 0u);
 }
 
 }  // namespace

@@ -54,3 +54,12 @@ TEST(TowerRecords, FlagsOnlyGrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TowerDice, FaceOfOneForZero) {
+    EXPECT_EQ(diceFaceImage(0), "shaizi_ds_01.png");
+    EXPECT_EQ(diceFaceImage(4), "shaizi_ds_04.png");
+}
+
+}  // namespace
