@@ -1,8 +1,8 @@
 #include "inc/ResLoader.h"
 
-#include <cassert>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -127,7 +127,11 @@ int trl_read_reshead(const char* path, void* out) {
 }
 
 int trl_check_head(tagTResHeadAll* pstHead, int fileSize) {
-    assert(pstHead && "pstHead");
+    // A null head is a caller's bug: stop in every build type, naming the condition.
+    if (!pstHead) {
+        std::fprintf(stderr, "Assertion failed: pstHead in %s:%d\n", __FILE__, __LINE__);
+        std::abort();
+    }
     const tagTResHead& h = pstHead->stResHead;
     const tagTResHeadExt& ext = pstHead->stResHeadExt;
     if (h.iMagic != TRES_FILE_MAGIC) {

@@ -334,6 +334,10 @@ TEST_F(LoaderFiles, HeadReadCopiesTheFirst132Bytes) {
     EXPECT_EQ(out[132], 0xCC);
 }
 
+TEST(LoaderHeadCheck, NullHeadStopsNamingIt) {
+    EXPECT_DEATH(trl_check_head(nullptr, 0), "pstHead");
+}
+
 TEST(LoaderBlocks, DecodeLeavesTheTailAndShortBuffersAlone) {
     std::vector<uint8_t> plain(21);
     for (size_t i = 0; i < plain.size(); ++i) plain[i] = uint8_t(i * 13);
