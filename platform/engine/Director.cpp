@@ -4,6 +4,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/PoolManager.h"
 #include "engine/Scene.h"
@@ -39,10 +40,12 @@ void Director::destroyInstance() {
     delete director;
 }
 
-Director::Director() : scheduler_(new Scheduler()), actionManager_(new ActionManager()) {}
+Director::Director()
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
 
 Director::~Director() {
     // Nodes still alive hold their own references to these two.
+    eventDispatcher_->release();
     actionManager_->release();
     scheduler_->release();
 }

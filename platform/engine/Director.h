@@ -7,6 +7,7 @@
 namespace cocos2d {
 
 class ActionManager;
+class EventDispatcher;
 class Scene;
 class Scheduler;
 
@@ -48,6 +49,7 @@ public:
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
     // The director's clock: seconds and frames advanced by mainLoop, settable for tests.
     double getTotalTime() const { return totalTime_; }
@@ -70,6 +72,7 @@ private:
 
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
+    EventDispatcher* eventDispatcher_ = nullptr;
     std::vector<Scene*> scenes_;  // retained; the back is the running or next scene
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;

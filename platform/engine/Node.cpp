@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -26,6 +27,8 @@ Node::Node() {
     scheduler_->retain();
     actionManager_ = director->getActionManager();
     actionManager_->retain();
+    eventDispatcher_ = director->getEventDispatcher();
+    eventDispatcher_->retain();
 }
 
 Node::~Node() {
@@ -36,6 +39,8 @@ Node::~Node() {
     children_.clear();
     actionManager_->removeAllActionsFromTarget(this);
     scheduler_->unscheduleAllForTarget(this);
+    eventDispatcher_->removeEventListenersForTarget(this);
+    eventDispatcher_->release();
     actionManager_->release();
     scheduler_->release();
 }

@@ -10,6 +10,7 @@ namespace cocos2d {
 
 class Action;
 class ActionManager;
+class EventDispatcher;
 class Scheduler;
 
 // A scene-graph node. Children are kept in draw order: by local z order, equal z in order of
@@ -62,7 +63,7 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
-    const Size& getContentSize() const { return contentSize_; }
+    virtual const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
     void setScale(float scaleX, float scaleY) {
         setScaleX(scaleX);
@@ -122,6 +123,10 @@ public:
     size_t getNumberOfRunningActions() const;
     ActionManager* getActionManager() const { return actionManager_; }
 
+    // --- events ---
+    // The director's dispatcher; listeners bound to this node are dropped when it is destroyed.
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+
     // --- drawing ---
     // Children of negative z, this node's draw(), then the rest; invisible subtrees are skipped.
     virtual void visit();
@@ -149,6 +154,7 @@ private:
     bool running_ = false;
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
+    EventDispatcher* eventDispatcher_ = nullptr;
 };
 
 }  // namespace cocos2d

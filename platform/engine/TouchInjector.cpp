@@ -1,0 +1,72 @@
+#include "engine/TouchInjector.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Touch.h"
+
+namespace cocos2d {
+
+TouchInjector::~TouchInjector() {
+    std::vector<Point> down;
+    for (const auto& entry : touches_) {
+        const Vec2 p = entry.second->getLocationInView();
+        down.push_back({entry.first, p.x * scaleX_ + viewportOrigin_.x, p.y * scaleY_ + viewportOrigin_.y});
+    }
+    if (!down.empty()) dispatch(EventTouch::EventCode::CANCELLED, down);
+}
+
+void TouchInjector::setViewTransform(const Vec2& viewportOrigin, float scaleX, float scaleY) {
+    viewportOrigin_ = viewportOrigin;
+    scaleX_ = scaleX > 0 ? scaleX : 1;
+    scaleY_ = scaleY > 0 ? scaleY : 1;
+}
+
+Vec2 TouchInjector::toDesign(float x, float y) const {
+    return Vec2((x - viewportOrigin_.x) / scaleX_, (y - viewportOrigin_.y) / scaleY_);
+}
+
+Vec2 TouchInjector::windowPointFor(const Vec2& location) const {
+    const float inViewY = Director::getInstance()->getWinSize().height - location.y;
+    return Vec2(location.x * scaleX_ + viewportOrigin_.x, inViewY * scaleY_ + viewportOrigin_.y);
+}
+
+void TouchInjector::dispatch(EventTouch::EventCode code, const std::vector<Point>& points) {
+    std::vector<Touch*> touches;
+    for (const Point& p : points) {
+        const Vec2 design = toDesign(p.x, p.y);
+        auto it = touches_.find(p.id);
+        if (code == EventTouch::EventCode::BEGAN) {
+            if (it != touches_.end()) continue;
+            Touch* touch = new Touch();
+            touch->setTouchInfo(p.id, design.x, design.y);
+            touches_[p.id] = touch;
+            touches.push_back(touch);
+        } else {
+            if (it == touches_.end()) continue;
+            it->second->setTouchInfo(p.id, design.x, design.y);
+            touches.push_back(it->second);
+        }
+    }
+    if (touches.empty()) return;
+
+    EventTouch event;
+    event.setEventCode(code);
+    event.setTouches(touches);
+    // The fingers that lift are forgotten before the dispatch so a handler may start new ones.
+    std::vector<Touch*> lifted;
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
+        for (Touch* touch : touches) {
+            touches_.erase(touch->getID());
+            lifted.push_back(touch);
+        }
+    }
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    for (Touch* touch : lifted) touch->release();
+}
+
+void TouchInjector::tap(float x, float y, int id) {
+    began(id, x, y);
+    ended(id, x, y);
+}
+
+}  // namespace cocos2d

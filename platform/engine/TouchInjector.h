@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "engine/EventTouch.h"
+#include "engine/Types.h"
+
+namespace cocos2d {
+
+class Touch;
+
+// Feeds touches to the director's event dispatcher the way the window does: points are window
+// pixels with the origin at the top left, carried into design units by the view's transform
+// (a design point = (window point - viewport origin) / scale). Each finger id keeps one Touch
+// from its began to its ended or cancelled; phases for an id that is not down are ignored, and
+// a second began for an id that is down is ignored too. Main thread only.
+class TouchInjector {
+public:
+    struct Point {
+        int id;
+        float x;
+        float y;
+    };
+
+    TouchInjector() = default;
+    // Fingers still down are cancelled.
+    ~TouchInjector();
+    TouchInjector(const TouchInjector&) = delete;
+    TouchInjector& operator=(const TouchInjector&) = delete;
+
+    // The design-resolution transform: the viewport's origin in window pixels and the
+    // pixels per design unit on each axis. Identity until set.
+    void setViewTransform(const Vec2& viewportOrigin, float scaleX, float scaleY);
+
+    void began(int id, float x, float y) { dispatch(EventTouch::EventCode::BEGAN, {{id, x, y}}); }
+    void moved(int id, float x, float y) { dispatch(EventTouch::EventCode::MOVED, {{id, x, y}}); }
+    void ended(int id, float x, float y) { dispatch(EventTouch::EventCode::ENDED, {{id, x, y}}); }
+    void cancelled(int id, float x, float y) { dispatch(EventTouch::EventCode::CANCELLED, {{id, x, y}}); }
+    // One event carrying several fingers.
+    void dispatch(EventTouch::EventCode code, const std::vector<Point>& points);
+    // A finger down and up at one window point.
+    void tap(float x, float y, int id = 0);
+
+    // The window point whose touch location is `location` (GL points), for tests that aim at nodes.
+    Vec2 windowPointFor(const Vec2& location) const;
+    size_t fingersDown() const { return touches_.size(); }
+
+private:
+    Vec2 toDesign(float x, float y) const;
+
+    Vec2 viewportOrigin_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    std::map<int, Touch*> touches_;  // retained while down
+};
+
+}  // namespace cocos2d
