@@ -1,6 +1,7 @@
 // The two searches that span a whole table. Their tables come with the skill and activity
 // groups; until those are built in the tables are absent and the searches find nothing.
 #include <cstddef>
+#include <type_traits>
 
 #include "inc/GameConfigData.h"
 #include "inc/TableRecordField.h"
@@ -37,7 +38,8 @@ int GameConfigData::findActivityByRaidId(int raidId) const {
     using Record = std::remove_pointer_t<decltype(m_ActivitySet.m_pData)>;
     constexpr size_t kCountAt = 628;
     constexpr size_t kListAt = 632;
-    constexpr int kCapacity = static_cast<int>((sizeof(Record) - kListAt) / 4);
+    constexpr int kCapacity = 127;
+    static_assert(kListAt + 4 * kCapacity <= sizeof(Record), "raid list inside the activity record");
     for (int i = 0; i < m_ActivitySet.m_iCount; ++i) {
         const Record* r = &m_ActivitySet.m_pData[i];
         int n = tableFieldAt(r, kCountAt);

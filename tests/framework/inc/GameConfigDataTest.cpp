@@ -240,6 +240,17 @@ TEST_F(TableStore, ActivityByRaidIdIsTheFirstListingIt) {
     write("excelData/ActivitySet.bin",
           table_writer::simpleTable(1424, {activity(1, {10, 11}, 2), activity(2, {20, 77}, 2), activity(3, {78}, 0),
                                            activity(4, {30}, 1), activity(5, {77}, 1), activity(6, {}, 100000)}));
+    // Entry 128 of a list is past its 127 slots: a damaged count never reaches it.
+    auto beyond = activity(7, {}, 100000);
+    beyond.i32(632 + 4 * 127, 555);
+    {
+        auto f = table_writer::simpleTable(1424, {beyond});
+        write("excelData/Beyond.bin", f);
+        fightNS::GameConfigData other;
+        ASSERT_EQ(other.m_ActivitySet.loadData("excelData/Beyond.bin"), 0);
+        EXPECT_EQ(other.findActivityByRaidId(555), 0);
+        EXPECT_EQ(other.findActivityByRaidId(0), 7);
+    }
     ASSERT_EQ(store_->m_ActivitySet.loadData("excelData/ActivitySet.bin"), 0);
     EXPECT_EQ(store_->findActivityByRaidId(77), 2);
     EXPECT_EQ(store_->findActivityByRaidId(78), 0);  // beyond its record's count
