@@ -1,0 +1,107 @@
+#include "comm/TEventDispathcher.h"
+
+#include "comm/TEvent.h"
+
+TEventDispathcher::~TEventDispathcher() {
+    clearEvents(true);
+}
+
+void TEventDispathcher::reset() {
+    stringHandles_.clear();
+    intHandles_.clear();
+}
+
+void TEventDispathcher::dispose() {
+    _dispose = true;
+    ++stopCount_;
+}
+
+void TEventDispathcher::removeEventListeners(std::string key) {
+    auto it = stringHandles_.find(key);
+    if (it != stringHandles_.end()) _removeEvent(it->second, false);
+}
+
+void TEventDispathcher::clearEvents(bool release) {
+    for (auto& entry : stringHandles_) _removeEvent(entry.second, release);
+    for (auto& entry : intHandles_) _removeEvent(entry.second, release);
+    if (release) {
+        stringHandles_.clear();
+        intHandles_.clear();
+        ++stopCount_;
+    }
+}
+
+void TEventDispathcher::_removeEvent(Handles* handles, bool release) {
+    if (release) {
+        getHandlePool()->freeObject(handles);  // its reset gives the excusers back
+        return;
+    }
+    for (std::size_t i = 0; i < handles->list.size(); ++i) handles->setRemoved(i, true);
+    if (!handles->list.empty()) hasRemoved_ = true;
+}
+
+void TEventDispathcher::dispatchEventWith(int key, void* data, bool stopAtFirst) {
+    TEvent event(this, data);
+    event.setType(key);
+    _dispatchEvent(&event, stopAtFirst);
+}
+
+void TEventDispathcher::dispatchEventWith(const char* key, void* data, bool stopAtFirst) {
+    if (key == nullptr) return;
+    TEvent event(this, data);
+    event.setType(key);
+    _dispatchEvent(&event, stopAtFirst);
+}
+
+void TEventDispathcher::_dispatchEvent(TEvent* event, bool stopAtFirst) {
+    if (_dispose) return;
+    if (event->getKind() == TEvent::KeyKind::Int) {
+        int key = 0;
+        event->getType(key);
+        auto it = intHandles_.find(key);
+        if (it != intHandles_.end()) walk(it->second, event, stopAtFirst);
+    } else {
+        auto it = stringHandles_.find(event->getStringType());
+        if (it != stringHandles_.end()) walk(it->second, event, stopAtFirst);
+    }
+}
+
+// Nothing is unlinked during a dispatch, so positions stay valid while listeners add, remove or
+// dispatch again. A listener appended while the last one runs is not reached in this dispatch.
+// The call array may move when a listener appends: nothing of it is read after a call begins.
+void TEventDispathcher::walk(Handles* handles, TEvent* event, bool stopAtFirst) {
+    const unsigned stopCount = stopCount_;
+    std::vector<Handles::Call>& calls = handles->calls;
+    for (std::size_t i = 0;; ++i) {
+        // Read again after every call: a listener may have appended, or cleared the list.
+        const auto it = calls.begin() + static_cast<std::ptrdiff_t>(i);
+        if (it >= calls.end()) return;
+        const bool wasLast = it + 1 == calls.end();
+        if (!it->removed) {
+            it->invoker(it->handle, event);
+            if (stopAtFirst) return;
+        }
+        if (stopCount != stopCount_ || wasLast) return;
+    }
+}
+
+void TEventDispathcher::handleDispose() {
+    if (!hasRemoved_) return;
+    hasRemoved_ = false;
+    for (auto it = stringHandles_.begin(); it != stringHandles_.end();) {
+        if (_checkRemoveEvent(it->second)) {
+            getHandlePool()->freeObject(it->second);
+            it = stringHandles_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = intHandles_.begin(); it != intHandles_.end();) {
+        if (_checkRemoveEvent(it->second)) {
+            getHandlePool()->freeObject(it->second);
+            it = intHandles_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
