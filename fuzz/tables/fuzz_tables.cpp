@@ -27,9 +27,15 @@ struct Rec300 {
 };
 #pragma pack(pop)
 
+// One scratch file per process, removed at exit.
+struct ScratchFile {
+    std::string path = "/tmp/fuzz_tables_" + std::to_string(getpid()) + ".bin";
+    ~ScratchFile() { std::remove(path.c_str()); }
+};
+
 const std::string& scratchPath() {
-    static const std::string path = "/tmp/fuzz_tables_" + std::to_string(getpid()) + ".bin";
-    return path;
+    static const ScratchFile file;
+    return file.path;
 }
 
 bool writeFile(const std::vector<uint8_t>& bytes) {
