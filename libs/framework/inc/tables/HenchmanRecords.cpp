@@ -88,4 +88,28 @@ bool machaiEquipIsComposed(const tagMaChaiEquipSet& equip) {
     return false;
 }
 
+namespace {
+
+constexpr int kMaxComposeDepth = 8;
+
+bool canCompose(const ResMapTempete<tagMaChaiEquipSet>& table, int equipId, int64_t count,
+                const std::function<int64_t(int)>& owned, int depth) {
+    const tagMaChaiEquipSet* equip = table.getDataById(equipId);
+    if (equip == nullptr || !machaiEquipIsComposed(*equip) || depth > kMaxComposeDepth) return false;
+    for (const tagMaChaiMaterial& m : equip->materials) {
+        if (m.itemId == 0) continue;
+        const int64_t need = int64_t{m.count} * count;
+        if (owned(m.itemId) >= need) continue;
+        if (!canCompose(table, m.itemId, need, owned, depth + 1)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool machaiEquipCanCompose(const ResMapTempete<tagMaChaiEquipSet>& table, int equipId, int64_t count,
+                           const std::function<int64_t(int itemId)>& owned) {
+    return owned && canCompose(table, equipId, count, owned, 0);
+}
+
 }  // namespace fightNS

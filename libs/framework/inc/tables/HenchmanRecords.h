@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Records of the first-generation henchman tables. Packed, copied raw from the files; `id` at
@@ -257,5 +258,11 @@ int machaiSupportOpenCount(const ResMapTempete<tagMaChaiSupportOpenSet>& table, 
 
 // An equipment row made by composing: any material entry names an item.
 bool machaiEquipIsComposed(const tagMaChaiEquipSet& equip);
+
+// Whether `count` pieces of `equipId` can be made from what `owned` reports: every material
+// entry is held `count` times over, or is itself composed and can be made in that multiplied
+// count. A recipe that loops back on itself, or nests deeper than any table needs, cannot be made.
+bool machaiEquipCanCompose(const ResMapTempete<tagMaChaiEquipSet>& table, int equipId, int64_t count,
+                           const std::function<int64_t(int itemId)>& owned);
 
 }  // namespace fightNS

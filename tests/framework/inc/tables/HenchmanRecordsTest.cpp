@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "inc/tables/HenchmanRecords.h"
@@ -58,7 +59,9 @@ protected:
                         .i32(170, 92002)  // second material entry; the first is unused
                         .i32(174, 2)
                         .i32(198, 1),
-                    RecordBytes(202).i32(0, 92002).i32(198, 2)});
+                    RecordBytes(202).i32(0, 92002).i32(198, 2),
+                    RecordBytes(202).i32(0, 92003).i32(162, 92001).i32(166, 1).i32(178, 70005).i32(182, 3).i32(198, 1),
+                    RecordBytes(202).i32(0, 92004).i32(162, 92004).i32(166, 1).i32(198, 1)});  // a recipe of itself
         dir_->load(s.m_MaChaiSkillSet, "MaChaiSkillSet", 290,
                    {RecordBytes(290).i32(0, 5002).i32(286, 20),
                     RecordBytes(290).i32(0, 5003).text(4, 50, "Bite").i32(254, 3).f32(258, 2.5f).f32(262, 0.75f).i32(286, 40)});
@@ -96,6 +99,13 @@ std::string triple(double a, double b, double c) { return str(a) + "," + str(b) 
 const fightNS::MaChaiState kFull{1001, 10, 2, 3, {92001, 99999}};
 const fightNS::MaChaiState kTrain2{1001, 10, 2, 2, {}};
 const fightNS::MaChaiState kNoStarRow{1002, 5, 3, 0, {}};
+
+std::string compose(int id, int64_t count, std::map<int, int64_t> owned) {
+    return str(fightNS::machaiEquipCanCompose(store().m_MaChaiEquipSet, id, count, [owned](int item) {
+        auto it = owned.find(item);
+        return it == owned.end() ? int64_t{0} : it->second;
+    }));
+}
 
 TEST_P(HenchmanTables, ReadsWhatTheRulesRead) {
     const FieldCase& c = GetParam();
@@ -173,6 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Claw claw.png q3 lv20 kind1 92002x2"},
         FieldCase{"composedEquipment",
                   [] { return str(fightNS::machaiEquipIsComposed(*store().m_MaChaiEquipSet.getDataById(92001))); }, "true"},
+        FieldCase{"composeFromPieces", [] { return compose(92001, 1, {{92002, 2}}); }, "true"},
+        FieldCase{"composeShortOfPieces", [] { return compose(92001, 1, {{92002, 1}}); }, "false"},
+        // 92003 needs one 92001, made in turn from two 92002.
+        FieldCase{"composeRecursesIntoMaterial", [] { return compose(92003, 1, {{70005, 3}, {92002, 2}}); }, "true"},
+        // Two 92003 need two 92001, hence four 92002: the count is multiplied on the way down.
+        FieldCase{"composeMultipliesCounts", [] { return compose(92003, 2, {{70005, 6}, {92002, 3}}); }, "false"},
+        FieldCase{"composeLoopRefused", [] { return compose(92004, 1, {}); }, "false"},
+        FieldCase{"pieceCannotBeComposed", [] { return compose(92002, 1, {{92002, 9}}); }, "false"},
         FieldCase{"pieceNotComposed",
                   [] { return str(fightNS::machaiEquipIsComposed(*store().m_MaChaiEquipSet.getDataById(92002))); },
                   "false"}),
