@@ -4,11 +4,15 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/GLStateCache.h"
+#include "engine/GLView.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/PoolManager.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
 
 namespace cocos2d {
 namespace {
@@ -36,18 +40,60 @@ void Director::destroyInstance() {
     for (Scene* scene : scenes) scene->release();
     director->nextScene_ = nullptr;
     PoolManager::getInstance()->getCurrentPool()->clear();
+    director->renderer_->clean();
     g_director = nullptr;
     delete director;
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()),
+      renderer_(new Renderer()),
+      textureCache_(new TextureCache()) {
+    projection_ = Mat4::orthographic(0, winSize_.width, 0, winSize_.height, -1024, 1024);
+}
 
 Director::~Director() {
-    // Nodes still alive hold their own references to these two.
+    // Nodes still alive hold their own references to these.
     eventDispatcher_->release();
     actionManager_->release();
     scheduler_->release();
+    textureCache_->release();
+    if (openGLView_) openGLView_->release();
+    delete renderer_;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == openGLView_) return;
+    if (view) view->retain();
+    if (openGLView_) openGLView_->release();
+    openGLView_ = view;
+    if (view) setWinSize(view->getDesignResolutionSize());
+}
+
+Size Director::getVisibleSize() const {
+    return openGLView_ ? openGLView_->getVisibleSize() : winSize_;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return openGLView_ ? openGLView_->getVisibleOrigin() : Vec2::ZERO;
+}
+
+void Director::setClearColor(const Color4F& color) {
+    renderer_->setClearColor(color);
+}
+
+void Director::drawScene() {
+    projection_ = Mat4::orthographic(0, winSize_.width, 0, winSize_.height, -1024, 1024);
+    // Without a view or a context the scene is still visited, so batches are counted.
+    const bool drawing = drawingEnabled_ && openGLView_ && GL::isDrawing() && openGLView_->beginFrame();
+    if (drawing) renderer_->clear();
+    if (runningScene_) runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
+    if (drawing)
+        renderer_->render();
+    else
+        renderer_->countWithoutDrawing();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -123,7 +169,7 @@ void Director::mainLoop(float dt) {
     scheduler_->update(dt);
     actionManager_->update(dt);
     setNextScene();
-    if (runningScene_) runningScene_->visit();
+    drawScene();
     PoolManager::getInstance()->getCurrentPool()->clear();
 }
 

@@ -2,12 +2,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Mat4.h"
 #include "engine/Types.h"
+#include "engine/VertexTypes.h"
 
 namespace cocos2d {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
+class Renderer;
+class TextureCache;
 class Scene;
 class Scheduler;
 
@@ -15,7 +20,8 @@ class Scheduler;
 // advances the world one frame per mainLoop call. A frame of dt seconds runs, in order: the
 // functions queued for the main thread and the scheduler's updates (Scheduler::update), the
 // actions, the switch to a scene asked for since the last frame, the visit of the running
-// scene, and the drain of the autorelease pool. Main thread only.
+// scene (queueing its drawing on the renderer), the render into the GL view's framebuffer
+// when there is a view and a GL context, and the drain of the autorelease pool. Main thread only.
 class Director {
 public:
     static Director* getInstance();
@@ -37,8 +43,22 @@ public:
 
     const Size& getWinSize() const { return winSize_; }
     void setWinSize(const Size& size) { winSize_ = size; }
-    Size getVisibleSize() const { return winSize_; }
-    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+    // The view's visible area under its resolution policy; the window without a view.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    // Retained; the window size becomes the view's design resolution.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return openGLView_; }
+    Renderer* getRenderer() const { return renderer_; }
+    TextureCache* getTextureCache() const { return textureCache_; }
+    float getContentScaleFactor() const { return 1.0f; }
+    // Orthographic over the window size, origin bottom-left.
+    const Mat4& getProjectionMatrix() const { return projection_; }
+    // Off: frames visit the scene (and count the batches) but issue no GL calls.
+    void setDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
+    bool isDrawingEnabled() const { return drawingEnabled_; }
+    void setClearColor(const Color4F& color);
 
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
@@ -69,6 +89,7 @@ private:
     Director& operator=(const Director&) = delete;
 
     void setNextScene();
+    void drawScene();
 
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
@@ -83,6 +104,11 @@ private:
     double totalTime_ = 0;
     unsigned int totalFrames_ = 0;
     float deltaTime_ = 0;
+    GLView* openGLView_ = nullptr;
+    Renderer* renderer_ = nullptr;
+    TextureCache* textureCache_ = nullptr;
+    Mat4 projection_;
+    bool drawingEnabled_ = true;
 };
 
 }  // namespace cocos2d

@@ -1,12 +1,15 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLProgramState.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
 namespace cocos2d {
@@ -43,6 +46,7 @@ Node::~Node() {
     eventDispatcher_->release();
     actionManager_->release();
     scheduler_->release();
+    if (glProgramState_) glProgramState_->release();
 }
 
 // ---------------------------------------------------------------- tree
@@ -67,6 +71,8 @@ void Node::addChild(Node* child, int localZOrder) {
     child->retain();
     insertChild(child, localZOrder);
     child->parent_ = this;
+    if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
+    if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -295,17 +301,126 @@ size_t Node::getNumberOfRunningActions() const {
     return actionManager_->getNumberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
+// ---------------------------------------------------------------- colour and opacity
+
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+    updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE);
+}
+
+void Node::setOpacity(GLubyte opacity) {
+    opacity_ = opacity;
+    updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
+}
+
+void Node::updateDisplayedOpacity(GLubyte parentOpacity) {
+    displayedOpacity_ = static_cast<GLubyte>(opacity_ * parentOpacity / 255);
+    updateColor();
+    if (cascadeOpacity_)
+        for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    displayedColor_ = Color3B(static_cast<GLubyte>(color_.r * parentColor.r / 255),
+                              static_cast<GLubyte>(color_.g * parentColor.g / 255),
+                              static_cast<GLubyte>(color_.b * parentColor.b / 255));
+    updateColor();
+    if (cascadeColor_)
+        for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (cascadeOpacity_ == enabled) return;
+    cascadeOpacity_ = enabled;
+    for (Node* child : children_) child->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColor_ == enabled) return;
+    cascadeColor_ = enabled;
+    for (Node* child : children_) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+}
+
+// ---------------------------------------------------------------- transforms
+
+Mat4 Node::getNodeToParentTransform() const {
+    const float radians = -rotation_ * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float ax = anchorPoint_.x * contentSize_.width, ay = anchorPoint_.y * contentSize_.height;
+    Mat4 t;
+    t.m[0] = c * scaleX_;
+    t.m[1] = s * scaleX_;
+    t.m[4] = -s * scaleY_;
+    t.m[5] = c * scaleY_;
+    t.m[12] = position_.x - (t.m[0] * ax + t.m[4] * ay);
+    t.m[13] = position_.y - (t.m[1] * ax + t.m[5] * ay);
+    return t;
+}
+
+Mat4 Node::getNodeToWorldTransform() const {
+    Mat4 t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Mat4 Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().getInversed();
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().transformPoint(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().transformPoint(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    return convertToWorldSpace(nodePoint + anchor);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    return convertToNodeSpace(worldPoint) - anchor;
+}
+
 // ---------------------------------------------------------------- drawing
 
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state == glProgramState_) return;
+    if (state) state->retain();
+    if (glProgramState_) glProgramState_->release();
+    glProgramState_ = state;
+}
+
+GLProgram* Node::getGLProgram() const {
+    return glProgramState_ ? glProgramState_->getGLProgram() : nullptr;
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    if (!program) return;
+    if (glProgramState_ && glProgramState_->getGLProgram() == program) return;
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program));
+}
+
+void Node::draw(Renderer*, const Mat4&, uint32_t) {}
+
 void Node::visit() {
+    visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
+}
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
+    const Mat4 transform = parentTransform * getNodeToParentTransform();
     retain();
     std::vector<Node*> children = children_;
     for (Node* c : children) c->retain();
     size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit();
-    draw();
-    for (; i < children.size(); ++i) children[i]->visit();
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        children[i]->visit(renderer, transform, parentFlags);
+    draw(renderer, transform, parentFlags);
+    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, parentFlags);
     for (Node* c : children) c->release();
     release();
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Mat4.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -11,6 +13,9 @@ namespace cocos2d {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
+class Renderer;
 class Scheduler;
 
 // A scene-graph node. Children are kept in draw order: by local z order, equal z in order of
@@ -80,10 +85,24 @@ public:
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
-    virtual void setColor(const Color3B& color) { color_ = color; }
+    virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
-    virtual void setOpacity(GLubyte opacity) { opacity_ = opacity; }
+    virtual void setOpacity(GLubyte opacity);
     GLubyte getOpacity() const { return opacity_; }
+    // Own value times the parent's displayed value when the parent cascades (255 is one).
+    GLubyte getDisplayedOpacity() const { return displayedOpacity_; }
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    virtual void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    virtual void updateDisplayedOpacity(GLubyte parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    virtual void setOpacityModifyRGB(bool) {}
+    virtual bool isOpacityModifyRGB() const { return false; }
+    // Drawn after everything of lower global z, whatever the tree order.
+    virtual void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    float getGlobalZOrder() const { return globalZOrder_; }
     // The box in the parent's space from position, anchor, size and scale (rotation ignored).
     Rect getBoundingBox() const;
 
@@ -127,14 +146,43 @@ public:
     // The director's dispatcher; listeners bound to this node are dropped when it is destroyed.
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
+    // --- transforms ---
+    // From this node's space (origin at its bottom-left corner) to its parent's: translate to
+    // the position, turn clockwise by the rotation, scale, move the anchor to the origin.
+    Mat4 getNodeToParentTransform() const;
+    Mat4 getNodeToWorldTransform() const;
+    Mat4 getWorldToNodeTransform() const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    // The same measured from the anchor point.
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+
     // --- drawing ---
-    // Children of negative z, this node's draw(), then the rest; invisible subtrees are skipped.
-    virtual void visit();
-    virtual void draw() {}
+    // Children of negative z, this node's draw(), then the rest, each with its node-to-world
+    // transform; invisible subtrees are skipped. Drawing is queued on the renderer.
+    virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
+    // Queues this node's own drawing; `transform` is its node-to-world transform.
+    virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
+    // A visit from the world origin on the director's renderer.
+    void visit();
+
+    GLProgramState* getGLProgramState() const { return glProgramState_; }
+    // Retained; null clears it.
+    virtual void setGLProgramState(GLProgramState* state);
+    GLProgram* getGLProgram() const;
+    // Installs the program's shared state.
+    virtual void setGLProgram(GLProgram* program);
 
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
+
+protected:
+    // Called when the displayed colour or opacity changed; drawing nodes refresh their vertices.
+    virtual void updateColor() {}
+
+private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -151,6 +199,12 @@ private:
     bool visible_ = true;
     Color3B color_{255, 255, 255};
     GLubyte opacity_ = 255;
+    GLubyte displayedOpacity_ = 255;
+    Color3B displayedColor_{255, 255, 255};
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    float globalZOrder_ = 0;
+    GLProgramState* glProgramState_ = nullptr;
     bool running_ = false;
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;

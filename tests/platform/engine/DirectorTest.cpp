@@ -32,7 +32,7 @@ public:
         journal_->push_back("cleanup " + getName());
         Scene::cleanup();
     }
-    void draw() override { journal_->push_back("draw " + getName()); }
+    void draw(cocos2d::Renderer*, const cocos2d::Mat4&, uint32_t) override { journal_->push_back("draw " + getName()); }
 
 private:
     Journal* journal_ = nullptr;

@@ -34,7 +34,7 @@ public:
         node->autorelease();
         return node;
     }
-    void draw() override { journal_->push_back(getName()); }
+    void draw(cocos2d::Renderer*, const cocos2d::Mat4&, uint32_t) override { journal_->push_back(getName()); }
     void onEnter() override {
         Node::onEnter();
         journal_->push_back("enter " + getName());

@@ -1,0 +1,65 @@
+#include "engine/QuadCommand.h"
+
+#include <cstring>
+
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
+#include "engine/GLStateCache.h"
+
+namespace cocos2d {
+namespace {
+// FNV-1a over the material's fields; 0 is kept for "do not batch".
+uint32_t hashMaterial(const void* data, size_t size) {
+    uint32_t h = 2166136261u;
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 16777619u;
+    }
+    return h == QuadCommand::MATERIAL_ID_DO_NOT_BATCH ? 1u : h;
+}
+}  // namespace
+
+void QuadCommand::init(float globalOrder, unsigned int textureID, GLProgramState* glProgramState,
+                       const BlendFunc& blendType, V3F_C4B_T2F_Quad* quads, ssize_t quadCount, const Mat4& mv) {
+    globalOrder_ = globalOrder;
+    quadCount_ = quadCount;
+    quads_ = quads;
+    mv_ = mv;
+    if (textureID_ != textureID || blendType_ != blendType || glProgramState_ != glProgramState) {
+        textureID_ = textureID;
+        blendType_ = blendType;
+        glProgramState_ = glProgramState;
+    }
+    generateMaterialID();
+}
+
+void QuadCommand::generateMaterialID() {
+    if (!glProgramState_ || glProgramState_->getUniformCount() > 0) {
+        materialID_ = MATERIAL_ID_DO_NOT_BATCH;
+        return;
+    }
+    struct {
+        unsigned int program;
+        unsigned int texture;
+        unsigned int src;
+        unsigned int dst;
+        const void* state;
+    } key;
+    std::memset(&key, 0, sizeof(key));
+    key.program = glProgramState_->getGLProgram()->getProgram();
+    key.texture = textureID_;
+    key.src = blendType_.src;
+    key.dst = blendType_.dst;
+    key.state = glProgramState_;
+    materialID_ = hashMaterial(&key, sizeof(key));
+}
+
+void QuadCommand::useMaterial() const {
+    GL::bindTexture2D(textureID_);
+    if (alphaTextureID_ != 0) GL::bindTexture2DN(1, alphaTextureID_);
+    GL::blendFunc(blendType_.src, blendType_.dst);
+    if (glProgramState_) glProgramState_->apply(mv_);
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <sys/types.h>
+
+#include "engine/BlendFunc.h"
+#include "engine/Mat4.h"
+#include "engine/RenderCommand.h"
+#include "engine/VertexTypes.h"
+
+namespace cocos2d {
+
+class GLProgramState;
+
+// Textured quads in the owner's space with the transform that takes them to the world. The
+// renderer draws runs of quad commands of equal material (program, texture, blend) in one
+// call; a program state with uniforms of its own never shares a call. The quads must stay
+// valid until the frame is rendered.
+class QuadCommand : public RenderCommand {
+public:
+    static const uint32_t MATERIAL_ID_DO_NOT_BATCH = 0;
+
+    QuadCommand() { type_ = Type::QUAD_COMMAND; }
+    void init(float globalOrder, unsigned int textureID, GLProgramState* glProgramState, const BlendFunc& blendType,
+              V3F_C4B_T2F_Quad* quads, ssize_t quadCount, const Mat4& mv);
+
+    // Binds the texture to unit 0 (and the alpha texture, when set, to unit 1), sets the blend
+    // function and applies the program state.
+    void useMaterial() const;
+
+    uint32_t getMaterialID() const { return materialID_; }
+    unsigned int getTextureID() const { return textureID_; }
+    // A second texture whose red channel is the alpha; 0 when none. init leaves it alone.
+    unsigned int getAlphaTextureID() const { return alphaTextureID_; }
+    void setAlphaTextureID(unsigned int name) { alphaTextureID_ = name; }
+    V3F_C4B_T2F_Quad* getQuads() const { return quads_; }
+    ssize_t getQuadCount() const { return quadCount_; }
+    GLProgramState* getGLProgramState() const { return glProgramState_; }
+    const BlendFunc& getBlendType() const { return blendType_; }
+    const Mat4& getModelView() const { return mv_; }
+
+private:
+    void generateMaterialID();
+
+    uint32_t materialID_ = MATERIAL_ID_DO_NOT_BATCH;
+    unsigned int textureID_ = 0;
+    unsigned int alphaTextureID_ = 0;
+    GLProgramState* glProgramState_ = nullptr;
+    BlendFunc blendType_ = BlendFunc::DISABLE;
+    V3F_C4B_T2F_Quad* quads_ = nullptr;
+    ssize_t quadCount_ = 0;
+    Mat4 mv_;
+};
+
+}  // namespace cocos2d

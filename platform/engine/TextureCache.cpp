@@ -1,0 +1,138 @@
+#include "engine/TextureCache.h"
+
+#include <cstdio>
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+
+namespace cocos2d {
+
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    return addImage(path, Texture2D::PixelFormat::AUTO);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelFormat format) {
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    if (fullPath.empty()) {
+        if (!path.empty()) log("TextureCache: no file \"%s\"", path.c_str());
+        return nullptr;
+    }
+    auto it = textures_.find(fullPath);
+    if (it != textures_.end()) return it->second;
+
+    auto* image = new Image();
+    Texture2D* texture = nullptr;
+    if (image->initWithImageFile(fullPath)) {
+        texture = new Texture2D();
+        if (texture->initWithImage(image, format)) {
+            textures_[fullPath] = texture;
+        } else {
+            texture->release();
+            texture = nullptr;
+        }
+    }
+    image->release();
+    if (texture && texture->getPixelFormat() == Texture2D::PixelFormat::ETC &&
+        path.find("_alpha") == std::string::npos) {
+        const std::string alphaPath = getAlphaUlr(path);
+        if (!alphaPath.empty()) texture->setAlphaTexture(addImage(alphaPath, Texture2D::PixelFormat::AUTO));
+    }
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    return addImage(image, key, Texture2D::PixelFormat::AUTO);
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key, Texture2D::PixelFormat format) {
+    if (!image || key.empty()) return nullptr;
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(image, format)) {
+        texture->release();
+        return nullptr;
+    }
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(key);
+    if (fullPath.empty()) return nullptr;
+    it = textures_.find(fullPath);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = textures_.find(key);
+    if (it == textures_.end()) it = textures_.find(FileUtils::getInstance()->fullPathForFilename(key));
+    if (it == textures_.end()) return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeUnusedTextures() {
+    // Dropping an ETC texture releases its alpha texture, which may then be unused in turn.
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second->getReferenceCount() == 1) {
+                it->second->release();
+                it = textures_.erase(it);
+                removed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    std::map<std::string, Texture2D*> textures;
+    textures.swap(textures_);
+    for (auto& entry : textures) entry.second->release();
+}
+
+std::string TextureCache::getAlphaUlr(const std::string& path) const {
+    const size_t dot = path.rfind('.');
+    if (path.empty() || dot == std::string::npos) return path + "_alpha.pkm";
+    if (dot == 0) {
+        log("get Alpha_PKM error");
+        return "";
+    }
+    return path.substr(0, dot) + "_alpha.pkm";
+}
+
+std::string TextureCache::getCachedTextureInfo() const {
+    std::string info;
+    for (const auto& entry : textures_) {
+        char line[512];
+        std::snprintf(line, sizeof(line), "\"%s\" rc=%u %s\n", entry.first.c_str(),
+                      entry.second->getReferenceCount(), entry.second->getDescription().c_str());
+        info += line;
+    }
+    return info;
+}
+
+}  // namespace cocos2d
