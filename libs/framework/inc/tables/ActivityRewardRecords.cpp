@@ -1,0 +1,120 @@
+#include "inc/tables/ActivityRewardRecords.h"
+
+#include <cmath>
+
+#include "inc/ResMapTempete.h"
+#include "comm/RandomNumbers.h"
+#include "comm/ServerTimeManager.h"
+
+namespace fightNS {
+
+bool unlockTimeOpenAt(const tagUnlockTimeGroup* groups, int count, time_t t) {
+    if (groups == nullptr || count <= 0) return false;
+    tm local{};
+    localtime_r(&t, &local);
+    const int weekday = local.tm_wday == 0 ? 7 : local.tm_wday;
+    const int64_t now = int64_t{local.tm_hour} * 3600 + local.tm_min * 60 + local.tm_sec;
+    for (int i = 0; i < count; ++i) {
+        const tagUnlockTimeGroup& g = groups[i];
+        if (g.weekday != 0 && g.weekday != weekday) continue;
+        const int64_t from = int64_t{g.startHour} * 3600 + int64_t{g.startMinute} * 60;
+        const int64_t to = int64_t{g.endHour} * 3600 + int64_t{g.endMinute} * 60 + 59;
+        if (now >= from && now <= to) return true;
+    }
+    return false;
+}
+
+bool unlockTimeOpen(const tagUnlockTimeGroup* groups, int count) {
+    const time_t now = static_cast<time_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    return unlockTimeOpenAt(groups, count, now);
+}
+
+bool activityOpenAt(const tagActivitySet& activity, time_t t) {
+    return unlockTimeOpenAt(activity.timeGroups, usedCount(activity.timeGroupCount, 14), t);
+}
+
+bool activityOpen(const tagActivitySet& activity) {
+    return unlockTimeOpen(activity.timeGroups, usedCount(activity.timeGroupCount, 14));
+}
+
+int activityIdForRaid(const ResMapTempete<tagActivitySet>& table, int raidId) {
+    int found = 0;
+    forEachRecord(table, [&](const tagActivitySet& activity) {
+        const int n = usedCount(activity.raidCount, 127);
+        for (int i = 0; i < n; ++i) {
+            if (activity.raidIds[i] == raidId) {
+                found = activity.id;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+int64_t activityTriesLeft(const tagActivitySet& activity, int resets, int used) {
+    return int64_t{activity.timesPerReset} * (int64_t{resets} + 1) - used;
+}
+
+std::map<int, const tagActivitySet*> activityHubList(const ResMapTempete<tagActivitySet>& table, int tab) {
+    std::map<int, const tagActivitySet*> list;
+    forEachRecord(table, [&](const tagActivitySet& activity) {
+        if (activity.tab == tab) list[activity.sortOrder] = &activity;
+        return true;
+    });
+    return list;
+}
+
+int levelRewardCurrencyIcon(const tagLevelRewardSet& reward) {
+    const struct {
+        int32_t amount;
+        int item;
+    } order[] = {{reward.amount83303, 83303},
+                 {reward.amount87300, 87300},
+                 {reward.amount83301, 83301},
+                 {reward.amount83302, 83302},
+                 {reward.amount83300, 83300}};
+    for (const auto& o : order) {
+        if (o.amount != 0) return o.item;
+    }
+    return 0;
+}
+
+int levelGiftRowForHour(int hour) {
+    return hour == 0 ? 24 : hour + 1;
+}
+
+int levelGiftDrawCount(const tagLevelGiftConfigSet& row, float r) {
+    const double span = (static_cast<double>(row.countMax) - row.countMin) * r;
+    return row.countMax - static_cast<int>(span);
+}
+
+int levelGiftDraw(const tagLevelGiftConfigSet& row) {
+    return levelGiftDrawCount(row, getRandom0_1(10000));
+}
+
+int levelGiftShownCount(int drawn, int64_t hourlyDecrease, int minute, const tagLevelGiftConfigSet& row) {
+    const float count = static_cast<float>(drawn - hourlyDecrease) - static_cast<float>(minute) * row.perMinute;
+    if (!(count >= 0.0f)) return 1;
+    if (count >= 2147483648.0f) return 2147483647;
+    return static_cast<int>(count);
+}
+
+int64_t fateCoinExchange(const tagClickGoldSet& row, int price) {
+    const double factor = (price / 10) * 0.3 + 1.0;
+    return static_cast<int64_t>(row.fateCoin * factor);
+}
+
+bool clickGoldTenSum(const ResMapTempete<tagClickGoldCountSet>& table, int n, ClickGoldTen& out) {
+    ClickGoldTen sum;
+    for (int i = 0; i < 10; ++i) {
+        const tagClickGoldCountSet* row = table.getDataById(n + i);
+        if (row == nullptr) return false;
+        sum.goldRate += row->goldRate;
+        sum.price += row->price;
+    }
+    out = sum;
+    return true;
+}
+
+}  // namespace fightNS
