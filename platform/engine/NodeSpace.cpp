@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 namespace cocos2d {
 namespace {
@@ -41,7 +42,8 @@ Affine nodeToParent(const Node* node) {
     const float radians = -node->getRotation() * 3.14159265358979f / 180.0f;
     const float cs = std::cos(radians), sn = std::sin(radians);
     const float sx = node->getScaleX(), sy = node->getScaleY();
-    const Size& size = node->getContentSize();
+    // The node's own size: views that report their content's size still anchor on their own.
+    const Size& size = node->Node::getContentSize();
     const Vec2 anchor(node->getAnchorPoint().x * size.width, node->getAnchorPoint().y * size.height);
     Affine t;
     t.a = cs * sx;
@@ -55,7 +57,9 @@ Affine nodeToParent(const Node* node) {
 
 Affine nodeToWorld(const Node* node) {
     Affine t;
-    for (const Node* n = node; n; n = n->getParent()) t = nodeToParent(n).after(t);
+    // The scene is the world: its own anchor does not move what it holds.
+    for (const Node* n = node; n && !dynamic_cast<const Scene*>(n); n = n->getParent())
+        t = nodeToParent(n).after(t);
     return t;
 }
 
@@ -70,7 +74,7 @@ Vec2 worldToNodePoint(const Node* node, const Vec2& point) {
 }
 
 Rect worldBoundingBox(const Node* node) {
-    const Size& size = node->getContentSize();
+    const Size& size = node->Node::getContentSize();
     const Affine t = nodeToWorld(node);
     const Vec2 corners[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(size.width, 0)), t.apply(Vec2(0, size.height)),
                              t.apply(Vec2(size.width, size.height))};
