@@ -135,6 +135,25 @@ TEST_F(FrameCallbacks, ReleasedMidFrameLaterOneIsSkippedEarlierOneRemovedNextFra
     EXPECT_EQ(EnterFrameManager::getInstance()->callCount(), before - 2);
 }
 
+TEST_F(FrameCallbacks, PausedMidFrameLaterOneIsSkippedInThatPass) {
+    EnterFrameCallSystem* pauser = make("pauser");
+    EnterFrameCallSystem* late = make("late");
+    EnterFrameCallSystem* resumed = make("resumed", false);
+    bool done = false;
+    pauser->callBack = [&](float) {
+        log.push_back("pauser");
+        if (done) return;
+        done = true;
+        late->pause();
+        resumed->start();
+    };
+    frame();
+    EXPECT_EQ(log, (Log{"pauser", "resumed"}));
+    late->start();
+    frame();
+    EXPECT_EQ(log, (Log{"pauser", "resumed", "pauser", "late", "resumed"}));
+}
+
 TEST_F(FrameCallbacks, CallbackCreatedDuringThePassRunsInItWhenStarted) {
     EnterFrameCallSystem* creator = make("creator");
     bool done = false;
