@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "TableFileWriter.h"
@@ -51,6 +53,11 @@ struct Fixtures {
             table_writer::writeTableFile(dir + "/excelData/" + e.name + ".bin", f);
         }
         cocos2d::FileUtils::getInstance()->setSearchPaths({dir});
+    }
+
+    ~Fixtures() {
+        const std::string cmd = "rm -rf '" + dir + "'";
+        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", dir.c_str());
     }
 };
 
