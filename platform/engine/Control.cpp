@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/NodeSpace.h"
 #include "engine/Touch.h"
 
 namespace cocos2d {
@@ -80,7 +79,7 @@ void Control::sendActionsForControlEvents(EventType events) {
 }
 
 Vec2 Control::getTouchLocation(Touch* touch) {
-    return worldToNodePoint(this, touch->getLocation());
+    return convertToNodeSpace(touch->getLocation());
 }
 
 bool Control::isTouchInside(Touch* touch) {

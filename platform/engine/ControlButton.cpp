@@ -33,6 +33,7 @@ ControlButton::~ControlButton() {
 
 bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Node* backgroundSprite) {
     Control::init();
+    ignoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Size::ZERO);
     setTitleLabel(label);

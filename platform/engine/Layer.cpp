@@ -28,6 +28,7 @@ Layer::~Layer() {
 }
 
 bool Layer::init() {
+    ignoreAnchorPointForPosition(true);
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
-#include "engine/NodeSpace.h"
 #include "engine/Touch.h"
 
 namespace cocos2d {
@@ -59,7 +58,7 @@ MenuItem* Menu::getItemForTouch(Touch* touch) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        const Vec2 local = worldToNodePoint(item, location);
+        const Vec2 local = item->convertToNodeSpace(location);
         const Size& size = item->getContentSize();
         if (Rect(0, 0, size.width, size.height).containsPoint(local)) return item;
     }

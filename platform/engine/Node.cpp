@@ -175,6 +175,10 @@ Rect Node::getBoundingBox() const {
     const float h = contentSize_.height * scaleY_;
     float x = position_.x - anchorPoint_.x * w;
     float y = position_.y - anchorPoint_.y * h;
+    if (ignoreAnchor_) {
+        x += anchorPoint_.x * contentSize_.width;
+        y += anchorPoint_.y * contentSize_.height;
+    }
     return Rect(std::min(x, x + w), std::min(y, y + h), w < 0 ? -w : w, h < 0 ? -h : h);
 }
 
@@ -352,8 +356,10 @@ Mat4 Node::getNodeToParentTransform() const {
     t.m[1] = s * scaleX_;
     t.m[4] = -s * scaleY_;
     t.m[5] = c * scaleY_;
-    t.m[12] = position_.x - (t.m[0] * ax + t.m[4] * ay);
-    t.m[13] = position_.y - (t.m[1] * ax + t.m[5] * ay);
+    const float px = ignoreAnchor_ ? position_.x + ax : position_.x;
+    const float py = ignoreAnchor_ ? position_.y + ay : position_.y;
+    t.m[12] = px - (t.m[0] * ax + t.m[4] * ay);
+    t.m[13] = py - (t.m[1] * ax + t.m[5] * ay);
     return t;
 }
 

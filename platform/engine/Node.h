@@ -67,6 +67,10 @@ public:
     float getPositionY() const { return position_.y; }
     virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    // When set, the node's origin (not its anchor) sits at its position; the anchor stays the
+    // centre of rotation and scale. Layers and scenes set it.
+    virtual void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
     virtual const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
@@ -204,6 +208,7 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     float globalZOrder_ = 0;
+    bool ignoreAnchor_ = false;
     GLProgramState* glProgramState_ = nullptr;
     bool running_ = false;
     Scheduler* scheduler_ = nullptr;

@@ -13,6 +13,7 @@ Scene* Scene::create() {
 
 bool Scene::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    ignoreAnchorPointForPosition(true);
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
