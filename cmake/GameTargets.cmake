@@ -40,14 +40,15 @@ function(game_tests name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${GAME_ROOT}/tests/support/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE GAME_TEST_SOURCE_DIR="${GAME_ROOT}"
+                                             GAME_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${GAME_ROOT}/tests)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "TZ=UTC;GAME_SOURCE_DIR=${GAME_ROOT};GAME_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # game_bench(<name> SOURCES <file>... DEPS <target>...)
