@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Log.h"
+#include "engine/PlistParser.h"
+
 namespace cocos2d {
 namespace {
 
@@ -69,6 +72,29 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     Data data = getDataFromFile(filename);
     if (data.isNull()) return "";
     return std::string(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize()));
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    Data data = getDataFromFile(filename);
+    if (data.isNull()) {
+        log("FileUtils: no property list \"%s\"", filename.c_str());
+        return ValueMap();
+    }
+    return getValueMapFromData(reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()));
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, int size) const {
+    Value value;
+    std::string error;
+    if (size <= 0 || !parsePlist(data, static_cast<size_t>(size), &value, &error)) {
+        log("FileUtils: not a property list: %s", error.empty() ? "no data" : error.c_str());
+        return ValueMap();
+    }
+    if (value.getType() != Value::Type::MAP) {
+        log("FileUtils: property list holds no dictionary");
+        return ValueMap();
+    }
+    return value.asValueMap();
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Data.h"
+#include "engine/Value.h"
 
 namespace cocos2d {
 
@@ -24,6 +25,10 @@ public:
     // Whole file; Data::Null (empty) when it cannot be read.
     Data getDataFromFile(const std::string& filename) const;
     std::string getStringFromFile(const std::string& filename) const;
+    // The top dictionary of an XML property list; empty (with a log line) when the file is
+    // missing, not a plist, or its top value is not a dictionary.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueMap getValueMapFromData(const char* data, int size) const;
 
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const Data& data, const std::string& fullPath) const;

@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -122,6 +123,19 @@ std::string TextureCache::getAlphaUlr(const std::string& path) const {
         return "";
     }
     return path.substr(0, dot) + "_alpha.pkm";
+}
+
+Texture2D* TextureCache::getWhiteTexture() {
+    static const char* kWhiteKey = "/cc_2x2_white_image";
+    auto it = textures_.find(kWhiteKey);
+    if (it != textures_.end()) return it->second;
+    unsigned char white[16];
+    std::memset(white, 255, sizeof(white));
+    auto* image = new Image();
+    Texture2D* texture = nullptr;
+    if (image->initWithRawData(white, sizeof(white), 2, 2, 8, true)) texture = addImage(image, kWhiteKey);
+    image->release();
+    return texture;
 }
 
 std::string TextureCache::getCachedTextureInfo() const {

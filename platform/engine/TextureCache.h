@@ -40,6 +40,9 @@ public:
 
     std::string getCachedTextureInfo() const;
 
+    // A 2x2 opaque white texture under "/cc_2x2_white_image", for nodes drawn in colour only.
+    Texture2D* getWhiteTexture();
+
 private:
     std::map<std::string, Texture2D*> textures_;
 };
