@@ -1,0 +1,275 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/DecodedImage.h"
+#include "engine/FontFreeType.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+namespace cocos2d {
+namespace {
+struct Line {
+    std::u32string text;
+    int width = 0;
+};
+
+int advanceOf(FontFreeType* font, const std::u32string& text) {
+    int width = 0;
+    for (char32_t c : text) width += font->glyph(c, 0).advance;
+    return width;
+}
+
+bool isBreakable(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
+
+// Breaks at "\n" and, with a width limit, before the word (or the character, in a run
+// without spaces) that would pass it.
+std::vector<Line> layout(FontFreeType* font, const std::u32string& text, int maxWidth) {
+    std::vector<Line> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            lines.emplace_back();
+            continue;
+        }
+        Line& line = lines.back();
+        const int advance = font->glyph(c, 0).advance;
+        if (maxWidth > 0 && !line.text.empty() && line.width + advance > maxWidth && !isBreakable(c)) {
+            const size_t space = line.text.find_last_of(U" \t");
+            Line next;
+            if (space != std::u32string::npos && space + 1 < line.text.size()) {
+                next.text = line.text.substr(space + 1);
+                line.text.erase(space);
+            }
+            line.width = advanceOf(font, line.text);
+            next.text.push_back(c);
+            next.width = advanceOf(font, next.text);
+            lines.push_back(next);
+            continue;
+        }
+        line.text.push_back(c);
+        line.width += advance;
+    }
+    return lines;
+}
+
+// Premultiplied "over" of one colour with coverage onto the canvas.
+void blendOver(std::vector<std::uint8_t>& canvas, int canvasWidth, int canvasHeight, int x, int y,
+               const FontFreeType::Glyph& glyph, const Color4B& color) {
+    for (int gy = 0; gy < glyph.height; ++gy)
+        for (int gx = 0; gx < glyph.width; ++gx) {
+            const int px = x + gx, py = y + gy;
+            if (px < 0 || py < 0 || px >= canvasWidth || py >= canvasHeight) continue;
+            const unsigned a = glyph.coverage[static_cast<size_t>(gy) * glyph.width + gx] * color.a / 255;
+            if (a == 0) continue;
+            std::uint8_t* d = &canvas[(static_cast<size_t>(py) * canvasWidth + px) * 4];
+            const unsigned src[4] = {color.r * a / 255, color.g * a / 255, color.b * a / 255, a};
+            for (int c = 0; c < 4; ++c) d[c] = static_cast<std::uint8_t>(src[c] + d[c] * (255 - a) / 255);
+        }
+}
+}  // namespace
+
+Label* Label::create() {
+    auto* label = new Label();
+    label->autorelease();
+    return label;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    auto* label = new Label();
+    label->dimensions_ = dimensions;
+    label->hAlignment_ = hAlignment;
+    label->vAlignment_ = vAlignment;
+    label->text_ = text;
+    if (!label->setTTFConfig(TTFConfig(fontFilePath.c_str(), fontSize))) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+Label* Label::createWithTTF(const TTFConfig& ttfConfig, const std::string& text, TextHAlignment hAlignment,
+                            int maxLineWidth) {
+    auto* label = new Label();
+    label->hAlignment_ = hAlignment;
+    label->maxLineWidth_ = static_cast<float>(maxLineWidth);
+    label->text_ = text;
+    if (!label->setTTFConfig(ttfConfig)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return createWithTTF(text, font, fontSize, dimensions, hAlignment, vAlignment);
+}
+
+Label::Label() {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    config_.fontFilePath = FontFreeType::kFallbackFontPath;
+}
+
+Label::~Label() {
+    if (textSprite_) textSprite_->release();
+}
+
+int Label::getStringLength() const {
+    return static_cast<int>(utf8ToUtf32(text_).size());
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateContent();
+}
+
+bool Label::setTTFConfig(const TTFConfig& ttfConfig) {
+    if (!FontFreeType::get(ttfConfig.fontFilePath, static_cast<int>(std::lround(ttfConfig.fontSize)))) return false;
+    config_ = ttfConfig;
+    if (ttfConfig.outlineSize > 0) outlineSize_ = ttfConfig.outlineSize;
+    updateContent();
+    return true;
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    TTFConfig config = config_;
+    config.fontFilePath = font;
+    setTTFConfig(config);
+}
+
+void Label::setSystemFontSize(float fontSize) {
+    TTFConfig config = config_;
+    config.fontSize = fontSize;
+    setTTFConfig(config);
+}
+
+void Label::setTextColor(const Color4B& color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    updateContent();
+}
+
+void Label::enableOutline(const Color4B& outlineColor, int outlineSize) {
+    outlineColor_ = outlineColor;
+    if (outlineSize > 0)
+        outlineSize_ = outlineSize;
+    else if (outlineSize_ <= 0)
+        outlineSize_ = 1;
+    updateContent();
+}
+
+void Label::disableEffect() {
+    outlineSize_ = 0;
+    updateContent();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(width, height);
+    updateContent();
+}
+
+void Label::setMaxLineWidth(float maxLineWidth) {
+    maxLineWidth_ = maxLineWidth;
+    updateContent();
+}
+
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, vAlignment_);
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    hAlignment_ = hAlignment;
+    vAlignment_ = vAlignment;
+    updateContent();
+}
+
+void Label::setBlendFunc(const BlendFunc& blendFunc) {
+    blendFunc_ = blendFunc;
+    if (textSprite_) textSprite_->setBlendFunc(blendFunc);
+}
+
+const BlendFunc& Label::getBlendFunc() const {
+    return blendFunc_;
+}
+
+void Label::updateContent() {
+    FontFreeType* font = FontFreeType::get(config_.fontFilePath, static_cast<int>(std::lround(config_.fontSize)));
+    if (textSprite_) {
+        textSprite_->release();
+        textSprite_ = nullptr;
+    }
+    lineCount_ = 0;
+    if (!font || text_.empty()) {
+        setContentSize(Size(dimensions_.width, dimensions_.height));
+        return;
+    }
+    const int outline = outlineSize_;
+    const int wrap = static_cast<int>(dimensions_.width > 0 ? dimensions_.width : maxLineWidth_);
+    const std::vector<Line> lines = layout(font, utf8ToUtf32(text_), wrap > 0 ? wrap - 2 * outline : 0);
+    lineCount_ = static_cast<int>(lines.size());
+    int textWidth = 0;
+    for (const Line& line : lines) textWidth = std::max(textWidth, line.width);
+    const int lineHeight = font->getLineHeight();
+    const int textHeight = lineHeight * lineCount_;
+    const int width = dimensions_.width > 0 ? static_cast<int>(dimensions_.width) : textWidth + 2 * outline;
+    const int height = dimensions_.height > 0 ? static_cast<int>(dimensions_.height) : textHeight + 2 * outline;
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    if (width <= 0 || height <= 0 || !imageSizeAcceptable(width, height)) return;
+
+    std::vector<std::uint8_t> canvas(static_cast<size_t>(width) * height * 4, 0);
+    int top = outline;
+    if (vAlignment_ == TextVAlignment::CENTER) top = (height - textHeight) / 2;
+    if (vAlignment_ == TextVAlignment::BOTTOM) top = height - textHeight - outline;
+    // The outline pass goes under the text pass.
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+        const Color4B& color = pass == 0 ? outlineColor_ : textColor_;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            int pen = outline;
+            if (hAlignment_ == TextHAlignment::CENTER) pen = (width - lines[i].width) / 2;
+            if (hAlignment_ == TextHAlignment::RIGHT) pen = width - lines[i].width - outline;
+            const int baseline = top + static_cast<int>(i) * lineHeight + font->getAscender();
+            for (char32_t c : lines[i].text) {
+                const FontFreeType::Glyph& g = font->glyph(c, pass == 0 ? outline : 0);
+                blendOver(canvas, width, height, pen + g.left, baseline - g.top, g, color);
+                pen += font->glyph(c, 0).advance;
+            }
+        }
+    }
+    auto* image = new Image();
+    if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            textSprite_ = Sprite::createWithTexture(texture);
+            textSprite_->retain();
+            textSprite_->setAnchorPoint(Vec2::ZERO);
+            textSprite_->setBlendFunc(blendFunc_);
+        }
+        texture->release();
+    }
+    image->release();
+    updateColor();
+}
+
+void Label::updateColor() {
+    if (!textSprite_) return;
+    textSprite_->setColor(getDisplayedColor());
+    textSprite_->setOpacity(getDisplayedOpacity());
+}
+
+void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+    if (!textSprite_) return;
+    textSprite_->setGlobalZOrder(getGlobalZOrder());
+    textSprite_->draw(renderer, transform, flags);
+}
+
+}  // namespace cocos2d
