@@ -5,6 +5,9 @@
 #include "inc/ResMapTempete.h"
 #include "comm/RandomNumbers.h"
 #include "comm/ServerTimeManager.h"
+#include "inc/tables/HenchmanRecords.h"
+#include "inc/tables/ItemEquipRecords.h"
+#include "inc/tables/RoleSkillRecords.h"
 
 namespace fightNS {
 
@@ -78,6 +81,35 @@ int levelRewardCurrencyIcon(const tagLevelRewardSet& reward) {
         if (o.amount != 0) return o.item;
     }
     return 0;
+}
+
+int levelRewardIconItem(const tagLevelRewardSet& reward, const ResMapTempete<tagCommonRewardSet>& bundles,
+                        const ResMapTempete<tagEquipAttrSet>& equipment, int job) {
+    if (const int currency = levelRewardCurrencyIcon(reward)) return currency;
+    const tagCommonRewardSet* bundle = bundles.getDataById(reward.rewardId);
+    if (bundle == nullptr) return 0;
+    const int n = usedCount(bundle->count, 40);
+    for (int i = 0; i < n; ++i) {
+        const int itemId = bundle->entries[i].itemId;
+        switch (itemIdRangeOf(itemId)) {
+            case ItemIdRange::BagItem: return itemId;
+            case ItemIdRange::Equipment: {
+                const tagEquipAttrSet* equip = equipment.getDataById(itemId);
+                if (equip != nullptr && (equip->job == job || equip->job == 0)) return itemId;
+                break;
+            }
+            default: break;
+        }
+    }
+    return 0;
+}
+
+ShownItem continuousShownItem(const tagContinuousItem& entry, bool henchmanOwned, const ResMapTempete<tagMaChaiSet>& henchmen) {
+    if (henchmanOwned && itemIdRangeOf(entry.itemId) == ItemIdRange::Henchman) {
+        const tagMaChaiSet* henchman = henchmen.getDataById(entry.itemId);
+        if (henchman != nullptr && henchman->dupItem != 0) return {henchman->dupItem, henchman->dupCount};
+    }
+    return {entry.itemId, entry.count};
 }
 
 int levelGiftRowForHour(int hour) {

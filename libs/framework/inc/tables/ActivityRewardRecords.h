@@ -259,6 +259,10 @@ TABLE_RECORD_SIZE(tagZhuanzhuanRandomRewardSet, 20);
 TABLE_RECORD_SIZE(tagZhuanzhuanPreviewSet, 12);
 TABLE_RECORD_SIZE(tagZhuanzhuanRankRewardSet, 52);
 
+struct tagCommonRewardSet;
+struct tagEquipAttrSet;
+struct tagMaChaiSet;
+
 namespace fightNS {
 
 // Whether a list of `count` windows is open at `t` in the device's zone: for one of the
@@ -284,6 +288,19 @@ std::map<int, const tagActivitySet*> activityHubList(const ResMapTempete<tagActi
 // The currency item a level reward's icon shows: the first non-zero amount in the order
 // 83303, 87300, 83301, 83302, 83300; 0 when all are 0 (the icon then comes from the bundle).
 int levelRewardCurrencyIcon(const tagLevelRewardSet& reward);
+
+// The item of a level reward's icon: its currency icon, else the first used bundle entry that
+// is equipment of `job` (or of job 0) or a bag item; 0 when there is none.
+int levelRewardIconItem(const tagLevelRewardSet& reward, const ResMapTempete<tagCommonRewardSet>& bundles,
+                        const ResMapTempete<tagEquipAttrSet>& equipment, int job);
+
+// The item and count a login-reward entry shows: a henchman (101000 to 101999) the player
+// already owns shows the item and count its MaChaiSet row gives instead, when that row names one.
+struct ShownItem {
+    int itemId;
+    int count;
+};
+ShownItem continuousShownItem(const tagContinuousItem& entry, bool henchmanOwned, const ResMapTempete<tagMaChaiSet>& henchmen);
 
 // Row id of an hour of the day: hour + 1, hour 0 using row 24.
 int levelGiftRowForHour(int hour);

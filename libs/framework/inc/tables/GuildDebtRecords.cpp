@@ -34,6 +34,11 @@ std::array<uint32_t, 4> guildOfficeMasks(const ResMapTempete<tagGuildJobSet>& ta
     return masks;
 }
 
+const tagGangLevelSet* gangLevelUpgradeRow(const ResMapTempete<tagGangLevelSet>& table, int level) {
+    if (const tagGangLevelSet* next = table.getDataById(level + 1)) return next;
+    return table.getDataById(level);
+}
+
 int guildCreatePrice(const ResMapTempete<tagGangLevelSet>& table) {
     const tagGangLevelSet* first = table.getDataById(1);
     return first != nullptr ? first->createPrice : 0;

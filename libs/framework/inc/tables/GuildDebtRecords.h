@@ -290,6 +290,10 @@ uint32_t guildJobMask(const tagGuildJobSet& job);
 // row 4 for office 3; a missing row leaves its office 0.
 std::array<uint32_t, 4> guildOfficeMasks(const ResMapTempete<tagGuildJobSet>& table);
 
+// The row the upgrade screen reads for a guild of `level`: the next level's, or the current
+// level's when the guild is at the highest; null when neither exists.
+const tagGangLevelSet* gangLevelUpgradeRow(const ResMapTempete<tagGangLevelSet>& table, int level);
+
 // Diamonds to found a guild: createPrice of guild level 1; 0 without that row.
 int guildCreatePrice(const ResMapTempete<tagGangLevelSet>& table);
 

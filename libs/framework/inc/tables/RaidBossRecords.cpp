@@ -7,6 +7,7 @@
 
 #include "inc/ResMapTempete.h"
 #include "inc/ResMultiMapTempete.h"
+#include "comm/RandomNumbers.h"
 #include "comm/ServerTimeManager.h"
 
 namespace fightNS {
@@ -182,6 +183,11 @@ int anabasisDifficultyLevel(int level, int levelOffset) {
 
 int anabasisDifficultyKey(int kind, int level, int levelOffset) {
     return kind * 1000 + anabasisDifficultyLevel(level, levelOffset);
+}
+
+int anabasisRandomOpponent(const tagAnabasisPassSet& pass) {
+    const int n = usedCount(pass.opponentCount, 12);
+    return n > 0 ? pass.opponents[getRandomForInt(n, -1)] : 0;
 }
 
 bool anabasisChestFor(const ResMultiMapTempete<tagAnabasisRewardSet>& chests,

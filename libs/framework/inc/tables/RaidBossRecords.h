@@ -363,6 +363,10 @@ int anabasisDifficultyKey(int kind, int level, int levelOffset);
 // The level the key uses (also the level of the created monsters).
 int anabasisDifficultyLevel(int level, int levelOffset);
 
+// An opponent picked at random (shared generator, not reseeded) from the first opponentCount
+// entries of a pass, for when the server names none; 0 when the pass lists none.
+int anabasisRandomOpponent(const tagAnabasisPassSet& pass);
+
 // What a hero-challenge chest shows. `bonus` is the anabasisBoxBonus of the player's VIP
 // level. False when the chest row for the level or its rewardA row is missing.
 struct AnabasisChest {

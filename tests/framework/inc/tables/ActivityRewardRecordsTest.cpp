@@ -27,6 +27,13 @@ RecordBytes activity(int id, int sortOrder, int tab, const std::vector<int>& rai
     return r;
 }
 
+// A reward bundle of `items`, one of each.
+RecordBytes bundle(int id, const std::vector<int>& items) {
+    RecordBytes r = RecordBytes(660).i32(0, id).i32(8, static_cast<int>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) r.i32(20 + 16 * i, items[i]).i32(24 + 16 * i, 1);
+    return r;
+}
+
 std::unique_ptr<ScratchTables> g_dir;
 
 void loadActivityTables() {
@@ -66,7 +73,15 @@ void loadActivityTables() {
                  RecordBytes(252).i32(0, 2).i32(4, 1).i32(16, 0).i32(20, 70009).i32(24, 9)});
     g_dir->load(s.m_LevelRewardSet, "LevelRewardSet", 136,
                 {RecordBytes(136).i32(0, 1).i32(4, 10).text(12, 100, "Lv10").i32(112, 5).i32(120, 100).i32(128, 7),
-                 RecordBytes(136).i32(0, 2).i32(4, 20), RecordBytes(136).i32(0, 3).i32(116, 2).i32(132, 1)});
+                 RecordBytes(136).i32(0, 2).i32(4, 20), RecordBytes(136).i32(0, 3).i32(116, 2).i32(132, 1),
+                 RecordBytes(136).i32(0, 4).i32(112, 5), RecordBytes(136).i32(0, 5).i32(112, 6),
+                 RecordBytes(136).i32(0, 6).i32(112, 7)});
+    g_dir->load(s.m_CommonRewardSet, "CommonRewardSet", 660,
+                {bundle(5, {10001, 10002, 70001}), bundle(6, {58001, 70002}), bundle(7, {10003})});
+    g_dir->load(s.m_EquipAttrSet, "EquipAttrSet", 372,
+                {RecordBytes(372).i32(0, 10001).i32(104, 2), RecordBytes(372).i32(0, 10002).i32(104, 0),
+                 RecordBytes(372).i32(0, 10003).i32(104, 3)});
+    g_dir->load(s.m_MaChaiSet, "MaChaiSet", 452, {RecordBytes(452).i32(0, 101001).i32(362, 92001).i32(366, 5)});
     std::vector<RecordBytes> hours;
     for (int id = 1; id <= 24; ++id) hours.push_back(RecordBytes(20).i32(0, id).i32(4, 100).i32(8, 200).f32(12, 0.5f).i32(16, 10));
     g_dir->load(s.m_LevelGiftConfigSet, "LevelGiftConfigSet", 20, hours);
@@ -105,6 +120,17 @@ std::string hub(int tab) {
     std::string out;
     for (const auto& kv : fightNS::activityHubList(store().m_ActivitySet, tab)) out += str(kv.first) + ":" + str(kv.second->id) + ",";
     return out;
+}
+
+std::string rewardIcon(int reward, int job) {
+    auto& s = store();
+    return str(fightNS::levelRewardIconItem(*s.m_LevelRewardSet.getDataById(reward), s.m_CommonRewardSet, s.m_EquipAttrSet, job));
+}
+
+std::string shown(int entry, bool owned) {
+    const fightNS::ShownItem item =
+        fightNS::continuousShownItem(store().m_ContinuousSet.getDataById(1)->items[entry], owned, store().m_MaChaiSet);
+    return str(item.itemId) + "x" + str(item.count);
 }
 
 std::string tenSum(int n) {
@@ -184,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return str(fightNS::levelRewardCurrencyIcon(*store().m_LevelRewardSet.getDataById(2))); }, "0"},
         FieldCase{"levelRewardIconFirstOfOrder",
                   [] { return str(fightNS::levelRewardCurrencyIcon(*store().m_LevelRewardSet.getDataById(3))); }, "83303"},
+        FieldCase{"iconCurrencyFirst", [] { return rewardIcon(1, 1); }, "83302"},
+        FieldCase{"iconEquipmentOfJobZero", [] { return rewardIcon(4, 1); }, "10002"},
+        FieldCase{"iconEquipmentOfOwnJob", [] { return rewardIcon(4, 2); }, "10001"},
+        FieldCase{"iconBagItemAfterFashion", [] { return rewardIcon(5, 1); }, "70002"},
+        FieldCase{"iconNoneForOtherJob", [] { return rewardIcon(6, 1); }, "0"},
+        FieldCase{"ownedHenchmanShownAsItsItem", [] { return shown(0, true); }, "92001x5"},
+        FieldCase{"newHenchmanShownAsItself", [] { return shown(0, false); }, "101001x1"},
+        FieldCase{"plainItemShownAsItself", [] { return shown(1, true); }, "70001x3"},
         FieldCase{"giftRowOfMidnight", [] { return str(fightNS::levelGiftRowForHour(0)); }, "24"},
         FieldCase{"giftRowOfHour5", [] { return str(fightNS::levelGiftRowForHour(5)); }, "6"},
         FieldCase{"giftPerMinuteIsAFloat", [] { return str(giftRow(6).perMinute) + " " + str(giftRow(6).perHour); }, str(0.5f) + " 10"},

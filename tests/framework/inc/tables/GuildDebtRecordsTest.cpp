@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, GuildDebtTables,
     ::testing::Values(
         FieldCase{"createPriceOfLevel1", [] { return str(fightNS::guildCreatePrice(store().m_GangLevelSet)); }, "500"},
+        FieldCase{"upgradeReadsNextLevel", [] { return idOf(fightNS::gangLevelUpgradeRow(store().m_GangLevelSet, 1)); }, "2"},
+        FieldCase{"upgradeAtHighestReadsCurrent",
+                  [] { return idOf(fightNS::gangLevelUpgradeRow(store().m_GangLevelSet, 2)); }, "2"},
+        FieldCase{"upgradeUnknownLevel", [] { return idOf(fightNS::gangLevelUpgradeRow(store().m_GangLevelSet, 5)); }, "null"},
         FieldCase{"guildLevel",
                   [] {
                       const tagGangLevelSet* l = store().m_GangLevelSet.getDataById(1);

@@ -88,7 +88,8 @@ void loadRaidBossTables() {
                 {RecordBytes(12).i32(0, 1).i32(4, 1).i32(8, 501), RecordBytes(12).i32(0, 2).i32(4, 10).i32(8, 502),
                  RecordBytes(12).i32(0, 11).i32(4, 50).i32(8, 503)});
     g_dir->load(s.m_AnabasisPassSet, "AnabasisPassSet", 68,
-                {RecordBytes(68).i32(0, 1).i32(4, -5).i32(16, 2).i32(20, 3001).i32(24, 3002)});
+                {RecordBytes(68).i32(0, 1).i32(4, -5).i32(16, 2).i32(20, 3001).i32(24, 3002).i32(28, 3003),
+                 RecordBytes(68).i32(0, 2).i32(16, 1).i32(20, 3005), RecordBytes(68).i32(0, 3).i32(16, 0).i32(20, 3006)});
     g_dir->load(s.m_AnabasisDiffiSet, "AnabasisDiffiSet", 24,
                 {RecordBytes(24).i32(0, 3020).f32(12, 1.5f).f32(16, 1.25f).f32(20, 1.125f)});
     g_dir->load(s.m_AnabasisRewardSet, "AnabasisRewardSet", 24,
@@ -246,6 +247,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "2:3001,3002"},
         // trunc(1.5 x (50 + 100)) + 7 gold, trunc(1.5 x 20) + 3 coins.
+        FieldCase{"randomOpponentAmongUsed",
+                  [] {
+                      for (int i = 0; i < 50; ++i) {
+                          const int o = fightNS::anabasisRandomOpponent(*store().m_AnabasisPassSet.getDataById(1));
+                          if (o != 3001 && o != 3002) return str(o);
+                      }
+                      return std::string("ok");
+                  },
+                  "ok"},
+        FieldCase{"randomOpponentSingle",
+                  [] { return str(fightNS::anabasisRandomOpponent(*store().m_AnabasisPassSet.getDataById(2))); }, "3005"},
+        FieldCase{"randomOpponentNone",
+                  [] { return str(fightNS::anabasisRandomOpponent(*store().m_AnabasisPassSet.getDataById(3))); }, "0"},
         FieldCase{"chestWithBothRewards", [] { return chest(10); }, "232,33"},
         // trunc(1.5 x 7), trunc(1.5 x 3); rewardB 0 has no row and adds nothing.
         FieldCase{"chestWithoutRewardB", [] { return chest(5); }, "10,4"},
