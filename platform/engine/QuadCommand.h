@@ -17,7 +17,7 @@ class GLProgramState;
 // valid until the frame is rendered.
 class QuadCommand : public RenderCommand {
 public:
-    static const uint32_t MATERIAL_ID_DO_NOT_BATCH = 0;
+    static constexpr uint32_t MATERIAL_ID_DO_NOT_BATCH = 0;
 
     QuadCommand() { type_ = Type::QUAD_COMMAND; }
     void init(float globalOrder, unsigned int textureID, GLProgramState* glProgramState, const BlendFunc& blendType,

@@ -18,7 +18,7 @@ class QuadCommand;
 class Renderer {
 public:
     // Quads one draw call can take (16-bit indices).
-    static const size_t VBO_SIZE_QUADS = 10922;
+    static constexpr size_t VBO_SIZE_QUADS = 10922;
 
     Renderer();
     ~Renderer();

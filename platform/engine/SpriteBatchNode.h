@@ -17,7 +17,7 @@ class Texture2D;
 // program, its alpha-texture variant for ETC textures.
 class SpriteBatchNode : public Node, public TextureProtocol {
 public:
-    static const int DEFAULT_CAPACITY = 29;
+    static constexpr int DEFAULT_CAPACITY = 29;
 
     static SpriteBatchNode* create(const std::string& fileImage, int capacity = DEFAULT_CAPACITY);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, int capacity = DEFAULT_CAPACITY);
