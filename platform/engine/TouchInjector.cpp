@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLView.h"
 #include "engine/Touch.h"
 
 namespace cocos2d {
@@ -10,24 +11,39 @@ TouchInjector::~TouchInjector() {
     std::vector<Point> down;
     for (const auto& entry : touches_) {
         const Vec2 p = entry.second->getLocationInView();
-        down.push_back({entry.first, p.x * scaleX_ + viewportOrigin_.x, p.y * scaleY_ + viewportOrigin_.y});
+        const Transform t = transform();
+        down.push_back({entry.first, p.x * t.scaleX + t.origin.x, p.y * t.scaleY + t.origin.y});
     }
     if (!down.empty()) dispatch(EventTouch::EventCode::CANCELLED, down);
 }
 
 void TouchInjector::setViewTransform(const Vec2& viewportOrigin, float scaleX, float scaleY) {
-    viewportOrigin_ = viewportOrigin;
-    scaleX_ = scaleX > 0 ? scaleX : 1;
-    scaleY_ = scaleY > 0 ? scaleY : 1;
+    transformSet_ = true;
+    transform_.origin = viewportOrigin;
+    transform_.scaleX = scaleX > 0 ? scaleX : 1;
+    transform_.scaleY = scaleY > 0 ? scaleY : 1;
+}
+
+TouchInjector::Transform TouchInjector::transform() const {
+    if (transformSet_) return transform_;
+    Transform t;
+    if (const GLView* view = Director::getInstance()->getOpenGLView()) {
+        t.origin = view->getViewPortRect().origin;
+        if (view->getScaleX() > 0) t.scaleX = view->getScaleX();
+        if (view->getScaleY() > 0) t.scaleY = view->getScaleY();
+    }
+    return t;
 }
 
 Vec2 TouchInjector::toDesign(float x, float y) const {
-    return Vec2((x - viewportOrigin_.x) / scaleX_, (y - viewportOrigin_.y) / scaleY_);
+    const Transform t = transform();
+    return Vec2((x - t.origin.x) / t.scaleX, (y - t.origin.y) / t.scaleY);
 }
 
 Vec2 TouchInjector::windowPointFor(const Vec2& location) const {
+    const Transform t = transform();
     const float inViewY = Director::getInstance()->getWinSize().height - location.y;
-    return Vec2(location.x * scaleX_ + viewportOrigin_.x, inViewY * scaleY_ + viewportOrigin_.y);
+    return Vec2(location.x * t.scaleX + t.origin.x, inViewY * t.scaleY + t.origin.y);
 }
 
 void TouchInjector::dispatch(EventTouch::EventCode code, const std::vector<Point>& points) {

@@ -30,7 +30,8 @@ public:
     TouchInjector& operator=(const TouchInjector&) = delete;
 
     // The design-resolution transform: the viewport's origin in window pixels and the
-    // pixels per design unit on each axis. Identity until set.
+    // pixels per design unit on each axis. Until set, the director's GL view gives it (its
+    // viewport rectangle and scales), and without a view it is the identity.
     void setViewTransform(const Vec2& viewportOrigin, float scaleX, float scaleY);
 
     void began(int id, float x, float y) { dispatch(EventTouch::EventCode::BEGAN, {{id, x, y}}); }
@@ -47,11 +48,16 @@ public:
     size_t fingersDown() const { return touches_.size(); }
 
 private:
+    struct Transform {
+        Vec2 origin;
+        float scaleX = 1;
+        float scaleY = 1;
+    };
+    Transform transform() const;
     Vec2 toDesign(float x, float y) const;
 
-    Vec2 viewportOrigin_;
-    float scaleX_ = 1;
-    float scaleY_ = 1;
+    bool transformSet_ = false;
+    Transform transform_;
     std::map<int, Touch*> touches_;  // retained while down
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/GLView.h"
 
 using namespace cocos2d;
 using Journal = std::vector<std::string>;
@@ -168,6 +169,35 @@ INSTANTIATE_TEST_SUITE_P(Touch, InjectedWindowPoint,
                                            ViewCase{"croppedLeftRight", -88, 0, 1, 100, 40, 188, 600},
                                            ViewCase{"doubledAndCroppedTopBottom", 0, -80, 2, 200, 120, 100,
                                                     540}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoBorderCase {
+    const char* name;
+    float windowX, windowY;
+    float glX, glY;  // worked by hand for a 1136 x 640 frame over a 960 x 640 design, no border:
+                     // scale 1136 / 960, viewport (0, -58.67), design height 640
+};
+
+class NoBorderWindowPoint : public TouchTest, public ::testing::WithParamInterface<NoBorderCase> {};
+
+TEST_P(NoBorderWindowPoint, GoesThroughTheGLViewsDesignResolution) {
+    const NoBorderCase& c = GetParam();
+    GLView* view = GLView::create("touch");
+    view->setFrameSize(1136, 640);
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::NO_BORDER);
+    director()->setOpenGLView(view);
+    Journal journal;
+    auto* layer = RecordingLayer::make(&journal, "layer", Mode::ONE_BY_ONE, true);
+    scene_->addChild(layer);
+    injector_->tap(c.windowX, c.windowY);
+    EXPECT_NEAR(layer->lastLocation.x, c.glX, 0.01);
+    EXPECT_NEAR(layer->lastLocation.y, c.glY, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, NoBorderWindowPoint,
+                         ::testing::Values(NoBorderCase{"frameCentreIsDesignCentre", 568, 320, 480, 320},
+                                           NoBorderCase{"topLeftCornerIsTheVisibleTopLeft", 0, 0, 0, 590.42},
+                                           NoBorderCase{"bottomRightCorner", 1136, 640, 960, 49.58}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchDispatchTest, TouchRemembersStartAndPreviousPoints) {
