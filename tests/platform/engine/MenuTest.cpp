@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TouchFixture.h"
-#include "engine/Menu.h"
+#include "engine/cocos2d.h"  // the umbrella header compiles with the widgets in it
 #include "engine/MenuItemSprite.h"
 
 using namespace cocos2d;
