@@ -1,0 +1,117 @@
+// Drawing cost of the engine stand-in on the offscreen GLES2 context (Mesa's software
+// renderer): 2,000 sprites of one texture in one frame, batched into one draw call, beside
+// the same sprites forced to one draw call each (each with a program state of its own); and
+// one frame of a 10,000-node scene graph visited with drawing off (transforms, ordering and
+// command queueing only). Each iteration is one Director::mainLoop frame, finished with
+// glFinish so the GPU work is inside the measurement.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/GLContext.h"
+#include "engine/GLProgramState.h"
+#include "engine/GLView.h"
+#include "engine/Image.h"
+#include "engine/PoolManager.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+using namespace cocos2d;
+
+namespace {
+
+void resetEngine() {
+    Director::destroyInstance();
+    PoolManager::destroyInstance();
+}
+
+Texture2D* checkerTexture() {
+    std::vector<unsigned char> pixels(16 * 16 * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<unsigned char>(i % 255);
+        pixels[i + 1] = 128;
+        pixels[i + 2] = 64;
+        pixels[i + 3] = 255;
+    }
+    auto* image = new Image();
+    image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), 16, 16, 8, true);
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(image, "bench-checker");
+    image->release();
+    return texture;
+}
+
+void spriteFrame(benchmark::State& state, bool ownProgramStates) {
+    if (!GLContext::getInstance()->isAvailable()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    resetEngine();
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createWithRect("bench", Rect(0, 0, 960, 640)));
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    Texture2D* texture = checkerTexture();
+    for (int i = 0; i < 2000; ++i) {
+        Sprite* s = Sprite::createWithTexture(texture);
+        s->setPosition(static_cast<float>((i * 37) % 960), static_cast<float>((i * 53) % 640));
+        s->setRotation(static_cast<float>(i % 360));
+        if (ownProgramStates) {
+            GLProgramState* own = GLProgramState::create(s->getGLProgram());
+            own->setUniformFloat("unused", 0);  // a uniform of its own keeps the sprite out of any batch
+            s->setGLProgramState(own);
+        }
+        scene->addChild(s);
+    }
+    director->mainLoop(1.0f / 60);
+    for (auto _ : state) {
+        director->mainLoop(1.0f / 60);
+        glFinish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(director->getRenderer()->getDrawnBatches());
+    state.counters["sprites"] = 2000;
+    resetEngine();
+}
+
+void BM_TwoThousandSpritesBatched(benchmark::State& state) {
+    spriteFrame(state, false);
+}
+BENCHMARK(BM_TwoThousandSpritesBatched)->Unit(benchmark::kMillisecond);
+
+void BM_TwoThousandSpritesOneCallEach(benchmark::State& state) {
+    spriteFrame(state, true);
+}
+BENCHMARK(BM_TwoThousandSpritesOneCallEach)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
+    resetEngine();
+    Director* director = Director::getInstance();
+    director->setDrawingEnabled(false);
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    // 100 branches of 99 leaves: 10,000 nodes with the branches, some scaled and turned.
+    for (int b = 0; b < 100; ++b) {
+        Node* branch = Node::create();
+        branch->setPosition(static_cast<float>(b * 9), 10);
+        branch->setRotation(static_cast<float>(b));
+        scene->addChild(branch, b % 7 - 3);
+        for (int l = 0; l < 99; ++l) {
+            Node* leaf = Node::create();
+            leaf->setPosition(static_cast<float>(l), static_cast<float>(l * 2));
+            leaf->setScale(1.0f + l % 3);
+            branch->addChild(leaf, l % 5);
+        }
+    }
+    director->mainLoop(1.0f / 60);
+    for (auto _ : state) director->mainLoop(1.0f / 60);
+    state.counters["nodes"] = 10000;
+    resetEngine();
+}
+BENCHMARK(BM_TenThousandNodeGraphVisitedWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
