@@ -78,6 +78,28 @@ void Value::copyFrom(const Value& other) {
     map_ = other.map_ ? new ValueMap(*other.map_) : nullptr;
 }
 
+bool Value::operator==(const Value& other) const {
+    if (type_ != other.type_) return false;
+    switch (type_) {
+        case Type::NONE:
+            return true;
+        case Type::BOOLEAN:
+            return bool_ == other.bool_;
+        case Type::INTEGER:
+            return int_ == other.int_;
+        case Type::FLOAT:
+        case Type::DOUBLE:
+            return double_ == other.double_;
+        case Type::STRING:
+            return string_ == other.string_;
+        case Type::VECTOR:
+            return asValueVector() == other.asValueVector();
+        case Type::MAP:
+            return asValueMap() == other.asValueMap();
+    }
+    return false;
+}
+
 bool Value::asBool() const {
     switch (type_) {
         case Type::BOOLEAN:

@@ -33,6 +33,10 @@ public:
     Value& operator=(Value&& other) noexcept;
     ~Value();
 
+    // Same kind and same contents (lists and maps compared element by element).
+    bool operator==(const Value& other) const;
+    bool operator!=(const Value& other) const { return !(*this == other); }
+
     Type getType() const { return type_; }
     bool isNull() const { return type_ == Type::NONE; }
 
