@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TouchFixture.h"
-#include "engine/cocos2d.h"  // the umbrella header compiles with the widgets in it
+#include "engine/MenuItemImage.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
+#include "engine/cocos2d.h"  // the umbrella header compiles with the widgets in it
 
 using namespace cocos2d;
 using Journal = std::vector<std::string>;
@@ -106,6 +110,26 @@ TEST_F(MenuTest, CallbackThatRemovesTheMenuIsSafeAndBoundMemberSelectorGetsTheSe
     tap(300, 200);
     tap(300, 200);
     EXPECT_EQ(director()->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+TEST_F(MenuTest, ImageItemTakesItsFramesAndSizeAndMissingFilesLeaveNoImage) {
+    MenuItemImage* missing = MenuItemImage::create("no-such-normal.png", "");
+    EXPECT_EQ(missing->getNormalImage(), nullptr);
+    EXPECT_EQ(missing->getSelectedImage(), nullptr);
+
+    const unsigned char pixels[4 * 30 * 20] = {};
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(
+        texture->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 30, 20, Size(30, 20)));
+    texture->autorelease();
+    MenuItemImage* item = MenuItemImage::create();
+    item->setNormalSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 30, 20)));
+    item->setDisabledSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 30, 20)));
+    EXPECT_EQ(item->getContentSize(), Size(30, 20));
+    ASSERT_NE(dynamic_cast<Sprite*>(item->getNormalImage()), nullptr);
+    item->setEnabled(false);
+    EXPECT_EQ(item->getShownImage(), item->getDisabledImage());
+    EXPECT_FALSE(item->getNormalImage()->isVisible());
 }
 
 }  // namespace
