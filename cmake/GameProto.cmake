@@ -35,6 +35,6 @@ function(game_proto_library name)
   # Generated code is not ours to keep warning-free.
   set_source_files_properties(${gen_srcs} PROPERTIES COMPILE_OPTIONS "-w")
   if(A_SOURCES)
-    set_source_files_properties(${A_SOURCES} PROPERTIES COMPILE_OPTIONS "${GAME_WARNINGS}")
+    set_source_files_properties(${A_SOURCES} PROPERTIES COMPILE_OPTIONS "${GAME_WARNINGS};${GAME_SANITIZE_FLAGS}")
   endif()
 endfunction()
