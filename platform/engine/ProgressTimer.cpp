@@ -68,6 +68,16 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite_ ? sprite_->getContentSize() : Size::ZERO);
 }
 
+void ProgressTimer::setColor(const Color3B& color) {
+    Node::setColor(color);
+    if (sprite_) sprite_->setColor(color);
+}
+
+void ProgressTimer::setOpacity(GLubyte opacity) {
+    Node::setOpacity(opacity);
+    if (sprite_) sprite_->setOpacity(opacity);
+}
+
 void ProgressTimer::setPercentage(float percentage) {
     percentage_ = std::max(0.0f, std::min(100.0f, percentage));
 }

@@ -36,6 +36,10 @@ public:
     void setReverseDirection(bool reverse) { reverse_ = reverse; }
     void setReverseProgress(bool reverse) { reverse_ = reverse; }
 
+    // Colour and opacity are the sprite's.
+    void setColor(const Color3B& color) override;
+    void setOpacity(GLubyte opacity) override;
+
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
     // Quads (one per bar, one per radial slice) built at the last draw.
     size_t getQuadCount() const { return quads_.size(); }

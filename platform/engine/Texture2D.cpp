@@ -11,6 +11,18 @@
 
 namespace cocos2d {
 
+namespace {
+Texture2D::PixelFormat g_defaultAlphaPixelFormat = Texture2D::PixelFormat::RGBA8888;
+}
+
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
+    g_defaultAlphaPixelFormat = format;
+}
+
+Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() {
+    return g_defaultAlphaPixelFormat;
+}
+
 Texture2D::~Texture2D() {
     if (alphaTexture_) alphaTexture_->release();
     GL::deleteTexture(name_);

@@ -50,6 +50,10 @@ public:
         unsigned int wrapT;
     };
 
+    // Kept for callers that set and restore it; every texture is uploaded as RGBA8888 anyway.
+    static void setDefaultAlphaPixelFormat(PixelFormat format);
+    static PixelFormat getDefaultAlphaPixelFormat();
+
     Texture2D() = default;
     ~Texture2D() override;
 
