@@ -1,0 +1,7 @@
+#include "comm/Task.h"
+
+#include "comm/TaskLoader.h"
+
+void Task::finish() {
+    if (m_loader != nullptr) m_loader->onEachCompete(this);
+}

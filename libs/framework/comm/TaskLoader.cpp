@@ -1,0 +1,61 @@
+#include "comm/TaskLoader.h"
+
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/QueueMessage.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TEventManager.h"
+#include "comm/Task.h"
+
+TaskLoader::TaskLoader() {
+    m_tasks = new cocos2d::__Array();
+    m_call = EnterFrameManager::createCall();
+    m_call->callBack = [this](float dt) { onEnterFrame(dt); };
+    m_dispatcher = TEventManager::createEventDsipathcer();
+}
+
+TaskLoader::~TaskLoader() {
+    EnterFrameManager::releaseCall(m_call);
+    m_call = nullptr;
+    m_tasks->release();
+    m_tasks = nullptr;
+    TEventManager::releaseEventDsipathcer(m_dispatcher);
+    m_dispatcher = nullptr;
+}
+
+void TaskLoader::addTask(Task* task) {
+    if (task == nullptr || m_tasks->containsObject(task)) return;
+    task->m_loader = this;
+    m_tasks->addObject(task);
+}
+
+void TaskLoader::start() {
+    m_finished = 0;
+    excuseNext();
+}
+
+void TaskLoader::onEnterFrame(float) {
+    excuseNext();
+}
+
+void TaskLoader::onEachCompete(Task*) {
+    ++m_finished;
+}
+
+void TaskLoader::excuseNext() {
+    m_call->start();
+    if (m_finished < getTaskCount()) {
+        auto* task = static_cast<Task*>(m_tasks->getObjectAtIndex(static_cast<size_t>(m_finished)));
+        QueueMessage progress;
+        progress.total = getTaskCount();
+        progress.finished = m_finished;
+        progress.name = task->m_name;
+        task->retain();  // a listener may let the loader go; the task lives through its step
+        m_dispatcher->dispatchEventWith(kEventProgress, &progress);
+        task->excuse();
+        task->release();
+    } else {
+        m_call->pause();
+        m_dispatcher->dispatchEventWith(kEventAllFinished, nullptr);
+    }
+}

@@ -1,0 +1,44 @@
+#include "inc/CMediator.h"
+
+#include "inc/CControler.h"
+#include "inc/CModle.h"
+
+CMediator::~CMediator() {
+    delete m_controller;
+    m_controller = nullptr;
+}
+
+CModle* CMediator::getModle() const {
+    return m_controller != nullptr ? m_controller->getModle() : nullptr;
+}
+
+void CMediator::initContorler() {
+    m_controller = new CControler();
+}
+
+void CMediator::registerTarget(void* target) {
+    if (target == m_target) return;
+    initContorler();
+    m_controller->initModle();
+    m_controller->m_target = target;
+    m_controller->m_mediator = this;
+    if (CModle* model = m_controller->getModle()) {
+        model->m_mediator = this;
+        model->m_controller = m_controller;
+    }
+    m_target = target;
+    inited();
+    m_controller->inited();
+    if (CModle* model = m_controller->getModle()) model->inited();
+}
+
+void CMediator::dispose() {
+    // Model first, then controller, then this mediator.
+    if (m_controller != nullptr) {
+        delete m_controller->m_modle;
+        m_controller->m_modle = nullptr;
+        delete m_controller;
+        m_controller = nullptr;
+    }
+    delete this;
+}
