@@ -1,5 +1,7 @@
 #include "engine/ControlButton.h"
 
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/ScaleActions.h"
 
 namespace cocos2d {
@@ -27,6 +29,16 @@ ControlButton* ControlButton::create(Node* titleLabel, Node* backgroundSprite) {
     return button;
 }
 
+ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {
+    Label* label = Label::createWithSystemFont(title, fontName, fontSize);
+    if (!label) label = Label::create();
+    ControlButton* button = create(label, ui::Scale9Sprite::create());
+    button->setTitleForState(title, State::NORMAL);
+    button->setTitleTTFForState(fontName, State::NORMAL);
+    button->setTitleTTFSizeForState(fontSize, State::NORMAL);
+    return button;
+}
+
 ControlButton::~ControlButton() {
     for (auto& entry : backgrounds_) entry.second->release();
 }
@@ -36,7 +48,7 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Node* backgrou
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Size::ZERO);
-    setTitleLabel(label);
+    setTitleLabel(label ? label : Label::create());
     if (backgroundSprite) setBackgroundSpriteForState(backgroundSprite, State::NORMAL);
     ready_ = true;
     needsLayout();
@@ -113,6 +125,10 @@ void ControlButton::setBackgroundSpriteForState(Node* sprite, State state) {
     needsLayout();
 }
 
+void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State state) {
+    if (frame) setBackgroundSpriteForState(ui::Scale9Sprite::createWithSpriteFrame(frame), state);
+}
+
 Node* ControlButton::getBackgroundSpriteForState(State state) const {
     return pick(backgrounds_, key(state), static_cast<Node*>(nullptr));
 }
@@ -156,6 +172,14 @@ void ControlButton::needsLayout() {
 
     for (auto& entry : backgrounds_) entry.second->setVisible(false);
     backgroundSprite_ = getBackgroundSpriteForState(state);
+
+    if (auto* label = dynamic_cast<Label*>(titleLabel_)) {
+        const std::string font = getTitleTTFForState(state);
+        const float fontSize = getTitleTTFSizeForState(state);
+        if (!font.empty() && font != label->getTTFConfig().fontFilePath) label->setSystemFontName(font);
+        if (fontSize > 0 && fontSize != label->getTTFConfig().fontSize) label->setSystemFontSize(fontSize);
+        label->setString(currentTitle_);
+    }
 
     Size size = preferredSize_;
     if (adjustBackgroundImage_ || size == Size::ZERO) {

@@ -5,6 +5,9 @@
 #include "engine/Control.h"
 
 namespace cocos2d {
+
+class SpriteFrame;
+
 namespace extension {
 
 // A push button. Each state may have its own background node, title, title colour and title
@@ -18,6 +21,8 @@ public:
     static ControlButton* create();
     static ControlButton* create(Node* backgroundSprite);
     static ControlButton* create(Node* titleLabel, Node* backgroundSprite);
+    // A title label in that font over an empty nine-slice background.
+    static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
 
     void setTitleForState(const std::string& title, State state);
     std::string getTitleForState(State state) const;
@@ -30,13 +35,16 @@ public:
     // The title shown now (that of the current state).
     const std::string& getCurrentTitle() const { return currentTitle_; }
     const Color3B& getCurrentTitleColor() const { return currentTitleColor_; }
-    // The node that draws the title, a child of the button; null when there is none.
+    // The node that draws the title, a child of the button. A Label (the default) shows the
+    // current state's title, font and colour; another node is only placed and coloured.
     void setTitleLabel(Node* label);
     Node* getTitleLabel() const { return titleLabel_; }
 
     // The node becomes a child of the button, shown only in its state.
     void setBackgroundSpriteForState(Node* sprite, State state);
     Node* getBackgroundSpriteForState(State state) const;
+    // A nine-slice sprite of the frame becomes the state's background.
+    void setBackgroundSpriteFrameForState(SpriteFrame* frame, State state);
     // The background shown now.
     Node* getBackgroundSprite() const { return backgroundSprite_; }
 

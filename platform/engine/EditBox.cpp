@@ -5,7 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
 
 namespace cocos2d {
@@ -66,8 +66,8 @@ EditBox* EditBox::create(const Size& size, Node* normal, Node* pressed, Node* di
 EditBox* EditBox::create(const Size& size, const std::string& normalImage, TextureResType type) {
     Node* background = nullptr;
     if (!normalImage.empty())
-        background = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(normalImage)
-                                                   : Sprite::create(normalImage);
+        background = type == TextureResType::PLIST ? Scale9Sprite::createWithSpriteFrameName(normalImage)
+                                                   : Scale9Sprite::create(normalImage);
     return create(size, background);
 }
 

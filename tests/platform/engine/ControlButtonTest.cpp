@@ -2,6 +2,10 @@
 
 #include "TouchFixture.h"
 #include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -113,6 +117,34 @@ TEST_F(ControlButtonTest, RemovedHandlerHearsNothing) {
     tap(480, 320);
     EXPECT_EQ(handlers_.count(EventType::TOUCH_UP_INSIDE), 0);
     EXPECT_EQ(handlers_.count(EventType::TOUCH_DOWN), 1);
+}
+
+TEST_F(ControlButtonTest, DefaultTitleLabelShowsTheStateTitleAndWrapsTheButton) {
+    ControlButton* button = ControlButton::create();
+    auto* label = dynamic_cast<Label*>(button->getTitleLabel());
+    ASSERT_NE(label, nullptr);
+    button->setTitleForState("Go", State::NORMAL);
+    button->setTitleForState("Wait", State::DISABLED);
+    EXPECT_EQ(label->getString(), "Go");
+    button->setEnabled(false);
+    EXPECT_EQ(label->getString(), "Wait");
+    EXPECT_GT(label->getContentSize().width, 0);
+    EXPECT_EQ(button->getContentSize().width, label->getContentSize().width + 2 * 24);
+}
+
+TEST_F(ControlButtonTest, SpriteFrameBecomesANineSliceBackgroundOfItsState) {
+    const unsigned char pixels[4 * 8 * 8] = {};
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(
+        texture->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 8, 8, Size(8, 8)));
+    texture->autorelease();
+    button_->setBackgroundSpriteFrameForState(SpriteFrame::createWithTexture(texture, Rect(0, 0, 8, 8)),
+                                              State::DISABLED);
+    button_->setEnabled(false);
+    auto* shown = dynamic_cast<ui::Scale9Sprite*>(button_->getBackgroundSprite());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getContentSize(), Size(120, 60));
+    EXPECT_FALSE(disabled_->getParent());
 }
 
 }  // namespace

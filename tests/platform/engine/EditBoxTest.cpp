@@ -112,4 +112,12 @@ TEST_F(EditBoxTest, SetTextIsCutAtTheMaximumAndPasswordsShowDots) {
     EXPECT_EQ(background_->getContentSize(), Size(300, 50));
 }
 
+TEST_F(EditBoxTest, ImageThatCannotBeLoadedLeavesABoxWithoutBackground) {
+    EditBox* box = EditBox::create(Size(100, 30), "0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), Size(100, 30));
+    box->setText("still works");
+    EXPECT_EQ(box->getText(), "still works");
+}
+
 }  // namespace
