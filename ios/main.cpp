@@ -1,14 +1,31 @@
 // The client's main program: the headless engine loop.
-// Usage: game_client [--seconds N] [--realtime]
-//   --seconds N  how long to run, in game seconds (default 3)
-//   --realtime   sleep out each frame's interval instead of stepping as fast as possible
+// Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT]
+//   --seconds N      how long to run, in game seconds (default 3)
+//   --realtime       sleep out each frame's interval instead of stepping as fast as possible
+//   --server H:P     log in to the game server at H:P through the real endpoint on the main
+//                    loop (connect, login, role list, role creation, enter game), printing each
+//                    step; exits 0 once in the game, 1 when a step fails or 15 s pass
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
+#include "CreatePlayerAnswer.pb.h"
+#include "CreatePlayerRequest.pb.h"
+#include "EnterGameAnswer.pb.h"
+#include "EnterGameRequest.pb.h"
+#include "LoginAnswer.pb.h"
+#include "LoginRequest.pb.h"
+#include "PlayerInfoAnswer.pb.h"
+#include "PlayerInfoRequest.pb.h"
+#include "comm/Network.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
 #include "engine/cocos2d.h"
+#include "game/ServerTool.h"
 
 namespace {
 
@@ -31,13 +48,149 @@ private:
     long frames_ = 0;
 };
 
+// The login flow against a game server, one step per answer, all on the main loop.
+class LoginFlow {
+public:
+    enum class State { Connecting, Running, Done, Failed };
+
+    void start(const std::string& host, int port) {
+        ServerTool* tool = ServerTool::getInstance();
+        tool->m_host = host;
+        tool->m_port = port;
+        TMessage::getInstance()->listenMsg(Network::NET_CONNECTED, connected_);
+        tool->listenMsg(2, login_);
+        tool->listenMsg(4, roles_);
+        tool->listenMsg(6, created_);
+        tool->listenMsg(10, entered_);
+        std::printf("game_client: connecting to %s:%d\n", host.c_str(), port);
+        tool->connectServer(0);
+    }
+    void stop() {
+        ServerTool* tool = ServerTool::getInstance();
+        TMessage::getInstance()->removeMsg(Network::NET_CONNECTED, connected_);
+        tool->removeMsg(2, login_);
+        tool->removeMsg(4, roles_);
+        tool->removeMsg(6, created_);
+        tool->removeMsg(10, entered_);
+    }
+    State state() const {
+        if (state_ == State::Connecting && ServerTool::getInstance()->m_connectFailed.load()) return State::Failed;
+        return state_;
+    }
+
+private:
+    void onConnected(TEvent*) {
+        state_ = State::Running;
+        std::printf("game_client: connected; sending LoginRequest\n");
+        LoginRequest request;
+        request.set_channel(1);
+        request.set_openid("run-account");
+        request.set_key("");
+        request.set_source(ServerTool::getInstance()->getTovraAdChannelId());
+        request.set_raw_openid("run-account");
+        request.set_raw_sid("");
+        ServerTool::getInstance()->send(1, request);
+    }
+    void onLogin(TEvent* event) {
+        const auto* answer = static_cast<const LoginAnswer*>(event->data);
+        std::printf("game_client: LoginAnswer result %u\n", answer->result());
+        if (answer->result() != 0) return fail();
+        ServerTool::getInstance()->m_accountIdText = std::to_string(answer->openid());
+        PlayerInfoRequest request;
+        request.set_openid(ServerTool::getInstance()->m_accountIdText);
+        std::printf("game_client: sending PlayerInfoRequest\n");
+        ServerTool::getInstance()->send(3, request);
+    }
+    void onRoles(TEvent* event) {
+        const auto* answer = static_cast<const PlayerInfoAnswer*>(event->data);
+        std::printf("game_client: PlayerInfoAnswer result %u, %d roles\n", answer->result(), answer->playerinfo_size());
+        if (answer->result() != 0) return fail();
+        if (answer->playerinfo_size() > 0) return enter(answer->playerinfo(0).playerid());
+        CreatePlayerRequest request;
+        request.set_name("Wanderer");
+        request.set_job(1);
+        std::printf("game_client: sending CreatePlayerRequest\n");
+        ServerTool::getInstance()->send(5, request);
+    }
+    void onCreated(TEvent* event) {
+        const auto* answer = static_cast<const CreatePlayerAnswer*>(event->data);
+        std::printf("game_client: CreatePlayerAnswer result %u\n", answer->result());
+        if (answer->result() != 0 || answer->playerinfo_size() == 0) return fail();
+        enter(answer->playerinfo(0).playerid());
+    }
+    void enter(uint64_t playerId) {
+        ServerTool::getInstance()->m_playerId = playerId;
+        EnterGameRequest request;
+        request.set_playerid(playerId);
+        request.set_platform(1);
+        request.set_ad_channel(1);
+        request.set_open_id("run-account");
+        request.set_channel("");
+        std::printf("game_client: sending EnterGameRequest for role %llu\n", static_cast<unsigned long long>(playerId));
+        ServerTool::getInstance()->send(9, request);
+    }
+    void onEntered(TEvent* event) {
+        const auto* answer = static_cast<const EnterGameAnswer*>(event->data);
+        std::printf("game_client: EnterGameAnswer result %u, scene %u\n", answer->result(), answer->sceneid());
+        if (answer->result() != 0) return fail();
+        std::printf("game_client: in the game\n");
+        state_ = State::Done;
+    }
+    void fail() { state_ = State::Failed; }
+
+    State state_ = State::Connecting;
+    TEventHandle<LoginFlow> connected_{this, &LoginFlow::onConnected};
+    TEventHandle<LoginFlow> login_{this, &LoginFlow::onLogin};
+    TEventHandle<LoginFlow> roles_{this, &LoginFlow::onRoles};
+    TEventHandle<LoginFlow> created_{this, &LoginFlow::onCreated};
+    TEventHandle<LoginFlow> entered_{this, &LoginFlow::onEntered};
+};
+
+// "host:port" with the port after the last colon; false when malformed.
+bool splitAddress(const char* text, std::string& host, int& port) {
+    const std::string s(text);
+    const size_t colon = s.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    char* end = nullptr;
+    const long p = std::strtol(s.c_str() + colon + 1, &end, 10);
+    if (*end != '\0' || p < 1 || p > 65535) return false;
+    host = s.substr(0, colon);
+    port = static_cast<int>(p);
+    return true;
+}
+
+int runLoginFlow(const std::string& host, int port) {
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60.0);
+    cocos2d::Scene* scene = cocos2d::Scene::create();
+    director->runWithScene(scene);
+    LoginFlow flow;
+    flow.start(host, port);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (flow.state() != LoginFlow::State::Done && flow.state() != LoginFlow::State::Failed &&
+           std::chrono::steady_clock::now() < deadline) {
+        director->mainLoop();
+        std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
+    }
+    flow.stop();
+    if (flow.state() != LoginFlow::State::Done) {
+        std::fprintf(stderr, "game_client: the login flow did not complete\n");
+        return 1;
+    }
+    std::printf("game_client: login flow complete after %u frames\n", director->getTotalFrames());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double seconds = 3.0;
     bool realtime = false;
+    const char* server = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--realtime") == 0) {
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
+            server = argv[++i];
+        } else if (std::strcmp(argv[i], "--realtime") == 0) {
             realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -47,9 +200,18 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: game_client [--seconds N] [--realtime]\n");
+            std::fprintf(stderr, "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT]\n");
             return 2;
         }
+    }
+    if (server != nullptr) {
+        std::string host;
+        int port = 0;
+        if (!splitAddress(server, host, port)) {
+            std::fprintf(stderr, "game_client: --server wants HOST:PORT\n");
+            return 2;
+        }
+        return runLoginFlow(host, port);
     }
 
     cocos2d::Director* director = cocos2d::Director::getInstance();

@@ -81,5 +81,6 @@ bool ProtoPackTool::getProtoFromByte(int id, const void* body, int length, char*
         prototype->Clear();
         return false;
     }
-    return prototype->ParseFromArray(body, length);
+    // Partial parse then the check: the runtime's own parse logs every incomplete body.
+    return prototype->ParsePartialFromArray(body, length) && prototype->IsInitialized();
 }

@@ -1,0 +1,137 @@
+// Loopback round trips of a small request and its answer (PlayerInfoRequest 3 -> answer 4)
+// against the local game server.
+//   BM_EndpointRoundTrip: through ServerTool::send, the socket thread and the per-frame
+//     delivery, stepping the engine's main loop until the answer is dispatched. The socket
+//     thread writes only between its 20 ms input waits, so a request waits on average half a
+//     wait before it goes out.
+//   BM_PlainSocketRoundTrip: the same frames over a plain blocking socket with the server's
+//     own framing: the loopback and server cost without the client's machinery.
+// The difference of the two mean times is the latency the client adds, nearly all of it the
+// 20 ms wait.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "LocalGameServer.h"
+#include "LoginRequest.pb.h"
+#include "PlayerInfoRequest.pb.h"
+#include "comm/Network.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "game/ServerTool.h"
+
+namespace {
+
+struct AnswerCounter {
+    void onAnswer(TEvent*) { ++answers; }
+    void onConnect(TEvent*) { connected = true; }
+    long answers = 0;
+    bool connected = false;
+};
+
+void stepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+}
+
+void BM_EndpointRoundTrip(benchmark::State& state) {
+    LocalGameServer server;
+    if (!server.start(0)) {
+        state.SkipWithError("no loopback port");
+        return;
+    }
+    ServerTool* tool = ServerTool::getInstance();
+    tool->m_main_thread_id = std::this_thread::get_id();
+    tool->m_host = "127.0.0.1";
+    tool->m_port = server.port();
+    AnswerCounter counter;
+    TEventHandle<AnswerCounter> answer(&counter, &AnswerCounter::onAnswer);
+    TEventHandle<AnswerCounter> connect(&counter, &AnswerCounter::onConnect);
+    tool->listenMsg(2, answer);
+    tool->listenMsg(4, answer);
+    TMessage::getInstance()->listenMsg(Network::NET_CONNECTED, connect);
+    tool->connectServer(0);
+    stepUntil([&] { return counter.connected; });
+    LoginRequest login;
+    login.set_channel(1);
+    tool->send(1, login);
+    stepUntil([&] { return counter.answers == 1; });
+    if (counter.answers != 1) {
+        state.SkipWithError("login did not finish");
+        return;
+    }
+
+    PlayerInfoRequest request;
+    request.set_openid("bench");
+    for (auto _ : state) {
+        const long before = counter.answers;
+        tool->send(3, request);
+        stepUntil([&] { return counter.answers > before; });
+    }
+    state.SetItemsProcessed(state.iterations());
+    tool->removeMsg(2, answer);
+    tool->removeMsg(4, answer);
+    TMessage::getInstance()->removeMsg(Network::NET_CONNECTED, connect);
+    server.stop();
+    stepUntil([&] { return !tool->getNetwork()->isConnected(); });
+    for (int i = 0; i < 3; ++i) cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_EndpointRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+bool readFrame(int fd, std::string& frame) {
+    frame.clear();
+    char head[2];
+    if (recv(fd, head, 2, MSG_WAITALL) != 2) return false;
+    const size_t len = (static_cast<uint8_t>(head[0]) << 8) | static_cast<uint8_t>(head[1]);
+    frame.assign(head, 2);
+    frame.resize(len);
+    return len < 2 || recv(fd, &frame[2], len - 2, MSG_WAITALL) == static_cast<ssize_t>(len - 2);
+}
+
+void BM_PlainSocketRoundTrip(benchmark::State& state) {
+    LocalGameServer server;
+    if (!server.start(0)) {
+        state.SkipWithError("no loopback port");
+        return;
+    }
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(server.port());
+    int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    PlayerInfoRequest request;
+    request.set_openid("bench");
+    const std::string frame = LocalGameServer::makeFrame(3, 0, request.SerializeAsString());
+    std::string reply;
+    for (auto _ : state) {
+        send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+        if (!readFrame(fd, reply)) {
+            state.SkipWithError("no answer");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    close(fd);
+    server.stop();
+}
+BENCHMARK(BM_PlainSocketRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "comm/Network.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/GameDebugger.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TMessage.h"
+#include "comm/VAzoChannel.h"
+#include "game/AutoLoginManager.h"
+#include "game/GameServerData.h"
+#include "game/ServerTool.h"
+
+const char* const Network::NET_CONNECTED = "net_connect";
+const char* const Network::NET_DATA_BACK = "net_data_back";
+
+namespace {
+
+constexpr const char* kLogTag = "cocos2d-x debug info";
+constexpr std::size_t kMaxHostLength = 256;
+constexpr int kFirstHeartbeat = 25;
+constexpr int kHeartbeatEvery = 5;
+constexpr int kDropCount = 100;
+constexpr int64_t kDropSeconds = 20;
+
+std::atomic<Network::SecondsClock> g_clock{nullptr};
+
+}  // namespace
+
+Network::QuietStep Network::afterEmptyWait(uint8_t count, int64_t secondsSinceInput) {
+    QuietStep step{false, false};
+    if (count < kFirstHeartbeat) return step;
+    step.heartbeat = count % kHeartbeatEvery == 0;
+    step.drop = count >= kDropCount && secondsSinceInput >= kDropSeconds;
+    return step;
+}
+
+void Network::setClock(SecondsClock clock) { g_clock.store(clock); }
+
+int64_t Network::nowSeconds() const {
+    SecondsClock clock = g_clock.load();
+    if (clock != nullptr) return clock();
+    return static_cast<int64_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+}
+
+Network::Network(ServerTool* endpoint)
+    : m_endpoint(endpoint), m_readArray{}, m_recvBuffer(kReadSize), m_sendBuffer(kReadSize) {
+    // Both made here, on the main thread, before the socket thread can ask for them.
+    fightNS::GameServerData::getInstance();
+    m_lastRecvTime.store(nowSeconds());
+    m_socket.Init();
+    m_enterFrame = EnterFrameManager::createCall();
+    m_enterFrame->callBack = [this](float dt) { onEnterFrameUpdate(dt); };
+    std::thread([this] { socketThread(); }).detach();
+}
+
+void Network::connnectSvr(const char* host, unsigned short port) {
+    {
+        std::lock_guard<std::mutex> lock(m_addressMutex);
+        m_host = host != nullptr ? std::string(host).substr(0, kMaxHostLength) : std::string();
+        m_port = port;
+        m_justConnected.store(false);
+        m_endpoint->m_connectFailed.store(false);
+        m_connectRequested.store(true);
+    }
+    m_wake.notify_all();
+    m_enterFrame->start();
+}
+
+int Network::sendBuf(char* data, int& n) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sendBuffer.WriteData(data, n);
+    return n;
+}
+
+void Network::ConnectDown() {
+    bool wasConnected = true;
+    if (m_connected.compare_exchange_strong(wasConnected, false)) m_lost.store(true);
+}
+
+int Network::sendBuffIfNeeded() {
+    {
+        // The bytes are taken out so that a slow peer never holds the main thread's sends.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_sendBuffer.GetDataLen() == 0) return 0;
+        m_writing.assign(m_sendBuffer.GetData(), m_sendBuffer.GetData() + m_sendBuffer.GetDataLen());
+        m_sendBuffer.ResetData();
+    }
+    std::size_t done = 0;
+    while (done < m_writing.size()) {
+        // A peer that stops reading must not hold the thread forever.
+        const int ready = m_socket.IsCanWrite(m_writeTimeoutMs.load());
+        if (ready != 0) {
+            m_writing.clear();
+            return ready == 1 ? -2 : ready;
+        }
+        const int r = m_socket.SendSome(m_writing.data() + done, static_cast<int>(m_writing.size() - done));
+        if (r < 0) {
+            m_writing.clear();
+            return r;
+        }
+        done += static_cast<std::size_t>(r);
+    }
+    m_writing.clear();
+    return 0;
+}
+
+void Network::connectIfRequested() {
+    if (!m_connectRequested.exchange(false)) return;
+    std::string host;
+    unsigned short port;
+    {
+        std::lock_guard<std::mutex> lock(m_addressMutex);
+        host = m_host;
+        port = m_port;
+    }
+    if (m_socket.TimeConnect(host.c_str(), port, kConnectSeconds) == 0) {
+        {
+            std::lock_guard<std::mutex> sendLock(m_mutex);
+            std::lock_guard<std::mutex> bufferLock(g_netbuffer_lock);
+            m_sendBuffer.ResetData();
+            m_recvBuffer.ResetData();
+        }
+        m_endpoint->m_loginGate.store(false);
+        m_endpoint->m_connectFailed.store(false);
+        m_lastRecvTime.store(nowSeconds());
+        // In this order: the main thread must never see the link before the buffers are clean.
+        m_justConnected.store(true);
+        m_connected.store(true);
+    } else {
+        m_connected.store(false);
+        m_endpoint->m_connectFailed.store(true);
+    }
+}
+
+void Network::waitForInput() {
+    const int ready = m_socket.IsCanRecv();
+    if (ready == 1) {
+        std::memset(m_readArray, 0, sizeof m_readArray);
+        const int n = m_socket.Recv(m_readArray, kReadSize, 0);
+        if (n < 0 && errno == EINTR) return;
+        if (n <= 0) {
+            GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 277, n, errno);
+            ConnectDown();
+            return;
+        }
+        m_heartbeatTime.store(0);
+        m_lastRecvTime.store(nowSeconds());
+        m_receiving.store(true);
+        m_recvBuffer.WriteData(m_readArray, n);
+        m_receiving.store(false);
+        return;
+    }
+    if (ready == 0) {
+        uint8_t count = m_heartbeatTime.load();
+        if (fightNS::GameServerData::getInstance()->m_heartbeatSwitch.load()) {
+            count = static_cast<uint8_t>(count + 1);  // wraps from 255 to 0
+            m_heartbeatTime.store(count);
+        }
+        const int64_t quiet = nowSeconds() - m_lastRecvTime.load();
+        const QuietStep step = afterEmptyWait(count, quiet);
+        if (step.heartbeat) m_endpoint->sendHeartbeat();
+        if (step.drop) {
+            GameDebugger::sendLog(kLogTag, 0, "%s %d: m_heartbeatTime = %d, t - m_lastRecvTime = %d",
+                                  "socketThread", 254, count, static_cast<int>(quiet));
+            VAzoChannel::instance()->heartbeatTimeout(std::to_string(count), std::to_string(quiet));
+            ConnectDown();
+        }
+        return;
+    }
+    if (errno == EINTR) return;
+    GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 293, ready, errno);
+    ConnectDown();
+}
+
+void Network::socketThread() {
+    for (;;) {
+        connectIfRequested();
+        if (!m_connected.load()) {
+            std::unique_lock<std::mutex> lock(m_addressMutex);
+            m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_connectRequested.load(); });
+            continue;
+        }
+        const int written = sendBuffIfNeeded();
+        if (written < 0) {
+            GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 221, written, errno);
+            ConnectDown();
+            continue;
+        }
+        if (!m_connected.load()) continue;  // the main thread may have dropped a broken stream
+        waitForInput();
+    }
+}
+
+void Network::onEnterFrameUpdate(float) {
+    TMessage* bus = TMessage::getInstance();
+    if (m_connected.load()) {
+        if (m_justConnected.exchange(false)) bus->sendMsg(NET_CONNECTED);
+        if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);
+        return;
+    }
+    if (!m_lost.load()) return;
+    // Complete frames still buffered are delivered once before the re-login starts.
+    if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);
+    m_lost.store(false);
+    GameDebugger::sendLog(kLogTag, 0, "reconnnect from Network");
+    fightNS::AutoLoginManager::getInstance()->reconnectServer();
+}

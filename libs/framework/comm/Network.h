@@ -1,0 +1,97 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "comm/CSocket.h"
+#include "inc/Buffer.h"
+
+class EnterFrameCallSystem;
+class ServerTool;
+
+// The one TCP link to the game server. A detached socket thread connects on request, writes
+// what the endpoint queued, waits for input in 20 ms slices, appends input to the receive
+// buffer, sends heartbeats while the line is quiet and drops the link after a long silence
+// or any socket error. A per-frame callback on the main thread turns that into events on the
+// global bus: NET_CONNECTED once after each connect, NET_DATA_BACK every frame with the
+// receive buffer, and the start of the re-login after a drop. Knows nothing of frames.
+// Created once by the endpoint and never destroyed.
+class Network {
+public:
+    static const char* const NET_CONNECTED;  // "net_connect"
+    static const char* const NET_DATA_BACK;  // "net_data_back"
+
+    static constexpr int kReadSize = 512;
+    static constexpr int kConnectSeconds = 5;
+    static constexpr int kDefaultWriteTimeoutMs = 5000;
+
+    // The seconds clock of the input watch; null means the server clock.
+    using SecondsClock = int64_t (*)();
+
+    // What the socket thread does after an input wait that ended without input, given the
+    // empty-wait count after it was raised and the seconds since the last input.
+    struct QuietStep {
+        bool heartbeat;
+        bool drop;
+    };
+    static QuietStep afterEmptyWait(uint8_t count, int64_t secondsSinceInput);
+
+    // Starts the socket thread. `endpoint` gets the heartbeats and the connect outcome.
+    explicit Network(ServerTool* endpoint);
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    // Main thread. Asks for a connect (host cut at 256 characters); the socket thread picks
+    // it up within a second. Clears the endpoint's connect-failed flag and starts the
+    // per-frame callback.
+    void connnectSvr(const char* host, unsigned short port);
+    // Appends `n` bytes to the send buffer under the network mutex; returns `n`.
+    int sendBuf(char* data, int& n);
+    // Socket thread: writes out what is queued. 0, or the negative result of a failed or
+    // timed-out write (the queued bytes are then discarded).
+    int sendBuffIfNeeded();
+    // Drops the link: connected false, lost true (once per link). The socket stays open
+    // until the next connect replaces it. Either thread.
+    void ConnectDown();
+    // Main thread, once per frame.
+    void onEnterFrameUpdate(float dt);
+
+    bool isConnected() const { return m_connected.load(); }
+    CBuffer& receiveBuffer() { return m_recvBuffer; }
+    CBuffer& sendBuffer() { return m_sendBuffer; }
+    uint8_t heartbeatCount() const { return m_heartbeatTime.load(); }
+
+    // Tests: the clock of the input watch and the bound on one write.
+    static void setClock(SecondsClock clock);
+    void setWriteTimeoutMs(int ms) { m_writeTimeoutMs.store(ms); }
+
+private:
+    void socketThread();
+    void connectIfRequested();
+    void waitForInput();
+    int64_t nowSeconds() const;
+
+    ServerTool* m_endpoint;
+    char m_readArray[kReadSize];
+    CBuffer m_recvBuffer;
+    CBuffer m_sendBuffer;
+    std::mutex m_mutex;  // the network mutex: guards the send buffer
+    CSocket m_socket;
+    EnterFrameCallSystem* m_enterFrame = nullptr;
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_connectRequested{false};
+    std::atomic<bool> m_justConnected{false};
+    std::atomic<bool> m_receiving{false};
+    std::mutex m_addressMutex;  // host and port, written by the main thread
+    std::string m_host;
+    unsigned short m_port = 0;
+    std::condition_variable m_wake;  // ends the idle second early on a connect request
+    std::atomic<int64_t> m_lastRecvTime{0};
+    std::atomic<uint8_t> m_heartbeatTime{0};
+    std::atomic<int> m_writeTimeoutMs{kDefaultWriteTimeoutMs};
+    std::vector<char> m_writing;  // socket thread: the bytes of the write under way
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "comm/TEventHandle.h"
+
+class TEvent;
+
+namespace fightNS {
+
+// Logs in again after a dropped link without going back to the login screens: announces the
+// drop (local message 906, value 1); once the connecting screen reports the new link it
+// sends the login request with the stored account values, then the enter-game request for
+// the stored role, and finally re-creates the raid to restore or refreshes the player's data
+// and posts 308. A refused login or enter-game answer stops the sequence and keeps both
+// listeners, so the next connect starts it again. Main thread only.
+class AutoLoginManager {
+public:
+    static constexpr int kLostOrReconnected = 906;
+    static constexpr int kReloginFinished = 308;
+
+    AutoLoginManager();
+    static AutoLoginManager* getInstance();
+
+    void reconnectServer();
+    void initMsgHandle();
+    void onLoginBack(TEvent* event);
+    void onEnterGameAnswer(TEvent* event);
+    void clearMsgHandle();
+
+    // Written by the scene that asks for the reconnect; 0 for none.
+    int getRestoreRaidId() const { return m_restoreRaidId; }
+    void setRestoreRaidId(int raidId) { m_restoreRaidId = raidId; }
+
+private:
+    int m_restoreRaidId = 0;
+    TEventHandle<AutoLoginManager> m_loginHandle;
+    TEventHandle<AutoLoginManager> m_enterGameHandle;
+};
+
+}  // namespace fightNS

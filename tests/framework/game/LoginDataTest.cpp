@@ -1,0 +1,167 @@
+#include "game/LoginData.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "game/GameSetting.h"
+#include "game/ServerTool.h"
+
+namespace {
+
+// Each test gets a fresh writable directory; "restarting" forgets the in-memory instances so
+// that the next use reads the files again, as a new process would.
+class LoginDataFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/login_data_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = std::string(pattern) + "/";
+        cocos2d::FileUtils::getInstance()->setWritablePath(dir_);
+        LoginData::destroyInstance();
+        cocos2d::UserDefault::destroyInstance();
+    }
+    void TearDown() override {
+        LoginData::destroyInstance();
+        cocos2d::UserDefault::destroyInstance();
+    }
+    void restart() {
+        LoginData::destroyInstance();
+        cocos2d::UserDefault::destroyInstance();
+    }
+    std::string fileText() const {
+        return cocos2d::FileUtils::getInstance()->getStringFromFile(dir_ + "loginData.plist");
+    }
+
+    std::string dir_;
+};
+
+TEST_F(LoginDataFixture, FirstRunWritesTheFirstRunValues) {
+    ServerTool::getInstance()->m_serverId = 99;
+    LoginData* data = LoginData::getInstance();
+    EXPECT_EQ(ServerTool::getInstance()->m_serverId, -1);
+    EXPECT_EQ(ServerTool::getInstance()->m_playerId, 0u);
+    EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(data->getFilePath()));
+    const PlistMap& map = data->getMap();
+    EXPECT_EQ(map.at("channelId").asString(), "0");
+    EXPECT_EQ(map.at("openId").asString(), "");
+    EXPECT_EQ(map.at("loginOpenId").asString(), "");
+    EXPECT_EQ(map.at("skey").asString(), "nokey");
+    EXPECT_EQ(map.at("serverId").asInteger(), -1);
+    EXPECT_EQ(map.count("playerId"), 0u);
+}
+
+TEST_F(LoginDataFixture, ValuesSurviveARestartButTheSessionIdNeverReachesTheFile) {
+    LoginData* data = LoginData::getInstance();
+    data->setOpenId("raw-open-7");
+    data->setSKey("SESSION-SECRET-31");
+    data->setServerId(12);
+    data->setUserName("tester");
+    data->setLoginOpenId("login-open");
+    data->setLoginServer(12);
+    data->setLoginServer(4);
+    ASSERT_TRUE(data->save());
+    EXPECT_EQ(fileText().find("SESSION-SECRET-31"), std::string::npos);
+
+    restart();
+    ServerTool::getInstance()->m_rawOpenId.clear();
+    data = LoginData::getInstance();
+    EXPECT_EQ(ServerTool::getInstance()->m_rawOpenId, "raw-open-7");
+    EXPECT_EQ(ServerTool::getInstance()->m_serverId, 12);
+    EXPECT_EQ(data->getUserName(), "tester");
+    EXPECT_EQ(data->getLoginOpenId(), "login-open");
+    EXPECT_EQ(data->getMap().at("skey").asString(), "nokey");
+    EXPECT_EQ(data->getLoginServerNum(), 2);
+    EXPECT_EQ(data->getServerIdByPos(1), 12);
+    EXPECT_EQ(data->getServerIdByPos(2), 4);
+    EXPECT_EQ(data->getServerIdByPos(3), 0);
+}
+
+class PlayerIds : public LoginDataFixture, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(PlayerIds, EverySixtyFourBitIdComesBackUnchanged) {
+    LoginData::getInstance()->setPlayerId(GetParam());
+    ASSERT_TRUE(LoginData::getInstance()->save());
+    restart();
+    ServerTool::getInstance()->m_playerId = 1;
+    EXPECT_EQ(LoginData::getInstance()->getPlayerId(), GetParam());
+    EXPECT_EQ(ServerTool::getInstance()->m_playerId, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, PlayerIds, ::testing::Values(
+    uint64_t{1}, uint64_t{10001}, (uint64_t{1} << 53) + 1, uint64_t{18446744073709551615u}));
+
+TEST_F(LoginDataFixture, AnIdAnOlderFileStoredAsARealIsStillRead) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>serverId</key><integer>3</integer><key>playerId</key><real>123456789</real>"
+        "</dict></plist>\n";
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->writeStringToFile(text, dir_ + "loginData.plist"));
+    EXPECT_EQ(LoginData::getInstance()->getPlayerId(), 123456789u);
+    EXPECT_EQ(ServerTool::getInstance()->m_serverId, 3);
+}
+
+TEST_F(LoginDataFixture, AnUnreadableFileIsReplacedByTheFirstRunValues) {
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->writeStringToFile("<plist><dict>", dir_ + "loginData.plist"));
+    EXPECT_EQ(LoginData::getInstance()->getMap().at("skey").asString(), "nokey");
+    EXPECT_NE(fileText().find("nokey"), std::string::npos);
+}
+
+struct ServerListCase {
+    const char* name;
+    std::vector<int> before;
+    int added;
+    std::vector<int> after;  // entries 1, 2, ... as stored
+    int count;
+};
+
+class ServerList : public LoginDataFixture, public ::testing::WithParamInterface<ServerListCase> {};
+
+TEST_P(ServerList, KeepsFirstUseOrderAndZeroClears) {
+    const ServerListCase& c = GetParam();
+    LoginData* data = LoginData::getInstance();
+    for (int id : c.before) data->setLoginServer(id);
+    data->setLoginServer(c.added);
+    for (size_t i = 0; i < c.after.size(); ++i) {
+        EXPECT_EQ(data->getServerIdByPos(static_cast<int>(i) + 1), c.after[i]) << "entry " << i + 1;
+    }
+    EXPECT_EQ(data->getLoginServerNum(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, ServerList, ::testing::Values(
+    ServerListCase{"alreadyListed", {3, 5}, 5, {3, 5, 0}, 2},
+    ServerListCase{"appended", {3, 7}, 5, {3, 7, 5}, 3},
+    ServerListCase{"zeroClears", {3, 7}, 0, {0, 0}, 0},
+    ServerListCase{"firstOne", {}, 9, {9}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginDataFixture, SettingsReadTheirDefaultsAndWhatTheSettingsScreenStored) {
+    fightNS::GameSetting* settings = fightNS::GameSetting::getInstance();
+    settings->loadData();
+    EXPECT_TRUE(settings->isBgSound());
+    EXPECT_TRUE(settings->isEffectSound());
+    EXPECT_FALSE(settings->isHidePlayer());
+    EXPECT_TRUE(settings->isInfoSetting());
+    EXPECT_FALSE(settings->isSmoothMode());
+
+    cocos2d::UserDefault* defaults = cocos2d::UserDefault::getInstance();
+    defaults->setBoolForKey("BGSOUND_SETTING", false);
+    defaults->setBoolForKey("EFFECTSOUND_SETTING", false);
+    defaults->setBoolForKey("SHIELD_SETTING", true);
+    defaults->setBoolForKey("INFO_SETTING", false);
+    defaults->setBoolForKey("SMOOTH_MODE", true);
+    restart();
+    settings->loadData();
+    EXPECT_FALSE(settings->isBgSound());
+    EXPECT_FALSE(settings->isEffectSound());
+    EXPECT_TRUE(settings->isHidePlayer());
+    EXPECT_FALSE(settings->isInfoSetting());
+    EXPECT_TRUE(settings->isSmoothMode());
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Re-login after a dropped link, bad input from the peer and a peer that stops reading, over
+// loopback against the local game server.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ChatNotify.pb.h"
+#include "EnterGameRequest.pb.h"
+#include "LoginRequest.pb.h"
+#include "PlayerAttrByIdRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "engine/FileUtils.h"
+#include "game/AutoLoginManager.h"
+#include "game/GameServerData.h"
+#include "framework/game/LinkFixture.h"
+
+namespace {
+
+constexpr const char* kLoginKey = "LOGIN-KEY-5f3a9";
+constexpr const char* kSessionId = "SESSION-ID-77c1e";
+
+// Plays the connecting screen: a lost link (906 with 1) asks for a connect, and the new link
+// starts the automatic re-login.
+class Relogin : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        tool_->m_loginType = "1";
+        tool_->m_channel = "appstore";
+        tool_->m_accountIdText = "4242";
+        tool_->m_rawOpenId = "raw-user-9";
+        tool_->m_sessionId = kSessionId;
+        tool_->m_loginKey = kLoginKey;
+        tool_->m_playerId = 10001;
+        fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(10001);
+        bus_.onLinkLost = [this] { tool_->connectServer(0); };
+        bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
+    }
+    void TearDown() override {
+        fightNS::AutoLoginManager::getInstance()->clearMsgHandle();
+        fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+        bus_.onLinkLost = nullptr;
+        bus_.onNetConnect = nullptr;
+        LinkFixture::TearDown();
+    }
+
+    // The first link of the session, then its drop by the server.
+    void loginThenLoseTheLink() {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; })) << "first login did not finish";
+        server_.closeClient();
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 2; })) << "re-login did not finish";
+    }
+
+    // Waits (stepping the main loop) until the server has `count` message frames of `link`.
+    std::vector<LocalGameServer::Received> awaitOnLink(int link, size_t count) {
+        pump([&] { return onLink(link).size() >= count; });
+        return onLink(link);
+    }
+
+    std::vector<LocalGameServer::Received> onLink(int link) const {
+        std::vector<LocalGameServer::Received> out;
+        for (const auto& r : server_.received()) {
+            if (r.connection == link && r.id != 0) out.push_back(r);
+        }
+        return out;
+    }
+
+    BusRecorder bus_;
+};
+
+TEST_F(Relogin, ADroppedLinkLogsInEntersTheGameAndRefreshesThePlayer) {
+    fightNS::GameServerData::getInstance()->getChatData()->m_worldList.push_back("old line");
+    loginThenLoseTheLink();
+    EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
+    const auto frames = awaitOnLink(2, 3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].id, 1);
+    EXPECT_EQ(frames[1].id, 9);
+    EXPECT_EQ(frames[2].id, 47);
+
+    LoginRequest login;
+    ASSERT_TRUE(login.ParseFromString(frames[0].body));
+    EXPECT_EQ(login.openid(), "4242");
+    EXPECT_EQ(login.key(), kLoginKey);
+    EXPECT_EQ(login.channel(), 1u);
+    EXPECT_EQ(login.raw_openid(), "raw-user-9");
+    EXPECT_EQ(login.raw_sid(), kSessionId);
+    EnterGameRequest enter;
+    ASSERT_TRUE(enter.ParseFromString(frames[1].body));
+    EXPECT_EQ(enter.playerid(), 10001u);
+    EXPECT_EQ(enter.ad_channel(), 1u);
+    EXPECT_EQ(enter.channel(), "appstore");
+    EXPECT_EQ(enter.platform(), 1u);
+    EXPECT_EQ(enter.open_id(), "raw-user-9");
+    PlayerAttrByIdRequest attrs;
+    ASSERT_TRUE(attrs.ParseFromString(frames[2].body));
+    EXPECT_EQ(attrs.playerid(), 10001u);
+    EXPECT_EQ(attrs.attrid_size(), 23);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->getChatData()->m_worldList.empty());
+}
+
+TEST_F(Relogin, ARaidToRestoreIsCreatedOnceAndForgotten) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(1203);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    const auto frames = awaitOnLink(2, 3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2].id, 51);
+    RaidCreateRequest raid;
+    ASSERT_TRUE(raid.ParseFromString(frames[2].body));
+    EXPECT_EQ(raid.raidid(), 1203u);
+    EXPECT_EQ(raid.playerid(), 0u);
+    EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), 0);
+    EXPECT_EQ(fightNS::GameServerData::getInstance()->getPlayerMyself()->getSceneId(), 1203);
+}
+
+struct RefusalCase {
+    const char* name;
+    uint32_t loginResult;
+    uint32_t enterResult;
+    std::vector<int> sent;  // message ids the client sends on the refused link
+};
+
+class ReloginRefused : public Relogin, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ReloginRefused, StopsWithoutReportingSuccess) {
+    server_.setLoginResult(GetParam().loginResult);
+    server_.setEnterGameResult(GetParam().enterResult);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return !server_.receivedWithId(static_cast<uint16_t>(GetParam().sent.back())).empty(); }));
+    for (int i = 0; i < 60; ++i) step();
+    EXPECT_EQ(bus_.relogins, 0);
+    std::vector<int> ids;
+    for (const auto& r : onLink(1)) ids.push_back(r.id);
+    EXPECT_EQ(ids, GetParam().sent);
+
+    // The next link with a willing server finishes the sequence.
+    server_.setLoginResult(0);
+    server_.setEnterGameResult(0);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReloginRefused, ::testing::Values(
+    RefusalCase{"invalidSession", 36, 0, {1}},
+    RefusalCase{"serverFull", 38, 0, {1}},
+    RefusalCase{"accountFull", 39, 0, {1}},
+    RefusalCase{"accountBanned", 43, 0, {1}},
+    RefusalCase{"enterGameRefused", 0, 7, {1, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Relogin, NoSecretReachesTheLog) {
+    ::testing::internal::CaptureStderr();
+    loginThenLoseTheLink();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("AUTO_LOGIN"), std::string::npos);
+    EXPECT_EQ(log.find(kLoginKey), std::string::npos);
+    EXPECT_EQ(log.find(kSessionId), std::string::npos);
+}
+
+TEST_F(Relogin, TheLoginRequestCarriesTheAdvertisingChannel) {
+    char pattern[] = "/tmp/ad_channel_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = std::string(pattern) + "/";
+    cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
+    // Missing: empty, and looked for again next time.
+    EXPECT_EQ(tool_->getTovraAdChannelId(), "");
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->createDirectory(dir + "tovra"));
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->writeStringToFile("{\"adChannel\":\"ad-17\",\"channel\":\"x\"}",
+                                                                     dir + "tovra/adChannel.png"));
+    EXPECT_EQ(tool_->getLoginCgiName(), "cgi_game_login");
+    loginThenLoseTheLink();
+    LoginRequest login;
+    ASSERT_TRUE(login.ParseFromString(awaitOnLink(2, 1).at(0).body));
+    EXPECT_EQ(login.source(), "ad-17");
+}
+
+struct BadInputCase {
+    const char* name;
+    std::string bytes;
+};
+
+class BadInput : public Relogin, public ::testing::WithParamInterface<BadInputCase> {};
+
+// The stream is given up and the client logs in again on a new link; nothing is dispatched
+// from the bad bytes and the receive buffer stays bounded.
+TEST_P(BadInput, DropsTheLinkCleanlyAndLogsInAgain) {
+    DispatchRecorder got;
+    got.listen(25);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    ASSERT_TRUE(server_.sendRaw(GetParam().bytes));
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
+    EXPECT_TRUE(got.withId(25).empty());
+    std::lock_guard<std::mutex> lock(g_netbuffer_lock);
+    EXPECT_LE(tool_->getNetwork()->receiveBuffer().GetCapacity(), 2 * 65536);
+}
+
+std::string header(uint16_t length, const std::string& rest) {
+    std::string s;
+    s.push_back(static_cast<char>(length >> 8));
+    s.push_back(static_cast<char>(length & 0xFF));
+    return s + rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, BadInput, ::testing::Values(
+    BadInputCase{"garbage", std::string("\x00\x03garbage-that-is-no-frame-at-all", 33)},
+    BadInputCase{"lengthBelowHeader", header(5, std::string(20, 'x'))},
+    BadInputCase{"longestLengthThenClose", header(65535, std::string(3000, 'y'))},
+    BadInputCase{"halfAHeaderThenClose", header(40, "abc")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Relogin, APeerThatStopsReadingIsDroppedInsteadOfFreezingTheThread) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    tool_->getNetwork()->setWriteTimeoutMs(300);
+    server_.setReading(false);
+    ChatNotify big;
+    big.set_chattype(1);
+    big.set_senderid(1);
+    big.set_sendername("n");
+    big.set_chatcontent(std::string(30000, 'c'));
+    big.set_viplv(0);
+    ASSERT_TRUE(pump([&] {
+        tool_->send(25, big);
+        return !bus_.linkValues.empty();
+    }, 30000));
+    EXPECT_FALSE(tool_->getNetwork()->isConnected());
+    server_.setReading(true);
+}
+
+}  // namespace

@@ -1,0 +1,527 @@
+#include "LocalGameServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "CreatePlayerAnswer.pb.h"
+#include "CreatePlayerRequest.pb.h"
+#include "EnterGameAnswer.pb.h"
+#include "EnterGameRequest.pb.h"
+#include "LoginAnswer.pb.h"
+#include "LoginRequest.pb.h"
+#include "PlayerInfoAnswer.pb.h"
+#include "comm/FrameKey.h"
+
+namespace {
+
+constexpr size_t kHeader = 10;
+
+// --- The server's own framing: written apart from the client's on purpose. ---
+
+void put16(std::string& s, size_t at, uint16_t v) {
+    s[at] = static_cast<char>(v >> 8);
+    s[at + 1] = static_cast<char>(v & 0xFF);
+}
+
+void put32(std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+uint16_t get16(const std::string& s, size_t at) {
+    return static_cast<uint16_t>((static_cast<uint8_t>(s[at]) << 8) | static_cast<uint8_t>(s[at + 1]));
+}
+
+uint32_t get32(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(s[at + i]);
+    return v;
+}
+
+uint32_t word(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(s[at + i]);
+    return v;
+}
+
+void setWord(std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// Every whole 8-byte block from offset 2 on, TEA with 32 rounds.
+void teaBlocks(std::string& frame, bool encipher) {
+    const uint32_t* k = FrameKey::words();
+    const uint32_t delta = 0x9E3779B9u;
+    for (size_t at = 2; at + 8 <= frame.size(); at += 8) {
+        uint32_t y = word(frame, at), z = word(frame, at + 4);
+        if (encipher) {
+            uint32_t sum = 0;
+            for (int r = 0; r < 32; ++r) {
+                sum += delta;
+                y += ((z << 4) + k[0]) ^ (z + sum) ^ ((z >> 5) + k[1]);
+                z += ((y << 4) + k[2]) ^ (y + sum) ^ ((y >> 5) + k[3]);
+            }
+        } else {
+            uint32_t sum = delta * 32u;
+            for (int r = 0; r < 32; ++r) {
+                z -= ((y << 4) + k[2]) ^ (y + sum) ^ ((y >> 5) + k[3]);
+                y -= ((z << 4) + k[0]) ^ (z + sum) ^ ((z >> 5) + k[1]);
+                sum -= delta;
+            }
+        }
+        setWord(frame, at, y);
+        setWord(frame, at + 4, z);
+    }
+}
+
+uint32_t bodyCrc(const std::string& body) {
+    return static_cast<uint32_t>(
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+}
+
+std::string serialize(const google::protobuf::MessageLite& message) {
+    std::string body;
+    message.SerializePartialToString(&body);
+    return body;
+}
+
+int listenOn(int family, uint16_t port) {
+    const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    int ok;
+    if (family == AF_INET6) {
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_loopback;
+        a.sin6_port = htons(port);
+        ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    } else {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(port);
+        ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    if (ok != 0 || listen(fd, 8) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+uint16_t boundPort(int fd) {
+    sockaddr_storage s{};
+    socklen_t n = sizeof s;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&s), &n);
+    if (s.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&s)->sin6_port);
+    return ntohs(reinterpret_cast<sockaddr_in*>(&s)->sin_port);
+}
+
+}  // namespace
+
+std::string LocalGameServer::makeFrame(uint16_t id, uint16_t seq, const std::string& body, bool damageCrc) {
+    std::string frame(kHeader, '\0');
+    frame += body;
+    put16(frame, 0, static_cast<uint16_t>(frame.size()));
+    put16(frame, 2, id);
+    put16(frame, 4, seq);
+    put32(frame, 6, bodyCrc(body) ^ (damageCrc ? 0x5A5A5A5Au : 0u));
+    teaBlocks(frame, true);
+    return frame;
+}
+
+bool LocalGameServer::openFrame(const std::string& frame, uint16_t& id, uint16_t& seq, std::string& body) {
+    if (frame.size() < kHeader || get16(frame, 0) != frame.size()) return false;
+    std::string plain = frame;
+    teaBlocks(plain, false);
+    body = plain.substr(kHeader);
+    if (bodyCrc(body) != get32(plain, 6)) return false;
+    id = get16(plain, 2);
+    seq = get16(plain, 4);
+    return true;
+}
+
+LocalGameServer::LocalGameServer() = default;
+
+LocalGameServer::~LocalGameServer() { stop(); }
+
+bool LocalGameServer::start(uint16_t port, Family family) {
+    if (m_running.load()) return false;
+    if (family == Family::V4 || family == Family::Both) {
+        const int fd = listenOn(AF_INET, port);
+        if (fd < 0) return false;
+        m_listeners.push_back(fd);
+        port = boundPort(fd);
+    }
+    if (family == Family::V6 || family == Family::Both) {
+        const int fd = listenOn(AF_INET6, port);
+        if (fd < 0) {
+            stop();
+            return false;
+        }
+        m_listeners.push_back(fd);
+        port = boundPort(fd);
+    }
+    if (pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        stop();
+        return false;
+    }
+    m_port = port;
+    m_running.store(true);
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void LocalGameServer::stop() {
+    if (m_running.exchange(false)) {
+        const char c = 0;
+        if (write(m_wakePipe[1], &c, 1) < 0) {
+            // The thread also notices within its poll interval.
+        }
+        m_thread.join();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    dropClientLocked();
+    for (int fd : m_listeners) close(fd);
+    m_listeners.clear();
+    for (int& fd : m_wakePipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+void LocalGameServer::dropClientLocked() {
+    if (m_client >= 0) {
+        shutdown(m_client, SHUT_RDWR);
+        close(m_client);
+    }
+    m_client = -1;
+    m_input.clear();
+    m_changed.notify_all();
+}
+
+void LocalGameServer::run() {
+    while (m_running.load()) {
+        std::vector<pollfd> fds;
+        for (int fd : m_listeners) fds.push_back({fd, POLLIN, 0});
+        fds.push_back({m_wakePipe[0], POLLIN, 0});
+        int client;
+        bool reading;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            client = m_client;
+            reading = m_reading;
+        }
+        if (client >= 0 && reading) fds.push_back({client, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), 20) <= 0) continue;
+        for (size_t i = 0; i < m_listeners.size(); ++i) {
+            if (fds[i].revents & POLLIN) acceptOne(fds[i].fd);
+        }
+        if (client >= 0 && reading && (fds.back().revents & (POLLIN | POLLHUP | POLLERR))) readClient();
+    }
+}
+
+void LocalGameServer::acceptOne(int listener) {
+    const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    timeval limit{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    dropClientLocked();
+    m_client = fd;
+    ++m_connections;
+    m_changed.notify_all();
+}
+
+void LocalGameServer::readClient() {
+    char chunk[4096];
+    int client;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        client = m_client;
+    }
+    if (client < 0) return;
+    const ssize_t n = recv(client, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (client != m_client) return;
+        if (n <= 0) {
+            dropClientLocked();
+            return;
+        }
+        m_input.append(chunk, static_cast<size_t>(n));
+        while (m_input.size() >= 2) {
+            const uint16_t len = get16(m_input, 0);
+            if (len < kHeader) {  // the client broke the stream; a real server hangs up
+                dropClientLocked();
+                return;
+            }
+            if (m_input.size() < len) break;
+            frames.push_back(m_input.substr(0, len));
+            m_input.erase(0, len);
+        }
+    }
+    for (const std::string& f : frames) {
+        uint16_t id = 0, seq = 0;
+        std::string body;
+        if (!openFrame(f, id, seq, body)) continue;
+        handleFrame(id, seq, body);
+    }
+}
+
+void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& body) {
+    uint32_t loginResult, enterResult;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.push_back({m_connections, id, seq, body});
+        m_changed.notify_all();
+        if (m_silent) return;
+        loginResult = m_loginResult;
+        enterResult = m_enterGameResult;
+    }
+    switch (id) {
+        case 0: {
+            std::vector<std::string> beat;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                beat.push_back(makeFrame(0, m_sequence++, std::string()));
+            }
+            writeFrames(beat, WriteMode::Whole);
+            break;
+        }
+        case 1: {
+            LoginAnswer a;
+            a.set_result(loginResult);
+            a.set_openid(loginResult == 0 ? kAccountId : 0);
+            a.set_pwd(loginResult == 0 ? "local-pwd" : "");
+            answer(2, a);
+            break;
+        }
+        case 3: {
+            PlayerInfoAnswer a;
+            a.set_result(0);
+            std::vector<uint64_t> roles;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                roles = m_roles;
+            }
+            for (uint64_t r : roles) {
+                PlayerBaseInfo* p = a.add_playerinfo();
+                p->set_playerid(r);
+                p->set_name("role" + std::to_string(r));
+                p->add_attrid(41);
+                p->add_attrval(1);
+                p->set_camptype(1);
+                p->set_master(0);
+            }
+            answer(4, a);
+            break;
+        }
+        case 5: {
+            CreatePlayerRequest request;
+            request.ParsePartialFromString(body);
+            CreatePlayerAnswer a;
+            uint64_t role;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                role = m_nextRole++;
+                m_roles.push_back(role);
+            }
+            a.set_result(0);
+            PlayerBaseInfo* p = a.add_playerinfo();
+            p->set_playerid(role);
+            p->set_name(request.name());
+            p->add_attrid(42);
+            p->add_attrval(request.job());
+            p->set_camptype(1);
+            p->set_master(0);
+            answer(6, a);
+            break;
+        }
+        case 9: {
+            EnterGameRequest request;
+            request.ParsePartialFromString(body);
+            EnterGameAnswer a;
+            a.set_result(enterResult);
+            a.set_posx(100);
+            a.set_posy(200);
+            a.set_sceneid(1);
+            PlayerBaseInfo* p = a.mutable_playerinfo();
+            p->set_playerid(request.playerid());
+            p->set_name("role" + std::to_string(request.playerid()));
+            p->set_camptype(1);
+            p->set_master(0);
+            a.set_create_time(1700000000);
+            answer(10, a);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& message) {
+    std::vector<std::string> frames;
+    WriteMode mode;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(id, m_sequence++, serialize(message), m_damageNext));
+        m_damageNext = false;
+        mode = m_mode;
+    }
+    writeFrames(frames, mode);
+}
+
+bool LocalGameServer::sendMessage(uint16_t id, const google::protobuf::MessageLite& message, WriteMode mode) {
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(id, m_sequence++, serialize(message)));
+    }
+    return writeFrames(frames, mode);
+}
+
+bool LocalGameServer::sendFrames(const std::vector<std::string>& frames, WriteMode mode) {
+    return writeFrames(frames, mode);
+}
+
+bool LocalGameServer::sendRaw(const std::string& bytes) {
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    return writeAll(bytes);
+}
+
+bool LocalGameServer::writeFrames(const std::vector<std::string>& frames, WriteMode mode) {
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    if (mode == WriteMode::Merge) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_merged.insert(m_merged.end(), frames.begin(), frames.end());
+        return m_client >= 0;
+    }
+    for (const std::string& f : frames) {
+        if (mode == WriteMode::Whole) {
+            if (!writeAll(f)) return false;
+            continue;
+        }
+        // Two writes with a pause between, so the client reads the frame in two pieces.
+        const size_t cut = f.size() / 2 > 0 ? f.size() / 2 : 1;
+        if (!writeAll(f.substr(0, cut))) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        if (cut < f.size() && !writeAll(f.substr(cut))) return false;
+    }
+    return true;
+}
+
+void LocalGameServer::flushMerged() {
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    std::string all;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string& f : m_merged) all += f;
+        m_merged.clear();
+    }
+    writeAll(all);
+}
+
+bool LocalGameServer::writeAll(const std::string& bytes) {
+    int client;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        client = m_client;
+    }
+    if (client < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(client, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void LocalGameServer::closeClient() {
+    std::lock_guard<std::mutex> writing(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    dropClientLocked();
+}
+
+void LocalGameServer::setLoginResult(uint32_t result) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginResult = result;
+}
+
+void LocalGameServer::setEnterGameResult(uint32_t result) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_enterGameResult = result;
+}
+
+void LocalGameServer::setSilent(bool silent) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silent = silent;
+}
+
+void LocalGameServer::setReading(bool reading) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_reading = reading;
+}
+
+void LocalGameServer::setWriteMode(WriteMode mode) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mode = mode;
+}
+
+void LocalGameServer::damageNextFrame() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_damageNext = true;
+}
+
+std::vector<LocalGameServer::Received> LocalGameServer::received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+std::vector<LocalGameServer::Received> LocalGameServer::receivedWithId(uint16_t id) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Received> out;
+    for (const Received& r : m_received) {
+        if (r.id == id) out.push_back(r);
+    }
+    return out;
+}
+
+int LocalGameServer::connections() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connections;
+}
+
+bool LocalGameServer::hasClient() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_client >= 0;
+}
+
+bool LocalGameServer::waitUntil(const std::function<bool(const LocalGameServer&)>& condition, int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition(*this)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    return true;
+}

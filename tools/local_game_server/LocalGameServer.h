@@ -1,0 +1,116 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace google {
+namespace protobuf {
+class MessageLite;
+}
+}  // namespace google
+
+// A small game server on loopback for the tests and ./run. It speaks the real frame format
+// with framing code of its own (10-byte big-endian header, TEA under the key setting, CRC-32
+// of the body), answers heartbeats and the login flow (1 -> 2, 3 -> 4, 5 -> 6, 9 -> 10), and
+// can be told to misbehave: go silent, stop reading, close the link, damage, split or merge
+// frames. One client at a time: a new connection replaces the old one. Every method may be
+// called from any thread.
+class LocalGameServer {
+public:
+    enum class Family { V4, V6, Both };
+    enum class WriteMode { Whole, Split, Merge };
+
+    struct Received {
+        int connection;  // 1 for the first accepted link
+        uint16_t id;
+        uint16_t seq;
+        std::string body;
+    };
+
+    static constexpr uint32_t kAccountId = 4242;
+    static constexpr uint64_t kFirstPlayerId = 10001;
+
+    LocalGameServer();
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    // Listens on loopback (`port` 0: any free one). False when no socket could be bound.
+    bool start(uint16_t port = 0, Family family = Family::V4);
+    void stop();
+    uint16_t port() const { return m_port; }
+
+    // The result codes of the login and enter-game answers (0 success; 36, 38, 39, 43 ...).
+    void setLoginResult(uint32_t result);
+    void setEnterGameResult(uint32_t result);
+    // Silent: frames are read and recorded, nothing is answered (heartbeats included).
+    void setSilent(bool silent);
+    // Not reading: the link's input is left unread, so the client's writes back up.
+    void setReading(bool reading);
+    // How answers are written: whole frames, each frame in two writes with a pause between,
+    // or held back until flushMerged() writes them all at once.
+    void setWriteMode(WriteMode mode);
+    void flushMerged();
+    // The next answer goes out with a wrong CRC.
+    void damageNextFrame();
+    // Closes the current link.
+    void closeClient();
+    // Sends a frame of the server's own making, or raw bytes, on the current link (`mode`
+    // as for answers); false without a link.
+    bool sendMessage(uint16_t id, const google::protobuf::MessageLite& message, WriteMode mode = WriteMode::Whole);
+    bool sendFrames(const std::vector<std::string>& frames, WriteMode mode);
+    bool sendRaw(const std::string& bytes);
+
+    // What arrived so far, in order.
+    std::vector<Received> received() const;
+    int connections() const;
+    bool hasClient() const;
+    // Waits up to `timeoutMs` for `condition` (checked without the server's lock).
+    bool waitUntil(const std::function<bool(const LocalGameServer&)>& condition, int timeoutMs) const;
+    // The received frames of `id`.
+    std::vector<Received> receivedWithId(uint16_t id) const;
+
+    // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
+    static std::string makeFrame(uint16_t id, uint16_t seq, const std::string& body, bool damageCrc = false);
+    // Deciphers a whole frame; false when the length or the CRC is wrong.
+    static bool openFrame(const std::string& frame, uint16_t& id, uint16_t& seq, std::string& body);
+
+private:
+    void run();
+    void acceptOne(int listener);
+    void readClient();
+    void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
+    void answer(uint16_t id, const google::protobuf::MessageLite& message);
+    bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
+    bool writeAll(const std::string& bytes);
+    void dropClientLocked();
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::mutex m_writeMutex;  // one write sequence at a time on the link
+    std::vector<int> m_listeners;
+    int m_client = -1;
+    int m_wakePipe[2] = {-1, -1};
+    uint16_t m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+
+    uint32_t m_loginResult = 0;
+    uint32_t m_enterGameResult = 0;
+    bool m_silent = false;
+    bool m_reading = true;
+    bool m_damageNext = false;
+    WriteMode m_mode = WriteMode::Whole;
+    std::vector<std::string> m_merged;
+    uint16_t m_sequence = 0;
+    int m_connections = 0;
+    std::string m_input;
+    std::vector<Received> m_received;
+    std::vector<uint64_t> m_roles;
+    uint64_t m_nextRole = kFirstPlayerId;
+};
