@@ -1,0 +1,154 @@
+#include "SampleData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "CcbiWriter.h"
+#include "TableFileWriter.h"
+#include "inc/GameConfigData.h"
+#include "sound/BankManifest.h"
+
+namespace sample_data {
+namespace {
+
+namespace fs = std::filesystem;
+using table_writer::RecordBytes;
+
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+bool writeText(const fs::path& path, const std::string& text, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool writeTable(const fs::path& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
+                std::string& error) {
+    const fs::path path = root / "excelData" / (name + ".bin");
+    if (!table_writer::writeTableFile(path.string(), table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+RecordBytes text(size_t unit, int id, size_t offset, size_t width, const std::string& value) {
+    RecordBytes r(unit);
+    r.i32(0, id).text(offset, width, value);
+    return r;
+}
+
+RecordBytes music(int id, const std::string& event, int isMusic) {
+    RecordBytes r(sizeof(tagMusicResSet));
+    r.i32(0, id).text(4, 128, event).i32(132, isMusic);
+    return r;
+}
+
+bool writeTables(const fs::path& root, std::string& error) {
+    // Every catalogue table exists, so the login's loading logs no missing file.
+    const fightNS::GameTableEntry* entries = fightNS::GameConfigData::catalogue();
+    for (size_t i = 0; i < fightNS::GameConfigData::catalogueSize(); ++i)
+        if (!writeTable(root, entries[i].name, entries[i].recordSize, {}, error)) return false;
+
+    RecordBytes dns1(sizeof(tagDNSSet)), dns2(sizeof(tagDNSSet));
+    dns1.i32(0, 1).text(4, 100, "127.0.0.1").text(104, 100, "127.0.0.1");
+    dns2.i32(0, 2).text(4, 100, "127.0.0.1").text(104, 100, "127.0.0.1");
+    if (!writeTable(root, "DNSSet", sizeof(tagDNSSet), {dns1, dns2}, error)) return false;
+
+    const size_t chinese = sizeof(tagChinese);
+    if (!writeTable(root, "Chinese", chinese,
+                    {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 196, 4, 150, "中")}, error))
+        return false;
+
+    const size_t tips = sizeof(tagLoadingTipsSet);
+    if (!writeTable(root, "LoadingTipsSet", tips,
+                    {text(tips, 1, 8, 150, "技能可以连续释放，组成连招"), text(tips, 2, 8, 150, "强化装备可以提升战斗力"),
+                     text(tips, 3, 8, 150, "每天登录可以领取奖励")},
+                    error))
+        return false;
+
+    return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),
+                      {music(0, "fx/click", 0), music(1, "fx/open", 0), music(17, "fx/step", 0), music(18, "fx/run", 0),
+                       music(36, "fx/taskdone", 0), music(30, "city/login", 1), music(31, "city/main", 1),
+                       music(32, "common/battle", 1)},
+                      error);
+}
+
+bool writeBank(const fs::path& root, const std::string& name, const std::vector<sound::ManifestEvent>& events,
+               std::string& error) {
+    const std::string fsb = name + ".fsb";
+    return writeText(root / "sound" / (name + ".fev"), sound::writeProject({name, fsb, events}), error) &&
+           writeText(root / "sound" / fsb, sound::writeSampleBank(fsb), error);
+}
+
+ccbi::Node child(const std::string& cls, const std::string& member, float x, float y, float w, float h, float ax, float ay) {
+    ccbi::Node n;
+    n.className = cls;
+    n.assignType = 1;
+    n.memberName = member;
+    n.properties = {ccbi::position(x, y), ccbi::contentSize(w, h), ccbi::anchorPoint(ax, ay)};
+    return n;
+}
+
+bool writeLoadingLayout(const fs::path& root, std::string& error) {
+    ccbi::Document doc;
+    doc.root.className = "LoadingUI";
+    doc.root.properties = {ccbi::contentSize(960, 640)};
+    doc.root.children = {
+        child("CCSprite", "Bj", 480, 320, 1136, 640, 0.5f, 0.5f),
+        child("CCScale9Sprite", "loadingBG", 480, 90, 600, 14, 0.5f, 0.5f),
+        child("CCScale9Sprite", "loading", 180, 90, 1, 14, 0.0f, 0.5f),
+        child("CCLabelTTF", "explain", 480, 50, 800, 30, 0.5f, 0.5f),
+    };
+    const fs::path path = root / "ui" / "CommonRes" / "Loading.ccbi";
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (!ccbi::writeCcbiFile(doc, path.string())) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool copyFiles(const fs::path& root, std::string& error) {
+    std::error_code ec;
+    const fs::path from(SAMPLE_FILES_DIR);
+    fs::copy(from, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy " + from.string() + ": " + ec.message();
+        return false;
+    }
+    const fs::path font = root / "DroidSansFallback.ttf";
+    if (fs::exists(kSystemFont) && !fs::exists(font)) fs::create_symlink(kSystemFont, font, ec);
+    return true;
+}
+
+}  // namespace
+
+bool writeSampleData(const std::string& rootText, std::string& error) {
+    const fs::path root(rootText);
+    return writeTables(root, error) &&
+           writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\"\n}\n", error) &&
+           writeText(root / "notify" / "notify.config",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<plist version=\"1.0\">\n<dict>\n"
+                     "  <key>announcement</key>\n  <string>http://127.0.0.1/notice/</string>\n"
+                     "</dict>\n</plist>\n",
+                     error) &&
+           writeText(root / "tovra" / "adChannel.png", "{\"channel\": \"sample\", \"adChannel\": \"sample\"}\n", error) &&
+           writeBank(root, "zhuchengMusic", {{"city/login", 0}, {"city/main", 0}}, error) &&
+           writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
+           writeBank(root, "gameMusic",
+                     {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}}, error) &&
+           writeLoadingLayout(root, error) && copyFiles(root, error);
+}
+
+}  // namespace sample_data
