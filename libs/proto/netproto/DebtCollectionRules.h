@@ -32,7 +32,8 @@ class ZhuizhaiRewardAnswer;
 // The reward of a finished run as the finish screen shows it. Prayed for: unreduced. Otherwise
 // the gold and every item count lose the plunder share once per plunder, except items that are
 // some debt level's first reward item (`protectedItems`), which are shown in full. Experience
-// is never reduced. `plunderers` are the first plunder records, at most one per plunder.
+// is never reduced. `plunderers` are the first plunder records, newest first, at most one per
+// plunder; they point into `records`, which must outlive the result.
 struct ShownDebtReward {
     int64_t gold = 0;
     uint32_t exp = 0;

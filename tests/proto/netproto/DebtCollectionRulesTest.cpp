@@ -63,7 +63,8 @@ MyBeHijackListAnswer records() {
 }
 
 TEST(DebtReward, ReducedPerPlunderExceptProtectedItemsAndExperience) {
-    ShownDebtReward s = shownDebtReward(reward(2), records(), false, 10, {70500});
+    const MyBeHijackListAnswer plunders = records();  // the plunderers point into it
+    ShownDebtReward s = shownDebtReward(reward(2), plunders, false, 10, {70500});
     EXPECT_EQ(s.gold, 800);
     EXPECT_EQ(s.exp, 300u);
     ASSERT_EQ(s.items.size(), 2u);
@@ -75,11 +76,12 @@ TEST(DebtReward, ReducedPerPlunderExceptProtectedItemsAndExperience) {
 }
 
 TEST(DebtReward, PrayerKeepsEverythingAndPlunderersAreCapped) {
-    ShownDebtReward s = shownDebtReward(reward(5), records(), true, 10, {});
+    const MyBeHijackListAnswer plunders = records();
+    ShownDebtReward s = shownDebtReward(reward(5), plunders, true, 10, {});
     EXPECT_EQ(s.gold, 1000);
     EXPECT_EQ(s.items[0].second, 50);
     EXPECT_EQ(s.plunderers.size(), 3u);
-    ShownDebtReward none = shownDebtReward(reward(0), records(), false, 10, {});
+    ShownDebtReward none = shownDebtReward(reward(0), plunders, false, 10, {});
     EXPECT_EQ(none.gold, 1000);
     EXPECT_TRUE(none.plunderers.empty());
 }
