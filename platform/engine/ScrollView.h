@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CustomCommand.h"
 #include "engine/Layer.h"
 #include "engine/ScrollViewDelegate.h"
 
@@ -50,6 +51,7 @@ public:
     Direction getDirection() const { return direction_; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
     bool isBounceable() const { return bounceable_; }
+    // While clipping, nothing of the view's children shows outside the view rectangle.
     void setClippingToBounds(bool clipping) { clippingToBounds_ = clipping; }
     bool isClippingToBounds() const { return clippingToBounds_; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }
@@ -61,6 +63,9 @@ public:
     Rect getViewRect() const;
     // The node's box, in the container, overlaps the visible window.
     bool isNodeVisible(Node* node) const;
+
+    void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
+    using Node::visit;
 
     void setTouchEnabled(bool enabled) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -106,6 +111,10 @@ private:
     float minScale_ = 1;
     float maxScale_ = 1;
     std::vector<Touch*> touches_;
+    CustomCommand beforeDraw_;
+    CustomCommand afterDraw_;
+    bool parentScissor_ = false;
+    int parentScissorBox_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace extension
