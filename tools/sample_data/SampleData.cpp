@@ -1,5 +1,6 @@
 #include "SampleData.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using table_writer::RecordBytes;
 
+constexpr int kCityMapId = 1;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 bool writeText(const fs::path& path, const std::string& text, std::string& error) {
@@ -74,6 +76,11 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(tips, 3, 8, 150, "每天登录可以领取奖励")},
                     error))
         return false;
+
+    // The main city's map, so the scene's music can be found by the player's scene.
+    RecordBytes city(sizeof(tagMapSet));
+    city.i32(0, kCityMapId).text(16, 40, "主城").i32(offsetof(tagMapSet, bgmId), 31).text(offsetof(tagMapSet, sceneName), 20, "zhucheng");
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city}, error)) return false;
 
     return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),
                       {music(0, "fx/click", 0), music(1, "fx/open", 0), music(17, "fx/step", 0), music(18, "fx/run", 0),

@@ -1,0 +1,47 @@
+#include "core/BuildSettings.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? v : "";
+}
+
+BuildSettings read() {
+    BuildSettings s;
+    s.crashReporterKey = env("GAME_CRASH_APP_KEY");
+    s.pushAppId = env("GAME_PUSH_APP_ID");
+    s.pushAppKey = env("GAME_PUSH_APP_KEY");
+    s.pushAppSecret = env("GAME_PUSH_APP_SECRET");
+    s.accountAppKey = env("GAME_ACCOUNT_APP_KEY");
+    s.trackingKey = env("GAME_TRACKING_KEY");
+    s.analyticsAppId = env("GAME_ANALYTICS_APP_ID");
+    s.channelSettings = BuildSettings::parseChannels(env("GAME_ACCOUNT_CHANNELS"));
+    return s;
+}
+
+BuildSettings& current() {
+    static BuildSettings settings = read();
+    return settings;
+}
+
+}  // namespace
+
+const BuildSettings& BuildSettings::get() { return current(); }
+void BuildSettings::reload() { current() = read(); }
+
+std::vector<std::pair<std::string, std::string>> BuildSettings::parseChannels(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t eq = item.find('=');
+        if (eq != std::string::npos && eq > 0) out.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+        start = end + 1;
+    }
+    return out;
+}

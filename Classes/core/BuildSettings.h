@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+// The service credentials of this build, read once from the environment when first asked:
+//   GAME_CRASH_APP_KEY, GAME_PUSH_APP_ID, GAME_PUSH_APP_KEY, GAME_PUSH_APP_SECRET,
+//   GAME_ACCOUNT_APP_KEY, GAME_TRACKING_KEY, GAME_ANALYTICS_APP_ID, and
+//   GAME_ACCOUNT_CHANNELS ("key=value;key=value", the distribution channels' settings).
+// Unset ones are empty. None has a value in the code, and none may reach a log line.
+struct BuildSettings {
+    std::string crashReporterKey;
+    std::string pushAppId;
+    std::string pushAppKey;
+    std::string pushAppSecret;
+    std::string accountAppKey;
+    std::string trackingKey;
+    std::string analyticsAppId;
+    std::vector<std::pair<std::string, std::string>> channelSettings;
+
+    static const BuildSettings& get();
+    // Reads the environment again (tests).
+    static void reload();
+    static std::vector<std::pair<std::string, std::string>> parseChannels(const std::string& text);
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "comm/SingletonHolder.h"
+#include "inc/MediatorManager.h"
+
+namespace fightNS {
+
+// The battle's screen factory; its screens come with the battle.
+class BattleMediatorManager : public MediatorManager {
+public:
+    static BattleMediatorManager* getInstance() { return SingletonHolder<BattleMediatorManager>::Instance(); }
+    CMediator* createMediator(unsigned int id) override;
+};
+
+}  // namespace fightNS

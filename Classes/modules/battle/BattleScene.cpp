@@ -1,0 +1,17 @@
+#include "modules/battle/BattleScene.h"
+
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "inc/GameScreenAutoAdaptation.h"
+
+namespace fightNS {
+
+cocos2d::Scene* BattleScene::scene() {
+    cocos2d::Scene* scene = cocos2d::Scene::create();
+    cocos2d::Layer* layer = cocos2d::Layer::create();
+    layer->setPosition(GameScreenAutoAdaptation::getInstance()->getOrigin());
+    scene->addChild(layer);
+    return scene;
+}
+
+}  // namespace fightNS

@@ -1,0 +1,3 @@
+#include "modules/login/HostNameCache.h"
+
+bool hostname_resolved(char*) { return false; }

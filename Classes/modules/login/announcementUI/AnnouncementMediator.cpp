@@ -1,0 +1,7 @@
+#include "modules/login/announcementUI/AnnouncementMediator.h"
+
+namespace fightNS {
+
+bool AnnouncementMediator::isEnterGame = false;
+
+}  // namespace fightNS

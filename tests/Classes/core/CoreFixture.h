@@ -1,0 +1,38 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+
+// The sample data set of the build as the only search path, a temporary writable root and a
+// 960 x 640 view on the director. The start-up runs once per process, so fixtures share it.
+class CoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool once = false;
+        if (once) return;
+        once = true;
+        const char* bin = std::getenv("GAME_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        sampleDir() = std::string(bin) + "/sample_data/";
+        char tmpl[] = "/tmp/core_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        cocos2d::FileUtils::getInstance()->setWritablePath(tmpl);
+        cocos2d::FileUtils::getInstance()->setSearchPaths({sampleDir()});
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        if (director->getOpenGLView() == nullptr) director->setOpenGLView(cocos2d::GLView::create("core test"));
+        director->setDrawingEnabled(false);
+    }
+    static std::string& sampleDir() {
+        static std::string dir;
+        return dir;
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+};

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "core/AppDelegate.h"
+#include "core/GameApp.h"
+#include "core/GameSceneManage.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "game/PlayerMyself.h"
+#include "game/GameServerData.h"
+#include "game/ServerTool.h"
+#include "inc/FModManager.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/GameScreenAutoAdaptation.h"
+#include "modules/active/ActivityHelper.h"
+
+namespace {
+
+// What had happened by the time the login scene's set-up posted 12, the last step of init.
+struct StateAtLogin {
+    bool seen = false;
+    bool mainThreadRecorded = false;
+    std::string firstSearchPath;
+    bool opacityFrame = false;
+    float designWidth = 0, designHeight = 0;
+    int dnsRows = 0;
+    void onLoginSceneSetUp(TEvent*) {
+        if (seen) return;
+        seen = true;
+        mainThreadRecorded = ServerTool::getInstance()->m_main_thread_id == std::this_thread::get_id();
+        firstSearchPath = cocos2d::FileUtils::getInstance()->getSearchPaths().front();
+        opacityFrame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage) != nullptr;
+        const cocos2d::Size design = GameScreenAutoAdaptation::getInstance()->getLsSize();
+        designWidth = design.width;
+        designHeight = design.height;
+        dnsRows = fightNS::GameConfigData::getInstance()->m_DNSSet.getCount();
+    }
+};
+
+class StartUp : public CoreTest {};
+
+TEST_F(StartUp, InitRunsItsStepsInOrderAndEndsInTheLoginScene) {
+    StateAtLogin state;
+    TEventHandle<StateAtLogin> h(&state, &StateAtLogin::onLoginSceneSetUp);
+    TMessage::getInstance()->listenMsg(12, h);
+    GameApp::init(cocos2d::Director::getInstance());
+    TMessage::getInstance()->removeMsg(12, h);
+
+    ASSERT_TRUE(state.seen) << "the login scene was not set up";
+    EXPECT_TRUE(state.mainThreadRecorded);
+    EXPECT_EQ(state.firstSearchPath.rfind(cocos2d::FileUtils::getInstance()->getWritablePath() + "update", 0), 0u)
+        << state.firstSearchPath;
+    EXPECT_TRUE(state.opacityFrame);
+    EXPECT_EQ(state.designWidth, 960);
+    EXPECT_EQ(state.designHeight, 640);
+    EXPECT_EQ(state.dnsRows, 2);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
+    frames(1);
+    EXPECT_EQ(cocos2d::Director::getInstance()->getRunningScene(), GameSceneManage::getInstance()->getCurrentScene());
+    // Tables and the platform name come later, so the name is built from "default".
+    EXPECT_EQ(GameApp::getAnnouncementConfigName(), "http://127.0.0.1/notice/config-default.json");
+}
+
+TEST_F(StartUp, OpacityImageIsTwoByTwoAndFullyTransparent) {
+    cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect().size.width, 2);
+    EXPECT_EQ(frame->getRect().size.height, 2);
+    cocos2d::Texture2D* texture = cocos2d::Director::getInstance()->getTextureCache()->getTextureForKey(GameApp::kOpacityImage);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 2);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+}
+
+TEST_F(StartUp, AnnouncementWorkStartsOnceAfterFiveSecondsWithoutTheHost) {
+    const int before = fightNS::ActivityHelper::startCount();
+    // The start-up test ran one frame of 1/60 s; nine half-second frames make 4.52 s, the
+    // tenth passes 5 s.
+    for (int i = 0; i < 9; ++i) EnterFrameManager::getInstance()->update(0.5f);
+    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before);
+    EnterFrameManager::getInstance()->update(0.5f);
+    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before + 1);
+    for (int i = 0; i < 60; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
+    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before + 1);
+}
+
+TEST_F(StartUp, FontWidthCacheHoldsCodesOneTo128AfterItsFrames) {
+    for (int i = 0; i < 120; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
+    ASSERT_EQ(GameApp::fontWidthCache.size(), 128u);
+    EXPECT_EQ(GameApp::fontWidthCache.begin()->first, 1);
+    EXPECT_EQ(GameApp::fontWidthCache.rbegin()->first, 128);
+    EXPECT_GT(GameApp::fontWidthCache['W'], GameApp::fontWidthCache['i']);
+}
+
+struct NameCase {
+    const char* name;
+    const char* platform;
+    const char* expected;
+};
+class AnnouncementName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AnnouncementName, AllAnywhereSelectsTheInsideConfiguration) {
+    EXPECT_EQ(GameApp::announcementConfigName("http://h/", GetParam().platform), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AnnouncementName, ::testing::Values(
+    NameCase{"exactlyAll", "all", "http://h/config-inside.json"},
+    NameCase{"allInsideAWord", "overall_ios", "http://h/config-inside.json"},
+    NameCase{"other", "appstore", "http://h/config-appstore.json"},
+    NameCase{"defaultName", "default", "http://h/config-default.json"},
+    NameCase{"capitalsDoNotCount", "ALL", "http://h/config-ALL.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RateCase {
+    const char* name;
+    int smoothMode;
+    double interval;
+};
+class FrameRate : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(FrameRate, SmoothModeOneRunsAtThirtyAnyOtherAtSixty) {
+    GameApp::setPlayRate(AppDelegate::frameIntervalFor(GetParam().smoothMode));
+    EXPECT_DOUBLE_EQ(cocos2d::Director::getInstance()->getAnimationInterval(), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FrameRate, ::testing::Values(
+    RateCase{"one", 1, 1.0 / 30}, RateCase{"zero", 0, 1.0 / 60}, RateCase{"two", 2, 1.0 / 60},
+    RateCase{"negative", -1, 1.0 / 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the local messages of the background and the foreground.
+struct LifeCycleCounter {
+    int background = 0;
+    int foreground = 0;
+    void onBackground(TEvent*) { ++background; }
+    void onForeground(TEvent*) { ++foreground; }
+};
+
+class BackgroundTest : public CoreTest {};
+
+TEST_F(BackgroundTest, BackgroundStopsAndForegroundReversesEachStep) {
+    AppDelegate app;
+    fightNS::GameConfigData::getInstance()->loadData();
+    fightNS::GameMusicTool::bgmOpen = true;
+    fightNS::GameMusicTool::loadCityBGM();
+    fightNS::GameServerData::getInstance()->getPlayerMyself()->setSceneId(1);
+    fightNS::GameMusicTool::playDefaultBGM();
+    sound::Event* music = fightNS::GameMusicTool::DefaultBackgroudMusic;
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->isPlaying());
+
+    int normal = 0, forced = 0;
+    EnterFrameCallSystem* a = EnterFrameManager::createCall();
+    a->callBack = [&normal](float) { ++normal; };
+    a->start();
+    EnterFrameCallSystem* b = EnterFrameManager::createCall();
+    b->callBack = [&forced](float) { ++forced; };
+    b->setForceRun(true);
+    b->start();
+
+    LifeCycleCounter c;
+    TEventHandle<LifeCycleCounter> bg(&c, &LifeCycleCounter::onBackground);
+    TEventHandle<LifeCycleCounter> fg(&c, &LifeCycleCounter::onForeground);
+    TMessage::getInstance()->listenMsg(915, bg);
+    TMessage::getInstance()->listenMsg(916, fg);
+
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(cocos2d::Director::getInstance()->isAnimating());
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(c.background, 1);
+    EnterFrameManager::getInstance()->update(1.0f / 60);
+    EXPECT_EQ(normal, 0);
+    EXPECT_EQ(forced, 1);
+
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(cocos2d::Director::getInstance()->isAnimating());
+    EXPECT_TRUE(fightNS::GameMusicTool::DefaultBackgroudMusic->isPlaying());
+    EXPECT_EQ(c.foreground, 1);
+    EnterFrameManager::getInstance()->update(1.0f / 60);
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(forced, 2);
+
+    TMessage::getInstance()->removeMsg(915, bg);
+    TMessage::getInstance()->removeMsg(916, fg);
+    EnterFrameManager::releaseCall(a);
+    EnterFrameManager::releaseCall(b);
+    fightNS::GameServerData::getInstance()->getPlayerMyself()->setSceneId(0);
+}
+
+}  // namespace
