@@ -53,13 +53,14 @@ TEST_F(ScrollViewDrawTest, NestedViewShowsOnlyTheOverlap) {
     ScrollView* inner = ScrollView::create(Size(20, 20));
     inner->setContentSize(Size(64, 64));
     inner->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 64, 64));
-    inner->setPosition(10, 10);  // inside the outer container: world (20 - 10 + 10, ...) = (10, 10) shifted
+    // At (20, 20) in the outer container, which sits at (-10, -10) in the outer view at
+    // (10, 10): the inner rectangle is world 20..40, the outer one 10..30.
+    inner->setPosition(20, 20);
     outer->addChild(inner);
     render();
-    // The inner view's rectangle is world (10..30) moved by the outer offset (-10) and its own
-    // position (10): (10..30); the overlap with the outer view (10..30) is all of it.
-    EXPECT_TRUE(colorNear(pixel(20, 20), 0, 0, 255));
-    EXPECT_TRUE(colorNear(pixel(35, 20), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(25, 25), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(15, 15), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(35, 35), 0, 0, 0));
 }
 
 }  // namespace
