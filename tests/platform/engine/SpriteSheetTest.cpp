@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "TestImages.h"
 #include "engine/FileUtils.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -175,25 +176,45 @@ TEST_F(SheetTest, RemoveUnusedFramesKeepsRetainedOnes) {
     cache->removeSpriteFramesFromFile("sheet.plist");
 }
 
-class RotatedFrameDrawTest : public DrawingTest {};
-
-TEST_F(RotatedFrameDrawTest, RotatedRegionDrawsUprightAndFlipsWithScale) {
+class RotatedFrameDrawTest : public DrawingTest {
+protected:
     // A 2 x 4 picture (top half red, bottom half blue) stored turned clockwise as 4 x 2:
     // its bottom edge runs down the atlas' left columns, so columns 0-1 blue, 2-3 red.
-    testimages::Bytes pixels;
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const bool red = x >= 2;
-            pixels.insert(pixels.end(), {static_cast<unsigned char>(red ? 255 : 0), 0,
-                                         static_cast<unsigned char>(red ? 0 : 255), 255});
-        }
-    file("atlas.png", testimages::png(4, 2, 4, pixels));
-    testimages::writeText(dir_.path() + "/atlas.plist",
-                          plist("<key>tall</key><dict><key>frame</key><string>{{0,0},{2,4}}</string><key>offset"
-                                "</key><string>{0,0}</string><key>rotated</key><true/><key>sourceSize</key><string>"
-                                "{2,4}</string></dict>",
-                                2, "atlas.png"));
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas.plist");
+    void loadTallFrame() {
+        testimages::Bytes pixels;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool red = x >= 2;
+                pixels.insert(pixels.end(), {static_cast<unsigned char>(red ? 255 : 0), 0,
+                                             static_cast<unsigned char>(red ? 0 : 255), 255});
+            }
+        file("atlas.png", testimages::png(4, 2, 4, pixels));
+        testimages::writeText(dir_.path() + "/atlas.plist",
+                              plist("<key>tall</key><dict><key>frame</key><string>{{0,0},{2,4}}</string><key>offset"
+                                    "</key><string>{0,0}</string><key>rotated</key><true/><key>sourceSize</key>"
+                                    "<string>{2,4}</string></dict>",
+                                    2, "atlas.png"));
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas.plist");
+    }
+};
+
+TEST_F(RotatedFrameDrawTest, NinePartSpriteOfARotatedFrameKeepsItsCapsUpright) {
+    loadTallFrame();
+    // Caps of one picture row at the top and the bottom, no side caps.
+    ui::Scale9Sprite* panel = ui::Scale9Sprite::createWithSpriteFrameName("tall", Rect(0, 1, 2, 2));
+    ASSERT_NE(panel, nullptr);
+    panel->setPreferredSize(Size(16, 40));  // y 12..51: bottom cap row 12, top cap row 51
+    panel->setPosition(32, 32);
+    scene_->addChild(panel);
+    render();
+    EXPECT_TRUE(colorNear(pixel(32, 51), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(32, 12), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(32, 22), 0, 0, 255, 4));  // a quarter up the centre: picture row 1
+    EXPECT_TRUE(colorNear(pixel(32, 41), 255, 0, 0, 4));  // three quarters: picture row 2
+}
+
+TEST_F(RotatedFrameDrawTest, RotatedRegionDrawsUprightAndFlipsWithScale) {
+    loadTallFrame();
     Sprite* s = Sprite::createWithSpriteFrameName("tall");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), Size(2, 4));
