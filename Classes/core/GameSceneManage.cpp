@@ -121,7 +121,7 @@ void GameSceneManage::handleBackToLogin(TEvent*) {
         newbie->m_mapBehaviorManager = nullptr;
     }
     fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
-    if (login->isMediatorShow(kAccountLoginScreen)) return;
+    if (login->getMediator(kAccountLoginScreen, false) != nullptr) return;
     CMediator* screen = login->getMediator(kAccountLoginScreen, true);
     if (screen == nullptr || m_currentScene == nullptr) return;
     screen->registerTarget(m_currentScene->getChildByTag(kScreenLayerTag));

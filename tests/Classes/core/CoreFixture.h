@@ -5,9 +5,26 @@
 #include <cstdlib>
 #include <string>
 
+#include "comm/EnterFrameManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "core/GameApp.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+
+struct StartUpRecord {
+    bool seen = false;
+    bool mainThreadRecorded = false;
+    std::string firstSearchPath;
+    bool opacityFrame = false;
+    float designWidth = 0, designHeight = 0;
+    int dnsRows = 0;
+    int announcementStartsBefore5s = -1, announcementStartsAfter5s = -1, announcementStartsLater = -1;
+    size_t fontCacheSize = 0;
+};
+StartUpRecord& startUpRecord();
 
 // The sample data set of the build as the only search path, a temporary writable root and a
 // 960 x 640 view on the director. The start-up runs once per process, so fixtures share it.
@@ -27,7 +44,10 @@ protected:
         cocos2d::Director* director = cocos2d::Director::getInstance();
         if (director->getOpenGLView() == nullptr) director->setOpenGLView(cocos2d::GLView::create("core test"));
         director->setDrawingEnabled(false);
+        startUp();
     }
+    // Runs the start-up once; what the tests of its steps read is recorded on the way.
+    static void startUp();
     static std::string& sampleDir() {
         static std::string dir;
         return dir;

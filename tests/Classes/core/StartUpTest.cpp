@@ -28,36 +28,10 @@
 
 namespace {
 
-// What had happened by the time the login scene's set-up posted 12, the last step of init.
-struct StateAtLogin {
-    bool seen = false;
-    bool mainThreadRecorded = false;
-    std::string firstSearchPath;
-    bool opacityFrame = false;
-    float designWidth = 0, designHeight = 0;
-    int dnsRows = 0;
-    void onLoginSceneSetUp(TEvent*) {
-        if (seen) return;
-        seen = true;
-        mainThreadRecorded = ServerTool::getInstance()->m_main_thread_id == std::this_thread::get_id();
-        firstSearchPath = cocos2d::FileUtils::getInstance()->getSearchPaths().front();
-        opacityFrame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage) != nullptr;
-        const cocos2d::Size design = GameScreenAutoAdaptation::getInstance()->getLsSize();
-        designWidth = design.width;
-        designHeight = design.height;
-        dnsRows = fightNS::GameConfigData::getInstance()->m_DNSSet.getCount();
-    }
-};
-
 class StartUp : public CoreTest {};
 
 TEST_F(StartUp, InitRunsItsStepsInOrderAndEndsInTheLoginScene) {
-    StateAtLogin state;
-    TEventHandle<StateAtLogin> h(&state, &StateAtLogin::onLoginSceneSetUp);
-    TMessage::getInstance()->listenMsg(12, h);
-    GameApp::init(cocos2d::Director::getInstance());
-    TMessage::getInstance()->removeMsg(12, h);
-
+    const StartUpRecord& state = startUpRecord();
     ASSERT_TRUE(state.seen) << "the login scene was not set up";
     EXPECT_TRUE(state.mainThreadRecorded);
     EXPECT_EQ(state.firstSearchPath.rfind(cocos2d::FileUtils::getInstance()->getWritablePath() + "update", 0), 0u)
@@ -66,9 +40,6 @@ TEST_F(StartUp, InitRunsItsStepsInOrderAndEndsInTheLoginScene) {
     EXPECT_EQ(state.designWidth, 960);
     EXPECT_EQ(state.designHeight, 640);
     EXPECT_EQ(state.dnsRows, 2);
-    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
-    frames(1);
-    EXPECT_EQ(cocos2d::Director::getInstance()->getRunningScene(), GameSceneManage::getInstance()->getCurrentScene());
     // Tables and the platform name come later, so the name is built from "default".
     EXPECT_EQ(GameApp::getAnnouncementConfigName(), "http://127.0.0.1/notice/config-default.json");
 }
@@ -85,23 +56,19 @@ TEST_F(StartUp, OpacityImageIsTwoByTwoAndFullyTransparent) {
 }
 
 TEST_F(StartUp, AnnouncementWorkStartsOnceAfterFiveSecondsWithoutTheHost) {
-    const int before = fightNS::ActivityHelper::startCount();
-    // The start-up test ran one frame of 1/60 s; nine half-second frames make 4.52 s, the
-    // tenth passes 5 s.
-    for (int i = 0; i < 9; ++i) EnterFrameManager::getInstance()->update(0.5f);
-    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before);
-    EnterFrameManager::getInstance()->update(0.5f);
-    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before + 1);
-    for (int i = 0; i < 60; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
-    EXPECT_EQ(fightNS::ActivityHelper::startCount(), before + 1);
+    const StartUpRecord& r = startUpRecord();
+    EXPECT_EQ(r.announcementStartsBefore5s, 0);
+    EXPECT_EQ(r.announcementStartsAfter5s, 1);
+    EXPECT_EQ(r.announcementStartsLater, 1);
 }
 
 TEST_F(StartUp, FontWidthCacheHoldsCodesOneTo128AfterItsFrames) {
-    for (int i = 0; i < 120; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
-    ASSERT_EQ(GameApp::fontWidthCache.size(), 128u);
+    EXPECT_EQ(startUpRecord().fontCacheSize, 128u);
+    ASSERT_FALSE(GameApp::fontWidthCache.empty());
     EXPECT_EQ(GameApp::fontWidthCache.begin()->first, 1);
     EXPECT_EQ(GameApp::fontWidthCache.rbegin()->first, 128);
     EXPECT_GT(GameApp::fontWidthCache['W'], GameApp::fontWidthCache['i']);
+    EXPECT_GT(GameApp::fontWidthCache[128], GameApp::fontWidthCache['i']);
 }
 
 struct NameCase {

@@ -1,0 +1,56 @@
+#include "CoreFixture.h"
+
+#include <thread>
+
+#include "engine/SpriteFrameCache.h"
+#include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameScreenAutoAdaptation.h"
+#include "modules/active/ActivityHelper.h"
+
+StartUpRecord& startUpRecord() {
+    static StartUpRecord record;
+    return record;
+}
+
+namespace {
+
+// Reads the state of every earlier step when the login scene's set-up posts 12, the last step.
+struct LoginSceneWatch {
+    void onLoginSceneSetUp(TEvent*) {
+        StartUpRecord& r = startUpRecord();
+        if (r.seen) return;
+        r.seen = true;
+        r.mainThreadRecorded = ServerTool::getInstance()->m_main_thread_id == std::this_thread::get_id();
+        r.firstSearchPath = cocos2d::FileUtils::getInstance()->getSearchPaths().front();
+        r.opacityFrame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage) != nullptr;
+        const cocos2d::Size design = GameScreenAutoAdaptation::getInstance()->getLsSize();
+        r.designWidth = design.width;
+        r.designHeight = design.height;
+        r.dnsRows = fightNS::GameConfigData::getInstance()->m_DNSSet.getCount();
+    }
+};
+
+}  // namespace
+
+void CoreTest::startUp() {
+    LoginSceneWatch watch;
+    TEventHandle<LoginSceneWatch> h(&watch, &LoginSceneWatch::onLoginSceneSetUp);
+    TMessage::getInstance()->listenMsg(12, h);
+    GameApp::init(cocos2d::Director::getInstance());
+    TMessage::getInstance()->removeMsg(12, h);
+
+    // The wide character's row comes with the tables, which the login loads 120 ms later.
+    fightNS::GameConfigData::getInstance()->loadData();
+    // The announcement wait: eight frames of 0.625 s make exactly 5 s, which is not yet more
+    // than 5 s; the ninth passes it.
+    StartUpRecord& r = startUpRecord();
+    for (int i = 0; i < 8; ++i) EnterFrameManager::getInstance()->update(0.625f);
+    r.announcementStartsBefore5s = fightNS::ActivityHelper::startCount();
+    EnterFrameManager::getInstance()->update(0.625f);
+    r.announcementStartsAfter5s = fightNS::ActivityHelper::startCount();
+    // The glyph cache needs 127 frames in all.
+    for (int i = 0; i < 118; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
+    r.announcementStartsLater = fightNS::ActivityHelper::startCount();
+    r.fontCacheSize = GameApp::fontWidthCache.size();
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CoreFixture.h"
+#include "ZVSDK_delegate.h"
+#include "ZVTrack.h"
+#include "core/SDKCaller.h"
+#include "game/LoginData.h"
+#include "shell/UIAlertView.h"
+#include "shell/UIApplication.h"
+
+namespace {
+
+// Counts local messages 11 and 930 with their int data.
+struct BridgeMessages {
+    int logins = 0;
+    int loginData = -1;
+    int backs = 0;
+    int backData = -1;
+    void onLogin(TEvent* e) {
+        ++logins;
+        loginData = e->data ? *static_cast<int*>(e->data) : -1;
+    }
+    void onBack(TEvent* e) {
+        ++backs;
+        backData = e->data ? *static_cast<int*>(e->data) : -1;
+    }
+};
+
+class Bridge : public CoreTest {
+protected:
+    void SetUp() override {
+        ZVSDK_delegate::getInst()->reset();
+        UIAlertView::clearShown();
+        TMessage::getInstance()->listenMsg(11, login_);
+        TMessage::getInstance()->listenMsg(930, back_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(11, login_);
+        TMessage::getInstance()->removeMsg(930, back_);
+        ZVSDK_delegate::getInst()->reset();
+    }
+    // The service's thread, then the engine's next frame.
+    static void serviceTurn() { UIApplication::sharedApplication()->drainMainQueue(); }
+
+    BridgeMessages m;
+    TEventHandle<BridgeMessages> login_{&m, &BridgeMessages::onLogin};
+    TEventHandle<BridgeMessages> back_{&m, &BridgeMessages::onBack};
+};
+
+TEST_F(Bridge, StartBlockRunsOnlyWhenTheServiceHasStarted) {
+    int started = 0;
+    SDKCaller::init([&started] { ++started; });
+    EXPECT_EQ(started, 0);
+    const auto& journal = ZVSDK_delegate::getInst()->journal();
+    EXPECT_EQ(journal, (std::vector<std::string>{"callCocos2D", "init", "setLogoutCallback"}));
+    EXPECT_EQ(ZVTrack::channelId(), "_");
+    ASSERT_EQ(ZVSDK_delegate::getInst()->dataEyeCalls().size(), 1u);
+    EXPECT_NE(ZVSDK_delegate::getInst()->dataEyeCalls()[0].find("\"channelId\":\"sample\""), std::string::npos);
+    serviceTurn();
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(Bridge, LoginCodeZeroStoresTheAccountAndPostsElevenOnTheEngineThread) {
+    NSDictionary result;
+    result.setString("code", "0").setString("open_id", "player-7").setString("sid", "s-123");
+    ZVSDK_delegate::getInst()->setLoginResult(result);
+    SDKCaller::login();
+    EXPECT_EQ(SDKCaller::openID(), "");
+    serviceTurn();
+    EXPECT_EQ(SDKCaller::openID(), "player-7");
+    EXPECT_EQ(SDKCaller::skey(), "s-123");
+    EXPECT_EQ(m.logins, 0);  // queued onto the engine thread
+    frames(1);
+    EXPECT_EQ(m.logins, 1);
+    EXPECT_EQ(m.loginData, 1);
+    EXPECT_EQ(LoginData::getInstance()->getMap().at("openId").asString(), "player-7");
+    EXPECT_TRUE(UIAlertView::shown().empty());
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* code;
+    bool alert;
+};
+class RefusedLogin : public Bridge, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLogin, ChangesNothingAndAlertsOnlyFor999) {
+    NSDictionary seed;
+    seed.setString("code", "0").setString("open_id", "kept").setString("sid", "kept-sid");
+    SDKCaller::onLoginResult(seed);
+    frames(1);
+    const int loginsBefore = m.logins;
+
+    NSDictionary result;
+    result.setString("code", GetParam().code).setString("reason", "账号被冻结").setString("open_id", "other");
+    ZVSDK_delegate::getInst()->setLoginResult(result);
+    SDKCaller::login();
+    serviceTurn();
+    frames(1);
+    EXPECT_EQ(m.logins, loginsBefore);
+    EXPECT_EQ(SDKCaller::openID(), "kept");
+    ASSERT_EQ(UIAlertView::shown().size(), GetParam().alert ? 1u : 0u);
+    if (GetParam().alert) {
+        EXPECT_EQ(UIAlertView::shown()[0].title, "温馨提示");
+        EXPECT_EQ(UIAlertView::shown()[0].message, "账号被冻结");
+        EXPECT_EQ(UIAlertView::shown()[0].buttons, (std::vector<std::string>{"确定"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, RefusedLogin, ::testing::Values(
+    RefusedCase{"failure", "999", true}, RefusedCase{"one", "1", false}, RefusedCase{"other", "42", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bridge, LogoutEmptiesTheAccountAndGoesBackToLogin) {
+    SDKCaller::init([] {});
+    serviceTurn();
+    NSDictionary seed;
+    seed.setString("code", "0").setString("open_id", "p").setString("sid", "s");
+    SDKCaller::onLoginResult(seed);
+    frames(1);
+    const int backsBefore = m.backs;
+    ASSERT_TRUE(ZVSDK_delegate::getInst()->logout());
+    EXPECT_EQ(SDKCaller::openID(), "");
+    EXPECT_EQ(SDKCaller::skey(), "");
+    frames(1);
+    EXPECT_EQ(m.backs, backsBefore + 1);
+    EXPECT_EQ(m.backData, 1);
+}
+
+TEST_F(Bridge, EnterGameSendsTheAnalyticsLoginAndTheCommand) {
+    SDKCaller::onEnterGame(1234567890123LL, 7, 30, 1, 1);
+    ASSERT_EQ(ZVSDK_delegate::getInst()->dataEyeCalls().size(), 1u);
+    const std::string& json = ZVSDK_delegate::getInst()->dataEyeCalls()[0];
+    EXPECT_NE(json.find("\"accountId\":\"1234567890123\""), std::string::npos);
+    EXPECT_NE(json.find("\"accountLevel\":\"30\""), std::string::npos);
+    EXPECT_EQ(ZVSDK_delegate::getInst()->journal().back(), "onEnterGame");
+}
+
+}  // namespace

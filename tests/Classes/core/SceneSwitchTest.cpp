@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "GameFrameManager.h"
+#include "IMapInterFace.h"
+#include "MapBehaviorManager.h"
+#include "comm/TMessage.h"
+#include "core/GameGlobal.h"
+#include "core/GameSceneManage.h"
+#include "engine/Scene.h"
+#include "game/SceneFlags.h"
+#include "inc/CMediator.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/login/announcementUI/AnnouncementMediator.h"
+#include "modules/newbie/NewBieManager.h"
+
+namespace {
+
+using fightNS::SceneFlags;
+
+class SceneSwitch : public CoreTest {
+protected:
+    void SetUp() override {
+        fightNS::st_GameGlobal::init();
+        manager()->goToScene(SCENE_LOGIN, true);
+        frames(1);
+    }
+    static GameSceneManage* manager() { return GameSceneManage::getInstance(); }
+    static cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
+    static void backToLogin() {
+        int flag = 1;
+        TMessage::getInstance()->sendMsg(930, &flag);
+        frames(1);
+    }
+};
+
+TEST_F(SceneSwitch, SameNumberWithoutForceDoesNothingAndForceBuildsAgain) {
+    cocos2d::Scene* login = manager()->getCurrentScene();
+    manager()->goToScene(SCENE_LOGIN, false);
+    EXPECT_EQ(manager()->getCurrentScene(), login);
+    manager()->goToScene(SCENE_LOGIN, true);
+    EXPECT_NE(manager()->getCurrentScene(), login);
+    frames(1);
+    EXPECT_EQ(running(), manager()->getCurrentScene());
+}
+
+TEST_F(SceneSwitch, LaterSwitchesReplaceTheRunningSceneAndClearTheOld) {
+    cocos2d::Scene* login = manager()->getCurrentScene();
+    ASSERT_GT(login->getChildrenCount(), 0u);
+    manager()->goToScene(SCENE_BATTLE);
+    EXPECT_EQ(login->getChildrenCount(), 0u);
+    EXPECT_EQ(manager()->getCurrentSceneId(), SCENE_BATTLE);
+    frames(1);
+    EXPECT_EQ(running(), manager()->getCurrentScene());
+}
+
+TEST_F(SceneSwitch, PlayRateIsResetOnEverySwitch) {
+    ASSERT_NE(fightNS::IMapInterFace::gameFrameManager, nullptr);
+    fightNS::IMapInterFace::gameFrameManager->playRateChange(2.5f);
+    manager()->goToScene(SCENE_TOWER);
+    EXPECT_FLOAT_EQ(fightNS::IMapInterFace::gameFrameManager->getPlayRate(), 1.0f);
+}
+
+TEST_F(SceneSwitch, TownFlagsFollowTheScenes) {
+    SceneFlags::m_isSceneReady = 1;
+    manager()->goToScene(SCENE_TOWER);
+    EXPECT_EQ(SceneFlags::m_isSceneReady, 0);
+    manager()->goToScene(SCENE_BATTLE);
+    EXPECT_EQ(SceneFlags::m_isPreInTown, 1);
+    EXPECT_EQ(SceneFlags::m_isInTown, 0);
+    manager()->goToScene(SCENE_TOWER);
+    EXPECT_EQ(SceneFlags::m_isPreInTown, 0);
+    EXPECT_EQ(SceneFlags::m_isInTown, 1);
+    manager()->goToScene(SCENE_CCBTEST);  // the layout test leaves both alone
+    EXPECT_EQ(SceneFlags::m_isPreInTown, 0);
+    EXPECT_EQ(SceneFlags::m_isInTown, 1);
+}
+
+TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
+    backToLogin();
+    fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
+    ASSERT_NE(login->getMediator(0, false), nullptr);
+    CMediator* first = login->getMediator(0, false);
+    cocos2d::Node* layer = manager()->getCurrentScene()->getChildByTag(0xFFFF);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(first->getTarget(), layer);
+    EXPECT_TRUE(first->isVisiable());
+    backToLogin();
+    CMediator* second = login->getMediator(0, false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisiable());
+    EXPECT_EQ(login->count(), 1u);
+}
+
+struct TeardownCase {
+    const char* name;
+    ScnenNameEnum from;
+    int sceneAfter;
+};
+class BackToLogin : public SceneSwitch, public ::testing::WithParamInterface<TeardownCase> {};
+
+// Deleted by the way back to login.
+class CountedRunner : public fightNS::MapBehaviorManager {
+public:
+    explicit CountedRunner(int& deleted) : deleted_(deleted) {}
+    ~CountedRunner() override { ++deleted_; }
+    int& deleted_;
+};
+
+TEST_P(BackToLogin, TearsDownEachSceneKind) {
+    const TeardownCase& c = GetParam();
+    fightNS::LoginMediatorManager::getInstance()->releaseAll();
+    manager()->goToScene(c.from);
+    frames(1);
+    int deleted = 0;
+    fightNS::NewBieManager::getInstance()->m_mapBehaviorManager = new CountedRunner(deleted);
+    fightNS::AnnouncementMediator::isEnterGame = true;
+    backToLogin();
+    EXPECT_EQ(manager()->getCurrentSceneId(), c.sceneAfter);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(fightNS::NewBieManager::getInstance()->m_mapBehaviorManager, nullptr);
+    fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
+    ASSERT_NE(login->getMediator(0, false), nullptr);
+    // Shown only where the scene has the screen layer, which only the login scene has.
+    EXPECT_EQ(login->getMediator(0, false)->isVisiable(), c.sceneAfter == SCENE_LOGIN);
+    if (c.from == SCENE_TOWER) {
+        EXPECT_FALSE(fightNS::AnnouncementMediator::isEnterGame);
+        EXPECT_EQ(SceneFlags::m_isInTown, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BackToLogin, ::testing::Values(
+    TeardownCase{"battle", SCENE_BATTLE, SCENE_LOGIN},
+    TeardownCase{"mainCity", SCENE_TOWER, SCENE_LOGIN},
+    TeardownCase{"layoutTest", SCENE_CCBTEST, SCENE_CCBTEST},
+    TeardownCase{"debtCollection", SCENE_ZHUIZHAI, SCENE_ZHUIZHAI}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneSwitch, BattleServicesAreCreatedOnce) {
+    fightNS::GameFrameManager* first = fightNS::IMapInterFace::gameFrameManager;
+    fightNS::st_GameGlobal::init();
+    EXPECT_EQ(fightNS::IMapInterFace::gameFrameManager, first);
+}
+
+}  // namespace
