@@ -18,11 +18,11 @@ ControlButton* ControlButton::create() {
     return create(nullptr, nullptr);
 }
 
-ControlButton* ControlButton::create(Node* backgroundSprite) {
+ControlButton* ControlButton::create(ui::Scale9Sprite* backgroundSprite) {
     return create(nullptr, backgroundSprite);
 }
 
-ControlButton* ControlButton::create(Node* titleLabel, Node* backgroundSprite) {
+ControlButton* ControlButton::create(Node* titleLabel, ui::Scale9Sprite* backgroundSprite) {
     auto* button = new ControlButton();
     button->initWithLabelAndBackgroundSprite(titleLabel, backgroundSprite);
     button->autorelease();
@@ -43,7 +43,7 @@ ControlButton::~ControlButton() {
     for (auto& entry : backgrounds_) entry.second->release();
 }
 
-bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Node* backgroundSprite) {
+bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, ui::Scale9Sprite* backgroundSprite) {
     Control::init();
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -107,7 +107,7 @@ void ControlButton::setTitleLabel(Node* label) {
     needsLayout();
 }
 
-void ControlButton::setBackgroundSpriteForState(Node* sprite, State state) {
+void ControlButton::setBackgroundSpriteForState(ui::Scale9Sprite* sprite, State state) {
     auto it = backgrounds_.find(key(state));
     if (it != backgrounds_.end()) {
         if (it->second == sprite) return;
@@ -129,8 +129,8 @@ void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State s
     if (frame) setBackgroundSpriteForState(ui::Scale9Sprite::createWithSpriteFrame(frame), state);
 }
 
-Node* ControlButton::getBackgroundSpriteForState(State state) const {
-    return pick(backgrounds_, key(state), static_cast<Node*>(nullptr));
+ui::Scale9Sprite* ControlButton::getBackgroundSpriteForState(State state) const {
+    return pick(backgrounds_, key(state), static_cast<ui::Scale9Sprite*>(nullptr));
 }
 
 void ControlButton::setPreferredSize(const Size& size) {

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/Control.h"
+#include "engine/Scale9Sprite.h"
 
 namespace cocos2d {
-
-class SpriteFrame;
 
 namespace extension {
 
@@ -19,8 +18,8 @@ namespace extension {
 class ControlButton : public Control {
 public:
     static ControlButton* create();
-    static ControlButton* create(Node* backgroundSprite);
-    static ControlButton* create(Node* titleLabel, Node* backgroundSprite);
+    static ControlButton* create(ui::Scale9Sprite* backgroundSprite);
+    static ControlButton* create(Node* titleLabel, ui::Scale9Sprite* backgroundSprite);
     // A title label in that font over an empty nine-slice background.
     static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
 
@@ -40,13 +39,13 @@ public:
     void setTitleLabel(Node* label);
     Node* getTitleLabel() const { return titleLabel_; }
 
-    // The node becomes a child of the button, shown only in its state.
-    void setBackgroundSpriteForState(Node* sprite, State state);
-    Node* getBackgroundSpriteForState(State state) const;
+    // The sprite becomes a child of the button, shown only in its state.
+    void setBackgroundSpriteForState(ui::Scale9Sprite* sprite, State state);
+    ui::Scale9Sprite* getBackgroundSpriteForState(State state) const;
     // A nine-slice sprite of the frame becomes the state's background.
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, State state);
     // The background shown now.
-    Node* getBackgroundSprite() const { return backgroundSprite_; }
+    ui::Scale9Sprite* getBackgroundSprite() const { return backgroundSprite_; }
 
     // A zero size goes back to wrapping the title.
     void setPreferredSize(const Size& size);
@@ -74,7 +73,7 @@ public:
 
 protected:
     ControlButton() = default;
-    bool initWithLabelAndBackgroundSprite(Node* label, Node* backgroundSprite);
+    bool initWithLabelAndBackgroundSprite(Node* label, ui::Scale9Sprite* backgroundSprite);
 
 private:
     static int key(State state) { return static_cast<int>(state); }
@@ -83,11 +82,11 @@ private:
     std::map<int, Color3B> titleColors_;
     std::map<int, std::string> titleFonts_;
     std::map<int, float> titleFontSizes_;
-    std::map<int, Node*> backgrounds_;  // children
+    std::map<int, ui::Scale9Sprite*> backgrounds_;  // children
     std::string currentTitle_;
     Color3B currentTitleColor_ = Color3B::WHITE;
     Node* titleLabel_ = nullptr;
-    Node* backgroundSprite_ = nullptr;
+    ui::Scale9Sprite* backgroundSprite_ = nullptr;
     Size preferredSize_;
     Vec2 labelAnchorPoint_{0.5f, 0.5f};
     int marginH_ = 24;

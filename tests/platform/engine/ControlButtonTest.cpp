@@ -35,9 +35,9 @@ class ControlButtonTest : public TouchTest {
 protected:
     void SetUp() override {
         TouchTest::SetUp();
-        normal_ = Node::create();
-        highlighted_ = Node::create();
-        disabled_ = Node::create();
+        normal_ = ui::Scale9Sprite::create();
+        highlighted_ = ui::Scale9Sprite::create();
+        disabled_ = ui::Scale9Sprite::create();
         button_ = ControlButton::create(normal_);
         button_->setBackgroundSpriteForState(highlighted_, State::HIGH_LIGHTED);
         button_->setBackgroundSpriteForState(disabled_, State::DISABLED);
@@ -53,7 +53,7 @@ protected:
     }
 
     Handlers handlers_;
-    Node *normal_, *highlighted_, *disabled_;
+    ui::Scale9Sprite *normal_, *highlighted_, *disabled_;
     ControlButton* button_ = nullptr;
 };
 
