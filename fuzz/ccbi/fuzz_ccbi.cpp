@@ -6,7 +6,9 @@
 
 #include "CcbiWriter.h"
 #include "engine/Data.h"
+#include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/PoolManager.h"
 #include "engine/cocosbuilder/CCBDocument.h"
 #include "engine/cocosbuilder/CCBReader.h"
@@ -20,6 +22,8 @@ void readAll(const uint8_t* bytes, size_t size) {
     auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
     reader->readNodeGraphFromData(data, nullptr, cocos2d::Size(960, 640), "fuzz.ccbi");
     reader->release();
+    // A layout that never enters a scene keeps its auto-play timeline waiting; let it go.
+    cocos2d::Director::getInstance()->getActionManager()->removeAllActions();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
 }
 

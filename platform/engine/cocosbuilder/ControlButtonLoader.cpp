@@ -1,7 +1,7 @@
 #include "engine/cocosbuilder/ControlButtonLoader.h"
 
 #include "engine/ControlButton.h"
-#include "engine/Sprite.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/cocosbuilder/CCBLookProperties.h"
 #include "engine/cocosbuilder/CCBReader.h"
 #include "engine/cocosbuilder/CCBValueResolver.h"
@@ -61,7 +61,7 @@ void ControlButtonLoader::onHandleProperty(cocos2d::Node* node, cocos2d::Node* p
                 state);
         } else if (base == "backgroundSpriteFrame" && p.type == PropertyType::SpriteFrame) {
             if (cocos2d::SpriteFrame* frame = spriteFrameOf(p, reader))
-                button->setBackgroundSpriteForState(cocos2d::Sprite::createWithSpriteFrame(frame), state);
+                button->setBackgroundSpriteForState(cocos2d::ui::Scale9Sprite::createWithSpriteFrame(frame), state);
         } else {
             skipProperty(p, reader);
         }

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "LayoutFiles.h"
+#include "engine/cocosbuilder/CCBReader.h"
+#include "engine/cocosbuilder/NodeLoaderLibrary.h"
+#include "platform/engine/DrawingFixture.h"
+
+namespace {
+
+using ccbi::prop;
+using ccbi::Type;
+
+class LayoutDrawTest : public DrawingTest {};
+
+// In the 64 x 64 window: a red 32 x 32 colour layer at the bottom left, a blue 16 x 16 one
+// placed 16 below the top-left corner (so x 0..15, y 48..63), and a 2 x 2 green picture scaled
+// 8 times with its centre at (48, 24) (so x 40..55, y 16..31), read from a layout file.
+TEST_F(LayoutDrawTest, LayoutDrawsWhereItsPropertiesSay) {
+    file("green.png", testimages::solidPng(2, 2, 0, 255, 0, 255));
+    ccbi::Document doc;
+    doc.root = layoutNode(
+        "CCLayer", {ccbi::contentSize(100, 100, 1)},
+        {layoutNode("CCLayerColor", {ccbi::contentSize(32, 32), prop(Type::Color3, "color", {255, 0, 0}),
+                                     prop(Type::Byte, "opacity", {255})}),
+         layoutNode("CCLayerColor", {ccbi::contentSize(16, 16), ccbi::position(0, 16, 1),
+                                     prop(Type::Color3, "color", {0, 0, 255}), prop(Type::Byte, "opacity", {255})}),
+         layoutNode("CCSprite", {prop(Type::SpriteFrame, "displayFrame", {}, {"", "green.png"}), ccbi::position(48, 24),
+                                 ccbi::anchorPoint(0.5f, 0.5f), ccbi::scale(8, 8)})});
+    auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    cocos2d::Node* root = reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(64, 64));
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    scene_->addChild(root);
+    render();
+
+    EXPECT_TRUE(colorNear(pixel(1, 1), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(31, 31), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(33, 5), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(2, 50), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(15, 62), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(17, 56), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(41, 17), 0, 255, 0));
+    EXPECT_TRUE(colorNear(pixel(54, 30), 0, 255, 0));
+    EXPECT_TRUE(colorNear(pixel(48, 33), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(38, 24), 0, 0, 0));
+}
+
+}  // namespace
