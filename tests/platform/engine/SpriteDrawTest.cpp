@@ -123,3 +123,39 @@ TEST_F(SpriteDrawTest, FrameSavedAsPngReadsBackTheSamePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScaledViewDrawTest : public DrawingTest {};
+
+TEST_F(ScaledViewDrawTest, DesignPointsMapOntoFramePixelsByThePolicy) {
+    // A 32 x 32 design on the 64 x 64 frame: every point is 2 x 2 pixels.
+    view_->setDesignResolutionSize(32, 32, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director()->getWinSize(), Size(32, 32));
+    Sprite* s = Sprite::create(file("red.png", testimages::solidPng(2, 2, 255, 0, 0, 255)));
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setPosition(8, 8);  // points 8..9, pixels 16..19
+    scene_->addChild(s);
+    render();
+    EXPECT_TRUE(colorNear(pixel(16, 16), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(19, 19), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(15, 17), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(20, 17), 0, 0, 0));
+}
+
+TEST_F(ScaledViewDrawTest, NoBorderCropsTheOverflowEvenly) {
+    // Design 64 x 32 on 64 x 64: the height scale 2 wins, 16 design points are cut each side.
+    view_->setDesignResolutionSize(64, 32, ResolutionPolicy::NO_BORDER);
+    EXPECT_EQ(director()->getVisibleSize(), Size(32, 32));
+    EXPECT_EQ(director()->getVisibleOrigin(), Vec2(16, 0));
+    Sprite* s = Sprite::create(file("red.png", testimages::solidPng(2, 2, 255, 0, 0, 255)));
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setPosition(16, 0);  // the visible bottom-left corner: pixels 0..3
+    scene_->addChild(s);
+    render();
+    EXPECT_TRUE(colorNear(pixel(0, 0), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(3, 3), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(4, 4), 0, 0, 0));
+}
+
+}  // namespace
