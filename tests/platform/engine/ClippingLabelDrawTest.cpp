@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "DrawingFixture.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -120,6 +123,34 @@ TEST_F(LabelDrawTest, LinesBreakAtNewlinesAndAtTheMaximumWidth) {
                                           TextHAlignment::LEFT, 60);
     EXPECT_GE(wrapped->getLineCount(), 2);
     EXPECT_LE(wrapped->getContentSize().width, 60);
+}
+
+TEST_F(LabelDrawTest, AlignmentPlacesTheTextInsideFixedDimensions) {
+    auto inkColumns = [this](TextHAlignment alignment) {
+        scene_->removeAllChildren();
+        Label* label = Label::createWithTTF("i", "DroidSansFallback.ttf", 20, Size(60, 30), alignment);
+        label->setAnchorPoint(Vec2::ZERO);
+        label->setPosition(2, 2);  // the box covers x 2..61
+        scene_->addChild(label);
+        render();
+        int first = 64, last = -1;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (pixel(x, y).r > 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::make_pair(first, last);
+    };
+    const auto left = inkColumns(TextHAlignment::LEFT);
+    const auto centre = inkColumns(TextHAlignment::CENTER);
+    const auto right = inkColumns(TextHAlignment::RIGHT);
+    ASSERT_GE(left.second, left.first);
+    EXPECT_LT(left.second, 20);
+    EXPECT_GT(centre.first, 20);
+    EXPECT_LT(centre.second, 44);
+    EXPECT_GT(right.first, 44);
+    EXPECT_LE(right.second, 61);
 }
 
 TEST_F(LabelDrawTest, MissingFontFallsBackToTheCjkFont) {
