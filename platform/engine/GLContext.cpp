@@ -32,6 +32,11 @@ bool GLContext::init() {
     EGLDisplay display = EGL_NO_DISPLAY;
     if (getPlatformDisplay) display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) {
+        // Older loaders without the platform extension still pick the platform by name.
+        setenv("EGL_PLATFORM", "surfaceless", 0);
+        display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    }
+    if (display == EGL_NO_DISPLAY) {
         log("GLContext: no surfaceless EGL display; running headless without drawing");
         return false;
     }
