@@ -1,10 +1,15 @@
-// The client's main program: the headless engine loop.
-// Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT]
-//   --seconds N      how long to run, in game seconds (default 3)
-//   --realtime       sleep out each frame's interval instead of stepping as fast as possible
-//   --server H:P     log in to the game server at H:P through the real endpoint on the main
-//                    loop (connect, login, role list, role creation, enter game), printing each
-//                    step; exits 0 once in the game, 1 when a step fails or 15 s pass
+// The client's main program: the shell's launch, the game's start-up and its first scene on
+// the stand-in phone services (see ClientRun.h), and on request a login to a game server.
+// Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
+//   --seconds N        how long to run at least, in game seconds (default 3)
+//   --realtime         sleep out each frame's interval instead of stepping as fast as possible
+//   --server H:P       once the first scene shows, log in to the game server at H:P through the
+//                      real endpoint on the main loop (connect, login, role list, role creation,
+//                      enter game), printing each step; the run fails when a step fails
+//   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
+//   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
+// Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
+// never runs longer than 30 s of wall time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,29 +29,11 @@
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "ClientRun.h"
 #include "engine/cocos2d.h"
 #include "game/ServerTool.h"
 
 namespace {
-
-// Counts the frames it is updated in.
-class FrameCounter : public cocos2d::Node {
-public:
-    static FrameCounter* create() {
-        auto* node = new FrameCounter();
-        node->autorelease();
-        return node;
-    }
-    void onEnter() override {
-        Node::onEnter();
-        scheduleUpdate();
-    }
-    void update(float) override { ++frames_; }
-    long frames() const { return frames_; }
-
-private:
-    long frames_ = 0;
-};
 
 // The login flow against a game server, one step per answer, all on the main loop.
 class LoginFlow {
@@ -159,80 +146,56 @@ bool splitAddress(const char* text, std::string& host, int& port) {
     return true;
 }
 
-int runLoginFlow(const std::string& host, int port) {
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->setAnimationInterval(1.0 / 60.0);
-    cocos2d::Scene* scene = cocos2d::Scene::create();
-    director->runWithScene(scene);
-    LoginFlow flow;
-    flow.start(host, port);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (flow.state() != LoginFlow::State::Done && flow.state() != LoginFlow::State::Failed &&
-           std::chrono::steady_clock::now() < deadline) {
-        director->mainLoop();
-        std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
-    }
-    flow.stop();
-    if (flow.state() != LoginFlow::State::Done) {
-        std::fprintf(stderr, "game_client: the login flow did not complete\n");
-        return 1;
-    }
-    std::printf("game_client: login flow complete after %u frames\n", director->getTotalFrames());
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 3.0;
-    bool realtime = false;
+    ClientRunOptions options;
     const char* server = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
+        } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            options.dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            options.screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
-            realtime = true;
+            options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
-            seconds = std::strtod(argv[++i], &end);
-            if (*end != '\0' || !(seconds >= 0) || seconds > 3600) {
+            options.seconds = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(options.seconds >= 0) || options.seconds > 3600) {
                 std::fprintf(stderr, "game_client: --seconds wants a number from 0 to 3600\n");
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT]\n");
+            std::fprintf(stderr,
+                         "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
+                         "[--screenshot FILE]\n");
             return 2;
         }
     }
+
+    LoginFlow flow;
+    ClientRunHooks hooks;
+    std::string host;
+    int port = 0;
     if (server != nullptr) {
-        std::string host;
-        int port = 0;
         if (!splitAddress(server, host, port)) {
             std::fprintf(stderr, "game_client: --server wants HOST:PORT\n");
             return 2;
         }
-        return runLoginFlow(host, port);
+        hooks.needsWallTime = true;
+        hooks.onFirstScene = [&flow, &host, &port] { flow.start(host, port); };
+        hooks.finished = [&flow] {
+            return flow.state() == LoginFlow::State::Done || flow.state() == LoginFlow::State::Failed;
+        };
+        hooks.succeeded = [&flow] {
+            if (flow.state() == LoginFlow::State::Done) return true;
+            std::fprintf(stderr, "game_client: the login flow did not complete\n");
+            return false;
+        };
     }
-
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->setAnimationInterval(1.0 / 60.0);
-    cocos2d::Scene* scene = cocos2d::Scene::create();
-    FrameCounter* counter = FrameCounter::create();
-    counter->retain();
-    scene->addChild(counter);
-    director->runWithScene(scene);
-
-    const double interval = director->getAnimationInterval();
-    const long total = static_cast<long>(seconds / interval + 0.5);
-    for (long i = 0; i < total; ++i) {
-        director->mainLoop();
-        if (realtime) std::this_thread::sleep_for(std::chrono::duration<double>(interval));
-    }
-
-    std::printf("game_client: ran %u frames (%.2f s of game time at %.0f fps), scene updated %ld times\n",
-                director->getTotalFrames(), director->getTotalTime(), 1.0 / interval, counter->frames());
-    counter->release();
-    cocos2d::Director::destroyInstance();
-    cocos2d::PoolManager::destroyInstance();
-    return 0;
+    const int rc = runClient(argc, argv, options, hooks);
+    if (server != nullptr) flow.stop();
+    return rc;
 }

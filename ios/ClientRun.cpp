@@ -1,0 +1,100 @@
+#include "ClientRun.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "AppController.h"
+#include "core/GameSceneManage.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/FrameCapture.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr int kFramesBeforeScreenshot = 30;
+
+std::string defaultDataDir() {
+    if (const char* dir = std::getenv("GAME_DATA_DIR")) return dir;
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (n <= 0) return "sample_data/";
+    exe[n] = '\0';
+    std::string path(exe);
+    // <build>/ios/game_client -> <build>/sample_data/
+    for (int i = 0; i < 2; ++i) {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return "sample_data/";
+        path.erase(slash);
+    }
+    return path + "/sample_data/";
+}
+
+}  // namespace
+
+int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks) {
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    if (dataDir.back() != '/') dataDir += '/';
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    files->setSearchPaths({dataDir});
+    const std::string shotPath = options.screenshot.empty() ? files->getWritablePath() + "first_scene.png" : options.screenshot;
+    std::printf("game_client: data from %s\n", dataDir.c_str());
+
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.wallLimitSeconds);
+    long frames = 0;
+    long firstSceneFrame = -1;
+    bool shotTaken = false;
+    bool shotWritten = false;
+
+    auto frame = [&]() -> bool {
+        if (std::chrono::steady_clock::now() >= wallEnd) {
+            std::fprintf(stderr, "game_client: the wall-time limit of %.0f s is reached\n", options.wallLimitSeconds);
+            return false;
+        }
+        cocos2d::Application* engine = cocos2d::Application::getInstance();
+        if (engine == nullptr || !engine->isRunning()) return true;  // the account service has not started it yet
+        director->mainLoop();
+        ++frames;
+        GameSceneManage* scenes = GameSceneManage::getInstance();
+        if (firstSceneFrame < 0 && scenes->getCurrentScene() != nullptr &&
+            director->getRunningScene() == scenes->getCurrentScene()) {
+            firstSceneFrame = frames;
+            std::printf("game_client: first scene %d shown after %ld frames\n", scenes->getCurrentSceneId(), frames);
+            if (hooks.onFirstScene) hooks.onFirstScene();
+        }
+        if (!shotTaken && firstSceneFrame >= 0 && frames >= firstSceneFrame + kFramesBeforeScreenshot) {
+            shotTaken = true;
+            shotWritten = cocos2d::FrameCapture::saveFrameToFile(shotPath);
+            if (shotWritten)
+                std::printf("game_client: screenshot of the first scene: %s\n", shotPath.c_str());
+            else
+                std::fprintf(stderr, "game_client: no screenshot could be written to %s\n", shotPath.c_str());
+        }
+        if (options.realtime || hooks.needsWallTime)
+            std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
+        const bool timeUp = director->getTotalTime() >= options.seconds;
+        const bool callerDone = !hooks.finished || hooks.finished();
+        return !(timeUp && shotTaken && callerDone);
+    };
+
+    std::unique_ptr<AppController> controller;
+    auto factory = [&controller](const char* name) -> UIApplicationDelegate* {
+        if (std::strcmp(name, "AppController") != 0) return nullptr;
+        controller = std::make_unique<AppController>();
+        return controller.get();
+    };
+    UIApplicationMain(argc, argv, "AppController", factory, frame);
+
+    const bool callerOk = !hooks.succeeded || hooks.succeeded();
+    std::printf("game_client: ran %u frames (%.2f s of game time at %.0f fps) in scene %d\n", director->getTotalFrames(),
+                director->getTotalTime(), 1.0 / director->getAnimationInterval(),
+                GameSceneManage::getInstance()->getCurrentSceneId());
+    return firstSceneFrame >= 0 && shotWritten && callerOk ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// The client's main job on the stand-in phone services: the shell's launch (AppController),
+// the account service's start, the game's start-up and its first scene, a screenshot of that
+// scene, then a clean exit once the run's time is up and the caller's work is done.
+struct ClientRunOptions {
+    double seconds = 3.0;        // game time to run at least
+    bool realtime = false;       // sleep out each frame's interval
+    std::string dataDir;         // the data set; empty: GAME_DATA_DIR or <build>/sample_data
+    std::string screenshot;      // where the first scene's picture goes; empty: writable path
+    double wallLimitSeconds = 30.0;  // the run never lasts longer
+};
+
+struct ClientRunHooks {
+    // Called once, in the first frame that shows the first scene.
+    std::function<void()> onFirstScene;
+    // While set and false, the run goes on (within the wall limit).
+    std::function<bool()> finished;
+    // Whether the caller's work succeeded; unset means it did.
+    std::function<bool()> succeeded;
+    // The caller needs wall time to pass between frames (a network peer).
+    bool needsWallTime = false;
+};
+
+// 0 when the first scene was shown, its picture written and the caller's work succeeded.
+int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks);
