@@ -18,6 +18,8 @@ void CMediator::initContorler() {
 
 void CMediator::registerTarget(void* target) {
     if (target == m_target) return;
+    // Binding to another node builds a new controller and model; the old ones would be lost.
+    deleteTriad();
     initContorler();
     m_controller->initModle();
     m_controller->m_target = target;
@@ -32,13 +34,15 @@ void CMediator::registerTarget(void* target) {
     if (CModle* model = m_controller->getModle()) model->inited();
 }
 
+void CMediator::deleteTriad() {
+    if (m_controller == nullptr) return;
+    delete m_controller->m_modle;
+    m_controller->m_modle = nullptr;
+    delete m_controller;
+    m_controller = nullptr;
+}
+
 void CMediator::dispose() {
-    // Model first, then controller, then this mediator.
-    if (m_controller != nullptr) {
-        delete m_controller->m_modle;
-        m_controller->m_modle = nullptr;
-        delete m_controller;
-        m_controller = nullptr;
-    }
+    deleteTriad();
     delete this;
 }

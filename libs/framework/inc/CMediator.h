@@ -16,7 +16,7 @@ public:
     // Deletes the controller (and with it the model).
     virtual ~CMediator();
 
-    // The current target again does nothing.
+    // The current target again does nothing; another target replaces the controller and model.
     virtual void registerTarget(void* target);
     // Builds the view; nothing in the base.
     virtual void inited() {}
@@ -33,6 +33,9 @@ public:
     CModle* getModle() const;
 
 protected:
+    // The model, then the controller.
+    void deleteTriad();
+
     CControler* m_controller = nullptr;
     void* m_target = nullptr;
 };

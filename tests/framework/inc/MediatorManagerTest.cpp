@@ -90,6 +90,17 @@ TEST_F(ScreenRegistry, RegisterTargetRunsTheInitedChainOnceInOrder) {
     EXPECT_EQ(lines_.size(), 3u);
 }
 
+TEST_F(ScreenRegistry, AnotherTargetReplacesControllerAndModel) {
+    CMediator* m = factory_.getMediator(6, true);
+    m->registerTarget(&target_);
+    int other = 0;
+    lines_.clear();
+    m->registerTarget(&other);
+    EXPECT_EQ(lines_, (std::vector<std::string>{"6 model deleted", "6 controller deleted", "6 mediator inited",
+                                                "6 controller inited", "6 model inited"}));
+    EXPECT_EQ(m->getControler()->getTarget(), &other);
+}
+
 TEST_F(ScreenRegistry, OneScreenPerNumberUntilReleased) {
     EXPECT_EQ(factory_.getMediator(5, false), nullptr);
     EXPECT_EQ(factory_.created, 0);
