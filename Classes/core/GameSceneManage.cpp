@@ -12,7 +12,7 @@
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "game/SceneFlags.h"
+#include "game/GameServerData.h"
 #include "inc/CMediator.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginScene.h"
@@ -74,11 +74,11 @@ void GameSceneManage::goToScene(ScnenNameEnum id, bool force) {
     }
     if (fightNS::IMapInterFace::gameFrameManager != nullptr) fightNS::IMapInterFace::gameFrameManager->playRateChange(1.0f);
     if (m_currentScene != nullptr) m_currentScene->removeAllChildren();
-    using fightNS::SceneFlags;
-    SceneFlags::m_isSceneReady = 0;
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    hub->m_isSceneReady = 0;
     if (entry->setsTownFlags) {
-        SceneFlags::m_isPreInTown = SceneFlags::m_isInTown;
-        SceneFlags::m_isInTown = entry->inTown ? 1 : 0;
+        hub->m_isPreInTown = hub->m_isInTown;
+        hub->m_isInTown = entry->inTown ? 1 : 0;
     }
     m_currentScene = entry->build();
     const int oldId = m_currentSceneId;
@@ -105,7 +105,7 @@ void GameSceneManage::handleBackToLogin(TEvent*) {
             break;
         case SCENE_TOWER:
             fightNS::TowerMediatorManager::getInstance()->releaseMediator(kTowerConnectingScreen);
-            fightNS::SceneFlags::clearClientData();
+            fightNS::GameServerData::getInstance()->clear();
             fightNS::AnnouncementMediator::isEnterGame = false;
             fightNS::TowerManager::exitTowerBackToLogin();
             break;

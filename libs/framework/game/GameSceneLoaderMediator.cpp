@@ -17,7 +17,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "game/SceneFlags.h"
+#include "game/GameServerData.h"
 #include "game/SceneLoaderTasks.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
@@ -121,7 +121,7 @@ void GameSceneLoaderMediator::setProgress(float p) {
 }
 
 void GameSceneLoaderMediator::onConnectionEvent(TEvent*) {
-    SceneFlags::clearClientData();
+    GameServerData::getInstance()->clear();
     // The way back to login that the scene manager's gameCallBackLogin takes: 930 with an int 1.
     static int backToLogin = 1;
     TMessage::getInstance()->sendMsg(kMsgBackToLogin, &backToLogin);

@@ -8,7 +8,7 @@
 #include "core/GameGlobal.h"
 #include "core/GameSceneManage.h"
 #include "engine/Scene.h"
-#include "game/SceneFlags.h"
+#include "game/GameServerData.h"
 #include "inc/CMediator.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-using fightNS::SceneFlags;
 
 class SceneSwitch : public CoreTest {
 protected:
@@ -25,6 +24,7 @@ protected:
         manager()->goToScene(SCENE_LOGIN, true);
         frames(1);
     }
+    static fightNS::GameServerData* hub() { return fightNS::GameServerData::getInstance(); }
     static GameSceneManage* manager() { return GameSceneManage::getInstance(); }
     static cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
     static void backToLogin() {
@@ -62,18 +62,18 @@ TEST_F(SceneSwitch, PlayRateIsResetOnEverySwitch) {
 }
 
 TEST_F(SceneSwitch, TownFlagsFollowTheScenes) {
-    SceneFlags::m_isSceneReady = 1;
+    hub()->m_isSceneReady = 1;
     manager()->goToScene(SCENE_TOWER);
-    EXPECT_EQ(SceneFlags::m_isSceneReady, 0);
+    EXPECT_EQ(hub()->m_isSceneReady, 0);
     manager()->goToScene(SCENE_BATTLE);
-    EXPECT_EQ(SceneFlags::m_isPreInTown, 1);
-    EXPECT_EQ(SceneFlags::m_isInTown, 0);
+    EXPECT_EQ(hub()->m_isPreInTown, 1);
+    EXPECT_EQ(hub()->m_isInTown, 0);
     manager()->goToScene(SCENE_TOWER);
-    EXPECT_EQ(SceneFlags::m_isPreInTown, 0);
-    EXPECT_EQ(SceneFlags::m_isInTown, 1);
+    EXPECT_EQ(hub()->m_isPreInTown, 0);
+    EXPECT_EQ(hub()->m_isInTown, 1);
     manager()->goToScene(SCENE_CCBTEST);  // the layout test leaves both alone
-    EXPECT_EQ(SceneFlags::m_isPreInTown, 0);
-    EXPECT_EQ(SceneFlags::m_isInTown, 1);
+    EXPECT_EQ(hub()->m_isPreInTown, 0);
+    EXPECT_EQ(hub()->m_isInTown, 1);
 }
 
 TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
@@ -125,7 +125,7 @@ TEST_P(BackToLogin, TearsDownEachSceneKind) {
     EXPECT_EQ(login->getMediator(0, false)->isVisiable(), c.sceneAfter == SCENE_LOGIN);
     if (c.from == SCENE_TOWER) {
         EXPECT_FALSE(fightNS::AnnouncementMediator::isEnterGame);
-        EXPECT_EQ(SceneFlags::m_isInTown, 1);
+        EXPECT_EQ(hub()->m_isInTown, 1);
     }
 }
 
