@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/ShaderSources.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
@@ -97,6 +98,23 @@ TEST_F(EtcAlphaDrawTest, AlphaComesFromTheRedChannelOfTheAlphaTexture) {
     scene_->addChild(s);
     render();
     EXPECT_TRUE(colorNear(pixel(20, 32), 253, 253, 253, 3));  // alpha 2/255: the white shows
+    EXPECT_TRUE(colorNear(pixel(44, 32), 255, 0, 0));
+}
+
+TEST_F(EtcAlphaDrawTest, BatchNodeOfAnEtcTextureDrawsWithTheVariantOfTheMvpProgram) {
+    director()->setClearColor(Color4F(1, 1, 1, 1));
+    SpriteBatchNode* batch = SpriteBatchNode::create("fire.pkm");
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getGLProgram(), GLProgramCache::getInstance()->getGLProgram(
+                                         std::string(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR) +
+                                         GLProgram::SHADER_FOR_ANDROID));
+    Sprite* s = Sprite::createWithTexture(batch->getTexture());
+    s->setScale(8);
+    s->setPosition(32, 32);
+    batch->addChild(s);
+    scene_->addChild(batch);
+    render();
+    EXPECT_TRUE(colorNear(pixel(20, 32), 253, 253, 253, 3));
     EXPECT_TRUE(colorNear(pixel(44, 32), 255, 0, 0));
 }
 
