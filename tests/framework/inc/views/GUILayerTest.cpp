@@ -53,6 +53,19 @@ TEST_F(GUILayerTest, TwoItemsWithOneSelectorAreToldApartByTheirData) {
     EXPECT_EQ(journal_.senders[1], item("buyA"));
 }
 
+// The items' centres are at (530, 370) and (630, 370) in the 960 x 640 window, that is window
+// points (530, 270) and (630, 270) from the top left.
+TEST_F(GUILayerTest, TappedItemsDispatchTheirSharedSelector) {
+    cocos2d::TouchInjector touches;
+    touches.tap(630, 270);
+    touches.tap(530, 270);
+    touches.tap(580, 270);  // between the two
+    EXPECT_EQ(journal_.lines, (std::vector<std::string>{"menu onBuyClick", "menu onBuyClick"}));
+    ASSERT_EQ(journal_.senders.size(), 2u);
+    EXPECT_EQ(journal_.senders[0], item("buyB"));
+    EXPECT_EQ(journal_.senders[1], item("buyA"));
+}
+
 TEST_F(GUILayerTest, ControlSelectorCarriesTheControl) {
     auto* ok = dynamic_cast<cocos2d::extension::ControlButton*>(layer_->getRegisterNodeByName("okButton"));
     ASSERT_NE(ok, nullptr);

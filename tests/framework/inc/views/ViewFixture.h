@@ -13,10 +13,10 @@
 
 // The window layout of the view tests, written by the ccbi writer:
 //   TestWindow (the view; touches off; custom "kind" 3 then 4)
-//     window  CCNode           member "window"; animated by "open" (scale) and "loopAni" (rotation)
-//       CCMenu
-//         CCMenuItemImage  member "buyA", tag 1, selector "onBuyClick"
-//         CCMenuItemImage  member "buyB", tag 2, selector "onBuyClick"
+//     window  CCNode           member "window" at (480, 320); animated by "open" (scale) and "loopAni" (rotation)
+//       CCMenu             at (0, 0)
+//         CCMenuItemImage  member "buyA", tag 1, selector "onBuyClick", 40 x 40 centred on (50, 50)
+//         CCMenuItemImage  member "buyB", tag 2, selector "onBuyClick", 40 x 40 centred on (150, 50)
 //       CCControlButton    member "okButton", selector "onOkClick" on touch up inside
 //     GUINode             member "sub"
 //       CCNode            member "inner"
@@ -36,10 +36,12 @@ inline ccbi::Document windowLayout(const std::string& rootClass) {
         return n;
     };
     ccbi::Node buyA = node("CCMenuItemImage", "buyA",
-                           {prop(Type::Integer, "tag", {1}), prop(Type::Block, "block", {1}, {"onBuyClick"})});
+                           {prop(Type::Integer, "tag", {1}), prop(Type::Block, "block", {1}, {"onBuyClick"}),
+                            ccbi::position(50, 50), ccbi::contentSize(40, 40), ccbi::anchorPoint(0.5f, 0.5f)});
     ccbi::Node buyB = node("CCMenuItemImage", "buyB",
-                           {prop(Type::Integer, "tag", {2}), prop(Type::Block, "block", {1}, {"onBuyClick"})});
-    ccbi::Node menu = node("CCMenu", "", {});
+                           {prop(Type::Integer, "tag", {2}), prop(Type::Block, "block", {1}, {"onBuyClick"}),
+                            ccbi::position(150, 50), ccbi::contentSize(40, 40), ccbi::anchorPoint(0.5f, 0.5f)});
+    ccbi::Node menu = node("CCMenu", "", {ccbi::position(0, 0)});
     menu.children = {buyA, buyB};
     ccbi::Node ok = node("CCControlButton", "okButton", {prop(Type::BlockCCControl, "ccControl", {1, 32}, {"onOkClick"})});
     ccbi::Node window = node("CCNode", "window", {ccbi::position(480, 320), ccbi::contentSize(400, 300)});
