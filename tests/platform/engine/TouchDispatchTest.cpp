@@ -200,6 +200,30 @@ INSTANTIATE_TEST_SUITE_P(Touch, NoBorderWindowPoint,
                                            NoBorderCase{"bottomRightCorner", 1136, 640, 960, 49.58}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TouchDispatchTest, DisabledListenerHearsNothingAndStoppedEventGoesNoFurther) {
+    Journal journal;
+    auto* lower = RecordingLayer::make(&journal, "lower", Mode::ONE_BY_ONE, false);
+    scene_->addChild(lower, 0);
+    auto* top = Node::create();
+    scene_->addChild(top, 1);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event* e) {
+        journal.push_back("top began");
+        e->stopPropagation();
+        return false;
+    };
+    auto* copy = listener->clone();
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, top);
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, top);  // refused
+    EXPECT_EQ(director()->getEventDispatcher()->getListenerCount(top), 1u);
+    down(1, 1);
+    listener->setEnabled(false);
+    down(2, 2, 1);
+    EXPECT_EQ(journal, (Journal{"top began", "lower began"}));
+    EXPECT_FALSE(copy->isRegistered());
+    EXPECT_TRUE(copy->checkAvailable());
+}
+
 TEST_F(TouchDispatchTest, TouchRemembersStartAndPreviousPoints) {
     Touch* seen = nullptr;
     auto* node = Node::create();
