@@ -156,3 +156,45 @@ TEST_F(TimelineEasing, InstantHoldsUntilTheNextKeyframe) {
 }
 
 }  // namespace
+
+namespace {
+
+// x goes 0 -> 100 over 1 s; the expected x at a time follows the easing's cubic curve.
+struct EasingCase {
+    const char* name;
+    int easing;
+    float at;
+    float wantX;
+};
+
+class TimelineEasingCurves : public EngineTest, public ::testing::WithParamInterface<EasingCase> {};
+
+TEST_P(TimelineEasingCurves, FollowTheirCurve) {
+    const EasingCase& c = GetParam();
+    ccbi::Document doc;
+    doc.sequences = {{"slide", 0, 1.0f, -1}};
+    ccbi::Node child = layoutNode("CCNode");
+    child.animated = {{0, {{"position", Type::Position, {key(0, c.easing, {0, 0, 0}), key(1, 1, {100, 0, 0})}}}}};
+    doc.root = layoutNode("CCNode", {}, {child});
+    auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    cocos2d::Node* root = reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(10, 10));
+    ASSERT_NE(root, nullptr);
+    auto* scene = cocos2d::Scene::create();
+    scene->addChild(root);
+    director()->runWithScene(scene);
+    frames(1, 0);
+    reader->getAnimationManager()->runAnimationsForSequenceNamed("slide");
+    frames(1, c.at);
+    EXPECT_NEAR(root->getChildren()[0]->getPositionX(), c.wantX, 1e-3);
+    reader->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TimelineEasingCurves,
+                         ::testing::Values(EasingCase{"linear", 1, 0.25f, 25}, EasingCase{"easeIn", 2, 0.5f, 12.5f},
+                                           EasingCase{"easeOut", 3, 0.5f, 87.5f},
+                                           EasingCase{"easeInOutEarly", 4, 0.25f, 6.25f},
+                                           EasingCase{"easeInOutLate", 4, 0.75f, 93.75f},
+                                           EasingCase{"instant", 0, 0.99f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
