@@ -4,6 +4,11 @@
 //     delivery, stepping the engine's main loop until the answer is dispatched. The socket
 //     thread writes only between its 20 ms input waits, so a request waits on average half a
 //     wait before it goes out.
+//     Back to back, each request is queued just after the thread began a new wait (the one
+//     that brought the answer), so it waits the whole 20 ms.
+//   BM_EndpointRoundTripRandomPhase: the same, each request sent at a random moment (a pause
+//     of 0 to 20 ms outside the timing first), as a screen's requests are: half a wait on
+//     average.
 //   BM_PlainSocketRoundTrip: the same frames over a plain blocking socket with the server's
 //     own framing: the loopback and server cost without the client's machinery.
 // The difference of the two mean times is the latency the client adds, nearly all of it the
@@ -46,7 +51,7 @@ void stepUntil(const std::function<bool()>& done) {
     }
 }
 
-void BM_EndpointRoundTrip(benchmark::State& state) {
+void endpointRoundTrips(benchmark::State& state, bool randomPhase) {
     LocalGameServer server;
     if (!server.start(0)) {
         state.SkipWithError("no loopback port");
@@ -75,7 +80,14 @@ void BM_EndpointRoundTrip(benchmark::State& state) {
 
     PlayerInfoRequest request;
     request.set_openid("bench");
+    unsigned seed = 12345;
     for (auto _ : state) {
+        if (randomPhase) {
+            state.PauseTiming();
+            seed = seed * 1103515245u + 12345u;
+            std::this_thread::sleep_for(std::chrono::microseconds((seed >> 8) % 20000));
+            state.ResumeTiming();
+        }
         const long before = counter.answers;
         tool->send(3, request);
         stepUntil([&] { return counter.answers > before; });
@@ -88,7 +100,10 @@ void BM_EndpointRoundTrip(benchmark::State& state) {
     stepUntil([&] { return !tool->getNetwork()->isConnected(); });
     for (int i = 0; i < 3; ++i) cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
 }
+void BM_EndpointRoundTrip(benchmark::State& state) { endpointRoundTrips(state, false); }
+void BM_EndpointRoundTripRandomPhase(benchmark::State& state) { endpointRoundTrips(state, true); }
 BENCHMARK(BM_EndpointRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_EndpointRoundTripRandomPhase)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 bool readFrame(int fd, std::string& frame) {
     frame.clear();

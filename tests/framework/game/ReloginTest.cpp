@@ -20,6 +20,13 @@ namespace {
 constexpr const char* kLoginKey = "LOGIN-KEY-5f3a9";
 constexpr const char* kSessionId = "SESSION-ID-77c1e";
 
+std::string header(uint16_t length, const std::string& rest) {
+    std::string s;
+    s.push_back(static_cast<char>(length >> 8));
+    s.push_back(static_cast<char>(length & 0xFF));
+    return s + rest;
+}
+
 // Plays the connecting screen: a lost link (906 with 1) asks for a connect, and the new link
 // starts the automatic re-login.
 class Relogin : public LinkFixture {
@@ -203,19 +210,21 @@ TEST_P(BadInput, DropsTheLinkCleanlyAndLogsInAgain) {
     EXPECT_LE(tool_->getNetwork()->receiveBuffer().GetCapacity(), 2 * 65536);
 }
 
-std::string header(uint16_t length, const std::string& rest) {
-    std::string s;
-    s.push_back(static_cast<char>(length >> 8));
-    s.push_back(static_cast<char>(length & 0xFF));
-    return s + rest;
-}
-
 INSTANTIATE_TEST_SUITE_P(Peers, BadInput, ::testing::Values(
     BadInputCase{"garbage", std::string("\x00\x03garbage-that-is-no-frame-at-all", 33)},
     BadInputCase{"lengthBelowHeader", header(5, std::string(20, 'x'))},
     BadInputCase{"longestLengthThenClose", header(65535, std::string(3000, 'y'))},
     BadInputCase{"halfAHeaderThenClose", header(40, "abc")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Relogin, ALengthBelowTheHeaderDropsTheLinkWithoutThePeerClosingIt) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    ASSERT_TRUE(server_.sendRaw(header(9, std::string(30, 'z'))));
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    EXPECT_EQ(server_.connections(), 2);
+    EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
+}
 
 TEST_F(Relogin, APeerThatStopsReadingIsDroppedInsteadOfFreezingTheThread) {
     tool_->connectServer(0);

@@ -277,3 +277,20 @@ TEST_F(ServerLink, ASilentLineGetsHeartbeatsAndIsDroppedAfterTwentySeconds) {
     EXPECT_EQ(bus.linkValues, std::vector<int>{1});
     EXPECT_FALSE(tool_->getNetwork()->isConnected());
 }
+
+TEST_F(ServerLink, AFrameOfTheLongestLengthIsBufferedWholeAndDispatched) {
+    BusRecorder bus;
+    DispatchRecorder got;
+    got.listen(2);
+    got.listen(25);
+    connectAndLogin(bus, got);
+    // A body of 65,525 bytes makes a frame of 65,535, the most a length field can say.
+    std::string text(65500, 'w');
+    while (chatBody(text).size() < 65525) text.push_back('w');
+    while (chatBody(text).size() > 65525) text.pop_back();
+    ASSERT_EQ(chatBody(text).size(), 65525u);
+    ASSERT_TRUE(server_.sendFrames({LocalGameServer::makeFrame(25, 9, chatBody(text))}, LocalGameServer::WriteMode::Whole));
+    ASSERT_TRUE(pump([&] { return !got.withId(25).empty(); }));
+    EXPECT_EQ(chatText(got.withId(25)[0].body), text);
+    EXPECT_TRUE(tool_->getNetwork()->isConnected());
+}
