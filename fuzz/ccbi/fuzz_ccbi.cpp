@@ -35,7 +35,15 @@ std::vector<uint8_t> seedLayout() {
     ccbi::Node label;
     label.className = "CCLabelTTF";
     label.properties = {prop(Type::Text, "string", {}, {"hi"}), prop(Type::FloatScale, "fontSize", {20, 0}),
-                        prop(Type::Color3, "color", {255, 0, 0})};
+                        prop(Type::Color3, "color", {255, 0, 0}), prop(Type::Size, "dimensions", {40, 20, 0}),
+                        prop(Type::FontTTF, "fontName", {}, {"DroidSansFallback.ttf"})};
+    ccbi::Node panel;
+    panel.className = "CCScale9Sprite";
+    panel.properties = {prop(Type::Size, "preferedSize", {30, 30, 0}), prop(Type::Float, "insetLeft", {2})};
+    ccbi::Node button;
+    button.className = "CCControlButton";
+    button.properties = {prop(Type::String, "title|1", {}, {"ok"}), prop(Type::FloatScale, "titleTTFSize|1", {12, 0}),
+                         prop(Type::BlockCCControl, "ccControl", {1, 32}, {"onOk"})};
     ccbi::Node item;
     item.className = "CCMenuItemImage";
     item.properties = {prop(Type::Block, "block", {1}, {"onTap"}), prop(Type::Check, "isEnabled", {1})};
@@ -47,7 +55,7 @@ std::vector<uint8_t> seedLayout() {
     root.properties = {ccbi::contentSize(100, 50, 1), ccbi::position(10, 10, 4)};
     root.custom = {prop(Type::String, "k", {}, {"v"})};
     root.animated = {{0, {{"position", Type::Position, {{0, 1, prop(Type::Position, "", {0, 0, 0})}}}}}};
-    root.children = {label, menu};
+    root.children = {label, menu, panel, button};
     doc.root = root;
     return ccbi::writeCcbi(doc);
 }

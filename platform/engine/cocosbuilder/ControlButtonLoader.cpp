@@ -53,7 +53,11 @@ void ControlButtonLoader::onHandleProperty(cocos2d::Node* node, cocos2d::Node* p
         } else if (base == "titleTTF" && p.type == PropertyType::FontTTF) {
             button->setTitleTTFForState(p.s[0], state);
         } else if (base == "titleTTFSize" && p.type == PropertyType::FloatScale) {
-            button->setTitleTTFSizeForState(resolveScale(p.f[0], p.kind), state);
+            const float size = resolveScale(p.f[0], p.kind);
+            if (size >= 0 && size <= 512)  // as for labels: false for NaN too
+                button->setTitleTTFSizeForState(size, state);
+            else
+                skipProperty(p, reader);
         } else if (base == "titleColor" && p.type == PropertyType::Color3) {
             button->setTitleColorForState(
                 cocos2d::Color3B(static_cast<cocos2d::GLubyte>(p.i[0]), static_cast<cocos2d::GLubyte>(p.i[1]),

@@ -4,7 +4,8 @@
 namespace cocosbuilder {
 
 // Text labels ("CCLabelTTF"): adds "fontName", "fontSize", "string", "dimensions",
-// "horizontalAlignment", "verticalAlignment", "color", "opacity" and "blendFunc".
+// "horizontalAlignment", "verticalAlignment", "color", "opacity" and "blendFunc". A font size
+// above 512 or dimensions above 4096 (or negative) are skipped with a log line.
 class LabelTTFLoader : public NodeLoader {
 public:
     static LabelTTFLoader* loader();

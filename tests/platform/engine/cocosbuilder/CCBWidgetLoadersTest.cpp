@@ -135,3 +135,24 @@ TEST_F(WidgetLoaders, MenuItemButtonAndScrollView) {
 }
 
 }  // namespace
+
+namespace {
+
+class LabelLimits : public EngineTest {};
+
+// Sizes no picture could hold are skipped; the label keeps what it had.
+TEST_F(LabelLimits, OutlandishFontSizeAndDimensionsAreSkipped) {
+    ccbi::Document doc;
+    doc.root = layoutNode("CCLabelTTF", {prop(Type::FloatScale, "fontSize", {1e9, 0}),
+                                         prop(Type::Size, "dimensions", {100000, 10, 0}),
+                                         prop(Type::Size, "dimensions", {-5, 10, 0}), prop(Type::Text, "string", {}, {"x"})});
+    auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    auto* label = dynamic_cast<cocos2d::Label*>(reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(960, 640)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, cocos2d::TTFConfig().fontSize);
+    EXPECT_EQ(label->getDimensions(), cocos2d::Size(0, 0));
+    EXPECT_EQ(label->getString(), "x");
+    reader->release();
+}
+
+}  // namespace
