@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFiles.h"
+#include "engine/cocosbuilder/CCBAnimationManager.h"
 #include "engine/cocosbuilder/CCBReader.h"
 #include "engine/cocosbuilder/NodeLoaderLibrary.h"
 #include "platform/engine/DrawingFixture.h"
@@ -43,6 +44,32 @@ TEST_F(LayoutDrawTest, LayoutDrawsWhereItsPropertiesSay) {
     EXPECT_TRUE(colorNear(pixel(54, 30), 0, 255, 0));
     EXPECT_TRUE(colorNear(pixel(48, 33), 0, 0, 0));
     EXPECT_TRUE(colorNear(pixel(38, 24), 0, 0, 0));
+}
+
+// A sprite whose timeline shows a red picture and, from 0.5 s on, a green one.
+TEST_F(LayoutDrawTest, DisplayFrameKeyframeSwapsThePicture) {
+    file("red.png", testimages::solidPng(2, 2, 255, 0, 0, 255));
+    file("green.png", testimages::solidPng(2, 2, 0, 255, 0, 255));
+    ccbi::Node sprite = layoutNode("CCSprite", {prop(Type::SpriteFrame, "displayFrame", {}, {"", "red.png"}),
+                                                ccbi::position(32, 32), ccbi::anchorPoint(0.5f, 0.5f), ccbi::scale(8, 8)});
+    sprite.animated = {{0, {{"displayFrame", Type::SpriteFrame,
+                             {{0, 0, prop(Type::SpriteFrame, "", {}, {"", "red.png"})},
+                              {0.5f, 0, prop(Type::SpriteFrame, "", {}, {"", "green.png"})}}}}}};
+    ccbi::Document doc;
+    doc.sequences = {{"blink", 0, 1.0f, -1}};
+    doc.autoPlaySequenceId = 0;
+    doc.root = layoutNode("CCNode", {}, {sprite});
+    auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    cocos2d::Node* root = reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(64, 64));
+    reader->release();
+    ASSERT_NE(root, nullptr);
+    scene_->addChild(root);
+    render();
+    EXPECT_TRUE(colorNear(pixel(32, 32), 255, 0, 0));
+    frames(30);  // half a second
+    render();
+    EXPECT_TRUE(colorNear(pixel(32, 32), 0, 255, 0));
+    EXPECT_TRUE(colorNear(pixel(20, 20), 0, 0, 0));
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ protected:
                          prop(Type::Color3, "titleColor|3", {90, 90, 90}), prop(Type::Size, "preferedSize", {80, 30, 0}),
                          prop(Type::Check, "zoomOnTouchDown", {0}), prop(Type::Point, "labelAnchorPoint", {0, 0.5}),
                          prop(Type::Check, "enabled", {0})}),
-             layoutNode("CCScrollView", {ccbi::contentSize(300, 150), prop(Type::IntegerLabeled, "direction", {1}),
-                                         prop(Type::Check, "clipsToBounds", {0}), prop(Type::Check, "bounces", {0})})});
+             layoutNode("CCScrollView",
+                        {ccbi::contentSize(300, 150), prop(Type::IntegerLabeled, "direction", {1}),
+                         prop(Type::Check, "clipsToBounds", {0}), prop(Type::Check, "bounces", {0})},
+                        {layoutNode("CCNode", {prop(Type::Integer, "tag", {44})})})});
         reader_ = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
         root_ = reader_->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(960, 640));
         ASSERT_NE(root_, nullptr) << reader_->getLastError();
@@ -132,6 +134,8 @@ TEST_F(WidgetLoaders, MenuItemButtonAndScrollView) {
     EXPECT_EQ(scroll->getDirection(), cocos2d::extension::ScrollView::Direction::VERTICAL);
     EXPECT_FALSE(scroll->isClippingToBounds());
     EXPECT_FALSE(scroll->isBounceable());
+    ASSERT_NE(scroll->getContainer(), nullptr);
+    EXPECT_NE(scroll->getContainer()->getChildByTag(44), nullptr);  // children go into the container
 }
 
 }  // namespace
