@@ -138,9 +138,12 @@ class ReloginRefused : public Relogin, public ::testing::WithParamInterface<Refu
 TEST_P(ReloginRefused, StopsWithoutReportingSuccess) {
     server_.setLoginResult(GetParam().loginResult);
     server_.setEnterGameResult(GetParam().enterResult);
+    DispatchRecorder answers;
+    answers.listen(GetParam().sent.back() + 1);
     tool_->connectServer(0);
-    ASSERT_TRUE(pump([&] { return !server_.receivedWithId(static_cast<uint16_t>(GetParam().sent.back())).empty(); }));
-    for (int i = 0; i < 60; ++i) step();
+    // The refusing answer has been handled before anything is judged.
+    ASSERT_TRUE(pump([&] { return !answers.entries.empty(); }));
+    for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(bus_.relogins, 0);
     std::vector<int> ids;
     for (const auto& r : onLink(1)) ids.push_back(r.id);

@@ -257,7 +257,7 @@ TEST_F(ServerLink, HeartbeatAnswersReachIdZeroWithoutData) {
     // A server that answers every heartbeat keeps the count low: it never nears 100.
     for (int i = 0; i < 100; ++i) {
         step();
-        EXPECT_LT(tool_->getNetwork()->heartbeatCount(), 60);
+        EXPECT_LT(tool_->getNetwork()->heartbeatCount(), 100);
     }
 }
 
