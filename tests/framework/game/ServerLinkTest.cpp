@@ -294,3 +294,22 @@ TEST_F(ServerLink, AFrameOfTheLongestLengthIsBufferedWholeAndDispatched) {
     EXPECT_EQ(chatText(got.withId(25)[0].body), text);
     EXPECT_TRUE(tool_->getNetwork()->isConnected());
 }
+
+TEST_F(ServerLink, AnIncompleteParseIsLoggedOncePerIdWithoutTheBody) {
+    BusRecorder bus;
+    DispatchRecorder got;
+    got.listen(2);
+    got.listen(24);
+    connectAndLogin(bus, got);
+    // CommonAnswer under 24 with its required result missing, twice.
+    std::string all = LocalGameServer::makeFrame(24, 1, "") + LocalGameServer::makeFrame(24, 2, "");
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(server_.sendRaw(all));
+    const bool dispatched = pump([&] { return got.withId(24).size() >= 2; });
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(dispatched);
+    const std::string line = "message 24 parsed incompletely";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos);
+}
