@@ -114,7 +114,7 @@ int CSocket::connectOne(const void* address, unsigned length, int family, long l
 }
 
 int CSocket::TimeConnect(const char* host, unsigned short port, int seconds) {
-    if (host == nullptr || port == 0 || seconds < 0) return -1;
+    if (host == nullptr || host[0] == '\0' || port == 0 || seconds < 0) return -1;
     const long long deadline = nowMs() + seconds * 1000LL;
     std::vector<Address> addresses;
     collect(host, port, AF_INET6, addresses);

@@ -21,7 +21,7 @@ public:
     // Connects within `seconds`: every IPv6 address of `host` first, then every IPv4 one, until
     // one accepts. 0 when connected (the socket error is read, so a refused connect is a
     // failure), -1 otherwise; -1 at once for a null host, port 0 or a negative time. The socket
-    // is left in blocking mode.
+    // is left in blocking mode. An empty host fails at once, as a null one does.
     int TimeConnect(const char* host, unsigned short port, int seconds);
 
     // Writes until all `n` bytes are out; returns `n`, or the 0 or -1 a write returned; 0

@@ -124,7 +124,9 @@ void ServerTool::onDataBack(TEvent* event) {
 }
 
 void ServerTool::connectServer(int) {
-    m_network->connnectSvr(m_host.c_str(), static_cast<unsigned short>(m_port));
+    // A port outside 1 to 65535 is passed as 0, which fails the connect instead of wrapping.
+    const bool valid = m_port > 0 && m_port <= 65535;
+    m_network->connnectSvr(m_host.c_str(), valid ? static_cast<unsigned short>(m_port) : 0);
 }
 
 std::string ServerTool::getTovraAdChannelId() {

@@ -39,7 +39,8 @@ public:
     // receive buffer in arrival order. A frame with a bad CRC is removed and ends the round;
     // a length below 10 cannot be resynchronised and drops the link.
     void onDataBack(TEvent* event);
-    // Connects to the stored host and port; the argument is not used.
+    // Connects to the stored host and port (a port outside 1 to 65535 fails the connect); the
+    // argument is not used.
     void connectServer(int);
 
     // The advertising channel of "tovra/adChannel.png" (member "adChannel"); empty, and read

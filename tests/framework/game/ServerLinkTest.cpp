@@ -92,15 +92,30 @@ TEST_F(ServerLink, ConnectEmptiesBothBuffersAndPostsNetConnectOnce) {
     EXPECT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.receivedWithId(1).empty(); }, 5000));
 }
 
-TEST_F(ServerLink, ARefusedConnectIsReportedAsFailed) {
+struct FailedConnectCase {
+    const char* name;
+    const char* host;
+    int port;  // 0: a loopback port with nothing listening
+};
+
+class FailedConnects : public LinkFixture, public ::testing::WithParamInterface<FailedConnectCase> {};
+
+TEST_P(FailedConnects, AreReportedAsFailedWithoutNetConnect) {
     BusRecorder bus;
-    tool_->m_port = closedPort();
+    tool_->m_host = GetParam().host;
+    tool_->m_port = GetParam().port != 0 ? GetParam().port : closedPort();
     tool_->m_connectFailed.store(false);
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return tool_->m_connectFailed.load(); }));
     EXPECT_FALSE(tool_->getNetwork()->isConnected());
     EXPECT_EQ(bus.netConnects, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, FailedConnects, ::testing::Values(
+    FailedConnectCase{"refused", "127.0.0.1", 0},
+    FailedConnectCase{"portAboveRange", "127.0.0.1", 65536 + 80},
+    FailedConnectCase{"emptyHost", "", 80}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HostCase {
     const char* name;
