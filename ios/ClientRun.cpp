@@ -39,6 +39,8 @@ std::string defaultDataDir() {
 }  // namespace
 
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks) {
+    // Lines reach a pipe as they are printed, in step with the log lines on stderr.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     if (dataDir.back() != '/') dataDir += '/';
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
