@@ -96,6 +96,11 @@ protected:
         ASSERT_TRUE(ccbi::writeCcbiFile(windowLayout("TestWindow"), file_));
     }
     void TearDown() override {
+        // The views give their dispatchers back as they go; two more frames free them (the
+        // second for views the first frame's pool drain let go).
+        scene_->removeAllChildren();
+        frame(0);
+        frame(0);
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
     }
