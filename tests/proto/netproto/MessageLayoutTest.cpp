@@ -46,9 +46,9 @@ TEST_P(MessageLayout, FullBodySurvivesRoundTrip) {
 TEST_P(MessageLayout, MissingFieldFollowsItsLabel) {
     google::protobuf::LogSilencer quiet;
     const MessageFactory& f = GetParam();
-    const WireMessageSpec* spec = findWireMessageSpec(f.name);
-    ASSERT_NE(spec, nullptr);
-    for (const WireFieldSpec& field : spec->fields) {
+    const WireMessageLayout* layout = findWireMessageLayout(f.name);
+    ASSERT_NE(layout, nullptr);
+    for (const WireFieldLayout& field : layout->fields) {
         SCOPED_TRACE(std::string(f.name) + " without field " + std::to_string(field.number));
         auto message = f.make();
         const std::string body = WireBuilder::body(f.name, field.number);
@@ -62,9 +62,9 @@ TEST_P(MessageLayout, MissingFieldFollowsItsLabel) {
 TEST_P(MessageLayout, EmptyBodyParsesOnlyWithoutRequiredFields) {
     google::protobuf::LogSilencer quiet;
     const MessageFactory& f = GetParam();
-    const WireMessageSpec* spec = findWireMessageSpec(f.name);
+    const WireMessageLayout* layout = findWireMessageLayout(f.name);
     bool anyRequired = false;
-    for (const WireFieldSpec& field : spec->fields) anyRequired |= field.label == 'r';
+    for (const WireFieldLayout& field : layout->fields) anyRequired |= field.label == 'r';
     auto message = f.make();
     EXPECT_EQ(message->ParseFromString(std::string()), !anyRequired) << f.name;
     EXPECT_EQ(message->SerializePartialAsString(), std::string());
@@ -75,12 +75,12 @@ INSTANTIATE_TEST_SUITE_P(AllClasses, MessageLayout, ::testing::ValuesIn(ourMessa
 
 TEST(MessageLayoutTables, EveryClassHasATableAndEveryTableOfOursAClass) {
     size_t ours = 0;
-    for (const auto& spec : wireMessageSpecs()) ours += spec.ours;
+    for (const auto& layout : wireMessageLayouts()) ours += layout.ours;
     EXPECT_EQ(ours, ourMessageFactories().size());
     for (const auto& f : ourMessageFactories()) {
-        const WireMessageSpec* spec = findWireMessageSpec(f.name);
-        ASSERT_NE(spec, nullptr) << f.name;
-        EXPECT_TRUE(spec->ours) << f.name;
+        const WireMessageLayout* layout = findWireMessageLayout(f.name);
+        ASSERT_NE(layout, nullptr) << f.name;
+        EXPECT_TRUE(layout->ours) << f.name;
     }
 }
 

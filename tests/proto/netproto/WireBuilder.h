@@ -15,11 +15,11 @@ class WireBuilder {
 public:
     // A full body of `name`; `skipField` (a field number) is left out.
     static std::string body(const std::string& name, int skipField = 0, int depth = 0) {
-        const WireMessageSpec* spec = findWireMessageSpec(name);
-        if (!spec) throw std::runtime_error("no table for " + name);
+        const WireMessageLayout* layout = findWireMessageLayout(name);
+        if (!layout) throw std::runtime_error("no table for " + name);
         if (depth > 8) throw std::runtime_error("nesting too deep at " + name);
         std::string out;
-        for (const WireFieldSpec& f : spec->fields) {
+        for (const WireFieldLayout& f : layout->fields) {
             if (f.number == skipField) continue;
             const std::string type = f.type;
             if (!isScalar(type)) {

@@ -4,20 +4,20 @@
 
 // The field layout of the battle, social, raid and guild messages as their tables give it, and
 // of the records of other families that they nest. Label r required, o optional, * repeated.
-struct WireFieldSpec {
+struct WireFieldLayout {
     int number;
     char label;
     const char* type;
 };
 
-struct WireMessageSpec {
+struct WireMessageLayout {
     const char* name;
     bool ours;  // declared by these families (not a nested record of another)
-    std::vector<WireFieldSpec> fields;
+    std::vector<WireFieldLayout> fields;
 };
 
-inline const std::vector<WireMessageSpec>& wireMessageSpecs() {
-    static const std::vector<WireMessageSpec> specs = {
+inline const std::vector<WireMessageLayout>& wireMessageLayouts() {
+    static const std::vector<WireMessageLayout> specs = {
     {"ActivRaidDataInfo", true, {{1, 'r', "uint32"}, {2, 'r', "uint32"}}},
     {"AnabasisDataInfo", true, {{1, 'r', "uint32"}, {2, 'r', "uint32"}, {3, 'r', "uint32"}, {4, 'r', "uint32"}, {5, 'r', "uint32"}}},
     {"BossRaidCreateAnswer", true, {{1, 'r', "uint32"}, {2, 'r', "uint32"}, {3, 'r', "uint32"}}},
@@ -224,8 +224,8 @@ inline const std::vector<WireMessageSpec>& wireMessageSpecs() {
     return specs;
 }
 
-inline const WireMessageSpec* findWireMessageSpec(const std::string& name) {
-    for (const auto& s : wireMessageSpecs())
+inline const WireMessageLayout* findWireMessageLayout(const std::string& name) {
+    for (const auto& s : wireMessageLayouts())
         if (name == s.name) return &s;
     return nullptr;
 }
