@@ -84,8 +84,8 @@ TEST_F(TableStore, LoadsEveryCatalogueTableFromItsFile) {
     EXPECT_EQ(failedTables(testing::internal::GetCapturedStderr()), std::vector<std::string>{});
     for (const GameTableEntry* e : builtIn()) EXPECT_EQ(e->count(*store_), 3) << e->name;
     ASSERT_NE(store_->m_Chinese.getDataById(13002), nullptr);
-    EXPECT_EQ(store_->m_Chinese.getDataById(13002)->id, 13002);
-    EXPECT_EQ(store_->m_RenameSet.getDataById(104001)->minLevel, 104001);
+    EXPECT_EQ(+store_->m_Chinese.getDataById(13002)->id, 13002);
+    EXPECT_EQ(+store_->m_RenameSet.getDataById(104001)->minLevel, 104001);
     EXPECT_EQ(store_->m_DNSSet.getCount(), 0);  // not part of the catalogue
 }
 

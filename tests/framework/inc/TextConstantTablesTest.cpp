@@ -49,14 +49,14 @@ TEST_F(TextConstantTables, NoticeTemplateAndColours) {
     const tagNoticeText* n = store_.m_NoticeTextSet.getDataById(31);
     ASSERT_NE(n, nullptr);
     EXPECT_STREQ(n->text, "%s won %s");
-    EXPECT_EQ(n->colorCount, 1);
-    EXPECT_EQ(n->colorIds[0], 4);
-    EXPECT_EQ(n->colorIds[1], 9);
-    EXPECT_EQ(n->colorIds[7], 77);
+    EXPECT_EQ(+n->colorCount, 1);
+    EXPECT_EQ(+n->colorIds[0], 4);
+    EXPECT_EQ(+n->colorIds[1], 9);
+    EXPECT_EQ(+n->colorIds[7], 77);
     const tagColorSet* c = store_.m_ColorSet.getDataById(n->colorIds[0]);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->red & 0xFF, 255);
-    EXPECT_EQ(c->green, 0x80);
+    EXPECT_EQ(+c->green, 0x80);
     EXPECT_EQ(c->blue & 0xFF, 255);
     EXPECT_EQ(store_.m_ColorSet.getDataById(9), nullptr);
 }
@@ -78,9 +78,9 @@ TEST_F(TextConstantTables, FormulaConstantsReadAsIntegersAndFloats) {
          {row1, RecordBytes(60).i32(0, 18).f32(8, 1.5f).i32(12, 3), RecordBytes(60).i32(0, 39).f32(8, 0.25f)});
     const tagFormulaConstantSet* f = store_.m_FormulaConstant.getDataById(1);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->value1, 101);
-    EXPECT_EQ(f->value7, 107);
-    EXPECT_EQ(f->value14, 114);
+    EXPECT_EQ(+f->value1, 101);
+    EXPECT_EQ(+f->value7, 107);
+    EXPECT_EQ(+f->value14, 114);
     for (int k = 1; k <= 14; ++k) EXPECT_EQ(f->value(k), 100 + k) << k;
     EXPECT_EQ(f->value(0), 0);
     EXPECT_EQ(f->value(15), 0);
@@ -105,13 +105,13 @@ TEST_F(TextConstantTables, InterfaceFunctions) {
     const tagUISet* u = store_.m_UISet.getDataById(12);
     ASSERT_NE(u, nullptr);
     EXPECT_STREQ(u->name, "Friends");
-    EXPECT_EQ(u->kind, 3);
-    EXPECT_EQ(u->announce, 1);
-    EXPECT_EQ(u->order, 5);
-    EXPECT_EQ(u->openLevel, 10);
-    EXPECT_EQ(u->openQuest, 1001);
-    EXPECT_EQ(u->previewOrder, 2);
-    EXPECT_EQ(u->openDays, 7);
+    EXPECT_EQ(+u->kind, 3);
+    EXPECT_EQ(+u->announce, 1);
+    EXPECT_EQ(+u->order, 5);
+    EXPECT_EQ(+u->openLevel, 10);
+    EXPECT_EQ(+u->openQuest, 1001);
+    EXPECT_EQ(+u->previewOrder, 2);
+    EXPECT_EQ(+u->openDays, 7);
     EXPECT_EQ(static_cast<uint32_t>(u->openVip), 0xFFFFFFFFu);  // compared unsigned by its readers
 }
 

@@ -56,9 +56,12 @@ std::vector<int> gangSchoolIds(const ResMapTempete<tagGangSchoolSet>& table) {
 std::map<int, int> gangSkillMaxLevels(const ResMultiMapTempete<tagGangSkillSet>& table) {
     std::map<int, int> levels;
     forEachRecord(table, [&](const tagGangSkillSet& skill) {
-        auto it = levels.find(skill.id);
+        // Copies: the packed fields may sit at offsets a reference cannot bind to.
+        const int id = skill.id;
+        const int level = skill.level;
+        auto it = levels.find(id);
         if (it == levels.end()) {
-            levels.emplace(skill.id, skill.level);
+            levels.emplace(id, level);
         } else if (skill.level > it->second) {
             it->second = skill.level;
         }
