@@ -1,117 +1,67 @@
 #include "inc/GUILayer.h"
 
-#include "comm/GameAssert.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventManager.h"
 #include "engine/CallFunc.h"
 #include "engine/ScaleActions.h"
 #include "engine/Sequence.h"
-#include "engine/cocosbuilder/CCBAnimationManager.h"
-#include "engine/cocosbuilder/CCBReader.h"
-#include "engine/cocosbuilder/NodeLoaderLibrary.h"
-#include "inc/GUILayerLoader.h"
-#include "inc/GUINodeLoader.h"
-#include "inc/TargetNodeLoaer.h"
 #include "inc/TouchEventData.h"
-#include "inc/ViewTimelines.h"
 
 GUILayer::GUILayer() {
     init();
     m_dispatcher = TEventManager::createEventDsipathcer();
-    m_nameNodes = new cocos2d::__Dictionary();
 }
 
 GUILayer::~GUILayer() {
-    m_nameNodes->removeAllObjects();
-    m_nameNodes->release();
-    m_selectorMap.clear();
-    m_customProperties.clear();
     if (m_dispatcher != nullptr) TEventManager::releaseEventDsipathcer(m_dispatcher);
-    setAnimationManager(nullptr);
 }
 
 GUILayer* GUILayer::loadCCBI(const char* file, const char* className, cocos2d::Node* parent,
                              const cocos2d::Size& size) {
-    auto* library = cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(className, TargetNodeLoaer::loader(this));
-    library->registerNodeLoader("GUILayer", GUILayerLoader::loader());
-    library->registerNodeLoader("GUINode", GUINodeLoader::loader());
-    auto* reader = new cocosbuilder::CCBReader(library);
-    cocos2d::Node* node = reader->readNodeGraphFromFile(file, parent, size);
-    GAME_ASSERT(node);
-    setAnimationManager(reader->getAnimationManager());
-    if (m_animationManager != nullptr) m_animationManager->setDelegate(this);
-    reader->release();
+    m_layout.load(file, className, parent, size);
     if (parent != nullptr) parent->addChild(this);
     return this;
 }
 
-void GUILayer::setAnimationManager(cocosbuilder::CCBAnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager != nullptr) manager->retain();
-    if (m_animationManager != nullptr) {
-        if (m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-        m_animationManager->release();
-    }
-    m_animationManager = manager;
-}
-
 cocos2d::SEL_MenuHandler GUILayer::onResolveCCBCCMenuItemSelector(cocos2d::Ref*, const char* selectorName,
                                                                   cocos2d::Node* node) {
-    m_selectorMap.emplace(node, selectorName != nullptr ? selectorName : "");
+    m_layout.addSelector(node, selectorName);
     return menu_selector(GUILayer::__onMenuBack);
 }
 
 cocosbuilder::SEL_CallFuncO GUILayer::onResolveCCBCCCallFuncOSelector(cocos2d::Ref* target, const char* selectorName) {
-    if (m_dispatcher != nullptr && selectorName != nullptr) m_dispatcher->dispatchEventWith(selectorName, target);
+    m_layout.callFunc(m_dispatcher, target, selectorName);
     return nullptr;
 }
 
 cocos2d::extension::Control::Handler GUILayer::onResolveCCBCCControlSelector(cocos2d::Ref*, const char* selectorName,
-                                                                            cocos2d::Node* node) {
-    m_selectorMap.emplace(node, selectorName != nullptr ? selectorName : "");
+                                                                             cocos2d::Node* node) {
+    m_layout.addSelector(node, selectorName);
     return cccontrol_selector(GUILayer::__onControlBack);
 }
 
 bool GUILayer::onAssignCCBMemberVariable(cocos2d::Ref*, const char* memberVariableName, cocos2d::Node* node) {
-    if (memberVariableName == nullptr || *memberVariableName == '\0' || node == nullptr) return false;
-    if (node == this) return false;  // the layer would hold itself
-    m_nameNodes->setObject(node, memberVariableName);
-    return true;
+    return m_layout.assignMember(memberVariableName, node);
 }
 
 bool GUILayer::onAssignCCBCustomProperty(cocos2d::Ref*, const char* memberVariableName, const cocos2d::Value& value) {
-    if (memberVariableName == nullptr || *memberVariableName == '\0') return true;
-    m_customProperties.emplace(memberVariableName, value);
-    return true;
+    return m_layout.assignCustomProperty(memberVariableName, value);
+}
+
+void GUILayer::setAnimationManager(cocosbuilder::CCBAnimationManager* manager) {
+    m_layout.setAnimationManager(manager);
 }
 
 void GUILayer::__onMenuBack(cocos2d::Ref* sender) {
-    auto it = m_selectorMap.find(sender);
-    if (it == m_selectorMap.end() || m_dispatcher == nullptr) return;
-    const std::string name = it->second;  // a listener may change the map
-    cocos2d::Ref* item = sender;
-    retain();
-    m_dispatcher->dispatchEventWith(name.c_str(), &item);
-    release();
+    m_layout.dispatchMenu(m_dispatcher, sender);
 }
 
 void GUILayer::__onControlBack(cocos2d::Ref* sender, cocos2d::extension::Control::EventType) {
-    auto it = m_selectorMap.find(sender);
-    if (it == m_selectorMap.end() || m_dispatcher == nullptr) return;
-    const std::string name = it->second;
-    retain();
-    m_dispatcher->dispatchEventWith(name.c_str(), sender);
-    release();
+    m_layout.dispatchSelector(m_dispatcher, sender, sender);
 }
 
 void GUILayer::completedAnimationSequenceNamed(const char* name) {
-    GAME_ASSERT(m_animationManager);
-    retain();
-    restartLoopTimeline(m_animationManager);
-    if (!isLoopTimeline(name) && m_dispatcher != nullptr)
-        m_dispatcher->dispatchEventWith(kGUIAnimationCompleted, const_cast<char*>(name));
-    release();
+    m_layout.timelineEnded(m_dispatcher, name);
 }
 
 void GUILayer::setTouchEnabled(bool enabled) {
@@ -185,20 +135,19 @@ void GUILayer::setEnterFrameEnabled(bool enabled) {
 }
 
 cocos2d::Node* GUILayer::getRegisterNodeByName(std::string name) {
-    return dynamic_cast<cocos2d::Node*>(m_nameNodes->objectForKey(name));
+    return m_layout.namedNode(name);
 }
 
 void GUILayer::removeNameNode(std::string name) {
-    m_nameNodes->removeObjectForKey(name);
+    m_layout.removeNamedNode(name);
 }
 
 cocos2d::Value GUILayer::getCustomProperty(const std::string& name) const {
-    auto it = m_customProperties.find(name);
-    return it == m_customProperties.end() ? cocos2d::Value() : it->second;
+    return m_layout.customProperty(name);
 }
 
 void GUILayer::playAnimation(const char* name) {
-    if (m_animationManager != nullptr) m_animationManager->runAnimationsForSequenceNamed(name);
+    m_layout.playAnimation(name);
 }
 
 void GUILayer::purge() {

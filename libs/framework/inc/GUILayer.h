@@ -1,14 +1,13 @@
 #pragma once
-#include <map>
 #include <string>
 
-#include "engine/Dictionary.h"
 #include "engine/Layer.h"
 #include "engine/Value.h"
 #include "engine/cocosbuilder/CCBAnimationManagerDelegate.h"
 #include "engine/cocosbuilder/CCBMemberVariableAssigner.h"
 #include "engine/cocosbuilder/CCBSelectorResolver.h"
 #include "inc/GUIEvents.h"
+#include "inc/LayoutBinding.h"
 
 class TEventDispathcher;
 namespace cocosbuilder {
@@ -85,7 +84,7 @@ public:
 
     // Used by the loaders of nested views: retained; null clears it.
     void setAnimationManager(cocosbuilder::CCBAnimationManager* manager);
-    cocosbuilder::CCBAnimationManager* getAnimationManager() const { return m_animationManager; }
+    cocosbuilder::CCBAnimationManager* getAnimationManager() const { return m_layout.animationManager(); }
     TEventDispathcher* getDispatcher() const { return m_dispatcher; }
 
     void __onMenuBack(cocos2d::Ref* sender);
@@ -99,9 +98,6 @@ private:
     cocos2d::Node* firstChild() const;
     void dispatch(int key, void* data);
 
-    std::map<cocos2d::Ref*, std::string> m_selectorMap;
-    cocosbuilder::CCBAnimationManager* m_animationManager = nullptr;
-    cocos2d::__Dictionary* m_nameNodes = nullptr;
-    std::map<std::string, cocos2d::Value> m_customProperties;
+    LayoutBinding m_layout{this, this};  // what the layout read gave this view
     bool m_enterFrame = false;
 };

@@ -1,124 +1,73 @@
 #include "inc/GUINode.h"
 
-#include "comm/GameAssert.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventManager.h"
 #include "engine/Director.h"
-#include "engine/cocosbuilder/CCBAnimationManager.h"
-#include "engine/cocosbuilder/CCBReader.h"
-#include "engine/cocosbuilder/NodeLoaderLibrary.h"
-#include "inc/GUILayerLoader.h"
-#include "inc/GUINodeLoader.h"
-#include "inc/TargetNodeLoaer.h"
-#include "inc/ViewTimelines.h"
 
 GUINode::GUINode() {
     m_dispatcher = TEventManager::createEventDsipathcer();
-    m_nameNodes = new cocos2d::__Dictionary();
 }
 
 GUINode::~GUINode() {
-    m_nameNodes->removeAllObjects();
-    m_nameNodes->release();
-    m_selectorMap.clear();
-    m_customProperties.clear();
     if (m_dispatcher != nullptr) TEventManager::releaseEventDsipathcer(m_dispatcher);
-    setAnimationManager(nullptr);
 }
 
 GUINode* GUINode::loadCCBI(const char* file, const char* className) {
-    auto* library = cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(className, TargetNodeLoaer::loader(this));
-    library->registerNodeLoader("GUILayer", GUILayerLoader::loader());
-    library->registerNodeLoader("GUINode", GUINodeLoader::loader());
-    auto* reader = new cocosbuilder::CCBReader(library);
-    cocos2d::Node* node = reader->readNodeGraphFromFile(file, nullptr, cocos2d::Director::getInstance()->getWinSize());
-    GAME_ASSERT(node);
-    setAnimationManager(reader->getAnimationManager());
-    if (m_animationManager != nullptr) m_animationManager->setDelegate(this);
-    reader->release();
+    m_layout.load(file, className, nullptr, cocos2d::Director::getInstance()->getWinSize());
     return this;
-}
-
-void GUINode::setAnimationManager(cocosbuilder::CCBAnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager != nullptr) manager->retain();
-    if (m_animationManager != nullptr) {
-        if (m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-        m_animationManager->release();
-    }
-    m_animationManager = manager;
 }
 
 cocos2d::SEL_MenuHandler GUINode::onResolveCCBCCMenuItemSelector(cocos2d::Ref*, const char* selectorName,
                                                                  cocos2d::Node* node) {
-    m_selectorMap.emplace(node, selectorName != nullptr ? selectorName : "");
+    m_layout.addSelector(node, selectorName);
     return menu_selector(GUINode::__onMenuBack);
 }
 
 cocosbuilder::SEL_CallFuncO GUINode::onResolveCCBCCCallFuncOSelector(cocos2d::Ref* target, const char* selectorName) {
-    if (m_dispatcher != nullptr && selectorName != nullptr) m_dispatcher->dispatchEventWith(selectorName, target);
+    m_layout.callFunc(m_dispatcher, target, selectorName);
     return nullptr;
 }
 
 cocos2d::extension::Control::Handler GUINode::onResolveCCBCCControlSelector(cocos2d::Ref*, const char* selectorName,
-                                                                           cocos2d::Node* node) {
-    m_selectorMap.emplace(node, selectorName != nullptr ? selectorName : "");
+                                                                            cocos2d::Node* node) {
+    m_layout.addSelector(node, selectorName);
     return cccontrol_selector(GUINode::__onControlBack);
 }
 
 bool GUINode::onAssignCCBMemberVariable(cocos2d::Ref*, const char* memberVariableName, cocos2d::Node* node) {
-    if (memberVariableName == nullptr || *memberVariableName == '\0' || node == nullptr) return false;
-    if (node == this) return false;  // the node would hold itself and never be freed
-    m_nameNodes->setObject(node, memberVariableName);
-    return true;
+    return m_layout.assignMember(memberVariableName, node);
 }
 
 bool GUINode::onAssignCCBCustomProperty(cocos2d::Ref*, const char* memberVariableName, const cocos2d::Value& value) {
-    if (memberVariableName == nullptr || *memberVariableName == '\0') return true;
-    m_customProperties.emplace(memberVariableName, value);
-    return true;
+    return m_layout.assignCustomProperty(memberVariableName, value);
+}
+
+void GUINode::setAnimationManager(cocosbuilder::CCBAnimationManager* manager) {
+    m_layout.setAnimationManager(manager);
 }
 
 void GUINode::__onMenuBack(cocos2d::Ref* sender) {
-    auto it = m_selectorMap.find(sender);
-    if (it == m_selectorMap.end() || m_dispatcher == nullptr) return;
-    const std::string name = it->second;
-    cocos2d::Ref* item = sender;
-    retain();
-    m_dispatcher->dispatchEventWith(name.c_str(), &item);
-    release();
+    m_layout.dispatchMenu(m_dispatcher, sender);
 }
 
 void GUINode::__onControlBack(cocos2d::Ref* sender, cocos2d::extension::Control::EventType) {
-    auto it = m_selectorMap.find(sender);
-    if (it == m_selectorMap.end() || m_dispatcher == nullptr) return;
-    const std::string name = it->second;
-    retain();
-    m_dispatcher->dispatchEventWith(name.c_str(), this);
-    release();
+    m_layout.dispatchSelector(m_dispatcher, sender, this);  // a sub-view's controls report the sub-view
 }
 
 void GUINode::completedAnimationSequenceNamed(const char* name) {
-    GAME_ASSERT(m_animationManager);
-    retain();
-    restartLoopTimeline(m_animationManager);
-    if (!isLoopTimeline(name) && m_dispatcher != nullptr)
-        m_dispatcher->dispatchEventWith(kGUIAnimationCompleted, const_cast<char*>(name));
-    release();
+    m_layout.timelineEnded(m_dispatcher, name);
 }
 
 cocos2d::Node* GUINode::getRegisterNodeByName(std::string name) {
-    return dynamic_cast<cocos2d::Node*>(m_nameNodes->objectForKey(name));
+    return m_layout.namedNode(name);
 }
 
 cocos2d::Value GUINode::getCustomProperty(const std::string& name) const {
-    auto it = m_customProperties.find(name);
-    return it == m_customProperties.end() ? cocos2d::Value() : it->second;
+    return m_layout.customProperty(name);
 }
 
 void GUINode::playAnimation(const char* name) {
-    if (m_animationManager != nullptr) m_animationManager->runAnimationsForSequenceNamed(name);
+    m_layout.playAnimation(name);
 }
 
 void GUINode::purge() {
