@@ -6,34 +6,14 @@
 
 #include "comm/ServerTimeManager.h"
 #include "framework/comm/FakeClock.h"
+#include "support/TzGuard.h"
 
 namespace {
 
 using fightNS::ServerTimeManager;
 
 // Pins the device's zone for one test and puts the previous one back.
-class ZonePin {
-public:
-    explicit ZonePin(const char* zone) {
-        const char* old = std::getenv("TZ");
-        hadOld_ = old != nullptr;
-        if (hadOld_) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZonePin() {
-        if (hadOld_) {
-            setenv("TZ", old_.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    bool hadOld_ = false;
-    std::string old_;
-};
+using ZonePin = TzGuard;
 
 TEST(ServerClock, IsTheDeviceClockWithAZeroOffset) {
     FakeClock clock(1797811201234ull);

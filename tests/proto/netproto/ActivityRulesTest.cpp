@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "ActivityRules.h"
+#include "support/TzGuard.h"
 #include "CaishenjiadaoRewardNotify.pb.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "DanbichongzhiSetEntry.pb.h"
@@ -22,26 +23,8 @@ namespace {
 
 // Local time UTC+8, so that a window in local days differs from one in UTC days.
 class LocalZone : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* old = std::getenv("TZ");
-        saved_ = old ? old : "";
-        hadZone_ = old != nullptr;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (hadZone_) {
-            setenv("TZ", saved_.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
 private:
-    std::string saved_;
-    bool hadZone_ = false;
+    TzGuard zone_{"CST-8"};
 };
 
 // Worked by hand: 2015-06-01 00:00:00 and 2015-06-03 23:59:59 at UTC+8.

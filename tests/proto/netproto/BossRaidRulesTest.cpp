@@ -5,7 +5,7 @@
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidRankAnswer.pb.h"
 #include "BossRaidRules.h"
-#include "proto/netproto/TzGuard.h"
+#include "support/TzGuard.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "RankMachaiListAnswer.pb.h"
 #include "RankRules.h"
 #include "RankSetAnswer.pb.h"
-#include "proto/netproto/TzGuard.h"
+#include "support/TzGuard.h"
 
 namespace {
 

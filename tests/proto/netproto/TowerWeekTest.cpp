@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TowerWeek.h"
-#include "proto/netproto/TzGuard.h"
+#include "support/TzGuard.h"
 
 namespace {
 

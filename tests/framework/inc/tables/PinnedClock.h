@@ -7,29 +7,16 @@
 #include <string>
 
 #include "comm/WallClock.h"
+#include "support/TzGuard.h"
 
 namespace group_tables {
 
 // The device zone and the wall clock pinned for a test; both restored afterwards.
 class PinnedClock {
 public:
-    explicit PinnedClock(const char* zone) {
-        const char* old = getenv("TZ");
-        hadZone_ = old != nullptr;
-        if (old) oldZone_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-        fightNS::setClockSource(&PinnedClock::source);
-    }
-    ~PinnedClock() {
-        fightNS::setClockSource(nullptr);
-        if (hadZone_) {
-            setenv("TZ", oldZone_.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    // The zone is pinned first and put back last, around the clock.
+    explicit PinnedClock(const char* zone) : zone_(zone) { fightNS::setClockSource(&PinnedClock::source); }
+    ~PinnedClock() { fightNS::setClockSource(nullptr); }
     PinnedClock(const PinnedClock&) = delete;
     PinnedClock& operator=(const PinnedClock&) = delete;
 
@@ -57,8 +44,7 @@ private:
         tv.tv_sec = now();
         tv.tv_usec = 0;
     }
-    bool hadZone_ = false;
-    std::string oldZone_;
+    TzGuard zone_;
 };
 
 }  // namespace group_tables
