@@ -88,10 +88,14 @@ TEST_P(OwnGroup, ListsExactlyItsClassesUnderTheirIds) {
         EXPECT_EQ(p->GetTypeName(), e->second.cls) << "id " << row.id;
         EXPECT_EQ(e->second.group, GetParam().name) << "id " << row.id;
         auto [it, fresh] = objectOf.emplace(p->GetTypeName(), p);
-        if (!fresh) EXPECT_EQ(it->second, p) << p->GetTypeName() << " has two prototypes";
+        if (!fresh) {
+            EXPECT_EQ(it->second, p) << p->GetTypeName() << " has two prototypes";
+        }
     }
     for (const auto& [id, e] : expectedById()) {
-        if (e.group == GetParam().name) EXPECT_TRUE(listed.count(id)) << "id " << id << " (" << e.cls << ") missing";
+        if (e.group == GetParam().name) {
+            EXPECT_TRUE(listed.count(id)) << "id " << id << " (" << e.cls << ") missing";
+        }
     }
 }
 
@@ -131,7 +135,9 @@ TEST(MessageIdCatalogue, EveryIdFromOneTo815ButTheGapsHasItsClass) {
         EXPECT_EQ(ProtoPackTool::getPrototype(id), row->second.prototype) << "id " << id;
         objects.insert(row->second.prototype);
         auto [it, fresh] = objectOf.emplace(e->second.cls, row->second.prototype);
-        if (!fresh) EXPECT_EQ(it->second, row->second.prototype) << e->second.cls << " has two prototypes";
+        if (!fresh) {
+            EXPECT_EQ(it->second, row->second.prototype) << e->second.cls << " has two prototypes";
+        }
     }
     std::ostringstream report;
     for (const auto& [where, ids] : missing) report << "\n  " << where << ": " << ::testing::PrintToString(ids);
