@@ -2,9 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "comm/TeaCipher.h"  // sg_decrypt: one block under the table key (the frame key)
 #include "engine/Data.h"
+#include "engine/FileUtils.h"
 
 // Reader of the enciphered configuration-table files: a head, then fixed-size records, the
 // whole file TEA-enciphered block by block under the frame key (a tail under 8 bytes in plain).
@@ -105,4 +107,15 @@ int LoadTemplateCfg(const char* path, T** records, int* count) {
     res_loader_detail::copyRecords(file, static_cast<int>(sizeof(T)), block);
     *count = n;
     return 0;
+}
+
+// A holder's reload: frees its old records, then loads `name` ("excelData/Chinese.bin"),
+// resolved through the search paths, in their place. Same results as LoadTemplateCfg.
+template <typename T>
+int ReloadTemplateCfg(const char* name, T** records, int* count) {
+    delete[] *records;
+    *records = nullptr;
+    *count = 0;
+    const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(name ? name : "");
+    return LoadTemplateCfg<T>(fullPath.c_str(), records, count);
 }

@@ -3,7 +3,6 @@
 
 #include "inc/ResLoader.h"
 #include "inc/TableRecordField.h"
-#include "engine/FileUtils.h"
 
 // One configuration table keyed by the int32 id at offset 0 of each record. The first record
 // of an id in file order is the one looked up; later duplicates stay in the array for walkers.
@@ -21,11 +20,7 @@ public:
     // 0, or the loader's negative code with the holder left empty.
     int loadData(const char* name) {
         m_mapData.clear();
-        delete[] m_pData;
-        m_pData = nullptr;
-        m_iCount = 0;
-        const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(name ? name : "");
-        const int rc = LoadTemplateCfg<T>(fullPath.c_str(), &m_pData, &m_iCount);
+        const int rc = ReloadTemplateCfg<T>(name, &m_pData, &m_iCount);
         if (rc < 0) return rc;
         for (int i = 0; i < m_iCount; ++i) m_mapData.emplace(tableFieldAt(&m_pData[i], 0), &m_pData[i]);
         return 0;

@@ -4,7 +4,6 @@
 
 #include "inc/ResLoader.h"
 #include "inc/TableRecordField.h"
-#include "engine/FileUtils.h"
 
 // Offsets of the fields the multi-record lookups compare, by record type. A lookup is usable
 // only for the types that have its offsets here.
@@ -60,11 +59,7 @@ public:
 
     int loadData(const char* name) {
         m_mapData.clear();
-        delete[] m_pData;
-        m_pData = nullptr;
-        m_iCount = 0;
-        const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(name ? name : "");
-        const int rc = LoadTemplateCfg<T>(fullPath.c_str(), &m_pData, &m_iCount);
+        const int rc = ReloadTemplateCfg<T>(name, &m_pData, &m_iCount);
         if (rc < 0) return rc;
         // multimap::emplace puts an equal key after the last one, so file order holds per id.
         for (int i = 0; i < m_iCount; ++i) m_mapData.emplace(tableFieldAt(&m_pData[i], 0), &m_pData[i]);
