@@ -50,6 +50,7 @@
 #include "engine/PoolManager.h"
 #include "engine/ProgressTimer.h"
 #include "engine/QuadCommand.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Repeat.h"
