@@ -48,10 +48,12 @@ int fillHead(const unsigned char* bytes, int size, tagTResHeadAll* head) {
     return 0;
 }
 
-int64_t dataEnd(const tagTResHeadAll& head) {
-    const int64_t extra = head.stResHeadExt.iBuff > 0 ? head.stResHeadExt.iBuff : 0;
+int64_t extraBytes(const tagTResHeadAll& head) { return head.stResHeadExt.iBuff > 0 ? head.stResHeadExt.iBuff : 0; }
+
+// Where the records end in the file.
+int64_t recordsEnd(const tagTResHeadAll& head) {
     return static_cast<int64_t>(head.stResHeadExt.iDataOffset) +
-           static_cast<int64_t>(head.stResHead.iUnit) * head.stResHead.iCount + extra;
+           static_cast<int64_t>(head.stResHead.iUnit) * head.stResHead.iCount;
 }
 
 // The size checks of the format use 32-bit products; done unsigned so a wrap is defined.
@@ -71,11 +73,14 @@ int checkFixedHead(const char* line, int headSize, const tagTResHead& h, int fil
     return 0;
 }
 
-// Everything a load checks before it touches the caller's memory.
-int checkLoad(const tagTResHeadAll& head, int recordSize, int64_t bufferSize) {
+// Everything a load checks before it touches the caller's memory. Extra bytes that the head
+// names but the file lacks (versions whose size check leaves iBuff out) cannot be copied: the
+// load fails as for a buffer that cannot hold them.
+int checkLoad(const tagTResHeadAll& head, int recordSize, int64_t bufferSize, int fileSize) {
     if (head.stResHead.iUnit < recordSize) return RES_ERR_UNIT;
-    const int64_t extra = head.stResHeadExt.iBuff > 0 ? head.stResHeadExt.iBuff : 0;
+    const int64_t extra = extraBytes(head);
     if (extra + static_cast<int64_t>(recordSize) * head.stResHead.iCount > bufferSize) return RES_ERR_BUFFER;
+    if (recordsEnd(head) + extra > fileSize) return RES_ERR_BUFFER;
     return 0;
 }
 
@@ -184,9 +189,9 @@ int trl_check_head(tagTResHeadAll* pstHead, int fileSize) {
         default:
             break;
     }
-    // The checks above are 32-bit and skip some versions; the records and extra bytes must
-    // still lie inside the file before anything is copied from it.
-    const int64_t end = dataEnd(*pstHead);
+    // The checks above are 32-bit and skip some versions; the records must still lie inside
+    // the file before anything is copied from it (missing extra bytes fail the load instead).
+    const int64_t end = recordsEnd(*pstHead);
     if (ext.iDataOffset < 0 || end > fileSize) {
         printf("error: data region of %lld bytes from offset %d exceeds the file size %d\n",
                static_cast<long long>(end - ext.iDataOffset), ext.iDataOffset, fileSize);
@@ -205,7 +210,7 @@ int trl_specail_load(void* buffer, int bufferSize, int recordSize, const char* p
     if (fillHead(data.getBytes(), fileSize, &head) != 0) return RES_ERR_READ;
     if (trl_check_head(&head, fileSize) != 0) return RES_ERR_HEAD;
     if (name && (flags & 1) == 0 && !sameName(name, head.stResHead.szName)) return RES_ERR_NAME;
-    const int rc = checkLoad(head, recordSize, bufferSize);
+    const int rc = checkLoad(head, recordSize, bufferSize, fileSize);
     if (rc < 0) return rc;
     copyAll(data.getBytes(), head, recordSize, static_cast<unsigned char*>(buffer));
     return head.stResHead.iCount;
@@ -220,7 +225,7 @@ int openForRecords(const char* path, int recordSize, CheckedFile& file) {
     if (fillHead(file.data.getBytes(), fileSize, &file.head) != 0) return RES_ERR_READ;
     if (trl_check_head(&file.head, fileSize) != 0) return RES_ERR_HEAD;
     // The buffer holds exactly the records: no room for a version-7 file's extra bytes.
-    return checkLoad(file.head, recordSize, static_cast<int64_t>(recordSize) * file.head.stResHead.iCount);
+    return checkLoad(file.head, recordSize, static_cast<int64_t>(recordSize) * file.head.stResHead.iCount, fileSize);
 }
 
 void copyRecords(const CheckedFile& file, int recordSize, void* out) {

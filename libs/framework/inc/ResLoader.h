@@ -12,8 +12,9 @@
 // whole file TEA-enciphered block by block under the frame key (a tail under 8 bytes in plain).
 // Every failure is a negative code; head rejections print one line each. The loader keeps no
 // state between calls. It never reads past the file nor writes past the caller's buffer: a
-// head whose data region does not fit in the file is refused (-3), also for the versions whose
-// size the format leaves unchecked and when a 32-bit product of the size check wraps.
+// head whose records do not fit in the file is refused (-3), also for the versions whose size
+// the format leaves unchecked and when a 32-bit product of the size check wraps; extra bytes a
+// head names but the file lacks fail the load with -6.
 
 constexpr int32_t TRES_FILE_MAGIC = 0x5345534D;  // "MSES" in file order
 constexpr int RES_HEAD_V3_SIZE = 56;

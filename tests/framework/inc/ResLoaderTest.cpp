@@ -155,14 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                      return f;
                  },
                  -3, 0, "error: data region of 36 bytes from offset 140 exceeds the file size 168\n"},
-        // Version 6 does not count iBuff in its size check; extra bytes it names must exist.
+        // Versions 6 and 8 do not count iBuff in their size checks: the head passes, and the
+        // load fails as the buffer rule says, without a line.
         LoadCase{"v6BuffPastFile",
                  [] {
                      auto f = threeRecords(6);
                      f.buff = 1000;
                      return f;
                  },
-                 -3, 0, "error: data region of 1036 bytes from offset 140 exceeds the file size 176\n"},
+                 -6, 0, ""},
+        LoadCase{"v8BuffPastFile",
+                 [] {
+                     auto f = threeRecords(8);
+                     f.buff = 4;
+                     return f;
+                 },
+                 -6, 0, ""},
         LoadCase{"v7ExtraBytesRefusedByHolderLoad",
                  [] {
                      auto f = threeRecords(7);
@@ -303,6 +311,19 @@ TEST_F(LoaderFiles, SpecialLoadCopiesExtraBytesAndChecksItsBuffer) {
     EXPECT_EQ(buffer[26], 0xE3);
     EXPECT_EQ(buffer[27], 0xCC);  // nothing past what was asked
     EXPECT_EQ(trl_specail_load(buffer, 8 * 3 + 2, 8, path("extra.bin").c_str(), nullptr, 1), -6);
+}
+
+TEST_F(LoaderFiles, SpecialLoadRefusesExtraBytesTheFileLacks) {
+    // A version-8 head naming 3 extra bytes that are not there: room enough, but nothing to copy.
+    auto f = threeRecords(8);
+    f.buff = 3;
+    write("noextra.bin", f);
+    unsigned char buffer[12 * 3 + 3];
+    std::memset(buffer, 0xCC, sizeof(buffer));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(trl_specail_load(buffer, sizeof(buffer), 12, path("noextra.bin").c_str(), nullptr, 1), -6);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(buffer[0], 0xCC);
 }
 
 TEST_F(LoaderFiles, NameCheckOnlyWhenAsked) {

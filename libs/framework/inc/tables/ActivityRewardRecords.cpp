@@ -117,8 +117,9 @@ int levelGiftRowForHour(int hour) {
 }
 
 int levelGiftDrawCount(const tagLevelGiftConfigSet& row, float r) {
-    const double span = (static_cast<double>(row.countMax) - row.countMin) * r;
-    return row.countMax - static_cast<int>(span);
+    // The whole difference is cut, not the span alone: 10 - 10 x 0.55 gives 4.
+    const double count = row.countMax - (static_cast<double>(row.countMax) - row.countMin) * r;
+    return static_cast<int>(count);
 }
 
 int levelGiftDraw(const tagLevelGiftConfigSet& row) {

@@ -304,7 +304,7 @@ ShownItem continuousShownItem(const tagContinuousItem& entry, bool henchmanOwned
 
 // Row id of an hour of the day: hour + 1, hour 0 using row 24.
 int levelGiftRowForHour(int hour);
-// The count drawn for an hour with the fraction r: countMax - trunc((countMax - countMin) x r).
+// The count drawn for an hour with the fraction r: trunc(countMax - (countMax - countMin) x r).
 int levelGiftDrawCount(const tagLevelGiftConfigSet& row, float r);
 // The same with r from the shared generator reseeded with 10000 (every draw is alike).
 int levelGiftDraw(const tagLevelGiftConfigSet& row);

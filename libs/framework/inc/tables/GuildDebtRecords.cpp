@@ -107,9 +107,10 @@ const tagGangBossBuyBuffSet* gangBossBuffPriceRow(const ResMapTempete<tagGangBos
 namespace {
 // trunc(v x 1000) of a growth constant; NaN and negative values count as 0.
 uint64_t perMille(float v) {
-    const double scaled = static_cast<double>(v) * 1000.0;
-    if (!(scaled > 0.0)) return 0;
-    if (scaled >= 1.8e19) return UINT64_MAX / 4;
+    // Single precision: 0.7 x 1000 gives 700, as the float expression does.
+    const float scaled = v * 1000.0f;
+    if (!(scaled > 0.0f)) return 0;
+    if (scaled >= 1.8e19f) return UINT64_MAX / 4;
     return static_cast<uint64_t>(scaled);
 }
 }  // namespace

@@ -9,9 +9,9 @@ namespace fightNS {
 namespace {
 
 // Unsigned truncation that a damaged table cannot push into undefined behaviour.
-uint32_t truncUnsigned(double v) {
-    if (!(v > 0.0)) return 0;
-    if (v >= 4294967295.0) return 4294967295u;
+uint32_t truncUnsigned(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 4294967295.0f) return 4294967295u;
     return static_cast<uint32_t>(v);
 }
 
@@ -65,17 +65,17 @@ bool machaiExExpToMax(const ResMapTempete<tagMachaiExpExSet>& table, int expClas
 bool machaiExSellPrice(const tagMachaiExSet& henchman, uint64_t totalExp, const MachaiPriceConstants& k,
                        uint32_t& price) {
     if (k.count < 2) return false;
-    price = truncUnsigned(static_cast<double>(henchman.sellValue) +
-                          static_cast<double>(totalExp) * k.k1 * k.k2);
+    // Single precision, as the constants' floats make each expression: 10 x 0.7 gives 7.
+    price = truncUnsigned(static_cast<float>(henchman.sellValue) + static_cast<float>(totalExp) * k.k1 * k.k2);
     return true;
 }
 
 bool machaiExMergeValues(const tagMachaiExSet& henchman, uint64_t totalExp, const MachaiPriceConstants& k,
                          uint32_t& merge, uint32_t& second) {
     if (k.count < 3) return false;
-    const double e = static_cast<double>(totalExp);
-    merge = truncUnsigned(static_cast<double>(henchman.mergeValue) + e * k.k3);
-    second = truncUnsigned(static_cast<double>(k.k1) * henchman.sellValue + e * k.k1);
+    const float e = static_cast<float>(totalExp);
+    merge = truncUnsigned(static_cast<float>(henchman.mergeValue) + e * k.k3);
+    second = truncUnsigned(k.k1 * static_cast<float>(henchman.sellValue) + e * k.k1);
     return true;
 }
 

@@ -94,10 +94,11 @@ int64_t strengthenStoneAmount(const tagEquipStrengthenSet& rule, int level) {
 uint32_t strengthenGold(const tagEquipStrengthenSet& rule, const ResMapTempete<tagEquipGlodCalculateSet>& curve, int level) {
     const tagEquipGlodCalculateSet* row = curve.getDataById(level);
     if (row == nullptr) return 0;
-    const double gold = static_cast<double>(row->factor) * static_cast<double>(rule.goldFactor);
+    // Single precision, as the table's floats multiply: 0.7 x 10 is 7 here, not 6.999.
+    const float gold = row->factor * rule.goldFactor;
     // Converting a negative or out-of-range float to unsigned is undefined; keep it in range.
-    if (!(gold > 0.0)) return 0;
-    if (gold >= 4294967295.0) return UINT32_MAX;
+    if (!(gold > 0.0f)) return 0;
+    if (gold >= 4294967295.0f) return UINT32_MAX;
     return static_cast<uint32_t>(gold);
 }
 

@@ -116,7 +116,10 @@ namespace {
 
 int scaledReward(int amount, const tagDailyQuestTimesSet* row, float tagDailyQuestTimesSet::*factor) {
     if (row == nullptr) return amount;
-    return static_cast<int>(static_cast<double>(amount) * static_cast<double>(row->*factor));
+    // Single precision, as the int times the table's float is: 1000 x 0.7 gives 700.
+    const float scaled = static_cast<float>(amount) * (row->*factor);
+    if (!(scaled > -2147483648.0f) || scaled >= 2147483648.0f) return 0;
+    return static_cast<int>(scaled);
 }
 
 }  // namespace

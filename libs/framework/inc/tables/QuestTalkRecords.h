@@ -240,7 +240,8 @@ struct MainQuestProgress {
 // Where `questId` stands in the main chain relative to the current quest: accepted when it is
 // the current quest or lies before it, finished when it lies before it or is the current one in
 // the finished state. The walk back through preQuest takes at most as many steps as the table
-// has rows; a broken chain counts as neither.
+// has rows. A quest the table lacks still counts when a row of the walk names it as preQuest;
+// a quest behind the break (a preQuest without a row) counts as neither.
 MainQuestProgress mainQuestProgress(const ResMapTempete<tagQuestSet>& table, int questId, int currentQuest,
                                     int currentState);
 

@@ -19,6 +19,12 @@ uint32_t truncUnsigned(double v) {
     return static_cast<uint32_t>(v);
 }
 
+// A float cut to an integer; NaN and values past the range give 0 instead of undefined behaviour.
+int64_t truncSigned(float v) {
+    if (!(v > -9.2e18f && v < 9.2e18f)) return 0;
+    return static_cast<int64_t>(v);
+}
+
 }  // namespace
 
 uint32_t goldActivityReward(const tagRaidRewardSet& reward, double dealt, double maxHp) {
@@ -57,7 +63,7 @@ int multiRaidRewardId(const tagMultiRaidSet& copy) { return floatToInt(copy.rewa
 BossStrength bossStrength(float hpPerLevel, const tagBossRates& rates, double maxHp) {
     BossStrength out;
     if (hpPerLevel == 0.0f || !std::isfinite(hpPerLevel)) return out;
-    const float s = static_cast<float>(maxHp / hpPerLevel);
+    const float s = static_cast<float>(maxHp) / hpPerLevel;
     out.attack = s * rates.attackRate;
     out.defence = s * rates.defenceRate;
     out.hit = s * rates.hitRate;
@@ -197,9 +203,10 @@ bool anabasisChestFor(const ResMultiMapTempete<tagAnabasisRewardSet>& chests,
     if (chest == nullptr) return false;
     const tagRaidRewardSet* a = rewards.getDataById(chest->rewardA);
     if (a == nullptr) return false;
-    const double factor = 1.0 + static_cast<double>(bonus);
-    out.gold = static_cast<int64_t>(factor * (static_cast<double>(chest->extraGold) + a->gold));
-    out.huntingCoin = static_cast<int64_t>(factor * a->huntingCoin);
+    // Single precision, as the VIP bonus float makes the expression: (1 + 0.7) x 150 gives 255.
+    const float factor = 1.0f + bonus;
+    out.gold = truncSigned(factor * static_cast<float>(int64_t{chest->extraGold} + a->gold));
+    out.huntingCoin = truncSigned(factor * static_cast<float>(a->huntingCoin));
     if (const tagRaidRewardSet* b = rewards.getDataById(chest->rewardB)) {
         out.gold += b->gold;
         out.huntingCoin += b->huntingCoin;

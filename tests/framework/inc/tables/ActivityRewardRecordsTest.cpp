@@ -116,6 +116,13 @@ protected:
 const tagActivitySet& act(int id) { return *store().m_ActivitySet.getDataById(id); }
 const tagLevelGiftConfigSet& giftRow(int id) { return *store().m_LevelGiftConfigSet.getDataById(id); }
 
+tagLevelGiftConfigSet giftSpan(int countMin, int countMax) {
+    tagLevelGiftConfigSet row = giftRow(6);
+    row.countMin = countMin;
+    row.countMax = countMax;
+    return row;
+}
+
 std::string hub(int tab) {
     std::string out;
     for (const auto& kv : fightNS::activityHubList(store().m_ActivitySet, tab)) out += str(kv.first) + ":" + str(kv.second->id) + ",";
@@ -140,10 +147,6 @@ std::string tenSum(int n) {
 }
 
 // The shared generator reseeded with 10000, as the level gift draws.
-float seededFraction() {
-    std::srand(10000);
-    return static_cast<float>(std::rand() * (1.0 / 2147483648.0));
-}
 
 TEST_P(ActivityRewardTables, ReadsWhatTheScreensRead) {
     const FieldCase& c = GetParam();
@@ -221,13 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"giftRowOfMidnight", [] { return str(fightNS::levelGiftRowForHour(0)); }, "24"},
         FieldCase{"giftRowOfHour5", [] { return str(fightNS::levelGiftRowForHour(5)); }, "6"},
         FieldCase{"giftPerMinuteIsAFloat", [] { return str(giftRow(6).perMinute) + " " + str(giftRow(6).perHour); }, str(0.5f) + " 10"},
-        FieldCase{"giftDrawWithFraction", [] { return str(fightNS::levelGiftDrawCount(giftRow(6), 0.25f)); }, "175"},
+        FieldCase{"giftDrawWithoutFraction", [] { return str(fightNS::levelGiftDrawCount(giftRow(6), 0.25f)); }, "175"},
+        // 10 - 10 x 0.55 = 4.5 and 200 - 100 x 0.333 = 166.7: the whole difference is cut.
+        FieldCase{"giftDrawWithFraction", [] { return str(fightNS::levelGiftDrawCount(giftSpan(0, 10), 0.55f)); }, "4"},
+        FieldCase{"giftDrawWithFractionOf100To200", [] { return str(fightNS::levelGiftDrawCount(giftRow(6), 0.333f)); }, "166"},
+        // srand(10000) makes rand() give 595422259 first, r = 0.2772651: 200 - 27.7265 = 172.27.
         FieldCase{"giftDrawReseeds",
-                  [] { return str(fightNS::levelGiftDraw(giftRow(6))) + "," + str(fightNS::levelGiftDraw(giftRow(6))); },
-                  [] {
-                      const int expected = 200 - static_cast<int>(100.0 * seededFraction());
-                      return str(expected) + "," + str(expected);
-                  }()},
+                  [] { return str(fightNS::levelGiftDraw(giftRow(6))) + "," + str(fightNS::levelGiftDraw(giftRow(6))); }, "172,172"},
         // 175 - 30 - 20 x 0.5
         FieldCase{"giftShown", [] { return str(fightNS::levelGiftShownCount(175, 30, 20, giftRow(6))); }, "135"},
         FieldCase{"giftShownAtZero", [] { return str(fightNS::levelGiftShownCount(30, 30, 0, giftRow(6))); }, "0"},

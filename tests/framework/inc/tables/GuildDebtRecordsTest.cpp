@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"debtIn64Bits", [] { return debt(2, 1, 1); }, "2000000000,0"},
         // a = 500 x 10 / 100 + 1000 = 1050, b = 250 x 5 / 100 + 1000 = 1012.
         FieldCase{"debtScaled", [] { return debt(1, 11, 6); }, "1062,318"},
+        // trunc(0.7f x 1000) = 700 in single precision: 1000 x (700 x 100 / 100 + 1000) / 1000.
+        FieldCase{"debtPerMilleInSinglePrecision", [] { return str(fightNS::debtRewardAmount(1000, 101, 1, 0.7f, 0.0f)); }, "1700"},
         FieldCase{"debtLevelBelowOne", [] { return debt(1, 0, -3); }, "1000,300"},
         FieldCase{"hijackPrice", [] { return str(store().m_ZhuizhaiBuyHijackSet.getDataById(2)->price); }, "40"},
         FieldCase{"keyOnlyTables",

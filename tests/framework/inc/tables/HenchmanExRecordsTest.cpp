@@ -100,6 +100,14 @@ std::string sell(const fightNS::MachaiPriceConstants& k) {
     return fightNS::machaiExSellPrice(tiger(), 130, k, price) ? str(price) : std::string("false");
 }
 
+std::string sellAndMerge(uint64_t totalExp, const fightNS::MachaiPriceConstants& k) {
+    uint32_t price = 0, a = 0, b = 0;
+    if (!fightNS::machaiExSellPrice(tiger(), totalExp, k, price) || !fightNS::machaiExMergeValues(tiger(), totalExp, k, a, b)) {
+        return "false";
+    }
+    return str(price) + "," + str(a) + "," + str(b);
+}
+
 std::string merge(const fightNS::MachaiPriceConstants& k) {
     uint32_t a = 0, b = 0;
     return fightNS::machaiExMergeValues(tiger(), 130, k, a, b) ? str(a) + "," + str(b) : std::string("false");
@@ -171,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"salePriceOneValue", [] { return sell(kOne); }, "false"},
         // trunc(1000 + 130 x 1.5), trunc(0.5 x 500 + 130 x 0.5)
         FieldCase{"mergeValues", [] { return merge(kThree); }, "1195,315"},
+        // Single precision with K1 = 0.7f, K2 = 1, K3 = 0.7f and E = 1000: 500 + 700, 1000 + 700 and
+        // 350 + 700 (double would cut each one lower: 1199, 1699, 1049).
+        FieldCase{"valuesInSinglePrecision", [] { return sellAndMerge(1000, {3, 0.7f, 1.0f, 0.7f}); }, "1200,1700,1050"},
         FieldCase{"mergeNeedsThreeValues", [] { return merge(kTwo); }, "false"},
         FieldCase{"tieWithAllMembers", [] { return tieAttrs({101002, 7, 101001}); }, "2:50;5:7;"},
         FieldCase{"tieMissingMember", [] { return tieAttrs({101001}); }, "none"},

@@ -62,9 +62,9 @@ void writeItemEquipTables(const FixtureDir& dir) {
     dir.write("EquipAttrSet", 372, {sword, RawRecord(372).i32(0, 10002).i32(104, 5).i32(116, 1000).i32(128, 99).i32(132, 99).i32(160, 2).i32(164, 50)});
     RawRecord strengthen = RawRecord(52).i32(0, 11).i32(4, 25).f32(8, 1.5f).i32(48, 70001);
     for (int i = 0; i < 9; ++i) strengthen.f32(12 + 4 * i, 0.5f + i);
-    dir.write("EquipStrengthenSet", 52, {strengthen});
+    dir.write("EquipStrengthenSet", 52, {strengthen, RawRecord(52).i32(0, 12).f32(8, 10.0f), RawRecord(52).i32(0, 13).f32(8, 1000.0f)});
     dir.write("EquipGlodCalculateSet", 8, {RawRecord(8).i32(0, 1).f32(4, 100.0f), RawRecord(8).i32(0, 2).f32(4, 250.5f),
-                                           RawRecord(8).i32(0, 3).f32(4, -5.0f)});
+                                           RawRecord(8).i32(0, 3).f32(4, -5.0f), RawRecord(8).i32(0, 5).f32(4, 0.7f)});
     dir.write("EquipUpgradeSet", 60, {upgrade(21, 70003, 2), upgrade(22, 0, 2), upgrade(23, -1, 2), upgrade(24, 70003, 0)});
     dir.write("EquipUpgradeLevelSet", 86,
               {RawRecord(86).i32(0, 31).u32(8, 0xFFFFFFF0u).i32(62, 10002).i32(70, 70001).i32(74, 5)});
@@ -209,6 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"StrengthenGoldNegativeFactor",
                   [] { return str(fightNS::strengthenGold(strengthenRule(), cfg().m_EquipGlodCalculateSet, 3)); },
                   "0"},
+        // 0.7f is 0.69999999: in double the products would cut to 6 and 699.
+        FieldCase{"StrengthenGoldInSinglePrecision",
+                  [] {
+                      const auto& rules = cfg().m_EquipStrengthenSet;
+                      return str(fightNS::strengthenGold(*rules.getDataById(12), cfg().m_EquipGlodCalculateSet, 5)) + "," +
+                             str(fightNS::strengthenGold(*rules.getDataById(13), cfg().m_EquipGlodCalculateSet, 5));
+                  },
+                  "7,700"},
         FieldCase{"StrengthenGoldNoCurveRow",
                   [] { return str(fightNS::strengthenGold(strengthenRule(), cfg().m_EquipGlodCalculateSet, 4)); },
                   "0"},

@@ -82,7 +82,8 @@ void writeQuestTalkTables(const FixtureDir& dir) {
                                          .i32(370, 2)
                                          .i32(374, 3),
                                      RawRecord(378).i32(0, 2).i32(38, 1).i32(42, 1).i32(46, -1).i32(358, 7)});
-    dir.write("DailyQuestTimesSet", 12, {RawRecord(12).i32(0, 20).f32(4, 1.5f).f32(8, 2.25f)});
+    dir.write("DailyQuestTimesSet", 12,
+              {RawRecord(12).i32(0, 20).f32(4, 1.5f).f32(8, 2.25f), RawRecord(12).i32(0, 22).f32(4, 0.7f).f32(8, 0.7f)});
     dir.write("MaincityRobotSet", 40, {RawRecord(40).i32(0, 1), RawRecord(40).i32(0, 2)});
     dir.write("HelperCountSet", 8, {RawRecord(8).i32(0, 1).i32(4, 10), RawRecord(8).i32(0, 2).i32(4, 20),
                                     RawRecord(8).i32(0, 3).i32(4, 30)});
@@ -198,6 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return str(fightNS::dailyQuestExpReward(hunt(), cfg().m_DailyQuestTimesSet, 20)); }, "150"},
         FieldCase{"DailyGoldTimesFactor",
                   [] { return str(fightNS::dailyQuestGoldReward(hunt(), cfg().m_DailyQuestTimesSet, 20)); }, "2250"},
+        // 100 x 0.7f and 1000 x 0.7f in single precision; double would cut to 69 and 699.
+        FieldCase{"DailyRewardsInSinglePrecision",
+                  [] {
+                      return str(fightNS::dailyQuestExpReward(hunt(), cfg().m_DailyQuestTimesSet, 22)) + "," +
+                             str(fightNS::dailyQuestGoldReward(hunt(), cfg().m_DailyQuestTimesSet, 22));
+                  },
+                  "70,700"},
         FieldCase{"DailyRewardWithoutFactorRow",
                   [] { return str(fightNS::dailyQuestExpReward(hunt(), cfg().m_DailyQuestTimesSet, 21)); }, "100"},
         FieldCase{"RobotsHeld", [] { return str(cfg().m_MaincityRobotSet.getCount()); }, "2"},
@@ -341,7 +349,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"currentAcceptedNotFinished", 3, 3, 0, true, false},
                       ChainCase{"currentInFinishedState", 3, 3, 2, true, true},
                       ChainCase{"laterNotAccepted", 3, 2, 0, false, false},
+                      // Quest 4 has no row, but row 5 names it: the walk reached it.
+                      ChainCase{"missingQuestNamedByTheChain", 4, 5, 0, true, true},
+                      // 5 <- 4 breaks before quest 1 is reached.
                       ChainCase{"brokenChainNeither", 1, 5, 0, false, false},
+                      ChainCase{"missingCurrentQuestNeither", 2, 4, 0, false, false},
                       ChainCase{"loopEndsWithinRowCount", 1, 9, 0, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -115,9 +115,9 @@ std::string score(int floorId, bool s1, bool s2, bool s3, int grade) {
     return str(fightNS::towerScore(*towerFloor(floorId), stars, store().m_ThousandTowerTimeSet, grade));
 }
 
-std::string chest(int level) {
+std::string chest(int level, float bonus = 0.5f) {
     fightNS::AnabasisChest c;
-    if (!fightNS::anabasisChestFor(store().m_AnabasisRewardSet, store().m_RaidRewardSet, 1, level, 0.5f, c)) return "none";
+    if (!fightNS::anabasisChestFor(store().m_AnabasisRewardSet, store().m_RaidRewardSet, 1, level, bonus, c)) return "none";
     return str(c.gold) + "," + str(c.huntingCoin);
 }
 
@@ -263,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"chestWithBothRewards", [] { return chest(10); }, "232,33"},
         // trunc(1.5 x 7), trunc(1.5 x 3); rewardB 0 has no row and adds nothing.
         FieldCase{"chestWithoutRewardB", [] { return chest(5); }, "10,4"},
+        // 1.7f x 150 = 255 and 1.7f x 20 = 34 in single precision (double: 254 and 33), plus rewardB's 7 and 3.
+        FieldCase{"chestBonusInSinglePrecision", [] { return chest(10, 0.7f); }, "262,37"},
         FieldCase{"chestOutsideLevels", [] { return chest(25); }, "none"},
         FieldCase{"keyOnlyTables",
                   [] {
