@@ -1,7 +1,5 @@
 #include "inc/RoleAttrDataMap.h"
 
-// The record type comes with the role tables; until they are built there is nothing to load.
-#if __has_include("inc/tables/RoleSkillRecords.h")
 #include "inc/tables/RoleSkillRecords.h"
 
 #include "inc/ResLoader.h"
@@ -19,4 +17,3 @@ int RoleAttrDataMap::loadData(const char* name) {
     for (int i = 0; i < m_iCount; ++i) m_mapData.emplace(tableFieldAt(&m_pData[i], 4), &m_pData[i]);
     return 0;
 }
-#endif

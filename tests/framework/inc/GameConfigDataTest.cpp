@@ -62,8 +62,7 @@ protected:
 
 TEST(TableCatalogue, EntriesMatchTheFileFormatInLoadingOrder) {
     const auto entries = builtIn();
-    ASSERT_GE(entries.size(), 14u);  // at least the text and constant tables
-    ASSERT_LE(entries.size(), 164u);
+    ASSERT_EQ(entries.size(), 164u);
     int previous = 0;
     for (const GameTableEntry* e : entries) {
         ASSERT_GT(e->order, previous) << e->name;
@@ -74,7 +73,6 @@ TEST(TableCatalogue, EntriesMatchTheFileFormatInLoadingOrder) {
         EXPECT_EQ(e->kind, ref.kind) << ref.name;
         EXPECT_EQ(e->recordSize, ref.recordSize) << ref.name;
     }
-    std::cout << "catalogue holds " << entries.size() << " of 164 tables\n";
 }
 
 TEST_F(TableStore, LoadsEveryCatalogueTableFromItsFile) {
@@ -210,7 +208,6 @@ TEST(TableStoreInstance, OneStoreCreatedEmpty) {
 
 namespace {
 
-#if __has_include("inc/tables/RoleSkillTables.def")
 TEST_F(TableStore, SkillClassCountOverOneFamilyUpToALevel) {
     auto skill = [](int32_t id, int32_t needLevel, int32_t classCount) {
         return RecordBytes(684).i32(0, id).i32(162, needLevel).i32(466, classCount);
@@ -227,9 +224,7 @@ TEST_F(TableStore, SkillClassCountOverOneFamilyUpToALevel) {
     EXPECT_EQ(store_->findSkillClassCountById(1500, 100), 6);
     EXPECT_EQ(store_->findSkillClassCountById(9000, 100), 0);
 }
-#endif
 
-#if __has_include("inc/tables/ActivityRewardTables.def")
 TEST_F(TableStore, ActivityByRaidIdIsTheFirstListingIt) {
     auto activity = [](int32_t id, std::vector<int32_t> raids, int32_t declared) {
         RecordBytes r(1424);
@@ -258,7 +253,6 @@ TEST_F(TableStore, ActivityByRaidIdIsTheFirstListingIt) {
     EXPECT_EQ(store_->findActivityByRaidId(0), 6);   // a huge count stops at the record's end
     EXPECT_EQ(store_->findActivityByRaidId(-4), 0);
 }
-#endif
 
 TEST_F(TableStore, SearchesOnEmptyTablesFindNothing) {
     EXPECT_EQ(store_->findSkillClassCountById(2005, 30), 0);

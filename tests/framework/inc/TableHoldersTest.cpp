@@ -193,7 +193,6 @@ TEST_F(Holders, JewelHolderPrintsItsFailure) {
     EXPECT_EQ(h.maxSlotCount(1), 0);
 }
 
-#if __has_include("inc/tables/RoleSkillRecords.h")
 TEST_F(Holders, RoleAttributesAreKeyedBySecondField) {
     write("excelData/RoleAttrSet.bin", ints(20, {{1, 50}, {2, 40}, {3, 50}}));
     RoleAttrDataMap h;
@@ -207,6 +206,5 @@ TEST_F(Holders, RoleAttributesAreKeyedBySecondField) {
     EXPECT_EQ(h.loadData("excelData/None.bin"), -2);
     EXPECT_TRUE(h.getMap().empty());
 }
-#endif
 
 }  // namespace
