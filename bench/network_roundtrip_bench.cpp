@@ -71,6 +71,7 @@ void endpointRoundTrips(benchmark::State& state, bool randomPhase) {
     stepUntil([&] { return counter.connected; });
     LoginRequest login;
     login.set_channel(1);
+    login.set_raw_openid("bench");
     tool->send(1, login);
     stepUntil([&] { return counter.answers == 1; });
     if (counter.answers != 1) {

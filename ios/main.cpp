@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr const char* kRunAccount = "run-account";
+
 // The login flow against a game server, one step per answer, all on the main loop.
 class LoginFlow {
 public:
@@ -69,22 +71,29 @@ private:
     void onConnected(TEvent*) {
         state_ = State::Running;
         std::printf("game_client: connected; sending LoginRequest\n");
+        // The session values the login screens keep; the re-login after a drop reads them.
+        ServerTool* tool = ServerTool::getInstance();
+        tool->m_loginType = "1";
+        tool->m_openId = kRunAccount;
+        tool->m_rawOpenId = kRunAccount;
         LoginRequest request;
         request.set_channel(1);
-        request.set_openid("run-account");
-        request.set_key("");
-        request.set_source(ServerTool::getInstance()->getTovraAdChannelId());
-        request.set_raw_openid("run-account");
-        request.set_raw_sid("");
-        ServerTool::getInstance()->send(1, request);
+        request.set_openid(tool->m_openId);
+        request.set_key(tool->m_loginKey);
+        request.set_source(tool->getTovraAdChannelId());
+        request.set_raw_openid(tool->m_rawOpenId);
+        request.set_raw_sid(tool->m_sessionId);
+        tool->send(1, request);
     }
     void onLogin(TEvent* event) {
         const auto* answer = static_cast<const LoginAnswer*>(event->data);
         std::printf("game_client: LoginAnswer result %u\n", answer->result());
         if (answer->result() != 0) return fail();
         ServerTool::getInstance()->m_accountIdText = std::to_string(answer->openid());
+        ServerTool::getInstance()->m_loginAnswerPwd = answer->pwd();
+        // The role list is asked for with the account service's open id, not the answer's number.
         PlayerInfoRequest request;
-        request.set_openid(ServerTool::getInstance()->m_accountIdText);
+        request.set_openid(ServerTool::getInstance()->m_rawOpenId);
         std::printf("game_client: sending PlayerInfoRequest\n");
         ServerTool::getInstance()->send(3, request);
     }
@@ -111,7 +120,7 @@ private:
         request.set_playerid(playerId);
         request.set_platform(1);
         request.set_ad_channel(1);
-        request.set_open_id("run-account");
+        request.set_open_id(ServerTool::getInstance()->m_rawOpenId);
         request.set_channel("");
         std::printf("game_client: sending EnterGameRequest for role %llu\n", static_cast<unsigned long long>(playerId));
         ServerTool::getInstance()->send(9, request);

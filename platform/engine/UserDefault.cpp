@@ -120,7 +120,12 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
     if (!v) return defaultValue;
     if (*v == "true") return true;
     if (*v == "false") return false;
-    return defaultValue;
+    // A value stored as an integer reads as a phone's user defaults read it: non-zero is true.
+    errno = 0;
+    char* end = nullptr;
+    const long long n = std::strtoll(v->c_str(), &end, 10);
+    if (v->empty() || errno != 0 || *end != '\0') return defaultValue;
+    return n != 0;
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {

@@ -20,6 +20,7 @@
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
 #include "PlayerInfoAnswer.pb.h"
+#include "PlayerInfoRequest.pb.h"
 #include "comm/FrameKey.h"
 
 namespace {
@@ -244,6 +245,7 @@ void LocalGameServer::acceptOne(int listener) {
     std::lock_guard<std::mutex> lock(m_mutex);
     dropClientLocked();
     m_client = fd;
+    m_loginRawOpenId.clear();
     ++m_connections;
     m_changed.notify_all();
 }
@@ -307,6 +309,12 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             break;
         }
         case 1: {
+            LoginRequest request;
+            request.ParsePartialFromString(body);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_loginRawOpenId = request.raw_openid();
+            }
             LoginAnswer a;
             a.set_result(loginResult);
             a.set_openid(loginResult == 0 ? kAccountId : 0);
@@ -315,13 +323,18 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             break;
         }
         case 3: {
+            PlayerInfoRequest request;
+            request.ParsePartialFromString(body);
             PlayerInfoAnswer a;
-            a.set_result(0);
             std::vector<uint64_t> roles;
+            bool known;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                roles = m_roles;
+                // The role list belongs to the account service's open id of this link's login.
+                known = !m_loginRawOpenId.empty() && request.openid() == m_loginRawOpenId;
+                if (known) roles = m_roles;
             }
+            a.set_result(known ? 0 : kUnknownAccount);
             for (uint64_t r : roles) {
                 PlayerBaseInfo* p = a.add_playerinfo();
                 p->set_playerid(r);

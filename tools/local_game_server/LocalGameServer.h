@@ -16,7 +16,8 @@ class MessageLite;
 
 // A small game server on loopback for the tests and ./run. It speaks the real frame format
 // with framing code of its own (10-byte big-endian header, TEA under the key setting, CRC-32
-// of the body), answers heartbeats and the login flow (1 -> 2, 3 -> 4, 5 -> 6, 9 -> 10), and
+// of the body), answers heartbeats and the login flow (1 -> 2, 3 -> 4, 5 -> 6, 9 -> 10; the
+// role list only for the account service's open id that this link's login carried), and
 // can be told to misbehave: go silent, stop reading, close the link, damage, split or merge
 // frames. One client at a time: a new connection replaces the old one. Every method may be
 // called from any thread.
@@ -34,6 +35,8 @@ public:
 
     static constexpr uint32_t kAccountId = 4242;
     static constexpr uint64_t kFirstPlayerId = 10001;
+    // The role-list answer's result for an open id that is not the login's.
+    static constexpr uint32_t kUnknownAccount = 1;
 
     LocalGameServer();
     ~LocalGameServer();
@@ -112,5 +115,6 @@ private:
     std::string m_input;
     std::vector<Received> m_received;
     std::vector<uint64_t> m_roles;
+    std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;
 };

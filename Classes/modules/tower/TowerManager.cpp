@@ -7,7 +7,7 @@ namespace fightNS {
 
 void TowerManager::exitTowerBackToLogin() {
     TowerMediatorManager::getInstance()->releaseAll();
-    GameSceneManage::getInstance()->goToScene(SCENE_LOGIN, false);
+    GameSceneManage::getInstance()->goToScene(SCENE_LOGIN, true);
 }
 
 }  // namespace fightNS

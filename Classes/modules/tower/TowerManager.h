@@ -6,7 +6,8 @@ namespace fightNS {
 // city and its loading come with the main city.
 class TowerManager {
 public:
-    // Releases every town screen and switches to the login scene.
+    // Releases every town screen and switches to the login scene, built anew even when it is
+    // the current one.
     static void exitTowerBackToLogin();
 };
 

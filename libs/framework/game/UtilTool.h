@@ -11,6 +11,7 @@ namespace fightNS {
 class UtilTool {
 public:
     // Every answer handler passes the result codes it does not handle itself; nothing is shown.
+    // Loads the configuration tables when nothing has loaded them yet.
     static void logOutError(int code);
     // Whether `point` (world coordinates) lies in the node's content rectangle placed at the
     // node's world position less its anchor offset; scale and rotation are not applied. False

@@ -57,6 +57,7 @@ GameConfigData* GameConfigData::getInstance() {
 }
 
 int GameConfigData::loadData() {
+    m_loaded = true;
     m_GameConfigJson.initLoadConfig();
     int firstFailure = 0;
     for (const GameTableEntry& e : kCatalogue) {

@@ -48,6 +48,8 @@ public:
     // logged with its code, left empty and does not stop the others. 0 when all loaded, else
     // the code of the first that failed.
     int loadData();
+    // Whether loadData has run at least once.
+    bool hasLoaded() const { return m_loaded; }
 
     // The host-name table alone, at start-up; loadData does not reload it.
     int loadDNSData();
@@ -69,6 +71,9 @@ public:
 #define GAME_TABLE(order, File, Record, Holder) GAME_HOLDER_##Holder(Record) m_##File;
 #include "inc/tables/AllTables.inc"
 #undef GAME_TABLE
+
+private:
+    bool m_loaded = false;
 };
 
 }  // namespace fightNS

@@ -147,7 +147,7 @@ TEST_F(ServerLink, OnlyTheLoginRequestPassesTheGateThenFramesGoOutInOrder) {
     answers.listen(2);
     connect(bus);
     PlayerInfoRequest roles;
-    roles.set_openid("open");
+    roles.set_openid("raw");
     EXPECT_EQ(tool_->send(3, roles), 0);
     connectAndLogin(bus, answers);
     for (int i = 0; i < 3; ++i) EXPECT_GT(tool_->send(3, roles), 0);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/FileUtils.h"
 #include "engine/Node.h"
+#include "inc/GameConfigData.h"
 
 namespace {
 
@@ -36,6 +41,25 @@ INSTANTIATE_TEST_SUITE_P(Points, SpriteRect, ::testing::Values(
 
 TEST(SpriteRectNull, ANullNodeHoldsNothing) {
     EXPECT_FALSE(fightNS::UtilTool::isInTheSpriteRectGfunction(nullptr, cocos2d::Vec2(0, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+// In a fresh process, so that no other test has loaded the tables yet: exits with 0 when a
+// failed answer's code left the store loaded.
+[[noreturn]] void reportAnErrorBeforeAnyLoad() {
+    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(std::getenv("GAME_BINARY_DIR")) + "/sample_data/"});
+    fightNS::GameConfigData* store = fightNS::GameConfigData::getInstance();
+    if (store->hasLoaded() || store->m_MusicResSet.getCount() != 0) std::_Exit(2);
+    fightNS::UtilTool::logOutError(36);
+    std::_Exit(store->hasLoaded() && store->m_MusicResSet.getCount() > 0 ? 0 : 1);
+}
+
+TEST(LogOutError, LoadsTheTablesWhenNothingLoadedThemYet) {
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(reportAnErrorBeforeAnyLoad(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
