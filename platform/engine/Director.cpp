@@ -17,11 +17,29 @@
 namespace cocos2d {
 namespace {
 Director* g_director = nullptr;
+bool g_madeBefore = false;
+
+std::vector<void (*)()>& rebuildListeners() {
+    static std::vector<void (*)()> listeners;
+    return listeners;
 }
+}  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) g_director = new Director();
+    if (!g_director) {
+        g_director = new Director();
+        if (g_madeBefore) {
+            for (void (*callback)() : rebuildListeners()) callback();
+        }
+        g_madeBefore = true;
+    }
     return g_director;
+}
+
+void Director::addRebuildListener(void (*callback)()) {
+    std::vector<void (*)()>& listeners = rebuildListeners();
+    if (callback != nullptr && std::find(listeners.begin(), listeners.end(), callback) == listeners.end())
+        listeners.push_back(callback);
 }
 
 void Director::destroyInstance() {

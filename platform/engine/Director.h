@@ -27,6 +27,9 @@ public:
     static Director* getInstance();
     // Ends the scenes and frees the director, its scheduler and action manager (tests, exit).
     static void destroyInstance();
+    // `callback` runs each time a director is made after the first, once it is the instance:
+    // long-lived services that schedule themselves follow a rebuilt director (tests rebuild it).
+    static void addRebuildListener(void (*callback)());
 
     // The first scene; it enters at the next frame.
     void runWithScene(Scene* scene);

@@ -14,6 +14,9 @@ bool isNextFrame = false;
 
 EnterFrameManager::EnterFrameManager() {
     ensureScheduled();
+    cocos2d::Director::addRebuildListener([] {
+        if (enterFrameInstance != nullptr) enterFrameInstance->ensureScheduled();
+    });
 }
 
 void EnterFrameManager::ensureScheduled() {
@@ -32,9 +35,6 @@ EnterFrameManager* EnterFrameManager::getInstance() {
 EnterFrameCallSystem* EnterFrameManager::createCall() {
     if (enterFrameInstance == nullptr) {
         enterFrameInstance = new EnterFrameManager();
-    } else {
-        // A test may rebuild the director; the manager follows it.
-        enterFrameInstance->ensureScheduled();
     }
     EnterFrameCallSystem* enterFrameCall = enterFrameInstance->pool_.getObject();
     GAME_ASSERT(enterFrameCall->m_isFree == false);

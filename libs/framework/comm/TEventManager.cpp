@@ -30,10 +30,7 @@ TEventManager* TEventManager::getInstance() {
 
 TEventDispathcher* TEventManager::createEventDsipathcer() {
     TEventManager* manager = getInstance();
-    // Checked on every call rather than once: a test may rebuild the director.
-    if (!manager->scheduled_ || !cocos2d::Director::getInstance()->getScheduler()->isUpdateScheduled(manager)) {
-        manager->init();
-    }
+    if (!manager->scheduled_) manager->init();
     auto* dispatcher = new TEventDispathcher();
     manager->dispatchers_.push_back(dispatcher);
     return dispatcher;
@@ -45,6 +42,15 @@ void TEventManager::releaseEventDsipathcer(TEventDispathcher* dispatcher) {
 
 bool TEventManager::init() {
     cocos2d::Director::getInstance()->getScheduler()->scheduleUpdate(this, INT_MIN, false);
+    if (!scheduled_) {
+        // A test may rebuild the director; the purge follows it.
+        cocos2d::Director::addRebuildListener([] {
+            TEventManager* manager = getInstance();
+            if (!manager->scheduled_) return;
+            cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+            if (!scheduler->isUpdateScheduled(manager)) scheduler->scheduleUpdate(manager, INT_MIN, false);
+        });
+    }
     scheduled_ = true;
     return true;
 }
