@@ -1,3 +1,178 @@
 #include "modules/login/HostNameCache.h"
 
-bool hostname_resolved(char*) { return false; }
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include "comm/GameDebugger.h"
+#include "inc/GameConfigData.h"
+
+namespace fightNS {
+
+enum : int { kDnsRecording = 0, kDnsPending = 1, kDnsResolved = 2 };
+
+struct DnsCache::Shared {
+    Resolver resolver;
+    int pauseMs;
+    std::map<std::string, std::atomic<int>> entries;
+    std::atomic<bool> running{false};
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+};
+
+namespace {
+
+bool systemResolve(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+    const bool any = found != nullptr;
+    freeaddrinfo(found);
+    return any;
+}
+
+void dns_thread(std::shared_ptr<DnsCache::Shared> s) {
+    for (;;) {
+        bool allResolved = true;
+        for (auto& entry : s->entries) {
+            if (s->stop) break;
+            if (entry.second.load() == kDnsResolved) continue;
+            allResolved = false;
+            if (s->resolver(entry.first)) {
+                entry.second.store(kDnsRecording);
+                entry.second.store(kDnsResolved);
+            }
+        }
+        ++s->passes;
+        if (allResolved || s->stop) break;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(s->pauseMs);
+        while (!s->stop && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(s->pauseMs, 20)));
+        if (s->stop) break;
+    }
+    s->running = false;
+}
+
+DnsCache::Resolver& pendingResolver() {
+    static DnsCache::Resolver resolver;
+    return resolver;
+}
+
+}  // namespace
+
+DnsCache::DnsCache(Resolver resolver, int passPauseMs) : m_shared(std::make_shared<Shared>()) {
+    m_shared->resolver = resolver ? std::move(resolver) : Resolver(systemResolve);
+    m_shared->pauseMs = passPauseMs > 0 ? passPauseMs : 1;
+}
+
+DnsCache::~DnsCache() { m_shared->stop = true; }
+
+void DnsCache::add(const std::string& host, const std::string&) {
+    if (m_started) return;
+    m_shared->entries[host].store(kDnsPending);
+}
+
+void DnsCache::start() {
+    if (m_started) return;
+    m_started = true;
+    m_shared->running = true;
+    std::thread(dns_thread, m_shared).detach();
+}
+
+bool DnsCache::isResolved(const std::string& host) const {
+    auto it = m_shared->entries.find(host);
+    return it != m_shared->entries.end() && it->second.load() == kDnsResolved;
+}
+
+size_t DnsCache::size() const { return m_shared->entries.size(); }
+bool DnsCache::running() const { return m_shared->running; }
+int DnsCache::passes() const { return m_shared->passes; }
+
+DnsCache& dnsCache() {
+    static DnsCache* cache = new DnsCache(pendingResolver() ? pendingResolver() : nullptr);
+    return *cache;
+}
+
+void set_dns_resolver(DnsCache::Resolver resolver) { pendingResolver() = std::move(resolver); }
+
+}  // namespace fightNS
+
+void init_dns_cache() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const auto& table = fightNS::GameConfigData::getInstance()->m_DNSSet;
+    for (int i = 0; i < table.getCount(); ++i) {
+        const tagDNSSet& row = table.getData()[i];
+        const std::string host(row.host, strnlen(row.host, sizeof row.host));
+        const std::string ip(row.ip, strnlen(row.ip, sizeof row.ip));
+        add_dns_ip(host.c_str(), ip.c_str());
+    }
+    fightNS::dnsCache().start();
+}
+
+void add_dns_ip(const char* host, const char* presetAddress) {
+    fightNS::dnsCache().add(host != nullptr ? host : "", presetAddress != nullptr ? presetAddress : "");
+}
+
+bool hostname_resolved(const char* url) {
+    if (url == nullptr) return false;
+    std::string host, rest;
+    if (!adjust_hostname(url, host, rest)) return false;
+    remove_hostname_port(host);
+    return fightNS::dnsCache().isResolved(host);
+}
+
+namespace {
+
+constexpr size_t kPartLimit = 254;
+
+// `text` from `at` up to the first of `stops` or the end; npos-safe.
+size_t spanUntil(const std::string& text, size_t at, const char* stops) {
+    const size_t end = text.find_first_of(stops, at);
+    return (end == std::string::npos ? text.size() : end) - at;
+}
+
+}  // namespace
+
+bool adjust_hostname(const std::string& url, std::string& host, std::string& rest) {
+    host.clear();
+    rest.clear();
+    size_t at = 0;
+    // A scheme of 1 to 15 characters without ":" or line end, then "://", then a host part.
+    const size_t scheme = spanUntil(url, 0, "\n:");
+    if (scheme >= 1 && scheme <= 15 && url.compare(scheme, 3, "://") == 0 &&
+        spanUntil(url, scheme + 3, "\n/?") > 0)
+        at = scheme + 3;
+    const size_t hostLen = spanUntil(url, at, "\n/?");
+    if (hostLen == 0) return true;  // nothing filled: both parts stay empty
+    const size_t restLen = spanUntil(url, at + hostLen, "\n");
+    if (hostLen > kPartLimit || restLen > kPartLimit) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "host name cache: URL part longer than %zu characters refused",
+                              kPartLimit);
+        return false;
+    }
+    host = url.substr(at, hostLen);
+    rest = url.substr(at + hostLen, restLen);
+    return true;
+}
+
+std::optional<std::string> remove_hostname_port(std::string& host) {
+    const size_t colon = host.rfind(':');
+    if (colon == std::string::npos) return std::nullopt;
+    std::string port = host.substr(colon + 1);
+    host.erase(colon);
+    return port;
+}
+
+std::string adjust_url(const std::string& url) {
+    std::string host, rest;
+    if (!adjust_hostname(url, host, rest)) return "";
+    const std::optional<std::string> port = remove_hostname_port(host);
+    return port ? host + ":" + *port + rest : host + rest;
+}

@@ -10,6 +10,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "modules/login/HostNameCache.h"
 
 namespace fightNS {
 namespace {
@@ -39,6 +40,7 @@ void LoginScene::onSecneInit() {
     TimeTickManager::getInstance()->setTimeOut(kTableLoadDelayMs, [] {
         const int rc = GameConfigData::getInstance()->loadData();
         GameDebugger::sendLog("cocos2d-x debug info", 0, "configuration tables loaded: %d", rc);
+        init_dns_cache();
         GameMusicTool::loadCommonBGM();
     });
 }

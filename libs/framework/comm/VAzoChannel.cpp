@@ -1,5 +1,26 @@
 #include "comm/VAzoChannel.h"
 
+#include <mutex>
+
+namespace {
+std::mutex g_observerLock;
+VAzoChannel::Observer& observer() {
+    static VAzoChannel::Observer o;
+    return o;
+}
+}  // namespace
+
+void VAzoChannel::setObserver(Observer o) {
+    std::lock_guard<std::mutex> g(g_observerLock);
+    observer() = std::move(o);
+}
+
+VAzoChannel::Record VAzoChannel::deliver(Record record) {
+    std::lock_guard<std::mutex> g(g_observerLock);
+    if (observer()) observer()(record);
+    return record;
+}
+
 VAzoChannel* VAzoChannel::instance() {
     static VAzoChannel channel;  // stateless; the static is safe to create from either thread
     return &channel;

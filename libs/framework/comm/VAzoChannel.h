@@ -1,15 +1,20 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
 // The game's one facade for analytics events. Each call builds one record of string keys and
 // values with the event's numeric type under "type", and returns it; no analytics service is
-// attached, so nothing is delivered. Stateless: any thread may call it.
+// attached, so nothing is delivered beyond an observer the tests may set. Any thread may call it.
 class VAzoChannel {
 public:
     using Record = std::map<std::string, std::string>;
 
+    using Observer = std::function<void(const Record&)>;
+
     static VAzoChannel* instance();
+    // Sees every record built from now on; null detaches it.
+    static void setObserver(Observer observer);
 
     Record login(const std::string& accountId);
     Record onEnterGame(const std::string& accountType, const std::string& sex, const std::string& age,
@@ -32,6 +37,6 @@ public:
     Record heartbeatTimeout(const std::string& count, const std::string& time);
 
 private:
-    // Hands a finished record to the attached service; there is none.
-    Record deliver(Record record) { return record; }
+    // Hands a finished record to the attached observer; there is no service.
+    Record deliver(Record record);
 };

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace fightNS {
+
+// Where the HTTP side services live. Read once from the environment when first asked, so that
+// tests and ./run can aim the client at a local server:
+//   GAME_CGI_HOST, GAME_CGI_PORT            mail rewards, random names, gift codes
+//   GAME_FEEDBACK_HOST, GAME_FEEDBACK_PORT  feedback
+//   GAME_LIST_HOST, GAME_LIST_PORT          server list (first address), funnel monitor
+//   GAME_HOST_ROW1_PORT, GAME_HOST_ROW2_PORT  the ports of host-table rows 1 and 2
+// Hosts default to "127.0.0.1"; a port of 0 means the HTTP default (no port in the URL).
+struct HttpServiceSettings {
+    std::string cgiHost = "127.0.0.1";
+    int cgiPort = 0;
+    std::string feedbackHost = "127.0.0.1";
+    int feedbackPort = 8080;
+    std::string listHost = "127.0.0.1";
+    int listPort = 8080;
+    int hostRow1Port = 8080;
+    int hostRow2Port = 0;
+
+    static HttpServiceSettings& get();
+    // Reads the environment again (tests).
+    static void reload();
+    // "host" or "host:port".
+    static std::string hostWithPort(const std::string& host, int port);
+};
+
+}  // namespace fightNS

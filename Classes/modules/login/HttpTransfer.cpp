@@ -1,0 +1,107 @@
+#include "modules/login/HttpTransfer.h"
+
+#include "comm/GameDebugger.h"
+
+namespace fightNS {
+namespace {
+
+struct Sink {
+    std::string* body;
+    size_t limit;
+    bool tooLarge = false;
+};
+
+size_t appendChunk(char* data, size_t size, size_t count, void* target) {
+    Sink* sink = static_cast<Sink*>(target);
+    const size_t n = size * count;
+    if (sink->body->size() + n > sink->limit) {
+        sink->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    sink->body->append(data, n);
+    return n;
+}
+
+}  // namespace
+
+CURL* HttpTransfer::newHandle(long timeoutSeconds) {
+    CURL* h = curl_easy_init();
+    if (h == nullptr) return nullptr;
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_DEFAULT_PROTOCOL, "http");
+    if (timeoutSeconds > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT, timeoutSeconds);
+    return h;
+}
+
+HttpTransfer::Outcome HttpTransfer::get(CURL* handle, const std::string& url, std::string& body, size_t limit,
+                                        const char* what) {
+    Outcome out;
+    if (handle == nullptr) {
+        out.code = CURLE_FAILED_INIT;
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no HTTP handle", what);
+        return out;
+    }
+    Sink sink{&body, limit};
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendChunk);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    out.code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &out.status);
+    out.tooLarge = sink.tooLarge;
+    // The handle outlives this call: it must not keep a pointer into this frame.
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, nullptr);
+    if (out.tooLarge) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: reply longer than %zu bytes refused", what, limit);
+    } else if (!out.ok()) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: transfer failed, code %d, status %ld", what,
+                              static_cast<int>(out.code), out.status);
+    }
+    return out;
+}
+
+std::string HttpTransfer::percentEncode(const std::string& text) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string HttpTransfer::fillSlots(const std::string& format, const std::vector<std::string>& values) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char c = format[i + 1];
+            if (c == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if ((c == 's' || c == 'd') && next < values.size()) {
+                out += values[next++];
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+}  // namespace fightNS

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <curl/curl.h>
+
+namespace fightNS {
+
+// Blocking transfers of the HTTP side services, and the text helpers their URLs need.
+// Main thread only (the callers' handles are theirs).
+class HttpTransfer {
+public:
+    struct Outcome {
+        CURLcode code = CURLE_OK;
+        long status = 0;
+        bool tooLarge = false;
+        bool ok() const { return code == CURLE_OK; }
+    };
+
+    // A new easy handle limited to HTTP and HTTPS (a URL without a scheme is HTTP), with
+    // `timeoutSeconds` for the whole transfer when above 0. Null when libcurl has none to give.
+    static CURL* newHandle(long timeoutSeconds);
+
+    // Sets the URL, no-signal mode and a write function appending to `body` on `handle`, then
+    // performs the transfer. A status of 400 or more fails it; so does a body of more than
+    // `limit` bytes, of which nothing past the limit is kept. Options set earlier on the
+    // handle stay. Each failure gets one log line naming `what`, never the URL.
+    static Outcome get(CURL* handle, const std::string& url, std::string& body, size_t limit, const char* what);
+
+    // RFC 3986: every byte but letters, digits and "-._~" as "%XX".
+    static std::string percentEncode(const std::string& text);
+    // Replaces the "%s" and "%d" slots of `format`, left to right, with `values` (as they
+    // are); "%%" stands for "%". Slots without a value are left. Never a printf.
+    static std::string fillSlots(const std::string& format, const std::vector<std::string>& values);
+};
+
+}  // namespace fightNS
