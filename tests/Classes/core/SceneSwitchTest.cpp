@@ -85,11 +85,19 @@ TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(first->getTarget(), layer);
     EXPECT_TRUE(first->isVisiable());
+    // The first screen's view: released with its screen, so it leaves the layer.
+    ASSERT_EQ(layer->getChildrenCount(), 1u);
+    cocos2d::Node* firstView = layer->getChildren()[0];
+    firstView->retain();
     backToLogin();
     CMediator* second = login->getMediator(0, false);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisiable());
     EXPECT_EQ(login->count(), 1u);
+    EXPECT_EQ(firstView->getParent(), nullptr);
+    ASSERT_EQ(layer->getChildrenCount(), 1u);
+    EXPECT_NE(layer->getChildren()[0], firstView);
+    firstView->release();
 }
 
 struct TeardownCase {
