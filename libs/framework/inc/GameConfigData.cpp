@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/FileUtils.h"
+#include "inc/ResLoader.h"
 #include "inc/TableLog.h"
+#include "inc/tables/TableRecord.h"
 
 namespace fightNS {
 namespace {
@@ -49,6 +52,30 @@ static_assert(ordersValid(), "catalogue loading orders are 1 to 164, each used o
 
 std::string tablePath(const char* name) { return std::string(kTableDir) + name + kTableExt; }
 
+GameConfigData::HostNameHandOver& hostNameHandOver() {
+    static GameConfigData::HostNameHandOver handOver;
+    return handOver;
+}
+
+// Says what a loader code means, for the line of a table that failed.
+const char* loadFailureReason(int rc) {
+    switch (rc) {
+        case RES_ERR_READ: return "missing, empty or shorter than its head";
+        case RES_ERR_HEAD: return "head does not match the file (truncated or damaged)";
+        case RES_ERR_UNIT: return "records smaller than the client's";
+        case RES_ERR_BUFFER: return "extra bytes missing or no memory";
+        case RES_ERR_NAME: return "wrong table name";
+        case RES_ERR_NULL: return "no path";
+        default: return "unknown failure";
+    }
+}
+
+void logFailure(const char* name, const std::string& relative, int rc) {
+    const std::string full = cocos2d::FileUtils::getInstance()->fullPathForFilename(relative);
+    tableLog("table %s failed to load: %d, %s (%s)", name, rc, loadFailureReason(rc),
+             full.empty() ? relative.c_str() : full.c_str());
+}
+
 }  // namespace
 
 GameConfigData* GameConfigData::getInstance() {
@@ -61,18 +88,28 @@ int GameConfigData::loadData() {
     m_GameConfigJson.initLoadConfig();
     int firstFailure = 0;
     for (const GameTableEntry& e : kCatalogue) {
-        const int rc = e.load(*this, tablePath(e.name).c_str());
+        const std::string path = tablePath(e.name);
+        const int rc = e.load(*this, path.c_str());
         if (rc < 0) {
-            tableLog("table %s failed to load: %d", e.name, rc);
+            logFailure(e.name, path, rc);
             if (firstFailure == 0) firstFailure = rc;
         }
+    }
+    if (const HostNameHandOver& handOver = hostNameHandOver()) {
+        forEachRecord(m_DNSSet, [&](const tagDNSSet& row) {
+            handOver(recordText(row.host), recordText(row.ip));
+            return true;
+        });
     }
     return firstFailure;
 }
 
+void GameConfigData::setHostNameHandOver(HostNameHandOver handOver) { hostNameHandOver() = std::move(handOver); }
+
 int GameConfigData::loadDNSData() {
-    const int rc = m_DNSSet.loadData(tablePath("DNSSet").c_str());
-    if (rc < 0) tableLog("table DNSSet failed to load: %d", rc);
+    const std::string path = tablePath("DNSSet");
+    const int rc = m_DNSSet.loadData(path.c_str());
+    if (rc < 0) logFailure("DNSSet", path, rc);
     return rc;
 }
 

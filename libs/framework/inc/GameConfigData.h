@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "inc/GameConfigJson.h"
 #include "inc/ResJewelryMapTempete.h"
@@ -45,9 +47,14 @@ public:
     virtual ~GameConfigData() = default;
 
     // Reads the platform name, then every catalogue table in loading order. A failed table is
-    // logged with its code, left empty and does not stop the others. 0 when all loaded, else
-    // the code of the first that failed.
+    // logged with its path, code and reason, left empty and does not stop the others. Then
+    // every host-name row goes to the host-name hand-over, when one is set. 0 when all loaded,
+    // else the code of the first that failed.
     int loadData();
+
+    // Where loadData hands each (host, ip) row of the host-name table; unset hands nothing.
+    using HostNameHandOver = std::function<void(const std::string& host, const std::string& ip)>;
+    static void setHostNameHandOver(HostNameHandOver handOver);
     // Whether loadData has run at least once.
     bool hasLoaded() const { return m_loaded; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -135,6 +136,41 @@ TEST_F(TableStore, HostNameTableLoadsAloneAtStartUp) {
     ASSERT_EQ(store_->loadData(), 0);
     EXPECT_EQ(store_->m_DNSSet.getCount(), 2);
     EXPECT_NE(store_->m_DNSSet.getDataById(1), nullptr);
+}
+
+TEST_F(TableStore, HostNameRowsAreHandedOverAfterTheTablesLoad) {
+    writeAll(1);
+    write("excelData/DNSSet.bin",
+          table_writer::simpleTable(204, {RecordBytes(204).i32(0, 2).text(4, 100, "cgi.example.test").text(104, 100, "10.0.0.2"),
+                                          RecordBytes(204).i32(0, 1).text(4, 100, "list.example.test").text(104, 100, "10.0.0.1")}));
+    std::vector<std::string> handed;
+    GameConfigData::setHostNameHandOver([&](const std::string& host, const std::string& ip) {
+        // The tables are already loaded when the rows go over.
+        handed.push_back(host + "=" + ip + (store_->m_Chinese.getCount() == 1 ? "" : " early"));
+    });
+    ASSERT_EQ(store_->loadDNSData(), 0);
+    EXPECT_TRUE(handed.empty());  // start-up only loads the table
+    ASSERT_EQ(store_->loadData(), 0);
+    GameConfigData::setHostNameHandOver(nullptr);
+    EXPECT_EQ(handed, (std::vector<std::string>{"cgi.example.test=10.0.0.2", "list.example.test=10.0.0.1"}));
+    ASSERT_EQ(store_->loadData(), 0);
+    EXPECT_EQ(handed.size(), 2u);
+}
+
+TEST_F(TableStore, TruncatedTableIsOneLogLineWithPathAndReason) {
+    writeAll(2);
+    TableFile cut = fixtureFor(*builtIn()[5], 2);
+    cut.truncateTo = 140 + static_cast<int>(builtIn()[5]->recordSize);
+    write(tablePath(builtIn()[5]->name), cut);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(store_->loadData(), -3);
+    testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    const std::string line = std::string("table ") + builtIn()[5]->name + " failed to load: -3, head does not match the file "
+                             "(truncated or damaged) (" + path(tablePath(builtIn()[5]->name)) + ")";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
 }
 
 TEST_F(TableStore, MissingHostNameFileIsReported) {

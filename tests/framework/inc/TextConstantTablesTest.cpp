@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "TableTestSupport.h"
 #include "inc/GameConfigData.h"
+#include "inc/tables/TextConstantRecords.h"
 
 using fightNS::GameConfigData;
 using table_writer::RecordBytes;
@@ -171,5 +174,103 @@ TEST_F(TextConstantTables, MailTemplatesHostNamesAndHeldTables) {
     EXPECT_STREQ(store_.m_DNSSet.getDataById(1)->host, "servers.example.test");
     EXPECT_STREQ(store_.m_DNSSet.getDataById(1)->ip, "192.0.2.7");
 }
+
+// The reading rules of these tables, each case worked out from the rule by hand.
+struct RuleCase {
+    const char* name;
+    std::function<std::string(GameConfigData&)> actual;
+    std::string expected;
+};
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class TextConstantRules : public TextConstantTables, public ::testing::WithParamInterface<RuleCase> {
+protected:
+    void SetUp() override {
+        TextConstantTables::SetUp();
+        load(store_.m_RenameSet, "RenameSet", 12,
+             {RecordBytes(12).i32(0, 1).i32(4, 50).i32(8, 100), RecordBytes(12).i32(0, 40).i32(4, 80).i32(8, 200),
+              RecordBytes(12).i32(0, 90).i32(4, 99).i32(8, 300)});
+        load(store_.m_TipAttribute, "TipAttribute", 304,
+             {RecordBytes(304).i32(0, 2).text(4, 100, "Crit").text(104, 100, "+").text(204, 100, "%"),
+              RecordBytes(304).i32(0, 3).text(4, 100, "Attack")});
+        load(store_.m_NoticeTextSet, "NoticeTextSet", 190,
+             {RecordBytes(190).i32(0, 31).text(4, 150, "Hail %s, winner of %s!").i32(154, 1).i32(158, 4).i32(162, 9),
+              RecordBytes(190).i32(0, 32).text(4, 150, "%s%s").i32(154, 9).i32(158, 4).i32(162, 5),
+              RecordBytes(190).i32(0, 33).text(4, 150, "No parameters")});
+        load(store_.m_UISet, "UISet", 66,
+             {RecordBytes(66).i32(0, 20).i32(46, 10).i32(50, 0).i32(58, 7).i32(62, 3),
+              RecordBytes(66).i32(0, 21).i32(46, 10).i32(50, 500).i32(58, 0).i32(62, 3),
+              RecordBytes(66).i32(0, 12).i32(46, 1).i32(58, 0).i32(62, 0),
+              RecordBytes(66).i32(0, 22).i32(46, -1).i32(58, 0).i32(62, 0)});
+    }
+};
+
+std::string renamePrice(GameConfigData& s, int level) {
+    const tagRenameSet* r = fightNS::renameRowFor(s.m_RenameSet, level);
+    return r != nullptr ? std::to_string(r->diamonds) : "none";
+}
+
+std::string pieces(GameConfigData& s, int id, const std::vector<std::string>& parameters) {
+    std::string out;
+    for (const fightNS::NoticePiece& p : fightNS::noticePieces(*s.m_NoticeTextSet.getDataById(id), parameters)) {
+        out += p.parameter ? "[" + p.text + ":" + std::to_string(p.colorId) + "]" : "<" + p.text + ">";
+    }
+    return out;
+}
+
+std::string opens(GameConfigData& s, int id, int level, int vip, int days, bool friends = false,
+                  bool questAccepted = true) {
+    fightNS::UiOpenFacts f;
+    f.roleLevel = level;
+    f.vipLevel = vip;
+    f.daysSinceCreated = days;
+    f.friendsServiceOn = friends;
+    f.mainQuestAccepted = [questAccepted](int) { return questAccepted; };
+    return fightNS::isUiOpen(s.m_UISet.getDataById(id), f) ? "open" : "shut";
+}
+
+TEST_P(TextConstantRules, ReadAsTheScreensShowThem) { EXPECT_EQ(GetParam().actual(store_), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TextConstantRules,
+    ::testing::Values(
+        // (1, 50, 100) and (40, 80, 200): at 45 both hold, the later row wins.
+        RuleCase{"renameLaterRowWins", [](GameConfigData& s) { return renamePrice(s, 45); }, "200"},
+        RuleCase{"renameFirstRowAlone", [](GameConfigData& s) { return renamePrice(s, 39); }, "100"},
+        RuleCase{"renameUpperBoundHeld", [](GameConfigData& s) { return renamePrice(s, 80); }, "200"},
+        RuleCase{"renameInAGap", [](GameConfigData& s) { return renamePrice(s, 85); }, "none"},
+        RuleCase{"tipValueWithSuffix",
+                 [](GameConfigData& s) { return fightNS::tipAttributeValueText(*s.m_TipAttribute.getDataById(2), 1234); }, "12%"},
+        RuleCase{"tipValueWithoutSuffix",
+                 [](GameConfigData& s) { return fightNS::tipAttributeValueText(*s.m_TipAttribute.getDataById(3), 1234); }, "1234"},
+        RuleCase{"tipPercent",
+                 [](GameConfigData& s) { return fightNS::tipAttributePercentText(*s.m_TipAttribute.getDataById(2), 1234); },
+                 "+12.34%"},
+        RuleCase{"tipPercentWithoutPrefixOrSuffix",
+                 [](GameConfigData& s) { return fightNS::tipAttributePercentText(*s.m_TipAttribute.getDataById(3), 5); },
+                 "0.05"},
+        // Two "%s", colorCount 1: the first parameter in colour 4, the second in the label's.
+        RuleCase{"noticeColourCount", [](GameConfigData& s) { return pieces(s, 31, {"Ann", "the cup"}); },
+                 "<Hail >[Ann:4]<, winner of >[the cup:0]<!>"},
+        RuleCase{"noticeEmptyParameterSkipped", [](GameConfigData& s) { return pieces(s, 31, {"", "the cup"}); },
+                 "<Hail ><, winner of >[the cup:0]<!>"},
+        RuleCase{"noticeMissingParameter", [](GameConfigData& s) { return pieces(s, 31, {"Ann"}); },
+                 "<Hail >[Ann:4]<, winner of ><!>"},
+        // A colour count past the eight entries reads only the entries.
+        RuleCase{"noticeOnlyParameters", [](GameConfigData& s) { return pieces(s, 32, {"a", "b"}); }, "[a:4][b:5]"},
+        RuleCase{"noticeWithoutMarks", [](GameConfigData& s) { return pieces(s, 33, {"x"}); }, "<No parameters>"},
+        // openLevel 10, openVip 3, openDays 7.
+        RuleCase{"uiVipOpensAtOnce", [](GameConfigData& s) { return opens(s, 20, 10, 3, 0); }, "open"},
+        RuleCase{"uiNoVipWaitsSevenDays", [](GameConfigData& s) { return opens(s, 20, 10, 0, 6); }, "shut"},
+        RuleCase{"uiNoVipOpensOnTheSeventhDay", [](GameConfigData& s) { return opens(s, 20, 10, 0, 7); }, "open"},
+        RuleCase{"uiLevelStillNeeded", [](GameConfigData& s) { return opens(s, 20, 9, 3, 30); }, "shut"},
+        RuleCase{"uiZeroDaysOpenWithLevelAndQuest", [](GameConfigData& s) { return opens(s, 21, 10, 0, 0); }, "open"},
+        RuleCase{"uiQuestNotAccepted", [](GameConfigData& s) { return opens(s, 21, 10, 0, 0, false, false); }, "shut"},
+        RuleCase{"uiFriendsNeedTheService", [](GameConfigData& s) { return opens(s, 12, 5, 0, 0); }, "shut"},
+        RuleCase{"uiFriendsWithTheService", [](GameConfigData& s) { return opens(s, 12, 5, 0, 0, true); }, "open"},
+        // openLevel -1 is the largest level when compared unsigned.
+        RuleCase{"uiLevelComparedUnsigned", [](GameConfigData& s) { return opens(s, 22, 200, 0, 0); }, "shut"},
+        RuleCase{"uiMissingRow", [](GameConfigData& s) { return opens(s, 99, 200, 20, 100); }, "shut"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

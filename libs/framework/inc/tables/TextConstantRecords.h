@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 // Records of the text, constant and interface tables. Packed and copied raw from their files;
 // a text that fills its field carries no terminator, so readers stop at the field's end.
@@ -186,3 +189,48 @@ static_assert(offsetof(tagTipAttribute, suffix) == 204, "tagTipAttribute.suffix"
 static_assert(sizeof(tagRenameSet) == 12, "tagRenameSet");
 static_assert(sizeof(tagSendMailSet) == 274, "tagSendMailSet");
 static_assert(offsetof(tagSendMailSet, content) == 74, "tagSendMailSet.content");
+
+template <class T> class ResMapTempete;
+
+namespace fightNS {
+
+// The rename price at `level`: the last row in file order whose range holds the level (a later
+// row wins over an earlier one); null when none does.
+const tagRenameSet* renameRowFor(const ResMapTempete<tagRenameSet>& table, int level);
+
+// An attribute value as its caption row shows it: with a suffix, value / 100 then the suffix
+// ("%d%s"); without one, the value itself ("%d").
+std::string tipAttributeValueText(const tagTipAttribute& row, int value);
+// A percentage value: prefix, value / 100 with two decimals, suffix ("%s%.2f%s").
+std::string tipAttributePercentText(const tagTipAttribute& row, double value);
+
+// One label of a notice: a piece of template text, or a parameter. `colorId` is the ColorSet
+// row a parameter is drawn in; 0 keeps the label's colour (template text always does).
+struct NoticePiece {
+    std::string text;
+    bool parameter = false;
+    int colorId = 0;
+};
+// The labels of a notice in order: the template cut at each "%s", the i-th cut taking
+// parameter i (skipped when empty or missing), coloured by colorIds[i] while i < colorCount.
+// Empty pieces of template text make no label.
+std::vector<NoticePiece> noticePieces(const tagNoticeText& row, const std::vector<std::string>& parameters);
+
+// What decides whether a function is open for the player.
+struct UiOpenFacts {
+    int roleLevel = 0;
+    int vipLevel = 0;
+    // Calendar days since the day the role was created (0 on that day).
+    int daysSinceCreated = 0;
+    bool friendsServiceOn = false;
+    std::function<bool(int)> mainQuestAccepted;
+};
+// A function (UISet row) is open when its row exists, the level reaches openLevel, openQuest
+// (0 = none) is accepted, and the VIP level reaches openVip or openDays days have passed (level
+// and VIP compared unsigned). Function 12 (friends) also needs the friends service on.
+bool isUiOpen(const tagUISet* row, const UiOpenFacts& facts);
+
+// The function number of friends, which also needs its service.
+constexpr int kFriendsUiId = 12;
+
+}  // namespace fightNS
