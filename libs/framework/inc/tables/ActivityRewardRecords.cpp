@@ -150,4 +150,53 @@ bool clickGoldTenSum(const ResMapTempete<tagClickGoldCountSet>& table, int n, Cl
     return true;
 }
 
+std::vector<BundleGood> bundleEntriesOfJob(const tagCommonRewardSet& bundle, int job) {
+    std::vector<BundleGood> goods;
+    const int n = usedCount(bundle.count, 40);
+    for (int i = 0; i < n; ++i) {
+        const tagCommonRewardEntry& e = bundle.entries[i];
+        if (e.itemId != 0 && e.itemId / 10000 == job) goods.push_back({e.itemId, e.amount});
+    }
+    return goods;
+}
+
+namespace {
+
+template <class Row>
+void takePreviewRow(const Row& row, const TreasurePreviewTables& tables, int job, std::map<int, TreasurePreviewGroup>& groups) {
+    if (row.show != 1) return;
+    TreasurePreviewGroup& group = groups[tenActivityPreviewGroup(row.grade)];
+    group.group = tenActivityPreviewGroup(row.grade);
+    group.gradeValue = row.gradeValue;
+    if (row.rewardId > 0) {
+        if (const tagCommonRewardSet* bundle = tables.bundles.getDataById(row.rewardId)) {
+            for (const BundleGood& g : bundleEntriesOfJob(*bundle, job)) group.goods.push_back(g);
+        }
+    } else {
+        group.goods.push_back({row.itemId, 0});
+    }
+}
+
+}  // namespace
+
+std::vector<TreasurePreviewGroup> treasureHuntPreview(const TreasurePreviewTables& tables, bool goldHunt, int job) {
+    std::map<int, TreasurePreviewGroup> groups;
+    const auto take = [&](const auto& row) {
+        takePreviewRow(row, tables, job, groups);
+        return true;
+    };
+    if (goldHunt) {
+        forEachRecord(tables.gold, take);
+    } else {
+        forEachRecord(tables.diamond, take);
+    }
+    forEachRecord(tables.special, [&](const tagTenActivitySpecialSet& row) {
+        if ((row.pool == 1) == goldHunt) takePreviewRow(row, tables, job, groups);
+        return true;
+    });
+    std::vector<TreasurePreviewGroup> out;
+    for (auto& kv : groups) out.push_back(std::move(kv.second));
+    return out;
+}
+
 }  // namespace fightNS

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <vector>
 
 // Records of the activity and reward tables. Packed, copied raw from the files; `id` at
 // offset 0; reservedNN fields are bytes no reader touches.
@@ -326,5 +327,36 @@ bool clickGoldTenSum(const ResMapTempete<tagClickGoldCountSet>& table, int n, Cl
 
 // The preview group of a grade: grade / 10.
 inline int tenActivityPreviewGroup(int grade) { return grade / 10; }
+
+// One good a bundle or a preview shows.
+struct BundleGood {
+    int itemId;
+    int amount;  // 0 for an item shown without a bundle
+};
+
+// The used entries of a bundle that belong to `job` (item id / 10000 equals the job), in
+// bundle order; empty slots are skipped.
+std::vector<BundleGood> bundleEntriesOfJob(const tagCommonRewardSet& bundle, int job);
+
+// One group of the treasure-hunt preview: the goods of the rows whose grade / 10 is `group`,
+// and the gradeValue of the last of those rows.
+struct TreasurePreviewGroup {
+    int group = 0;
+    int gradeValue = 0;
+    std::vector<BundleGood> goods;
+};
+
+struct TreasurePreviewTables {
+    const ResMapTempete<tagTenActivityGoldSet>& gold;
+    const ResMapTempete<tagTenActivityDiamondSet>& diamond;
+    const ResMapTempete<tagTenActivitySpecialSet>& special;
+    const ResMapTempete<tagCommonRewardSet>& bundles;
+};
+
+// The preview of the gold hunt (or the diamond hunt): its own table, then the special rows of
+// its pool (1 = gold), each walked in file order taking the rows whose show is 1. A row with a
+// bundle (rewardId above 0) shows the bundle's entries for `job`, else its item. Groups in
+// ascending order.
+std::vector<TreasurePreviewGroup> treasureHuntPreview(const TreasurePreviewTables& tables, bool goldHunt, int job);
 
 }  // namespace fightNS

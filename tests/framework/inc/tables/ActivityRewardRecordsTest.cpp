@@ -77,7 +77,8 @@ void loadActivityTables() {
                  RecordBytes(136).i32(0, 4).i32(112, 5), RecordBytes(136).i32(0, 5).i32(112, 6),
                  RecordBytes(136).i32(0, 6).i32(112, 7)});
     g_dir->load(s.m_CommonRewardSet, "CommonRewardSet", 660,
-                {bundle(5, {10001, 10002, 70001}), bundle(6, {58001, 70002}), bundle(7, {10003})});
+                {bundle(5, {10001, 10002, 70001}), bundle(6, {58001, 70002}), bundle(7, {10003}),
+                 bundle(8, {10004, 0, 20001, 10005, 70001})});
     g_dir->load(s.m_EquipAttrSet, "EquipAttrSet", 372,
                 {RecordBytes(372).i32(0, 10001).i32(104, 2), RecordBytes(372).i32(0, 10002).i32(104, 0),
                  RecordBytes(372).i32(0, 10003).i32(104, 3)});
@@ -92,11 +93,16 @@ void loadActivityTables() {
     g_dir->load(s.m_TenActivityPriceSet, "TenActivityPriceSet", 12,
                 {RecordBytes(12).i32(0, 1).i32(8, 10000), RecordBytes(12).i32(0, 10).i32(8, 280)});
     g_dir->load(s.m_TenActivityGoldSet, "TenActivityGoldSet", 36,
-                {RecordBytes(36).i32(0, 1).i32(4, 0).i32(8, 70001).i32(20, 23).i32(28, 4).i32(32, 1)});
+                {RecordBytes(36).i32(0, 1).i32(4, 0).i32(8, 70001).i32(20, 23).i32(28, 4).i32(32, 1),
+                 RecordBytes(36).i32(0, 2).i32(4, 5).i32(8, 70009).i32(20, 25).i32(28, 9).i32(32, 1),
+                 RecordBytes(36).i32(0, 3).i32(8, 70004).i32(20, 10).i32(28, 1).i32(32, 0)});
     g_dir->load(s.m_TenActivityDiamondSet, "TenActivityDiamondSet", 48,
-                {RecordBytes(48).i32(0, 1).i32(4, 55).i32(20, 31).i32(28, 6).i32(32, 0)});
+                {RecordBytes(48).i32(0, 1).i32(4, 55).i32(20, 31).i32(28, 6).i32(32, 0),
+                 RecordBytes(48).i32(0, 2).i32(8, 70003).i32(20, 39).i32(28, 2).i32(32, 1)});
     g_dir->load(s.m_TenActivitySpecialSet, "TenActivitySpecialSet", 56,
-                {RecordBytes(56).i32(0, 1).i32(4, 1).i32(8, 0).i32(12, 70002).i32(24, 47).i32(32, 8).i32(36, 1)});
+                {RecordBytes(56).i32(0, 1).i32(4, 1).i32(8, 0).i32(12, 70002).i32(24, 47).i32(32, 8).i32(36, 1),
+                 RecordBytes(56).i32(0, 2).i32(4, 2).i32(12, 70009).i32(24, 31).i32(32, 5).i32(36, 1),
+                 RecordBytes(56).i32(0, 3).i32(4, 1).i32(12, 70005).i32(24, 12).i32(32, 3).i32(36, 2)});
     g_dir->load(s.m_TenActivityMazaiSet, "TenActivityMazaiSet", 76, {RecordBytes(76).i32(0, 3).i32(4, 1001)});
     g_dir->load(s.m_SignRewardSet, "SignRewardSet", 32, {RecordBytes(32).i32(0, 1)});
     g_dir->load(s.m_SpecialRewardSet, "SpecialRewardSet", 188, {RecordBytes(188).i32(0, 2)});
@@ -126,6 +132,27 @@ tagLevelGiftConfigSet giftSpan(int countMin, int countMax) {
 std::string hub(int tab) {
     std::string out;
     for (const auto& kv : fightNS::activityHubList(store().m_ActivitySet, tab)) out += str(kv.first) + ":" + str(kv.second->id) + ",";
+    return out;
+}
+
+std::string goods(const std::vector<fightNS::BundleGood>& list) {
+    std::string out;
+    for (const fightNS::BundleGood& g : list) out += (out.empty() ? "" : ",") + str(g.itemId) + "x" + str(g.amount);
+    return out;
+}
+
+std::string jobEntries(int bundleId, int job) {
+    return goods(fightNS::bundleEntriesOfJob(*store().m_CommonRewardSet.getDataById(bundleId), job));
+}
+
+std::string preview(bool goldHunt, int job) {
+    auto& s = store();
+    const fightNS::TreasurePreviewTables tables{s.m_TenActivityGoldSet, s.m_TenActivityDiamondSet, s.m_TenActivitySpecialSet,
+                                                s.m_CommonRewardSet};
+    std::string out;
+    for (const fightNS::TreasurePreviewGroup& g : fightNS::treasureHuntPreview(tables, goldHunt, job)) {
+        out += (out.empty() ? "" : ";") + str(g.group) + "(" + str(g.gradeValue) + "):" + goods(g.goods);
+    }
     return out;
 }
 
@@ -250,6 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                              str(g->gradeValue) + " show" + str(g->show);
                   },
                   "70001 group2 value4 show1"},
+        // Bundle 8 is 10004, an empty slot, 20001, 10005, 70001: item id / 10000 is the job.
+        FieldCase{"bundleEntriesOfJob1", [] { return jobEntries(8, 1); }, "10004x1,10005x1"},
+        FieldCase{"bundleEntriesOfJob2", [] { return jobEntries(8, 2); }, "20001x1"},
+        FieldCase{"bundleEntriesOfNoJob", [] { return jobEntries(8, 3); }, ""},
+        // Gold rows 1 (grade 23, item) and 2 (grade 25, bundle 5 of job 1) make group 2 with the
+        // last row's value 9; row 3 is not shown; special row 1 (pool 1, grade 47) makes group 4,
+        // special row 3 has show 2 and is left out.
+        FieldCase{"goldHuntPreview", [] { return preview(true, 1); }, "2(9):70001x0,10001x1,10002x1;4(8):70002x0"},
+        FieldCase{"goldHuntPreviewOtherJob", [] { return preview(true, 3); }, "2(9):70001x0;4(8):70002x0"},
+        // Diamond row 2 (grade 39) then special row 2 (pool 2, grade 31): one group 3.
+        FieldCase{"diamondHuntPreview", [] { return preview(false, 1); }, "3(5):70003x0,70009x0"},
         FieldCase{"diamondPreview",
                   [] {
                       const tagTenActivityDiamondSet* d = store().m_TenActivityDiamondSet.getDataById(1);
