@@ -1,19 +1,22 @@
 #include "ToolDataFile.h"
 
-#include <climits>
-
 #include "engine/FileUtils.h"
 
 namespace toolData {
 
 ReadResult parseToolData(const void* bytes, size_t size, google::protobuf::MessageLite& message,
-                         std::string* error) {
+                         std::string* error, EmptyInput empty) {
     message.Clear();
     if (size == 0 || bytes == nullptr) {
+        if (empty == EmptyInput::EmptyMessage) return ReadResult::Ok;
         if (error) *error = "no data";
         return ReadResult::NoData;
     }
-    if (size > static_cast<size_t>(INT_MAX) || !message.ParseFromArray(bytes, static_cast<int>(size))) {
+    if (size > kToolDataMaxBytes) {
+        if (error) *error = "larger than 64 MiB";
+        return ReadResult::Damaged;
+    }
+    if (!message.ParseFromArray(bytes, static_cast<int>(size))) {
         message.Clear();
         if (error) *error = "not a well-formed " + message.GetTypeName();
         return ReadResult::Damaged;
@@ -21,9 +24,10 @@ ReadResult parseToolData(const void* bytes, size_t size, google::protobuf::Messa
     return ReadResult::Ok;
 }
 
-ReadResult readToolDataFile(const std::string& path, google::protobuf::MessageLite& message, std::string* error) {
+ReadResult readToolDataFile(const std::string& path, google::protobuf::MessageLite& message, std::string* error,
+                            EmptyInput empty) {
     cocos2d::Data data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
-    ReadResult r = parseToolData(data.getBytes(), static_cast<size_t>(data.getSize()), message, error);
+    ReadResult r = parseToolData(data.getBytes(), static_cast<size_t>(data.getSize()), message, error, empty);
     if (r != ReadResult::Ok && error) *error = path + ": " + *error;
     return r;
 }

@@ -8,14 +8,22 @@ namespace toolData {
 
 enum class ReadResult { Ok, NoData, Damaged };
 
+// What zero bytes (a missing or empty file) are: absent data, or an empty message (as a role
+// file reads, which does not test the size first).
+enum class EmptyInput { NoData, EmptyMessage };
+
+// The largest buffer a parse accepts, as the runtime's total-bytes limit of 64 MiB.
+constexpr size_t kToolDataMaxBytes = size_t{64} << 20;
+
 // Reads `path` through the engine's file utilities and parses it into `message`. NoData for a
-// missing or empty file (readers that need data treat it as absent), Damaged when the bytes are
-// not a well-formed message; `message` is then cleared. `error` (optional) names the reason.
+// missing or empty file (readers that need data treat it as absent) unless `empty` makes it an
+// empty message, Damaged when the bytes are not a well-formed message or exceed 64 MiB;
+// `message` is then cleared. `error` (optional) names the reason.
 ReadResult readToolDataFile(const std::string& path, google::protobuf::MessageLite& message,
-                            std::string* error = nullptr);
+                            std::string* error = nullptr, EmptyInput empty = EmptyInput::NoData);
 
 // The same over bytes already in memory.
 ReadResult parseToolData(const void* bytes, size_t size, google::protobuf::MessageLite& message,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, EmptyInput empty = EmptyInput::NoData);
 
 }  // namespace toolData

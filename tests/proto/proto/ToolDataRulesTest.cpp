@@ -235,4 +235,40 @@ TEST_F(ToolDataFileRead, RefusesMissingEmptyAndDamagedFilesWithAReason) {
     EXPECT_EQ(role.acts(0).name(), "stand");
 }
 
+TEST_F(ToolDataFileRead, EmptyFileCanReadAsAnEmptyMessage) {
+    toolData::ERoleSetD role;
+    role.set_weight(5);
+    EXPECT_EQ(toolData::readToolDataFile(write("empty-role.mobile", ""), role, nullptr, toolData::EmptyInput::EmptyMessage),
+              toolData::ReadResult::Ok);
+    EXPECT_EQ(role.weight(), 0);
+    EXPECT_EQ(role.acts_size(), 0);
+    role.set_weight(5);
+    EXPECT_EQ(toolData::readToolDataFile(dir + "absent.mobile", role, nullptr, toolData::EmptyInput::EmptyMessage),
+              toolData::ReadResult::Ok);
+    EXPECT_EQ(role.weight(), 0);
+    // Damaged bytes stay damaged.
+    EXPECT_EQ(toolData::parseToolData("\x0a\xff", 2, role, nullptr, toolData::EmptyInput::EmptyMessage),
+              toolData::ReadResult::Damaged);
+}
+
+// A well-formed message of exactly `total` bytes: one unknown length-delimited field 1000
+// (a two-byte tag and a four-byte length before its payload).
+std::string messageOfSize(size_t total) {
+    const size_t payload = total - 6;
+    std::string out = "\xc2\x3e";
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(((payload >> (7 * i)) & 0x7F) | (i < 3 ? 0x80 : 0)));
+    out.append(payload, 'x');
+    return out;
+}
+
+TEST(ToolDataParse, BuffersOver64MiBFailToParse) {
+    toolData::ERoleSetD role;
+    std::string error;
+    const std::string limit = messageOfSize(size_t{64} << 20);
+    EXPECT_EQ(toolData::parseToolData(limit.data(), limit.size(), role, &error), toolData::ReadResult::Ok);
+    const std::string over = messageOfSize((size_t{64} << 20) + 1);
+    EXPECT_EQ(toolData::parseToolData(over.data(), over.size(), role, &error), toolData::ReadResult::Damaged);
+    EXPECT_EQ(error, "larger than 64 MiB");
+}
+
 }  // namespace
