@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CcbiWriter.h"
+#include "SampleBattleData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 #include "sound/BankManifest.h"
@@ -155,7 +156,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}}, error) &&
-           writeLoadingLayout(root, error) && copyFiles(root, error);
+           writeLoadingLayout(root, error) && writeSampleBattleData(root.string(), error) && copyFiles(root, error);
 }
 
 }  // namespace sample_data
