@@ -76,12 +76,25 @@ private:
         return ok;
     }
 
+    // Keeps the depth and the size of what is built within kMaxBehaviorTreeDepth and
+    // kMaxBehaviorTreeSlots, counting every expansion of a reference.
+    struct DepthGuard {
+        explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+        ~DepthGuard() { --depth_; }
+        int& depth_;
+    };
+
     template <class T>
     bool checkNode(const T& node, const char* /*parent*/) {
+        DepthGuard guard(depth_);
+        if (depth_ > kMaxBehaviorTreeDepth) return fail("tree nested deeper than " + std::to_string(kMaxBehaviorTreeDepth));
         if (node.nodetype() < kFirstBNodeKind || node.nodetype() > kLastBNodeKind)
             return fail("unknown node kind " + std::to_string(node.nodetype()));
         if (!checkAction(node)) return false;
         if (node.childrencount() < 0) return fail("negative child count");
+        slots_ += node.childrencount();
+        if (slots_ > kMaxBehaviorTreeSlots)
+            return fail("tree holds more than " + std::to_string(kMaxBehaviorTreeSlots) + " child slots");
         std::vector<bool> used(static_cast<size_t>(node.childrencount()), false);
         const char* where = "node";
         if (!checkChildren(node.actionnodes(), used, where) || !checkChildren(node.parallenodes(), used, where) ||
@@ -98,6 +111,8 @@ private:
     const BehaviorsSetD& file_;
     const std::function<bool(int)>& isRegistered_;
     std::vector<int> expanding_;
+    int depth_ = 0;
+    long long slots_ = 0;
 };
 
 }  // namespace

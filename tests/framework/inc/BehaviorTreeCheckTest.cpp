@@ -114,3 +114,73 @@ TEST(TreeCheckReuse, ATreeReferencedTwiceIsNoCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chain of `levels` sequences below the root of the first tree, each holding the next.
+void nest(BehaviorsSetD& file, int levels) {
+    SequenceBNodeSetD* node = root(file);
+    for (int i = 0; i < levels; ++i) {
+        node->set_childrencount(node->childrencount() + 1);
+        SequenceBNodeSetD* child = node->add_sequencenods();
+        child->set_nodetype(10004);
+        child->set_sortidx(node->childrencount() - 1);
+        node = child;
+    }
+}
+
+TEST(TreeCheckBounds, RefusesTreesNestedTooDeepThroughReferences) {
+    // Forty trees, each eight levels deep and ending in a reference to the next: 320 levels
+    // once expanded, although no single tree is deep.
+    BehaviorsSetD file;
+    for (int id = 1; id <= 40; ++id) {
+        BehaviorTreeSetD* tree = file.add_behaviortreesets();
+        tree->set_behaviorid(id);
+        tree->set_behaviorname("t" + std::to_string(id));
+        SequenceBNodeSetD* node = tree->mutable_rootnode();
+        node->set_nodetype(10004);
+        for (int level = 0; level < 7; ++level) {
+            node->set_childrencount(1);
+            node = node->add_sequencenods();
+            node->set_nodetype(10004);
+        }
+        if (id < 40) addReference(node, id + 1, 0);
+    }
+    std::string why;
+    EXPECT_FALSE(fightNS::checkBehaviorTree(file, file.behaviortreesets(0), registered, &why));
+    EXPECT_NE(why.find("nested deeper than 256"), std::string::npos) << why;
+    // The last trees alone stay within the bound: 8 levels per tree, 30 trees.
+    EXPECT_TRUE(fightNS::checkBehaviorTree(file, file.behaviortreesets(10), registered));
+}
+
+TEST(TreeCheckBounds, AcceptsTwoHundredLevelsAndRefusesAHugeChildCount) {
+    BehaviorsSetD deep = baseFile();
+    nest(deep, 200);
+    EXPECT_TRUE(fightNS::checkBehaviorTree(deep, deep.behaviortreesets(0), registered));
+
+    BehaviorsSetD wide = baseFile();
+    root(wide)->set_childrencount(2000000000);
+    std::string why;
+    EXPECT_FALSE(fightNS::checkBehaviorTree(wide, wide.behaviortreesets(0), registered, &why));
+    EXPECT_NE(why.find("more than 65536 child slots"), std::string::npos) << why;
+}
+
+TEST(TreeCheckBounds, CountsTheSlotsOfEveryExpansionOfAReference) {
+    // Tree k refers to tree k+1 twice: tree 1 expands 2^17 copies of the last tree.
+    BehaviorsSetD file;
+    for (int id = 1; id <= 18; ++id) {
+        BehaviorTreeSetD* tree = file.add_behaviortreesets();
+        tree->set_behaviorid(id);
+        SequenceBNodeSetD* node = tree->mutable_rootnode();
+        node->set_nodetype(10004);
+        if (id < 18) {
+            addReference(node, id + 1, 0);
+            addReference(node, id + 1, 1);
+        }
+    }
+    std::string why;
+    EXPECT_FALSE(fightNS::checkBehaviorTree(file, file.behaviortreesets(0), registered, &why));
+    EXPECT_NE(why.find("child slots"), std::string::npos) << why;
+}
+
+}  // namespace
