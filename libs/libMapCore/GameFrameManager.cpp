@@ -9,6 +9,10 @@ GameFrameManager::GameFrameManager() : m_call(EnterFrameManager::createCall()) {
     m_call->callBack = [this](float dt) { onEnterFrame(dt); };
 }
 
+GameFrameManager::~GameFrameManager() {
+    EnterFrameManager::releaseCall(m_call);
+}
+
 void GameFrameManager::onEnterFrame(float dt) {
     float value = dt * m_playRate;
     TMessage::getInstance()->sendMsg(kFrameMessage, &value);

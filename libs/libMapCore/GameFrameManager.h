@@ -12,6 +12,10 @@ public:
     static constexpr int kFrameMessage = 904;
 
     GameFrameManager();
+    // The process keeps its clock; a clock that goes (in tests) gives its callback back.
+    ~GameFrameManager();
+    GameFrameManager(const GameFrameManager&) = delete;
+    GameFrameManager& operator=(const GameFrameManager&) = delete;
 
     void onEnterFrame(float dt);
     void start();

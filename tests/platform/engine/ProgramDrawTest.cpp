@@ -118,6 +118,24 @@ TEST_F(EtcAlphaDrawTest, BatchNodeOfAnEtcTextureDrawsWithTheVariantOfTheMvpProgr
     EXPECT_TRUE(colorNear(pixel(44, 32), 255, 0, 0));
 }
 
+TEST_F(EtcAlphaDrawTest, MvpVariantMultipliesTheVertexColourWithUnitZeroUnderUnitOnesRedAsAlpha) {
+    director()->setClearColor(Color4F(1, 1, 1, 1));
+    file("white.pkm", testimages::pkm(4, 4, testimages::etcIndividualBlock(15, 15, 15, 15, 15, 15)));
+    file("white_alpha.pkm", testimages::pkm(4, 4, testimages::etcIndividualBlock(0, 0, 0, 15, 15, 15)));
+    SpriteBatchNode* batch = SpriteBatchNode::create("white.pkm");
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(batch->getTexture()->getAlphaTexture(), nullptr);
+    Sprite* s = Sprite::createWithTexture(batch->getTexture());
+    s->setColor(Color3B(0, 128, 255));
+    s->setScale(8);
+    s->setPosition(32, 32);
+    batch->addChild(s);
+    scene_->addChild(batch);
+    render();
+    EXPECT_TRUE(colorNear(pixel(44, 32), 0, 128, 255, 3));    // alpha 255: the vertex colour
+    EXPECT_TRUE(colorNear(pixel(20, 32), 253, 253, 253, 3));  // alpha 2/255: the white shows
+}
+
 TEST_F(EtcAlphaDrawTest, FrameChangeFromPngToEtcSwitchesToTheVariantProgramAndBack) {
     const std::string plainName = GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
     GLProgramCache* programs = GLProgramCache::getInstance();
