@@ -1,6 +1,8 @@
 #include "core/GameGlobal.h"
 
+#include "BattleServerData.h"
 #include "GameFrameManager.h"
+#include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
 #include "comm/GLProgramCreator.h"
@@ -9,17 +11,20 @@ namespace fightNS {
 namespace {
 
 // The services in the order they are created; each fills its slot. Services still to come
-// take their place in this order: entity manager, map manager, viewport, brain group, sync
-// record pools, fight record (and the entity holder nodes from the entity manager).
+// take their places: entity manager, map manager, viewport and brain group between the second
+// cache and the sync record pools, the fight record last (and the entity holder nodes from
+// the entity manager).
 void createBattleClock() { IMapInterFace::gameFrameManager = new GameFrameManager(); }
 void createResourceCache() { IMapInterFace::loadDataCache = new LoadDataCache(); }
 void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = new LoadDataCache(); }
+void createSyncRecordPools() { IBattleInterface::battleSyncStruct = new BattleServerData(); }
 
 using ServiceStep = void (*)();
 const ServiceStep kServiceOrder[] = {
     createBattleClock,
     createResourceCache,
     createSecondResourceCache,
+    createSyncRecordPools,
 };
 
 }  // namespace

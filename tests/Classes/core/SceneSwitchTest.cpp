@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "GameFrameManager.h"
+#include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapBehaviorManager.h"
 #include "comm/TMessage.h"
@@ -146,8 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackToLogin, ::testing::Values(
 
 TEST_F(SceneSwitch, BattleServicesAreCreatedOnce) {
     fightNS::GameFrameManager* first = fightNS::IMapInterFace::gameFrameManager;
+    fightNS::BattleServerData* pools = fightNS::IBattleInterface::battleSyncStruct;
+    ASSERT_NE(pools, nullptr);
     fightNS::st_GameGlobal::init();
     EXPECT_EQ(fightNS::IMapInterFace::gameFrameManager, first);
+    EXPECT_EQ(fightNS::IBattleInterface::battleSyncStruct, pools);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct tagSkillSet {
     int32_t damagePercent;
     int32_t maxHits;
     int32_t damageFlat;
-    char reserved490[4];
+    int32_t coolDown;  // milliseconds before the skill is ready again
     int32_t upgradeCost;
     char icon[150];
     int32_t damageRange;
@@ -210,6 +210,7 @@ TABLE_FIELD_AT(tagSkillSet, bindable, 474);
 TABLE_FIELD_AT(tagSkillSet, damagePercent, 478);
 TABLE_FIELD_AT(tagSkillSet, maxHits, 482);
 TABLE_FIELD_AT(tagSkillSet, damageFlat, 486);
+TABLE_FIELD_AT(tagSkillSet, coolDown, 490);
 TABLE_FIELD_AT(tagSkillSet, upgradeCost, 494);
 TABLE_FIELD_AT(tagSkillSet, icon, 498);
 TABLE_FIELD_AT(tagSkillSet, damageRange, 648);

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <list>
+
+namespace fightNS {
+
+class Entity;
+class EntityJudge;
+
+// The entities of the battle: the own player's fighter first, then every listed entity in the
+// order it was added. Reached through IBattleInterface::entityManager. Main thread only.
+class EntityManager {
+public:
+    // Sets the battle constants.
+    EntityManager();
+
+    // The active listed entity with that id, or null.
+    Entity* getEntityById(uint64_t id) const;
+    // Whether the judge carries the local player's id.
+    bool isPlayer(const EntityJudge* judge) const;
+    std::list<Entity*>& getEntityList() { return m_entityList; }
+
+    Entity* m_player = nullptr;
+    std::list<Entity*> m_entityList;
+};
+
+}  // namespace fightNS

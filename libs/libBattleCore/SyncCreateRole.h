@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "comm/PoolItem.h"
+
+namespace fightNS {
+
+// Another player's role to create.
+struct SyncCreateRole : public PoolItem {
+    uint64_t entityid = 0;
+    int32_t posx = 0;
+    int32_t posy = 0;
+    int32_t avatarid = 0;
+    int32_t camptype = 0;
+    int32_t reserved1 = 0;
+    int32_t reserved2 = 0;
+    int32_t job = 0;
+};
+
+}  // namespace fightNS
