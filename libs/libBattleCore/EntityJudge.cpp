@@ -79,6 +79,7 @@ void EntityJudge::reset() {
 }
 
 int EntityJudge::initByPlayerOtherInfo(st_OtherPlayerInfo* info) {
+    if (info == nullptr) return 0;
     m_ownerId = info->getId();
     m_attack = m_baseAttack = combatFinite(info->getAttack());
     m_crit = combatFinite(info->getCrit());

@@ -44,7 +44,8 @@ public:
     // Back to the empty state: numbers 0, crit damage 15000, generator seeded 1.0, no skills.
     void reset();
 
-    // A player role from its record; learns each of its 50 skills that has a table row.
+    // A player role from its record; learns each of its 50 skills that has a table row. 0 for
+    // no record.
     int initByPlayerOtherInfo(st_OtherPlayerInfo* info);
     // A monster from its row, scaled; level -1 takes the row's. Returns the AI interval, or 0
     // (nothing filled) without a row.

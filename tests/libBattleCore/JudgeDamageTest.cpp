@@ -182,14 +182,63 @@ TEST_F(JudgeDamage, ALearnedSkillWithARowRaisesItsPercentByOneAndAddsTheFlat) {
     EXPECT_EQ(hit(property(3000)), 7 + static_cast<int>(static_cast<double>(v * 1000.0f) * 1.51));
 }
 
-TEST_F(JudgeDamage, ALearnedSkillWhoseRowIsGoneDoesTheBase) {
+TEST_F(JudgeDamage, ALearnedSkillWhoseRowIsGoneDoesTheBaseAndDrawsOnlyTheCritical) {
     skills_ = {{3001, 150, 0, 7}};
     loadTables();
     arm(1000);
     attacker.initSkill(3001);
     skills_.clear();
     loadTables();
+    attacker.setSeed(61);
     EXPECT_EQ(hit(property(3000)), 1000);
+    ReferenceRand ref(61);
+    ref.next();
+    EXPECT_DOUBLE_EQ(attacker.m_rand.getRand(), ref.next());
+}
+
+TEST_F(JudgeDamage, AnUnlearnedSkillDrawsOnlyTheCritical) {
+    arm(1000);
+    attacker.setSeed(62);
+    hit(property(6000));
+    ReferenceRand ref(62);
+    ref.next();
+    EXPECT_DOUBLE_EQ(attacker.m_rand.getRand(), ref.next());
+}
+
+TEST_F(JudgeDamage, MissingFactorRecordsAreNeutralAndLoggedOncePerBattle) {
+    for (int id : {2, 3, 7, 36}) dropFormula(id);
+    loadTables();
+    arm(200);
+    target.m_defence = 200;
+    ::testing::internal::CaptureStderr();
+    int base = -1;
+    attacker.getDamage(200, 200, 1, base);
+    EXPECT_EQ(base, 100);  // factor 1.0
+    attacker.getDamage(200, 200, 2, base);
+    EXPECT_EQ(attacker.hitTrue(&target, 1, 1), 1);  // dodge 0, factor 1.0: lands
+    hit(property(5000));
+    hit(property(5000));
+    std::string log = ::testing::internal::GetCapturedStderr();
+    for (const char* id : {"constant 2 ", "constant 3 ", "constant 7 ", "constant 36 "}) {
+        const size_t first = log.find(id);
+        EXPECT_NE(first, std::string::npos) << id;
+        EXPECT_EQ(log.find(id, first + 1), std::string::npos) << id;
+    }
+    fightNS::combatFormulaNewBattle();
+    ::testing::internal::CaptureStderr();
+    attacker.getDamage(200, 200, 1, base);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("constant 36 "), std::string::npos);
+}
+
+TEST_F(JudgeDamage, TheCriticalFactorOfAJobOutsideTheEightIsNeutral) {
+    formula(3, {0, 0, 0, 0, 0, 0, 0, 0});  // no critical hit for jobs 1 to 8
+    loadTables();
+    attacker.m_crit = 10000;
+    attacker.setSeed(12);
+    EXPECT_EQ(attacker.critTrue(&target, 0, 4), 0);
+    attacker.setSeed(12);
+    EXPECT_EQ(attacker.critTrue(&target, 0, 0), 1);
 }
 
 TEST_F(JudgeDamage, AHenchmansDamageGoesToItsOwnerEntityWhenItExists) {

@@ -15,21 +15,23 @@ class JudgeInit : public JudgeTest {};
 TEST_F(JudgeInit, APlayerTakesItsRecordAndLearnsTheSkillsThatHaveRows) {
     skills_ = {{3001}, {4002}};
     loadTables();
+    // Attribute ids of the record: 1 max HP, 2 attack, 3 defence, 6 hit, 7 dodge, 8 crit,
+    // 10 crit damage, 24 / 25 damage add / reduce percent, 26 seed, 36 wing, 41 level, 42 job.
     fightNS::st_OtherPlayerInfo info;
     info.setId(9001);
-    info.setAttr(fightNS::ATTR_ATTACK, 120.5f);
-    info.setAttr(fightNS::ATTR_CRIT, 30);
-    info.setAttr(fightNS::ATTR_DEFENCE, std::numeric_limits<float>::quiet_NaN());
-    info.setAttr(fightNS::ATTR_DODGE, 15);
-    info.setAttr(fightNS::ATTR_HIT, std::numeric_limits<float>::infinity());
-    info.setAttr(fightNS::ATTR_MAX_HP, 500.9f);
-    info.setAttr(fightNS::ATTR_WING_ID, 3);
-    info.setAttr(fightNS::ATTR_LEVEL, 40);
-    info.setAttr(fightNS::ATTR_JOB, 3);
-    info.setAttr(fightNS::ATTR_RAND_SEED, 1234);
-    info.setAttr(fightNS::ATTR_CRIT_ATTACK, 18000);
-    info.setAttr(fightNS::ATTR_DAMAGE_ADD_PERCENT, 12);
-    info.setAttr(fightNS::ATTR_DAMAGE_REDUCE_PERCENT, 8);
+    info.setAttr(2, 120.5f);
+    info.setAttr(8, 30);
+    info.setAttr(3, std::numeric_limits<float>::quiet_NaN());
+    info.setAttr(7, 15);
+    info.setAttr(6, std::numeric_limits<float>::infinity());
+    info.setAttr(1, 500.9f);
+    info.setAttr(36, 3);
+    info.setAttr(41, 40);
+    info.setAttr(42, 3);
+    info.setAttr(26, 1234);
+    info.setAttr(10, 18000);
+    info.setAttr(24, 12);
+    info.setAttr(25, 8);
     info.m_skills[0] = 3001;
     info.m_skills[1] = 5001;  // no row: skipped
     info.m_skills[2] = 4002;
