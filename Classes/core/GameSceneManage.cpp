@@ -75,10 +75,10 @@ void GameSceneManage::goToScene(ScnenNameEnum id, bool force) {
     if (fightNS::IMapInterFace::gameFrameManager != nullptr) fightNS::IMapInterFace::gameFrameManager->playRateChange(1.0f);
     if (m_currentScene != nullptr) m_currentScene->removeAllChildren();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-    hub->m_isSceneReady = 0;
+    hub->sceneLoaded = false;
     if (entry->setsTownFlags) {
-        hub->m_isPreInTown = hub->m_isInTown;
-        hub->m_isInTown = entry->inTown ? 1 : 0;
+        hub->wasInTown = hub->inTown;
+        hub->inTown = entry->inTown;
     }
     m_currentScene = entry->build();
     const int oldId = m_currentSceneId;

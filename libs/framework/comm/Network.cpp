@@ -50,8 +50,9 @@ int64_t Network::nowSeconds() const {
 
 Network::Network(ServerTool* endpoint)
     : m_endpoint(endpoint), m_readArray{}, m_recvBuffer(kReadSize), m_sendBuffer(kReadSize) {
-    // Both made here, on the main thread, before the socket thread can ask for them.
-    fightNS::GameServerData::getInstance();
+    // Made here, on the main thread, before the socket thread can ask for it. The data hub is
+    // not: its models listen on this endpoint, so the socket thread reads the hub only once
+    // it is published.
     m_lastRecvTime.store(nowSeconds());
     m_socket.Init();
     m_enterFrame = EnterFrameManager::createCall();
@@ -158,7 +159,7 @@ void Network::waitForInput() {
     }
     if (ready == 0) {
         uint8_t count = m_heartbeatTime.load();
-        if (fightNS::GameServerData::getInstance()->m_heartbeatSwitch.load()) {
+        if (fightNS::GameServerData::heartbeatSwitchOn()) {
             count = static_cast<uint8_t>(count + 1);  // wraps from 255 to 0
             m_heartbeatTime.store(count);
         }

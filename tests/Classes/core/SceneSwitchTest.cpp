@@ -63,18 +63,18 @@ TEST_F(SceneSwitch, PlayRateIsResetOnEverySwitch) {
 }
 
 TEST_F(SceneSwitch, TownFlagsFollowTheScenes) {
-    hub()->m_isSceneReady = 1;
+    hub()->sceneLoaded = true;
     manager()->goToScene(SCENE_TOWER);
-    EXPECT_EQ(hub()->m_isSceneReady, 0);
+    EXPECT_FALSE(hub()->sceneLoaded);
     manager()->goToScene(SCENE_BATTLE);
-    EXPECT_EQ(hub()->m_isPreInTown, 1);
-    EXPECT_EQ(hub()->m_isInTown, 0);
+    EXPECT_TRUE(hub()->wasInTown);
+    EXPECT_FALSE(hub()->inTown);
     manager()->goToScene(SCENE_TOWER);
-    EXPECT_EQ(hub()->m_isPreInTown, 0);
-    EXPECT_EQ(hub()->m_isInTown, 1);
+    EXPECT_FALSE(hub()->wasInTown);
+    EXPECT_TRUE(hub()->inTown);
     manager()->goToScene(SCENE_CCBTEST);  // the layout test leaves both alone
-    EXPECT_EQ(hub()->m_isPreInTown, 0);
-    EXPECT_EQ(hub()->m_isInTown, 1);
+    EXPECT_FALSE(hub()->wasInTown);
+    EXPECT_TRUE(hub()->inTown);
 }
 
 TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
@@ -134,7 +134,7 @@ TEST_P(BackToLogin, TearsDownEachSceneKind) {
     EXPECT_EQ(login->getMediator(0, false)->isVisiable(), c.sceneAfter == SCENE_LOGIN);
     if (c.from == SCENE_TOWER) {
         EXPECT_FALSE(fightNS::AnnouncementMediator::isEnterGame);
-        EXPECT_EQ(hub()->m_isInTown, 1);
+        EXPECT_TRUE(hub()->inTown);
     }
 }
 

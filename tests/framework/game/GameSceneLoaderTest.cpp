@@ -197,11 +197,11 @@ TEST_F(LoaderTest, TipComesFromTheTableAndAnEmptyTableShowsNone) {
 
 TEST_F(LoaderTest, ConnectionEventWhileLoadingGoesBackToLogin) {
     open();
-    fightNS::GameServerData::getInstance()->m_isInTown = 0;
+    fightNS::GameServerData::getInstance()->inTown = false;
     int lost = 1;
     TMessage::getInstance()->sendMsg(906, &lost);
     EXPECT_EQ(arrivals_.backs, 1);
-    EXPECT_EQ(fightNS::GameServerData::getInstance()->m_isInTown, 1);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->inTown);
     mediator_->dispose();
     mediator_ = nullptr;
     TMessage::getInstance()->sendMsg(906, &lost);  // the screen is gone: nothing more

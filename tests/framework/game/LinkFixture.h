@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "game/ServerTool.h"
 #include "inc/Buffer.h"
+#include "support/TableRows.h"
 
 // Records what the endpoint dispatches under the ids it listens to (the body re-serialised,
 // since a dispatched message lives only during the call) and the frame in which it came.
@@ -152,4 +153,13 @@ protected:
 
     ServerTool* tool_ = nullptr;
     LocalGameServer server_;
+    // Entering the game reads the VIP function's row (29); out of reach for the test roles.
+    TableRows<tagUISet> uiRows_{fightNS::GameConfigData::getInstance()->m_UISet, {vipFunctionRow()}};
+
+private:
+    static tagUISet vipFunctionRow() {
+        tagUISet r = tableRow<tagUISet>(29);
+        r.openLevel = 1000;
+        return r;
+    }
 };

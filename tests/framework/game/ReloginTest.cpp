@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "ChatNotify.pb.h"
@@ -66,10 +67,13 @@ protected:
         return onLink(link);
     }
 
+    // The frames of `link` without heartbeats and without the requests the own player sends
+    // on every enter-game answer (the quest list, bag parts, wings, friends and so on).
     std::vector<LocalGameServer::Received> onLink(int link) const {
+        static const std::set<int> kEnterGameFollowUps = {90, 26, 145, 274, 293, 243, 619, 783, 792, 352, 190};
         std::vector<LocalGameServer::Received> out;
         for (const auto& r : server_.received()) {
-            if (r.connection == link && r.id != 0) out.push_back(r);
+            if (r.connection == link && r.id != 0 && kEnterGameFollowUps.count(r.id) == 0) out.push_back(r);
         }
         return out;
     }

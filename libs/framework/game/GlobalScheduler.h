@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+class EnterFrameCallSystem;
+
+namespace fightNS {
+
+// Counts the own player's stamina up between server updates: one point per regeneration
+// interval (formula row 13) up to the cap of the player's level (ExpSet), raised by rows 29
+// and 30 for the timed and lifetime recharge cards. At most one point a frame; 331 is posted
+// with a pointer to the value each time one is added. A level without an ExpSet row freezes
+// it. Created on first use, driven by a per-frame callback. Main thread only.
+class GlobalScheduler {
+public:
+    static constexpr int kStaminaChanged = 331;
+
+    GlobalScheduler();
+    static GlobalScheduler* getInstance();
+
+    // Stamina from the player record, then ticks.
+    void start();
+    void pause();
+    // Pauses and sets stamina to 0 (the own player is cleared).
+    void clear();
+    // Time left = |now - refresh time| modulo the whole interval (now taken as 32 bits).
+    void resetTimeInterval();
+    int getLeftTimeInterval() const { return static_cast<int>(m_timeLeft); }
+    int getStrength() const { return m_strength; }
+    void setStrength(int strength) { m_strength = strength; }
+
+    void globalUpdate(float dt);
+    float getInterval() const { return m_interval; }
+    bool isRunning() const;
+
+private:
+    EnterFrameCallSystem* m_call = nullptr;
+    uint64_t m_resetTime = 0;
+    float m_timeLeft = 0.0f;
+    float m_interval = 0.0f;
+    int m_strength = 0;
+};
+
+}  // namespace fightNS
