@@ -32,6 +32,10 @@ EnterFrameManager* EnterFrameManager::getInstance() {
     return enterFrameInstance;
 }
 
+void EnterFrameManager::followDirector() {
+    if (enterFrameInstance != nullptr) enterFrameInstance->ensureScheduled();
+}
+
 EnterFrameCallSystem* EnterFrameManager::createCall() {
     if (enterFrameInstance == nullptr) {
         enterFrameInstance = new EnterFrameManager();

@@ -28,6 +28,9 @@ public:
 
     // The manager, or null before the first createCall().
     static EnterFrameManager* getInstance();
+    // Schedules an existing manager on the current director again (a test that rebuilt the
+    // director calls it; createCall does it by itself).
+    static void followDirector();
 
     bool checkCanRun(EnterFrameCallSystem* call) const;
     void update(float dt);

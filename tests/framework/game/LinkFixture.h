@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LocalGameServer.h"
+#include "comm/EnterFrameManager.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -112,6 +113,9 @@ class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         tool_ = ServerTool::getInstance();
+        // The link's per-frame delivery may have been made under a director an earlier test
+        // replaced.
+        EnterFrameManager::followDirector();
         tool_->m_main_thread_id = std::this_thread::get_id();
         Network::setClock(&FakeSeconds::read);
         tool_->getNetwork()->setWriteTimeoutMs(Network::kDefaultWriteTimeoutMs);
