@@ -1,18 +1,13 @@
 // Loopback round trips of a small request and its answer (PlayerInfoRequest 3 -> answer 4)
-// against the local game server.
+// against the local game server, the endpoint and a plain socket side by side in one run.
 //   BM_EndpointRoundTrip: through ServerTool::send, the socket thread and the per-frame
-//     delivery, stepping the engine's main loop until the answer is dispatched. The socket
-//     thread writes only between its 20 ms input waits, so a request waits on average half a
-//     wait before it goes out.
-//     Back to back, each request is queued just after the thread began a new wait (the one
-//     that brought the answer), so it waits the whole 20 ms.
+//     delivery, stepping the engine's main loop back to back until the answer is dispatched.
+//     A queued send wakes the socket thread's input wait, so the request leaves at once.
 //   BM_EndpointRoundTripRandomPhase: the same, each request sent at a random moment (a pause
-//     of 0 to 20 ms outside the timing first), as a screen's requests are: half a wait on
-//     average.
+//     of 0 to 20 ms outside the timing first), as a screen's requests are.
 //   BM_PlainSocketRoundTrip: the same frames over a plain blocking socket with the server's
 //     own framing: the loopback and server cost without the client's machinery.
-// The difference of the two mean times is the latency the client adds, nearly all of it the
-// 20 ms wait.
+// The difference of the mean times is the latency the client adds; the goal is at most 1 ms.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>

@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -160,6 +161,22 @@ int CSocket::IsCanRecv() {
     const int r = poll(&p, 1, kInputWaitMs);
     if (r > 0) return 1;
     return r == 0 ? 0 : -1;
+}
+
+int CSocket::WaitInputOrWake(int wakeFd, int timeoutMs) {
+    if (fd_ < 0) return -10;
+    pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const int r = poll(p, wakeFd >= 0 ? 2 : 1, timeoutMs);
+    if (r < 0) return -1;
+    if (r == 0) return 0;
+    if (p[0].revents != 0) return 1;
+    eventfd_t count = 0;
+    eventfd_read(wakeFd, &count);
+    return 2;
+}
+
+void CSocket::Shutdown() {
+    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
 int CSocket::IsCanWrite(int timeoutMs) {

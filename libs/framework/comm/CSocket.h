@@ -35,6 +35,13 @@ public:
 
     // Waits at most 20 ms for input: 1 ready, 0 time passed, -1 the wait failed, -10 no socket.
     int IsCanRecv();
+    // Waits at most `timeoutMs` for input or for `wakeFd` (an event descriptor) to be
+    // signalled: 1 input ready, 2 woken (the descriptor's count is read back to zero), 0 time
+    // passed, -1 the wait failed, -10 no socket. Input wins over a wake-up.
+    int WaitInputOrWake(int wakeFd, int timeoutMs);
+    // Ends both directions of the link at once (the peer sees the close) but keeps the
+    // descriptor until Close(). Safe while another thread waits on the socket.
+    void Shutdown();
     // Waits at most `timeoutMs` (-1: without limit) until the socket can be written: 0
     // writable, 1 the time passed, -1 the wait failed, -10 no socket.
     int IsCanWrite(int timeoutMs = -1);

@@ -1,5 +1,8 @@
 #include "comm/Network.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -27,6 +30,12 @@ constexpr int kFirstHeartbeat = 25;
 constexpr int kHeartbeatEvery = 5;
 constexpr int kDropCount = 100;
 constexpr int64_t kDropSeconds = 20;
+constexpr int kInputWaitMs = 20;
+
+long long steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::atomic<Network::SecondsClock> g_clock{nullptr};
 
@@ -54,6 +63,7 @@ Network::Network(ServerTool* endpoint)
     // not: its models listen on this endpoint, so the socket thread reads the hub only once
     // it is published.
     m_lastRecvTime.store(nowSeconds());
+    m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     m_socket.Init();
     m_enterFrame = EnterFrameManager::createCall();
     m_enterFrame->callBack = [this](float dt) { onEnterFrameUpdate(dt); };
@@ -74,14 +84,28 @@ void Network::connnectSvr(const char* host, unsigned short port) {
 }
 
 int Network::sendBuf(char* data, int& n) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_sendBuffer.WriteData(data, n);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sendBuffer.WriteData(data, n);
+    }
+    wakeSocketThread();
     return n;
+}
+
+void Network::wakeSocketThread() {
+    if (m_wakeFd >= 0) eventfd_write(m_wakeFd, 1);
 }
 
 void Network::ConnectDown() {
     bool wasConnected = true;
-    if (m_connected.compare_exchange_strong(wasConnected, false)) m_lost.store(true);
+    if (!m_connected.compare_exchange_strong(wasConnected, false)) return;
+    m_lost.store(true);
+    {
+        // The peer sees the close now; the socket thread frees the descriptor at its next pass.
+        std::lock_guard<std::mutex> lock(m_socketMutex);
+        m_socket.Shutdown();
+    }
+    wakeSocketThread();
 }
 
 int Network::sendBuffIfNeeded() {
@@ -120,7 +144,15 @@ void Network::connectIfRequested() {
         host = m_host;
         port = m_port;
     }
-    if (m_socket.TimeConnect(host.c_str(), port, kConnectSeconds) == 0) {
+    int connected;
+    {
+        // A connect while connected replaces the link; the old one ends here, unreported.
+        std::lock_guard<std::mutex> lock(m_socketMutex);
+        m_connected.store(false);
+        m_socket.Close();
+        connected = m_socket.TimeConnect(host.c_str(), port, kConnectSeconds);
+    }
+    if (connected == 0) {
         {
             std::lock_guard<std::mutex> sendLock(m_mutex);
             std::lock_guard<std::mutex> bufferLock(g_netbuffer_lock);
@@ -129,6 +161,7 @@ void Network::connectIfRequested() {
         }
         m_endpoint->m_loginGate.store(false);
         m_endpoint->m_connectFailed.store(false);
+        m_endpoint->onNewLink();
         m_lastRecvTime.store(nowSeconds());
         // In this order: the main thread must never see the link before the buffers are clean.
         m_justConnected.store(true);
@@ -139,8 +172,24 @@ void Network::connectIfRequested() {
     }
 }
 
+// One input wait of 20 ms. A queued send wakes it and goes out at once; the wait then goes
+// on to the end of its 20 ms, so only a wait that saw no input counts as empty and the
+// heartbeat and drop rules keep their timing.
 void Network::waitForInput() {
-    const int ready = m_socket.IsCanRecv();
+    const long long deadline = steadyMs() + kInputWaitMs;
+    int ready;
+    for (;;) {
+        const long long left = deadline - steadyMs();
+        ready = m_socket.WaitInputOrWake(m_wakeFd, left > 0 ? static_cast<int>(left) : 0);
+        if (ready != 2) break;
+        const int written = sendBuffIfNeeded();
+        if (written < 0) {
+            GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 221, written, errno);
+            ConnectDown();
+            return;
+        }
+        if (!m_connected.load()) return;
+    }
     if (ready == 1) {
         std::memset(m_readArray, 0, sizeof m_readArray);
         const int n = m_socket.Recv(m_readArray, kReadSize, 0);
@@ -181,6 +230,10 @@ void Network::waitForInput() {
 
 void Network::socketThread() {
     for (;;) {
+        if (!m_connected.load() && m_socket.descriptor() >= 0) {
+            std::lock_guard<std::mutex> lock(m_socketMutex);
+            m_socket.Close();
+        }
         connectIfRequested();
         if (!m_connected.load()) {
             std::unique_lock<std::mutex> lock(m_addressMutex);

@@ -13,9 +13,9 @@ class EnterFrameCallSystem;
 class ServerTool;
 
 // The one TCP link to the game server. A detached socket thread connects on request, writes
-// what the endpoint queued, waits for input in 20 ms slices, appends input to the receive
-// buffer, sends heartbeats while the line is quiet and drops the link after a long silence
-// or any socket error. A per-frame callback on the main thread turns that into events on the
+// what the endpoint queued (at once: a queued send wakes the thread's input wait), waits for
+// input in 20 ms slices, appends input to the receive buffer, sends heartbeats while the line
+// is quiet and drops the link after a long silence or any socket error. A per-frame callback on the main thread turns that into events on the
 // global bus: NET_CONNECTED once after each connect, NET_DATA_BACK every frame with the
 // receive buffer, and the start of the re-login after a drop. Knows nothing of frames.
 // Created once by the endpoint and never destroyed.
@@ -48,13 +48,14 @@ public:
     // it up within a second. Clears the endpoint's connect-failed flag and starts the
     // per-frame callback.
     void connnectSvr(const char* host, unsigned short port);
-    // Appends `n` bytes to the send buffer under the network mutex; returns `n`.
+    // Appends `n` bytes to the send buffer under the network mutex and wakes the socket
+    // thread to write them; returns `n`.
     int sendBuf(char* data, int& n);
     // Socket thread: writes out what is queued. 0, or the negative result of a failed or
     // timed-out write (the queued bytes are then discarded).
     int sendBuffIfNeeded();
-    // Drops the link: connected false, lost true (once per link). The socket stays open
-    // until the next connect replaces it. Either thread.
+    // Drops the link: connected false, lost true (once per link). The socket is shut down at
+    // once, so the peer sees the close, and freed by the socket thread. Either thread.
     void ConnectDown();
     // Main thread, once per frame.
     void onEnterFrameUpdate(float dt);
@@ -72,6 +73,7 @@ private:
     void socketThread();
     void connectIfRequested();
     void waitForInput();
+    void wakeSocketThread();
     int64_t nowSeconds() const;
 
     ServerTool* m_endpoint;
@@ -80,6 +82,8 @@ private:
     CBuffer m_sendBuffer;
     std::mutex m_mutex;  // the network mutex: guards the send buffer
     CSocket m_socket;
+    std::mutex m_socketMutex;  // the descriptor's shutdown (either thread) against its replacement
+    int m_wakeFd = -1;         // event descriptor: a queued send or a drop ends the input wait
     EnterFrameCallSystem* m_enterFrame = nullptr;
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_lost{false};

@@ -91,6 +91,7 @@ void ServerTool::onDataBack(TEvent* event) {
         if (result == FrameCodec::Cut::Broken) {
             // No length to resynchronise on: throw the stream away and log in again.
             buffer->ResetData();
+            m_damagedInRow.store(0);
             lock.unlock();
             GameDebugger::sendLog(kLogTag, 0, "frame length below %d: link dropped",
                                   static_cast<int>(FrameCodec::kHeaderSize));
@@ -98,11 +99,22 @@ void ServerTool::onDataBack(TEvent* event) {
             return;
         }
         if (result == FrameCodec::Cut::Damaged) {
+            if (m_damagedInRow.fetch_add(1) + 1 >= kDamagedFramesToDrop) {
+                // Lengths that keep cutting garbage: the stream never finds a frame again.
+                buffer->ResetData();
+                lock.unlock();
+                m_damagedInRow.store(0);
+                GameDebugger::sendLog(kLogTag, 0, "%d frames in a row failed their CRC: link dropped",
+                                      kDamagedFramesToDrop);
+                m_network->ConnectDown();
+                return;
+            }
             buffer->RemoveData(static_cast<int>(cut.length));
             lock.unlock();
             GameDebugger::sendLog(kLogTag, 0, "frame of %d bytes failed its CRC: dropped", static_cast<int>(cut.length));
             return;
         }
+        m_damagedInRow.store(0);
         const int id = cut.id;
         char* message = nullptr;
         bool complete = false;

@@ -37,8 +37,13 @@ public:
     int sendHeartbeat();
     // The "net_data_back" listener: cuts, checks and dispatches every complete frame of the
     // receive buffer in arrival order. A frame with a bad CRC is removed and ends the round;
-    // a length below 10 cannot be resynchronised and drops the link.
+    // a length below 10, or the third damaged frame in a row, means the stream cannot be
+    // resynchronised: the buffer is emptied and the link dropped.
     void onDataBack(TEvent* event);
+    // Socket thread, on each new link: the damaged-frame count starts again.
+    void onNewLink() { m_damagedInRow.store(0); }
+
+    static constexpr int kDamagedFramesToDrop = 3;
     // Connects to the stored host and port (a port outside 1 to 65535 fails the connect); the
     // argument is not used.
     void connectServer(int);
@@ -79,6 +84,7 @@ private:
     Network* m_network = nullptr;
     std::mutex sendbuffer_lock;  // the shared frame buffer, the sequence counter, one queuing
     uint16_t m_sequence = 0;
+    std::atomic<int> m_damagedInRow{0};  // damaged frames since the last good one
     TEventHandle<ServerTool> m_dataBackHandle;
     std::bitset<65536> m_incompleteLogged;
     std::string m_adChannel;

@@ -253,4 +253,77 @@ TEST_F(Relogin, APeerThatStopsReadingIsDroppedInsteadOfFreezingTheThread) {
     server_.setReading(true);
 }
 
+std::string chat(uint16_t seq, const std::string& text, bool damaged) {
+    ChatNotify n;
+    n.set_chattype(1);
+    n.set_senderid(5);
+    n.set_sendername("s");
+    n.set_chatcontent(text);
+    n.set_viplv(0);
+    return LocalGameServer::makeFrame(25, seq, n.SerializeAsString(), damaged);
+}
+
+std::vector<std::string> chatTexts(const DispatchRecorder& got) {
+    std::vector<std::string> texts;
+    for (const auto& e : got.withId(25)) {
+        ChatNotify n;
+        n.ParsePartialFromString(e.body);
+        texts.push_back(n.chatcontent());
+    }
+    return texts;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Frames whose lengths cut garbage keep failing their CRC: the third in a row gives the stream
+// up like a length below the header, and nothing behind it is dispatched.
+TEST_F(Relogin, ThreeDamagedFramesInARowDropTheLinkAndLogInAgain) {
+    DispatchRecorder got;
+    got.listen(25);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(server_.sendRaw(chat(1, "bad1", true) + chat(2, "bad2", true) + chat(3, "bad3", true) +
+                                chat(4, "behind", false)));
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(occurrences(log, "in a row failed their CRC"), 1u);
+    EXPECT_EQ(server_.connections(), 2);
+    EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
+    EXPECT_TRUE(got.withId(25).empty());
+}
+
+// Damaged frames between good ones are only dropped: two in a row never lose the link.
+TEST_F(Relogin, DamagedFramesBetweenGoodOnesAreOnlyDropped) {
+    DispatchRecorder got;
+    got.listen(25);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    ASSERT_TRUE(server_.sendRaw(chat(1, "bad", true) + chat(2, "bad", true) + chat(3, "good1", false) +
+                                chat(4, "bad", true) + chat(5, "good2", false) + chat(6, "bad", true) +
+                                chat(7, "bad", true) + chat(8, "good3", false)));
+    ASSERT_TRUE(pump([&] { return got.withId(25).size() >= 3; }));
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(chatTexts(got), (std::vector<std::string>{"good1", "good2", "good3"}));
+    EXPECT_TRUE(tool_->getNetwork()->isConnected());
+    EXPECT_EQ(server_.connections(), 1);
+    EXPECT_TRUE(bus_.linkValues.empty());
+}
+
+// A link the client gives up is closed at once: the server sees the close although nobody
+// asks for a new connect.
+TEST_F(Relogin, AGivenUpStreamIsClosedAtOnce) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    ASSERT_TRUE(server_.sendRaw(header(9, std::string(30, 'z'))));
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    EXPECT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.hasClient(); }, 3000));
+    EXPECT_EQ(server_.connections(), 1);
+}
+
 }  // namespace
