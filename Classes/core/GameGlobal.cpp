@@ -5,18 +5,20 @@
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
+#include "MapManager.h"
 #include "comm/GLProgramCreator.h"
 
 namespace fightNS {
 namespace {
 
 // The services in the order they are created; each fills its slot. Services still to come
-// take their places: entity manager, map manager, viewport and brain group between the second
-// cache and the sync record pools, the fight record last (and the entity holder nodes from
-// the entity manager).
+// take their places: entity manager before the map manager, viewport and brain group between
+// the map manager and the sync record pools, the fight record last (and the entity holder
+// nodes from the entity manager).
 void createBattleClock() { IMapInterFace::gameFrameManager = new GameFrameManager(); }
 void createResourceCache() { IMapInterFace::loadDataCache = new LoadDataCache(); }
 void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = new LoadDataCache(); }
+void createMapManager() { IMapInterFace::mapManager = new MapManager(); }
 void createSyncRecordPools() { IBattleInterface::battleSyncStruct = new BattleServerData(); }
 
 using ServiceStep = void (*)();
@@ -24,6 +26,7 @@ const ServiceStep kServiceOrder[] = {
     createBattleClock,
     createResourceCache,
     createSecondResourceCache,
+    createMapManager,
     createSyncRecordPools,
 };
 

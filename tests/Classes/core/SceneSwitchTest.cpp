@@ -148,10 +148,13 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackToLogin, ::testing::Values(
 TEST_F(SceneSwitch, BattleServicesAreCreatedOnce) {
     fightNS::GameFrameManager* first = fightNS::IMapInterFace::gameFrameManager;
     fightNS::BattleServerData* pools = fightNS::IBattleInterface::battleSyncStruct;
+    fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
     ASSERT_NE(pools, nullptr);
+    ASSERT_NE(map, nullptr);
     fightNS::st_GameGlobal::init();
     EXPECT_EQ(fightNS::IMapInterFace::gameFrameManager, first);
     EXPECT_EQ(fightNS::IBattleInterface::battleSyncStruct, pools);
+    EXPECT_EQ(fightNS::IMapInterFace::mapManager, map);
 }
 
 }  // namespace
