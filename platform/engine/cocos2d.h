@@ -48,6 +48,7 @@
 #include "engine/MoveActions.h"
 #include "engine/Node.h"
 #include "engine/PoolManager.h"
+#include "engine/ProgressActions.h"
 #include "engine/ProgressTimer.h"
 #include "engine/QuadCommand.h"
 #include "engine/Random.h"

@@ -9,6 +9,7 @@
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
 #include "TableFileWriter.h"
+#include "engine/Image.h"
 #include "inc/GameConfigData.h"
 #include "sound/BankManifest.h"
 
@@ -126,6 +127,44 @@ bool writeLoadingLayout(const fs::path& root, std::string& error) {
     return true;
 }
 
+// The resource pack's unpacking screen: a 400 x 20 bar picture of its own colour (pure
+// orange, so a picture test tells the bar from the rest), the percentage and the version
+// labels the screen hides. The layout keeps the name the screen opens, picture ending and all.
+bool writeUnpackingLayout(const fs::path& root, std::string& error) {
+    const int w = 400, h = 20;
+    std::vector<unsigned char> pixels(static_cast<size_t>(w * h * 4));
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+        pixels[i + 1] = 128;
+        pixels[i + 2] = 0;
+        pixels[i + 3] = 255;
+    }
+    std::error_code ec;
+    fs::create_directories(root / "Loading", ec);
+    cocos2d::Image bar;
+    const fs::path barPath = root / "Loading" / "unpack_bar.png";
+    if (!bar.initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), w, h, 8) ||
+        !bar.saveToFile(barPath.string(), false)) {
+        error = "cannot write " + barPath.string();
+        return false;
+    }
+    ccbi::Document doc;
+    doc.root.className = "IndexUI";
+    doc.root.properties = {ccbi::contentSize(960, 640)};
+    ccbi::Node loading = child("CCSprite", "loading", 280, 100, 400, 20, 0.0f, 0.0f);
+    loading.properties.push_back(ccbi::prop(ccbi::Type::SpriteFrame, "displayFrame", {}, {"", "Loading/unpack_bar.png"}));
+    ccbi::Node percentage = child("CCLabelTTF", "percentage", 480, 150, 200, 30, 0.5f, 0.5f);
+    percentage.properties.push_back(ccbi::prop(ccbi::Type::Text, "string", {}, {"0%"}));
+    doc.root.children = {loading, percentage, child("CCLabelTTF", "ver_num", 880, 20, 120, 20, 0.5f, 0.5f),
+                         child("CCLabelTTF", "ver_num1", 880, 40, 120, 20, 0.5f, 0.5f)};
+    const fs::path path = root / "Loading" / "ToPlayTheGame.png";
+    if (!ccbi::writeCcbiFile(doc, path.string())) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
 bool copyFiles(const fs::path& root, std::string& error) {
     std::error_code ec;
     const fs::path from(SAMPLE_FILES_DIR);
@@ -156,7 +195,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}}, error) &&
-           writeLoadingLayout(root, error) && writeSampleBattleData(root.string(), error) && copyFiles(root, error);
+           writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
+           writeSampleBattleData(root.string(), error) && copyFiles(root, error);
 }
 
 }  // namespace sample_data

@@ -11,7 +11,6 @@ namespace {
 
 void log(const char* format, const char* text) { GameDebugger::sendLog("cocos2d-x debug info", 0, format, text); }
 
-void fail() { DecompressManager::precent = -2; }
 
 }  // namespace
 
@@ -22,11 +21,13 @@ int DecompressManager::startDecompress() {
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     const std::string pack = files->fullPathForFilename("res.jpg");
     const std::string target = files->getWritablePath() + "update/";
-    std::thread(decompressNow, pack, target).detach();
+    std::thread([pack, target] { decompressNow(pack, target, [](int p) { precent = p; }); }).detach();
     return 1;
 }
 
-void DecompressManager::decompressNow(const std::string& packPath, const std::string& targetDir) {
+void DecompressManager::decompressNow(const std::string& packPath, const std::string& targetDir,
+                                      const std::function<void(int)>& report) {
+    auto fail = [&] { report(-2); };
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->createDirectory(targetDir.substr(0, targetDir.size() - 1));
     const cocos2d::Data data = packPath.empty() ? cocos2d::Data() : files->getDataFromFile(packPath);
@@ -44,10 +45,7 @@ void DecompressManager::decompressNow(const std::string& packPath, const std::st
         log("DecompressManager : can not read file global info of %s\n", packPath.c_str());
         return fail();
     }
-    if (count == 0) {
-        precent = 100;
-        return;
-    }
+    if (count == 0) return report(100);
     if (!zip->first()) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "DecompressManager : can not read compressed file info\n");
         return fail();
@@ -84,14 +82,14 @@ void DecompressManager::decompressNow(const std::string& packPath, const std::st
                                       readError);
                 return fail();
             }
-            precent = static_cast<int>((i + 1) * 100 / count);
+            report(static_cast<int>((i + 1) * 100 / count));
         }
         if (i + 1 < count && !zip->next()) {
             GameDebugger::sendLog("cocos2d-x debug info", 0, "DecompressManager : can not read next file for decompressing\n");
             return fail();
         }
     }
-    precent = 100;
+    report(100);
 }
 
 std::string DecompressManager::basename(const std::string& path) {

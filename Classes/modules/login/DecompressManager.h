@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace fightNS {
@@ -15,8 +16,10 @@ public:
 
     // Resolves the pack and the target on the calling thread, then starts the thread. 1.
     static int startDecompress();
-    // The unpacking itself, on the calling thread (the thread runs this).
-    static void decompressNow(const std::string& packPath, const std::string& targetDir);
+    // The unpacking itself, on the calling thread, reporting each new progress value; the
+    // thread runs it with a report that stores into `precent`.
+    static void decompressNow(const std::string& packPath, const std::string& targetDir,
+                              const std::function<void(int)>& report);
     // The path up to its last "/" or "\\"; the path itself when it holds neither.
     static std::string basename(const std::string& path);
 };

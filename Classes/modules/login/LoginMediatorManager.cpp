@@ -1,5 +1,6 @@
 #include "modules/login/LoginMediatorManager.h"
 
+#include "modules/login/DecompressMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
 namespace fightNS {
@@ -7,6 +8,7 @@ namespace fightNS {
 CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
+        case 14: return new DecompressMediator();
         default: return nullptr;
     }
 }
