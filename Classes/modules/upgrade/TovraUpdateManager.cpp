@@ -60,11 +60,13 @@ int TovraUpdateManager::RequestUpdate() {
     GameDebugger::sendLog(kTag, 0, "%s, res: %d", "RequestUpdate", static_cast<int>(out.code));
     if (h != nullptr) curl_easy_cleanup(h);
     if (!out.ok()) return 0;
-    if (!announce(reply)) {
-        onUpdateSuccessd();
-        return 1;
-    }
-    return 2;
+    return readReply(reply);
+}
+
+int TovraUpdateManager::readReply(const std::string& reply) {
+    if (announce(reply)) return 2;
+    onUpdateSuccessd();
+    return 1;
 }
 
 bool TovraUpdateManager::announce(const std::string& reply) {

@@ -34,6 +34,9 @@ public:
     // 0 the check failed (no event), 1 no update needed (event 200 already posted), 2 an
     // update is announced.
     int RequestUpdate();
+    // What RequestUpdate does with a reply that arrived whole: 2 when it announces a version
+    // (kept, with the downloader set up), else 1 after posting 200.
+    int readReply(const std::string& reply);
 
     const std::string& getVfileVer() const { return m_localVersion; }
     const std::string& getRemoteVersion() const { return m_remoteVersion; }
