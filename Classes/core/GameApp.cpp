@@ -101,27 +101,51 @@ void GameApp::startAnnouncementWait() {
     call->start();
 }
 
+namespace {
+
+GameApp::StartUpStepWatch& stepWatch() {
+    static GameApp::StartUpStepWatch watch;
+    return watch;
+}
+
+void stepDone(const char* step) {
+    if (const GameApp::StartUpStepWatch& watch = stepWatch()) watch(step);
+}
+
+}  // namespace
+
+void GameApp::setStartUpStepWatch(StartUpStepWatch watch) { stepWatch() = std::move(watch); }
+
 void GameApp::init(cocos2d::Director*) {
     ServerTool::getInstance()->m_main_thread_id = std::this_thread::get_id();
+    stepDone("main thread");
 
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->addSearchPath(files->getWritablePath() + "update", true);
+    stepDone("search paths");
 
     registerOpacityImage();
+    stepDone("transparent frame");
 
     // Stops the program when the runtime does not match the headers the messages were built with.
     GOOGLE_PROTOBUF_VERIFY_VERSION;
 
     GameScreenAutoAdaptation::getInstance()->setLsSize(960, 640);
+    stepDone("design size");
 
     const cocos2d::ValueMap notify = files->getValueMapFromFile("notify/notify.config");
     auto it = notify.find("announcement");
     const std::string announcement = it != notify.end() ? it->second.asString() : "";
     s_announcementConfigName =
         announcementConfigName(announcement, fightNS::GameConfigData::getInstance()->m_GameConfigJson.getPlatformName());
+    stepDone("announcement name");
 
     delayCachefontWidth(25);
+    stepDone("glyph widths");
     fightNS::GameConfigData::getInstance()->loadDNSData();
+    stepDone("host names");
     startAnnouncementWait();
+    stepDone("announcement wait");
     GameSceneManage::getInstance()->goToScene(SCENE_LOGIN);
+    stepDone("login scene");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     // check, design size, announcement configuration name, glyph widths, host-name table,
     // the announcement wait, then the login scene.
     static void init(cocos2d::Director* director);
+    // Told the name of each step of init once it is done, in order; unset tells nothing.
+    using StartUpStepWatch = std::function<void(const char* step)>;
+    static void setStartUpStepWatch(StartUpStepWatch watch);
     static void setViewSize(cocos2d::GLView*) {}
     // The director's frame interval in seconds.
     static void setPlayRate(double seconds);

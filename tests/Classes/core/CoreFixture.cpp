@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/GameSceneManage.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
@@ -37,7 +38,19 @@ void CoreTest::startUp() {
     LoginSceneWatch watch;
     TEventHandle<LoginSceneWatch> h(&watch, &LoginSceneWatch::onLoginSceneSetUp);
     TMessage::getInstance()->listenMsg(12, h);
+    GameApp::setStartUpStepWatch([](const char* step) {
+        cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+        const std::vector<std::string>& paths = files->getSearchPaths();
+        startUpRecord().steps.push_back(StartUpRecord::Step{
+            step, ServerTool::getInstance()->m_main_thread_id == std::this_thread::get_id(),
+            !paths.empty() && paths.front().rfind(files->getWritablePath() + "update", 0) == 0,
+            cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage) != nullptr,
+            GameScreenAutoAdaptation::getInstance()->getLsSize().width == 960, !GameApp::getAnnouncementConfigName().empty(),
+            fightNS::GameConfigData::getInstance()->m_DNSSet.getCount() > 0,
+            GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN, EnterFrameManager::getInstance()->callCount()});
+    });
     GameApp::init(cocos2d::Director::getInstance());
+    GameApp::setStartUpStepWatch(nullptr);
     TMessage::getInstance()->removeMsg(12, h);
 
     // The wide character's row comes with the tables, which the login loads 120 ms later.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "comm/EnterFrameManager.h"
 #include "comm/TEvent.h"
@@ -23,6 +24,13 @@ struct StartUpRecord {
     int dnsRows = 0;
     int announcementStartsBefore5s = -1, announcementStartsAfter5s = -1, announcementStartsLater = -1;
     size_t fontCacheSize = 0;
+    // What was done after each step of init, in the order the steps ended.
+    struct Step {
+        std::string name;
+        bool mainThread, updatePathFirst, opacityFrame, designSize, announcementName, dnsRows, loginScene;
+        size_t frameCalls;
+    };
+    std::vector<Step> steps;
 };
 StartUpRecord& startUpRecord();
 

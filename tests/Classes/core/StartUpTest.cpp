@@ -44,6 +44,45 @@ TEST_F(StartUp, InitRunsItsStepsInOrderAndEndsInTheLoginScene) {
     EXPECT_EQ(GameApp::getAnnouncementConfigName(), "http://127.0.0.1/notice/config-default.json");
 }
 
+// Each step's effect appears when that step ends, not earlier, and stays.
+TEST_F(StartUp, EachStepTakesEffectInItsTurn) {
+    const auto& steps = startUpRecord().steps;
+    std::vector<std::string> names;
+    for (const auto& s : steps) names.push_back(s.name);
+    const std::vector<std::string> order = {"main thread", "search paths", "transparent frame", "design size", "announcement name",
+                                            "glyph widths", "host names", "announcement wait", "login scene"};
+    ASSERT_EQ(names, order);
+    using Step = StartUpRecord::Step;
+    const struct {
+        const char* effect;
+        bool Step::*done;
+        const char* step;
+    } effects[] = {{"main thread", &Step::mainThread, "main thread"},
+                   {"update path first", &Step::updatePathFirst, "search paths"},
+                   {"transparent frame", &Step::opacityFrame, "transparent frame"},
+                   {"design size", &Step::designSize, "design size"},
+                   {"announcement name", &Step::announcementName, "announcement name"},
+                   {"host-name rows", &Step::dnsRows, "host names"},
+                   {"login scene", &Step::loginScene, "login scene"}};
+    for (const auto& e : effects) {
+        size_t first = steps.size();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].*e.done) {
+                first = i;
+                break;
+            }
+        }
+        ASSERT_LT(first, steps.size()) << e.effect << " never happened";
+        EXPECT_EQ(steps[first].name, e.step) << e.effect;
+        for (size_t i = first; i < steps.size(); ++i) EXPECT_TRUE(steps[i].*e.done) << e.effect << " undone by " << steps[i].name;
+    }
+    // One frame call for the glyph widths, then one for the announcement wait.
+    const size_t before = steps[4].frameCalls;
+    EXPECT_EQ(steps[5].frameCalls, before + 1);
+    EXPECT_EQ(steps[6].frameCalls, before + 1);
+    EXPECT_EQ(steps[7].frameCalls, before + 2);
+}
+
 TEST_F(StartUp, OpacityImageIsTwoByTwoAndFullyTransparent) {
     cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(GameApp::kOpacityImage);
     ASSERT_NE(frame, nullptr);
