@@ -9,12 +9,15 @@
 #include <thread>
 
 #include "AppController.h"
+#include "comm/GLProgramCreator.h"
+#include "core/GameGlobal.h"
 #include "core/GameSceneManage.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/FrameCapture.h"
 #include "engine/Scene.h"
+#include "inc/GameConfigData.h"
 
 namespace {
 
@@ -34,6 +37,26 @@ std::string defaultDataDir() {
         path.erase(slash);
     }
     return path + "/sample_data/";
+}
+
+// False, with the reason on stderr, when the start-up tables or the game's programs failed.
+bool startUpDataLoaded() {
+    bool ok = true;
+    const fightNS::GameConfigData* tables = fightNS::GameConfigData::getInstance();
+    if (tables->lastDNSLoadResult() < 0) {
+        std::fprintf(stderr, "game_client: the host-name table failed to load (%d); see the log\n", tables->lastDNSLoadResult());
+        ok = false;
+    }
+    if (tables->hasLoaded() && tables->lastLoadResult() < 0) {
+        std::fprintf(stderr, "game_client: configuration tables failed to load (first failure %d); see the log\n",
+                     tables->lastLoadResult());
+        ok = false;
+    }
+    if (fightNS::st_GameGlobal::inited && !GLProgramCreator::allBuilt()) {
+        std::fprintf(stderr, "game_client: the game's GL programs failed to build; see the log\n");
+        ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -98,5 +121,6 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     std::printf("game_client: ran %u frames (%.2f s of game time at %.0f fps) in scene %d\n", director->getTotalFrames(),
                 director->getTotalTime(), 1.0 / director->getAnimationInterval(),
                 GameSceneManage::getInstance()->getCurrentSceneId());
-    return firstSceneFrame >= 0 && shotWritten && callerOk ? 0 : 1;
+    const bool dataOk = startUpDataLoaded();
+    return firstSceneFrame >= 0 && shotWritten && callerOk && dataOk ? 0 : 1;
 }

@@ -24,5 +24,6 @@ struct ClientRunHooks {
     bool needsWallTime = false;
 };
 
-// 0 when the first scene was shown, its picture written and the caller's work succeeded.
+// 0 when the first scene was shown, its picture written, the start-up tables and the game's
+// GL programs loaded, and the caller's work succeeded.
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks);

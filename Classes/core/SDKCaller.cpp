@@ -11,6 +11,7 @@
 #include "core/BuildSettings.h"
 #include "core/GameInterFaceHelper.h"
 #include "engine/FileUtils.h"
+#include "game/ServerTool.h"
 #include "shell/NSDictionary.h"
 #include "shell/UIAlertView.h"
 
@@ -32,19 +33,6 @@ std::string jsonOf(Fields fields) {
     }
     w.EndObject();
     return buffer.GetString();
-}
-
-// The "channel" member of the bundle's channel file; false when it is missing or unreadable.
-bool readChannel(std::string& channel) {
-    const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(SDKCaller::kAdChannelFile);
-    if (text.empty()) return false;
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) return false;
-    auto it = doc.FindMember("channel");
-    if (it == doc.MemberEnd() || !it->value.IsString()) return false;
-    channel = it->value.GetString();
-    return true;
 }
 
 }  // namespace
@@ -70,7 +58,7 @@ void SDKCaller::init(std::function<void()> startBlock) {
 
     ZVTrack::initWithAppKey(settings.trackingKey, std::string() + "_" + std::string());
     std::string channel;
-    if (readChannel(channel))
+    if (ServerTool::readAdChannelMember("channel", channel))
         sdk->dataEye(jsonOf({{"type", "init"}, {"channelId", channel}, {"appId", settings.analyticsAppId}}).c_str());
     else
         sdk->dataEye(jsonOf({{"type", "init"}, {"appId", settings.analyticsAppId}}).c_str());

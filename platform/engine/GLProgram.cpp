@@ -109,6 +109,7 @@ bool GLProgram::compileShader(unsigned int* shader, unsigned int type, const std
     std::vector<char> message(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(*shader, static_cast<GLsizei>(message.size()), nullptr, message.data());
     errorLog_ = message.data();
+    fault_ = type == GL_VERTEX_SHADER ? Fault::VertexCompile : Fault::FragmentCompile;
     log("GLProgram: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
         errorLog_.c_str());
     glDeleteShader(*shader);
@@ -123,6 +124,7 @@ bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fSh
     compiled_ = false;
     if (vertexSource_.empty() || fragmentSource_.empty()) {
         errorLog_ = "empty shader source";
+        fault_ = Fault::EmptySource;
         log("GLProgram: empty shader source; the program draws nothing");
         return false;
     }
@@ -160,6 +162,7 @@ bool GLProgram::link() {
         std::vector<char> message(static_cast<size_t>(length > 0 ? length : 1), '\0');
         glGetProgramInfoLog(program_, static_cast<GLsizei>(message.size()), nullptr, message.data());
         errorLog_ = message.data();
+        fault_ = Fault::Link;
         log("GLProgram: program does not link: %s", errorLog_.c_str());
         return false;
     }

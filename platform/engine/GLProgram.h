@@ -81,6 +81,9 @@ public:
     bool isLinked() const { return linked_; }
     // The compile or link message of the last failure ("" when none).
     const std::string& getErrorLog() const { return errorLog_; }
+    // Which part failed last, so a caller can name the file behind it.
+    enum class Fault { None, EmptySource, VertexCompile, FragmentCompile, Link };
+    Fault getFault() const { return fault_; }
     // The fragment source as compiled (after the marker step), for inspection.
     const std::string& getFragmentSource() const { return fragmentSource_; }
 
@@ -93,6 +96,7 @@ private:
     bool compiled_ = false;
     bool linked_ = false;
     std::string errorLog_;
+    Fault fault_ = Fault::None;
     std::string vertexSource_;
     std::string fragmentSource_;
     int builtinP_ = -1;

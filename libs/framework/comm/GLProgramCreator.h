@@ -14,10 +14,12 @@ public:
     static const char* COLOR_PERCENT_SPRITE;  // "COLOR_PERCENT_SPRITE", float uniform "colorpercent"
 
     // Reads both files whole through the search paths, compiles, links and updates the
-    // uniforms. A missing file gives an empty source: the engine logs the failed compile and
-    // the program draws nothing. Autoreleased.
+    // uniforms. A file that is missing, empty or does not compile is named on the log, and the
+    // program (not linked) draws nothing. Autoreleased.
     static cocos2d::GLProgram* createShader(const char* fragmentFile, const char* vertexFile);
 
     // Builds the four programs and adds them to the program cache.
     static void init();
+    // Whether the last init linked all four.
+    static bool allBuilt();
 };

@@ -3,6 +3,7 @@
 #include <google/protobuf/message_lite.h>
 #include <rapidjson/document.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "comm/FrameCodec.h"
@@ -22,17 +23,25 @@ constexpr const char* kAdChannelFile = "tovra/adChannel.png";
 constexpr const char* kLoginCgiFile = "login_cgi_name";
 constexpr const char* kDefaultLoginCgi = "cgi_game_login";
 
-// The string member `name` of the JSON object in `file`, or "" when there is none.
-bool readJsonString(const char* file, const char* name, std::string& out) {
+enum class JsonRead { Found, Absent, Damaged };
+
+// The string member `name` of the JSON object in `file`: Absent when the file or the member is
+// missing, Damaged when the file is not a JSON object or the member is not a string.
+JsonRead readJsonMember(const char* file, const char* name, std::string& out) {
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(file);
-    if (text.empty()) return false;
+    if (text.empty()) return JsonRead::Absent;
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) return false;
+    if (doc.HasParseError() || !doc.IsObject()) return JsonRead::Damaged;
     auto it = doc.FindMember(name);
-    if (it == doc.MemberEnd() || !it->value.IsString()) return false;
+    if (it == doc.MemberEnd()) return JsonRead::Absent;
+    if (!it->value.IsString()) return JsonRead::Damaged;
     out.assign(it->value.GetString(), it->value.GetStringLength());
-    return true;
+    return JsonRead::Found;
+}
+
+bool readJsonString(const char* file, const char* name, std::string& out) {
+    return readJsonMember(file, name, out) == JsonRead::Found;
 }
 
 }  // namespace
@@ -141,8 +150,21 @@ void ServerTool::connectServer(int) {
     m_network->connnectSvr(m_host.c_str(), valid ? static_cast<unsigned short>(m_port) : 0);
 }
 
+bool ServerTool::readAdChannelMember(const char* name, std::string& out) {
+    const JsonRead r = readJsonMember(kAdChannelFile, name, out);
+    if (r == JsonRead::Damaged) {
+        // Read again on every login; said once.
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true)) {
+            GameDebugger::sendLog(kLogTag, 0, "%s is damaged (not a JSON object with text members); the default channel is used",
+                                  kAdChannelFile);
+        }
+    }
+    return r == JsonRead::Found;
+}
+
 std::string ServerTool::getTovraAdChannelId() {
-    if (m_adChannel.empty()) readJsonString(kAdChannelFile, "adChannel", m_adChannel);
+    if (m_adChannel.empty()) readAdChannelMember("adChannel", m_adChannel);
     return m_adChannel;
 }
 

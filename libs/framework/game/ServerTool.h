@@ -51,6 +51,9 @@ public:
     // The advertising channel of "tovra/adChannel.png" (member "adChannel"); empty, and read
     // again next time, while the file or member is missing.
     std::string getTovraAdChannelId();
+    // The string member `name` of "tovra/adChannel.png"; false when the file or member is
+    // missing or the file is damaged. A damaged file is logged once per process.
+    static bool readAdChannelMember(const char* name, std::string& out);
     // The login-check program named in "login_cgi_name" (member "login_cgi"), else
     // "cgi_game_login"; read once.
     std::string getLoginCgiName();

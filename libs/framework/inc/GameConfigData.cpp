@@ -101,6 +101,7 @@ int GameConfigData::loadData() {
             return true;
         });
     }
+    m_loadResult = firstFailure;
     return firstFailure;
 }
 
@@ -110,6 +111,7 @@ int GameConfigData::loadDNSData() {
     const std::string path = tablePath("DNSSet");
     const int rc = m_DNSSet.loadData(path.c_str());
     if (rc < 0) logFailure("DNSSet", path, rc);
+    m_dnsLoadResult = rc < 0 ? rc : 0;
     return rc;
 }
 

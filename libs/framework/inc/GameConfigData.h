@@ -57,6 +57,9 @@ public:
     static void setHostNameHandOver(HostNameHandOver handOver);
     // Whether loadData has run at least once.
     bool hasLoaded() const { return m_loaded; }
+    // What the last loadData and loadDNSData returned (0 before they ran).
+    int lastLoadResult() const { return m_loadResult; }
+    int lastDNSLoadResult() const { return m_dnsLoadResult; }
 
     // The host-name table alone, at start-up; loadData does not reload it.
     int loadDNSData();
@@ -81,6 +84,8 @@ public:
 
 private:
     bool m_loaded = false;
+    int m_loadResult = 0;
+    int m_dnsLoadResult = 0;
 };
 
 }  // namespace fightNS

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "comm/GLProgramCreator.h"
@@ -63,6 +64,54 @@ TEST_F(GLProgramCreatorTest, MissingShaderFileGivesAProgramThatDoesNotLink) {
     cocos2d::GLProgram* p = GLProgramCreator::createShader("shader/none.fsh", "shader/CommonVecter.v");
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isLinked());
+}
+
+struct ShaderFault {
+    const char* name;
+    const char* fragment;
+    const char* vertex;
+    std::string line;  // what the log names
+};
+
+class ShaderFaults : public GLProgramCreatorTest, public ::testing::WithParamInterface<ShaderFault> {};
+
+// The file that failed is named with what is wrong with it, not the other file of the pair.
+TEST_P(ShaderFaults, NameTheFileAndWhatIsWrong) {
+    if (IsSkipped()) return;
+    const ShaderFault& c = GetParam();
+    file("empty.v", {});
+    const std::string junk = "this is not GLSL";
+    file("broken.v", testimages::Bytes(junk.begin(), junk.end()));
+    ::testing::internal::CaptureStderr();
+    cocos2d::GLProgram* p = GLProgramCreator::createShader(c.fragment, c.vertex);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->isLinked());
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(log.find("empty shader source"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShaderFaults,
+    ::testing::Values(
+        ShaderFault{"missingVertex", "shader/SpriteDefault.fsh", "shader/none.v",
+                    "vertex shader shader/none.v is missing; the program of shader/SpriteDefault.fsh draws nothing"},
+        ShaderFault{"emptyVertex", "shader/SpriteDefault.fsh", "empty.v", "vertex shader empty.v is empty;"},
+        ShaderFault{"vertexDoesNotCompile", "shader/SpriteDefault.fsh", "broken.v", "vertex shader broken.v does not compile: "},
+        ShaderFault{"missingFragment", "shader/none.fsh", "shader/CommonVecter.v",
+                    "fragment shader shader/none.fsh is missing;"},
+        ShaderFault{"fragmentDoesNotCompile", "broken.v", "shader/CommonVecter.v", "fragment shader broken.v does not compile: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GLProgramCreatorTest, InitSaysWhetherAllFourBuilt) {
+    if (IsSkipped()) return;
+    EXPECT_TRUE(GLProgramCreator::allBuilt());
+    // A vertex shader that stops compiling fails all four.
+    const std::string junk = "this is not GLSL";
+    std::filesystem::create_directories(dir_.path() + "/shader");
+    file("shader/CommonVecter.v", testimages::Bytes(junk.begin(), junk.end()));
+    GLProgramCreator::init();
+    EXPECT_FALSE(GLProgramCreator::allBuilt());
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The client program on a copy of the sample data, damaged as a case says: its exit code and
+// what it wrote to stderr.
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+class ClientExit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/client_exit_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        fs::copy(fs::path(GAME_TEST_BINARY_DIR) / "sample_data", root_ / "data", fs::copy_options::recursive);
+        fs::create_directories(root_ / "home");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    RunResult run() {
+        const fs::path client = fs::path(GAME_TEST_BINARY_DIR) / "ios" / "game_client";
+        const std::string command = "GAME_WRITABLE_ROOT='" + (root_ / "home").string() + "' '" + client.string() +
+                                    "' --realtime --seconds 0.5 --data '" + (root_ / "data").string() + "' --screenshot '" +
+                                    (root_ / "shot.png").string() + "' >/dev/null 2>'" + (root_ / "err.txt").string() + "'";
+        RunResult r;
+        const int status = std::system(command.c_str());
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(root_ / "err.txt");
+        r.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return r;
+    }
+    fs::path data(const char* relative) const { return root_ / "data" / relative; }
+
+    fs::path root_;
+};
+
+TEST_F(ClientExit, IntactDataRunsToAZeroExit) {
+    const RunResult r = run();
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+}
+
+TEST_F(ClientExit, ATruncatedTableFailsTheRunWithItsPath) {
+    const fs::path table = data("excelData/Chinese.bin");
+    ASSERT_GT(fs::file_size(table), 140u);
+    fs::resize_file(table, fs::file_size(table) - 1);
+    const RunResult r = run();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("configuration tables failed to load"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("table Chinese failed to load: -3, head does not match the file (truncated or damaged) (" +
+                            table.string() + ")"),
+              std::string::npos)
+        << r.errors;
+}
+
+TEST_F(ClientExit, AMissingVertexShaderFailsTheRunNamingTheFile) {
+    ASSERT_TRUE(fs::remove(data("shader/CommonVecter.v")));
+    const RunResult r = run();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("the game's GL programs failed to build"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("vertex shader shader/CommonVecter.v is missing"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find("empty shader source"), std::string::npos) << r.errors;
+}
+
+}  // namespace
