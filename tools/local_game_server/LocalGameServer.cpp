@@ -371,22 +371,29 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         case 9: {
             EnterGameRequest request;
             request.ParsePartialFromString(body);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_enteredRole = request.playerid();
+            }
             EnterGameAnswer a;
-            a.set_result(enterResult);
-            a.set_posx(100);
-            a.set_posy(200);
-            a.set_sceneid(1);
-            PlayerBaseInfo* p = a.mutable_playerinfo();
-            p->set_playerid(request.playerid());
-            p->set_name("role" + std::to_string(request.playerid()));
-            p->set_camptype(1);
-            p->set_master(0);
-            a.set_create_time(1700000000);
+            a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
             answer(10, a);
             break;
         }
-        default:
+        default: {
+            uint64_t role;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                role = m_enteredRole;
+            }
+            std::vector<std::string> frames;
+            for (const PlayerWorldAnswers::Frame& f : m_world.answer(id, body, role)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                frames.push_back(makeFrame(f.id, m_sequence++, f.body, f.damaged));
+            }
+            if (!frames.empty()) writeFrames(frames, WriteMode::Whole);
             break;
+        }
     }
 }
 

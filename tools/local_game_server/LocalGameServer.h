@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "PlayerWorld.h"
+
 namespace google {
 namespace protobuf {
 class MessageLite;
@@ -78,6 +80,9 @@ public:
     // The received frames of `id`.
     std::vector<Received> receivedWithId(uint16_t id) const;
 
+    // The own player's world and how its answers go out (see PlayerWorld.h).
+    PlayerWorldAnswers& playerWorld() { return m_world; }
+
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
     static std::string makeFrame(uint16_t id, uint16_t seq, const std::string& body, bool damageCrc = false);
     // Deciphers a whole frame; false when the length or the CRC is wrong.
@@ -115,6 +120,8 @@ private:
     std::string m_input;
     std::vector<Received> m_received;
     std::vector<uint64_t> m_roles;
+    PlayerWorldAnswers m_world;
+    uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;
 };

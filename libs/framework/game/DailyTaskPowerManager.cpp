@@ -22,6 +22,8 @@ DailyTaskPowerManager::DailyTaskPowerManager() {
     m_call->callBack = [this](float dt) { playTime(dt); };
 }
 
+DailyTaskPowerManager::~DailyTaskPowerManager() { EnterFrameManager::releaseCall(m_call); }
+
 DailyTaskPowerManager* DailyTaskPowerManager::getInstance() {
     return SingletonHolder<DailyTaskPowerManager>::Instance();
 }

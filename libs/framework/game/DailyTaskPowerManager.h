@@ -18,6 +18,9 @@ public:
     static constexpr float kCheckPeriod = 30.0f;
 
     DailyTaskPowerManager();
+    ~DailyTaskPowerManager();
+    DailyTaskPowerManager(const DailyTaskPowerManager&) = delete;
+    DailyTaskPowerManager& operator=(const DailyTaskPowerManager&) = delete;
     static DailyTaskPowerManager* getInstance();
 
     void addTask(int taskId);

@@ -29,6 +29,8 @@ GlobalScheduler::GlobalScheduler() {
     m_call->callBack = [this](float dt) { globalUpdate(dt); };
 }
 
+GlobalScheduler::~GlobalScheduler() { EnterFrameManager::releaseCall(m_call); }
+
 GlobalScheduler* GlobalScheduler::getInstance() { return SingletonHolder<GlobalScheduler>::Instance(); }
 
 void GlobalScheduler::start() {

@@ -15,6 +15,9 @@ public:
     static constexpr int kStaminaChanged = 331;
 
     GlobalScheduler();
+    ~GlobalScheduler();
+    GlobalScheduler(const GlobalScheduler&) = delete;
+    GlobalScheduler& operator=(const GlobalScheduler&) = delete;
     static GlobalScheduler* getInstance();
 
     // Stamina from the player record, then ticks.

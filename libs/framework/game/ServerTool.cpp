@@ -14,6 +14,7 @@
 #include "comm/SingletonHolder.h"
 #include "comm/TEvent.h"
 #include "engine/FileUtils.h"
+#include "game/GameServerData.h"
 #include "inc/Buffer.h"
 
 namespace {
@@ -91,6 +92,8 @@ void ServerTool::logIncompleteOnce(int id) {
 void ServerTool::onDataBack(TEvent* event) {
     CBuffer* buffer = static_cast<CBuffer*>(event->data);
     if (buffer == nullptr) return;
+    // The data hub's models listen on this endpoint: they exist before a frame is dispatched.
+    fightNS::GameServerData::getInstance();
     std::unique_lock<std::mutex> lock(g_netbuffer_lock);
     while (buffer->GetDataLen() >= static_cast<int>(FrameCodec::kHeaderSize)) {
         FrameCodec::CutFrame cut;

@@ -1,0 +1,168 @@
+#include "PlayerWorld.h"
+
+#include <functional>
+
+#include "CommonAnswer.pb.h"
+#include "EnterGameAnswer.pb.h"
+#include "GetUserDetailAnswer.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
+#include "PlayerAttrByIdRequest.pb.h"
+#include "QuestListAnswer.pb.h"
+#include "TenContinuousActiveListAnswer.pb.h"
+#include "VipGetFlagAnswer.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+using Builder = std::function<std::string(const PlayerWorld&, const std::string& request, uint64_t playerId)>;
+
+std::string questList(const PlayerWorld& w, const std::string&, uint64_t) {
+    QuestListAnswer a;
+    a.set_result(0);
+    for (const PlayerWorld::Quest& q : w.quests) {
+        QuestData* d = a.add_questentry();
+        d->set_id(q.id);
+        d->set_state(q.state);
+        d->set_progress(q.progress);
+    }
+    QuestData* elite = a.mutable_eliteentry();
+    elite->set_id(0);
+    elite->set_state(0);
+    elite->set_progress(0);
+    return bytesOf(a);
+}
+
+std::string attributes(const PlayerWorld& w, const std::string& request, uint64_t playerId) {
+    PlayerAttrByIdRequest r;
+    r.ParsePartialFromString(request);
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(r.has_playerid() ? r.playerid() : playerId);
+    for (uint32_t id : r.attrid()) {
+        auto it = w.attrs.find(id);
+        PlayerAttr* attr = a.add_attr();
+        attr->set_id(id);
+        attr->set_value(it == w.attrs.end() ? 0.0f : static_cast<float>(it->second));
+    }
+    return bytesOf(a);
+}
+
+std::string tenDrawInfo(const PlayerWorld& w, const std::string&, uint64_t) {
+    TenContinuousActiveListAnswer a;
+    a.set_result(0);
+    a.set_glod_count(0);
+    a.set_glod_ts(0);
+    a.set_diamond_ts(0);
+    a.set_propnum(0);
+    a.set_luckyid(w.luckyId);
+    a.set_frist(w.tenDrawFirst);
+    a.set_reset_time(0);
+    a.set_lucky_value(0);
+    return bytesOf(a);
+}
+
+std::string rechargeFlags(const PlayerWorld& w, const std::string&, uint64_t) {
+    VipGetFlagAnswer a;
+    a.set_result(0);
+    a.set_flag(0);
+    a.set_totaldiamond(0);
+    for (uint32_t id : w.rechargeIds) a.add_idlist(id);
+    a.set_rewardflag(0);
+    a.set_ts(w.rechargeTs);
+    return bytesOf(a);
+}
+
+std::string competitionPlayer(const PlayerWorld& w, const std::string&, uint64_t) {
+    GetUserDetailAnswer a;
+    a.set_result(0);
+    PlayerBaseInfo* info = a.mutable_info();
+    info->set_playerid(20002);
+    info->set_name(w.competitionPlayerName);
+    info->set_camptype(0);
+    info->set_master(0);
+    return bytesOf(a);
+}
+
+// What this area answers, by request id. Requests entering the game sends whose models are
+// not kept yet (bag parts, wings, friends, gem slots, guild, VIP data) are recorded only.
+struct Route {
+    uint16_t request;
+    uint16_t answer;
+    Builder build;
+};
+const std::vector<Route>& routes() {
+    static const std::vector<Route> kRoutes = {
+        {90, 91, questList},
+        {47, 48, attributes},
+        {243, 244, tenDrawInfo},
+        {190, 191, rechargeFlags},
+        {356, 357, competitionPlayer},
+    };
+    return kRoutes;
+}
+
+}  // namespace
+
+void PlayerWorldAnswers::setWorld(const PlayerWorld& world) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world = world;
+}
+
+PlayerWorld PlayerWorldAnswers::world() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_world;
+}
+
+void PlayerWorldAnswers::setMode(uint16_t requestId, Mode mode) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_modes[requestId] = mode;
+}
+
+std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
+    std::vector<uint16_t> ids;
+    for (const Route& r : routes()) ids.push_back(r.request);
+    return ids;
+}
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t requestId, const std::string& body,
+                                                                  uint64_t playerId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Route& r : routes()) {
+        if (r.request != requestId) continue;
+        auto it = m_modes.find(requestId);
+        const Mode mode = it == m_modes.end() ? Mode::Normal : it->second;
+        if (mode == Mode::Withhold) return {};
+        std::string bytes = r.build(m_world, body, playerId);
+        if (mode == Mode::Cut) bytes.resize(bytes.size() / 2);
+        Frame f{r.answer, bytes, mode == Mode::Damage};
+        if (mode == Mode::Repeat) return {f, f};
+        return {f};
+    }
+    return {};
+}
+
+std::string PlayerWorldAnswers::enterGameBody(uint64_t playerId, uint32_t result) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnterGameAnswer a;
+    a.set_result(result);
+    a.set_posx(m_world.posx);
+    a.set_posy(m_world.posy);
+    a.set_sceneid(m_world.sceneId);
+    PlayerBaseInfo* p = a.mutable_playerinfo();
+    p->set_playerid(playerId);
+    p->set_name("role" + std::to_string(playerId));
+    for (const auto& [id, value] : m_world.attrs) {
+        p->add_attrid(id);
+        p->add_attrval(value);
+    }
+    p->set_camptype(1);
+    p->set_master(0);
+    for (uint32_t step : m_world.guideSteps) a.add_guideinfo(step);
+    a.set_create_time(m_world.createTime);
+    return bytesOf(a);
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace google {
+namespace protobuf {
+class MessageLite;
+}
+}  // namespace google
+
+// The own player's world the local game server answers from: the enter-game answer and what
+// entering the game asks for next. A test sets a world of its own; the default one is what
+// ./run enters. Each answer can be withheld, sent twice, damaged (bad CRC) or cut (the body
+// shortened, so the client reads it partly). Safe on any thread.
+struct PlayerWorld {
+    struct Quest {
+        uint32_t id, state, progress;
+    };
+    // Attribute id -> value, sent in the enter-game answer and, asked for, in 48.
+    std::map<uint32_t, uint32_t> attrs = {{41, 12}, {42, 1}, {37, 5000}, {38, 120}, {39, 60}, {31, 0}, {32, 1}};
+    uint32_t sceneId = 1;
+    uint32_t posx = 100;
+    uint32_t posy = 200;
+    uint32_t createTime = 1700000000;
+    std::vector<uint32_t> guideSteps;
+    std::vector<Quest> quests = {{1001, 1, 0}};
+    uint32_t tenDrawFirst = 1;
+    uint32_t luckyId = 0;
+    std::vector<uint32_t> rechargeIds;  // 191's idlist
+    uint32_t rechargeTs = 0;
+    std::string competitionPlayerName = "rival";
+};
+
+class PlayerWorldAnswers {
+public:
+    enum class Mode { Normal, Withhold, Repeat, Damage, Cut };
+    struct Frame {
+        uint16_t id;
+        std::string body;
+        bool damaged;
+    };
+
+    void setWorld(const PlayerWorld& world);
+    PlayerWorld world() const;
+    // How the answer to request `requestId` goes out from now on.
+    void setMode(uint16_t requestId, Mode mode);
+
+    // The answer frames to a request (none when the id is not one of this area's, or is
+    // withheld); `playerId` is the role that entered the game.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId) const;
+    // The enter-game answer's body for a role (result 0; the server sets a failing result).
+    std::string enterGameBody(uint64_t playerId, uint32_t result) const;
+
+    // The requests of this area, in the order the table lists them.
+    static std::vector<uint16_t> requestIds();
+
+private:
+    mutable std::mutex m_mutex;
+    PlayerWorld m_world;
+    std::map<uint16_t, Mode> m_modes;
+};
