@@ -8,28 +8,39 @@
 
 // Puts rows of a test's own into a table holder of the store for one scope and gives the
 // holder its loaded rows back afterwards. Rows are looked up by the id at offset 0, the first
-// of an id winning, and walked in the order given.
+// of an id winning, and walked in the order given. The rows are allocated as the loader
+// allocates them, so a reload in between (an answer error loads the store) frees them like
+// any loaded rows; the holder then keeps what was loaded.
 template <class T>
 class TableRows {
 public:
-    TableRows(ResMapTempete<T>& holder, std::vector<T> rows) : holder_(holder), saved_(holder), rows_(std::move(rows)) {
+    TableRows(ResMapTempete<T>& holder, const std::vector<T>& rows) : holder_(holder), saved_(holder) {
+        mine_ = rows.empty() ? nullptr : new T[rows.size()];
+        for (size_t i = 0; i < rows.size(); ++i) mine_[i] = rows[i];
         holder_.m_mapData.clear();
-        holder_.m_pData = rows_.empty() ? nullptr : rows_.data();
-        holder_.m_iCount = static_cast<int>(rows_.size());
-        for (T& r : rows_) {
+        holder_.m_pData = mine_;
+        holder_.m_iCount = static_cast<int>(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
             int32_t id;
-            std::memcpy(&id, &r, sizeof(id));
-            holder_.m_mapData.emplace(id, &r);
+            std::memcpy(&id, &mine_[i], sizeof(id));
+            holder_.m_mapData.emplace(id, &mine_[i]);
         }
     }
-    ~TableRows() { holder_ = saved_; }
+    ~TableRows() {
+        if (holder_.m_pData != mine_ || mine_ == nullptr) {
+            if (mine_ == nullptr && holder_.m_pData == nullptr) holder_ = saved_;
+            return;
+        }
+        delete[] mine_;
+        holder_ = saved_;
+    }
     TableRows(const TableRows&) = delete;
     TableRows& operator=(const TableRows&) = delete;
 
 private:
     ResMapTempete<T>& holder_;
     ResMapTempete<T> saved_;
-    std::vector<T> rows_;
+    T* mine_ = nullptr;
 };
 
 // A zeroed record with its id set.
