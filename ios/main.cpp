@@ -31,7 +31,10 @@
 #include "comm/TMessage.h"
 #include "ClientRun.h"
 #include "engine/cocos2d.h"
+#include "game/GameServerData.h"
 #include "game/ServerTool.h"
+#include "game/TimeTickManager.h"
+#include "inc/GameConfigData.h"
 
 namespace {
 
@@ -115,6 +118,11 @@ private:
         enter(answer->playerinfo(0).playerid());
     }
     void enter(uint64_t playerId) {
+        // The login scene loads the tables a little after it shows; entering the game reads them.
+        if (!fightNS::GameConfigData::getInstance()->hasLoaded()) {
+            fightNS::TimeTickManager::getInstance()->setTimeOut(50, [this, playerId] { enter(playerId); });
+            return;
+        }
         ServerTool::getInstance()->m_playerId = playerId;
         EnterGameRequest request;
         request.set_playerid(playerId);
@@ -130,6 +138,8 @@ private:
         std::printf("game_client: EnterGameAnswer result %u, scene %u\n", answer->result(), answer->sceneid());
         if (answer->result() != 0) return fail();
         std::printf("game_client: in the game\n");
+        // What the role list does once the game is entered: the role goes to the account service.
+        fightNS::GameServerData::getInstance()->getPlayerMyself()->uploadMyData();
         state_ = State::Done;
     }
     void fail() { state_ = State::Failed; }

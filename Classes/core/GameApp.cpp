@@ -10,6 +10,7 @@
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
+#include "core/SDKCaller.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -18,6 +19,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -119,6 +121,8 @@ void GameApp::setStartUpStepWatch(StartUpStepWatch watch) { stepWatch() = std::m
 void GameApp::init(cocos2d::Director*) {
     ServerTool::getInstance()->m_main_thread_id = std::this_thread::get_id();
     stepDone("main thread");
+    // The own player reports the entered role to the account service through this slot.
+    fightNS::PlayerMyself::setEnterGameReporter(&SDKCaller::onEnterGame);
 
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->addSearchPath(files->getWritablePath() + "update", true);

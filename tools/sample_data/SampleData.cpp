@@ -84,6 +84,34 @@ bool writeTables(const fs::path& root, std::string& error) {
     city.i32(0, kCityMapId).text(16, 40, "主城").i32(offsetof(tagMapSet, bgmId), 31).text(offsetof(tagMapSet, sceneName), 20, "zhucheng");
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city}, error)) return false;
 
+    // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
+    // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the
+    // friend limit is 30, VIP level 0 grants nothing.
+    RecordBytes vipFunction(sizeof(tagUISet));
+    vipFunction.i32(0, 29).i32(offsetof(tagUISet, openLevel), 20);
+    if (!writeTable(root, "UISet", sizeof(tagUISet), {vipFunction}, error)) return false;
+    auto formula = [](int id, size_t offset, float value) {
+        RecordBytes r(sizeof(tagFormulaConstantSet));
+        r.i32(0, id).i32(4, 3).f32(offset, value);
+        return r;
+    };
+    if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet),
+                    {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f), formula(30, 16, 16.0f)}, error))
+        return false;
+    std::vector<RecordBytes> levels;
+    for (int level = 1; level <= 30; ++level) {
+        RecordBytes r(sizeof(tagExpSet));
+        r.i32(0, level).i32(4, level * 100).i32(8, 60 + 2 * level);
+        levels.push_back(r);
+    }
+    if (!writeTable(root, "ExpSet", sizeof(tagExpSet), levels, error)) return false;
+    RecordBytes firstQuest(sizeof(tagQuestSet));
+    firstQuest.i32(0, 1001).text(4, 20, "初入江湖").i32(offsetof(tagQuestSet, questType), 1);
+    if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest}, error)) return false;
+    RecordBytes vip0(sizeof(tagVIPSet));
+    vip0.i32(0, 0);
+    if (!writeTable(root, "VIPSet", sizeof(tagVIPSet), {vip0}, error)) return false;
+
     return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),
                       {music(0, "fx/click", 0), music(1, "fx/open", 0), music(17, "fx/step", 0), music(18, "fx/run", 0),
                        music(36, "fx/taskdone", 0), music(30, "city/login", 1), music(31, "city/main", 1),
