@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/modules/ModuleTestFiles.h"
 #include "TableFileWriter.h"
 #include "ZipWriter.h"
 #include "comm/EnterFrameManager.h"
@@ -41,18 +42,6 @@ using fightNS::DecompressMediator;
 using zip_writer::Entry;
 
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 // A scratch folder standing for the bundle and the writable path, with the sample data set
 // behind it for the layout.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/modules/ModuleTestFiles.h"
 #include "Classes/modules/login/HttpServiceFixture.h"
 #include "ZipWriter.h"
 #include "comm/TEvent.h"
@@ -39,18 +40,6 @@ struct BusRecord {
     std::vector<std::string> failures;
     int chineseRowsAt10 = -1;
 };
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 std::string chineseTable(int rows) {
     std::vector<table_writer::RecordBytes> records;
