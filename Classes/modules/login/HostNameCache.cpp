@@ -100,21 +100,15 @@ DnsCache& dnsCache() {
 
 void set_dns_resolver(DnsCache::Resolver resolver) { pendingResolver() = std::move(resolver); }
 
+std::function<void(const std::string&, const std::string&)> dnsHandOver(DnsCache& cache) {
+    return [&cache](const std::string& host, const std::string& ip) { cache.add(host, ip); };
+}
+
 }  // namespace fightNS
 
-void init_dns_cache() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const auto& table = fightNS::GameConfigData::getInstance()->m_DNSSet;
-    for (int i = 0; i < table.getCount(); ++i) {
-        const tagDNSSet& row = table.getData()[i];
-        const std::string host(row.host, strnlen(row.host, sizeof row.host));
-        const std::string ip(row.ip, strnlen(row.ip, sizeof row.ip));
-        add_dns_ip(host.c_str(), ip.c_str());
-    }
-    fightNS::dnsCache().start();
-}
+void init_dns_cache() { fightNS::dnsCache().start(); }
+
+void connect_dns_cache() { fightNS::GameConfigData::setHostNameHandOver(fightNS::dnsHandOver(fightNS::dnsCache())); }
 
 void add_dns_ip(const char* host, const char* presetAddress) {
     fightNS::dnsCache().add(host != nullptr ? host : "", presetAddress != nullptr ? presetAddress : "");

@@ -49,14 +49,20 @@ private:
 
 // The cache of the game.
 DnsCache& dnsCache();
+// What the table store's host-name hand-over calls for each row after loading the tables:
+// adds the row to `cache` (before its thread starts; later rows are ignored).
+std::function<void(const std::string& host, const std::string& ip)> dnsHandOver(DnsCache& cache);
 // Substitutes the resolver of the game's cache; before init_dns_cache only (tests).
 void set_dns_resolver(DnsCache::Resolver resolver);
 
 }  // namespace fightNS
 
-// Fills the game's cache from every host-table row in table order and starts its thread.
-// Runs once; later calls do nothing.
+// Starts the game cache's thread over the rows the table store handed over (see
+// connect_dns_cache). Runs once; later calls do nothing.
 void init_dns_cache();
+// Sets the table store's host-name hand-over to the game's cache, so that the next table
+// load hands every host-table row over, in table order.
+void connect_dns_cache();
 void add_dns_ip(const char* host, const char* presetAddress);
 // True when the host part of `url` (port cut off) is in the table and resolved.
 bool hostname_resolved(const char* url);

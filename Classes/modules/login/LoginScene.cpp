@@ -37,6 +37,7 @@ void LoginScene::onSecneInit() {
     if (GameMusicTool::effectOpen) GameMusicTool::loadCommonEffect();
     if (GameMusicTool::bgmOpen) GameMusicTool::loadLoginBGM();
     TMessage::getInstance()->sendMsg(kMsgAnnouncementsShown);
+    connect_dns_cache();
     TimeTickManager::getInstance()->setTimeOut(kTableLoadDelayMs, [] {
         const int rc = GameConfigData::getInstance()->loadData();
         GameDebugger::sendLog("cocos2d-x debug info", 0, "configuration tables loaded: %d", rc);

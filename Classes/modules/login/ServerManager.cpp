@@ -9,7 +9,9 @@
 #include "comm/GameDebugger.h"
 #include "comm/VAzoChannel.h"
 #include "engine/FileUtils.h"
+#include "game/GameServerData.h"
 #include "game/LoginData.h"
+#include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
@@ -82,8 +84,8 @@ void ServerManager::setTransferTimeout(long seconds) {
 void ServerManager::setOwnPlayerCopy(std::vector<ServerData>* copy) { g_ownPlayerCopy = copy; }
 
 std::vector<ServerData>& ServerManager::ownPlayerCopy() {
-    static std::vector<ServerData> kept;
-    return g_ownPlayerCopy != nullptr ? *g_ownPlayerCopy : kept;
+    if (g_ownPlayerCopy != nullptr) return *g_ownPlayerCopy;
+    return GameServerData::getInstance()->getPlayerMyself()->m_serverRecords;
 }
 
 bool ServerManager::fetchList(const std::string& format, const std::string& query, std::string& reply,

@@ -54,8 +54,8 @@ public:
     bool isRequestGuardSet() const { return m_requestGuard; }
     void clearRequestGuard() { m_requestGuard = false; }
 
-    // Where the own player's copy of the list goes (the copy keeps the reply's order). Until
-    // the own player's record holds one, a vector kept here.
+    // Where the own player's copy of the list goes (the copy keeps the reply's order): the
+    // own player's server records in the data hub, unless a test names another vector.
     static void setOwnPlayerCopy(std::vector<ServerData>* copy);
     static std::vector<ServerData>& ownPlayerCopy();
 

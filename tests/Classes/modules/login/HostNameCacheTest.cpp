@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 #include <chrono>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "TableFileWriter.h"
+#include "engine/FileUtils.h"
+#include "inc/GameConfigData.h"
 #include "modules/login/HostNameCache.h"
 
 using fightNS::DnsCache;
@@ -118,4 +124,38 @@ TEST(HostNameCache, TheSystemLookUpResolvesLoopback) {
     cache.start();
     ASSERT_TRUE(waitFor([&] { return !cache.running(); }));
     EXPECT_TRUE(cache.isResolved("127.0.0.1"));
+}
+
+TEST(HostNameCache, TheTableStoreHandsEveryRowOverAfterLoading) {
+    char tmpl[] = "/tmp/dns_rows_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> saved = files->getSearchPaths();
+    files->setSearchPaths({dir + "/"});
+    ASSERT_TRUE(files->createDirectory(dir + "/excelData"));
+    std::vector<table_writer::RecordBytes> rows;
+    for (const char* host : {"b.test", "a.test", "b.test"}) {
+        table_writer::RecordBytes r(sizeof(tagDNSSet));
+        r.i32(0, static_cast<int>(rows.size()) + 1).text(4, 100, host).text(104, 100, "");
+        rows.push_back(r);
+    }
+    ASSERT_TRUE(table_writer::writeTableFile(dir + "/excelData/DNSSet.bin",
+                                             table_writer::simpleTable(sizeof(tagDNSSet), rows)));
+    fightNS::GameConfigData* store = fightNS::GameConfigData::getInstance();
+    ASSERT_EQ(store->loadDNSData(), 0);
+    DnsCache cache([](const std::string&) { return true; }, 1);
+    fightNS::GameConfigData::setHostNameHandOver(fightNS::dnsHandOver(cache));
+    testing::internal::CaptureStderr();
+    store->loadData();  // the other tables are missing here; only the host rows matter
+    testing::internal::GetCapturedStderr();
+    fightNS::GameConfigData::setHostNameHandOver(nullptr);
+    EXPECT_EQ(cache.size(), 2u);
+    cache.start();
+    ASSERT_TRUE(waitFor([&] { return !cache.running(); }));
+    EXPECT_TRUE(cache.isResolved("a.test"));
+    EXPECT_TRUE(cache.isResolved("b.test"));
+    files->setSearchPaths(saved);
+    store->loadDNSData();
+    std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "HttpServiceFixture.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
 
 using fightNS::ServerData;
 using fightNS::ServerManager;
@@ -57,6 +59,15 @@ TEST_F(ServerList, EntriesComeSortedByIdAndTheOwnCopyKeepsTheReplyOrder) {
     EXPECT_EQ(manager()->getChannelByServerId(7), "c7");
     EXPECT_EQ(manager()->getChannelByServerId(99), "1000");
     EXPECT_EQ(tags_, (std::vector<std::string>{"SERVER_LIST/START", "SERVER_LIST/SUCCESSFUL"}));
+}
+
+TEST_F(ServerList, WithoutATestVectorTheCopyGoesToTheOwnPlayer) {
+    ServerManager::setOwnPlayerCopy(nullptr);
+    server_.answerJson(kListPath, kThreeServers);
+    manager()->connect("default");
+    EXPECT_EQ(idsOf(fightNS::GameServerData::getInstance()->getPlayerMyself()->m_serverRecords),
+              (std::vector<uint32_t>{12, 3, 7}));
+    EXPECT_TRUE(ownCopy_.empty());
 }
 
 TEST_F(ServerList, TheQueryCarriesVersionAndAKeyUnlessThePlatformSaysAll) {
