@@ -98,7 +98,6 @@ void BM_HolderLoadWithIndex(benchmark::State& state) {
         if (holder.loadData(path.c_str()) != 0) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(holder.getDataById(kRecords));
     }
-    delete[] holder.m_pData;
 }
 BENCHMARK(BM_HolderLoadWithIndex)->Unit(benchmark::kMillisecond);
 

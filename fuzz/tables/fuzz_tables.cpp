@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comm/TeaCipher.h"
+#include "engine/Log.h"
 #include "inc/ResLoader.h"
 #include "inc/ResMapTempete.h"
 
@@ -50,13 +51,22 @@ void loadTyped(const char* path) {
     T* records = nullptr;
     int count = 0;
     if (LoadTemplateCfg<T>(path, &records, &count) == 0) {
-        volatile int32_t sum = 0;
-        for (int i = 0; i < count; ++i) sum += records[i].id;
+        // Unsigned, so ids of any value add without overflow.
+        volatile uint32_t sum = 0;
+        for (int i = 0; i < count; ++i) sum = sum + static_cast<uint32_t>(records[i].id);
     }
     delete[] records;
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every refused table logs a line and the head checks print theirs; the fuzzer reports on
+    // stderr, so the log goes quiet and standard output goes nowhere.
+    cocos2d::setLogQuiet(true);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) return 0;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
@@ -79,6 +89,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResMapTempete<Rec12> holder;
     holder.loadData(path);
     holder.getDataById(1);
-    delete[] holder.m_pData;
     return 0;
 }

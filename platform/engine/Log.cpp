@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -10,6 +11,8 @@
 namespace cocos2d {
 
 namespace {
+
+std::atomic<bool> g_quiet{false};
 
 // The whole line and its newline in one write: lines of two threads never join.
 void writeLine(const char* text, size_t length) {
@@ -24,8 +27,10 @@ void writeLine(const char* text, size_t length) {
 
 }  // namespace
 
+void setLogQuiet(bool quiet) { g_quiet = quiet; }
+
 void log(const char* format, ...) {
-    if (!format) return;
+    if (!format || g_quiet) return;
     char small[1024];
     va_list args;
     va_start(args, format);

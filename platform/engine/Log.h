@@ -10,4 +10,8 @@ void log(const char* format, ...)
 #endif
     ;
 
+// Drops every line from now on while `quiet` is set (programs that feed the readers garbage on
+// purpose, such as the fuzzers, would print a line per input otherwise).
+void setLogQuiet(bool quiet);
+
 }  // namespace cocos2d

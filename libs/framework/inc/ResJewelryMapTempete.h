@@ -30,7 +30,7 @@ public:
     // `name` is handed to the loader unchanged (its file read resolves the search paths).
     int loadData(const char* name) {
         clearData();
-        const int rc = LoadTemplateCfg<T>(name, &m_pData, &m_iCount);
+        const int rc = ReloadTemplateCfg<T>(std::string(name ? name : ""), m_records, &m_pData, &m_iCount);
         if (rc < 0) {
             printf("load cfg[%s] failed:%d.\n", name ? name : "", rc);
             return rc;
@@ -86,7 +86,7 @@ public:
         m_positionMap.clear();
         m_openLevelMap.clear();
         m_slotMap.clear();
-        delete[] m_pData;
+        m_records.reset();
         m_pData = nullptr;
         m_iCount = 0;
     }
@@ -99,4 +99,5 @@ public:
     std::map<std::pair<int, int>, std::map<int, T*>> m_slotMap;
     T* m_pData = nullptr;
     int m_iCount = 0;
+    TableRecordArray<T> m_records;  // shared with copies, freed with the last
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -110,13 +111,34 @@ int LoadTemplateCfg(const char* path, T** records, int* count) {
     return 0;
 }
 
-// A holder's reload: frees its old records, then loads `name` ("excelData/Chinese.bin"),
-// resolved through the search paths, in their place. Same results as LoadTemplateCfg.
+// A holder's record array, shared with the holder's copies and freed with the last of them,
+// so a copy's records stay valid when its source loads again.
 template <typename T>
-int ReloadTemplateCfg(const char* name, T** records, int* count) {
-    delete[] *records;
+using TableRecordArray = std::shared_ptr<T[]>;
+
+// A holder's reload: lets go of its old records, then loads `path` in their place, `*records`
+// and `*count` viewing the new array that `owner` now holds. Same results as LoadTemplateCfg;
+// on a failure the holder is empty.
+template <typename T>
+int ReloadTemplateCfg(const std::string& path, TableRecordArray<T>& owner, T** records, int* count) {
+    owner.reset();
     *records = nullptr;
     *count = 0;
-    const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(name ? name : "");
-    return LoadTemplateCfg<T>(fullPath.c_str(), records, count);
+    T* block = nullptr;
+    int n = 0;
+    const int rc = LoadTemplateCfg<T>(path.c_str(), &block, &n);
+    owner.reset(block);
+    if (rc < 0) {
+        owner.reset();
+        return rc;
+    }
+    *records = block;
+    *count = n;
+    return 0;
+}
+
+// The same for `name` ("excelData/Chinese.bin") resolved through the search paths.
+template <typename T>
+int ReloadTemplateCfg(const char* name, TableRecordArray<T>& owner, T** records, int* count) {
+    return ReloadTemplateCfg<T>(cocos2d::FileUtils::getInstance()->fullPathForFilename(name ? name : ""), owner, records, count);
 }

@@ -7,20 +7,21 @@
 // One configuration table keyed by the int32 id at offset 0 of each record. The first record
 // of an id in file order is the one looked up; later duplicates stay in the array for walkers.
 // Records are read-only and stay valid until the next load. A copy shares the record array
-// with its source, which is why no destructor frees it (the table store lives for the process).
+// with its source; the array goes with the last holder that still shares it, so a copy's
+// records outlive a reload of its source.
 template <typename T>
 class ResMapTempete {
 public:
     ResMapTempete() = default;
     ResMapTempete(const ResMapTempete&) = default;
     ResMapTempete& operator=(const ResMapTempete&) = default;
-    virtual ~ResMapTempete() { m_mapData.clear(); }
+    virtual ~ResMapTempete() = default;
 
     // (Re)loads from `name` ("excelData/Chinese.bin"), resolved through the search paths.
     // 0, or the loader's negative code with the holder left empty.
     int loadData(const char* name) {
         m_mapData.clear();
-        const int rc = ReloadTemplateCfg<T>(name, &m_pData, &m_iCount);
+        const int rc = ReloadTemplateCfg<T>(name, m_records, &m_pData, &m_iCount);
         if (rc < 0) return rc;
         for (int i = 0; i < m_iCount; ++i) m_mapData.emplace(tableFieldAt(&m_pData[i], 0), &m_pData[i]);
         return 0;
@@ -40,4 +41,5 @@ public:
     std::map<int, T*> m_mapData;
     T* m_pData = nullptr;
     int m_iCount = 0;
+    TableRecordArray<T> m_records;  // owns what m_pData views after a load
 };

@@ -48,18 +48,18 @@ template <> struct MultiGradeLevelFields<tagGangSkillSet> {
 // A configuration table with several records per id (offset 0), kept in file order within
 // the id. The lookups return the first record of the id in file order that matches, or null
 // when the id is absent or none matches: asking for level + 1 and getting null is how a
-// screen learns the current level is the highest. Records are read-only; valid until reload.
+// screen learns the current level is the highest. Records are read-only; valid until reload (copies share them).
 template <typename T>
 class ResMultiMapTempete {
 public:
     ResMultiMapTempete() = default;
     ResMultiMapTempete(const ResMultiMapTempete&) = default;
     ResMultiMapTempete& operator=(const ResMultiMapTempete&) = default;
-    virtual ~ResMultiMapTempete() { m_mapData.clear(); }
+    virtual ~ResMultiMapTempete() = default;
 
     int loadData(const char* name) {
         m_mapData.clear();
-        const int rc = ReloadTemplateCfg<T>(name, &m_pData, &m_iCount);
+        const int rc = ReloadTemplateCfg<T>(name, m_records, &m_pData, &m_iCount);
         if (rc < 0) return rc;
         // multimap::emplace puts an equal key after the last one, so file order holds per id.
         for (int i = 0; i < m_iCount; ++i) m_mapData.emplace(tableFieldAt(&m_pData[i], 0), &m_pData[i]);
@@ -99,6 +99,7 @@ public:
     std::multimap<int, T*> m_mapData;
     T* m_pData = nullptr;
     int m_iCount = 0;
+    TableRecordArray<T> m_records;  // shared with copies, as ResMapTempete's
 
 private:
     template <typename Match>

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 
 struct tagRoleAttrSet;
 
@@ -10,7 +11,7 @@ public:
     RoleAttrDataMap() = default;
     RoleAttrDataMap(const RoleAttrDataMap&) = default;
     RoleAttrDataMap& operator=(const RoleAttrDataMap&) = default;
-    virtual ~RoleAttrDataMap() { m_mapData.clear(); }
+    virtual ~RoleAttrDataMap() = default;
 
     // 0, or the loader's negative code with the holder left empty.
     int loadData(const char* name);
@@ -22,4 +23,5 @@ public:
     std::multimap<int, tagRoleAttrSet*> m_mapData;
     tagRoleAttrSet* m_pData = nullptr;
     int m_iCount = 0;
+    std::shared_ptr<tagRoleAttrSet[]> m_records;  // shared with copies, freed with the last
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -113,6 +115,28 @@ TEST_F(Holders, CopySharesTheRecords) {
     EXPECT_EQ(copy.getData(), h.getData());
     EXPECT_EQ(copy.getCount(), 2);
     EXPECT_EQ(copy.getDataById(2), h.getDataById(2));
+}
+
+// The copy shares ownership: a reload of the source, or the source going, leaves the copy's
+// records readable (AddressSanitizer would see a use after free otherwise).
+TEST_F(Holders, CopyRecordsOutliveTheSourcesReload) {
+    write("excelData/T.bin", ints(8, {{1, 10}, {2, 20}}));
+    write("excelData/U.bin", ints(8, {{3, 30}}));
+    write("excelData/L.bin", ints(12, {{1, 1, 10}, {2, 1, 20}}));
+    auto source = std::make_unique<ResMultiMapTempete<LevelRec>>();
+    ASSERT_EQ(source->loadData("excelData/L.bin"), 0);
+    ResMapTempete<IdRec> h;
+    ASSERT_EQ(h.loadData("excelData/T.bin"), 0);
+    ResMapTempete<IdRec> copy(h);
+    ResMultiMapTempete<LevelRec> multiCopy(*source);
+    ASSERT_EQ(h.loadData("excelData/U.bin"), 0);
+    source.reset();
+    ASSERT_NE(copy.getDataById(2), nullptr);
+    EXPECT_EQ(copy.getDataById(2)->value, 20);
+    EXPECT_EQ(copy.getData()[0].value, 10);
+    EXPECT_EQ(h.getDataById(3)->value, 30);
+    EXPECT_EQ(multiCopy.getCount(), 2);
+    EXPECT_EQ(multiCopy.getData()[1].id, 2);
 }
 
 TEST_F(Holders, MultiRecordsKeepFileOrderWithinAnId) {

@@ -80,3 +80,19 @@ TEST(Log, ALineLongerThanTheStackBufferIsWrittenWhole) {
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all, text + "\n");
 }
+
+TEST(Log, QuietDropsEveryLineUntilLifted) {
+    TempDir dir;
+    const std::string path = dir.path() + "/stderr.txt";
+    {
+        StderrToFile redirect(path);
+        cocos2d::log("before");
+        cocos2d::setLogQuiet(true);
+        cocos2d::log("dropped %d", 1);
+        cocos2d::setLogQuiet(false);
+        cocos2d::log("after");
+    }
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "before\nafter\n");
+}
