@@ -9,6 +9,7 @@
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/PoolManager.h"
 #include "engine/cocosbuilder/CCBDocument.h"
 #include "engine/cocosbuilder/CCBReader.h"
@@ -61,6 +62,12 @@ std::vector<uint8_t> seedLayout() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every refused input would log a line; the fuzzer's own report is what counts.
+    cocos2d::setLogQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static const std::vector<uint8_t> seed = seedLayout();

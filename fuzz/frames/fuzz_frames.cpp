@@ -10,6 +10,7 @@
 
 #include "comm/FrameCodec.h"
 #include "comm/ProtoPackTool.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ void receive(uint8_t* buffer, size_t size) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every refused input would log a line; the fuzzer's own report is what counts.
+    cocos2d::setLogQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

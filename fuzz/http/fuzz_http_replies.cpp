@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "modules/login/DecompressManager.h"
 #include "modules/login/ServerManager.h"
 #include "modules/upgrade/TovraUpdateManager.h"
@@ -28,6 +29,12 @@ std::string& scratch() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every refused input would log a line; the fuzzer's own report is what counts.
+    cocos2d::setLogQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string dir = scratch();

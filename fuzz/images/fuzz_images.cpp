@@ -10,6 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 
@@ -45,6 +46,8 @@ void readSheet(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Nothing here draws: the readers are fuzzed without a GL context.
     setenv("GAME_NO_DRAWING", "1", 1);
+    // Every refused input would log a line; the fuzzer's own report is what counts.
+    cocos2d::setLogQuiet(true);
     return 0;
 }
 

@@ -15,6 +15,12 @@ TEventManager::TEventManager()
     : handlePool_(new ObjectPool<Handles>()), excuserPool_(new ObjectPool<TEventExcuser>()) {}
 
 TEventManager::~TEventManager() {
+    // Released dispatchers whose purge never came (the engine went first) go with the manager,
+    // before the pools their handles came from.
+    for (TEventDispathcher* dispatcher : dispatchers_) {
+        if (dispatcher->_dispose) delete dispatcher;
+    }
+    dispatchers_.clear();
     // Dispatchers still held by their owners keep pointing at pooled objects; the pools go only
     // at process exit, after which nothing dispatches.
     delete handlePool_;

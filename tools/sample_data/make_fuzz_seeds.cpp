@@ -1,0 +1,130 @@
+// make_fuzz_seeds <sample data dir> <seed dir>: one folder of valid inputs per fuzz target, in
+// the shape each target reads them, taken from the sample data set (tables, tool-data files,
+// pictures and plists, layouts) or made by the frame codec and the zip writer. The bounded fuzz
+// runs start from these, so they reach past the first checks at once.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "LoginAnswer.pb.h"
+#include "ZipWriter.h"
+#include "comm/FrameCodec.h"
+#include "comm/ProtoPackTool.h"
+#include "comm/TeaCipher.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeSeed(const fs::path& dir, const std::string& name, const std::string& bytes) {
+    std::ofstream out(dir / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// Every file under `root` whose name ends in one of `endings`, sorted for a stable seed set.
+std::vector<fs::path> filesEndingIn(const fs::path& root, const std::vector<std::string>& endings) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        for (const std::string& e : endings) {
+            if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string seedName(const fs::path& root, const fs::path& file) {
+    std::string name = fs::relative(file, root).string();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    return name;
+}
+
+// The table target enciphers its input itself: its seeds are the plain files.
+bool tableSeeds(const fs::path& data, const fs::path& out) {
+    for (const fs::path& file : filesEndingIn(data / "excelData", {".bin"})) {
+        std::string bytes = readAll(file);
+        tea_decipher_bytes(reinterpret_cast<uint8_t*>(&bytes[0]), bytes.size());
+        if (!writeSeed(out, file.filename().string(), bytes)) return false;
+    }
+    return true;
+}
+
+bool copySeeds(const fs::path& data, const fs::path& out, const std::vector<std::string>& endings, const std::string& lead) {
+    for (const fs::path& file : filesEndingIn(data, endings)) {
+        if (!writeSeed(out, seedName(data, file), lead + readAll(file))) return false;
+    }
+    return true;
+}
+
+std::string sealed(int id, google::protobuf::MessageLite& message) {
+    char* frame = nullptr;
+    int length = 0;
+    if (ProtoPackTool::getByteFromProto(id, &message, &frame, length) != 1) return std::string();
+    FrameCodec::sealFrame(reinterpret_cast<uint8_t*>(frame), 1);
+    return std::string(frame, static_cast<size_t>(length));
+}
+
+// The frame target reads a raw stream after an odd first byte, and an id (two bytes, little
+// endian) and a body to seal after an even one.
+bool frameSeeds(const fs::path& out) {
+    LoginAnswer answer;
+    answer.set_result(0);
+    answer.set_openid(777);
+    answer.set_pwd("seed");
+    uint8_t heartbeat[FrameCodec::kHeaderSize];
+    FrameCodec::buildHeartbeat(heartbeat, 2);
+    const std::string stream = sealed(2, answer) + std::string(reinterpret_cast<const char*>(heartbeat), sizeof heartbeat);
+    return writeSeed(out, "stream", std::string("\x01", 1) + stream) &&
+           writeSeed(out, "loginAnswerBody", std::string("\x00\x02\x00", 3) + answer.SerializeAsString());
+}
+
+bool httpSeeds(const fs::path& out) {
+    const std::string list =
+        R"([{"id":"1","serverId":"1","serverName":"Sample","channel":"1","serverIp":"127.0.0.1","port1":"9000",)"
+        R"("port2":"9001","status":"1","friendFunc":"1","funcode":"0","opentime":"0"}])";
+    const std::string record = R"({"reason":[1,2],"recharge":"0"})";
+    const std::string version = R"({"result":{"version":"1.0.1","url":"http://127.0.0.1/pack.zip","filesize":"10"}})";
+    const std::string pack = zip_writer::zipBytes({{"excelData/Chinese.bin", std::string(140, '\0')}, {"notes.txt", "seed"}});
+    return writeSeed(out, "serverList", list) && writeSeed(out, "usedServers", record) && writeSeed(out, "version", version) &&
+           writeSeed(out, "pack", pack);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <sample data dir> <seed dir>\n");
+        return 2;
+    }
+    const fs::path data = argv[1];
+    const fs::path seeds = argv[2];
+    for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies"}) {
+        fs::remove_all(seeds / target);
+        fs::create_directories(seeds / target);
+    }
+    const bool ok = tableSeeds(data, seeds / "fuzz_tables") &&
+                    copySeeds(data, seeds / "fuzz_tooldata", {".mobile", ".anm", ".md", ".pd"}, "") &&
+                    // The picture target's first byte picks the reader: 0 by magic, 6 a plist.
+                    copySeeds(data, seeds / "fuzz_images", {".png", ".pvr.ccz"}, std::string("\x00", 1)) &&
+                    copySeeds(data, seeds / "fuzz_images", {".plist"}, "\x06") &&
+                    copySeeds(data, seeds / "fuzz_ccbi", {".ccbi"}, "") && frameSeeds(seeds / "fuzz_frames") &&
+                    httpSeeds(seeds / "fuzz_http_replies");
+    if (!ok) {
+        std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
+        return 1;
+    }
+    return 0;
+}
