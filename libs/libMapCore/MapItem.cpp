@@ -15,16 +15,10 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/SpriteFrame.h"
+#include "game/EmissionGroupEx.h"
 
 namespace fightNS {
 namespace {
-
-// The effect node of a particle file, already started; null when the file cannot be loaded.
-// The particle runtime has not joined the client yet, so every effect is left out for now.
-cocos2d::Node* createStartedParticleGroup(const std::string& path) {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "map particle %s left out: no particle runtime", path.c_str());
-    return nullptr;
-}
 
 // Alpha runs from 0 to 1; a damaged file's value outside that is held at the ends.
 cocos2d::GLubyte opacityOf(float alpha) {
@@ -105,15 +99,20 @@ void MapItem::onImageMap(ImageMapInfo* info) {
 }
 
 MapItem* MapItem::createMapItemByParticle(const toolData::mapData::mapElements::MapParticleSetD& record) {
-    const std::string path = "map/" + record.resurl() + "d";
-    cocos2d::Node* group = createStartedParticleGroup(path);
-    if (group == nullptr) return nullptr;
+    std::string path = "map/" + record.resurl() + "d";
+    EmissionGroupEx* group = EmissionGroupEx::create(path, 0);
+    if (group == nullptr) {
+        // A damaged or missing effect costs the map that element only.
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "map particle %s left out", path.c_str());
+        return nullptr;
+    }
     MapItem* item = newItem();
     group->setPosition(record.posx(), record.posy());
     item->m_id = record.id();
     item->addChild(group);
     item->setLocalZOrder(record.orderindex());
     item->m_kind = kParticle;
+    group->start();
     return item;
 }
 

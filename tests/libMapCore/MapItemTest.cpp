@@ -11,6 +11,8 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/SpriteFrame.h"
+#include "game/EmissionGroupEx.h"
+#include "game/ParticleSystemEx.h"
 
 namespace {
 
@@ -117,6 +119,40 @@ TEST_F(MapTest, MovieMarkerPostsItsRecordAndStaysEmpty) {
     EXPECT_EQ(item->getPosition(), cocos2d::Vec2(100, 50));
     EXPECT_EQ(item->getLocalZOrder(), 3);
     EXPECT_TRUE(item->getChildren().empty());
+}
+
+TEST_F(MapTest, ParticleItemPlaysItsEffectFileAtItsPlace) {
+    std::string error;
+    ASSERT_TRUE(tw::writeToolData(dir() + "/" + tw::particleFilePath("i/fire.p"),
+                                  tw::particleGroup("map/i/spark.png", 20, 30, 1.5f), error))
+        << error;
+    ASSERT_TRUE(tw::writePng(dir() + "/map/i/spark.png", tw::disc(8, 8, 0xffa020ff), error)) << error;
+    MapParticleSetD particle;
+    particle.set_id(9);
+    particle.set_resurl("i/fire.p");  // the file map/i/fire.pd
+    particle.set_posx(12);
+    particle.set_posy(34);
+    particle.set_orderindex(5);
+    cocos2d::Node* layer = cocos2d::Node::create();
+    scene_->addChild(layer);
+    MapItem* item = MapItem::createMapItemByParticle(particle);
+    ASSERT_NE(item, nullptr);
+    layer->addChild(item);
+    EXPECT_EQ(item->getKind(), MapItem::kParticle);
+    EXPECT_EQ(item->getId(), 9);
+    EXPECT_EQ(item->getLocalZOrder(), 5);
+    EXPECT_EQ(item->getPosition(), cocos2d::Vec2(0, 0));
+    ASSERT_EQ(item->getChildrenCount(), 1u);
+    auto* group = dynamic_cast<EmissionGroupEx*>(item->getChildren()[0]);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->getPosition(), cocos2d::Vec2(12, 34));
+    frames(20);  // started: the effect emits without being told again
+    int particles = 0;
+    for (cocos2d::Node* child : group->getChildren()) {
+        if (auto* system = dynamic_cast<ParticleSystemEx*>(child)) particles += system->m_particleCount;
+    }
+    EXPECT_GT(particles, 0);
+    layer->removeFromParent();
 }
 
 TEST_F(MapTest, ParticleElementWhoseFileCannotLoadIsLeftOut) {

@@ -6,6 +6,7 @@
 #include "CameraMover.h"
 #include "MapFixture.h"
 #include "MapHolder.h"
+#include "MapItem.h"
 #include "MapLayer.h"
 #include "SampleBattleData.h"
 
@@ -175,6 +176,11 @@ TEST_F(MapTest, SampleStageMapBuilds) {
     EXPECT_EQ(map_->getWalkEnabel().blockManager().getRows(), 32);
     EXPECT_TRUE(map_->checkEnabel(600, 0, 1199, 639));
     EXPECT_EQ(layers[0]->getChildrenCount(), 1u);  // the sky
+    ASSERT_EQ(layers[1]->getChildrenCount(), 3u);  // the ground, the fire and the entities
+    auto* fire = dynamic_cast<fightNS::MapItem*>(layers[1]->getChildren()[1]);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getKind(), fightNS::MapItem::kParticle);
+    EXPECT_EQ(fire->getId(), 202);
 }
 
 struct MoveCase {
