@@ -7,6 +7,7 @@
 #include "LoadDataCache.h"
 #include "MapManager.h"
 #include "comm/GLProgramCreator.h"
+#include "modules/battle/mapAI/MapScriptSetup.h"
 
 namespace fightNS {
 namespace {
@@ -39,6 +40,7 @@ void st_GameGlobal::init() {
     inited = true;
     GLProgramCreator::init();
     for (ServiceStep step : kServiceOrder) step();
+    installMapScriptServices();
 }
 
 }  // namespace fightNS

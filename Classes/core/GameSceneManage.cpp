@@ -116,9 +116,9 @@ void GameSceneManage::handleBackToLogin(TEvent*) {
             break;
     }
     fightNS::NewBieManager* newbie = fightNS::NewBieManager::getInstance();
-    if (newbie->m_mapBehaviorManager != nullptr) {
-        delete newbie->m_mapBehaviorManager;
-        newbie->m_mapBehaviorManager = nullptr;
+    if (newbie->m_mapAI != nullptr) {
+        delete newbie->m_mapAI;
+        newbie->m_mapAI = nullptr;
     }
     fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
     if (login->getMediator(kAccountLoginScreen, false) != nullptr) return;

@@ -5,13 +5,18 @@ namespace fightNS {
 
 class MapBehaviorManager;
 
-// The newbie guide's manager. Here only the stage-script runner it may hold, which the way
-// back to login deletes; the guide itself comes with the main city.
+// The newbie guide's manager. Here only the stage-script runner it may hold, which it deletes
+// when its script ends and which the way back to login deletes; the guide itself comes with
+// the main city.
 class NewBieManager {
 public:
     static NewBieManager* getInstance() { return SingletonHolder<NewBieManager>::Instance(); }
 
-    MapBehaviorManager* m_mapBehaviorManager = nullptr;
+    // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
+    // may be the caller.
+    void onAIFinish();
+
+    MapBehaviorManager* m_mapAI = nullptr;
 };
 
 }  // namespace fightNS

@@ -122,12 +122,12 @@ TEST_P(BackToLogin, TearsDownEachSceneKind) {
     manager()->goToScene(c.from);
     frames(1);
     int deleted = 0;
-    fightNS::NewBieManager::getInstance()->m_mapBehaviorManager = new CountedRunner(deleted);
+    fightNS::NewBieManager::getInstance()->m_mapAI = new CountedRunner(deleted);
     fightNS::AnnouncementMediator::isEnterGame = true;
     backToLogin();
     EXPECT_EQ(manager()->getCurrentSceneId(), c.sceneAfter);
     EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(fightNS::NewBieManager::getInstance()->m_mapBehaviorManager, nullptr);
+    EXPECT_EQ(fightNS::NewBieManager::getInstance()->m_mapAI, nullptr);
     fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
     ASSERT_NE(login->getMediator(0, false), nullptr);
     // Shown only where the scene has the screen layer, which only the login scene has.

@@ -1,0 +1,14 @@
+#include "modules/newbie/NewBieManager.h"
+
+#include "MapBehaviorManager.h"
+
+namespace fightNS {
+
+void NewBieManager::onAIFinish() {
+    if (m_mapAI == nullptr) return;
+    MapBehaviorManager* running = m_mapAI;
+    m_mapAI = nullptr;
+    delete running;
+}
+
+}  // namespace fightNS
