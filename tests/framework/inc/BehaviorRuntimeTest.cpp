@@ -208,7 +208,9 @@ struct Owner {
     }
     void finished(TEvent*) {
         ++finishes;
-        if (onFinish) onFinish();
+        if (!onFinish) return;
+        std::function<void()> call = onFinish;  // may delete this owner and its members
+        call();
     }
     ExcuseNode runner;
     BehaviorTarget target;
