@@ -11,6 +11,9 @@
 #include "AppController.h"
 #include "comm/GLProgramCreator.h"
 #include "core/GameGlobal.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -59,6 +62,29 @@ bool startUpDataLoaded() {
     return ok;
 }
 
+// Says on standard output when the game goes to the background (915) and comes back (916),
+// so that the shell's signals can be seen working.
+class LifeCycleLines {
+public:
+    LifeCycleLines() {
+        TMessage::getInstance()->listenMsg(kBackground, background_);
+        TMessage::getInstance()->listenMsg(kForeground, foreground_);
+    }
+    ~LifeCycleLines() {
+        TMessage::getInstance()->removeMsg(kBackground, background_);
+        TMessage::getInstance()->removeMsg(kForeground, foreground_);
+    }
+
+private:
+    static constexpr int kBackground = 915;
+    static constexpr int kForeground = 916;
+    void onBackground(TEvent*) { std::printf("game_client: in the background (915): animation, music and frame callbacks stopped\n"); }
+    void onForeground(TEvent*) { std::printf("game_client: back in the foreground (916)\n"); }
+
+    TEventHandle<LifeCycleLines> background_{this, &LifeCycleLines::onBackground};
+    TEventHandle<LifeCycleLines> foreground_{this, &LifeCycleLines::onForeground};
+};
+
 }  // namespace
 
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks) {
@@ -70,9 +96,14 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     files->setSearchPaths({dataDir});
     const std::string shotPath = options.screenshot.empty() ? files->getWritablePath() + "first_scene.png" : options.screenshot;
     std::printf("game_client: data from %s\n", dataDir.c_str());
+    const int pid = static_cast<int>(getpid());
+    std::printf("game_client: pid %d (kill -USR1 %d: to the background, kill -USR2 %d: back)\n", pid, pid, pid);
+    LifeCycleLines lifeCycle;
 
     cocos2d::Director* director = cocos2d::Director::getInstance();
-    const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.wallLimitSeconds);
+    const double wallLimit = options.seconds + options.wallLimitSeconds;
+    const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallLimit);
+    bool engineStarted = false;
     long frames = 0;
     long firstSceneFrame = -1;
     bool shotTaken = false;
@@ -80,11 +111,16 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
 
     auto frame = [&]() -> bool {
         if (std::chrono::steady_clock::now() >= wallEnd) {
-            std::fprintf(stderr, "game_client: the wall-time limit of %.0f s is reached\n", options.wallLimitSeconds);
+            std::fprintf(stderr, "game_client: the wall-time limit of %.0f s is reached\n", wallLimit);
             return false;
         }
         cocos2d::Application* engine = cocos2d::Application::getInstance();
         if (engine == nullptr || !engine->isRunning()) return true;  // the account service has not started it yet
+        if (!engineStarted) {
+            engineStarted = true;
+            std::printf("game_client: the account service started the engine; the game's start-up ran (settings, "
+                        "frame interval, endpoint, search paths, design size 960x640, host-name table, first scene)\n");
+        }
         director->mainLoop();
         ++frames;
         GameSceneManage* scenes = GameSceneManage::getInstance();
@@ -97,11 +133,13 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         if (!shotTaken && firstSceneFrame >= 0 && frames >= firstSceneFrame + kFramesBeforeScreenshot) {
             shotTaken = true;
             shotWritten = cocos2d::FrameCapture::saveFrameToFile(shotPath);
-            if (shotWritten)
+            if (shotWritten) {
                 std::printf("game_client: screenshot of the first scene: %s\n", shotPath.c_str());
-            else
+                if (hooks.afterScreenshot) hooks.afterScreenshot();
+            } else
                 std::fprintf(stderr, "game_client: no screenshot could be written to %s\n", shotPath.c_str());
         }
+        if (hooks.eachFrame) hooks.eachFrame();
         if (options.realtime || hooks.needsWallTime)
             std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
         const bool timeUp = director->getTotalTime() >= options.seconds;
@@ -115,6 +153,8 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         controller = std::make_unique<AppController>();
         return controller.get();
     };
+    std::printf("game_client: launching the shell: crash reporter, window, GL view, landscape root controller, "
+                "account service bridge, push registration\n");
     UIApplicationMain(argc, argv, "AppController", factory, frame);
 
     const bool callerOk = !hooks.succeeded || hooks.succeeded();

@@ -10,12 +10,16 @@ struct ClientRunOptions {
     bool realtime = false;       // sleep out each frame's interval
     std::string dataDir;         // the data set; empty: GAME_DATA_DIR or <build>/sample_data
     std::string screenshot;      // where the first scene's picture goes; empty: writable path
-    double wallLimitSeconds = 30.0;  // the run never lasts longer
+    double wallLimitSeconds = 30.0;  // the run never lasts longer than this beyond `seconds`
 };
 
 struct ClientRunHooks {
     // Called once, in the first frame that shows the first scene.
     std::function<void()> onFirstScene;
+    // Called after every frame that the engine ran.
+    std::function<void()> eachFrame;
+    // Called once, in the frame whose picture was written.
+    std::function<void()> afterScreenshot;
     // While set and false, the run goes on (within the wall limit).
     std::function<bool()> finished;
     // Whether the caller's work succeeded; unset means it did.

@@ -1,16 +1,22 @@
 // The client's main program: the shell's launch, the game's start-up and its first scene on
-// the stand-in phone services (see ClientRun.h), and on request a login to a game server.
+// the stand-in phone services (see ClientRun.h), and on request a login to a game server, the
+// main city, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, log in to the game server at H:P through the
 //                      real endpoint on the main loop (connect, login, role list, role creation,
-//                      enter game), printing each step; the run fails when a step fails
+//                      enter game), printing each step, then enter the main city once the first
+//                      scene is pictured; a dropped link is followed by the automatic re-login
+//                      (connect, login, enter game, 308); the run fails when a step fails or a
+//                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 30 s of wall time.
+// never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
+// malformed GAME_FRAME_KEY.
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,16 +31,19 @@
 #include "LoginRequest.pb.h"
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
+#include "comm/FrameKey.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "ClientRun.h"
+#include "core/GameSceneManage.h"
 #include "engine/cocos2d.h"
 #include "game/GameServerData.h"
 #include "game/ServerTool.h"
 #include "game/TimeTickManager.h"
 #include "inc/GameConfigData.h"
+#include "modules/login/loginUI/ConnectLoadingController.h"
 
 namespace {
 
@@ -141,6 +150,8 @@ private:
         // What the role list does once the game is entered: the role goes to the account service.
         fightNS::GameServerData::getInstance()->getPlayerMyself()->uploadMyData();
         state_ = State::Done;
+        // From here on a new login is the automatic re-login's work.
+        stop();
     }
     void fail() { state_ = State::Failed; }
 
@@ -150,6 +161,47 @@ private:
     TEventHandle<LoginFlow> roles_{this, &LoginFlow::onRoles};
     TEventHandle<LoginFlow> created_{this, &LoginFlow::onCreated};
     TEventHandle<LoginFlow> entered_{this, &LoginFlow::onEntered};
+};
+
+// After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
+class LinkWatch {
+public:
+    LinkWatch() {
+        TMessage::getInstance()->listenMsg(fightNS::ConnectLoadingController::kMsgLinkResult, link_);
+        TMessage::getInstance()->listenMsg(fightNS::ConnectLoadingController::kMsgReentered, reentered_);
+    }
+    ~LinkWatch() {
+        TMessage::getInstance()->removeMsg(fightNS::ConnectLoadingController::kMsgLinkResult, link_);
+        TMessage::getInstance()->removeMsg(fightNS::ConnectLoadingController::kMsgReentered, reentered_);
+    }
+    bool reloginPending() const { return pending_; }
+    // A re-login that has not completed this long after the drop has failed.
+    bool reloginOverdue() const {
+        return pending_ && std::chrono::steady_clock::now() - lostAt_ > std::chrono::seconds(kReloginWaitSeconds);
+    }
+    int relogins() const { return relogins_; }
+
+private:
+    void onLink(TEvent* event) {
+        const int* value = static_cast<const int*>(event->data);
+        if (value == nullptr || *value != 1) return;
+        if (pending_) return;
+        std::printf("game_client: the link is lost (906); logging in again\n");
+        pending_ = true;
+        lostAt_ = std::chrono::steady_clock::now();
+    }
+    void onReentered(TEvent*) {
+        ++relogins_;
+        pending_ = false;
+        std::printf("game_client: logged in again (308), re-login %d\n", relogins_);
+    }
+
+    static constexpr int kReloginWaitSeconds = 10;
+    bool pending_ = false;
+    std::chrono::steady_clock::time_point lostAt_;
+    int relogins_ = 0;
+    TEventHandle<LinkWatch> link_{this, &LinkWatch::onLink};
+    TEventHandle<LinkWatch> reentered_{this, &LinkWatch::onReentered};
 };
 
 // "host:port" with the port after the last colon; false when malformed.
@@ -168,6 +220,10 @@ bool splitAddress(const char* text, std::string& host, int& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* refusal = FrameKey::settingError()) {
+        std::fprintf(stderr, "game_client: %s\n", refusal);
+        return 2;
+    }
     ClientRunOptions options;
     const char* server = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -195,6 +251,11 @@ int main(int argc, char** argv) {
     }
 
     LoginFlow flow;
+    std::unique_ptr<fightNS::ConnectLoadingController> connecting;
+    std::unique_ptr<LinkWatch> watch;
+    bool started = false;
+    bool pictured = false;
+    bool inCity = false;
     ClientRunHooks hooks;
     std::string host;
     int port = 0;
@@ -204,17 +265,43 @@ int main(int argc, char** argv) {
             return 2;
         }
         hooks.needsWallTime = true;
-        hooks.onFirstScene = [&flow, &host, &port] { flow.start(host, port); };
-        hooks.finished = [&flow] {
-            return flow.state() == LoginFlow::State::Done || flow.state() == LoginFlow::State::Failed;
+        hooks.onFirstScene = [&] {
+            connecting = std::make_unique<fightNS::ConnectLoadingController>();
+            watch = std::make_unique<LinkWatch>();
         };
-        hooks.succeeded = [&flow] {
-            if (flow.state() == LoginFlow::State::Done) return true;
-            std::fprintf(stderr, "game_client: the login flow did not complete\n");
-            return false;
+        hooks.eachFrame = [&] {
+            // The login screens come after the login scene has loaded the tables; so does this login.
+            if (!started && fightNS::GameConfigData::getInstance()->hasLoaded()) {
+                started = true;
+                flow.start(host, port);
+            }
+            if (pictured && !inCity && flow.state() == LoginFlow::State::Done) {
+                // The picture shows the first scene; then the client goes where a login leads.
+                inCity = true;
+                std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
+                GameSceneManage::getInstance()->goToScene(SCENE_TOWER);
+            }
+        };
+        hooks.afterScreenshot = [&pictured] { pictured = true; };
+        hooks.finished = [&] {
+            if (flow.state() == LoginFlow::State::Failed) return true;
+            return inCity && (!watch->reloginPending() || watch->reloginOverdue());
+        };
+        hooks.succeeded = [&] {
+            if (flow.state() != LoginFlow::State::Done) {
+                std::fprintf(stderr, "game_client: the login flow did not complete\n");
+                return false;
+            }
+            if (watch->reloginPending()) {
+                std::fprintf(stderr, "game_client: the link dropped and the re-login did not complete\n");
+                return false;
+            }
+            return true;
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
     if (server != nullptr) flow.stop();
+    watch.reset();
+    connecting.reset();
     return rc;
 }

@@ -25,7 +25,8 @@ generator_args() {
     if command -v ninja >/dev/null 2>&1; then echo "-G Ninja"; fi
 }
 
-# configure_and_build <build dir> [extra cmake args...]
+# configure_and_build <build dir> [extra cmake args...]; BUILD_TARGETS, when set, limits the
+# build to those targets.
 configure_and_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
@@ -34,5 +35,6 @@ configure_and_build() {
     else
         cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     fi
-    cmake --build "$dir" -j "$JOBS"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" -j "$JOBS" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }

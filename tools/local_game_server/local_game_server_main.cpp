@@ -3,7 +3,8 @@
 //   --port N  the loopback port to listen on (0, the default: any free one)
 //   --v6      listen on ::1 as well as 127.0.0.1
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
-// SIGTERM.
+// SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
+// SIGUSR2 makes it answer again; each prints a line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +13,13 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "comm/FrameKey.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_silent = 0;
 void onSignal(int) { g_stop = 1; }
+void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,8 +40,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (const char* refusal = FrameKey::settingError()) {
+        std::fprintf(stderr, "local_game_server: %s\n", refusal);
+        return 2;
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGUSR1, onSilence);
+    std::signal(SIGUSR2, onSilence);
     LocalGameServer server;
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
@@ -45,7 +55,16 @@ int main(int argc, char** argv) {
     }
     std::printf("local_game_server: listening on port %u\n", server.port());
     std::fflush(stdout);
-    while (!g_stop) pause();
+    int silent = 0;
+    while (!g_stop) {
+        usleep(20000);
+        if (g_silent != silent) {
+            silent = g_silent;
+            server.setSilent(silent != 0);
+            std::printf("local_game_server: %s\n", silent ? "silent" : "answering again");
+            std::fflush(stdout);
+        }
+    }
     server.stop();
     return 0;
 }

@@ -8,10 +8,15 @@
 #include <string>
 
 #include "TableFileWriter.h"
+#include "comm/FrameKey.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <out.bin> <record size> [version] [name] < records\n", argv[0]);
+        return 2;
+    }
+    if (const char* refusal = FrameKey::settingError()) {
+        std::fprintf(stderr, "make_table_file: %s\n", refusal);
         return 2;
     }
     table_writer::TableFile file;

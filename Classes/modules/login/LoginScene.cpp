@@ -40,7 +40,13 @@ void LoginScene::onSecneInit() {
     connect_dns_cache();
     TimeTickManager::getInstance()->setTimeOut(kTableLoadDelayMs, [] {
         const int rc = GameConfigData::getInstance()->loadData();
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "configuration tables loaded: %d", rc);
+        if (rc == 0) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "configuration tables: all %d loaded",
+                                  static_cast<int>(GameConfigData::catalogueSize()));
+        } else {
+            GameDebugger::sendLog("cocos2d-x debug info", 0,
+                                  "configuration tables: not all loaded (first failure %d); the failed ones are named above", rc);
+        }
         init_dns_cache();
         GameMusicTool::loadCommonBGM();
     });

@@ -1,5 +1,6 @@
 #include "comm/FrameKey.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -21,10 +22,19 @@ int hexValue(char c) {
     return -1;
 }
 
+constexpr const char* kMalformed =
+    "GAME_FRAME_KEY is set but is not 32 hex digits (its value is not shown); set the key's 32 hex "
+    "digits or unset it to use the built-in key";
+
 void loadLocked() {
     const char* env = std::getenv(kEnvironmentVariable);
     if (!env || !parseHex(env, g_key)) {
         for (int i = 0; i < 4; ++i) g_key[i] = kDefaultKey[i];
+        static bool reported = false;
+        if (env != nullptr && !reported) {
+            reported = true;
+            std::fprintf(stderr, "%s\n", kMalformed);
+        }
     }
     g_loaded = true;
 }
@@ -41,6 +51,13 @@ bool parseHex(const std::string& text, uint32_t out[4]) {
     }
     for (int i = 0; i < 4; ++i) out[i] = words[i];
     return true;
+}
+
+const char* settingError() {
+    const char* env = std::getenv(kEnvironmentVariable);
+    uint32_t parsed[4];
+    if (env == nullptr || parseHex(env, parsed)) return nullptr;
+    return kMalformed;
 }
 
 const uint32_t* words() {

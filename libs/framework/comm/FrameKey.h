@@ -10,8 +10,13 @@ namespace FrameKey {
 
 constexpr const char* kEnvironmentVariable = "GAME_FRAME_KEY";
 
-// The four key words, read from the setting on first use.
+// The four key words, read from the setting on first use. A setting that is present but
+// malformed is not used (the built-in default is) and is reported once on the log.
 const uint32_t* words();
+
+// Null when the setting is absent or well formed; otherwise the refusal to print, which
+// never contains the value. Programs refuse to start with it.
+const char* settingError();
 
 // Parses 32 hex digits into `out`; false (and `out` untouched) on anything else.
 bool parseHex(const std::string& text, uint32_t out[4]);

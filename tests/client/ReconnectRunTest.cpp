@@ -1,0 +1,200 @@
+// The client program against the local game server program, both run as a person runs them:
+// the server killed and started again, the server gone silent, a key setting that is refused.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A child program whose standard output and error go to one file.
+class Program {
+public:
+    Program(const fs::path& exe, const std::vector<std::string>& args, const fs::path& output,
+            const std::vector<std::string>& extraEnv = {})
+        : output_(output) {
+        std::vector<std::string> argv{exe.string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargs;
+        for (std::string& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> cenv;
+        for (std::string& e : env) cenv.push_back(e.data());
+        cenv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        if (posix_spawn(&pid_, exe.c_str(), &files, nullptr, cargs.data(), cenv.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    ~Program() {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void signal(int sig) const { kill(pid_, sig); }
+    std::string output() const {
+        std::ifstream in(output_);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Waits until the output holds `text` `times` times; false after `seconds`.
+    bool waitFor(const std::string& text, double seconds, size_t times = 1) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (count(output(), text) >= times) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // The exit code, -1 when killed by a signal or still running after `seconds`.
+    int exitCode(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+    void killHard() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        exited_ = true;
+    }
+
+    static size_t count(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+
+private:
+    fs::path output_;
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+class ClientRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/client_run_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        fs::create_directories(root_ / "home");
+    }
+    void TearDown() override {
+        client_.reset();
+        server_.reset();
+        fs::remove_all(root_);
+    }
+
+    static fs::path build() { return fs::path(GAME_TEST_BINARY_DIR); }
+
+    // Starts the server (port 0: any free one) and returns the port it listens on, 0 on failure.
+    uint16_t startServer(uint16_t port, const std::string& name) {
+        server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main",
+                                            std::vector<std::string>{"--port", std::to_string(port)}, root_ / name);
+        if (!server_->waitFor("listening on port", 5)) return 0;
+        const std::string out = server_->output();
+        return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
+    }
+    void startClient(uint16_t port, double seconds) {
+        client_ = std::make_unique<Program>(
+            build() / "ios" / "game_client",
+            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
+                                     "--screenshot", (root_ / "shot.png").string()},
+            root_ / "client.txt", std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string()});
+    }
+    // The client has logged in and left the login scene for the main city.
+    void awaitTheCity() {
+        ASSERT_TRUE(client_->waitFor("game_client: entering the main city", 15)) << client_->output();
+    }
+
+    fs::path root_;
+    std::unique_ptr<Program> server_;
+    std::unique_ptr<Program> client_;
+};
+
+TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
+    const uint16_t port = startServer(0, "server1.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 8);
+    awaitTheCity();
+    server_->killHard();
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 5)) << client_->output();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_EQ(startServer(port, "server2.txt"), port);
+    EXPECT_TRUE(client_->waitFor("logged in again (308)", 10)) << client_->output();
+    EXPECT_EQ(client_->exitCode(30), 0) << client_->output();
+    const std::string out = client_->output();
+    EXPECT_EQ(Program::count(out, "AUTO_LOGIN_INITMSG"), 1u);
+    EXPECT_EQ(Program::count(out, "A=========== onEnterGameAnswer"), 1u);
+}
+
+// The silence must last the real 20 s before the client gives the link up.
+TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 26);
+    awaitTheCity();
+    const auto silentFrom = std::chrono::steady_clock::now();
+    server_->signal(SIGUSR1);
+    ASSERT_TRUE(server_->waitFor("local_game_server: silent", 5));
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 40)) << client_->output();
+    // The rule counts whole seconds of the clock: 20 of them can pass in a little over 19 s.
+    EXPECT_GE(std::chrono::steady_clock::now() - silentFrom, std::chrono::seconds(19));
+    EXPECT_NE(client_->output().find("m_heartbeatTime ="), std::string::npos);
+    server_->signal(SIGUSR2);
+    EXPECT_TRUE(client_->waitFor("logged in again (308)", 10)) << client_->output();
+    EXPECT_EQ(client_->exitCode(30), 0) << client_->output();
+}
+
+TEST_F(ClientRun, ADropWithoutACompletedReloginFailsTheRun) {
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 1);
+    awaitTheCity();
+    server_->killHard();
+    EXPECT_EQ(client_->exitCode(30), 1) << client_->output();
+    EXPECT_NE(client_->output().find("the link dropped and the re-login did not complete"), std::string::npos)
+        << client_->output();
+}
+
+TEST_F(ClientRun, AMalformedFrameKeyIsRefusedWithoutShowingIt) {
+    const std::string key = "not-a-key-but-a-secret";
+    Program client(build() / "ios" / "game_client", {"--seconds", "0"}, root_ / "client.txt",
+                   {"GAME_FRAME_KEY=" + key, "GAME_WRITABLE_ROOT=" + (root_ / "home").string()});
+    ASSERT_TRUE(client.started());
+    EXPECT_EQ(client.exitCode(10), 2);
+    const std::string out = client.output();
+    EXPECT_NE(out.find("GAME_FRAME_KEY is set but is not 32 hex digits"), std::string::npos) << out;
+    EXPECT_EQ(out.find(key), std::string::npos);
+}
+
+}  // namespace
