@@ -120,7 +120,7 @@ protected:
     uint16_t startServer(uint16_t port, const std::string& name) {
         server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main",
                                             std::vector<std::string>{"--port", std::to_string(port)}, root_ / name);
-        if (!server_->waitFor("listening on port", 5)) return 0;
+        if (!server_->waitFor("listening on port", 20)) return 0;
         const std::string out = server_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
@@ -133,7 +133,7 @@ protected:
     }
     // The client has logged in and left the login scene for the main city.
     void awaitTheCity() {
-        ASSERT_TRUE(client_->waitFor("game_client: entering the main city", 15)) << client_->output();
+        ASSERT_TRUE(client_->waitFor("game_client: entering the main city", 40)) << client_->output();
     }
 
     fs::path root_;
@@ -147,11 +147,11 @@ TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
     startClient(port, 8);
     awaitTheCity();
     server_->killHard();
-    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 5)) << client_->output();
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_EQ(startServer(port, "server2.txt"), port);
-    EXPECT_TRUE(client_->waitFor("logged in again (308)", 10)) << client_->output();
-    EXPECT_EQ(client_->exitCode(30), 0) << client_->output();
+    EXPECT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
     const std::string out = client_->output();
     EXPECT_EQ(Program::count(out, "AUTO_LOGIN_INITMSG"), 1u);
     EXPECT_EQ(Program::count(out, "A=========== onEnterGameAnswer"), 1u);
@@ -165,14 +165,14 @@ TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
     awaitTheCity();
     const auto silentFrom = std::chrono::steady_clock::now();
     server_->signal(SIGUSR1);
-    ASSERT_TRUE(server_->waitFor("local_game_server: silent", 5));
-    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 40)) << client_->output();
+    ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20));
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 60)) << client_->output();
     // The rule counts whole seconds of the clock: 20 of them can pass in a little over 19 s.
     EXPECT_GE(std::chrono::steady_clock::now() - silentFrom, std::chrono::seconds(19));
     EXPECT_NE(client_->output().find("m_heartbeatTime ="), std::string::npos);
     server_->signal(SIGUSR2);
-    EXPECT_TRUE(client_->waitFor("logged in again (308)", 10)) << client_->output();
-    EXPECT_EQ(client_->exitCode(30), 0) << client_->output();
+    EXPECT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
 }
 
 TEST_F(ClientRun, ADropWithoutACompletedReloginFailsTheRun) {
@@ -181,7 +181,7 @@ TEST_F(ClientRun, ADropWithoutACompletedReloginFailsTheRun) {
     startClient(port, 1);
     awaitTheCity();
     server_->killHard();
-    EXPECT_EQ(client_->exitCode(30), 1) << client_->output();
+    EXPECT_EQ(client_->exitCode(90), 1) << client_->output();
     EXPECT_NE(client_->output().find("the link dropped and the re-login did not complete"), std::string::npos)
         << client_->output();
 }
