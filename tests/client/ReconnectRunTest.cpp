@@ -167,8 +167,9 @@ TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
     server_->signal(SIGUSR1);
     ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20));
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 60)) << client_->output();
-    // The rule counts whole seconds of the clock: 20 of them can pass in a little over 19 s.
-    EXPECT_GE(std::chrono::steady_clock::now() - silentFrom, std::chrono::seconds(19));
+    // The rule counts whole seconds from the last input, and on a quiet line the last heartbeat
+    // answer may have come up to half a second before the silence: at least 18.5 s pass.
+    EXPECT_GE(std::chrono::steady_clock::now() - silentFrom, std::chrono::milliseconds(18500));
     EXPECT_NE(client_->output().find("m_heartbeatTime ="), std::string::npos);
     server_->signal(SIGUSR2);
     EXPECT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();
