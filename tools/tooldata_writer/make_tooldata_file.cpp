@@ -2,11 +2,14 @@
 //   writes the sprite sheet BASE.pvr.ccz / BASE.plist with one solid frame per argument.
 // make_tooldata_file png PATH WIDTHxHEIGHT:RRGGBBAA
 //   writes one solid picture.
+// make_tooldata_file json TYPE DESCRIPTION.json OUT
+//   writes the tool-data file OUT of message TYPE ("toolData.ERoleSetD") from its description.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "SheetWriter.h"
+#include "ToolDataJson.h"
 
 namespace {
 
@@ -22,7 +25,8 @@ bool parsePicture(const std::string& text, tooldata_writer::Picture& picture) {
 int usage() {
     std::fprintf(stderr,
                  "usage: make_tooldata_file sheet BASE NAME:WxH:RRGGBBAA...\n"
-                 "       make_tooldata_file png PATH WxH:RRGGBBAA\n");
+                 "       make_tooldata_file png PATH WxH:RRGGBBAA\n"
+                 "       make_tooldata_file json TYPE DESCRIPTION.json OUT\n");
     return 2;
 }
 
@@ -32,7 +36,13 @@ int main(int argc, char** argv) {
     if (argc < 4) return usage();
     const std::string kind = argv[1];
     std::string error;
-    if (kind == "png") {
+    if (kind == "json") {
+        if (argc != 5) return usage();
+        tooldata_writer::ToolDataSchema schema;
+        if (schema.load(tooldata_writer::ToolDataSchema::defaultFolder(), error) &&
+            tooldata_writer::writeToolDataFromJson(schema, argv[2], argv[3], argv[4], error))
+            return 0;
+    } else if (kind == "png") {
         tooldata_writer::Picture picture;
         if (!parsePicture(argv[3], picture)) return usage();
         if (tooldata_writer::writePng(argv[2], picture, error)) return 0;

@@ -5,10 +5,12 @@
 #include "ProtoBufDataCache.h"
 #include "SheetWriter.h"
 #include "ToolDataFile.h"
+#include "ToolDataJson.h"
 #include "ToolDataWriter.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "platform/engine/TempDir.h"
+#include "platform/engine/TestImages.h"
 
 namespace {
 
@@ -142,5 +144,68 @@ TEST_F(ToolDataWriterTest, UnwritableTargetIsReportedWithItsPath) {
     EXPECT_FALSE(tw::writeToolData(blocked + "/role/x.mobile", role, error_));
     EXPECT_NE(error_.find(blocked), std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+class JsonDescriptions : public ToolDataWriterTest {
+protected:
+    void SetUp() override {
+        ToolDataWriterTest::SetUp();
+        ASSERT_TRUE(schema_.load(tw::ToolDataSchema::defaultFolder(), error_)) << error_;
+    }
+    tw::ToolDataSchema schema_;
+};
+
+TEST_F(JsonDescriptions, RoleDescriptionReadsBackFieldForField) {
+    const std::string json = R"({"roleid": 3, "filename": "hero3", "jumpforce": 12.5,
+        "acts": [{"idx": 8, "name": "attack", "walkenable": true,
+                  "frameimageset": [{"type": 1, "idx": 301, "posx": -7, "url": "hero3/a.png", "width": 40}],
+                  "framehitrectset": [{"type": 3, "rects": [{"x": 1, "y": 48, "width": 60, "height": 40}]}]}],
+        "commands": [{"name": "attack", "actidx": 8, "commandlist": [{"commandvalue": 1}]}]})";
+    testimages::writeText(at("hero3.json"), json);
+    ASSERT_TRUE(tw::writeToolDataFromJson(schema_, "toolData.ERoleSetD", at("hero3.json"), at("role/hero3.mobile"),
+                                          error_))
+        << error_;
+    toolData::ERoleSetD role;
+    ASSERT_EQ(toolData::readToolDataFile("role/hero3.mobile", role), toolData::ReadResult::Ok);
+    EXPECT_EQ(role.roleid(), 3);
+    EXPECT_EQ(role.filename(), "hero3");
+    EXPECT_FLOAT_EQ(role.jumpforce(), 12.5f);
+    ASSERT_EQ(role.acts_size(), 1);
+    EXPECT_TRUE(role.acts(0).walkenable());
+    EXPECT_EQ(role.acts(0).frameimageset(0).posx(), -7);
+    EXPECT_EQ(role.acts(0).frameimageset(0).url(), "hero3/a.png");
+    EXPECT_FLOAT_EQ(role.acts(0).framehitrectset(0).rects(0).width(), 60);
+    EXPECT_EQ(role.commands(0).commandlist(0).commandvalue(), 1);
+}
+
+struct BadDescription {
+    const char* name;
+    const char* json;
+    const char* field;  // the error names it
+};
+
+class JsonRefusals : public JsonDescriptions, public ::testing::WithParamInterface<BadDescription> {};
+
+TEST_P(JsonRefusals, NameTheFileAndTheField) {
+    testimages::writeText(at("bad.json"), GetParam().json);
+    EXPECT_FALSE(tw::writeToolDataFromJson(schema_, "toolData.ERoleSetD", at("bad.json"), at("role/bad.mobile"), error_));
+    EXPECT_NE(error_.find("bad.json"), std::string::npos) << error_;
+    EXPECT_NE(error_.find(GetParam().field), std::string::npos) << error_;
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(at("role/bad.mobile")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, JsonRefusals, ::testing::Values(
+    BadDescription{"unknownField", R"({"roleid": 1, "rolename": "x"})", "rolename"},
+    BadDescription{"unknownNestedField", R"({"acts": [{"idx": 1, "speed": 2}]})", "acts[0].speed"},
+    BadDescription{"textForANumber", R"({"roleid": "1"})", "roleid"},
+    BadDescription{"fractionForAnInteger", R"({"roleid": 1.5})", "roleid"},
+    BadDescription{"numberForABool", R"({"acts": [{"walkenable": 1}]})", "acts[0].walkenable"},
+    BadDescription{"objectForAList", R"({"acts": {"idx": 1}})", "acts"},
+    BadDescription{"negativeForUnsigned", R"({"acts": [{"colorblendmodeset": [{"endcolortransform": {"color": -1}}]}]})",
+                   "acts[0].colorblendmodeset[0].endcolortransform.color"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
