@@ -59,6 +59,13 @@ void EmissionGroupEx::createEmissionSystem(int id, st_particleEx* parent, int st
         GameDebugger::sendLog("cocos2d-x debug info", 0, "particle file has no emission %d", id);
         return;
     }
+    if (m_emissionSystems.size() >= kMaxEmissionSystems) {
+        if (!m_boundLogged)
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "particle effect: more than %zu emissions at once",
+                                  kMaxEmissionSystems);
+        m_boundLogged = true;
+        return;
+    }
     auto* system = new EmissionSystem(this);
     m_emissionSystems.push_back(system);
     system->initEmission(emission, parent, start);

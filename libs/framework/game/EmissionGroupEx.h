@@ -36,6 +36,8 @@ public:
     // start emissions that start emissions cannot exhaust memory: an emitter that would pass
     // the bound is left out (log line). Capacity is given back when an emitter goes.
     static constexpr int kMaxGroupParticles = 1 << 18;
+    // Likewise the running emission systems of one group (each particle may start several).
+    static constexpr size_t kMaxEmissionSystems = 4096;
     bool takeCapacity(int particles);
     void giveCapacity(int particles) { m_capacityLeft += particles; }
     const std::list<EmissionSystem*>& getEmissionSystems() const { return m_emissionSystems; }
@@ -48,4 +50,5 @@ private:
     std::list<EmissionSystem*> m_emissionSystems;
     EnterFrameCallSystem* m_call = nullptr;
     int m_capacityLeft = kMaxGroupParticles;
+    bool m_boundLogged = false;
 };

@@ -46,6 +46,7 @@ ParticleSystemEx::~ParticleSystemEx() {
     leaveParentParticle();
     for (int i = 0; i < m_particleCount; ++i) m_particles[i].dispatchEndMsgToParticleSystem();
     delete[] m_particles;
+    delete[] m_links;
     delete[] m_frames;
     if (m_group != nullptr) m_group->giveCapacity(m_reserved);
 }
@@ -134,11 +135,13 @@ bool ParticleSystemEx::initParticleSystem(const toolData::particleData::particle
         m_reserved = m_totalParticles;
     }
     m_particles = new (std::nothrow) st_particleEx[static_cast<size_t>(m_totalParticles)]();
-    if (m_particles == nullptr) {
+    m_links = new (std::nothrow) st_particleLinks[static_cast<size_t>(m_totalParticles)]();
+    if (m_particles == nullptr || m_links == nullptr) {
         GameDebugger::sendLog(kTag, 0, "particle set %s: no room for %d particles", set->particlename().c_str(),
                               m_totalParticles);
         return false;
     }
+    for (int i = 0; i < m_totalParticles; ++i) m_particles[i].links = &m_links[i];
 
     m_isCreateByParentDie = set->iscreatebyparentdie();
     if (m_isCreateByParentDie) {
@@ -409,10 +412,7 @@ void ParticleSystemEx::updateParticles(float dt) {
         }
         p.dispatchEndMsgToParticleSystem();
         const int last = m_particleCount - 1;
-        if (m_particleIdx != last) {
-            p = m_particles[last];
-            p.updateParentParticle();
-        }
+        if (m_particleIdx != last) p.moveFrom(m_particles[last]);
         --m_particleCount;
         ++m_deadNum;
         if (m_deadNum == m_totalParticles) {

@@ -90,6 +90,7 @@ public:
     int m_totalParticles = 0;
     float m_elapsed = 0;
     st_particleEx* m_particles = nullptr;
+    st_particleLinks* m_links = nullptr;  // one per slot of the store
     const toolData::particleData::particleSystem::ParticleSetD* m_particleSet = nullptr;
     cocos2d::BlendFunc m_blendFunc = cocos2d::BlendFunc::ALPHA_PREMULTIPLIED;
     float m_emissionInterval = 0;

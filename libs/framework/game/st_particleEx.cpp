@@ -17,39 +17,49 @@ bool putInFirstFree(ParticleSystemEx* (&slots)[st_particleEx::kSlots], ParticleS
 }  // namespace
 
 bool st_particleEx::addChildParticleSystem(ParticleSystemEx* system) {
-    return putInFirstFree(childSystems, system);
+    return links != nullptr && putInFirstFree(links->childSystems, system);
 }
 
 bool st_particleEx::addFollowerParticleSystem(ParticleSystemEx* system) {
-    return putInFirstFree(followers, system);
+    return links != nullptr && putInFirstFree(links->followers, system);
 }
 
 void st_particleEx::removeChildParticleSystem(ParticleSystemEx* system) {
+    if (links == nullptr) return;
     for (int i = 0; i < kSlots; ++i) {
-        if (childSystems[i] == system) childSystems[i] = nullptr;
-        if (followers[i] == system) followers[i] = nullptr;
+        if (links->childSystems[i] == system) links->childSystems[i] = nullptr;
+        if (links->followers[i] == system) links->followers[i] = nullptr;
     }
 }
 
 void st_particleEx::dispatchEndMsgToParticleSystem() {
+    if (links == nullptr) return;
     // Each system leaves the slots as it is told, so the slots are walked from a copy.
-    ParticleSystemEx* told[2 * kSlots];
-    for (int i = 0; i < kSlots; ++i) {
-        told[i] = childSystems[i];
-        told[kSlots + i] = followers[i];
-    }
+    const st_particleLinks told = *links;
     clearSlots();
-    for (ParticleSystemEx* system : told)
-        if (system != nullptr) system->onParentParticleEnd(pos);
+    for (int i = 0; i < kSlots; ++i) {
+        if (told.childSystems[i] != nullptr) told.childSystems[i]->onParentParticleEnd(pos);
+        if (told.followers[i] != nullptr) told.followers[i]->onParentParticleEnd(pos);
+    }
+}
+
+void st_particleEx::moveFrom(const st_particleEx& from) {
+    st_particleLinks* mine = links;
+    *this = from;
+    links = mine;
+    if (links != nullptr && from.links != nullptr) *links = *from.links;
+    updateParentParticle();
 }
 
 void st_particleEx::updateParentParticle() {
+    if (links == nullptr) return;
     for (int i = 0; i < kSlots; ++i) {
-        if (childSystems[i] != nullptr) childSystems[i]->m_parentParticle = this;
-        if (followers[i] != nullptr) followers[i]->m_parentParticle = this;
+        if (links->childSystems[i] != nullptr) links->childSystems[i]->m_parentParticle = this;
+        if (links->followers[i] != nullptr) links->followers[i]->m_parentParticle = this;
     }
 }
 
 void st_particleEx::clearSlots() {
-    for (int i = 0; i < kSlots; ++i) childSystems[i] = followers[i] = nullptr;
+    if (links == nullptr) return;
+    for (int i = 0; i < kSlots; ++i) links->childSystems[i] = links->followers[i] = nullptr;
 }

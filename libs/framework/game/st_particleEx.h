@@ -3,12 +3,20 @@
 
 class ParticleSystemEx;
 
-// One particle of an emitter's store (a plain record, copied when a dead particle's slot takes
-// the last live one). Systems that depend on the particle sit in its slots: up to five waiting
-// for its death, and up to five followers that start their particles at its position. Either
-// kind is told when the particle dies or moves, so none reads a record after its particle ended.
-struct st_particleEx {
+// The systems that depend on one particle: up to five waiting for its death, and up to five
+// followers that start their particles at its position. Kept beside the particles rather than in
+// them, so that updates stream through the particles' numbers only.
+struct st_particleLinks {
     static constexpr int kSlots = 5;
+    ParticleSystemEx* childSystems[kSlots];
+    ParticleSystemEx* followers[kSlots];
+};
+
+// One particle of an emitter's store (a plain record, copied when a dead particle's slot takes
+// the last live one). The systems that depend on it sit in its links: they are told when the
+// particle dies or moves, so none reads a record after its particle ended.
+struct st_particleEx {
+    static constexpr int kSlots = st_particleLinks::kSlots;
 
     cocos2d::Vec2 pos;
     cocos2d::Vec2 startPos;
@@ -29,8 +37,8 @@ struct st_particleEx {
     cocos2d::Vec2 dir;
     float radialAccel, tangentialAccel;
     float angle, degreesPerSecond, radius, deltaRadius;
-    ParticleSystemEx* childSystems[kSlots];
-    ParticleSystemEx* followers[kSlots];
+    // This slot's links (its emitter owns them); they stay with the slot when a particle moves.
+    st_particleLinks* links;
 
     // False when all five slots are taken (the system is not recorded).
     bool addChildParticleSystem(ParticleSystemEx* system);
@@ -39,7 +47,10 @@ struct st_particleEx {
     void removeChildParticleSystem(ParticleSystemEx* system);
     // Tells every dependent that the particle ended and clears the slots.
     void dispatchEndMsgToParticleSystem();
-    // Points every dependent at this record, after the particle was moved into it.
+    // Takes over the particle of `from` (the last live one) with its dependents, which are
+    // then pointed at this record.
+    void moveFrom(const st_particleEx& from);
+    // Points every dependent at this record.
     void updateParentParticle();
     void clearSlots();
 };

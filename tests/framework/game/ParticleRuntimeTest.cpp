@@ -498,6 +498,22 @@ TEST_F(ParticleRuntime, BadFilesAndSetsAreRefusedOrLeftOut) {
     EXPECT_GT(firstEmitter(group)->m_particleCount, 0);
 }
 
+TEST_F(ParticleRuntime, EffectWhoseParticlesStartItselfStaysBounded) {
+    EmissionGroupSetD data = effect(ParticleSystemEx::kMaxCapacity, 1e9f, 10.0f, [](ParticleSetD& s) {
+        s.mutable_frameset()->set_ishidetexture(true);
+        s.add_emissionidlist(1);  // every particle starts the emission it belongs to
+    });
+    EmissionGroupEx* group = play(data);
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < 3; ++i) step(group);
+    EXPECT_LE(group->getEmissionSystems().size(), EmissionGroupEx::kMaxEmissionSystems);
+    size_t particles = 0;
+    for (EmissionSystem* e : group->getEmissionSystems())
+        for (ParticleSystemEx* s : e->getParticleSystems()) particles += static_cast<size_t>(s->m_totalParticles);
+    EXPECT_LE(particles, static_cast<size_t>(EmissionGroupEx::kMaxGroupParticles));
+    EXPECT_GT(particles, 0u);
+}
+
 // Drawn for real: an additive effect of the sample data lights pixels around its emitter.
 TEST_F(ParticleRuntime, SampleFireDrawsAroundItsEmitterAndAddsToWhatIsBelow) {
     const char* binary = std::getenv("GAME_BINARY_DIR");

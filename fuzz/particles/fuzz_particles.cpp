@@ -1,0 +1,42 @@
+// The particle runtime's loader on arbitrary bytes: whatever a particle file holds, the effect
+// is refused or built, played for a few updates and destroyed without a crash or a bad read.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "game/EmissionGroupEx.h"
+
+namespace {
+
+std::string g_dir;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Nothing here draws: textures the files name are not found and their emitters are left out.
+    setenv("GAME_NO_DRAWING", "1", 1);
+    char pattern[] = "/tmp/fuzz-particles-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    g_dir = made != nullptr ? made : "/tmp";
+    cocos2d::FileUtils::getInstance()->addSearchPath(g_dir + "/", true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    {
+        std::ofstream out(g_dir + "/fx.pd", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    std::string path = "fx.pd";
+    EmissionGroupEx* group = EmissionGroupEx::create(path, 0);
+    if (group == nullptr) return 0;
+    group->retain();
+    for (int i = 0; i < 8; ++i) group->onEnterFrame(0.05f);
+    group->release();
+    return 0;
+}
