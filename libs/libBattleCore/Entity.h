@@ -1,24 +1,149 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "comm/PoolItem.h"
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+class TEventDispathcher;
+
+namespace cocos2d {
+class Node;
+}
+namespace toolData::actionDataSet {
+class HitRectProperSetD;
+}
 
 namespace fightNS {
 
+class AbstractKeyFrame;
+class AnimationGroup;
+class BattleBufManager;
+class EntityController;
+class EntityDoAction;
+class EntityHolder;
 class EntityJudge;
+class FramePlayer;
+class GravitySystem;
+class MonsterAiPolicy;
 
-// A fighter or effect on the battle map, as far as the combat rules reach it: its id, its
-// judge (null for effects) and the hit stop that holds its act.
-class Entity {
+enum EntityMoveDIR { DIR_UP = 0, DIR_UP_RIGHT, DIR_UP_LEFT, DIR_DOWN, DIR_DOWN_RIGHT, DIR_DOWN_LEFT, DIR_RIGHT,
+                     DIR_LEFT, DIR_NONE };
+
+constexpr int ENTITY_EFFECT = 0;
+
+// One thing on the battle map that plays acts: a fighter or an effect. Pixel X runs to the
+// right, pixel Z is the depth on the ground (larger is farther and drawn higher), pixel Y the
+// height. Pooled: reset() makes it ready for its next life.
+class Entity : public cocos2d::Ref, public PoolItem {
 public:
-    virtual ~Entity() = default;
+    Entity();
+    ~Entity() override;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
 
+    void reset() override;
+    virtual int hurtBy(Entity* attacker, const toolData::actionDataSet::HitRectProperSetD* property,
+                       const cocos2d::Vec2& point);
+    virtual void hurtById(uint64_t attackerId, int hitIndex, const cocos2d::Vec2& point);
+    virtual void nextFrameLogic();
+    virtual void onEnterFrame();
+    virtual bool isPerfromLoop() const;
+    // 1 when the request (or a pending one of a higher number) may be entered.
+    virtual int changeState(int toState);
+    virtual void setData(AnimationGroup* group);
+    virtual void setPixPosXZ(float x, float z);
+    virtual void setPixPosXY(float x, float y);
+    virtual void setPixPosXYZ(float x, float y, float z);
+    virtual void turnFaceByDir(int dir);
+    virtual void init();
+    virtual void initAI() {}
+    virtual void startAI() {}
+    virtual void stopAI() {}
+    virtual void setAIActive(bool) {}
+    virtual bool isAIActive() const { return false; }
+    virtual BattleBufManager* getBufManager() const { return nullptr; }
+
+    void initWithController(EntityController* controller);
     uint64_t getEntityId() const { return m_entityId; }
+    void setEntityId(uint64_t id) { m_entityId = id; }
+    TEventDispathcher* getEventDispathcher() const;
+    AnimationGroup* getAnimationGroup() const;
+    FramePlayer* getFramePlayer() const;
+    int getStateName() const;
+
+    void setActId(int actId, int startFrame);
+    void setActName(const std::string& name, int startFrame);
+    std::string getActName() const;
+    int getActId() const;
+    AbstractKeyFrame* getCurAbstractKeyFrame() const;
+    void setToFrame(int frame);
+    void perfrom(int actId, bool loop);
+    int perfrom(const std::string& name, bool loop);
+
+    float getPixPosX() const;
+    float getPixPosZ() const;
+    float getPixPosY() const;
+    cocos2d::Vec2 getPixPosXZ() const;
+    float getPosX() const { return getPixPosX() / 20; }
+    float getPosZ() const { return getPixPosZ() / 20; }
+    cocos2d::Vec2 getPosXZ() const { return cocos2d::Vec2(getPosX(), getPosZ()); }
+    void setSpeedX(float v);
+    void setSpeedZ(float v);
+    // An upward force on the role's weight.
+    void setSpeedY(float v);
+    float getSpeedX() const;
+    float getSpeedY() const;
+    float getSpeedZ() const;
+    void moveByDir(int dir);
+    void skillMove(int dir);
     // Steps the entity is still held in a hit stop.
     int getWaitFrame() const { return m_waitFrame; }
+    void setWiatFrame(int n);
+    void setModeSize(float scale);
+    float getModeSize() const;
+    float getRoleHpHeight() const;
 
+    bool isFaceRight() const { return m_faceRight != 0; }
+    void setFaceRight(bool right) { m_faceRight = right ? 1 : 0; }
+    void turnFaceRight(bool right);
+
+    void changeWing(int wingId);
+
+    // 1 when this entity's hit (property index, hit group) lands on the target; both
+    // rectangles are in world space.
+    int hitToEntity(int hitIndex, int hitGroup, Entity* target, const cocos2d::Rect& hitRect,
+                    const cocos2d::Rect& defendRect);
+
+    EntityHolder* getHolder() const { return m_holder; }
+
+    EntityHolder* m_holder;
+    int m_camp = 0;
+    int objectType = ENTITY_EFFECT;
+    GravitySystem* m_gravity;
+    int m_dir = DIR_RIGHT;
+    EntityDoAction* m_doAction;
+    unsigned char m_inAir = 0;
     EntityJudge* m_judge = nullptr;
+    cocos2d::Node* m_layer = nullptr;
+    unsigned char m_checkWalk = 1;
+    int m_numbFrame = 0;
+    int m_safeFrame = 0;
     unsigned char m_active = 0;
     uint64_t m_entityId = 0;
+    unsigned char m_faceRight = 1;
     int m_waitFrame = 0;
+    int m_groundNumbType = 0;
+    int m_airNumbType = 0;
+    EntityController* m_controller = nullptr;
+    unsigned char m_controllerCreated = 0;
+    int m_numbType = 0;
+    MonsterAiPolicy* m_aiPolicy = nullptr;
+
+protected:
+    // Whether the map lets the entity go from its place to (x, z); raises 12 when it does not.
+    bool moveAllowed(float x, float z);
 };
 
 }  // namespace fightNS

@@ -2,12 +2,21 @@
 
 #include "BattleConfig.h"
 #include "Entity.h"
+#include "EntityDataCache.h"
 #include "EntityJudge.h"
 #include "game/GameServerData.h"
 
 namespace fightNS {
 
-EntityManager::EntityManager() { BattleConfig::initConfig(); }
+EntityManager::EntityManager() : m_dataCache(new EntityDataCache()) { BattleConfig::initConfig(); }
+
+EntityManager::~EntityManager() { delete m_dataCache; }
+
+void EntityManager::freeEnity(Entity* entity) {
+    if (entity == nullptr) return;
+    m_entityList.remove(entity);
+    entity->reset();
+}
 
 Entity* EntityManager::getEntityById(uint64_t id) const {
     for (Entity* entity : m_entityList) {

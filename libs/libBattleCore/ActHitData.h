@@ -1,0 +1,25 @@
+#pragma once
+#include <map>
+
+#include "comm/ObjectPool.h"
+#include "comm/PoolItem.h"
+
+namespace fightNS {
+
+class Entity;
+
+// How often one hit group of a playing act has hit each target.
+class ActHitData : public PoolItem {
+public:
+    static constexpr int kNoGroup = -1000000;
+    int getHitTimes(Entity* target) const;
+    void hitToEntity(Entity* target) { ++m_hits[target]; }
+    void reset() override;
+
+    int m_managerIndex = kNoGroup;
+    std::map<Entity*, int> m_hits;
+};
+
+extern ObjectPool<ActHitData> ACT_HIT_POOL;
+
+}  // namespace fightNS

@@ -1,0 +1,78 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/Array.h"
+#include "engine/Ref.h"
+
+namespace fightNS {
+
+class AbstractKeyFrame;
+class ActHitData;
+class AnimationAct;
+class BindAvatar;
+class Entity;
+class EntityController;
+
+enum FramePlayerLinkType { LINK_TYPE_NONE = 0, LINK_TYPE_FRAME = 1, LINK_TYPE_KEYFRAME = 2 };
+
+// The play head of one entity's act: frames counted from 1, the current key frame and whether
+// it was just entered, the passes through the act, linked children and the per-act hit records.
+class FramePlayer : public cocos2d::Ref {
+public:
+    explicit FramePlayer(EntityController* owner);
+    ~FramePlayer() override;
+    FramePlayer(const FramePlayer&) = delete;
+    FramePlayer& operator=(const FramePlayer&) = delete;
+
+    void playTarget(AnimationAct* act);
+    void setCurFrame(int frame);
+    void runFrame();
+    void syncRunFrameCount(int frames);
+    void nextKeyFrame();
+    void linkKeepFrame();
+    void loopCountIncreate();
+    void resetActData();
+    AbstractKeyFrame* getCurAbstractFrame() const;
+    AnimationAct* getAnimationData() const { return m_act; }
+    bool isLastKeyFrame() const;
+    void pause() { m_paused = true; }
+    void reStart() { m_paused = false; }
+    void addFramePlayer(FramePlayer* child, int linkType);
+    void removeFramePlayer(FramePlayer* child);
+    void freeEntity();
+    // Hits of that group of the current act on the target; 0 for a group the act lacks.
+    int getHitTimes(int groupId, Entity* target) const;
+    // Records a hit and returns the act's landed hits; a group the act lacks records nothing.
+    int increaseEntityHitTime(int groupId, Entity* target);
+    void setWiatFrame(int steps);
+    void debugFrame();
+    void reset();
+
+    int m_curFrame = 1;
+    int m_curKeyFrame = 0;
+    int m_loopCount = 0;
+    std::string m_actName;
+    int m_actId = 0;
+    FramePlayer* m_parent = nullptr;
+    float m_playRate = 1.0f;
+    bool m_linked = false;
+    int m_linkType = LINK_TYPE_NONE;
+    bool m_keyFrameEntered = true;
+    EntityController* m_owner;
+    int m_landedHits = 0;
+    int m_absorbedHits = 0;
+    int m_playType = 0;
+    BindAvatar* m_avatar;
+    cocos2d::__Array* m_children;
+    AnimationAct* m_act = nullptr;
+    float m_remainder = 0;
+    bool m_paused = false;
+    std::map<int, ActHitData*> m_hitRecords;
+    bool m_restartPending = false;
+
+private:
+    Entity* ownerEntity() const;
+};
+
+}  // namespace fightNS

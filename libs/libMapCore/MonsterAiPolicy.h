@@ -1,0 +1,16 @@
+#pragma once
+#include <set>
+
+namespace fightNS {
+
+// The monster AI's memory of one fighter.
+class MonsterAiPolicy {
+public:
+    // Sets a fight flag.
+    void addStateBuff(int flag) { m_stateBuffs.insert(flag); }
+    bool isHaveStateBuff(int flag) const { return m_stateBuffs.count(flag) != 0; }
+
+    std::set<int> m_stateBuffs;
+};
+
+}  // namespace fightNS
