@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "CaishenjiadaoRewardNotify.pb.h"
+#include "CommonAnswer.pb.h"
 #include "FightInfoNotify.pb.h"
 #include "FunctionAvailableNotify.pb.h"
+#include "GetUserDetailAnswer.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "RaidRoomInviteNotify.pb.h"
+#include "RaidSectionStarGiftQueryAnswer.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "RaidSurpluNotify.pb.h"
 #include "SkillConfig.pb.h"
+#include "SkillListAnswer.pb.h"
+#include "TenContinuousActiveListAnswer.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
+#include "UpgradeAttrNotify.pb.h"
 #include "VipGetFlagAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -578,4 +585,110 @@ TEST_F(OwnPlayer, FriendsCloseWhereTheChosenServersSwitchIsOff) {
     EXPECT_TRUE(player()->isUiShouldOpen(12));
     player()->m_serverRecords.clear();
     ServerTool::getInstance()->m_serverId = -1;
+}
+
+TEST_F(OwnPlayer, OwnSkillListIsCompletedAndKeepsItsFirstFiftyNonZeroIds) {
+    std::vector<tagSkillSet> rows;
+    for (int id : {2105, 2201}) {
+        tagSkillSet s = tableRow<tagSkillSet>(id);
+        s.iJob = 1;
+        rows.push_back(s);
+    }
+    TableRows<tagSkillSet> skills(fightNS::GameConfigData::getInstance()->m_SkillSet, rows);
+    SkillListAnswer other;
+    other.set_playerid(555);
+    other.add_skilllist(9);
+    receive(134, other);
+    EXPECT_EQ(player()->m_skills[0], 0u);
+    SkillListAnswer own;
+    own.set_playerid(kOwnId);
+    own.add_skilllist(0);
+    own.add_skilllist(2105);
+    for (uint32_t i = 0; i < 60; ++i) own.add_skilllist(i == 0 ? 0 : 5000 + i);
+    receive(136, own);
+    EXPECT_EQ(player()->m_skills[0], 2105u);
+    EXPECT_EQ(player()->m_skills[1], 5001u);
+    EXPECT_EQ(player()->m_skills[49], 5049u);  // 2201 was appended behind the sixtieth
+    SkillListAnswer shortList;
+    shortList.set_playerid(kOwnId);
+    shortList.add_skilllist(2105);
+    receive(134, shortList);
+    EXPECT_EQ(player()->m_skills[0], 2105u);
+    EXPECT_EQ(player()->m_skills[1], 2201u);  // added by the completion
+    EXPECT_EQ(player()->m_skills[2], 0u);     // the earlier list is gone
+}
+
+TEST_F(OwnPlayer, SmallNoticesKeepTheirCopiesAndFlags) {
+    RaidStartNotify start;
+    start.set_camp_type(3);
+    receive(77, start);
+    EXPECT_EQ(player()->getCampType(), 3);
+
+    RaidSectionStarGiftQueryAnswer stars;
+    stars.set_result(0);
+    receive(345, stars);
+    TenContinuousActiveListAnswer draws;
+    draws.set_result(0);
+    draws.set_frist(1);
+    draws.set_luckyid(42);
+    receive(244, draws);
+    EXPECT_EQ(player()->m_tenDrawFirst, 1);
+    EXPECT_EQ(player()->m_luckyMachaiId, 42);
+    draws.set_result(5);
+    draws.set_luckyid(7);
+    receive(244, draws);
+    EXPECT_EQ(player()->m_luckyMachaiId, 42);
+
+    LocalBus bus({908}, false);
+    CommonAnswer arena;
+    arena.set_result(1);
+    receive(409, arena);
+    EXPECT_FALSE(player()->getArenaRecordNotify());
+    arena.set_result(0);
+    receive(409, arena);
+    EXPECT_TRUE(player()->getArenaRecordNotify());
+    EXPECT_EQ(bus.seen.size(), 1u);
+    player()->setArenaRecordNotify(false);
+
+    GetUserDetailAnswer rival;
+    rival.set_result(0);
+    rival.mutable_info()->set_name("rival");
+    receive(357, rival);
+    EXPECT_EQ(player()->m_competitionPlayer.name(), "rival");
+}
+
+TEST_F(OwnPlayer, LevelUpPostsTheNoticeAndReportsTheRole) {
+    static std::vector<long long> reported;
+    reported.clear();
+    PlayerMyself::setEnterGameReporter([](long long id, int, int level, int a, int b) {
+        reported = {id, level, a, b};
+    });
+    LocalBus bus({609}, false);
+    UpgradeAttrNotify n;
+    n.set_cur_level(21);
+    receive(353, n);
+    PlayerMyself::setEnterGameReporter(nullptr);
+    EXPECT_EQ(bus.seen.size(), 1u);
+    EXPECT_EQ(reported, (std::vector<long long>{static_cast<long long>(kOwnId), 20, 1, 1}));
+}
+
+TEST_F(OwnPlayer, SupportPlacesAndTowerSerialFollowTheirTables) {
+    std::vector<tagMaChaiSupportOpenSet> places;
+    for (int row : {1, 2, 3, 5, 6}) {
+        tagMaChaiSupportOpenSet p = tableRow<tagMaChaiSupportOpenSet>(row);
+        p.openLevel = row * 5;  // 5, 10, 15, 25, 30: level 20 opens three of rows 1 to 5
+        places.push_back(p);
+    }
+    TableRows<tagMaChaiSupportOpenSet> support(fightNS::GameConfigData::getInstance()->m_MaChaiSupportOpenSet, places);
+    EXPECT_EQ(player()->getMercenrySupportOpenNum(), 3);
+    std::vector<tagThousandTowerSet> floors = {tableRow<tagThousandTowerSet>(7), tableRow<tagThousandTowerSet>(8),
+                                               tableRow<tagThousandTowerSet>(9)};
+    floors[0].sceneId = 300;
+    floors[1].sceneId = 301;
+    floors[2].sceneId = 301;
+    TableRows<tagThousandTowerSet> tower(fightNS::GameConfigData::getInstance()->m_ThousandTowerSet, floors);
+    player()->setSceneId(301);
+    EXPECT_EQ(player()->getSHVCurrentSerial(), 8);
+    player()->setSceneId(5);
+    EXPECT_EQ(player()->getSHVCurrentSerial(), 0);
 }
