@@ -32,6 +32,7 @@ void setUp() {
     std::memset(row, 0, sizeof(tagUISet));
     row->id = 29;
     row->openLevel = 1000;
+    store->m_UISet.m_records.reset(row);
     store->m_UISet.m_pData = row;
     store->m_UISet.m_iCount = 1;
     store->m_UISet.m_mapData[29] = row;

@@ -18,6 +18,7 @@ public:
         mine_ = rows.empty() ? nullptr : new T[rows.size()];
         for (size_t i = 0; i < rows.size(); ++i) mine_[i] = rows[i];
         holder_.m_mapData.clear();
+        holder_.m_records.reset(mine_);
         holder_.m_pData = mine_;
         holder_.m_iCount = static_cast<int>(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -26,13 +27,9 @@ public:
             holder_.m_mapData.emplace(id, &mine_[i]);
         }
     }
+    // The holder owns the rows; giving the saved ones back lets go of them.
     ~TableRows() {
-        if (holder_.m_pData != mine_ || mine_ == nullptr) {
-            if (mine_ == nullptr && holder_.m_pData == nullptr) holder_ = saved_;
-            return;
-        }
-        delete[] mine_;
-        holder_ = saved_;
+        if (holder_.m_pData == mine_) holder_ = saved_;
     }
     TableRows(const TableRows&) = delete;
     TableRows& operator=(const TableRows&) = delete;
