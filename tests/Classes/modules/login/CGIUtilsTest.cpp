@@ -69,6 +69,17 @@ TEST_F(CgiUrls, TheLoginCheckStartsWithRowTwoAndFallsBackToTheDefaultProgram) {
     EXPECT_EQ(CGIUtils::getLoginCgiPath(), "check.example.test/cgi-bin/cgi_game_login?open_id=u%261&sid=s%3D2&channel=1&source=");
 }
 
+TEST_F(CgiUrls, AnOverlongLoginCheckIsRefusedWithoutLoggingTheSession) {
+    ServerTool* tool = ServerTool::getInstance();
+    tool->m_rawOpenId = "u1";
+    tool->m_sessionId = "secret-session-" + std::string(260, 's');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CGIUtils::getLoginCgiPath(), "");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("getLoginCgiPath"), std::string::npos);
+    EXPECT_EQ(log.find("secret-session"), std::string::npos);
+}
+
 TEST_F(CgiUrls, MissingRowsUnusableHostsAndOverlongUrlsGiveNothing) {
     writeHostTable({{3, "127.0.0.1"}});
     testing::internal::CaptureStderr();
