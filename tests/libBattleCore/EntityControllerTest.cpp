@@ -8,6 +8,10 @@
 #include "EntityState.h"
 #include "GravitySystem.h"
 #include "RoleFiles.h"
+#include "RootInner.h"
+#include "SkillItem.h"
+#include "comm/EnterFrameManager.h"
+#include "game/GameServerData.h"
 
 namespace {
 
@@ -28,6 +32,10 @@ protected:
             tw::addImage(act, i * 10 + 2, "", 3, 2, {});
         }
         tw::addImage(tw::addAct(role, 8, "attack"), 90, "", 1, 4, {});
+        auto& skill = tw::addAct(role, 9, "skill");
+        skill.set_bindskillid(3001);
+        tw::addImage(skill, 91, "", 1, 4, {});
+        tw::addImage(tw::addAct(role, 10, "fly_stand"), 100, "", 1, 2, {});
         writeRole("hero1", role);
         group_ = new fightNS::AnimationGroup();
         ASSERT_NE(group_->initRoleAnimation("role/hero1.mobile", true), nullptr);
@@ -168,3 +176,114 @@ TEST_F(Controller, BreakingAfterRunningWithSpeed) {
 }
 
 }  // namespace
+
+// The skill's own item and another bind's waiting item.
+class SkillCoolDown : public Controller {
+protected:
+    void SetUp() override {
+        Controller::SetUp();
+        own_.m_bindId = 3000;
+        other_.m_bindId = 5000;
+        judge_.m_skillItems[3000] = &own_;
+        judge_.m_skillItems[5000] = &other_;
+        ownCall_ = own_.m_frameCall;
+        otherCall_ = other_.m_frameCall;
+    }
+    void TearDown() override {
+        judge_.m_skillItems.clear();
+        Controller::TearDown();
+        // A started frame call would later reach the gone item.
+        EnterFrameManager::releaseCall(ownCall_);
+        EnterFrameManager::releaseCall(otherCall_);
+    }
+    void startSkill() {
+        c().m_skillActId = 9;
+        ASSERT_EQ(e_.changeState(4), 1);
+        step();
+        ASSERT_EQ(c().getActName(), "skill");
+    }
+    fightNS::SkillItem own_;
+    fightNS::SkillItem other_;
+    EnterFrameCallSystem* ownCall_ = nullptr;
+    EnterFrameCallSystem* otherCall_ = nullptr;
+};
+
+TEST_F(SkillCoolDown, AnActWithLengthWaitsForTheFirstFrameWithoutHitPause) {
+    other_.m_pending = true;
+    startSkill();
+    EXPECT_TRUE(own_.m_pending);     // 4 frames at rate 1 is 66 ms: delayed
+    EXPECT_FALSE(other_.m_pending);  // another skill's waiting cool-down starts now
+    EXPECT_FALSE(own_.isCoolDown());
+}
+
+TEST_F(SkillCoolDown, ASkillChainedDuringASkillDelaysAgain) {
+    startSkill();
+    own_.m_pending = false;
+    c().m_skillActId = 9;
+    step();
+    EXPECT_TRUE(own_.m_pending);
+    EXPECT_EQ(c().m_skillActId, -1);
+}
+
+TEST_F(SkillCoolDown, AnActWithoutSkillTouchesNoItem) {
+    own_.m_pending = true;
+    c().m_skillActId = 8;
+    ASSERT_EQ(e_.changeState(4), 1);
+    step();
+    EXPECT_EQ(c().getActName(), "attack");
+    EXPECT_TRUE(own_.m_pending);
+}
+
+// Asks for another state while being entered.
+class AskingState : public fightNS::EnityState {
+public:
+    bool CheckFromEntityState(fightNS::EntityController*) override { return true; }
+    void enter(fightNS::EntityController* c) override { answer = c->m_entity->changeState(6); }
+    int answer = -1;
+};
+
+TEST_F(Controller, RequestMadeWhileEnteringIsDropped) {
+    auto* manager = fightNS::EntityStateManager::getInstance();
+    fightNS::EnityState* perform = manager->GetState(3);
+    perform->retain();
+    auto* asking = new AskingState();
+    manager->AddState(asking, 3);
+    asking->release();
+    c().m_nextState = 3;
+    step();
+    const int answer = asking->answer;
+    const int state = e_.getStateName();
+    const int pending = c().m_nextState;
+    step();
+    const int later = e_.getStateName();
+    manager->AddState(perform, 3);
+    perform->release();
+    EXPECT_EQ(answer, 1);  // the request itself was taken
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(later, 3);
+}
+
+TEST_F(Controller, StandingOnAWingInTownFloatsAt25) {
+    fightNS::GameServerData* server = fightNS::GameServerData::getInstance();
+    const bool wasInTown = server->inTown;
+    judge_.m_wingId = 7;
+    e_.m_waitFrame = 100;  // no motion step: the height is read as the state set it
+    struct Case {
+        bool inTown;
+        const char* act;
+        float y;
+    };
+    for (const Case& k : {Case{false, "stand", 0}, Case{true, "fly_stand", 25}}) {
+        server->inTown = k.inTown;
+        e_.getHolder()->m_root->setPositionY(0);
+        c().m_nextState = 2;
+        step();
+        c().m_nextState = 1;
+        step();
+        EXPECT_EQ(c().getActName(), k.act) << k.inTown;
+        EXPECT_FLOAT_EQ(e_.getHolder()->m_root->getPositionY(), k.y) << k.inTown;
+    }
+    server->inTown = wasInTown;
+    judge_.m_wingId = 0;
+}
