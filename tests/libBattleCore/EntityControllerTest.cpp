@@ -287,3 +287,69 @@ TEST_F(Controller, StandingOnAWingInTownFloatsAt25) {
     server->inTown = wasInTown;
     judge_.m_wingId = 0;
 }
+
+// Notes what one update has already done when the state is entered, run and left.
+class RecordingState : public fightNS::EnityState {
+public:
+    bool CheckFromEntityState(fightNS::EntityController*) override { return true; }
+    void enter(fightNS::EntityController* c) override {
+        ++entered;
+        enterAct = c->getActName();
+        enterPrev = c->m_prevState;
+    }
+    void excuse(fightNS::EntityController* c) override {
+        excuseAct = c->getActName();
+        excuseNextAct = c->m_nextActId;
+        excuseNextState = c->m_nextState;
+        excuseKeyFrameEntered = c->m_framePlayer->m_keyFrameEntered;
+        excuseY = c->m_entity->getHolder()->m_root->getPositionY();
+    }
+    void exit(fightNS::EntityController* c) override { exitAct = c->getActName(); }
+    int entered = 0;
+    int enterPrev = -1;
+    std::string enterAct, excuseAct, exitAct;
+    int excuseNextAct = 0;
+    int excuseNextState = -1;
+    bool excuseKeyFrameEntered = false;
+    float excuseY = 0;
+};
+
+TEST_F(Controller, OneUpdateRunsItsStepsInOrder) {
+    auto* manager = fightNS::EntityStateManager::getInstance();
+    fightNS::EnityState* perform = manager->GetState(3);
+    perform->retain();
+    auto* probe = new RecordingState();
+    manager->AddState(probe, 3);
+    c().m_nextState = 1;
+    e_.onEnterFrame();
+    ASSERT_EQ(c().getActName(), "stand");
+
+    c().setNextFrameActId(8, 1, false);
+    c().m_nextState = 3;
+    e_.getHolder()->m_root->setPositionY(25);  // in the air: the motion step lets it fall
+    const float y0 = 25;
+    e_.onEnterFrame();
+    const RecordingState seen = *probe;
+    const bool enteredAfter = c().m_framePlayer->m_keyFrameEntered;
+    const float y1 = e_.getHolder()->m_root->getPositionY();
+
+    c().setNextFrameActId(9, 1, false);
+    c().m_nextState = 1;
+    e_.onEnterFrame();
+    const std::string leftWith = probe->exitAct;
+    manager->AddState(perform, 3);
+    perform->release();
+    probe->release();
+
+    EXPECT_EQ(seen.entered, 1);
+    EXPECT_EQ(seen.enterAct, "attack");  // 1 before 2: the scheduled act is already playing
+    EXPECT_EQ(seen.enterPrev, 1);
+    EXPECT_EQ(seen.excuseAct, "attack");
+    EXPECT_EQ(seen.excuseNextAct, -1);
+    EXPECT_EQ(seen.excuseNextState, 0);        // 2 before 3
+    EXPECT_TRUE(seen.excuseKeyFrameEntered);   // 3 before 6
+    EXPECT_FALSE(enteredAfter);                // 6 ran
+    EXPECT_FLOAT_EQ(seen.excuseY, y0);         // 3 before 7
+    EXPECT_LT(y1, y0);                         // 7 ran
+    EXPECT_EQ(leftWith, "skill");              // 1 before the exit of 2
+}
