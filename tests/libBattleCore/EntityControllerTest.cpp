@@ -6,6 +6,9 @@
 #include "EntityFixture.h"
 #include "EntityJudge.h"
 #include "EntityState.h"
+#include "GFrame.h"
+#include "IMapInterFace.h"
+#include "LoadDataCache.h"
 #include "GravitySystem.h"
 #include "RoleFiles.h"
 #include "RootInner.h"
@@ -36,6 +39,7 @@ protected:
         skill.set_bindskillid(3001);
         tw::addImage(skill, 91, "", 1, 4, {});
         tw::addImage(tw::addAct(role, 10, "fly_stand"), 100, "", 1, 2, {});
+        tw::addImage(tw::addAct(role, 11, "loading"), 110, "hero1/not_here.png", 1, 30, {});
         writeRole("hero1", role);
         group_ = new fightNS::AnimationGroup();
         ASSERT_NE(group_->initRoleAnimation("role/hero1.mobile", true), nullptr);
@@ -352,4 +356,38 @@ TEST_F(Controller, OneUpdateRunsItsStepsInOrder) {
     EXPECT_FLOAT_EQ(seen.excuseY, y0);         // 3 before 7
     EXPECT_LT(y1, y0);                         // 7 ran
     EXPECT_EQ(leftWith, "skill");              // 1 before the exit of 2
+}
+
+// Roles read with image records.
+class ControllerImages : public Controller {
+protected:
+    void SetUp() override {
+        fightNS::IMapInterFace::loadDataCache = &cache_;
+        Controller::SetUp();
+    }
+    void TearDown() override {
+        Controller::TearDown();
+        fightNS::IMapInterFace::loadDataCache = nullptr;
+    }
+    fightNS::LoadDataCache cache_;
+};
+
+TEST_F(ControllerImages, AKeyFrameWaitingForItsTextureIsAppliedEveryUpdate) {
+    struct Case {
+        int act;
+        bool appliedAgain;
+    };
+    for (const Case& k : {Case{0, false}, Case{11, true}}) {
+        c().setActId(k.act, 1);
+        e_.onEnterFrame();
+        fightNS::GFrame* item = e_.getHolder()->m_root->getSpriteItem(c().getMainLayer());
+        ASSERT_NE(item, nullptr) << k.act;
+        ASSERT_TRUE(item->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            item->setVisible(false);
+            e_.onEnterFrame();  // same key frame again
+            EXPECT_EQ(item->isVisible(), k.appliedAgain) << k.act << " update " << i;
+        }
+        EXPECT_EQ(c().m_lastImageFrame == nullptr, k.appliedAgain) << k.act;
+    }
 }
