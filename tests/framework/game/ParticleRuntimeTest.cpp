@@ -181,6 +181,9 @@ EmissionGroupSetD carrierEffect() {
 TEST_F(ParticleRuntime, DeathBurstWaitsForItsParticleAndFollowerKeepsItsLastPosition) {
     EmissionGroupEx* group = play(carrierEffect());
     ParticleSystemEx* carrier = firstEmitter(group);
+    // The carrier plays once and removes itself after its last death: held so the loop below can
+    // still ask it for its count.
+    carrier->retain();
     step(group);  // the carrier's particle is born and starts emissions 2 and 3
     ASSERT_EQ(group->getEmissionSystems().size(), 3u);
     ParticleSystemEx* burst = nullptr;
@@ -211,6 +214,7 @@ TEST_F(ParticleRuntime, DeathBurstWaitsForItsParticleAndFollowerKeepsItsLastPosi
     ASSERT_GT(burst->m_emitNum, 0);  // without its 5 s delay
     EXPECT_FLOAT_EQ(burst->m_particles[0].startPos.x, lastX);
     EXPECT_FLOAT_EQ(follower->m_particles[follower->m_particleCount - 1].startPos.x, lastX);
+    carrier->release();
 }
 
 TEST_F(ParticleRuntime, LocksHoldOnlyInRandomModeAndSyncScaleFollowsX) {
