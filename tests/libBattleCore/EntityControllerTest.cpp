@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "AnimationGroup.h"
 #include "EntityFixture.h"
@@ -390,4 +391,41 @@ TEST_F(ControllerImages, AKeyFrameWaitingForItsTextureIsAppliedEveryUpdate) {
         }
         EXPECT_EQ(c().m_lastImageFrame == nullptr, k.appliedAgain) << k.act;
     }
+}
+
+// Notes the order of the key-frame steps of an update.
+class RecordingController : public fightNS::EntityController {
+public:
+    void excuseImage(fightNS::AbstractKeyFrame* frame) override {
+        steps.push_back("image");
+        fightNS::EntityController::excuseImage(frame);
+    }
+    void excuseAction(fightNS::AbstractKeyFrame*) override {
+        steps.push_back(m_framePlayer->m_keyFrameEntered ? "action entered" : "action");
+    }
+    std::vector<std::string> steps;
+};
+
+// Step 4 stops an update without a key frame (nothing drawn, run or moved); step 5 applies the
+// images before it runs the actions, while the entered flag is still set.
+TEST_F(Controller, ImagesBeforeActionsAndNothingWithoutAKeyFrame) {
+    Entity e;
+    auto* recorder = new RecordingController();
+    e.initWithController(recorder);
+    e.objectType = 1;
+    e.init();
+    e.m_checkWalk = 0;
+    e.setData(group_);
+    e.getHolder()->m_root->setPositionY(25);
+    e.onEnterFrame();  // no act yet
+    EXPECT_TRUE(recorder->steps.empty());
+    EXPECT_FLOAT_EQ(e.getHolder()->m_root->getPositionY(), 25);
+    EXPECT_TRUE(recorder->m_framePlayer->m_keyFrameEntered);
+
+    recorder->setActId(8, 1);
+    e.onEnterFrame();
+    e.onEnterFrame();
+    EXPECT_EQ(recorder->steps, (std::vector<std::string>{"image", "action entered", "image", "action"}));
+    EXPECT_LT(e.getHolder()->m_root->getPositionY(), 25);
+    e.reset();
 }

@@ -50,7 +50,7 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
         if (shape.idx == kAttackIdx) tw::addHitRect(act, 5, 6, 0, {0, kRoleHeight, 60, 40});
         sheet.frames.push_back({imageName(shape.name), tw::solid(kRoleWidth, kRoleHeight, actColour(roleIndex, shape.idx))});
     }
-    tw::addCommand(role, "attack", kAttackIdx, 0x1);
+    tw::addCommand(role, "attack", kAttackIdx, 0x10000);  // the attack button
     return tw::writeToolData(root + "/" + tw::roleFilePath(name), role, error) &&
            tw::writeSheet(root + "/role/" + name + "/" + name, sheet, error);
 }
