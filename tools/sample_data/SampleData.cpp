@@ -8,6 +8,7 @@
 
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
+#include "SampleBehaviorData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "inc/GameConfigData.h"
@@ -224,7 +225,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
-           writeSampleBattleData(root.string(), error) && copyFiles(root, error);
+           writeSampleBattleData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
+           copyFiles(root, error);
 }
 
 }  // namespace sample_data

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LoginAnswer.pb.h"
+#include "ToolDataJson.h"
 #include "ZipWriter.h"
 #include "comm/FrameCodec.h"
 #include "comm/ProtoPackTool.h"
@@ -102,6 +103,20 @@ bool httpSeeds(const fs::path& out) {
            writeSeed(out, "pack", pack);
 }
 
+// The sample trees hold node kinds only; the seed described in seeds/ adds actions.
+bool behaviorSeeds(const fs::path& data, const fs::path& out) {
+    tooldata_writer::ToolDataSchema schema;
+    std::string error;
+    if (!copySeeds(data, out, {".airBehaviorD"}, "") || !schema.load(tooldata_writer::ToolDataSchema::defaultFolder(), error) ||
+        !tooldata_writer::writeToolDataFromJson(schema, "toolData.behavior.BehaviorsSetD",
+                                                SAMPLE_SEEDS_DIR "/fuzz_behavior_actions.json", (out / "actions").string(),
+                                                error)) {
+        std::fprintf(stderr, "make_fuzz_seeds: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,17 +126,18 @@ int main(int argc, char** argv) {
     }
     const fs::path data = argv[1];
     const fs::path seeds = argv[2];
-    for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies"}) {
+    for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies",
+                               "fuzz_behavior"}) {
         fs::remove_all(seeds / target);
         fs::create_directories(seeds / target);
     }
     const bool ok = tableSeeds(data, seeds / "fuzz_tables") &&
-                    copySeeds(data, seeds / "fuzz_tooldata", {".mobile", ".anm", ".md", ".pd"}, "") &&
+                    copySeeds(data, seeds / "fuzz_tooldata", {".mobile", ".anm", ".md", ".pd", ".airBehaviorD", ".airDefD"}, "") &&
                     // The picture target's first byte picks the reader: 0 by magic, 6 a plist.
                     copySeeds(data, seeds / "fuzz_images", {".png", ".pvr.ccz"}, std::string("\x00", 1)) &&
                     copySeeds(data, seeds / "fuzz_images", {".plist"}, "\x06") &&
                     copySeeds(data, seeds / "fuzz_ccbi", {".ccbi"}, "") && frameSeeds(seeds / "fuzz_frames") &&
-                    httpSeeds(seeds / "fuzz_http_replies");
+                    httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior");
     if (!ok) {
         std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
         return 1;
