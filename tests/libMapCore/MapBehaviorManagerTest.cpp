@@ -265,10 +265,8 @@ TEST_F(MapScripts, StoppingGivesTheRunningStepUninstallOnly) {
 
 // Posts local 636 for a fighter whose judge has `tableId`.
 void die(int tableId) {
-    fightNS::EntityJudge judge;
-    judge.m_tableId = tableId;
     fightNS::EntityMonster monster;
-    monster.m_judge = &judge;
+    monster.m_judge->m_tableId = tableId;
     TMessage::getInstance()->sendMsg(fightNS::MapBehaviorManager::kMonsterDead, &monster);
 }
 
