@@ -1,11 +1,14 @@
 #include "core/GameGlobal.h"
 
 #include "BattleServerData.h"
+#include "EntityContainer.h"
+#include "EntityManager.h"
 #include "GameFrameManager.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
 #include "MapManager.h"
+#include "ViewPortManager.h"
 #include "comm/GLProgramCreator.h"
 #include "modules/battle/mapAI/MapScriptSetup.h"
 
@@ -13,13 +16,19 @@ namespace fightNS {
 namespace {
 
 // The services in the order they are created; each fills its slot. Services still to come
-// take their places: entity manager before the map manager, viewport and brain group between
-// the map manager and the sync record pools, the fight record last (and the entity holder
-// nodes from the entity manager).
+// take their places: the brain group between the viewport and the sync record pools, the
+// fight record last.
 void createBattleClock() { IMapInterFace::gameFrameManager = new GameFrameManager(); }
 void createResourceCache() { IMapInterFace::loadDataCache = new LoadDataCache(); }
 void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = new LoadDataCache(); }
+void createEntityManager() {
+    auto* manager = new EntityManager();
+    IBattleInterface::entityManager = manager;
+    IMapInterFace::entityHolder = manager->getEntityHolder();
+    IMapInterFace::zhuizhaiEntityHolder = manager->getZhuizhaiEntityHolder();
+}
 void createMapManager() { IMapInterFace::mapManager = new MapManager(); }
+void createViewport() { IBattleInterface::viewport = new ViewPortManager(); }
 void createSyncRecordPools() { IBattleInterface::battleSyncStruct = new BattleServerData(); }
 
 using ServiceStep = void (*)();
@@ -27,7 +36,9 @@ const ServiceStep kServiceOrder[] = {
     createBattleClock,
     createResourceCache,
     createSecondResourceCache,
+    createEntityManager,
     createMapManager,
+    createViewport,
     createSyncRecordPools,
 };
 

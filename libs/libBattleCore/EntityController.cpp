@@ -47,6 +47,8 @@ void EntityController::reset() {
     m_nextState = m_curState = m_prevState = 0;
     m_framePlayer->reset();
     m_runTimeManager->reset();
+    // A pooled entity lets go of its group, so a cleared battle's groups and their parses go.
+    setAnimationGroup(nullptr);
     m_nextActId = -1;
     m_perfromLoop = 0;
     m_holdLastFrame = 0;

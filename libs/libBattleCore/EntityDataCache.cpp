@@ -1,23 +1,138 @@
 #include "EntityDataCache.h"
 
+#include "AnimationAct.h"
 #include "AnimationGroup.h"
+#include "EntityEffect.h"
+#include "EntityIdCounter.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "IBattleInterface.h"
+#include "comm/GameAssert.h"
+#include "comm/GameDebugger.h"
 
 namespace fightNS {
 
+namespace {
+constexpr int kFighter = 1;
+}
+
+// Never destroyed: pooled entities hold sprites and nodes that must outlive every cache, and
+// static destruction order would otherwise tear them down under a cache still in use.
+ObjectPool<EntityMonster>& m_clsMonster = *new ObjectPool<EntityMonster>();
+ObjectPool<EntityEffect>& m_clsEffectPool = *new ObjectPool<EntityEffect>();
+
+EntityDataCache::EntityDataCache() : m_groups(new cocos2d::__Dictionary()) {}
+
 EntityDataCache::~EntityDataCache() {
-    for (auto& entry : m_effects) entry.second->release();
+    clear();
+    m_groups->release();
+}
+
+AnimationGroup* EntityDataCache::findGroup(const std::string& path) const {
+    return static_cast<AnimationGroup*>(m_groups->objectForKey(path));
+}
+
+AnimationGroup* EntityDataCache::GetRoleAnimation(const std::string& path, bool commonOnly, bool buildAll) {
+    AnimationGroup* group = findGroup(path);
+    if (group == nullptr) {
+        group = new AnimationGroup();
+        group->m_commonActsOnly = commonOnly;
+        // A missing or empty file reads as a role without acts: nothing could stand on it.
+        const toolData::ERoleSetD* role = group->initRoleAnimation(path, buildAll);
+        if (role == nullptr || role->acts_size() == 0) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "role %s gives no entity", path.c_str());
+            group->release();
+            return nullptr;
+        }
+        m_groups->setObject(group, path);
+        group->release();
+        return group;
+    }
+    if (!commonOnly && group->m_commonActsOnly) {
+        group->m_commonActsOnly = false;
+        group->initRoleAnimation(path, buildAll);
+    }
+    return group;
+}
+
+int EntityDataCache::initNextRoleAnimation(const std::string& path, int index) {
+    AnimationGroup* group = findGroup(path);
+    GAME_ASSERT(group);
+    group->initNextRoleAnimation(group->m_roleData, index);
+    return 0;
+}
+
+int EntityDataCache::GetRoleAnimationMaxCount(const std::string& path) {
+    AnimationGroup* group = findGroup(path);
+    GAME_ASSERT(group);
+    return group->m_loadStepCount;
 }
 
 AnimationGroup* EntityDataCache::GetEffectAnimation(const std::string& path) {
-    auto it = m_effects.find(path);
-    if (it != m_effects.end()) return it->second;
+    if (AnimationGroup* group = findGroup(path)) return group;
     auto* group = new AnimationGroup();
-    if (group->initActAnimation(path) == nullptr) {
+    const toolData::actionDataSet::ActSetD* act = group->initActAnimation(path);
+    if (act == nullptr) {
         group->release();
         return nullptr;
     }
-    m_effects[path] = group;
+    m_actSets.emplace(path, act);
+    m_groups->setObject(group, path);
+    group->release();
     return group;
+}
+
+Entity* EntityDataCache::CreateMonster(const std::string& path, int camp, bool commonOnly, uint64_t id) {
+    AnimationGroup* group = GetRoleAnimation(path, commonOnly, true);
+    if (group == nullptr) return nullptr;
+    EntityMonster* monster = m_clsMonster.getObject();
+    monster->init();
+    monster->setData(group);
+    monster->changeState(1);
+    monster->m_camp = camp;
+    if (id == 0) {
+        EntityManager* manager = IBattleInterface::entityManager;
+        GAME_ASSERT(manager);
+        id = EntityIdCounter::widen(manager->getAutoEntityId());
+    }
+    monster->m_entityId = id;
+    return monster;
+}
+
+EntityEffect* EntityDataCache::CreateEffect(AnimationGroup* group, int camp, int actId) {
+    if (group == nullptr || group->getAnimationDataByActId(actId) == nullptr) return nullptr;
+    EntityEffect* effect = m_clsEffectPool.getObject();
+    effect->init();
+    effect->setData(group);
+    effect->setActid(actId);
+    effect->m_camp = camp;
+    return effect;
+}
+
+EntityEffect* EntityDataCache::CreateEffect(const std::string& path, int camp) {
+    AnimationGroup* group = GetEffectAnimation(path);
+    if (group == nullptr) return nullptr;
+    auto it = m_actSets.find(path);
+    if (it == m_actSets.end()) return nullptr;
+    EntityEffect* effect = m_clsEffectPool.getObject();
+    effect->init();
+    effect->setData(group);
+    effect->setActName(it->second->name());
+    effect->m_camp = camp;
+    return effect;
+}
+
+void EntityDataCache::FreeEnity(Entity* entity) {
+    if (entity == nullptr) return;
+    if (entity->objectType == kFighter) m_clsMonster.freeObject(static_cast<EntityMonster*>(entity));
+    else if (entity->objectType == ENTITY_EFFECT) m_clsEffectPool.freeObject(static_cast<EntityEffect*>(entity));
+}
+
+int EntityDataCache::getUsedEffectNum() { return m_clsEffectPool.getUsedCount(); }
+
+void EntityDataCache::clear() {
+    m_actSets.clear();
+    m_groups->removeAllObjects();
 }
 
 }  // namespace fightNS

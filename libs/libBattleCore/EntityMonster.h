@@ -13,6 +13,8 @@ public:
 
     void init() override;
     BattleBufManager* getBufManager() const override;
+    // Lets the player's input act on this fighter; input commands are not built yet.
+    void excuseCommand() {}
 
     // From the judge's table id: 0 for monsters (111000 to 2999999), 1 for henchmen (101000 to
     // 101999), 2 for any other id (player roles), also without a judge.

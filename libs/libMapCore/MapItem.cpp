@@ -119,8 +119,8 @@ MapItem* MapItem::createMapItemByParticle(const toolData::mapData::mapElements::
 MapItem* MapItem::createMapItemByMovie(const toolData::mapData::mapElements::MapMovieSetD& record) {
     MapItem* item = newItem();
     item->m_id = record.id();
-    TMessage::getInstance()->sendMsg(kMovieMessage,
-                                     const_cast<toolData::mapData::mapElements::MapMovieSetD*>(&record));
+    MovieMessage message{&record, item};
+    TMessage::getInstance()->sendMsg(kMovieMessage, &message);
     item->setPosition(record.posx(), record.posy());
     item->setLocalZOrder(record.orderindex());
     item->m_kind = kMovie;

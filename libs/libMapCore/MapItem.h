@@ -21,6 +21,11 @@ class MapItem : public cocos2d::Node {
 public:
     enum Kind { kNone = 0, kParticle = 1, kImage = 2, kMovie = 3 };
     static constexpr int kMovieMessage = 608;
+    // Payload of 608: the movie record and the marker its effect hangs under.
+    struct MovieMessage {
+        const toolData::mapData::mapElements::MapMovieSetD* record;
+        cocos2d::Node* item;
+    };
 
     // Shows the image at once when its frame is loaded, otherwise when the image record
     // announces it. The second map's cache takes its frames at once from the sheet.
@@ -28,7 +33,7 @@ public:
                                          LoadDataCache* cache);
     // Null when the effect file cannot be loaded: the element is left out.
     static MapItem* createMapItemByParticle(const toolData::mapData::mapElements::MapParticleSetD& record);
-    // Posts the movie record on the local bus and stays an empty, placed marker.
+    // Posts the movie record and the marker on the local bus and stays an empty, placed marker.
     static MapItem* createMapItemByMovie(const toolData::mapData::mapElements::MapMovieSetD& record);
 
     ~MapItem() override;

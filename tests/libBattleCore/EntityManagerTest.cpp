@@ -13,12 +13,16 @@ TEST_F(EntityLookup, ConstructionSetsTheBattleConstants) {
     EXPECT_EQ(fightNS::BattleConfig::yspeedLimit, 250.0f);
 }
 
-TEST_F(EntityLookup, OnlyActiveEntitiesAreFoundAndTheOwnIdMakesThePlayer) {
+TEST_F(EntityLookup, OnlyActiveEntitiesAreFoundAndTheAttachedPlayersOwnerIdMakesThePlayer) {
     installManager();
-    fightNS::EntityJudge own, other;
+    fightNS::EntityJudge own, other, sameOwner;
     own.m_ownerId = kOwnId;
     other.m_ownerId = kOwnId + 1;
-    addEntity(20, &own);
+    sameOwner.m_ownerId = kOwnId;
+    fightNS::Entity& hero = addEntity(20, &own);
+    EXPECT_FALSE(manager_->isPlayer(&own));  // no player attached yet
+    manager_->m_player = &hero;
+    EXPECT_TRUE(manager_->isPlayer(&sameOwner));
     fightNS::Entity& freed = addEntity(21, &other);
     freed.m_active = 0;
     ASSERT_NE(manager_->getEntityById(20), nullptr);

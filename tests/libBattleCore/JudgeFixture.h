@@ -71,6 +71,7 @@ protected:
     }
 
     void TearDown() override {
+        manager_.reset();  // before the entities it lists
         for (int id : {611, 613, 633, 634}) TMessage::getInstance()->removeMsg(id, handle_);
         fightNS::IBattleInterface::entityManager = nullptr;
         fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(0);

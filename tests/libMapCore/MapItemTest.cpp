@@ -96,8 +96,8 @@ TEST_F(MapTest, ItemGoneBeforeItsFrameIsNotCalled) {
 
 // Records what the entity side would hear.
 struct MovieListener {
-    void onMovie(TEvent* event) { heard.push_back(event->data); }
-    std::vector<void*> heard;
+    void onMovie(TEvent* event) { heard.push_back(*static_cast<MapItem::MovieMessage*>(event->data)); }
+    std::vector<MapItem::MovieMessage> heard;
 };
 
 TEST_F(MapTest, MovieMarkerPostsItsRecordAndStaysEmpty) {
@@ -113,7 +113,8 @@ TEST_F(MapTest, MovieMarkerPostsItsRecordAndStaysEmpty) {
     TMessage::getInstance()->removeMsg(MapItem::kMovieMessage, handle);
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(listener.heard.size(), 1u);
-    EXPECT_EQ(listener.heard[0], &movie);
+    EXPECT_EQ(listener.heard[0].record, &movie);
+    EXPECT_EQ(listener.heard[0].item, item);
     EXPECT_EQ(item->getKind(), MapItem::kMovie);
     EXPECT_EQ(item->getId(), 12);
     EXPECT_EQ(item->getPosition(), cocos2d::Vec2(100, 50));

@@ -97,6 +97,13 @@ TEST(EntityIds, ZeroTakesTheNextAutomaticIdFrom10000) {
     EXPECT_EQ(ids.take(0), 10000u);
 }
 
+TEST(EntityIds, TheCounterIs32BitsWideAndSignExtended) {
+    EXPECT_EQ(EntityIdCounter::widen(2147483647), 2147483647ull);
+    EXPECT_EQ(EntityIdCounter::widen(-2147483647 - 1), 0xFFFFFFFF80000000ull);
+    EntityIdCounter ids;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ids.next(), 10000 + i);
+}
+
 }  // namespace
 
 namespace {

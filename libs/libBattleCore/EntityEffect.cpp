@@ -1,0 +1,90 @@
+#include "EntityEffect.h"
+
+#include "EntityController.h"
+#include "EntityIdCounter.h"
+#include "EntityManager.h"
+#include "FramePlayer.h"
+#include "GravitySystem.h"
+#include "IBattleInterface.h"
+#include "RootInner.h"
+#include "comm/TEventDispathcher.h"
+
+namespace fightNS {
+
+namespace {
+constexpr int kEventActEnded = 10;
+}
+
+EntityEffect::EntityEffect() : m_playEndHandle(this, &EntityEffect::onPlayEnd) {
+    objectType = ENTITY_EFFECT;
+    m_gravity->setIgnoringGravity(true);
+}
+
+EntityEffect::~EntityEffect() {
+    if (TEventDispathcher* dispatcher = getEventDispathcher())
+        dispatcher->removeEventListener(kEventActEnded, m_playEndHandle);
+}
+
+void EntityEffect::init() {
+    Entity::init();
+    if (EntityManager* manager = IBattleInterface::entityManager)
+        m_entityId = EntityIdCounter::widen(manager->getAutoEntityId());
+    if (TEventDispathcher* dispatcher = getEventDispathcher())
+        dispatcher->addEventListener(kEventActEnded, m_playEndHandle);
+}
+
+void EntityEffect::reset() {
+    if (TEventDispathcher* dispatcher = getEventDispathcher())
+        dispatcher->dispatchEventWith(kEventEffectReset, this);
+    m_judge = nullptr;
+    m_isPlaying = true;
+    m_holder->setScale(1);
+    m_holder->setRotation(0);
+    Entity::reset();
+    m_gravity->setIgnoringGravity(true);
+}
+
+void EntityEffect::nextFrameLogic() {
+    if (m_isPlaying) Entity::nextFrameLogic();
+}
+
+void EntityEffect::onEnterFrame() {
+    if (m_isPlaying) Entity::onEnterFrame();
+}
+
+void EntityEffect::setPixPosXZ(float x, float z) { m_holder->setPosition(x, z); }
+
+void EntityEffect::setPixPosXY(float x, float y) {
+    m_holder->setPositionX(x);
+    m_holder->m_root->setPositionY(y);
+}
+
+void EntityEffect::setPixPosXYZ(float x, float y, float z) {
+    m_holder->setPosition(x, z);
+    m_holder->m_root->setPositionY(y);
+}
+
+void EntityEffect::setActid(int actId) {
+    if (m_controller != nullptr) m_controller->setActId(actId, 1);
+}
+
+void EntityEffect::setActName(const std::string& name) {
+    if (m_controller != nullptr) m_controller->setActName(name, 1);
+}
+
+void EntityEffect::setPlayType(int type) {
+    if (FramePlayer* player = getFramePlayer()) player->m_playType = type;
+}
+
+void EntityEffect::linkBy(FramePlayer* parent, int linkType) {
+    if (parent != nullptr && getFramePlayer() != nullptr) parent->addFramePlayer(getFramePlayer(), linkType);
+}
+
+void EntityEffect::onPlayEnd(TEvent*) {
+    if (TEventDispathcher* dispatcher = getEventDispathcher())
+        dispatcher->dispatchEventWith(kEventEffectEnded, this);
+    if (EntityManager* manager = IBattleInterface::entityManager) manager->freeEnity(this);
+    else reset();
+}
+
+}  // namespace fightNS
