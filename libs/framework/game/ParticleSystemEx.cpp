@@ -106,6 +106,8 @@ bool ParticleSystemEx::initParticleSystem(const toolData::particleData::particle
         m_speedData->initKeyPoint(modeg);
     }
     m_gravity = modeg.gravity();
+    m_modeType = set->modetype();
+    m_positionType = m_emission != nullptr ? m_emission->positiontype() : 0;
 
     const auto& frames = set->frameset();
     m_hideTexture = frames.ishidetexture();
@@ -348,7 +350,7 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
 
 void ParticleSystemEx::updateParticles(float dt) {
     const auto& set = *m_particleSet;
-    const int mode = set.modetype();
+    const int mode = m_modeType;
     // Read once: writes into the particles could otherwise make the compiler fetch them again.
     const float gravity = m_gravity;
     const bool integrateColour = !(m_colorRandom && m_lockColor);

@@ -81,6 +81,10 @@ public:
     bool m_hideTexture = false;
     float m_gravity = 0;
     int m_particleIdx = 0;
+    // Copies of the set's motion mode and the emission's position type: read for every particle,
+    // they stay beside the emitter's other numbers instead of in two more cache lines.
+    int m_modeType = 0;
+    int m_positionType = 0;
     float m_emissionRate = 0;
     bool m_isStart = false;
     float m_emitCounter = 0;
