@@ -58,6 +58,8 @@ public:
     float getContentScaleFactor() const { return 1.0f; }
     // Orthographic over the window size, origin bottom-left.
     const Mat4& getProjectionMatrix() const { return projection_; }
+    // Off-screen drawing (RenderTexture) sets its own for the time it draws; frames reset it.
+    void setProjectionMatrix(const Mat4& projection) { projection_ = projection; }
     // Off: frames visit the scene (and count the batches) but issue no GL calls.
     void setDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
     bool isDrawingEnabled() const { return drawingEnabled_; }

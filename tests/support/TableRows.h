@@ -5,16 +5,18 @@
 
 #include "inc/GameConfigData.h"
 #include "inc/ResMapTempete.h"
+#include "inc/ResMultiMapTempete.h"
 
 // Puts rows of a test's own into a table holder of the store for one scope and gives the
 // holder its loaded rows back afterwards. Rows are looked up by the id at offset 0, the first
 // of an id winning, and walked in the order given. The rows are allocated as the loader
 // allocates them, so a reload in between (an answer error loads the store) frees them like
-// any loaded rows; the holder then keeps what was loaded.
-template <class T>
+// any loaded rows; the holder then keeps what was loaded. Holders of several rows per id
+// (ResMultiMapTempete) keep every row of an id, in the order given.
+template <class T, template <class> class Holder = ResMapTempete>
 class TableRows {
 public:
-    TableRows(ResMapTempete<T>& holder, const std::vector<T>& rows) : holder_(holder), saved_(holder) {
+    TableRows(Holder<T>& holder, const std::vector<T>& rows) : holder_(holder), saved_(holder) {
         mine_ = rows.empty() ? nullptr : new T[rows.size()];
         for (size_t i = 0; i < rows.size(); ++i) mine_[i] = rows[i];
         holder_.m_mapData.clear();
@@ -35,8 +37,8 @@ public:
     TableRows& operator=(const TableRows&) = delete;
 
 private:
-    ResMapTempete<T>& holder_;
-    ResMapTempete<T> saved_;
+    Holder<T>& holder_;
+    Holder<T> saved_;
     T* mine_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "comm/GameDebugger.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -7,24 +8,29 @@
 
 namespace {
 
-void writeLine(const char* format, va_list args) {
+std::atomic<GameDebugger::Observer> g_observer{nullptr};
+
+void writeLine(const char* tag, int colour, const char* format, va_list args) {
     char line[GameDebugger::kBufferSize];
     vsnprintf(line, sizeof(line), format, args);
     cocos2d::log("%s", line);
+    if (GameDebugger::Observer observer = g_observer.load()) observer(tag ? tag : "", colour, line);
 }
 
 }  // namespace
 
-void GameDebugger::sendLog(const char* /*tag*/, int, const char* format, ...) {
+void GameDebugger::setObserver(Observer observer) { g_observer.store(observer); }
+
+void GameDebugger::sendLog(const char* tag, int colour, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeLine(format, args);
+    writeLine(tag, colour, format, args);
     va_end(args);
 }
 
 void GameDebugger::report(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeLine(format, args);
+    writeLine(nullptr, 0, format, args);
     va_end(args);
 }

@@ -7,8 +7,12 @@ class GameDebugger {
 public:
     static constexpr int kBufferSize = 6144;
 
-    // `tag` and the second argument are not used; callers pass "cocos2d-x debug info".
-    static void sendLog(const char* tag, int, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // One line under a tag with a display colour (0xff0000 red for missing resources). The
+    // line goes to the log without them; the observer, when set, hears all three.
+    static void sendLog(const char* tag, int colour, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Main thread; null removes it. For tests that check what was reported.
+    using Observer = void (*)(const char* tag, int colour, const char* line);
+    static void setObserver(Observer observer);
     // The same, for the version-update path of the login screen.
     static void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 };

@@ -14,4 +14,16 @@ std::vector<int> MercenaryManager::getEquipArrayByID(int henchmanId) const {
     return ids;
 }
 
+cocos2d::Color3B MercenaryManager::getColorByQuality(int quality) {
+    switch (quality) {
+        case 0: return cocos2d::Color3B(0, 255, 42);
+        case 1: return cocos2d::Color3B(0, 246, 255);
+        case 2: return cocos2d::Color3B(246, 0, 255);
+        case 3: return cocos2d::Color3B(255, 120, 0);
+        case 4:
+        case 5: return cocos2d::Color3B(255, 0, 0);
+        default: return cocos2d::Color3B(255, 255, 255);
+    }
+}
+
 }  // namespace fightNS

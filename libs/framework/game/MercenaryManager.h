@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comm/MercenaryHelper.h"
+#include "engine/Types.h"
 
 namespace fightNS {
 
@@ -13,6 +14,9 @@ public:
     static MercenaryManager* getInstance();
 
     MercenaryHelper* getHelper() { return &m_helper; }
+    // Text colour of a henchman quality: -1 white, 0 green, 1 cyan, 2 violet, 3 orange, 4 and 5
+    // red, any other white.
+    static cocos2d::Color3B getColorByQuality(int quality);
     // The equipment ids stored under a henchman, in map order; empty when none.
     std::vector<int> getEquipArrayByID(int henchmanId) const;
 
