@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BattleBufManager.h"
 #include "BattleConfig.h"
 #include "BattleSyncRules.h"
 #include "BossRaidPlayerReliveNotify.pb.h"
@@ -45,6 +46,8 @@ constexpr int kPlayerAttached = 635;
 constexpr int kPlayerDied = 617;
 constexpr int kPlayerRevived = 632;
 constexpr int kMonsterDied = 636;
+constexpr int kReliveInvincibleMs = 2500;
+constexpr int kInvincibility = 1;
 
 // Who may hit whom: row the attacker's camp, column the target's.
 constexpr bool kCampTable[5][5] = {
@@ -323,6 +326,7 @@ void EntityManager::reliveEntity(uint64_t id) {
     entity->m_inAir = 0;
     if (entity->m_judge != nullptr) entity->m_judge->m_hp = entity->m_judge->m_maxHp;
     entity->changeState(kStateStand);
+    if (BattleBufManager* buffs = entity->getBufManager()) buffs->addInvincibility(kReliveInvincibleMs, kInvincibility);
 }
 
 void EntityManager::pauseEntityExcept(Entity* entity, int frames) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AbstractKeyFrame.h"
+#include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
 #include "EntityManager.h"
@@ -35,7 +36,13 @@ cocos2d::Rect transformRect(const cocos2d::Rect& r, const cocos2d::Mat4& m) {
     return cocos2d::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-bool isInvincible(const Entity&) { return false; }
+constexpr int kInvincibility = 1;
+
+// An entity without buffs is open to hits.
+bool isInvincible(const Entity& entity) {
+    const BattleBufManager* buffs = entity.getBufManager();
+    return buffs != nullptr && buffs->getBattleBuf(kInvincibility) != nullptr;
+}
 
 }  // namespace
 

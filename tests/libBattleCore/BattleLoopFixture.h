@@ -73,25 +73,30 @@ protected:
 
 // An entity that writes every pass it takes part in into a shared log ("a:" advance, "b:" hit
 // taken, "c:" controller update) and can run a hook in its advance.
-class RecordingEntity : public fightNS::Entity {
+template <class Base>
+class RecordingOf : public Base {
 public:
-    RecordingEntity(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    RecordingOf(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void nextFrameLogic() override {
         log_.push_back("a:" + name_);
-        fightNS::Entity::nextFrameLogic();
+        Base::nextFrameLogic();
         if (onAdvance) onAdvance();
     }
     void onEnterFrame() override {
         log_.push_back("c:" + name_);
-        fightNS::Entity::onEnterFrame();
+        Base::onEnterFrame();
     }
-    int hurtBy(fightNS::Entity*, const toolData::actionDataSet::HitRectProperSetD*, const cocos2d::Vec2&) override {
+    int hurtBy(fightNS::Entity*, const toolData::actionDataSet::HitRectProperSetD*, const cocos2d::Vec2& point) override {
         log_.push_back("b:" + name_);
+        lastPoint = point;
         return 1;
     }
     std::function<void()> onAdvance;
+    cocos2d::Vec2 lastPoint;
 
 private:
     std::vector<std::string>& log_;
     std::string name_;
 };
+using RecordingEntity = RecordingOf<fightNS::Entity>;
+using RecordingMonster = RecordingOf<fightNS::EntityMonster>;

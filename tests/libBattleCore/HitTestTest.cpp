@@ -1,0 +1,156 @@
+#include <memory>
+
+#include "BattleBufManager.h"
+#include "BattleLoopFixture.h"
+#include "HitTestManager.h"
+#include "RootInner.h"
+
+namespace {
+
+namespace tw = tooldata_writer;
+using fightNS::HitTestManager;
+
+struct WorldRectCase {
+    const char* name;
+    float scale;
+    bool faceRight;
+    cocos2d::Rect expected;
+};
+
+class WorldRects : public ::testing::TestWithParam<WorldRectCase> {};
+
+// The box {x 10, y 40, w 20, h 30} is the local box (10s, 10s, 20s, 30s) of scale s, then goes
+// through the body node, which the root's model scale and the holder's place at (100, 50) move.
+TEST_P(WorldRects, ScaledThenMappedThroughTheBodyNode) {
+    fightNS::Entity e;
+    e.init();
+    e.m_checkWalk = 0;
+    e.setPixPosXZ(100, 50);
+    e.setModeSize(GetParam().scale);
+    e.turnFaceRight(GetParam().faceRight);
+    EXPECT_EQ(HitTestManager::worldRect(e, 10, 40, 20, 30), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorldRects, ::testing::Values(
+    WorldRectCase{"scaleOne", 1, true, {110, 60, 20, 30}},
+    WorldRectCase{"scaleTwo", 2, true, {140, 90, 80, 120}},
+    WorldRectCase{"scaleTwoFacingLeft", 2, false, {-20, 90, 80, 120}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An attacker "A" (camp 1) and targets (camp 2) standing on one spot.
+class HitPass : public BattleLoopTest {
+protected:
+    void SetUp() override {
+        BattleLoopTest::SetUp();
+        toolData::ERoleSetD role = fighterRole("hitter");
+        auto& twice = tw::addAct(role, 5, "twice");
+        tw::addImage(twice, 1, "", 1, 12, {});
+        tw::addHitRect(twice, 1, 12, 0, {0, 80, 60, 80}).set_manageridx(1);
+        tw::addHitRect(twice, 1, 12, 0, {10, 80, 60, 80}).set_manageridx(1);
+        auto& groups = tw::addAct(role, 6, "groups");
+        tw::addImage(groups, 1, "", 1, 12, {});
+        tw::addHitRect(groups, 1, 12, 1, {0, 80, 60, 80}).set_manageridx(1);
+        tw::addHitRect(groups, 1, 12, 1, {0, 80, 60, 80}).set_manageridx(2);
+        auto& three = tw::addHitProperty(role, "three", 100);
+        three.set_maxhit(3);
+        three.set_hitdepthin(100);
+        three.set_hitdepthout(100);
+        writeRole("hitter", role);
+        group_ = manager_->getDataCache()->GetRoleAnimation(rolePath("hitter"), false, true);
+        ASSERT_NE(group_, nullptr);
+    }
+    void TearDown() override {
+        manager_->clear();
+        entities_.clear();
+        BattleLoopTest::TearDown();
+    }
+
+    template <class T = RecordingEntity>
+    T& listed(const std::string& name, int camp, int act) {
+        auto owned = std::make_unique<T>(log, name);
+        T& e = *owned;
+        entities_.push_back(std::move(owned));
+        e.init();
+        e.m_checkWalk = 0;
+        e.setData(group_);
+        e.m_controller->setActId(act, 1);
+        e.m_camp = camp;
+        e.m_entityId = entities_.size();
+        manager_->addEntityToList(&e);
+        return e;
+    }
+    int hits(const std::string& name) const { return static_cast<int>(std::count(log.begin(), log.end(), "b:" + name)); }
+    void steps(int n) { manager_->onEnterFrame(n / 60.0f + 0.001f); }
+
+    fightNS::AnimationGroup* group_ = nullptr;
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<fightNS::Entity>> entities_;
+};
+
+TEST_F(HitPass, AnAttackerWithoutHitBoxesHitsNobody) {
+    listed("A", 1, 1);  // standing: defend boxes only
+    listed("B", 2, 1);
+    steps(3);
+    EXPECT_EQ(hits("B"), 0);
+    EXPECT_EQ(hits("A"), 0);
+}
+
+TEST_F(HitPass, TargetsOutOfReachOfTheRulesAreSkipped) {
+    listed("A", 1, 3);
+    listed("open", 2, 1);
+    listed("ownCamp", 1, 1);
+    listed("neutral", 0, 1);
+    listed("paused", 2, 1).m_safeFrame = 5;
+    RecordingMonster& invincible = listed<RecordingMonster>("invincible", 2, 1);
+    invincible.getBufManager()->addInvincibility(100000, 1);
+    RecordingMonster& vulnerable = listed<RecordingMonster>("vulnerable", 2, 1);
+    steps(1);
+    EXPECT_EQ(hits("open"), 1);
+    EXPECT_EQ(hits("vulnerable"), 1);
+    for (const char* skipped : {"ownCamp", "neutral", "paused", "invincible"}) EXPECT_EQ(hits(skipped), 0) << skipped;
+    (void)vulnerable;
+}
+
+TEST_F(HitPass, HitPauseRunsOutAndTheTargetIsHitAgain) {
+    listed("A", 1, 3);
+    listed("B", 2, 1).m_safeFrame = 2;
+    steps(1);  // the advance pass counts it down to 1: still paused
+    EXPECT_EQ(hits("B"), 0);
+    steps(1);  // 0 now
+    EXPECT_EQ(hits("B"), 1);
+}
+
+TEST_F(HitPass, TwoTouchingBoxesOfOneAttackerGiveOneHitPerStep) {
+    fightNS::Entity& a = listed("A", 1, 5);
+    fightNS::Entity& b = listed("B", 2, 1);
+    steps(2);
+    EXPECT_EQ(hits("B"), 2);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(1, &b), 2);
+}
+
+TEST_F(HitPass, AGroupAtItsLimitLeavesTheTargetToTheNextGroup) {
+    fightNS::Entity& a = listed("A", 1, 6);
+    fightNS::Entity& b = listed("B", 2, 1);
+    steps(3);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(1, &b), 3);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(2, &b), 0);
+    steps(1);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(1, &b), 3);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(2, &b), 1);
+    steps(3);
+    EXPECT_EQ(a.getFramePlayer()->getHitTimes(2, &b), 3);
+    EXPECT_EQ(hits("B"), 6);  // the seventh step finds both groups spent
+}
+
+TEST_F(HitPass, AnAttackerHitsSeveralTargetsInOneStepAndAFarOneNot) {
+    listed("A", 1, 3);
+    listed("B", 2, 1);
+    listed("C", 2, 1);
+    listed("far", 2, 1).setPixPosXZ(500, 0);
+    steps(1);
+    EXPECT_EQ(hits("B"), 1);
+    EXPECT_EQ(hits("C"), 1);
+    EXPECT_EQ(hits("far"), 0);
+}
+
+}  // namespace
