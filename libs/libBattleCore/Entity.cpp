@@ -101,7 +101,7 @@ void Entity::reset() {
 
 int Entity::hurtBy(Entity*, const toolData::actionDataSet::HitRectProperSetD*, const cocos2d::Vec2&) { return 0; }
 
-void Entity::hurtById(uint64_t, int, const cocos2d::Vec2&) {}
+void Entity::hurtById(Entity*, int, int, const cocos2d::Vec2&, int) {}
 
 TEventDispathcher* Entity::getEventDispathcher() const {
     return m_controller != nullptr ? m_controller->m_dispatcher : nullptr;

@@ -46,7 +46,7 @@ public:
     void reset() override;
     virtual int hurtBy(Entity* attacker, const toolData::actionDataSet::HitRectProperSetD* property,
                        const cocos2d::Vec2& point);
-    virtual void hurtById(uint64_t attackerId, int hitIndex, const cocos2d::Vec2& point);
+    virtual void hurtById(Entity* attacker, int hitIndex, int flags, const cocos2d::Vec2& point, int damage);
     virtual void nextFrameLogic();
     virtual void onEnterFrame();
     virtual bool isPerfromLoop() const;

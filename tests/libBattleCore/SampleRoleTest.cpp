@@ -15,6 +15,7 @@
 #include "Entity.h"
 #include "EntityController.h"
 #include "EntityJudge.h"
+#include "EntityMonster.h"
 #include "FramePlayer.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
@@ -205,7 +206,10 @@ protected:
         }
         MapTest::TearDown();
     }
+public:
     void onEvent(TEvent*) { ++refusals_; }
+
+protected:
 
     Entity hero_;
     fightNS::AnimationGroup* group_ = nullptr;
@@ -238,5 +242,44 @@ TEST_F(SampleStageWalk, AllowedMovesSetTheZOrderRefusedOnesKeepIt) {
     EXPECT_EQ(refusals_, 2);
     EXPECT_EQ(hero_.getHolder()->getLocalZOrder(), 361);
 }
+
+struct SlideCase {
+    const char* name;
+    float speedX, speedZ, toX, toZ;
+    float x, z;
+};
+
+class FighterSlides : public SampleStageWalk, public ::testing::WithParamInterface<SlideCase> {};
+
+// A fighter at (690, 300) under the stage lock 0 ... 700: where the whole move is refused it
+// keeps the axis the map allows, if it moves along it, and raises no 12.
+TEST_P(FighterSlides, AlongTheAxisTheMapAllows) {
+    const SlideCase& c = GetParam();
+    fightNS::EntityMonster fighter;
+    fighter.init();
+    fighter.setData(group_);
+    TEventHandle<FighterSlides> handle(this, &FighterSlides::onEvent);
+    fighter.getEventDispathcher()->addEventListener(12, handle);
+    fighter.m_checkWalk = 0;
+    fighter.setPixPosXZ(690, 300);
+    fighter.m_checkWalk = 1;
+    map_->setStageLock(0, 700, 0, 0);
+    fighter.setSpeedX(c.speedX);
+    fighter.setSpeedZ(c.speedZ);
+    fighter.setPixPosXZ(c.toX, c.toZ);
+    EXPECT_FLOAT_EQ(fighter.getPixPosX(), c.x);
+    EXPECT_FLOAT_EQ(fighter.getPixPosZ(), c.z);
+    EXPECT_EQ(fighter.getHolder()->getLocalZOrder(), static_cast<int>(1000 - c.z));
+    EXPECT_EQ(refusals_, 0);
+    fighter.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, FighterSlides, ::testing::Values(
+    SlideCase{"allowed", 1, 1, 695, 310, 695, 310},
+    SlideCase{"outOfTheLockKeepsZ", 1, 1, 710, 310, 690, 310},
+    SlideCase{"outOfTheLockStandingInZ", 1, 0, 710, 310, 690, 300},
+    SlideCase{"offTheMapKeepsX", 1, 1, 695, 700, 695, 300},
+    SlideCase{"offTheMapStandingInX", 0, 1, 695, 700, 690, 300}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
