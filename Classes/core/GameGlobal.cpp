@@ -1,8 +1,10 @@
 #include "core/GameGlobal.h"
 
 #include "BattleServerData.h"
+#include "BrainGroup.h"
 #include "EntityContainer.h"
 #include "EntityManager.h"
+#include "FightCompressData.h"
 #include "GameFrameManager.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
@@ -15,9 +17,7 @@
 namespace fightNS {
 namespace {
 
-// The services in the order they are created; each fills its slot. Services still to come
-// take their places: the brain group between the viewport and the sync record pools, the
-// fight record last.
+// The services in the order they are created; each fills its slot.
 void createBattleClock() { IMapInterFace::gameFrameManager = new GameFrameManager(); }
 void createResourceCache() { IMapInterFace::loadDataCache = new LoadDataCache(); }
 void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = new LoadDataCache(); }
@@ -29,7 +29,9 @@ void createEntityManager() {
 }
 void createMapManager() { IMapInterFace::mapManager = new MapManager(); }
 void createViewport() { IBattleInterface::viewport = new ViewPortManager(); }
+void createBrainGroup() { IBattleInterface::brainGroup = new BrainGroup(); }
 void createSyncRecordPools() { IBattleInterface::battleSyncStruct = new BattleServerData(); }
+void createFightRecord() { IBattleInterface::fightCompressData = new FightCompressData(); }
 
 using ServiceStep = void (*)();
 const ServiceStep kServiceOrder[] = {
@@ -39,7 +41,9 @@ const ServiceStep kServiceOrder[] = {
     createEntityManager,
     createMapManager,
     createViewport,
+    createBrainGroup,
     createSyncRecordPools,
+    createFightRecord,
 };
 
 }  // namespace

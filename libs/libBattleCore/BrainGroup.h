@@ -1,12 +1,52 @@
 #pragma once
+#include <cstdint>
+#include <list>
+
+#include "BattleSender.h"
+#include "MazaiCallQueue.h"
 
 namespace fightNS {
 
-// The fighters other clients drive: their queued remote actions are applied once per battle
-// frame, before the logic steps.
+struct SyncActionData;
+struct SyncCreateMachai;
+struct SyncDamageData;
+
+// The battle's hub for fighters made from sync records: it owns the sender, removes entities by
+// id, and holds the two queues applied once per frame, right after the hero's input step and
+// before the logic steps: the own hero's actions and the pending henchman calls. One instance for
+// the process, reached through IBattleInterface::brainGroup. Main thread only.
 class BrainGroup {
 public:
-    void excuseCommandData() {}
+    BrainGroup() = default;
+    ~BrainGroup();
+    BrainGroup(const BrainGroup&) = delete;
+    BrainGroup& operator=(const BrainGroup&) = delete;
+
+    // The queue owns the record (from the battle sync pool) until it is applied or dropped.
+    void syncActionData(SyncActionData* record);
+    // Keeps a copy: the caller's record lives only for its call.
+    void createMazhaiEntity(const SyncCreateMachai& record);
+    void createMazhaiEntity(const SyncCallMazaiEntityNotify& notice) { m_mazaiQueue.push(notice); }
+    // The per-frame pass: due henchman calls are carried out; of the due actions the newest
+    // skill, or without one the first stand or move, is applied and the others dropped.
+    void excuseCommandData();
+    void removeEntity(uint64_t id);
+    // To the sufferer's EntityDoAction; nothing when the sufferer is gone.
+    void syncDamageData(const SyncDamageData& record);
+    // Every queued action returns to the pool.
+    void clear();
+
+    BattleSender& getSender() { return m_sender; }
+    size_t getQueuedActionCount() const { return m_actionQueue.size(); }
+    size_t getQueuedMazaiCount() const { return m_mazaiQueue.size(); }
+
+private:
+    void freeAction(SyncActionData* record);
+
+    BattleSender m_sender;
+    std::list<SyncActionData*> m_actionQueue;
+    std::list<SyncActionData*> m_dueList;
+    MazaiCallQueue m_mazaiQueue;
 };
 
 }  // namespace fightNS

@@ -3,6 +3,9 @@
 
 #include "comm/PoolItem.h"
 
+class SyncActionDataNotify;
+class SyncActionDataRequest;
+
 namespace fightNS {
 
 // An entity's change of action, as the action sync messages carry it.
@@ -16,6 +19,10 @@ struct SyncActionData : public PoolItem {
     int32_t pieposy = 0;
     int32_t unused = 0;
     uint64_t timestamp = 0;  // server milliseconds plus the sender's offset
+
+    // Every field; the timestamp is given, as the sender takes the clock again.
+    void initProto(SyncActionDataRequest& out, uint64_t sendTime) const;
+    void revertProto(const SyncActionDataNotify& in);
 };
 
 }  // namespace fightNS

@@ -3,6 +3,8 @@
 
 #include "comm/PoolItem.h"
 
+class SyncAddBufRequest;
+
 namespace fightNS {
 
 // A buff given by an entity.
@@ -11,6 +13,8 @@ struct SyncAddEntityBuf : public PoolItem {
     int32_t bufid = 0;
     int32_t lasttime = 0;
     int32_t bufvalue = 0;
+
+    void initProto(SyncAddBufRequest& out) const;
 };
 
 }  // namespace fightNS

@@ -3,6 +3,8 @@
 
 #include "comm/PoolItem.h"
 
+class SyncCreateEntityRequest;
+
 namespace fightNS {
 
 // A monster to create, as the creation sync messages carry it.
@@ -18,7 +20,9 @@ struct SyncCreateEntity : public PoolItem {
     float hpdegree = 0;
     float defencedegree = 0;
     float attackdegree = 0;
-    int32_t extra = 0;  // passed through by the creator
+    int32_t level = -1;  // -1: the level of the monster row; not carried on the wire
+
+    void initProto(SyncCreateEntityRequest& out) const;
 };
 
 }  // namespace fightNS

@@ -3,6 +3,9 @@
 
 #include "comm/PoolItem.h"
 
+class SyncCallMazaiEntityNotify;
+class SyncCallMazaiEntityRequest;
+
 namespace fightNS {
 
 // A henchman call, as the call sync messages carry it.
@@ -22,6 +25,11 @@ struct SyncCreateMachai : public PoolItem {
     uint64_t timestamp = 0;
     int32_t attack = 0;
     int32_t isfaceright = 0;
+
+    void initProto(SyncCallMazaiEntityRequest& out) const;
+    void reverProto(const SyncCallMazaiEntityNotify& in);
+    // The same fields as the server's notice, for the brain group's queue.
+    void initNotify(SyncCallMazaiEntityNotify& out) const;
 };
 
 }  // namespace fightNS

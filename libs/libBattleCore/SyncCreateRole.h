@@ -3,6 +3,8 @@
 
 #include "comm/PoolItem.h"
 
+class SyncCreateRoleNotify;
+
 namespace fightNS {
 
 // Another player's role to create.
@@ -12,9 +14,11 @@ struct SyncCreateRole : public PoolItem {
     int32_t posy = 0;
     int32_t avatarid = 0;
     int32_t camptype = 0;
-    int32_t reserved1 = 0;
-    int32_t reserved2 = 0;
+    uint64_t timestamp = 0;
     int32_t job = 0;
+
+    // The fight record's role entry.
+    void initProto(SyncCreateRoleNotify& out) const;
 };
 
 }  // namespace fightNS

@@ -5,6 +5,9 @@
 #include "engine/Mat4.h"
 #include "engine/Types.h"
 
+class SyncDamageDataNotify;
+class SyncDamageDataRequest;
+
 namespace fightNS {
 
 // Damage done by one entity to another, as the damage sync messages carry it.
@@ -20,6 +23,10 @@ struct SyncDamageData : public PoolItem {
     cocos2d::Vec3 sufferpoint;
     int32_t curframe = 0;
     int32_t curstate = 0;
+
+    void initProto(SyncDamageDataRequest& out) const;
+    // Everything but the timestamp.
+    void revertProto(const SyncDamageDataNotify& in);
 };
 
 }  // namespace fightNS

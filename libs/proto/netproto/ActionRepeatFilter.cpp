@@ -16,8 +16,8 @@ bool ActionRepeatFilter::pass(const SyncActionDataRequest& action, uint64_t serv
         const Sent& sent = it->second;
         if (state == kStand) return false;
         if (state == kRun && action.dir() == sent.dir) {
-            // A clock that went back counts as "not yet 20 seconds".
-            bool recent = serverSecond < sent.second || serverSecond - sent.second < kRunRepeatSeconds;
+            // A clock that went back sends the move again and notes the new second.
+            bool recent = serverSecond >= sent.second && serverSecond - sent.second < kRunRepeatSeconds;
             if (recent) return false;
         }
     }

@@ -8,7 +8,7 @@ class SyncActionDataRequest;
 // entity it remembers the last state sent, the server second it was sent at and its direction.
 // A skill always passes and is not remembered. When the new state equals the remembered one a
 // stand is dropped, and a run in the remembered direction is dropped while fewer than 20
-// seconds have passed since the remembered second (also when the clock has gone back).
+// seconds have passed since the remembered second (a clock gone back sends it again).
 // Everything else passes and becomes the remembered entry.
 class ActionRepeatFilter {
 public:

@@ -23,8 +23,7 @@ int actionSendId(const SyncMode& mode) {
 int damageSendId(const SyncMode& mode, bool attackerIsOwnFighter) {
     if (mode.hostType == 0) return 0;
     if (mode.specialMapType == 1) return attackerIsOwnFighter ? 438 : 0;
-    if (mode.specialMapType == 2) return 684;
-    return 0;
+    return mode.specialMapType == 2 ? 684 : 438;
 }
 
 int henchmanCallSendId(const SyncMode& mode) { return mode.hostType != 0 ? 440 : 0; }

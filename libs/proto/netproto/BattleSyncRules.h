@@ -30,7 +30,7 @@ SyncMode syncModeForHostNotice(int mapType);
 // Id for an action (686), or 0: actions go out only on a team-raid map.
 int actionSendId(const SyncMode& mode);
 
-// Id for a computed hit (438 world boss, 684 team raid), or 0. On a world-boss map only the
+// Id for a computed hit (684 team raid, 438 any other shared map), or 0 when solo. On a world-boss map only the
 // hits whose attacker (the owner of an effect or missile) is the own player's fighter go out.
 int damageSendId(const SyncMode& mode, bool attackerIsOwnFighter);
 

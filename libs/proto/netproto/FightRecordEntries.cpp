@@ -7,8 +7,9 @@
 FightAction makeFightAction(const google::protobuf::MessageLite& recorded) {
     FightAction entry;
     entry.set_datatype(recorded.GetTypeName());
-    // Partial: the record keeps what the event had even if a field was left unset.
-    recorded.SerializePartialToString(entry.mutable_datacontent());
+    // Bodies pass one scratch buffer of kFightActionBodyBytes; one that does not fit is kept
+    // empty. Partial: the record keeps what the event had even if a field was left unset.
+    if (recorded.ByteSizeLong() <= kFightActionBodyBytes) recorded.SerializePartialToString(entry.mutable_datacontent());
     return entry;
 }
 

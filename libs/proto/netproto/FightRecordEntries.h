@@ -13,6 +13,8 @@ class MessageLite;
 
 // Entries of the fight-check record: a recorded message travels as its type name and its
 // complete serialised body (binary, zero bytes included).
+// A body longer than kFightActionBodyBytes is stored empty.
+constexpr size_t kFightActionBodyBytes = 512;
 FightAction makeFightAction(const google::protobuf::MessageLite& recorded);
 
 // A henchman of quality level above 2 whose row names a buff base gives its caller the buff of

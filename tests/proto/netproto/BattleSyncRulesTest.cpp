@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SendIds, ::testing::Values(
     SendCase{"teamRaidMember", {2, 2}, 686, 684, 684, 440, 696},
     SendCase{"teamRaidHost", {1, 2}, 686, 684, 684, 440, 696},
     SendCase{"worldBossMember", {2, 1}, 0, 438, 0, 440, 694},
-    SendCase{"worldBossHost", {1, 1}, 0, 438, 0, 440, 694}),
+    SendCase{"worldBossHost", {1, 1}, 0, 438, 0, 440, 694},
+    SendCase{"hostOfAnOrdinaryMap", {1, 0}, 0, 438, 438, 440, 694}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamageApply, OnlyTheWorldBossMapSetsHitPoints) {

@@ -88,6 +88,20 @@ TEST(FightActions, HoldTheWholeBinaryBody) {
     EXPECT_EQ(copy.datacontent(), entry.datacontent());
 }
 
+// The scratch buffer holds 512 bytes: a body of exactly 512 is kept, one of 513 stored empty.
+TEST(FightActions, ABodyLargerThanTheScratchBufferIsStoredEmpty) {
+    for (size_t size : {size_t{512}, size_t{513}}) {
+        FightAction inner;
+        inner.set_datatype("x");
+        // "x" takes 3 bytes (tag, length, text); the content a tag, a two-byte length and itself.
+        inner.set_datacontent(std::string(size - 3 - 1 - 2, 'a'));
+        ASSERT_EQ(inner.ByteSizeLong(), size);
+        FightAction entry = makeFightAction(inner);
+        EXPECT_EQ(entry.datatype(), "FightAction");
+        EXPECT_EQ(entry.datacontent().size(), size == 512 ? 512u : 0u) << size;
+    }
+}
+
 }  // namespace
 
 namespace {

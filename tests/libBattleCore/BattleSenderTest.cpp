@@ -1,0 +1,153 @@
+// What the battle sends, by map kind, to the local game server over loopback.
+#include <gtest/gtest.h>
+
+#include "BattleSyncFixture.h"
+#include "EntityDoAction.h"
+#include "framework/game/LinkFixture.h"
+
+#include "FightCheckData.pb.h"
+#include "LoginRequest.pb.h"
+#include "SyncActionDataRequest.pb.h"
+#include "SyncCallMazaiEntityRequest.pb.h"
+
+namespace {
+
+using fightNS::STATE_RUN;
+using fightNS::STATE_SKILL;
+using fightNS::STATE_STAND;
+
+class Sending : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        BusRecorder bus;
+        connect(bus);
+        // Requests other than the login go out once a login has been sent.
+        LoginRequest login;
+        ASSERT_GT(tool_->send(1, login), 0);
+        ASSERT_TRUE(pump([this] { return !server_.receivedWithId(1).empty(); }));
+        sync_ = std::make_unique<BattleSync>();
+        other_ = &sync_->add(200);
+    }
+    void TearDown() override {
+        sync_.reset();
+        LinkFixture::TearDown();
+    }
+
+    // Everything sent before this call has arrived once the marker (437) has.
+    void flush() {
+        FightCheckData marker;
+        tool_->send(437, marker);
+        ASSERT_TRUE(pump([this] { return !server_.receivedWithId(437).empty(); }));
+    }
+    std::vector<SyncActionDataRequest> actions() const {
+        std::vector<SyncActionDataRequest> out;
+        for (const auto& r : server_.receivedWithId(686)) {
+            out.emplace_back();
+            out.back().ParsePartialFromString(r.body);
+        }
+        return out;
+    }
+    size_t count(uint16_t id) const { return server_.receivedWithId(id).size(); }
+    fightNS::EntityDoAction& hero() { return *sync_->hero_->m_doAction; }
+    fightNS::BattleSender& sender() { return sync_->brains_.getSender(); }
+    void damageBy(uint64_t attacker) {
+        sender().sendDamageData(3, 1, 5, attacker, 200, 0, 10, {0, 0}, {0, 0, 0}, 0);
+    }
+
+    std::unique_ptr<BattleSync> sync_;
+    fightNS::Entity* other_ = nullptr;
+};
+
+TEST_F(Sending, ASoloMapSendsNothingAndStillQueuesTheHerosActions) {
+    BattleSync::setMode(0, 0);
+    hero().sendMoveByDir(6);
+    hero().sendActSkill(42, 6);
+    damageBy(BattleSync::kHeroId);
+    sender().sendCallMazai(5, 1, 1, 1, 1, 0, 10, BattleSync::kHeroId);
+    flush();
+    EXPECT_EQ(count(686) + count(438) + count(684) + count(440), 0u);
+    EXPECT_EQ(sync_->brains_.getQueuedActionCount(), 2u);
+    EXPECT_EQ(sync_->brains_.getQueuedMazaiCount(), 1u);  // carried out here, at the next pass
+}
+
+TEST_F(Sending, ABossRaidSendsNoActionsAndOnlyTheOwnPlayersDamage) {
+    BattleSync::setMode(2, 1);
+    hero().sendMoveByDir(6);
+    hero().sendActSkill(42, 6);
+    damageBy(BattleSync::kHeroId);
+    damageBy(200);
+    flush();
+    EXPECT_EQ(count(686), 0u);
+    EXPECT_EQ(count(438), 1u);
+    EXPECT_EQ(count(684), 0u);
+}
+
+TEST_F(Sending, ATeamMapSendsEachChangeOnceAMoveAgainAfterTwentySecondsAndEverySkill) {
+    BattleSync::setMode(2, 2);
+    sync_->hero_->setPixPosXZ(123.7f, 45.2f);
+    hero().sendMoveByDir(6);
+    hero().sendMoveByDir(6);   // the same move within 20 s
+    sync_->clock_.advance(19999);
+    hero().sendMoveByDir(6);
+    sync_->clock_.advance(1);  // 20 s after the first
+    hero().sendMoveByDir(6);
+    hero().sendMoveByDir(7);   // a turn goes at once
+    hero().sendStand();
+    hero().sendStand();
+    hero().sendActSkill(42, 7);
+    hero().sendActSkill(42, 7);
+    damageBy(BattleSync::kHeroId);
+    flush();
+    const std::vector<SyncActionDataRequest> sent = actions();
+    ASSERT_EQ(sent.size(), 6u);
+    const uint32_t expectedStates[] = {2, 2, 2, 1, 4, 4};
+    // The stand carries the facing: the hero still faces right, its queued moves not yet applied.
+    const uint32_t expectedDirs[] = {6, 6, 7, 6, 7, 7};
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].tostate(), expectedStates[i]) << i;
+        EXPECT_EQ(sent[i].dir(), expectedDirs[i]) << i;
+        EXPECT_EQ(sent[i].entityid(), BattleSync::kHeroId);
+        EXPECT_EQ(sent[i].pieposx(), 123u);
+        EXPECT_EQ(sent[i].pieposy(), 45u);
+    }
+    EXPECT_EQ(sent[0].actid(), 4294967295u);  // no act for a move
+    EXPECT_EQ(sent[4].actid(), 42u);
+    EXPECT_EQ(sent[0].timestamp(), BattleSync::kStartMs);
+    EXPECT_EQ(count(684), 1u);
+    EXPECT_EQ(count(438), 0u);
+}
+
+TEST_F(Sending, AHenchmanCallOnASharedMapGoesToTheServerAndCreatesNothing) {
+    BattleSync::setMode(2, 2);
+    sync_->hero_->setPixPosXZ(80, 30);
+    sender().sendCallMazai(5, 2, 3, 4, 6, 0, 99, BattleSync::kHeroId);
+    sender().sendCallMazai(5, 2, 3, 4, 6, 0, 99, 999);  // no such owner
+    flush();
+    ASSERT_EQ(count(440), 1u);
+    SyncCallMazaiEntityRequest call;
+    ASSERT_TRUE(call.ParseFromString(server_.receivedWithId(440)[0].body));
+    EXPECT_EQ(call.realid(), 5);
+    EXPECT_EQ(call.qualitylevel(), 4);
+    EXPECT_EQ(call.mazailevel(), 6);
+    EXPECT_EQ(call.ownerentityid(), BattleSync::kHeroId);
+    EXPECT_EQ(call.posx(), 80);
+    EXPECT_EQ(call.posy(), 30);
+    EXPECT_EQ(call.isfaceright(), 1);
+    EXPECT_GE(call.seed(), 1);
+    EXPECT_LE(call.seed(), 9999);
+    EXPECT_EQ(sync_->brains_.getQueuedMazaiCount(), 0u);
+}
+
+TEST_F(Sending, AnotherFightersActionIsAppliedAtOnceAndNotQueued) {
+    BattleSync::setMode(2, 2);
+    other_->m_doAction->init(other_->m_controller);
+    other_->m_doAction->sendActSkill(42, 6);
+    EXPECT_EQ(other_->m_controller->m_skillActId, 42);
+    EXPECT_EQ(sync_->brains_.getQueuedActionCount(), 0u);
+    EXPECT_EQ(sync_->pools_.actionPool.getUsedCount(), 0);
+    flush();
+    EXPECT_EQ(count(686), 1u);
+}
+
+}  // namespace
