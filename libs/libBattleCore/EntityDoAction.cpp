@@ -126,7 +126,7 @@ void EntityDoAction::syncDamageByData(const SyncDamageData& record) {
         if (sufferer->getActId() != record.actid) sufferer->setActId(record.actid, 1);
         sufferer->setToFrame(record.curframe);
         sufferer->setPixPosXYZ(record.sufferpoint.x, record.sufferpoint.y, record.sufferpoint.z);
-        sufferer->hurtById(record.attackentityid, record.hitproperid, record.hitpoint);
+        sufferer->hurtById(attacker, record.hitproperid, record.stateflag, record.hitpoint, record.damageresult);
         return;
     }
     // On a boss raid the result is the sufferer's remaining hit points.
