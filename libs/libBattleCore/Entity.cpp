@@ -1,6 +1,7 @@
 #include "Entity.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "AbstractKeyFrame.h"
 #include "AnimationAct.h"
@@ -8,18 +9,22 @@
 #include "BattleConfig.h"
 #include "BindAvatar.h"
 #include "EntityController.h"
+#include "EntityDataCache.h"
 #include "EntityDoAction.h"
 #include "EntityState.h"
 #include "EntityJudge.h"
 #include "FramePlayer.h"
 #include "GravitySystem.h"
+#include "IBattleInterface.h"
 #include "IMapInterFace.h"
+#include "EntityManager.h"
 #include "MapManager.h"
 #include "RootInner.h"
 #include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
 #include "HitRectProperSetD.pb.h"
+#include "inc/GameConfigData.h"
 
 namespace fightNS {
 namespace {
@@ -281,6 +286,20 @@ void Entity::changeWing(int wingId) {
     if (m_judge != nullptr) m_judge->m_wingId = wingId;
     if (FramePlayer* player = getFramePlayer()) player->m_avatar->reset();
     if (m_controller != nullptr) m_controller->m_nextState = 1;
+}
+
+void Entity::changeAvata(int avatarId, bool commonOnly) {
+    const tagAvatarResSet* row = GameConfigData::getInstance()->m_AvatarResSet.getDataById(avatarId);
+    const std::string model = row != nullptr ? std::string(row->model, strnlen(row->model, sizeof(row->model))) : "";
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (model.empty() || manager == nullptr || m_controller == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "avatar %d has no look to change to", avatarId);
+        return;
+    }
+    AnimationGroup* group = manager->getDataCache()->GetRoleAnimation("role/" + model + ".mobile", commonOnly, true);
+    if (group == nullptr) return;
+    setData(group);
+    m_controller->m_nextState = STATE_STAND;
 }
 
 int Entity::hitToEntity(int hitIndex, int hitGroup, Entity* target, const cocos2d::Rect& hitRect,

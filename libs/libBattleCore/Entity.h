@@ -110,6 +110,10 @@ public:
     void turnFaceRight(bool right);
 
     void changeWing(int wingId);
+    // The look of the avatar row: its role file through the battle's cache, starting from
+    // standing. An unknown avatar, a row without a model or a role file that gives nothing
+    // keeps the present look (with a log line).
+    void changeAvata(int avatarId, bool commonOnly);
 
     // 1 when this entity's hit (property index, hit group) lands on the target; both
     // rectangles are in world space.
