@@ -387,7 +387,9 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 role = m_enteredRole;
             }
             std::vector<std::string> frames;
-            for (const PlayerWorldAnswers::Frame& f : m_world.answer(id, body, role)) {
+            std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
+            for (const PlayerWorldAnswers::Frame& f : answers) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 frames.push_back(makeFrame(f.id, m_sequence++, f.body, f.damaged));
             }
@@ -407,6 +409,17 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
         mode = m_mode;
     }
     writeFrames(frames, mode);
+}
+
+bool LocalGameServer::pushNotice(uint16_t id) {
+    std::string body;
+    if (!m_holdings.notice(id, body)) return false;
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(id, m_sequence++, body));
+    }
+    return writeFrames(frames, WriteMode::Whole);
 }
 
 bool LocalGameServer::sendMessage(uint16_t id, const google::protobuf::MessageLite& message, WriteMode mode) {

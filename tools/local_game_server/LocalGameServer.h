@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "HoldingsWorld.h"
 #include "PlayerWorld.h"
 
 namespace google {
@@ -82,6 +83,11 @@ public:
 
     // The own player's world and how its answers go out (see PlayerWorld.h).
     PlayerWorldAnswers& playerWorld() { return m_world; }
+    // What the player holds and how those answers go out (see HoldingsWorld.h).
+    HoldingsAnswers& holdings() { return m_holdings; }
+    // Pushes one of the holdings' notices (189, 301, 351, 391, 403) built from the current
+    // world; false for another id or without a link.
+    bool pushNotice(uint16_t id);
 
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
     static std::string makeFrame(uint16_t id, uint16_t seq, const std::string& body, bool damageCrc = false);
@@ -121,6 +127,7 @@ private:
     std::vector<Received> m_received;
     std::vector<uint64_t> m_roles;
     PlayerWorldAnswers m_world;
+    HoldingsAnswers m_holdings;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -69,10 +69,10 @@ std::string tenDrawInfo(const PlayerWorld& w, const std::string&, uint64_t) {
 std::string rechargeFlags(const PlayerWorld& w, const std::string&, uint64_t) {
     VipGetFlagAnswer a;
     a.set_result(0);
-    a.set_flag(0);
+    a.set_flag(w.vipFreeGiftFlags);
     a.set_totaldiamond(0);
     for (uint32_t id : w.rechargeIds) a.add_idlist(id);
-    a.set_rewardflag(0);
+    a.set_rewardflag(w.vipGiftFlags);
     a.set_ts(w.rechargeTs);
     return bytesOf(a);
 }
@@ -137,13 +137,17 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
         auto it = m_modes.find(requestId);
         const Mode mode = it == m_modes.end() ? Mode::Normal : it->second;
         if (mode == Mode::Withhold) return {};
-        std::string bytes = r.build(m_world, body, playerId);
-        if (mode == Mode::Cut) bytes.resize(bytes.size() / 2);
-        Frame f{r.answer, bytes, mode == Mode::Damage};
-        if (mode == Mode::Repeat) return {f, f};
-        return {f};
+        return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }
     return {};
+}
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::framesFor(uint16_t answerId, std::string body, Mode mode) {
+    if (mode == Mode::Withhold) return {};
+    if (mode == Mode::Cut) body.resize(body.size() / 2);
+    Frame f{answerId, body, mode == Mode::Damage};
+    if (mode == Mode::Repeat) return {f, f};
+    return {f};
 }
 
 std::string PlayerWorldAnswers::enterGameBody(uint64_t playerId, uint32_t result) const {

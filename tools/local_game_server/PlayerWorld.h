@@ -32,6 +32,8 @@ struct PlayerWorld {
     uint32_t luckyId = 0;
     std::vector<uint32_t> rechargeIds;  // 191's idlist
     uint32_t rechargeTs = 0;
+    uint32_t vipFreeGiftFlags = 0;  // 191's flag
+    uint32_t vipGiftFlags = 0;      // 191's rewardflag
     std::string competitionPlayerName = "rival";
 };
 
@@ -57,6 +59,9 @@ public:
 
     // The requests of this area, in the order the table lists them.
     static std::vector<uint16_t> requestIds();
+    // The frames one built answer goes out as under `mode` (withheld: none; cut: the body's
+    // first half; repeated: twice; damaged: marked for a wrong CRC).
+    static std::vector<Frame> framesFor(uint16_t answerId, std::string body, Mode mode);
 
 private:
     mutable std::mutex m_mutex;

@@ -5,6 +5,7 @@
 #include "core/GameGlobal.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "game/GameServerData.h"
 #include "game/GameSetting.h"
 #include "game/TimeTickManager.h"
 #include "inc/GameConfigData.h"
@@ -48,6 +49,7 @@ void LoginScene::onSecneInit() {
                                   "configuration tables: not all loaded (first failure %d); the failed ones are named above", rc);
         }
         init_dns_cache();
+        GameServerData::getInstance()->secondIniData();
         GameMusicTool::loadCommonBGM();
     });
 }

@@ -16,17 +16,19 @@ struct tagPetMaterial {
 // PetSet: one row per pet.
 struct tagPetSet {
     int32_t id;
-    char name[54];
+    char name[50];
+    int32_t type;  // the tab of the pet screen
     int32_t quality;
     int32_t attackType;  // PetAttackTypeSet id
     char desc[150];
-    char icon[54];
+    char icon[50];
+    int32_t shown;          // 0 = not in the catalogue
     int32_t activateCount;  // used entries of activateItems (up to 3)
     tagPetMaterial activateItems[3];
     uint32_t activateGold;
     int32_t attrCount;  // used entries of attrs (up to 2)
     tagAttrEntry attrs[2];
-    char reserved322[4];
+    int32_t configurable;  // listed on the pet configuration screen
     int32_t monsterId;
     int32_t talkId;
     int32_t showOffsetY;
@@ -103,7 +105,8 @@ struct tagPetFameReward {
 // PetFameSet: renown awards.
 struct tagPetFameSet {
     int32_t id;
-    char reserved4[8];
+    int32_t minLevel;  // reward levels the row covers
+    int32_t maxLevel;
     int32_t fame;
     int32_t rewardCount;  // used entries of rewards (up to 4)
     tagPetFameReward rewards[4];
@@ -118,15 +121,18 @@ struct tagPetFameRankSet {
 #pragma pack(pop)
 
 TABLE_RECORD_SIZE(tagPetSet, 338);
+TABLE_FIELD_AT(tagPetSet, type, 54);
 TABLE_FIELD_AT(tagPetSet, quality, 58);
 TABLE_FIELD_AT(tagPetSet, attackType, 62);
 TABLE_FIELD_AT(tagPetSet, desc, 66);
 TABLE_FIELD_AT(tagPetSet, icon, 216);
+TABLE_FIELD_AT(tagPetSet, shown, 266);
 TABLE_FIELD_AT(tagPetSet, activateCount, 270);
 TABLE_FIELD_AT(tagPetSet, activateItems, 274);
 TABLE_FIELD_AT(tagPetSet, activateGold, 298);
 TABLE_FIELD_AT(tagPetSet, attrCount, 302);
 TABLE_FIELD_AT(tagPetSet, attrs, 306);
+TABLE_FIELD_AT(tagPetSet, configurable, 322);
 TABLE_FIELD_AT(tagPetSet, monsterId, 326);
 TABLE_FIELD_AT(tagPetSet, talkId, 330);
 TABLE_FIELD_AT(tagPetSet, showOffsetY, 334);
@@ -166,6 +172,8 @@ TABLE_FIELD_AT(tagPetBossWantedSet, reward3, 20);
 TABLE_FIELD_AT(tagPetBossWantedSet, reward2, 24);
 
 TABLE_RECORD_SIZE(tagPetFameSet, 52);
+TABLE_FIELD_AT(tagPetFameSet, minLevel, 4);
+TABLE_FIELD_AT(tagPetFameSet, maxLevel, 8);
 TABLE_FIELD_AT(tagPetFameSet, fame, 12);
 TABLE_FIELD_AT(tagPetFameSet, rewardCount, 16);
 TABLE_FIELD_AT(tagPetFameSet, rewards, 20);

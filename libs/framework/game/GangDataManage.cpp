@@ -1,0 +1,165 @@
+#include "game/GangDataManage.h"
+
+#include <ctime>
+
+#include "GuildBossInfoAnswer.pb.h"
+#include "GuildEncourageAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "comm/GameAssert.h"
+#include "comm/GameDebugger.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "game/GameServerData.h"
+#include "game/ServerListeners.h"
+#include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
+
+namespace fightNS {
+
+namespace {
+constexpr const char* kLogTag = "cocos2d-x debug info";
+constexpr int kRefreshRedPoints = 908;
+
+template <class M>
+const M* messageOf(TEvent* event) {
+    return event == nullptr ? nullptr : static_cast<const M*>(event->data);
+}
+
+GameConfigData& tables() { return *GameConfigData::getInstance(); }
+}  // namespace
+
+GangDataManage::GangDataManage() {
+    listenServerMessages(this, m_handles, {
+        {784, &GangDataManage::onGuildBossInfoAnswer},
+        {786, &GangDataManage::onGuildEncourageAnswer},
+        {793, &GangDataManage::onGuilStoreList},
+    });
+}
+
+uint32_t GangDataManage::getCurPlaceOfBossHP() const {
+    GAME_ASSERT(m_curPlace >= 1 && static_cast<size_t>(m_curPlace) <= m_domains.size());
+    return m_domains[static_cast<size_t>(m_curPlace - 1)].bossCurHp;
+}
+
+void GangDataManage::setCurPlaceOfBossHp(uint32_t hp) {
+    GAME_ASSERT(m_curPlace >= 1 && static_cast<size_t>(m_curPlace) <= m_domains.size());
+    m_domains[static_cast<size_t>(m_curPlace - 1)].bossCurHp = hp;
+}
+
+uint32_t GangDataManage::getCurOpenedChapterIdByIndex(int index) const {
+    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < m_domains.size());
+    return m_domains[static_cast<size_t>(index)].openedBoss;
+}
+
+int GangDataManage::getIndexByChapterIdAndPlaceId(int chapterId, int placeId) const {
+    const tagGangBossPlaceSet* row = tables().m_GangBossPlaceSet.getDataById(chapterId);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "getIndexByChapterIdAndPlaceId: no row %d", chapterId);
+        return -1;
+    }
+    const int count = usedCount(row->chapterCount, 30);
+    for (int i = 0; i < count; ++i)
+        if (row->chapters[i] == placeId) return i;
+    return -1;
+}
+
+bool GangDataManage::isPlaceOpen(int domainId) const {
+    const tagGangBossPlaceSet* row = tables().m_GangBossPlaceSet.getDataById(domainId);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "isPlaceOpen: no row %d", domainId);
+        return false;
+    }
+    const time_t now = static_cast<time_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    tm local{};
+    localtime_r(&now, &local);
+    return row->openDayFrom <= local.tm_wday && local.tm_wday <= row->openDayTo;
+}
+
+bool GangDataManage::isNeedShowGangBossRed(int guildLevel) const {
+    if (m_domains.empty()) return false;
+    const tagGangLevelSet* level = tables().m_GangLevelSet.getDataById(guildLevel);
+    if (level == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "isNeedShowGangBossRed: no guild level %d", guildLevel);
+        return false;
+    }
+    const uint32_t limit = static_cast<uint32_t>(level->bossTimes);
+    for (const GangBossDataItem& d : m_domains) {
+        if (d.openedBoss != 0 && isPlaceOpen(static_cast<int>(d.domainId)) && d.guildAttackCount < limit &&
+            d.attackCount > 0)
+            return true;
+    }
+    return false;
+}
+
+bool GangDataManage::isNeddShowStoreRed(const std::string& presidentName) const {
+    if (GameServerData::getInstance()->getPlayerMyself()->getName() == presidentName) return !m_storage.empty();
+    for (const GangStoreItem& s : m_storage)
+        if (s.demanded == 0 && m_demandChance > 0) return true;
+    return false;
+}
+
+void GangDataManage::onGuildBossInfoAnswer(TEvent* event) {
+    const GuildBossInfoAnswer* a = messageOf<GuildBossInfoAnswer>(event);
+    if (a == nullptr) return;
+    if (a->result() != 0) {
+        GameDebugger::sendLog(kLogTag, 0, "%s %d: return %d", "onGuildBossInfoAnswer", __LINE__,
+                              static_cast<int>(a->result()));
+        return;
+    }
+    m_domains.clear();
+    for (const GuildBossDomainData& d : a->list()) {
+        GangBossDataItem item;
+        item.domainId = d.domainid();
+        item.openedBossLock = d.openedbosslock();
+        item.guildAttackCount = d.guildattackedbosscount();
+        item.openedBoss = d.openedboss();
+        item.attackCount = static_cast<int32_t>(d.attackedbosscount());
+        item.encourageCount = d.encouragecount();
+        item.bossHp = d.openedbosshp();
+        item.bossCurHp = d.openedbosscurhp();
+        item.encourageAttrIds.assign(d.encourageattrid().begin(), d.encourageattrid().end());
+        item.encourageAttrValues.assign(d.encourageattrvalue().begin(), d.encourageattrvalue().end());
+        m_domains.push_back(item);
+    }
+    TMessage::getInstance()->sendMsg(kRefreshRedPoints, nullptr);
+}
+
+void GangDataManage::onGuildEncourageAnswer(TEvent* event) {
+    const GuildEncourageAnswer* a = messageOf<GuildEncourageAnswer>(event);
+    if (a == nullptr) return;
+    if (a->result() != 0) {
+        GameDebugger::sendLog(kLogTag, 0, "%s %d: return %d", "onGuildEncourageAnswer", __LINE__,
+                              static_cast<int>(a->result()));
+        return;
+    }
+    for (GangBossDataItem& d : m_domains) {
+        if (d.domainId != a->domainid()) continue;
+        d.encourageCount = a->encouragecount();
+        d.encourageAttrIds.assign(a->encourageattrid().begin(), a->encourageattrid().end());
+        d.encourageAttrValues.assign(a->encourageattrvalue().begin(), a->encourageattrvalue().end());
+        return;
+    }
+}
+
+void GangDataManage::onGuilStoreList(TEvent* event) {
+    const GuildStoreListAnswer* a = messageOf<GuildStoreListAnswer>(event);
+    if (a == nullptr) return;
+    // The storage is replaced whatever the result, as the server expects.
+    m_storage.clear();
+    for (const GuildStoreItemData& d : a->list()) {
+        GangStoreItem s;
+        s.itemId = d.itemid();
+        s.count = d.itemnum();
+        s.expireTime = d.expiretime();
+        s.demandCount = d.demandnum();
+        s.demanded = d.isdemand();
+        s.pos = d.pos();
+        s.startTime = d.starttime();
+        m_storage.push_back(s);
+    }
+    m_demandChance = static_cast<int32_t>(a->demandchance());
+    TMessage::getInstance()->sendMsg(kRefreshRedPoints, nullptr);
+}
+
+}  // namespace fightNS

@@ -1,0 +1,354 @@
+#include "HoldingsWorld.h"
+
+#include <functional>
+
+#include "CommonAnswer.pb.h"
+#include "GuildBossCommonRequest.pb.h"
+#include "GuildBossInfoAnswer.pb.h"
+#include "GuildEncourageAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "JewelryHoleListAnswer.pb.h"
+#include "JewelryHoleListRequest.pb.h"
+#include "LevelRewardNotify.pb.h"
+#include "ListBagAnswer.pb.h"
+#include "ListBagRequest.pb.h"
+#include "PetDealerListAnswer.pb.h"
+#include "PetListAnswer.pb.h"
+#include "PowerPotionNumNotify.pb.h"
+#include "RechargeRewardListAnswer.pb.h"
+#include "RenownRewardInitAnswer.pb.h"
+#include "VipGetGiftAnswer.pb.h"
+#include "VipOnlineTimeNotify.pb.h"
+#include "WingGetAnswer.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+using Builder = std::function<std::string(const HoldingsWorld&, const std::string& request)>;
+
+std::string bagPart(const HoldingsWorld& w, const std::string& request) {
+    ListBagRequest r;
+    r.ParsePartialFromString(request);
+    ListBagAnswer a;
+    a.set_bagtype(r.bagtype());
+    auto it = w.bags.find(r.bagtype());
+    const HoldingsWorld::BagPart part = it == w.bags.end() ? HoldingsWorld::BagPart() : it->second;
+    a.set_result(part.result);
+    a.set_validitembagnum(part.capacity);
+    for (const auto& i : part.items) {
+        BagItemProp* p = a.add_item();
+        p->set_pos(i.pos);
+        p->set_id(i.id);
+        p->set_num(i.num);
+    }
+    for (const auto& e : part.equips) {
+        EquipItemProp* p = a.add_equip();
+        p->set_pos(e.pos);
+        EquipProp* q = p->mutable_equipprop();
+        q->set_id(e.id);
+        q->set_uuid(e.uuid);
+        q->set_strengthenlevel(e.strengthen);
+        q->set_upgradelevel(e.upgrade);
+    }
+    for (const auto& s : part.stones) {
+        BagMinggeProp* p = a.add_mingge();
+        p->set_pos(s.pos);
+        p->set_id(s.id);
+        p->set_level(s.level);
+        p->set_exp(s.exp);
+        p->set_locked(s.locked);
+    }
+    for (const auto& t : part.titles) {
+        TitleData* p = a.add_title();
+        p->set_id(t.id);
+        p->set_status(t.status);
+        p->set_ts(t.ts);
+    }
+    for (const auto& j : part.jewels) {
+        JewelryProp* p = a.add_jewelry();
+        p->set_id(j.id);
+        p->set_pos(j.pos);
+        for (uint32_t v : j.attrIds) p->add_attrid(v);
+        for (uint32_t v : j.attrValues) p->add_attrval(v);
+        for (uint32_t v : j.addIds) p->add_addattrid(v);
+        for (uint32_t v : j.addValues) p->add_addattrval(v);
+    }
+    for (const auto& c : part.chips) {
+        MachaiBagGrid* p = a.add_chip();
+        p->set_id(c.id);
+        p->set_num(c.num);
+        p->set_pos(c.pos);
+        p->set_ts(c.ts);
+    }
+    return bytesOf(a);
+}
+
+std::string installEquip(const HoldingsWorld& w, const std::string&) {
+    CommonAnswer a;
+    a.set_result(w.installResult);
+    return bytesOf(a);
+}
+
+std::string gemSlots(const HoldingsWorld& w, const std::string& request) {
+    JewelryHoleListRequest r;
+    r.ParsePartialFromString(request);
+    JewelryHoleListAnswer a;
+    a.set_result(w.gemResult);
+    for (const auto& g : w.gemSlots) {
+        if (r.position() != 255 && r.position() != g.position) continue;
+        JewelryHoleData* d = a.add_data();
+        d->set_position(g.position);
+        for (uint32_t v : g.holes) d->add_pos(v);
+        for (uint32_t v : g.levels) d->add_lv(v);
+        for (uint32_t v : g.states) d->add_state(v);
+    }
+    return bytesOf(a);
+}
+
+std::string wingList(const HoldingsWorld& w, const std::string&) {
+    WingGetAnswer a;
+    a.set_result(w.wingResult);
+    a.set_playerid(0);
+    for (const auto& x : w.wings) {
+        WingData* d = a.add_data();
+        d->set_id(x.id);
+        d->set_state(x.state);
+        d->set_star_lv(x.star);
+        d->set_quality_lv(x.quality);
+    }
+    return bytesOf(a);
+}
+
+std::string petList(const HoldingsWorld& w, const std::string&) {
+    PetListAnswer a;
+    a.set_fc(w.petFc);
+    for (const auto& p : w.pets) {
+        PetData* d = a.add_pet_list();
+        d->set_id(p.id);
+        d->set_degree(p.degree);
+        d->set_fc(p.fc);
+        for (const auto& at : p.attrs) {
+            ::PetAttr* x = d->add_attr();
+            x->set_id(at.id);
+            x->set_base_value(at.base);
+            x->set_addition_value(at.addition);
+        }
+    }
+    return bytesOf(a);
+}
+
+std::string petBossList(const HoldingsWorld& w, const std::string&) {
+    PetDealerListAnswer a;
+    for (const auto& d : w.dealers) {
+        PetDealerData* x = a.add_dealer_list();
+        x->set_uid(d.uid);
+        x->set_config_id(d.configId);
+        x->set_cur_hp(d.curHp);
+        x->set_fc(d.fc);
+        x->set_escape_ts(d.escapeTs);
+        for (const auto& [id, value] : d.attrs) {
+            PlayerAttr* at = x->add_attr();
+            at->set_id(id);
+            at->set_value(value);
+        }
+    }
+    a.set_auto_refresh_ts(w.autoRefreshTs);
+    a.set_manual_refresh_count(w.manualRefreshCount);
+    a.set_action_value(w.actionValue);
+    a.set_action_buy_used(w.actionBuyUsed);
+    a.set_action_revert_ts(w.actionRevertTs);
+    a.set_reward_id(w.rewardId);
+    a.set_reward_get_count(w.rewardGetCount);
+    return bytesOf(a);
+}
+
+std::string renown(const HoldingsWorld& w, const std::string&) {
+    RenownRewardInitAnswer a;
+    a.set_reward_level(w.renownLevel);
+    for (uint32_t id : w.renownGot) a.add_got_reward(id);
+    return bytesOf(a);
+}
+
+void fillDomain(const HoldingsWorld::Domain& d, GuildBossDomainData* x) {
+    x->set_domainid(d.domainId);
+    x->set_openedboss(d.openedBoss);
+    x->set_openedbosshp(d.bossHp);
+    x->set_openedbosscurhp(d.bossCurHp);
+    x->set_openedbosslock(d.bossLock);
+    x->set_encouragecount(d.encourageCount);
+    for (uint32_t v : d.encourageIds) x->add_encourageattrid(v);
+    for (uint32_t v : d.encourageValues) x->add_encourageattrvalue(v);
+    x->set_guildattackedbosscount(d.guildAttackCount);
+    x->set_attackedbosscount(d.attackCount);
+}
+
+std::string guildBoss(const HoldingsWorld& w, const std::string&) {
+    GuildBossInfoAnswer a;
+    a.set_result(w.guildBossResult);
+    for (const auto& d : w.domains) fillDomain(d, a.add_list());
+    return bytesOf(a);
+}
+
+std::string encourage(const HoldingsWorld& w, const std::string& request) {
+    GuildBossCommonRequest r;
+    r.ParsePartialFromString(request);
+    GuildEncourageAnswer a;
+    a.set_result(w.encourageResult);
+    a.set_domainid(r.domainid());
+    a.set_encouragecount(0);
+    for (const auto& d : w.domains) {
+        if (d.domainId != r.domainid()) continue;
+        a.set_encouragecount(d.encourageCount + 1);
+        for (uint32_t v : d.encourageIds) a.add_encourageattrid(v);
+        for (uint32_t v : d.encourageValues) a.add_encourageattrvalue(v);
+        break;
+    }
+    return bytesOf(a);
+}
+
+std::string storage(const HoldingsWorld& w, const std::string&) {
+    GuildStoreListAnswer a;
+    a.set_result(w.storeResult);
+    for (const auto& s : w.storage) {
+        GuildStoreItemData* x = a.add_list();
+        x->set_pos(s.pos);
+        x->set_itemid(s.itemId);
+        x->set_itemnum(s.num);
+        x->set_starttime(s.startTime);
+        x->set_expiretime(s.expireTime);
+        x->set_demandnum(s.demandNum);
+        x->set_isdemand(s.isDemand);
+    }
+    a.set_demandchance(w.demandChance);
+    return bytesOf(a);
+}
+
+std::string vipOnlineTime(const HoldingsWorld& w, const std::string&) {
+    VipOnlineTimeNotify a;
+    a.set_result(w.vipResult);
+    a.set_ts(w.vipTs);
+    a.set_score(w.vipScore);
+    a.set_daily_score(w.vipDailyScore);
+    return bytesOf(a);
+}
+
+struct Route {
+    uint16_t request;
+    uint16_t answer;
+    Builder build;
+};
+const std::vector<Route>& routes() {
+    static const std::vector<Route> kRoutes = {
+        {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {145, 146, wingList},
+        {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
+        {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
+    };
+    return kRoutes;
+}
+
+std::string vipGift(const HoldingsWorld::VipGift& g) {
+    VipGetGiftAnswer a;
+    a.set_result(g.result);
+    a.set_level(g.level);
+    a.set_buyflag(g.buyFlag);
+    return bytesOf(a);
+}
+
+}  // namespace
+
+std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
+    std::map<uint32_t, BagPart> bags;
+    bags[1].capacity = 60;
+    bags[1].items = {{0, 83300, 5}, {1, 83301, 2}, {2, 105000, 3}};
+    bags[3].capacity = 40;
+    bags[3].equips = {{0, 10001, 900001, 3, 1}};
+    bags[4].equips = {{0, 10002, 900002, 5, 2}, {1, 10003, 900003, 1, 0}};
+    bags[5].capacity = 24;
+    bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8002, 2, 0, 1}};
+    bags[6].capacity = 8;
+    bags[6].stones = {{0, 8003, 1, 0, 0}};
+    bags[7].capacity = 12;
+    bags[8].titles = {{6001, 1, 4294967295u}};
+    bags[10].jewels = {{70001, 0, {1, 0}, {30, 9}, {}, {}}};
+    bags[11].jewels = {{70002, 0, {2}, {15}, {3}, {4}}};
+    bags[12].items = {{0, 105001, 4}};
+    bags[13].capacity = 10;
+    bags[14].capacity = 5;
+    bags[14].items = {{0, 120001, 1}};
+    return bags;
+}
+
+void HoldingsAnswers::setWorld(const HoldingsWorld& world) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world = world;
+}
+
+HoldingsWorld HoldingsAnswers::world() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_world;
+}
+
+void HoldingsAnswers::setMode(uint16_t requestId, Mode mode) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_modes[requestId] = mode;
+}
+
+std::vector<uint16_t> HoldingsAnswers::requestIds() {
+    std::vector<uint16_t> ids;
+    for (const Route& r : routes()) ids.push_back(r.request);
+    return ids;
+}
+
+std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Route& r : routes()) {
+        if (r.request != requestId) continue;
+        auto it = m_modes.find(requestId);
+        const Mode mode = it == m_modes.end() ? Mode::Normal : it->second;
+        if (mode == Mode::Withhold) return {};
+        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body), mode);
+    }
+    return {};
+}
+
+bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const HoldingsWorld& w = m_world;
+    switch (id) {
+        case 189: body = vipGift(w.specialGift); return true;
+        case 351: body = vipGift(w.vipGift); return true;
+        case 301: {
+            LevelRewardNotify n;
+            n.set_result(w.levelReward.result);
+            n.set_id(w.levelReward.id);
+            n.set_lastid(w.levelReward.lastId);
+            body = bytesOf(n);
+            return true;
+        }
+        case 391: {
+            PowerPotionNumNotify n;
+            n.set_result(w.potions.result);
+            n.set_big_bottle(w.potions.big);
+            n.set_mid_bottle(w.potions.mid);
+            n.set_min_bottle(w.potions.min);
+            n.set_count(w.potions.count);
+            body = bytesOf(n);
+            return true;
+        }
+        case 403: {
+            RechargeRewardListAnswer n;
+            n.set_result(w.recharge.result);
+            n.set_totalrmb(w.recharge.totalRmb);
+            n.set_dayrmb(w.recharge.dayRmb);
+            n.set_flag(w.recharge.flag);
+            body = bytesOf(n);
+            return true;
+        }
+        default: return false;
+    }
+}

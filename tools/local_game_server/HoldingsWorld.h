@@ -1,0 +1,143 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// What the player holds, as the local game server answers it: every bag part by bag type,
+// gem slots, wings, pets and pet bosses, renown, guild domains and storage, VIP state, and the
+// notices it pushes on demand (189, 301, 351, 391, 403). A test sets a world of its own; the
+// default one is what ./run enters. Answers go out as PlayerWorldAnswers' modes say. Safe on
+// any thread.
+struct HoldingsWorld {
+    struct Item {
+        uint32_t pos, id, num;
+    };
+    struct Equip {
+        uint32_t pos, id;
+        uint64_t uuid;
+        uint32_t strengthen, upgrade;
+    };
+    struct Stone {
+        uint32_t pos, id, level, exp, locked;
+    };
+    struct Title {
+        uint32_t id, status, ts;
+    };
+    struct Jewel {
+        uint32_t id, pos;
+        std::vector<uint32_t> attrIds, attrValues, addIds, addValues;
+    };
+    struct Chip {
+        uint32_t id, num, pos, ts;
+    };
+    // One bag type's answer (27).
+    struct BagPart {
+        uint32_t result = 0;
+        uint32_t capacity = 0;
+        std::vector<Item> items;
+        std::vector<Equip> equips;
+        std::vector<Stone> stones;
+        std::vector<Title> titles;
+        std::vector<Jewel> jewels;
+        std::vector<Chip> chips;
+    };
+    struct GemSlots {
+        uint32_t position;
+        std::vector<uint32_t> holes, levels, states;
+    };
+    struct Wing {
+        uint32_t id, state, star, quality;
+    };
+    struct PetAttr {
+        uint32_t id;
+        float base, addition;
+    };
+    struct Pet {
+        uint32_t id, degree;
+        std::vector<PetAttr> attrs;
+        uint32_t fc;
+    };
+    struct Dealer {
+        uint32_t uid, configId, curHp;
+        std::vector<std::pair<uint32_t, float>> attrs;
+        uint32_t fc, escapeTs;
+    };
+    struct Domain {
+        uint32_t domainId, openedBoss;
+        float bossHp;
+        uint32_t bossCurHp, bossLock, encourageCount;
+        std::vector<uint32_t> encourageIds, encourageValues;
+        uint32_t guildAttackCount, attackCount;
+    };
+    struct StoreItem {
+        uint32_t pos, itemId, num, startTime, expireTime, demandNum, isDemand;
+    };
+    struct LevelReward {
+        uint32_t result, id, lastId;
+    };
+    struct Potions {
+        uint32_t result, big, mid, min, count;
+    };
+    struct VipGift {
+        uint32_t result, level, buyFlag;
+    };
+    struct Recharge {
+        uint32_t result, totalRmb, dayRmb, flag;
+    };
+
+    std::map<uint32_t, BagPart> bags = defaultBags();
+    uint32_t gemResult = 0;
+    std::vector<GemSlots> gemSlots = {{0, {0, 1}, {1, 1}, {1, 0}}};
+    uint32_t installResult = 0;
+    uint32_t wingResult = 0;
+    std::vector<Wing> wings = {{3001, 1, 2, 1}};
+    uint32_t petFc = 800;
+    std::vector<Pet> pets = {{301, 2, {{2, 40.0f, 5.5f}}, 800}};
+    std::vector<Dealer> dealers = {{7001, 11, 900, {{1, 1000.0f}}, 1500, 1700003600}};
+    uint32_t autoRefreshTs = 1700000000, manualRefreshCount = 1, actionValue = 5, actionBuyUsed = 0,
+             actionRevertTs = 1700000600, rewardId = 0, rewardGetCount = 0;
+    uint32_t renownLevel = 1;
+    std::vector<uint32_t> renownGot;
+    uint32_t guildBossResult = 0;
+    std::vector<Domain> domains = {{1, 5001, 20000.0f, 15000, 1, 0, {}, {}, 2, 1}};
+    uint32_t encourageResult = 0;
+    uint32_t storeResult = 0;
+    std::vector<StoreItem> storage = {{0, 83300, 5, 1700000000, 1800000000, 1, 0}};
+    uint32_t demandChance = 1;
+    uint32_t vipResult = 0, vipTs = 0, vipScore = 120, vipDailyScore = 3;
+    LevelReward levelReward = {0, 2, 1};
+    Potions potions = {0, 1, 2, 3, 0};
+    VipGift specialGift = {0, 1, 1};  // 189
+    VipGift vipGift = {0, 1, 1};      // 351
+    Recharge recharge = {0, 0, 0, 0};
+
+    static std::map<uint32_t, BagPart> defaultBags();
+};
+
+class HoldingsAnswers {
+public:
+    using Mode = PlayerWorldAnswers::Mode;
+    using Frame = PlayerWorldAnswers::Frame;
+
+    void setWorld(const HoldingsWorld& world);
+    HoldingsWorld world() const;
+    void setMode(uint16_t requestId, Mode mode);
+
+    // The answer frames to a request; none when the id is not one of this area's or withheld.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // The body of a notice the server pushes on demand (189, 301, 351, 391, 403); false for
+    // another id.
+    bool notice(uint16_t id, std::string& body) const;
+
+    static std::vector<uint16_t> requestIds();
+
+private:
+    mutable std::mutex m_mutex;
+    HoldingsWorld m_world;
+    std::map<uint16_t, Mode> m_modes;
+};
