@@ -38,6 +38,7 @@ public:
 
     BattleSender& getSender() { return m_sender; }
     size_t getQueuedActionCount() const { return m_actionQueue.size(); }
+    const std::list<SyncActionData*>& getActionQueue() const { return m_actionQueue; }
     size_t getQueuedMazaiCount() const { return m_mazaiQueue.size(); }
 
 private:

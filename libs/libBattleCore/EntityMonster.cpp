@@ -8,6 +8,7 @@
 #include "BattleBufManager.h"
 #include "BattleConfig.h"
 #include "BattleUiCreator.h"
+#include "CommandManager.h"
 #include "CriticalDamage.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
@@ -489,5 +490,7 @@ void EntityMonster::hurtSpeed(Entity* attacker, const HitRectProperSetD* propert
     m_numbType = p.numbtype();
     if (m_numbFrame >= 1) changeState(5);
 }
+
+void EntityMonster::excuseCommand() { CommandManager::getInstance()->excuseCommand(m_controller); }
 
 }  // namespace fightNS

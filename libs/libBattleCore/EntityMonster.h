@@ -63,8 +63,8 @@ public:
 
     // 500 ms after the die-finish event: leaves the die registry and the battle.
     void dieFinish();
-    // Lets the player's input act on this fighter; input commands are not built yet.
-    void excuseCommand() {}
+    // The player's input step on this fighter, the hero.
+    void excuseCommand();
     void setSearchPathNodeTarget(const cocos2d::Vec2& cell) { m_searchPathNodeTarget = cell; }
     void enableShadow(bool enable);
     EntityHeaderNode* getHeadNode() const { return m_headNode; }
