@@ -3,11 +3,35 @@
 
 namespace fightNS {
 
+class AppearEffectSet;
+class AppearObjectSet;
+class AppearWholeEffectSet;
+class AppearWholeObjectSet;
 class BattleBufManager;
+class BindEffectSet;
+class BranchActSet;
+class BranchCommandSet;
+class CameraFrameSet;
+class CancelConditionSet;
+class ColorBlendModeSet;
+class EntityAction;
+class EventSet;
+class ObjectAlphaSet;
+class ObjectAngleSet;
+class ObjectMoveSet;
+class ObjectSizeSet;
+class PauseFrameSet;
+class RemainShadowSet;
+class ScreenShakeEffectSet;
+class ScriptGotoSet;
+class ScriptStopSet;
+class SoundSet;
 
 // The controller of every fighter and effect: the act player and state machine, the actions of
-// the current key frame (once on the step a key frame is entered, or on every step while it is
-// current) and the fighter's buffs, which run on every logic step.
+// the current key frame and the fighter's buffs, which run on every logic step. Actions of the
+// "once" kinds run on the step their key frame is entered; cancel conditions, branch acts,
+// combo branches and colour blends on every step while it is current, hit stops included.
+// Script jumps and branches start their act on the next update.
 class MonsterController : public EntityController {
 public:
     MonsterController();
@@ -15,11 +39,36 @@ public:
 
     // Ends every buff, then the controller reset.
     void reset() override;
-    // The controller update, then the buffs.
+    // The controller update, then the buffs (also on steps without a key frame).
     void onEnterFrame() override;
     void excuseAction(AbstractKeyFrame* frame) override;
+    virtual void runBranchCommand(BranchCommandSet* set);
+
+    // Whether the condition code holds for the entity now.
+    bool getBranchState(int state) const;
+
+    void runScriptGoto(ScriptGotoSet* set);
+    void runScriptStop(ScriptStopSet* set);
+    void runBranchAct(BranchActSet* set);
+    void runCancelCondition(CancelConditionSet* set);
+    void runObjectMove(ObjectMoveSet* set);
+    void runEvent(EventSet* set);
+    void runSound(SoundSet* set);
+    void runObjectAlpha(ObjectAlphaSet* set);
+    void runObjectSize(ObjectSizeSet* set);
+    void runObjectAngle(ObjectAngleSet* set);
+    void runPauseFrame(PauseFrameSet* set);
+    void runColorBlend(ColorBlendModeSet* set);
+    void runRemainShadow(RemainShadowSet* set);
+    void runScreenShakeEffect(ScreenShakeEffectSet* set);
+    void runCameraFrame(CameraFrameSet* set);
+    void runBindEffect(BindEffectSet* set);
 
     BattleBufManager* m_bufManager;
+
+private:
+    float timeScale() const;
+    bool isOwnPlayer() const;
 };
 
 }  // namespace fightNS

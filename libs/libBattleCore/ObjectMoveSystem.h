@@ -8,24 +8,27 @@ namespace fightNS {
 class EntityController;
 class ObjectMoveSet;
 
-// One key-framed push on an entity: its own speeds and accelerations for a number of steps.
+// One key-framed push on an entity: its own speeds and accelerations for a number of steps,
+// added to the entity's motion by its gravity integrator.
 class ObjectMoveSystem : public PoolItem {
 public:
-    // Mirrored in X for a left-facing entity; lasts trunc(scale x frame count) steps.
-    void config(EntityController* controller, ObjectMoveSet* set, float scale);
-    // Adds this step's displacement (metres) to `p`; -1 once its steps are used up.
-    int run(cocos2d::Vec2& p);
-    float getSpeedX() const { return m_vx; }
-    float getSpeedY() const { return m_vy; }
-    void clearX() { m_vx = m_ax = 0; }
-    void clearY() { m_vy = m_ay = 0; }
+    // Mirrored in X for a left-facing entity; lasts trunc(frame count x time scale) steps.
+    void config(EntityController* controller, ObjectMoveSet* set, float timeScale);
+    // Adds this step's displacement (metres) to the position (X, height); a fall ends on the
+    // ground. -1 once its steps are used up.
+    int run(cocos2d::Vec2& position);
+    float getSpeedX() const { return m_speedX; }
+    float getSpeedY() const { return m_speedY; }
+    void clearX() { m_speedX = m_accX = 0; }
+    void clearY() { m_speedY = m_accY = 0; }
     void reset() override;
 
     bool m_coverX = false;
     bool m_coverY = false;
-    float m_vx = 0, m_vy = 0, m_ax = 0, m_ay = 0;
-    int m_steps = 0;
-    int m_counter = 0;
+    float m_speedX = 0, m_speedY = 0, m_accX = 0, m_accY = 0;
+    int m_stepIndex = 0;
+    int m_stepCount = 0;
+    EntityController* m_controller = nullptr;
 };
 
 extern ObjectPool<ObjectMoveSystem> STATIC_OBJECTMOVEPOOL;

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AbstractKeyFrame.h"
+#include "AnimationAct.h"
+#include "BattleBuf.h"
+#include "BattleBufManager.h"
+#include "BindAvatar.h"
+#include "EntityAction.h"
+#include "EntityManager.h"
+#include "EntityTalkNode.h"
+#include "FighterFixture.h"
+#include "FramePlayer.h"
+#include "GravitySystem.h"
+#include "MapHolder.h"
+#include "MapManager.h"
+#include "MonsterController.h"
+#include "ObjectMoveSystem.h"
+#include "RunTimeManager.h"
+#include "comm/WallClock.h"
+#include "engine/Node.h"
+#include "game/TimeTickManager.h"
+#include "inc/FModManager.h"
+#include "inc/GameMusicTool.h"
+
+namespace {
+
+using fightNS::EntityMonster;
+using fightNS::MonsterController;
+namespace kf = toolData::actionDataSet::actions;
+
+uint64_t g_clockMs = 0;
+void testClock(timeval& now) {
+    now.tv_sec = static_cast<time_t>(g_clockMs / 1000);
+    now.tv_usec = static_cast<suseconds_t>(g_clockMs % 1000 * 1000);
+}
+
+// A key-frame entry of kind `type` over frames from .. from + count - 1.
+template <class M>
+M& entry(M* m, int type, int from, int count) {
+    m->set_type(type);
+    m->set_fromframe(from);
+    m->set_framecount(count);
+    return *m;
+}
+
+// Acts with key-frame actions on a fighter of the role: each act built here has two key frames,
+// frames 1 to 10 and 11 to 20; actions sit in the first.
+class KeyFrameActions : public FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        g_clockMs = 5000000;
+        fightNS::setClockSource(&testClock);
+        fighter_ = &fighter();
+    }
+    void TearDown() override {
+        FighterTest::TearDown();
+        fightNS::setClockSource(nullptr);
+    }
+    toolData::actionDataSet::ActSetD& newAct(int id) {
+        auto& act = tooldata_writer::addAct(role_, id, "act" + std::to_string(id));
+        tooldata_writer::addImage(act, 100 + id, "", 1, 10, {});
+        tooldata_writer::addImage(act, 200 + id, "", 11, 10, {});
+        return act;
+    }
+    // Builds the act and starts it from frame 1 in an update, as the states start theirs: that
+    // update runs the actions of its first key frame.
+    void play(const toolData::actionDataSet::ActSetD& act, float timeScale = 1) {
+        group_->createAnimationDataByData(act);
+        replay(act.idx(), timeScale);
+    }
+    void replay(int actId, float timeScale = 1) {
+        c().setActId(actId, 1);
+        c().m_framePlayer->m_playRate = timeScale;
+        fighter_->onEnterFrame();
+    }
+    MonsterController& c() { return *static_cast<MonsterController*>(fighter_->m_controller); }
+    void step() {
+        fighter_->nextFrameLogic();
+        fighter_->onEnterFrame();
+    }
+
+    EntityMonster* fighter_ = nullptr;
+};
+
+TEST_F(KeyFrameActions, ASoundPlaysOnceAConditionIsTestedEveryStepHitStopsIncluded) {
+    auto& act = newAct(20);
+    entry(act.add_soundframeset(), 18, 1, 10).set_url("fx/hit_once");
+    auto& cancel = entry(act.add_cancelconditionset(), 5, 1, 10);
+    cancel.set_isattack(1);
+    cancel.set_actidx(1);
+    cancel.set_startframe(2);
+    fightNS::GameMusicTool::effectOpen = true;
+    sound::Journal& journal = FModManager::getInstance()->getEventSystem()->journal();
+    journal.clear();
+    play(act);
+    EXPECT_EQ(journal.count("getEvent failed", "fx/hit_once"), 1);  // asked for once
+    EXPECT_EQ(c().m_nextActId, -1);  // no hit landed yet
+    fighter_->setWiatFrame(5);
+    step();
+    step();
+    EXPECT_EQ(c().m_nextActId, -1);
+    c().m_framePlayer->m_landedHits = 1;
+    step();  // still in the hit stop
+    EXPECT_EQ(c().m_nextActId, 1);
+    EXPECT_EQ(c().m_nextActFrame, 2);
+    EXPECT_EQ(journal.count("getEvent failed", "fx/hit_once"), 1);
+    step();
+    EXPECT_EQ(fighter_->getActName(), "hurt_head");
+}
+
+TEST_F(KeyFrameActions, GotoAndBranchStartTheirActOnTheNextUpdate) {
+    auto& act = newAct(20);
+    auto& go = entry(act.add_scriptgotoset(), 8, 1, 1);
+    go.set_state(1);
+    go.set_actidx(1);
+    go.set_startframe(3);
+    play(act);
+    EXPECT_EQ(fighter_->getActName(), "act20");
+    EXPECT_EQ(c().m_nextActId, 1);
+    step();
+    EXPECT_EQ(fighter_->getActName(), "hurt_head");
+    EXPECT_EQ(c().m_framePlayer->m_curFrame, 3);
+
+    auto& branch = newAct(21);
+    auto& b = entry(branch.add_branchactset(), 12, 1, 10);
+    b.set_state(2);  // on the ground
+    b.set_actidx(2);
+    b.set_startframe(1);
+    b.set_isturndir(true);
+    auto& never = entry(branch.add_branchactset(), 12, 1, 10);
+    never.set_state(3);  // rising: not now
+    never.set_actidx(4);
+    play(branch);
+    EXPECT_EQ(c().m_nextActId, 2);
+    step();
+    EXPECT_EQ(fighter_->getActName(), "hurt_body");
+    EXPECT_FALSE(fighter_->isFaceRight());
+}
+
+TEST_F(KeyFrameActions, AStopGivesWaitFramesOnce) {
+    auto& act = newAct(20);
+    auto& stop = entry(act.add_scriptstopset(), 10, 1, 10);
+    stop.set_state(1);
+    stop.set_stopframe(4);
+    play(act);
+    EXPECT_EQ(fighter_->getWaitFrame(), 4);
+    fighter_->m_waitFrame = 0;
+    step();
+    EXPECT_EQ(fighter_->getWaitFrame(), 0);  // entered once
+}
+
+TEST_F(KeyFrameActions, AnObjectMoveRunsFrameCountTimesTheTimeScale) {
+    auto& act = newAct(20);
+    auto& move = entry(act.add_objectmoveset(), 11, 1, 10);
+    move.set_state(1);
+    move.set_framecount(10);
+    move.set_vx(3);
+    play(act, 2);
+    fightNS::GravitySystem& g = *fighter_->m_gravity;
+    ASSERT_EQ(g.m_moves.size(), 1u);
+    EXPECT_EQ(g.m_moves.front()->m_stepCount, 20);
+    EXPECT_EQ(g.m_moves.front()->m_controller, &c());
+    for (int i = 1; i < 20; ++i) g.updateFrame();  // the update above ran the first step
+    EXPECT_EQ(g.m_moves.size(), 1u);
+    g.updateFrame();  // the 21st asks for more
+    EXPECT_TRUE(g.m_moves.empty());
+}
+
+TEST(ObjectMove, AFallEndsOnTheGroundARiseDoesNot) {
+    struct Case {
+        float vy, y0, y;
+    };
+    const float t = 0.016666668f;
+    for (const Case& c : {Case{-1, 0.01f, 0}, Case{1, -0.5f, -0.5f + t}, Case{-1, 1, 1 - t}}) {
+        toolData::actionDataSet::actions::ObjectMoveSetD d;
+        d.set_framecount(5);
+        d.set_vy(c.vy);
+        fightNS::ObjectMoveSet set(d);
+        fightNS::ObjectMoveSystem move;
+        move.config(nullptr, &set, 1);
+        cocos2d::Vec2 p(0, c.y0);
+        EXPECT_EQ(move.run(p), 0);
+        EXPECT_FLOAT_EQ(p.y, c.y) << c.vy << " " << c.y0;
+    }
+}
+
+TEST_F(KeyFrameActions, CoverXCancelsTheEarlierPushes) {
+    auto& act = newAct(20);
+    auto& first = entry(act.add_objectmoveset(), 11, 1, 10);
+    first.set_state(1);
+    first.set_vx(3);
+    first.set_framecount(30);
+    auto& cover = entry(act.add_objectmoveset(), 11, 1, 10);
+    cover.set_state(1);
+    cover.set_vx(1);
+    cover.set_framecount(30);
+    cover.set_iscoverx(true);
+    group_->createAnimationDataByData(act);
+    c().setActId(20, 1);
+    fighter_->m_gravity->m_vx = 2;
+    fighter_->m_controller->excuseAction(c().getCurAbstractFrame());
+    fightNS::GravitySystem& g = *fighter_->m_gravity;
+    ASSERT_EQ(g.m_moves.size(), 2u);
+    EXPECT_FLOAT_EQ(g.m_vx, 0);
+    EXPECT_FLOAT_EQ(g.m_moves.front()->getSpeedX(), 0);
+    EXPECT_FLOAT_EQ(g.getSpeedX(), 1);
+}
+
+TEST_F(KeyFrameActions, Events) {
+    auto& act = newAct(20);
+    for (int type : {3, 3, 4, 5, 6}) entry(act.add_eventset(), 26, 1, 10).set_eventtype(type);
+    fighter_->setSpeedX(4);
+    fighter_->setSpeedZ(2);
+    fightNS::TimeTickManager* ticks = fightNS::TimeTickManager::getInstance();
+    const size_t pending = ticks->pendingCount();
+    play(act);
+    EXPECT_EQ(ticks->pendingCount(), pending + 1);  // one die-finish time-out for both
+    EXPECT_TRUE(ticks->checkDieFinishInTimeOut(fighter_));
+    EXPECT_FLOAT_EQ(fighter_->getSpeedX(), 0);
+    EXPECT_FLOAT_EQ(fighter_->getSpeedZ(), 0);
+    fightNS::BattleBuf* invincible = fighter_->getBufManager()->getBattleBuf(1);
+    ASSERT_NE(invincible, nullptr);
+    EXPECT_EQ(invincible->m_endTime, g_clockMs + 1000);
+    EXPECT_FALSE(fighter_->isFaceRight());
+    ASSERT_NE(fighter_->m_talkNode, nullptr);
+    EXPECT_EQ(fighter_->m_talkNode->m_talkId, 10001);
+
+    g_clockMs += 500;
+    ticks->onEnterFrameUpdate(0);
+    EXPECT_TRUE(ticks->checkDieFinishInTimeOut(fighter_));  // due after 500 ms, not at
+    g_clockMs += 1;
+    ticks->onEnterFrameUpdate(0);
+    EXPECT_FALSE(ticks->checkDieFinishInTimeOut(fighter_));
+    EXPECT_EQ(ticks->pendingCount(), pending);
+}
+
+TEST_F(KeyFrameActions, CameraFramesOnlyForTheOwnPlayerShakesOnlyOnAMapInTheScene) {
+    auto& act = newAct(20);
+    entry(act.add_cameraframeset(), 30, 1, 10);
+    entry(act.add_screenshakeeffectset(), 20, 1, 10).set_state(1);
+    entry(act.add_objectalphaset(), 27, 1, 10).set_state(1);
+    entry(act.add_objectalphaset(), 27, 1, 10).set_state(3);  // rising: not now
+    entry(act.add_bindeffectset(), 24, 1, 10);
+    play(act);
+    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 1u);  // the alpha only
+    EXPECT_EQ(c().m_runTimeManager->m_added[0].set->m_type, 27);
+    EXPECT_EQ(c().m_framePlayer->m_avatar->m_bindSets.size(), 1u);
+
+    fightNS::EntityManager manager;
+    fightNS::IBattleInterface::entityManager = &manager;
+    manager.m_player = fighter_;
+    fightNS::MapManager map;
+    fightNS::IMapInterFace::mapManager = &map;
+    replay(20);
+    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 2u);  // no shake: the map is not in the scene
+    EXPECT_EQ(c().m_runTimeManager->m_added[0].set->m_type, 30);
+
+    cocos2d::Node scene;
+    scene.addChild(map.getBattleHolder());
+    replay(20);
+    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 3u);
+    EXPECT_EQ(c().m_runTimeManager->m_added[2].set->m_type, 20);
+    map.getBattleHolder()->removeFromParent();
+    fightNS::IMapInterFace::mapManager = nullptr;
+    manager.m_player = nullptr;
+    fightNS::IBattleInterface::entityManager = nullptr;
+}
+
+TEST_F(KeyFrameActions, BranchState12OnlyForTheOwnHeroAfterALandedHit) {
+    fightNS::EntityManager manager;
+    fightNS::IBattleInterface::entityManager = &manager;
+    EntityMonster& other = fighter();
+    other.m_judge->m_ownerId = 77;
+    fighter_->m_judge->m_ownerId = 42;
+    auto holds = [](EntityMonster& f) { return static_cast<MonsterController*>(f.m_controller)->getBranchState(12); };
+    fighter_->getFramePlayer()->m_landedHits = 1;
+    other.getFramePlayer()->m_landedHits = 1;
+    EXPECT_FALSE(holds(*fighter_));  // no player yet
+    manager.m_player = fighter_;
+    EXPECT_TRUE(holds(*fighter_));
+    EXPECT_FALSE(holds(other));
+    fighter_->getFramePlayer()->m_landedHits = 0;
+    EXPECT_FALSE(holds(*fighter_));
+    EXPECT_TRUE(c().getBranchState(11));
+    manager.m_player = nullptr;
+    fightNS::IBattleInterface::entityManager = nullptr;
+}
+
+}  // namespace
