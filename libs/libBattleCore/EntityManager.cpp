@@ -316,6 +316,7 @@ void EntityManager::killEntityInOneCamp(int camp) {
     for (Entity* entity : m_entityList) {
         if (entity->m_active == 0 || entity->m_camp != camp || !isLivingFighter(entity)) continue;
         entity->m_judge->m_hp = 0;
+        if (auto* fighter = dynamic_cast<EntityMonster*>(entity)) fighter->setHP(0, entity->m_judge->m_maxHp);
         killEntity(entity);
     }
 }
@@ -326,6 +327,8 @@ void EntityManager::reliveEntity(uint64_t id) {
     entity->m_inAir = 0;
     if (entity->m_judge != nullptr) entity->m_judge->m_hp = entity->m_judge->m_maxHp;
     entity->changeState(kStateStand);
+    auto* fighter = dynamic_cast<EntityMonster*>(entity);
+    if (fighter != nullptr && entity->m_judge != nullptr) fighter->setHP(entity->m_judge->m_hp, entity->m_judge->m_maxHp);
     if (BattleBufManager* buffs = entity->getBufManager()) buffs->addInvincibility(kReliveInvincibleMs, kInvincibility);
 }
 

@@ -1,0 +1,134 @@
+// A whole fight without drawing: the sample hero attacks the sample monster on the sample stage
+// through the battle tick, one logic step per frame of 1/60 s.
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "BattleLoopFixture.h"
+#include "IMapInterFace.h"
+#include "LoadDataCache.h"
+#include "MapManager.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Random.h"
+
+namespace {
+
+std::string sampleDir() {
+    const char* binary = std::getenv("GAME_BINARY_DIR");
+    return binary != nullptr ? std::string(binary) + "/sample_data/" : std::string();
+}
+
+class HeadlessFight : public BattleLoopTest {
+protected:
+    void SetUp() override {
+        BattleLoopTest::SetUp();
+        ASSERT_FALSE(sampleDir().empty());
+        cocos2d::FileUtils::getInstance()->addSearchPath(sampleDir(), false);  // our tables come first
+        savedCache_ = fightNS::IMapInterFace::loadDataCache;
+        savedMap_ = fightNS::IMapInterFace::mapManager;
+        cache_ = std::make_unique<fightNS::LoadDataCache>();
+        fightNS::IMapInterFace::loadDataCache = cache_.get();
+        map_ = std::make_unique<fightNS::MapManager>();
+        std::string name = "stage1";
+        map_->loadMap(name);
+        map_->initMap();
+        ASSERT_EQ(map_->getMapWidth(), 1200);
+        fightNS::IMapInterFace::mapManager = map_.get();
+        TMessage::getInstance()->listenMsg(636, deathHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(636, deathHandle_);
+        manager_->clear();
+        fightNS::IMapInterFace::mapManager = savedMap_;
+        fightNS::IMapInterFace::loadDataCache = savedCache_;
+        BattleLoopTest::TearDown();
+    }
+    void onDeath(TEvent* event) { deaths.push_back(event->data); }
+    void onDied(TEvent*) { ++diedEvents; }
+
+    struct Fight {
+        std::vector<std::string> trace;  // one line per step
+        std::vector<float> hpAfterHits;
+        int steps = 0;
+        std::string monsterActAtEnd;
+    };
+
+    // Hero (camp 1, attack 100) at x 300 and monster (camp 2, 35 HP, no defence) at x 320, both
+    // at depth 300; the hero's attack is started whenever it stands.
+    Fight fight() {
+        Fight out;
+        std::srand(7);
+        cocos2d::seedRandom(11);
+        manager_->clear();
+        fightNS::Entity* hero = manager_->CreateMonster(0, "role/hero1.mobile", 1, 0, false, nullptr);
+        fightNS::Entity* monster = manager_->CreateMonster(0, "role/monster1.mobile", 2, 0, false, nullptr);
+        EXPECT_TRUE(hero && monster);
+        if (!hero || !monster) return out;
+        hero->m_judge->setSeed(5);
+        monster->m_judge->setSeed(9);
+        hero->m_judge->m_hp = hero->m_judge->m_maxHp = 1000;
+        hero->m_judge->m_attack = 100;
+        monster->m_judge->m_hp = monster->m_judge->m_maxHp = 35;
+        hero->setPixPosXZ(300, 300);
+        monster->setPixPosXZ(320, 300);
+        monster->turnFaceRight(false);
+        manager_->listenMonsterDie(monster);
+        TEventHandle<HeadlessFight> died(this, &HeadlessFight::onDied);
+        monster->getEventDispathcher()->addEventListener(11, died);
+        float hp = monster->m_judge->m_hp;
+        for (int i = 0; i < 600 && deaths.size() < 1 + deathsBefore_; ++i) {
+            if (hero->getActName() == "stand") hero->perfrom("attack", false);
+            manager_->onEnterFrame(1.0f / 60);
+            ++out.steps;
+            if (monster->m_judge->m_hp != hp) {
+                hp = monster->m_judge->m_hp;
+                out.hpAfterHits.push_back(hp);
+            }
+            std::ostringstream line;
+            line << hero->getPixPosX() << ',' << hero->getPixPosZ() << ',' << hero->getStateName() << ','
+                 << hero->getActName() << ';' << monster->getPixPosX() << ',' << monster->getPixPosZ() << ','
+                 << monster->getPixPosY() << ',' << monster->getStateName() << ',' << monster->getActName() << ','
+                 << monster->m_judge->m_hp;
+            out.trace.push_back(line.str());
+        }
+        for (int i = 0; i < 10; ++i) manager_->onEnterFrame(1.0f / 60);
+        out.monsterActAtEnd = monster->m_active ? monster->getActName() : "";
+        deathsBefore_ = deaths.size();
+        return out;
+    }
+
+    std::vector<void*> deaths;
+    size_t deathsBefore_ = 0;
+    int diedEvents = 0;
+    TEventHandle<HeadlessFight> deathHandle_{this, &HeadlessFight::onDeath};
+    fightNS::LoadDataCache* savedCache_ = nullptr;
+    fightNS::MapManager* savedMap_ = nullptr;
+    std::unique_ptr<fightNS::LoadDataCache> cache_;
+    std::unique_ptr<fightNS::MapManager> map_;
+};
+
+// Neutral formula tables: no defence, so the base is the attack, and a plain hit of the sample
+// property (damage 10, no range) does trunc(100 x 10 / 100) = 10; no dodge, no critical hits.
+TEST_F(HeadlessFight, TheMonsterTakesTheJudgesDamageReactsAndDies) {
+    Fight f = fight();
+    EXPECT_EQ(f.hpAfterHits, (std::vector<float>{25, 15, 5, -5}));
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(diedEvents, 1);
+    EXPECT_EQ(f.monsterActAtEnd, "die");
+    // Each hit pushes it back (force 5 on the ground, away from the hero): it never stands
+    // still at 320 again once hit.
+    ASSERT_GT(f.trace.size(), 20u);
+    const std::string last = f.trace.back();
+    const float lastX = std::stof(last.substr(last.find(';') + 1));
+    EXPECT_GT(lastX, 320.5f);
+}
+
+TEST_F(HeadlessFight, TheSameSeedsAndFrameTimesGiveTheSameFight) {
+    Fight first = fight();
+    Fight second = fight();
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_EQ(first.steps, second.steps);
+    EXPECT_EQ(first.trace, second.trace);
+}
+
+}  // namespace
