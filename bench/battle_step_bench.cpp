@@ -1,0 +1,124 @@
+// One logic step of the battle tick with 50, 200 and 800 fighters of the sample roles spread
+// over a wide stretch of ground (hero1 in camp 1, monster1 in camp 2, alternating; HP too large
+// to die). Scene a: a fixed 10 of them attack in a loop, the rest stand or walk; scene b: a
+// quarter of them attack. Beside them: the hit pass alone over the same scene b, and a plain
+// loop over as many structs doing only the position update. The goal is near-linear growth in
+// scene a (800 fighters at most about 20x the cost of 50); the hit pass of scene b compares every
+// attacker with every entity, so its share and growth are reported instead. Counter "fighters".
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "HitTestManager.h"
+#include "IBattleInterface.h"
+#include "SampleBattleData.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+// The sample roles written once into a folder of this run, first among the search paths.
+void writeRolesOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    char dir[] = "/tmp/battle_step_bench_XXXXXX";
+    if (mkdtemp(dir) == nullptr) std::abort();
+    std::string error;
+    if (!sample_data::writeSampleBattleData(dir, error)) {
+        std::fprintf(stdout, "sample data: %s\n", error.c_str());
+        std::abort();
+    }
+    cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
+    // Images without GL programs log a line each; the terminal is not what is measured.
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) std::abort();
+}
+
+class Scene {
+public:
+    Scene(int fighters, int attackers) {
+        writeRolesOnce();
+        fightNS::IBattleInterface::entityManager = &manager_;
+        for (int i = 0; i < fighters; ++i) {
+            const bool hero = i % 2 == 0;
+            fightNS::Entity* e = manager_.CreateMonster(0, hero ? "role/hero1.mobile" : "role/monster1.mobile",
+                                                        hero ? 1 : 2, 0, false, nullptr);
+            if (e == nullptr) std::abort();
+            e->m_judge->m_hp = e->m_judge->m_maxHp = 1e9f;
+            e->m_judge->m_attack = 10;
+            e->setPixPosXZ(40.0f * static_cast<float>(i / 2), 100.0f + 20.0f * static_cast<float>(i % 5));
+            e->turnFaceRight(hero);
+            if (i < attackers) {
+                e->perfrom("attack", true);
+            } else if (i % 3 == 0) {
+                e->moveByDir(i % 2 == 0 ? fightNS::DIR_UP : fightNS::DIR_DOWN);
+                e->changeState(2);
+            }
+        }
+        for (int i = 0; i < 30; ++i) step();  // every act under way
+    }
+    ~Scene() {
+        manager_.clear();
+        fightNS::IBattleInterface::entityManager = nullptr;
+    }
+    void step() { manager_.onEnterFrame(1.0f / 60); }
+    void hitPass() {
+        std::list<fightNS::Entity*>& list = manager_.getEntityList();
+        for (fightNS::Entity* e : list)
+            if (e->m_active != 0) manager_.getHitTestManager()->hitTest(&list, e);
+    }
+
+private:
+    fightNS::EntityManager manager_;
+};
+
+void BM_StepTenAttacking(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 10);
+    for (auto _ : state) scene.step();
+    state.counters["fighters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StepTenAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_StepQuarterAttacking(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
+    for (auto _ : state) scene.step();
+    state.counters["fighters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StepQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_HitPassQuarterAttacking(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
+    for (auto _ : state) scene.hitPass();
+    state.counters["fighters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_HitPassQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+struct PlainBody {
+    float x, z, y, vx, vz, vy;
+};
+
+void BM_PlainPositionUpdate(benchmark::State& state) {
+    std::vector<PlainBody> bodies(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < bodies.size(); ++i)
+        bodies[i] = {40.0f * static_cast<float>(i), 100, 0, i % 3 == 0 ? 1.0f : 0.0f, 0.5f, 0};
+    for (auto _ : state) {
+        for (PlainBody& b : bodies) {
+            b.vy += -55.0f / 60;
+            b.x += b.vx * 36 / 60;
+            b.z += b.vz * 36 / 60;
+            b.y += b.vy * 36 / 60;
+            if (b.y < 0) b.y = b.vy = 0;
+        }
+        benchmark::DoNotOptimize(bodies.data());
+    }
+    state.counters["fighters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlainPositionUpdate)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
