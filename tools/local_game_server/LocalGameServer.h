@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HoldingsWorld.h"
+#include "SocialWorld.h"
 #include "PlayerWorld.h"
 
 namespace google {
@@ -85,8 +86,10 @@ public:
     PlayerWorldAnswers& playerWorld() { return m_world; }
     // What the player holds and how those answers go out (see HoldingsWorld.h).
     HoldingsAnswers& holdings() { return m_holdings; }
-    // Pushes one of the holdings' notices (189, 301, 351, 391, 403) built from the current
-    // world; false for another id or without a link.
+    // Other players, chat, red packets, friends and henchmen (see SocialWorld.h).
+    SocialAnswers& social() { return m_social; }
+    // Pushes one of the holdings' notices (189, 301, 351, 391, 403) or the social area's built
+    // from the current world; false for another id or without a link.
     bool pushNotice(uint16_t id);
 
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
@@ -128,6 +131,7 @@ private:
     std::vector<uint64_t> m_roles;
     PlayerWorldAnswers m_world;
     HoldingsAnswers m_holdings;
+    SocialAnswers m_social;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -86,6 +86,11 @@ protected:
         if (!frames.empty()) m.ParsePartialFromString(frames.back().body);
         return m;
     }
+    void setSocial(const std::function<void(SocialWorld&)>& change) {
+        SocialWorld w = server_.social().world();
+        change(w);
+        server_.social().setWorld(w);
+    }
     void setHoldings(const std::function<void(HoldingsWorld&)>& change) {
         HoldingsWorld w = server_.holdings().world();
         change(w);

@@ -2,6 +2,8 @@
 // loopback against the local game server.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -82,7 +84,11 @@ protected:
 };
 
 TEST_F(Relogin, ADroppedLinkLogsInEntersTheGameAndRefreshesThePlayer) {
-    fightNS::GameServerData::getInstance()->getChatData()->m_worldList.push_back("old line");
+    {
+        auto line = std::make_unique<fightNS::ChatDataBase>();
+        line->content = "old line";
+        fightNS::GameServerData::getInstance()->getChatData()->getMsgList(0).push_back(std::move(line));
+    }
     loginThenLoseTheLink();
     EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
     const auto frames = awaitOnLink(2, 3);
@@ -109,7 +115,7 @@ TEST_F(Relogin, ADroppedLinkLogsInEntersTheGameAndRefreshesThePlayer) {
     ASSERT_TRUE(attrs.ParseFromString(frames[2].body));
     EXPECT_EQ(attrs.playerid(), 10001u);
     EXPECT_EQ(attrs.attrid_size(), 23);
-    EXPECT_TRUE(fightNS::GameServerData::getInstance()->getChatData()->m_worldList.empty());
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->getChatData()->getMsgList(0).empty());
 }
 
 TEST_F(Relogin, ARaidToRestoreIsCreatedOnceAndForgotten) {

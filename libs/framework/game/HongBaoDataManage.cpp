@@ -1,0 +1,62 @@
+#include "game/HongBaoDataManage.h"
+
+#include "RedGiftNotify.pb.h"
+#include "ServerTextFormat.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "game/GameServerData.h"
+#include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
+
+namespace fightNS {
+
+namespace {
+constexpr int kRedGift = 363;
+constexpr int kRedPacketArrived = 925, kChatRedPoint = 923;
+constexpr int32_t kWorldChatType = 3;
+}  // namespace
+
+HongBaoDataManage::HongBaoDataManage() : m_handle(this, &HongBaoDataManage::onHongBaoNotify) {
+    ServerTool::getInstance()->listenMsg(kRedGift, m_handle);
+}
+
+void HongBaoDataManage::PopFirst() {
+    if (!m_packets.empty()) m_packets.erase(m_packets.begin());
+}
+
+void HongBaoDataManage::onHongBaoNotify(TEvent* event) {
+    const RedGiftNotify* n = event == nullptr ? nullptr : static_cast<const RedGiftNotify*>(event->data);
+    if (n == nullptr) return;
+    if (n->result() != 0) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onHongBaoNotify", __LINE__,
+                              static_cast<int>(n->result()));
+        return;
+    }
+    auto packet = std::make_unique<HongBaoBase>();
+    packet->id = static_cast<int32_t>(n->id());
+    packet->type = static_cast<int32_t>(n->type());
+    packet->senderName = n->name();
+    packet->textId = static_cast<int32_t>(n->msgid());
+    packet->vipLevel = static_cast<int32_t>(n->viplevel());
+    packet->args.assign(n->argv().begin(), n->argv().end());
+    m_packets.push_back(std::move(packet));
+
+    auto line = std::make_unique<ChatDataBase>();
+    line->senderName = n->name();
+    line->chatType = kWorldChatType;
+    line->vipLevel = static_cast<int32_t>(n->viplevel());
+    line->senderId = 0;
+    const tagChinese* text = GameConfigData::getInstance()->m_Chinese.getDataById(static_cast<int>(n->msgid()));
+    if (text == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "onHongBaoNotify: no text row %u", n->msgid());
+    } else {
+        // The server's text row is filled by our own substitution, never handed to printf.
+        line->content = redGiftChatText(recordText(text->text), *n);
+    }
+    GameServerData::getInstance()->getChatData()->addWorldLine(std::move(line));
+    TMessage::getInstance()->sendMsg(kRedPacketArrived, nullptr);
+    TMessage::getInstance()->sendMsg(kChatRedPoint, reinterpret_cast<void*>(intptr_t{1}));
+}
+
+}  // namespace fightNS

@@ -1,0 +1,221 @@
+#include "SocialWorld.h"
+
+#include <functional>
+
+#include "ChatNotify.pb.h"
+#include "CommonAnswer.pb.h"
+#include "ComposeAnswer.pb.h"
+#include "FriendListAnswer.pb.h"
+#include "FriendOperatorAnswer.pb.h"
+#include "MaChaiListAnswer.pb.h"
+#include "MaChaiUpgradeAnswer.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
+#include "RedGiftNotify.pb.h"
+#include "SceneAddPlayerNotify.pb.h"
+#include "SceneRemovePlayerNotify.pb.h"
+#include "SkillListAnswer.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+std::string common(uint32_t result) {
+    CommonAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+std::string friendList(const SocialWorld::FriendList& list) {
+    FriendListAnswer a;
+    a.set_result(list.result);
+    for (const auto& f : list.players) {
+        a.add_playerid(f.id);
+        a.add_name(f.name);
+        a.add_fc(f.fc);
+        a.add_lv(f.lv);
+        a.add_state(f.state);
+        a.add_exp(f.exp);
+        a.add_power_send(f.powerSend);
+        a.add_power_recv(f.powerRecv);
+        a.add_job(f.job);
+        a.add_viplevel(f.vip);
+    }
+    a.set_power_send_count(list.powerSendCount);
+    a.set_power_recv_count(list.powerRecvCount);
+    return bytesOf(a);
+}
+
+std::string compose(const SocialWorld& w) {
+    ComposeAnswer a;
+    a.set_result(w.composeResult);
+    a.set_id(w.composeId);
+    return bytesOf(a);
+}
+
+std::string sceneAdd(const SocialWorld& w) {
+    SceneAddPlayerNotify n;
+    for (const auto& p : w.entering) {
+        ScenePlayerInfo* s = n.add_playerinfo();
+        PlayerBaseInfo* info = s->mutable_playerinfo();
+        info->set_playerid(p.id);
+        info->set_name(p.name);
+        for (const auto& [id, value] : p.attrs) {
+            info->add_attrid(id);
+            info->add_attrval(value);
+        }
+        info->set_camptype(p.campType);
+        info->set_master(0);
+        s->set_curhp(p.curHp);
+        s->set_pos(0);
+        s->set_lock(0);
+        s->set_buycount(0);
+        s->set_dekaroncount(0);
+        s->set_status(0);
+    }
+    return bytesOf(n);
+}
+
+std::string henchmenOf(const SocialWorld& w) {
+    MaChaiListAnswer a;
+    a.set_result(w.henchmenResult);
+    a.set_playerid(w.henchmenPlayer);
+    for (const auto& h : w.henchmen) {
+        MaChaiData* d = a.add_data();
+        d->set_id(h.id);
+        for (uint32_t e : h.equip) d->add_equip(e);
+        d->set_state(h.state);
+        d->set_starexp(0);
+        d->set_levelexp(0);
+        d->set_fc(0);
+        d->set_lv(h.lv);
+        d->set_star_lv(h.star);
+        d->set_quality(h.quality);
+        d->set_quality_lv(h.qualityLevel);
+    }
+    return bytesOf(a);
+}
+
+struct Route {
+    uint16_t request;
+    uint16_t answer;
+    std::function<std::string(const SocialWorld&)> build;
+};
+const std::vector<Route>& routes() {
+    static const std::vector<Route> kRoutes = {
+        {274, 275, [](const SocialWorld& w) { return friendList(w.friends); }},
+        {293, 294, [](const SocialWorld& w) { return friendList(w.applications); }},
+        {155, 156, compose},
+        {157, 158, [](const SocialWorld& w) { return common(w.drinkResult); }},
+        {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
+        {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
+        {163, 164, henchmenOf},
+    };
+    return kRoutes;
+}
+
+}  // namespace
+
+void SocialAnswers::setWorld(const SocialWorld& world) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world = world;
+}
+
+SocialWorld SocialAnswers::world() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_world;
+}
+
+void SocialAnswers::setMode(uint16_t requestId, Mode mode) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_modes[requestId] = mode;
+}
+
+std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string&) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Route& r : routes()) {
+        if (r.request != requestId) continue;
+        auto it = m_modes.find(requestId);
+        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), it == m_modes.end() ? Mode::Normal : it->second);
+    }
+    return {};
+}
+
+bool SocialAnswers::notice(uint16_t id, std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SocialWorld& w = m_world;
+    switch (id) {
+        case 11: body = sceneAdd(w); return true;
+        case 12: {
+            SceneRemovePlayerNotify n;
+            n.set_playerid(w.leaving);
+            body = bytesOf(n);
+            return true;
+        }
+        case 48: {
+            PlayerAttrByIdAnswer a;
+            a.set_result(0);
+            a.set_playerid(w.attrPlayer);
+            for (const auto& [attr, value] : w.attrs) {
+                PlayerAttr* p = a.add_attr();
+                p->set_id(attr);
+                p->set_value(value);
+            }
+            body = bytesOf(a);
+            return true;
+        }
+        case 134: {
+            SkillListAnswer a;
+            a.set_result(0);
+            a.set_playerid(w.skillPlayer);
+            for (uint32_t s : w.skills) a.add_skilllist(s);
+            a.set_propnum(0);
+            a.set_cdpropnum(0);
+            body = bytesOf(a);
+            return true;
+        }
+        case 413: body = henchmenOf(w); return true;
+        case 24: body = common(w.chatResult); return true;
+        case 25: {
+            ChatNotify n;
+            n.set_chattype(w.chat.type);
+            n.set_senderid(w.chat.sender);
+            n.set_sendername(w.chat.name);
+            n.set_chatcontent(w.chat.content);
+            n.set_viplv(w.chat.vip);
+            body = bytesOf(n);
+            return true;
+        }
+        case 363: {
+            RedGiftNotify n;
+            n.set_result(w.redGift.result);
+            n.set_id(w.redGift.id);
+            n.set_type(w.redGift.type);
+            n.set_name(w.redGift.name);
+            n.set_msgid(w.redGift.msgId);
+            for (const std::string& a : w.redGift.argv) n.add_argv(a);
+            n.set_viplevel(w.redGift.vip);
+            body = bytesOf(n);
+            return true;
+        }
+        case 292: body = friendList(w.sentApplications); return true;
+        case 286: {
+            FriendOperatorAnswer a;
+            a.set_result(w.friendOperatorResult);
+            body = bytesOf(a);
+            return true;
+        }
+        case 362: body = common(w.newFriendResult); return true;
+        case 160: {
+            MaChaiUpgradeAnswer a;
+            a.set_result(w.starUpResult);
+            a.set_new_id(w.starUpNewId);
+            body = bytesOf(a);
+            return true;
+        }
+        default: return false;
+    }
+}

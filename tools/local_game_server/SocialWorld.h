@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The other players, chat, red packets, friends and henchmen as the local game server tells
+// them: notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
+// of other players) and the answers to 274, 293, 155, 157, 171, 161 and 163. A test sets a
+// world of its own; the default one is what ./run enters. Safe on any thread.
+struct SocialWorld {
+    struct ScenePlayer {
+        uint64_t id;
+        std::string name;
+        std::vector<std::pair<uint32_t, uint32_t>> attrs;
+        uint32_t curHp, campType;
+    };
+    struct Friend {
+        uint64_t id;
+        std::string name;
+        uint32_t fc, lv, state, exp, powerSend, powerRecv, job, vip;
+    };
+    struct FriendList {
+        uint32_t result = 0;
+        std::vector<Friend> players;
+        uint32_t powerSendCount = 0, powerRecvCount = 0;
+    };
+    struct Henchman {
+        uint32_t id, lv, star, quality, qualityLevel, state;
+        std::vector<uint32_t> equip;
+    };
+    struct Chat {
+        uint32_t type;
+        uint64_t sender;
+        std::string name, content;
+        uint32_t vip;
+    };
+    struct RedGift {
+        uint32_t result, id, type;
+        std::string name;
+        uint32_t msgId;
+        std::vector<std::string> argv;
+        uint32_t vip;
+    };
+
+    std::vector<ScenePlayer> entering = {{30001, "wanderer", {{1, 1000}, {41, 20}, {42, 2}}, 900, 1}};
+    uint64_t leaving = 30001;
+    // 48 and 134 of another player.
+    uint64_t attrPlayer = 30001;
+    std::vector<std::pair<uint32_t, float>> attrs = {{1, 1200.0f}};
+    uint64_t skillPlayer = 30001;
+    std::vector<uint32_t> skills = {2001, 0, 2002};
+    // 413 of another player.
+    uint64_t henchmenPlayer = 30001;
+    uint32_t henchmenResult = 0;
+    std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
+    uint32_t chatResult = 0;  // 24
+    Chat chat = {0, 40001, "talker", "hello", 1};
+    RedGift redGift = {0, 7, 1, "giver", 1, {"giver"}, 2};
+    FriendList friends = {0, {{40001, "friend", 500, 20, 0, 0, 0, 0, 1, 0}}, 0, 0};  // 274 -> 275
+    FriendList applications;                                                        // 293 -> 294
+    FriendList sentApplications;                                                    // pushed as 292
+    uint32_t friendOperatorResult = 0;                                              // 286
+    uint32_t newFriendResult = 0;                                                   // 362
+    uint32_t composeResult = 0, composeId = 101;                                    // 155 -> 156
+    uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162
+    uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160
+};
+
+class SocialAnswers {
+public:
+    using Mode = PlayerWorldAnswers::Mode;
+    using Frame = PlayerWorldAnswers::Frame;
+
+    void setWorld(const SocialWorld& world);
+    SocialWorld world() const;
+    void setMode(uint16_t requestId, Mode mode);
+
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // The body of a notice this area pushes; false for another id.
+    bool notice(uint16_t id, std::string& body) const;
+
+private:
+    mutable std::mutex m_mutex;
+    SocialWorld m_world;
+    std::map<uint16_t, Mode> m_modes;
+};
