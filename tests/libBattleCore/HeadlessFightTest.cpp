@@ -1,15 +1,19 @@
-// A whole fight without drawing: the sample hero attacks the sample monster on the sample stage
-// through the battle tick, one logic step per frame of 1/60 s.
+// A whole fight without drawing: the sample hero attacks the sample monster on the sample stage.
+// The engine's main loop is stepped with frames of 1/60 s and a clock that advances 17 ms a
+// frame; the battle clock posts 904 and the tick runs one logic step per frame.
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 
 #include "BattleLoopFixture.h"
+#include "GameFrameManager.h"
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
 #include "MapManager.h"
 #include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
+#include "framework/comm/FakeClock.h"
 
 namespace {
 
@@ -35,9 +39,12 @@ protected:
         ASSERT_EQ(map_->getMapWidth(), 1200);
         fightNS::IMapInterFace::mapManager = map_.get();
         TMessage::getInstance()->listenMsg(636, deathHandle_);
+        battleClock_ = std::make_unique<fightNS::GameFrameManager>();
+        battleClock_->start();
     }
     void TearDown() override {
         TMessage::getInstance()->removeMsg(636, deathHandle_);
+        battleClock_.reset();
         manager_->clear();
         fightNS::IMapInterFace::mapManager = savedMap_;
         fightNS::IMapInterFace::loadDataCache = savedCache_;
@@ -46,11 +53,17 @@ protected:
     void onDeath(TEvent* event) { deaths.push_back(event->data); }
     void onDied(TEvent*) { ++diedEvents; }
 
+    void frame() {
+        clock_.advance(17);
+        cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+
     struct Fight {
         std::vector<std::string> trace;  // one line per step
         std::vector<float> hpAfterHits;
         int steps = 0;
         std::string monsterActAtEnd;
+        int64_t msFromDieToFree = -1;
     };
 
     // Hero (camp 1, attack 100) at x 300 and monster (camp 2, 35 HP, no defence) at x 320, both
@@ -78,7 +91,7 @@ protected:
         float hp = monster->m_judge->m_hp;
         for (int i = 0; i < 600 && deaths.size() < 1 + deathsBefore_; ++i) {
             if (hero->getActName() == "stand") hero->perfrom("attack", false);
-            manager_->onEnterFrame(1.0f / 60);
+            frame();
             ++out.steps;
             if (monster->m_judge->m_hp != hp) {
                 hp = monster->m_judge->m_hp;
@@ -91,8 +104,16 @@ protected:
                  << monster->m_judge->m_hp;
             out.trace.push_back(line.str());
         }
-        for (int i = 0; i < 10; ++i) manager_->onEnterFrame(1.0f / 60);
-        out.monsterActAtEnd = monster->m_active ? monster->getActName() : "";
+        uint64_t dieStarted = 0;
+        for (int i = 0; i < 200 && monster->m_active != 0; ++i) {
+            if (dieStarted == 0 && monster->getActName() == "die") {
+                dieStarted = clock_.now();
+                out.monsterActAtEnd = "die";
+            }
+            frame();
+        }
+        if (dieStarted != 0 && monster->m_active == 0)
+            out.msFromDieToFree = static_cast<int64_t>(clock_.now() - dieStarted);
         deathsBefore_ = deaths.size();
         return out;
     }
@@ -105,6 +126,8 @@ protected:
     fightNS::MapManager* savedMap_ = nullptr;
     std::unique_ptr<fightNS::LoadDataCache> cache_;
     std::unique_ptr<fightNS::MapManager> map_;
+    std::unique_ptr<fightNS::GameFrameManager> battleClock_;
+    FakeClock clock_{1000000};
 };
 
 // Neutral formula tables: no defence, so the base is the attack, and a plain hit of the sample
@@ -115,6 +138,9 @@ TEST_F(HeadlessFight, TheMonsterTakesTheJudgesDamageReactsAndDies) {
     ASSERT_EQ(deaths.size(), 1u);
     EXPECT_EQ(diedEvents, 1);
     EXPECT_EQ(f.monsterActAtEnd, "die");
+    // The die-finish event runs as the die act begins; the fighter goes 500 ms later, on the
+    // first frame of the 17 ms clock at or past it.
+    EXPECT_EQ(f.msFromDieToFree, 510);
     // Each hit pushes it back (force 5 on the ground, away from the hero): it never stands
     // still at 320 again once hit.
     ASSERT_GT(f.trace.size(), 20u);

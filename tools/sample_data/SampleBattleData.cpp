@@ -22,6 +22,7 @@ const ActShape kRoleActs[] = {
     {"air_hurt", 5, 20}, {"get_up", 6, 16}, {"die", 7, 30},      {"attack", 8, 20},
 };
 constexpr int kAttackIdx = 8;
+constexpr int kDieIdx = 7;
 constexpr int kRoleWidth = 32;
 constexpr int kRoleHeight = 48;
 
@@ -48,6 +49,14 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
                      {kRoleWidth, kRoleHeight, kRoleWidth / 2, kRoleHeight});
         tw::addDefendRect(act, 1, shape.frames, {-kRoleWidth / 2.0f, kRoleHeight, kRoleWidth, kRoleHeight});
         if (shape.idx == kAttackIdx) tw::addHitRect(act, 5, 6, 0, {0, kRoleHeight, 60, 40});
+        if (shape.idx == kDieIdx) {
+            // The die finish: the fighter leaves the battle 500 ms later.
+            auto* finish = act.add_eventset();
+            finish->set_type(26);
+            finish->set_eventtype(3);
+            finish->set_fromframe(shape.frames);
+            finish->set_framecount(1);
+        }
         sheet.frames.push_back({imageName(shape.name), tw::solid(kRoleWidth, kRoleHeight, actColour(roleIndex, shape.idx))});
     }
     tw::addCommand(role, "attack", kAttackIdx, 0x10000);  // the attack button
