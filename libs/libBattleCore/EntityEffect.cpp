@@ -4,7 +4,10 @@
 #include "EntityIdCounter.h"
 #include "EntityManager.h"
 #include "FramePlayer.h"
+#include "GFrame.h"
 #include "GravitySystem.h"
+#include "MonsterController.h"
+#include "comm/RandomNumbers.h"
 #include "IBattleInterface.h"
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
@@ -26,6 +29,7 @@ EntityEffect::~EntityEffect() {
 }
 
 void EntityEffect::init() {
+    if (m_controllerCreated == 0) initWithController(new MonsterController());
     Entity::init();
     if (EntityManager* manager = IBattleInterface::entityManager)
         m_entityId = EntityIdCounter::widen(manager->getAutoEntityId());
@@ -37,6 +41,7 @@ void EntityEffect::reset() {
     if (TEventDispathcher* dispatcher = getEventDispathcher())
         dispatcher->dispatchEventWith(kEventEffectReset, this);
     m_judge = nullptr;
+    m_blendMode = "normal";
     m_isPlaying = true;
     m_holder->setScale(1);
     m_holder->setRotation(0);
@@ -49,7 +54,29 @@ void EntityEffect::nextFrameLogic() {
 }
 
 void EntityEffect::onEnterFrame() {
-    if (m_isPlaying) Entity::onEnterFrame();
+    if (!m_isPlaying) return;
+    Entity::onEnterFrame();
+    if (m_controller == nullptr || m_controller->getCurAbstractFrame() == nullptr) return;
+    if (GFrame* image = m_holder->m_root->getSpriteItem(m_controller->getMainLayer())) image->setBlendMode(m_blendMode);
+}
+
+void EntityEffect::setBlendMode(const std::string& name) { m_blendMode = name; }
+
+void EntityEffect::setRandomMove(bool enabled, float rx, float rz) {
+    if (!enabled) return;
+    const float x = getPixPosX() + rx * getRandom0_1(-1);
+    const float z = getPixPosZ() + rz * getRandom0_1(-1);
+    m_holder->setPosition(x, z);
+}
+
+void EntityEffect::setRandomAngle(bool enabled, float angle) {
+    if (enabled) m_holder->m_root->m_body->setRotation(angle * getRandom0_1(-1));
+}
+
+void EntityEffect::setRandomScale(bool enabled, float minPercent, float maxPercent) {
+    if (!enabled) return;
+    cocos2d::Node* body = m_holder->m_root->m_body;
+    body->setScaleX(body->getScaleX() * (minPercent + (maxPercent - minPercent) * getRandom0_1(-1)) / 100);
 }
 
 void EntityEffect::setPixPosXZ(float x, float z) { m_holder->setPosition(x, z); }

@@ -36,12 +36,22 @@ public:
     void setActName(const std::string& name);
     void setPlayType(int type);
     void linkBy(FramePlayer* parent, int linkType);
+    // Remembered for the act's main-layer image ("normal" lets it choose its own blending again).
+    void setBlendMode(const std::string& name);
+    const std::string& getBlendMode() const { return m_blendMode; }
+    // Each only when enabled, drawing from the shared random numbers in this order: the holder
+    // moved by up to (rx, rz), the body turned by up to `angle` degrees, its width scaled by a
+    // percentage between min and max.
+    void setRandomMove(bool enabled, float rx, float rz);
+    void setRandomAngle(bool enabled, float angle);
+    void setRandomScale(bool enabled, float minPercent, float maxPercent);
     void stop() { m_isPlaying = false; }
     bool isPlaying() const { return m_isPlaying; }
     void onPlayEnd(TEvent* event);
 
 private:
     bool m_isPlaying = true;
+    std::string m_blendMode = "normal";
     TEventHandle<EntityEffect> m_playEndHandle;
 };
 

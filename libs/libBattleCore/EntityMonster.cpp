@@ -7,9 +7,12 @@
 #include "BattleBuf.h"
 #include "BattleBufManager.h"
 #include "BattleConfig.h"
+#include "BattleSender.h"
 #include "BattleUiCreator.h"
+#include "BrainGroup.h"
 #include "CommandManager.h"
 #include "CriticalDamage.h"
+#include "EntityEffect.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
@@ -49,6 +52,11 @@ constexpr int kMarkZOrder = 1000;
 constexpr float kShadowWidth = 172;
 constexpr float kCell = 20;
 constexpr int kArmourTypes[] = {2, 21};
+// Kinds of a damage report.
+constexpr int kKindNormal = 0;
+constexpr int kKindMiss = 1;
+constexpr int kKindCritical = 4;
+constexpr int kEffectCap = 20;
 
 PlayerMyself* myself() { return GameServerData::getInstance()->getPlayerMyself(); }
 
@@ -307,6 +315,55 @@ void EntityMonster::showMark(cocos2d::Node* mark, const cocos2d::Vec2& point) co
     mark->setPosition(point);
 }
 
+EntityEffect* EntityMonster::impactEffect(const std::string& name, const cocos2d::Vec2& point) const {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr || name.empty() || manager->getUsedEffectNum() >= kEffectCap) return nullptr;
+    EntityEffect* effect = manager->CreateEffect("role/" + name + ".anm", 0);
+    if (effect == nullptr) return nullptr;
+    effect->m_layer = m_layer;
+    if (m_layer != nullptr) m_layer->addChild(effect->getHolder());
+    effect->setPixPosXZ(point.x, point.y);
+    return effect;
+}
+
+void EntityMonster::impactEffects(Entity* attacker, const HitRectProperSetD& p, const cocos2d::Vec2& point) {
+    auto randomise = [&p](EntityEffect* effect) {
+        effect->setRandomMove(p.israndommove(), p.randomx(), p.randomy());
+        effect->setRandomAngle(p.israndomangle(), p.randomangle());
+        effect->setRandomScale(p.israndomscale(), p.randomminscale(), p.randommaxscale());
+    };
+    if (EntityEffect* hit = impactEffect(p.hiteffectcls(), point)) {
+        randomise(hit);
+        hit->getHolder()->setLocalZOrder(m_holder->getLocalZOrder() + 1);
+    }
+    if (EntityEffect* suffer = impactEffect(p.suffereffectcls(), point)) {
+        suffer->turnFaceRight(!attacker->isFaceRight());
+        randomise(suffer);
+    }
+}
+
+void EntityMonster::showDamage(int kind, int damage, const cocos2d::Vec2& point) const {
+    BattlePopNode* mark = kind == kKindCritical ? static_cast<BattlePopNode*>(CriticalDamage::create())
+                                                : static_cast<BattlePopNode*>(NormalDamage::create());
+    showMark(mark, point);
+    mark->play(damage);
+}
+
+void EntityMonster::showMiss(const cocos2d::Vec2& point) const {
+    MissNode* mark = MissNode::create();
+    showMark(mark, point);
+    mark->play();
+}
+
+void EntityMonster::reportDamage(uint64_t attackerId, uint64_t suffererId, int hitIndex, int damage,
+                                 const cocos2d::Vec2& point, int kind) const {
+    if (!onSharedMap() || IBattleInterface::brainGroup == nullptr) return;
+    const FramePlayer* player = getFramePlayer();
+    IBattleInterface::brainGroup->getSender().sendDamageData(
+        getActId(), player != nullptr ? player->m_curFrame : 0, getStateName(), attackerId, suffererId, hitIndex,
+        damage, point, cocos2d::Vec3(getPixPosX(), getPixPosY(), getPixPosZ()), kind);
+}
+
 void EntityMonster::takeDamage(Entity* attacker, int damage) {
     if (damage != 0) {
         m_judge->hurtByDamage(attacker->m_judge->m_ownerId, damage);
@@ -326,26 +383,28 @@ int EntityMonster::hurtBy(Entity* attacker, const HitRectProperSetD* property, c
     AnimationGroup* group = getAnimationGroup();
     AnimationAct* act = group != nullptr ? group->getAnimationDataByName(getActName()) : nullptr;
     if (act == nullptr) return 0;
+    impactEffects(attacker, *property, point);
     if (landed != 0) {
         int damage = 0;
         const int critical = attackerJudge->getDamageByHitProper(attacker, property, m_judge, damage);
-        if (critical != 0) {
-            CriticalDamage* mark = CriticalDamage::create();
-            showMark(mark, point);
-            mark->play(damage);
-        } else {
-            NormalDamage* mark = NormalDamage::create();
-            showMark(mark, point);
-            mark->play(damage);
-        }
+        const int kind = critical != 0 ? kKindCritical : kKindNormal;
+        showDamage(kind, damage, point);
         // On a boss-raid map another player's henchman or role reports its own damage.
-        const bool othersReport = onSharedMap() && myself()->getSpecialMapType() == SPECIAL_MAP_WORLD_BOSS &&
-                                  attackerJudge->m_ownerId != myself()->getId() && monsterTypeOf(attackerJudge) != 0;
-        takeDamage(attacker, othersReport ? 0 : damage);
+        const bool reportedByOthers = onSharedMap() && myself()->getSpecialMapType() == SPECIAL_MAP_WORLD_BOSS &&
+                                      attackerJudge->m_ownerId != myself()->getId() &&
+                                      monsterTypeOf(attackerJudge) != 0;
+        if (damage != 0 && !reportedByOthers) {
+            const uint64_t attackerId =
+                attacker->objectType == ENTITY_EFFECT ? attackerJudge->m_ownerId : attacker->getEntityId();
+            reportDamage(attackerId, getEntityId(), property->hitidx(), damage, point, kind);
+            takeDamage(attacker, damage);
+        } else {
+            takeDamage(attacker, 0);
+        }
     } else {
-        MissNode* mark = MissNode::create();
-        showMark(mark, point);
-        mark->play();
+        const uint64_t attackerId = attackerJudge->m_isPlayer ? attackerJudge->m_ownerId : attacker->getEntityId();
+        reportDamage(attackerId, m_judge->m_ownerId, property->hitidx(), 0, point, kKindMiss);
+        showMiss(point);
     }
     react(attacker, *property, act->m_level, point);
     return 1;
@@ -361,23 +420,14 @@ void EntityMonster::hurtById(Entity* attacker, int hitIndex, int flags, const co
     armourBreakNotice(*property);
     if (!property->hitedsound().empty()) GameMusicTool::playEvent(property->hitedsound().c_str(), false);
     if ((flags & 1) != 0) {
-        MissNode* mark = MissNode::create();
-        showMark(mark, point);
-        mark->play();
+        showMiss(point);
         return;
     }
     AnimationGroup* group = getAnimationGroup();
     AnimationAct* act = group != nullptr ? group->getAnimationDataByName(getActName()) : nullptr;
     if (act == nullptr) return;
-    if ((flags & 4) != 0) {
-        CriticalDamage* mark = CriticalDamage::create();
-        showMark(mark, point);
-        mark->play(damage);
-    } else {
-        NormalDamage* mark = NormalDamage::create();
-        showMark(mark, point);
-        mark->play(damage);
-    }
+    impactEffects(attacker, *property, point);
+    showDamage((flags & 4) != 0 ? kKindCritical : kKindNormal, damage, point);
     takeDamage(attacker, damage);
     react(attacker, *property, act->m_level, point);
 }

@@ -10,6 +10,7 @@ class Sprite;
 namespace fightNS {
 
 class BattleBuf;
+class EntityEffect;
 class EntityHeaderNode;
 class EntityHpNode;
 class EntityTalkNode;
@@ -98,6 +99,15 @@ private:
     // Applies the damage of a hit (HP, bar) and raises 11 when it kills.
     void takeDamage(Entity* attacker, int damage);
     void showMark(cocos2d::Node* mark, const cocos2d::Vec2& point) const;
+    // The hit and suffer effects of a hit at its point, while fewer than 20 effects are in use.
+    void impactEffects(Entity* attacker, const toolData::actionDataSet::HitRectProperSetD& property,
+                       const cocos2d::Vec2& point);
+    EntityEffect* impactEffect(const std::string& name, const cocos2d::Vec2& point) const;
+    void showDamage(int kind, int damage, const cocos2d::Vec2& point) const;
+    void showMiss(const cocos2d::Vec2& point) const;
+    // Sends the hit's outcome to the server on shared maps.
+    void reportDamage(uint64_t attackerId, uint64_t suffererId, int hitIndex, int damage, const cocos2d::Vec2& point,
+                      int kind) const;
     void hangOnOverlay(cocos2d::Node* node, float y) const;
     bool mapAllows(float fromX, float fromZ, float toX, float toZ) const;
 };

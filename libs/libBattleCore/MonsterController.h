@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "EntityController.h"
 
 namespace fightNS {
@@ -15,6 +17,8 @@ class CameraFrameSet;
 class CancelConditionSet;
 class ColorBlendModeSet;
 class EntityAction;
+class EntityEffect;
+class EntityMonster;
 class EventSet;
 class ObjectAlphaSet;
 class ObjectAngleSet;
@@ -47,6 +51,15 @@ public:
     // Whether the condition code holds for the entity now.
     bool getBranchState(int state) const;
 
+    // Places an effect an appear action created: linked once to this frame player (following
+    // its frames, or its key frames when bound to the act), with the entity's judge, either
+    // inside the body node or on the entity's layer beside it.
+    void addEffect(EntityEffect* effect, bool link, float x, float y, bool followParent, bool bindAct, int layerIndex,
+                   const std::string& blendMode);
+    void runAppearEffect(AppearEffectSet* set);
+    void runAppearObject(AppearObjectSet* set);
+    void runWholeAppearEffect(AppearWholeEffectSet* set);
+    void runWholeAppearObject(AppearWholeObjectSet* set);
     void runScriptGoto(ScriptGotoSet* set);
     void runScriptStop(ScriptStopSet* set);
     void runBranchAct(BranchActSet* set);
@@ -67,6 +80,18 @@ public:
     BattleBufManager* m_bufManager;
 
 private:
+    // Faces the target when there is one (right when the entity is not right of it).
+    void faceTarget(EntityMonster* target);
+    // An effect playing one of the entity's own acts, or one from its own file, on the
+    // entity's layer and in its camp; null when it cannot be made.
+    EntityEffect* ownActEffect(int actId);
+    EntityEffect* fileEffect(const std::string& name);
+    template <class Record>
+    static void randomise(EntityEffect* effect, const Record& record);
+    // Places an appear action's effect (linked and possibly inside the body for the effect
+    // kinds) and randomises it; nothing without an effect.
+    template <class Record>
+    void appear(const Record& record, EntityEffect* effect, bool asEffect);
     float timeScale() const;
     bool isOwnPlayer() const;
 };

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AbstractKeyFrame.h"
 #include "AnimationAct.h"
 #include "BattleBuf.h"
 #include "BattleBufManager.h"
+#include "BattleSyncFixture.h"
 #include "BindAvatar.h"
 #include "EntityAction.h"
+#include "EntityEffect.h"
 #include "EntityManager.h"
 #include "EntityTalkNode.h"
+#include "MonsterAiPolicy.h"
 #include "FighterFixture.h"
 #include "FramePlayer.h"
 #include "GravitySystem.h"
@@ -17,8 +23,10 @@
 #include "MapManager.h"
 #include "MonsterController.h"
 #include "ObjectMoveSystem.h"
+#include "RootInner.h"
 #include "RunTimeManager.h"
 #include "comm/WallClock.h"
+#include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "game/TimeTickManager.h"
 #include "inc/FModManager.h"
@@ -287,6 +295,211 @@ TEST_F(KeyFrameActions, BranchState12OnlyForTheOwnHeroAfterALandedHit) {
     EXPECT_TRUE(c().getBranchState(11));
     manager.m_player = nullptr;
     fightNS::IBattleInterface::entityManager = nullptr;
+}
+
+
+// Effects made by hits and appear actions, from an entity manager of the test and the sample
+// data's effect files; fighters stand on a layer of the test.
+class Effects : public KeyFrameActions {
+protected:
+    void SetUp() override {
+        KeyFrameActions::SetUp();
+        const char* binary = std::getenv("GAME_BINARY_DIR");
+        ASSERT_NE(binary, nullptr);
+        auto* fu = cocos2d::FileUtils::getInstance();
+        savedPaths_ = fu->getSearchPaths();
+        fu->addSearchPath(std::string(binary) + "/sample_data/", true);
+        manager_ = std::make_unique<fightNS::EntityManager>();
+        fightNS::IBattleInterface::entityManager = manager_.get();
+        layer_ = new cocos2d::Node();
+        fighter_->m_layer = layer_;
+        layer_->addChild(fighter_->getHolder());
+    }
+    void TearDown() override {
+        for (auto& f : fighters_) f->reset();  // lets go of linked effects while they exist
+        manager_.reset();
+        fightNS::IBattleInterface::entityManager = nullptr;
+        layer_->release();
+        cocos2d::FileUtils::getInstance()->setSearchPaths(savedPaths_);
+        KeyFrameActions::TearDown();
+    }
+    std::vector<fightNS::EntityEffect*> effectsOn(cocos2d::Node* parent) const {
+        std::vector<fightNS::EntityEffect*> out;
+        for (fightNS::Entity* e : manager_->getEntityList()) {
+            auto* effect = dynamic_cast<fightNS::EntityEffect*>(e);
+            if (effect != nullptr && e->m_active != 0 && e->getHolder()->getParent() == parent) out.push_back(effect);
+        }
+        return out;
+    }
+
+    std::unique_ptr<fightNS::EntityManager> manager_;
+    cocos2d::Node* layer_ = nullptr;
+    std::vector<std::string> savedPaths_;
+};
+
+TEST_F(Effects, AHitMakesItsHitAndSufferEffectsWhileFewerThan20AreInUse) {
+    EntityMonster& attacker = fighter(60, 100);
+    attacker.turnFaceRight(false);
+    fighter_->setPixPosXZ(100, 100);
+    auto& p = property();
+    p.set_hiteffectcls("hitEffect1");
+    p.set_suffereffectcls("hitEffect1");
+    fighter_->hurtBy(&attacker, &p, cocos2d::Vec2(90, 140));
+    std::vector<fightNS::EntityEffect*> made = effectsOn(layer_);
+    ASSERT_EQ(made.size(), 2u);
+    fightNS::EntityEffect* hit = made[0];
+    fightNS::EntityEffect* suffer = made[1];
+    EXPECT_FLOAT_EQ(hit->getPixPosX(), 90);
+    EXPECT_FLOAT_EQ(hit->getPixPosZ(), 140);
+    EXPECT_EQ(hit->getHolder()->getLocalZOrder(), fighter_->getHolder()->getLocalZOrder() + 1);
+    EXPECT_EQ(hit->m_layer, layer_);
+    EXPECT_TRUE(suffer->isFaceRight());  // away from the attacker, who faces left
+    EXPECT_EQ(manager_->getUsedEffectNum(), 2);
+
+    while (manager_->getUsedEffectNum() < 20) ASSERT_NE(manager_->CreateEffect("role/hitEffect1.anm", 0), nullptr);
+    fighter_->m_judge->m_hp = 1000;
+    fighter_->hurtBy(&attacker, &p, cocos2d::Vec2(90, 140));
+    EXPECT_EQ(manager_->getUsedEffectNum(), 20);
+    EXPECT_EQ(effectsOn(layer_).size(), 2u);
+    EXPECT_LT(fighter_->m_judge->m_hp, 1000);  // the hit itself still lands
+}
+
+TEST_F(Effects, AnEffectNameWithoutAFileMakesNothing) {
+    EntityMonster& attacker = fighter(60, 100);
+    property().set_hiteffectcls("noSuchEffect");
+    EXPECT_EQ(fighter_->hurtBy(&attacker, &property(), cocos2d::Vec2()), 1);
+    EXPECT_EQ(manager_->getUsedEffectNum(), 0);
+}
+
+struct AppearCase {
+    const char* name;
+    int kind;  // 7 effect of an own act, 6 object of an own act, 16 effect from a file
+    bool bindAct, followParent;
+    int linkType;  // 0 not linked
+};
+
+class Appear : public Effects, public ::testing::WithParamInterface<AppearCase> {};
+
+// Effects of the effect kinds are linked to the frame player once (an act-bound one following
+// its key frames), object kinds not at all.
+TEST_P(Appear, LinkedOnceOrNotAtAll) {
+    const AppearCase& k = GetParam();
+    auto& act = newAct(20);
+    auto fill = [&k](auto& d) {
+        d.set_state(1);
+        d.set_isbindact(k.bindAct);
+        d.set_isfollowparent(k.followParent);
+        d.set_posx(10);
+        d.set_posy(4);
+        d.set_layerindex(2);
+        d.set_blendmode("add");
+    };
+    if (k.kind == 7) {
+        auto& d = entry(act.add_appeareffectset(), 7, 1, 10);
+        d.set_actidx(1);
+        fill(d);
+    } else if (k.kind == 6) {
+        auto& d = entry(act.add_appearobjectset(), 6, 1, 10);
+        d.set_actidx(1);
+        fill(d);
+    } else {
+        auto& d = entry(act.add_appearwholeeffectset(), 16, 1, 10);
+        d.set_effectname("hitEffect1");
+        fill(d);
+    }
+    fighter_->m_judge->m_ownerId = 99;
+    fighter_->setWiatFrame(0);
+    play(act);
+    std::vector<fightNS::EntityEffect*> all;
+    for (fightNS::Entity* e : manager_->getEntityList())
+        if (auto* effect = dynamic_cast<fightNS::EntityEffect*>(e)) all.push_back(effect);
+    ASSERT_EQ(all.size(), 1u);
+    fightNS::EntityEffect* effect = all[0];
+    EXPECT_EQ(effect->m_judge, fighter_->m_judge);
+    EXPECT_EQ(effect->getBlendMode(), "add");
+    cocos2d::__Array* children = c().m_framePlayer->m_children;
+    if (k.linkType == 0) {
+        EXPECT_EQ(children->count(), 0u);
+    } else {
+        ASSERT_EQ(children->count(), 1u);
+        EXPECT_EQ(effect->getFramePlayer()->m_linkType, k.linkType);
+        EXPECT_EQ(effect->getFramePlayer()->m_parent, c().m_framePlayer);
+    }
+    if (k.followParent && k.linkType != 0) {
+        EXPECT_EQ(effect->getHolder()->getParent(), fighter_->getHolder()->m_root->m_body);
+        EXPECT_EQ(effect->getHolder()->getLocalZOrder(), 2);
+        EXPECT_EQ(effect->getHolder()->getPosition(), cocos2d::Vec2(10, 4));
+    } else {
+        EXPECT_EQ(effect->getHolder()->getParent(), layer_);
+        EXPECT_FLOAT_EQ(effect->getPixPosX(), fighter_->getPixPosX() + 10);
+        EXPECT_FLOAT_EQ(effect->getPixPosY(), 4);
+        EXPECT_FLOAT_EQ(effect->getPixPosZ(), fighter_->getPixPosZ());
+        // The act's main layer 0 lies below layer index 2: drawn in front of the fighter.
+        EXPECT_EQ(effect->getHolder()->getLocalZOrder(), fighter_->getHolder()->getLocalZOrder() + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyFrames, Appear, ::testing::Values(
+    AppearCase{"effectFollowingFrames", 7, false, false, fightNS::LINK_TYPE_FRAME},
+    AppearCase{"effectBoundToTheAct", 7, true, false, fightNS::LINK_TYPE_KEYFRAME},
+    AppearCase{"effectInsideTheBody", 7, false, true, fightNS::LINK_TYPE_FRAME},
+    AppearCase{"objectNeverLinked", 6, true, true, 0},
+    AppearCase{"fileEffectBound", 16, true, false, fightNS::LINK_TYPE_KEYFRAME}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Effects, AnObjectOfAFighterFacingLeftIsMirroredAndBehindWhenOnALowerLayer) {
+    auto& act = newAct(20);
+    auto& d = entry(act.add_appearwholeobjectset(), 2, 1, 10);
+    d.set_state(1);
+    d.set_effectname("hitEffect1");
+    d.set_posx(10);
+    d.set_layerindex(0);
+    fighter_->turnFaceRight(false);
+    fighter_->setModeSize(2);
+    play(act);
+    std::vector<fightNS::EntityEffect*> made = effectsOn(layer_);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FLOAT_EQ(made[0]->getPixPosX(), fighter_->getPixPosX() - 20);
+    EXPECT_FALSE(made[0]->isFaceRight());
+    EXPECT_FLOAT_EQ(made[0]->getModeSize(), 2);
+    EXPECT_EQ(made[0]->getHolder()->getLocalZOrder(), fighter_->getHolder()->getLocalZOrder() - 1);
+    EXPECT_EQ(made[0]->m_camp, fighter_->m_camp);
+}
+
+// The AI's combo branch sends the branch act as a skill of the fighter, facing its target,
+// unless the break-chain flag is set (cleared then) or the act's skill is not learned.
+TEST_F(KeyFrameActions, TheAisComboBranchSendsTheSkillTowardsItsTarget) {
+    BattleSync sync;
+    fighter_->m_entityId = 300;
+    sync.manager_.m_entityList.push_back(fighter_);
+    EntityMonster& target = fighter(40, 100);
+    target.m_entityId = 301;
+    auto& act = newAct(20);
+    auto& branch = entry(act.add_branchcommandset(), 14, 1, 10);
+    branch.set_actidx(1);
+    branch.set_commandaddusetime(30);
+    branch.add_commandlist()->set_commandvalue(0x10000);
+    auto& skill = newAct(22);
+    skill.set_bindskillid(3001);  // not learned
+    auto& locked = entry(act.add_branchcommandset(), 14, 1, 10);
+    locked.set_actidx(22);
+    locked.add_commandlist()->set_commandvalue(0x10000);
+    group_->createAnimationDataByData(skill);
+
+    fighter_->setAIActive(true);
+    fighter_->m_aiPolicy->m_breakChain = true;
+    play(act);
+    EXPECT_FALSE(fighter_->m_aiPolicy->m_breakChain);
+    EXPECT_EQ(c().m_nextState, 0);
+    EXPECT_TRUE(fighter_->isFaceRight());
+
+    fighter_->m_aiPolicy->setTargetEnemy(&target);
+    fighter_->onEnterFrame();
+    EXPECT_FALSE(fighter_->isFaceRight());  // the target stands to its left
+    EXPECT_EQ(c().m_skillActId, 1);
+    EXPECT_EQ(c().m_nextState, fightNS::STATE_SKILL);
+    sync.manager_.m_entityList.clear();
+    sync.manager_.m_player = nullptr;
 }
 
 }  // namespace
