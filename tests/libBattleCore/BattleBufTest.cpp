@@ -379,12 +379,16 @@ protected:
 
         data_ = tooldata_writer::act(1, "stand");
         tooldata_writer::addImage(data_, 1, "", 1, 10, {});
+        tooldata_writer::addImage(data_, 2, "", 11, 10, {});
         act_ = new fightNS::AnimationAct();
         act_->init(data_);
         info_.m_spriteFrame = frame_;
         info_.m_anchorX = info_.m_anchorY = 0.5f;
         info_.m_layerIndex = 0;
         act_->getKeyFrame(0)->m_images.push_back(&info_);
+        info2_ = info_;
+        info2_.m_layerIndex = 3;
+        act_->getKeyFrame(1)->m_images.push_back(&info2_);
 
         f_.init();
         f_.m_checkWalk = 0;
@@ -396,6 +400,7 @@ protected:
     void TearDown() override {
         if (act_ != nullptr) {
             act_->getKeyFrame(0)->m_images.clear();
+            act_->getKeyFrame(1)->m_images.clear();
             f_.reset();
             act_->release();
             frame_->release();
@@ -415,6 +420,7 @@ protected:
     toolData::actionDataSet::ActSetD data_;
     fightNS::AnimationAct* act_ = nullptr;
     fightNS::ImageFrameInfo info_;
+    fightNS::ImageFrameInfo info2_;
     EntityMonster f_;
 };
 
@@ -452,6 +458,33 @@ TEST_F(ArmourGlow, GoldAddedOverTheImagesOnTheFrontNode) {
     EXPECT_EQ(glow->getParent(), nullptr);
     render();
     EXPECT_LE(pixel(32, 32).r, 8);
+}
+
+// A new key frame rebuilds the glow over its own images: the overlays of images it lacks are
+// hidden, one is made for its new layer, and going back reuses the first one.
+TEST_F(ArmourGlow, RebuiltWhenTheKeyFrameChanges) {
+    f_.getBufManager()->addSuperArrom(3, 100000, 2);
+    f_.onEnterFrame();
+    auto* armour = static_cast<fightNS::BattleBufSuperArrom*>(f_.getBufManager()->getBattleBuf(2));
+    ASSERT_EQ(armour->m_sprites.size(), 1u);
+    fightNS::GFrame* first = armour->m_sprites[0];
+    EXPECT_EQ(armour->m_lastFrame, act_->getKeyFrame(0));
+
+    f_.getFramePlayer()->setCurFrame(11);  // the second key frame, its image on layer 3
+    f_.onEnterFrame();
+    ASSERT_EQ(armour->m_sprites.size(), 2u);
+    EXPECT_EQ(armour->m_lastFrame, act_->getKeyFrame(1));
+    EXPECT_FALSE(first->isVisible());
+    fightNS::GFrame* second = armour->m_sprites[1];
+    EXPECT_EQ(second->getTag(), 3);
+    EXPECT_EQ(second->getLocalZOrder(), 3);
+    EXPECT_TRUE(second->isVisible());
+
+    f_.getFramePlayer()->setCurFrame(1);
+    f_.onEnterFrame();
+    EXPECT_EQ(armour->m_sprites.size(), 2u);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
 }
 
 }  // namespace

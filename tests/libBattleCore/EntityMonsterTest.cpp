@@ -21,6 +21,8 @@
 #include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "inc/FModManager.h"
+#include "inc/GameMusicTool.h"
 
 namespace {
 
@@ -597,6 +599,21 @@ TEST_F(FighterTest, TheAiRunsItsTreeAndTalksWhenStarted) {
     f.reset();
     EXPECT_TRUE(f.m_monsterAI->m_treeName.empty());
     EXPECT_FALSE(f.m_aiPolicy->isHaveStateBuff(1));
+}
+
+// A hit sound no bank holds is asked for once, on a hit and on a miss alike, and nothing breaks.
+TEST_F(Fighters, AHitSoundNoBankHoldsIsAskedForOnce) {
+    pair();
+    fightNS::GameMusicTool::effectOpen = true;
+    sound::Journal& journal = FModManager::getInstance()->getEventSystem()->journal();
+    journal.clear();
+    property().set_hitedsound("fx/not_in_any_bank");
+    EXPECT_EQ(hit(), 1);
+    EXPECT_EQ(journal.count("getEvent failed", "fx/not_in_any_bank"), 1);
+    target_->m_judge->m_dodge = 1e6f;
+    attacker_->m_judge->m_hit = 0;
+    EXPECT_EQ(hit(), 1);
+    EXPECT_EQ(journal.count("getEvent failed", "fx/not_in_any_bank"), 2);
 }
 
 }  // namespace
