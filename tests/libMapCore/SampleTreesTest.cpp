@@ -9,6 +9,7 @@
 #include "LoadDataCache.h"
 #include "MapBehaviorManager.h"
 #include "MapManager.h"
+#include "MonsterAI.h"
 #include "ProtoBufDataCache.h"
 #include "comm/TEventManager.h"
 #include "engine/AutoreleasePool.h"
@@ -67,13 +68,18 @@ TEST_F(SampleTrees, BothFamiliesLoadWithTheirCataloguesAndEveryTreePassesTheChec
     ASSERT_NE(scripts, nullptr);
     ASSERT_NE(monsters, nullptr);
     EXPECT_EQ(treeNames(*scripts), (std::set<std::string>{"stage1", "stage1_end"}));
-    EXPECT_EQ(treeNames(*monsters), (std::set<std::string>{"idle"}));
+    EXPECT_EQ(treeNames(*monsters), (std::set<std::string>{"idle", "seek", "wander"}));
     const auto noActions = [](int) { return false; };
-    for (const BehaviorsSetD* file : {scripts, monsters}) {
-        for (const auto& tree : file->behaviortreesets()) {
-            std::string why;
-            EXPECT_TRUE(fightNS::checkBehaviorTree(*file, tree, noActions, &why)) << why;
-        }
+    for (const auto& tree : scripts->behaviortreesets()) {
+        std::string why;
+        EXPECT_TRUE(fightNS::checkBehaviorTree(*scripts, tree, noActions, &why)) << why;
+    }
+    // Monster trees need only the actions the monster AI registers.
+    fightNS::MonsterAI ai;
+    const auto monsterActions = [&ai](int id) { return ai.isActionRegistered(id); };
+    for (const auto& tree : monsters->behaviortreesets()) {
+        std::string why;
+        EXPECT_TRUE(fightNS::checkBehaviorTree(*monsters, tree, monsterActions, &why)) << why;
     }
 }
 

@@ -7,7 +7,9 @@
 //   of node kinds only (it opens, takes the first way that holds and runs its ending, the tree
 //   "stage1_end", through a reference), so it runs to its end before any stage-script action
 //   class exists;
-// - "MONSTER_AI/MONSTER_AI.airBehaviorD", the monster trees: "idle";
+// - "MONSTER_AI/MONSTER_AI.airBehaviorD", the monster trees: "idle" (node kinds only), "seek"
+//   (the sample monster's: walks to the nearest enemy) and "wander" (to a random point within
+//   100 pixels);
 // - their catalogues "MAP_AI/MAP_AI.airDefD" and "MONSTER_AI/MONSTER_AI.airDefD" (no actions yet,
 //   a design-tool id only, so that neither file is empty).
 namespace sample_data {
