@@ -8,6 +8,7 @@
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
 #include "EntityMonster.h"
+#include "comm/EnterFrameCallSystem.h"
 #include "EntityTalkNode.h"
 #include "FighterFixture.h"
 #include "FramePlayer.h"
@@ -590,7 +591,9 @@ TEST_F(FighterTest, TheAiRunsItsTreeAndTalksWhenStarted) {
     EXPECT_TRUE(f.isAIActive());
     f.stopAI();
     f.startAI();
-    EXPECT_TRUE(f.m_monsterAI->m_running);
+    // The restart from the root waits for the next frame.
+    EXPECT_FALSE(f.m_monsterAI->m_running);
+    EXPECT_FALSE(f.m_monsterAI->m_frameCall->m_isPause);
     ASSERT_NE(f.m_talkNode, nullptr);
     EXPECT_EQ(f.m_talkNode->m_talkId, 5);
     f.setAIActive(false);
