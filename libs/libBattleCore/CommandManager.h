@@ -35,6 +35,8 @@ public:
     bool getEnable() const { return m_enable; }
     void resetCommand() { m_history.reset(); }
     const CommandInfo* getDirCommand() const { return m_history.getDirCommand(); }
+    // The direction the next sample takes (8 none).
+    int getDirStatus() const { return m_status.getDirStatues(); }
     const CommandInfo* getCommandInTime(int mask, int windowMs) const;
 
     // The per-frame step for the hero.

@@ -26,9 +26,10 @@ LayoutBinding::~LayoutBinding() {
 void LayoutBinding::load(const char* file, const char* className, cocos2d::Node* parent,
                          const cocos2d::Size& size) {
     auto* library = cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(className, TargetNodeLoaer::loader(m_owner));
     library->registerNodeLoader("GUILayer", GUILayerLoader::loader());
     library->registerNodeLoader("GUINode", GUINodeLoader::loader());
+    // Last, so a layout whose root class is "GUILayer" itself reads into this view.
+    library->registerNodeLoader(className, TargetNodeLoaer::loader(m_owner));
     auto* reader = new cocosbuilder::CCBReader(library);
     cocos2d::Node* node = reader->readNodeGraphFromFile(file, parent, size);
     GAME_ASSERT(node);
@@ -58,6 +59,8 @@ void LayoutBinding::callFunc(TEventDispathcher* dispatcher, cocos2d::Ref* target
 bool LayoutBinding::assignMember(const char* memberVariableName, cocos2d::Node* node) {
     if (memberVariableName == nullptr || *memberVariableName == '\0' || node == nullptr) return false;
     if (node == m_owner) return false;  // the view would hold itself and never be freed
+    // Nodes go by their member names in the tree too, so a screen's parts can be found there.
+    if (node->getName().empty()) node->setName(memberVariableName);
     m_nameNodes->setObject(node, memberVariableName);
     return true;
 }
