@@ -279,7 +279,8 @@ void MonsterController::runBranchCommand(BranchCommandSet* set) {
     if (mask == 0 || input->getCommandInTime(mask, window) == nullptr) return;
     int dir = m_entity->m_dir;
     const CommandInfo* held = input->getDirCommand();
-    if ((act->m_data->direnable() || act->m_data->walkenable()) && held != nullptr) dir = held->id;
+    if ((act->m_data->direnable() || act->m_data->walkenable()) && held != nullptr && held->id != DIR_NONE)
+        dir = held->id;
     m_entity->m_doAction->sendActSkill(d->actidx(), dir);
     input->resetCommand();
 }

@@ -11,6 +11,8 @@
 #include "BattleBufManager.h"
 #include "BattleSyncFixture.h"
 #include "BindAvatar.h"
+#include "CommandInfo.h"
+#include "CommandManager.h"
 #include "EntityAction.h"
 #include "EntityEffect.h"
 #include "EntityManager.h"
@@ -500,6 +502,43 @@ TEST_F(KeyFrameActions, TheAisComboBranchSendsTheSkillTowardsItsTarget) {
     EXPECT_EQ(c().m_nextState, fightNS::STATE_SKILL);
     sync.manager_.m_entityList.clear();
     sync.manager_.m_player = nullptr;
+}
+
+// The player's combo branch: the branch act is sent when the attack key was pressed within
+// trunc(30 x 0.016666668 x 1000) = 500 ms, and the pending keys are cleared then.
+TEST_F(KeyFrameActions, ThePlayersComboBranchWaitsForTheKeyWithinItsWindow) {
+    struct Case {
+        int age;
+        bool sent;
+    };
+    for (const Case& k : {Case{500, true}, Case{501, false}}) {
+        BattleSync sync;
+        fighter_->m_entityId = 300;
+        sync.manager_.m_entityList.push_back(fighter_);
+        fightNS::CommandManager* input = fightNS::CommandManager::getInstance();
+        input->setEnable(true);
+        c().m_curState = fightNS::STATE_SKILL;  // the history is kept while a skill plays
+        input->inputKeyCommand(fightNS::KEY_ATTACK, true);
+        input->excuseCommand(&c());
+        input->inputKeyCommand(fightNS::KEY_ATTACK, false);
+        ASSERT_NE(input->getCommandInTime(0x10000, 0), nullptr);
+        sync.clock_.advance(k.age);
+
+        auto& act = newAct(30 + k.age % 2);
+        auto& branch = entry(act.add_branchcommandset(), 14, 1, 10);
+        branch.set_actidx(1);
+        branch.set_commandaddusetime(30);
+        branch.add_commandlist()->set_commandvalue(0x10000 | 0x1);
+        c().m_skillActId = -1;
+        group_->createAnimationDataByData(act);
+        c().setActId(act.idx(), 1);
+        c().excuseAction(c().getCurAbstractFrame());
+        EXPECT_EQ(c().m_skillActId, k.sent ? 1 : -1) << k.age;
+        EXPECT_EQ(input->commandLen() == 0, k.sent) << k.age;
+        input->resetCommand();
+        sync.manager_.m_entityList.clear();
+        sync.manager_.m_player = nullptr;
+    }
 }
 
 }  // namespace
