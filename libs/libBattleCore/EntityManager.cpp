@@ -22,6 +22,7 @@
 #include "MapManager.h"
 #include "MonsterAiPolicy.h"
 #include "RootInner.h"
+#include "ShakeEffectRunTime.h"
 #include "ViewPortManager.h"
 #include "comm/GameAssert.h"
 #include "comm/TEvent.h"
@@ -155,6 +156,8 @@ void EntityManager::checkEntityClean() {
 
 void EntityManager::clear() {
     m_autoEntityId.reset();
+    // The next battle's map may stand elsewhere: its first shake takes the rest position again.
+    ShakeEffectRunTime::forgetRestPosition();
     m_player = nullptr;
     for (Entity* entity : m_entityList) entity->m_active = 0;
     checkEntityClean();

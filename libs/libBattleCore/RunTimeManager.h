@@ -1,37 +1,58 @@
 #pragma once
-#include <vector>
+#include <list>
+
+#include "comm/ObjectPool.h"
 
 namespace fightNS {
 
+class AlphaRunTime;
+class CameraRuntime;
+class ColorBlendMode;
 class EntityAction;
 class EntityController;
+class EntityRunTime;
+class ObjectAngleRunTime;
+class PauseRuntime;
+class ShakeEffectRunTime;
+class SizeRunTime;
 
-// The timed visual effects of one entity's current act. Here only the list of the key-frame
-// sets handed to it since the act started; the effects themselves are not run yet.
+// Run-times of every entity, one pool per kind, made by the first manager and never destroyed.
+extern ObjectPool<ShakeEffectRunTime>* ShakeEffect_ObjectPool;
+extern ObjectPool<SizeRunTime>* Size_ObjectPool;
+extern ObjectPool<AlphaRunTime>* Alpha_ObjectPool;
+extern ObjectPool<ObjectAngleRunTime>* Angle_ObjectPool;
+extern ObjectPool<ColorBlendMode>* Color_ObjectPool;
+extern ObjectPool<CameraRuntime>* Camera_ObjectPool;
+extern ObjectPool<PauseRuntime>* Pause_ObjectPool;
+
+// The timed effects of one entity's current act: each entry handed over starts a run-time of
+// its kind, and every logic step runs them in start order until each reports that it is done.
+// An act change (reset) ends them all. At most one screen shake at a time. Main thread only.
 class RunTimeManager {
 public:
-    explicit RunTimeManager(EntityController* controller) : m_controller(controller) {}
-    void reset() { m_added.clear(); }
-    void excuse() {}
+    explicit RunTimeManager(EntityController* controller);
+    ~RunTimeManager();
+    RunTimeManager(const RunTimeManager&) = delete;
+    RunTimeManager& operator=(const RunTimeManager&) = delete;
 
-    void addObjectAlpha(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addObjectAngle(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addObjectSize(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addPauseFrame(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addColorBlend(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addRemainShadow(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addScreenShake(EntityAction* set, float timeScale) { add(set, timeScale); }
-    void addCameraFrame(EntityAction* set, float timeScale) { add(set, timeScale); }
+    void addObjectAlpha(EntityAction* set, float rate);
+    void addObjectAngle(EntityAction* set, float rate);
+    void addObjectSize(EntityAction* set, float rate);
+    void addPauseFrame(EntityAction* set, float rate);
+    void addColorBlend(EntityAction* set, float rate);
+    // After-images are not made yet: the entry is ignored.
+    void addRemainShadow(EntityAction*, float) {}
+    // 1 (and nothing started) while a shake of this manager runs.
+    int addScreenShake(EntityAction* set, float rate);
+    void addCameraFrame(EntityAction* set, float rate);
 
-    struct Added {
-        EntityAction* set;
-        float timeScale;
-    };
+    void excuse();
+    void reset();
+    void freeRunTime(EntityRunTime* runTime);
+
     EntityController* m_controller;
-    std::vector<Added> m_added;
-
-private:
-    void add(EntityAction* set, float timeScale) { m_added.push_back({set, timeScale}); }
+    bool m_shakeRunning = false;
+    std::list<EntityRunTime*> m_runTimes;
 };
 
 }  // namespace fightNS

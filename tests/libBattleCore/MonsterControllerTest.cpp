@@ -25,6 +25,7 @@
 #include "MapManager.h"
 #include "MonsterController.h"
 #include "ObjectMoveSystem.h"
+#include "EntityRunTime.h"
 #include "RootInner.h"
 #include "RunTimeManager.h"
 #include "comm/WallClock.h"
@@ -255,8 +256,8 @@ TEST_F(KeyFrameActions, CameraFramesOnlyForTheOwnPlayerShakesOnlyOnAMapInTheScen
     entry(act.add_objectalphaset(), 27, 1, 10).set_state(3);  // rising: not now
     entry(act.add_bindeffectset(), 24, 1, 10);
     play(act);
-    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 1u);  // the alpha only
-    EXPECT_EQ(c().m_runTimeManager->m_added[0].set->m_type, 27);
+    ASSERT_EQ(c().m_runTimeManager->m_runTimes.size(), 1u);  // the alpha only
+    EXPECT_EQ(c().m_runTimeManager->m_runTimes.front()->m_kind, fightNS::EntityRunTime::kAlpha);
     EXPECT_EQ(c().m_framePlayer->m_avatar->m_bindSets.size(), 1u);
 
     fightNS::EntityManager manager;
@@ -265,14 +266,14 @@ TEST_F(KeyFrameActions, CameraFramesOnlyForTheOwnPlayerShakesOnlyOnAMapInTheScen
     fightNS::MapManager map;
     fightNS::IMapInterFace::mapManager = &map;
     replay(20);
-    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 2u);  // no shake: the map is not in the scene
-    EXPECT_EQ(c().m_runTimeManager->m_added[0].set->m_type, 30);
+    ASSERT_EQ(c().m_runTimeManager->m_runTimes.size(), 2u);  // no shake: the map is not in the scene
+    EXPECT_EQ(c().m_runTimeManager->m_runTimes.front()->m_kind, fightNS::EntityRunTime::kCamera);
 
     cocos2d::Node scene;
     scene.addChild(map.getBattleHolder());
     replay(20);
-    ASSERT_EQ(c().m_runTimeManager->m_added.size(), 3u);
-    EXPECT_EQ(c().m_runTimeManager->m_added[2].set->m_type, 20);
+    ASSERT_EQ(c().m_runTimeManager->m_runTimes.size(), 3u);
+    EXPECT_EQ(c().m_runTimeManager->m_runTimes.back()->m_kind, fightNS::EntityRunTime::kShake);
     map.getBattleHolder()->removeFromParent();
     fightNS::IMapInterFace::mapManager = nullptr;
     manager.m_player = nullptr;
