@@ -73,6 +73,30 @@ void BattleSender::sendActionData(uint64_t entityId, int actId, int fromState, i
     if (wanted && actionSendId(mode) != 0) ServerTool::getInstance()->send(actionSendId(mode), request);
 }
 
+uint64_t BattleSender::sendCreateEntity(int monsterId, int camp, int x, int y, int showType, uint64_t entityId,
+                                        float hpDegree, float attackDegree, float defenceDegree, int level) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    SyncCreateEntity monster;
+    // Automatic ids are a 32-bit counter, sign-extended.
+    monster.entityid = entityId != 0 || manager == nullptr
+                           ? entityId
+                           : static_cast<uint64_t>(static_cast<int64_t>(manager->getAutoEntityId()));
+    monster.monsterid = monsterId;
+    monster.posx = x;
+    monster.posy = y;
+    monster.camptype = camp;
+    monster.showtype = showType;
+    monster.timestamp = nowMs();
+    monster.seed = creationSeed();
+    monster.hpdegree = hpDegree;
+    monster.defencedegree = defenceDegree;
+    monster.attackdegree = attackDegree;
+    monster.level = level;
+    if (FightCompressData* fight = recorder(); fight != nullptr && inBattleScene()) fight->createEntity(monster);
+    if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->createMonsterEntity(monster);
+    return monster.entityid;
+}
+
 bool BattleSender::checkNeedSendAct(int toState, int dir, uint64_t entityId) {
     SyncActionDataRequest probe;
     probe.set_entityid(entityId);

@@ -1,5 +1,8 @@
 #include "BrainGroup.h"
 
+#include <cstring>
+#include <string>
+
 #include "BattleServerData.h"
 #include "Entity.h"
 #include "EntityDoAction.h"
@@ -8,12 +11,27 @@
 #include "SyncActionData.h"
 #include "SyncCreateMachai.h"
 #include "SyncDamageData.h"
+#include "EntityJudge.h"
+#include "EntityMonster.h"
+#include "RootInner.h"
+#include "SyncCreateEntity.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "game/GameServerData.h"
+#include "inc/GameConfigData.h"
 
 #include "SyncCallMazaiEntityNotify.pb.h"
 
 namespace fightNS {
 namespace {
+
+// A named boss appeared (data: the low 32 bits of its entity id).
+constexpr int kBossShown = 614;
+// An entity's act ended (data: the entity).
+constexpr int kActEnded = 10;
 
 Entity* entityOf(uint64_t id) {
     EntityManager* manager = IBattleInterface::entityManager;
@@ -28,6 +46,8 @@ bool replaces(const SyncActionData& candidate, const SyncActionData& later) {
 }
 
 }  // namespace
+
+BrainGroup::BrainGroup() : m_receiver(*this) {}
 
 BrainGroup::~BrainGroup() { clear(); }
 
@@ -78,6 +98,71 @@ void BrainGroup::excuseCommandData() {
     freeAction(chosen);
 }
 
+Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    GameConfigData* tables = GameConfigData::getInstance();
+    const tagMonsterSet* row = tables->m_MonsterSet.getDataById(record.monsterid);
+    const tagAvatarResSet* avatar = row != nullptr ? tables->m_AvatarResSet.getDataById(row->avatarId) : nullptr;
+    if (manager == nullptr || avatar == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "monster %d: no monster or avatar row", record.monsterid);
+        return nullptr;
+    }
+    const std::string path = std::string("role/") + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+    Entity* entity = manager->CreateMonster(-2, path, record.camptype, record.entityid,
+                                            GameServerData::getInstance()->inTown, nullptr);
+    if (entity == nullptr) return nullptr;
+    manager->listenMonsterDie(entity);
+    entity->m_camp = record.camptype;
+    entity->setModeSize(row->modelScale);
+    if (EntityJudge* judge = entity->m_judge) {
+        judge->initByMonsterSet(row, record.hpdegree, record.attackdegree, record.defencedegree, record.level,
+                                record.entityid);
+        judge->setSeed(record.seed);
+    }
+    if (entity->m_layer != nullptr && entity->getHolder()->getParent() == nullptr) entity->m_layer->addChild(entity->getHolder());
+    entity->setPixPosXZ(static_cast<float>(record.posx), static_cast<float>(record.posy));
+    if (auto* monster = dynamic_cast<EntityMonster*>(entity)) {
+        switch (row->kind) {
+            case 1:
+            case 2:
+                monster->displayNameEnable(false);
+                monster->hpEnable(true);
+                monster->setHP(static_cast<float>(row->hp), static_cast<float>(row->hp));
+                break;
+            case 3:
+            case 4: {
+                monster->setDisplayName(std::string(row->name, strnlen(row->name, sizeof row->name)), cocos2d::Color3B(255, 255, 0));
+                monster->displayNameEnable(true);
+                monster->hpEnable(false);
+                int32_t low = static_cast<int32_t>(record.entityid & 0xFFFFFFFFu);
+                TMessage::getInstance()->sendMsg(kBossShown, &low, false);
+                break;
+            }
+            case 5:
+            case 6:
+                monster->displayNameEnable(false);
+                monster->hpEnable(false);
+                break;
+            default:
+                break;
+        }
+    }
+    return entity;
+}
+
+void BrainGroup::listenMachaiActEnd(Entity* henchman) {
+    if (TEventDispathcher* dispatcher = henchman->getEventDispathcher())
+        dispatcher->addEventListener(kActEnded, m_machaiEndHandle);
+}
+
+void BrainGroup::onMachaiActEnd(TEvent* event) {
+    auto* henchman = static_cast<Entity*>(event->data);
+    if (henchman == nullptr) return;
+    if (TEventDispathcher* dispatcher = henchman->getEventDispathcher())
+        dispatcher->removeEventListener(kActEnded, m_machaiEndHandle);
+    if (IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->freeEnity(henchman);
+}
+
 void BrainGroup::removeEntity(uint64_t id) {
     Entity* entity = entityOf(id);
     if (entity != nullptr) IBattleInterface::entityManager->freeEnity(entity);
@@ -91,6 +176,7 @@ void BrainGroup::syncDamageData(const SyncDamageData& record) {
 void BrainGroup::clear() {
     for (SyncActionData* record : m_actionQueue) freeAction(record);
     m_actionQueue.clear();
+    m_receiver.reset();
 }
 
 }  // namespace fightNS

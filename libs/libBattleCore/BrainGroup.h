@@ -2,12 +2,18 @@
 #include <cstdint>
 #include <list>
 
+#include "BattleReceiver.h"
 #include "BattleSender.h"
 #include "MazaiCallQueue.h"
+#include "comm/TEventHandle.h"
+
+class TEvent;
 
 namespace fightNS {
 
+class Entity;
 struct SyncActionData;
+struct SyncCreateEntity;
 struct SyncCreateMachai;
 struct SyncDamageData;
 
@@ -17,7 +23,7 @@ struct SyncDamageData;
 // the process, reached through IBattleInterface::brainGroup. Main thread only.
 class BrainGroup {
 public:
-    BrainGroup() = default;
+    BrainGroup();
     ~BrainGroup();
     BrainGroup(const BrainGroup&) = delete;
     BrainGroup& operator=(const BrainGroup&) = delete;
@@ -30,13 +36,20 @@ public:
     // The per-frame pass: due henchman calls are carried out; of the due actions the newest
     // skill, or without one the first stand or move, is applied and the others dropped.
     void excuseCommandData();
+    // A monster of the record's row, placed, with its judge seeded by the record; null (with a
+    // log line) when the row or its avatar is missing or the role cannot be loaded.
+    Entity* createMonsterEntity(const SyncCreateEntity& record);
     void removeEntity(uint64_t id);
+    // A called henchman leaves when its act "mazai" ends.
+    void listenMachaiActEnd(Entity* henchman);
+    void onMachaiActEnd(TEvent* event);
     // To the sufferer's EntityDoAction; nothing when the sufferer is gone.
     void syncDamageData(const SyncDamageData& record);
-    // Every queued action returns to the pool.
+    // Every queued action returns to the pool; the receiver's count starts again.
     void clear();
 
     BattleSender& getSender() { return m_sender; }
+    BattleReceiver& getReceiver() { return m_receiver; }
     size_t getQueuedActionCount() const { return m_actionQueue.size(); }
     const std::list<SyncActionData*>& getActionQueue() const { return m_actionQueue; }
     size_t getQueuedMazaiCount() const { return m_mazaiQueue.size(); }
@@ -45,9 +58,11 @@ private:
     void freeAction(SyncActionData* record);
 
     BattleSender m_sender;
+    BattleReceiver m_receiver;
     std::list<SyncActionData*> m_actionQueue;
     std::list<SyncActionData*> m_dueList;
     MazaiCallQueue m_mazaiQueue;
+    TEventHandle<BrainGroup> m_machaiEndHandle{this, &BrainGroup::onMachaiActEnd};
 };
 
 }  // namespace fightNS

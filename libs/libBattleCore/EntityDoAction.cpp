@@ -1,5 +1,14 @@
 #include "EntityDoAction.h"
 
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "BattleBufManager.h"
+#include "EntityMonster.h"
+#include "FightRecordEntries.h"
+#include "RootInner.h"
+
 #include "AnimationAct.h"
 #include "BattleSender.h"
 #include "BrainGroup.h"
@@ -29,6 +38,8 @@ bool walkingAct(const EntityController* controller) {
     const AnimationAct* act = controller->m_framePlayer != nullptr ? controller->m_framePlayer->getAnimationData() : nullptr;
     return act != nullptr && act->m_data != nullptr && act->m_data->walkenable();
 }
+
+std::string textOf(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 bool onBossRaidMap() {
     return GameServerData::getInstance()->getPlayerMyself()->getSpecialMapType() == SPECIAL_MAP_WORLD_BOSS;
@@ -142,13 +153,79 @@ void EntityDoAction::syncDamageByData(const SyncDamageData& record) {
 
 void EntityDoAction::syncCallMazai(const SyncCreateMachai& record) {
     GameConfigData* tables = GameConfigData::getInstance();
+    EntityManager* manager = IBattleInterface::entityManager;
     const tagMaChaiSet* row = tables->m_MaChaiSet.getDataById(record.realid);
     const tagAvatarResSet* avatar = row != nullptr ? tables->m_AvatarResSet.getDataById(row->avatarId) : nullptr;
-    if (avatar == nullptr) {
+    if (avatar == nullptr || manager == nullptr) {
         // Tables arrive by update: a call naming a missing row is dropped.
         GameDebugger::sendLog("cocos2d-x debug info", 0, "Assert failed: %s",
                               "can't find tagAvatarResSet int BrainGroup::createEntity");
         return;
+    }
+    const std::string path = "role/" + textOf(avatar->model, sizeof avatar->model) + ".mobile";
+    Entity* henchman = manager->CreateMonster(-1, path, record.camptype, static_cast<uint64_t>(static_cast<int64_t>(record.entityid)),
+                                              GameServerData::getInstance()->inTown, nullptr);
+    if (henchman == nullptr) return;
+    henchman->setModeSize(row->modelSize);
+    if (auto* monster = dynamic_cast<EntityMonster*>(henchman)) {
+        monster->setDisplayName(textOf(row->name, sizeof row->name), cocos2d::Color3B(255, 255, 255));
+        monster->displayNameEnable(true);
+    }
+    if (henchman->m_layer != nullptr && henchman->getHolder()->getParent() == nullptr)
+        henchman->m_layer->addChild(henchman->getHolder());
+    henchman->setPixPosXZ(static_cast<float>(record.posx), static_cast<float>(record.posy));
+    henchman->turnFaceRight(record.isfaceright != 0);
+    if (EntityJudge* judge = henchman->m_judge) {
+        const tagMaChaiSkillSet* skill = tables->m_MaChaiSkillSet.getDataById(row->skillBase);
+        judge->initByMachaiInfo(record.realid, record.mazailevel, record.star, record.quality, record.qualitylevel,
+                                skill != nullptr ? skill->hpFactor : 0.0f, skill != nullptr ? skill->battleValue : 0.0f,
+                                record.ownerentityid);
+    }
+    if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->listenMachaiActEnd(henchman);
+    henchman->perfrom("mazai", false);
+    giveQualityBuff(*row, record);
+}
+
+void EntityDoAction::giveQualityBuff(const tagMaChaiSet& row, const SyncCreateMachai& record) {
+    const std::optional<int> buffRow = henchmanBuffRow(row.buffBase, record.qualitylevel);
+    const tagMaChaiBuffSet* buff =
+        buffRow ? GameConfigData::getInstance()->m_MaChaiBuffSet.getDataById(*buffRow) : nullptr;
+    Entity* owner = entityOf(record.ownerentityid);
+    if (buff == nullptr || owner == nullptr) return;
+    if (IBattleInterface::brainGroup != nullptr)
+        IBattleInterface::brainGroup->getSender().sendAddBuf(record.ownerentityid, buff->kind,
+                                                             static_cast<int>(buff->duration), static_cast<int>(buff->value));
+    BattleBufManager* buffs = owner->getBufManager();
+    if (buffs == nullptr) return;
+    const HenchmanBuff what = henchmanBuffOf(buff->kind);
+    const int ms = static_cast<int>(buff->duration * 1000.0f);
+    float value = buff->value;
+    const EntityJudge* judge = owner->m_judge;
+    if (what.scale == BuffScale::ValueTimesCurrentHp) value *= judge != nullptr ? judge->m_hp : 0.0f;
+    if (what.scale == BuffScale::ValueTimesAttack) value *= judge != nullptr ? judge->m_attack : 0.0f;
+    if (what.scale == BuffScale::ValueTimesDefence) value *= judge != nullptr ? judge->m_defence : 0.0f;
+    const int whole = static_cast<int>(value);
+    const int kind = buff->kind;
+    using Op = HenchmanBuffOp;
+    switch (what.op) {
+        case Op::Invincibility: buffs->addInvincibility(ms, kind); break;
+        case Op::SuperArmour: buffs->addSuperArrom(whole, ms, kind); break;
+        case Op::HpRecover: buffs->hpRecover(value); break;
+        case Op::HpAdd: buffs->addHPAddValue(whole, ms, kind); break;
+        case Op::AttackAdd: buffs->addAttackAddValue(whole, ms, kind); break;
+        case Op::DefenceAdd: buffs->addDefenceAddValue(whole, ms, kind); break;
+        case Op::CritMul: buffs->addCirtMul(whole, ms, kind); break;
+        case Op::Crit: buffs->addCirt(whole, ms, kind); break;
+        case Op::DamageAdd: buffs->addDamageAddValue(whole, ms, kind); break;
+        case Op::DamageSub: buffs->addDamageSubValue(whole, ms, kind); break;
+        case Op::ClearEnemyBuf: buffs->clearEnemyBuf(); break;
+        case Op::DelEnemyAttack: buffs->delEnemyAttack(value, ms, kind); break;
+        case Op::DelEnemyDefence: buffs->delEnemyDefence(value, ms, kind); break;
+        case Op::DelEnemyHit: buffs->delEnemyHit(value, ms, kind); break;
+        case Op::ClearCd: BattleBufManager::clearCD(); break;
+        case Op::ModelSize: buffs->addModleSize(value, ms, kind); break;
+        case Op::DelEnemyModelSize: buffs->delEnemyModleSize(value, ms, kind); break;
+        case Op::None: break;
     }
 }
 

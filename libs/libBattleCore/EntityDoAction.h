@@ -1,5 +1,7 @@
 #pragma once
 
+struct tagMaChaiSet;
+
 namespace fightNS {
 
 class EntityController;
@@ -39,6 +41,7 @@ private:
     void excuseRunState(const SyncActionData& record);
     void excuseSkillState(const SyncActionData& record);
     void send(int actId, int toState, int dir);
+    void giveQualityBuff(const tagMaChaiSet& row, const SyncCreateMachai& record);
 };
 
 }  // namespace fightNS

@@ -25,6 +25,8 @@ public:
     static constexpr uint64_t kOwnId = 7777;
     static constexpr uint64_t kHeroId = 100;
     static constexpr uint64_t kStartMs = 1700000000000ull;
+    // Fighters made here belong to no pool of the entity cache: freeing one only deactivates it.
+    static constexpr int kUnpooled = 2;
 
     BattleSync() {
         fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(kOwnId);
@@ -61,6 +63,7 @@ public:
         entities_.push_back(std::make_unique<fightNS::Entity>());
         fightNS::Entity& e = *entities_.back();
         e.init();
+        e.objectType = kUnpooled;
         e.m_checkWalk = 0;
         e.m_entityId = id;
         e.m_judge = judge;

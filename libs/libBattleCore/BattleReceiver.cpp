@@ -1,0 +1,172 @@
+#include "BattleReceiver.h"
+
+#include "AnimationGroup.h"
+#include "BattleBufManager.h"
+#include "BattleSyncRules.h"
+#include "BrainGroup.h"
+#include "Entity.h"
+#include "EntityController.h"
+#include "EntityDoAction.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "SyncActionData.h"
+#include "SyncCreateEntity.h"
+#include "SyncDamageData.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+
+#include "BossRaidEntityBuffNotify.pb.h"
+#include "EntityRemoveNotify.pb.h"
+#include "SyncActionDataNotify.pb.h"
+#include "SyncCallMazaiEntityNotify.pb.h"
+#include "SyncCreateEntityNotify.pb.h"
+#include "SyncDamageDataNotify.pb.h"
+
+namespace fightNS {
+namespace {
+
+constexpr const char* kTag = "cocos2d-x debug info";
+
+template <class M>
+const M* messageOf(TEvent* event) {
+    return event == nullptr ? nullptr : static_cast<const M*>(event->data);
+}
+
+// Ids and bodies stay out of the line: only what was wrong.
+void refuse(int id, const char* why) { GameDebugger::sendLog(kTag, 0, "sync %d refused: %s", id, why); }
+
+Entity* entityOf(uint64_t id) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    return manager != nullptr ? manager->getEntityById(id) : nullptr;
+}
+
+bool isOwnHero(const Entity* entity) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    return entity != nullptr && manager != nullptr && entity == manager->getPlayer();
+}
+
+bool onTeamMap() {
+    return GameServerData::getInstance()->getPlayerMyself()->getSpecialMapType() == SPECIAL_MAP_TEAM;
+}
+
+bool validState(int state) { return state >= STATE_STAND && state <= STATE_DIE; }
+
+bool hasAct(const Entity* entity, int actId) {
+    const AnimationGroup* group = entity->m_controller != nullptr ? entity->m_controller->m_animationGroup : nullptr;
+    return group != nullptr && group->getAnimationDataByActId(actId) != nullptr;
+}
+
+bool hasHitProperty(const Entity* entity, int index) {
+    const AnimationGroup* group = entity->m_controller != nullptr ? entity->m_controller->m_animationGroup : nullptr;
+    return group != nullptr && group->getHitProperSetD(index) != nullptr;
+}
+
+}  // namespace
+
+BattleReceiver::BattleReceiver(BrainGroup& brains)
+    : m_brains(brains),
+      m_listened{{18, {this, &BattleReceiver::onCreateMonsterNofity}},
+                 {441, {this, &BattleReceiver::onMazaiNotify}},
+                 {22, {this, &BattleReceiver::onRemoveEntity}},
+                 {687, {this, &BattleReceiver::onActInSceneNotify}},
+                 {695, {this, &BattleReceiver::onRaidBossEntityBuffNotify}},
+                 {697, {this, &BattleReceiver::onRaidBossEntityBuffNotify}},
+                 {439, {this, &BattleReceiver::onDamageNotify}},
+                 {685, {this, &BattleReceiver::onDamageNotify}}} {
+    for (Listened& l : m_listened) ServerTool::getInstance()->listenMsg(l.id, l.handle);
+}
+
+BattleReceiver::~BattleReceiver() {
+    for (Listened& l : m_listened) ServerTool::getInstance()->removeMsg(l.id, l.handle);
+}
+
+void BattleReceiver::onCreateMonsterNofity(TEvent* event) {
+    const auto* n = messageOf<SyncCreateEntityNotify>(event);
+    if (n == nullptr) return;
+    SyncCreateEntity record;
+    record.entityid = n->entityid();
+    record.monsterid = n->monsterid();
+    record.posx = n->posx();
+    record.posy = n->posy();
+    record.camptype = static_cast<int32_t>(n->camptype());
+    record.showtype = n->showtype();
+    record.timestamp = n->timestamp();
+    record.seed = n->seed();
+    record.hpdegree = n->hpdegree();
+    record.defencedegree = n->defencedegree();
+    record.attackdegree = n->attackdegree();
+    record.level = -1;
+    m_brains.createMonsterEntity(record);
+}
+
+void BattleReceiver::onMazaiNotify(TEvent* event) {
+    if (const auto* n = messageOf<SyncCallMazaiEntityNotify>(event)) m_brains.createMazhaiEntity(*n);
+}
+
+void BattleReceiver::onRemoveEntity(TEvent* event) {
+    const auto* n = messageOf<EntityRemoveNotify>(event);
+    if (n == nullptr) return;
+    // The manager still holds its player: freeing it would leave that pointer dangling.
+    if (isOwnHero(entityOf(n->entityid()))) {
+        refuse(22, "names the own hero");
+        return;
+    }
+    m_brains.removeEntity(n->entityid());
+}
+
+void BattleReceiver::onActInSceneNotify(TEvent* event) {
+    const auto* n = messageOf<SyncActionDataNotify>(event);
+    if (n == nullptr) return;
+    Entity* entity = entityOf(n->entityid());
+    if (entity == nullptr) return;
+    SyncActionData record;
+    record.revertProto(*n);
+    if (onTeamMap() && isOwnHero(entity)) return refuse(687, "names the own hero");
+    if (!validState(record.fromstate) || !validState(record.tostate)) return refuse(687, "state out of range");
+    if (record.tostate == STATE_SKILL && !hasAct(entity, record.actid)) return refuse(687, "act the role lacks");
+    entity->setPixPosXZ(static_cast<float>(record.pieposx), static_cast<float>(record.pieposy));
+    entity->m_doAction->syncEntityByData(record);
+}
+
+void BattleReceiver::onRaidBossEntityBuffNotify(TEvent* event) {
+    const auto* n = messageOf<BossRaidEntityBuffNotify>(event);
+    if (n == nullptr) return;
+    Entity* entity = entityOf(n->entity_id());
+    BattleBufManager* buffs = entity != nullptr ? entity->getBufManager() : nullptr;
+    if (buffs == nullptr) return;
+    const int keep = static_cast<int>(n->keep_time());
+    const int level = static_cast<int>(n->level());
+    switch (relayedBuffOf(n->buff_id())) {
+        case RelayedBuff::Invincibility: buffs->addInvincibility(keep, 1); break;
+        case RelayedBuff::SuperArmour: buffs->addSuperArrom(level, keep, 2); break;
+        case RelayedBuff::SuperArmourWithoutColour: buffs->addSuperArromNocolor(level, keep, 21); break;
+        case RelayedBuff::None: break;
+    }
+}
+
+void BattleReceiver::onDamageNotify(TEvent* event) {
+    const auto* n = messageOf<SyncDamageDataNotify>(event);
+    if (n == nullptr) return;
+    int id = 0;
+    event->getType(id);
+    Entity* sufferer = entityOf(n->sufferentityid());
+    Entity* attacker = entityOf(n->attackentityid());
+    if (sufferer == nullptr || attacker == nullptr) return;
+    SyncDamageData record;
+    record.revertProto(*n);
+    if (onTeamMap() && isOwnHero(sufferer)) return refuse(id, "names the own hero");
+    if (record.damageresult < 0) return refuse(id, "negative damage");
+    const bool bossRaid = damageApplyFor(SyncMode{0, static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getSpecialMapType())}) ==
+                          DamageApply::SetHitPoints;
+    if (!bossRaid) {
+        if (!validState(record.curstate)) return refuse(id, "state out of range");
+        if (!hasAct(sufferer, record.actid)) return refuse(id, "act the role lacks");
+        if (!hasHitProperty(attacker, record.hitproperid)) return refuse(id, "hit property the role lacks");
+    }
+    m_brains.syncDamageData(record);
+}
+
+}  // namespace fightNS

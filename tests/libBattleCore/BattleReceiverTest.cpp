@@ -1,0 +1,132 @@
+// Relayed notifications from the local game server over loopback: what the receiver applies,
+// and what it refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "AnimationGroup.h"
+#include "SyncLinkFixture.h"
+#include "ToolDataWriter.h"
+
+#include "EntityRemoveNotify.pb.h"
+#include "SyncActionDataNotify.pb.h"
+#include "SyncDamageDataNotify.pb.h"
+
+namespace {
+
+using fightNS::STATE_SKILL;
+using fightNS::STATE_STAND;
+
+constexpr uint64_t kOtherId = 200;
+constexpr int kAct = 21;
+
+class Receiving : public SyncLink {
+protected:
+    void SetUp() override {
+        SyncLink::SetUp();
+        // Both fighters' roles: act 21 and hit property 0.
+        act_ = tooldata_writer::act(kAct, "skill");
+        group_ = new fightNS::AnimationGroup();
+        group_->createAnimationDataByData(act_);
+        property_.set_name("hit");
+        group_->createHitPropers(property_);
+        for (fightNS::Entity* e : {sync_->hero_, other_}) e->m_controller->m_animationGroup = group_;
+        otherJudge_.m_hp = 500;
+        other_->m_judge = &otherJudge_;
+    }
+    void TearDown() override {
+        for (fightNS::Entity* e : {sync_->hero_, other_}) e->m_controller->m_animationGroup = nullptr;
+        other_->m_judge = nullptr;
+        SyncLink::TearDown();
+        group_->release();
+    }
+
+    static SyncActionDataNotify action(uint64_t entity, uint32_t toState, uint32_t fromState, uint32_t act) {
+        SyncActionDataNotify n;
+        n.set_entityid(entity);
+        n.set_actid(act);
+        n.set_dir(7);
+        n.set_fromstate(fromState);
+        n.set_tostate(toState);
+        n.set_pieposx(300);
+        n.set_pieposy(40);
+        n.set_timestamp(0);
+        return n;
+    }
+    static SyncDamageDataNotify damage(uint64_t sufferer, int32_t result, int32_t curState = 5, int32_t act = kAct) {
+        SyncDamageDataNotify n;
+        n.set_actid(act);
+        n.set_attackentityid(BattleSync::kHeroId);
+        n.set_sufferentityid(sufferer);
+        n.set_hitproperid(0);
+        n.set_damageresult(result);
+        n.set_stateflag(0);
+        n.mutable_hitpoint()->set_x(1);
+        n.mutable_hitpoint()->set_y(2);
+        n.set_curstate(curState);
+        n.mutable_sufferpoint()->set_x(77);
+        n.mutable_sufferpoint()->set_y(0);
+        n.mutable_sufferpoint()->set_z(33);
+        n.set_timestamp(0);
+        n.set_curframe(1);
+        return n;
+    }
+    bool atPoint(const fightNS::Entity& e, float x, float z) const { return e.getPixPosX() == x && e.getPixPosZ() == z; }
+
+    toolData::actionDataSet::ActSetD act_;
+    toolData::actionDataSet::HitRectProperSetD property_;
+    fightNS::AnimationGroup* group_ = nullptr;
+    fightNS::EntityJudge otherJudge_;
+};
+
+TEST_F(Receiving, AnActionIsPlacedThenAppliedAndOneOutOfRangeIsDropped) {
+    BattleSync::setMode(2, 2);
+    deliver(687, action(kOtherId, STATE_SKILL, STATE_STAND, kAct));
+    EXPECT_TRUE(atPoint(*other_, 300, 40));
+    EXPECT_EQ(other_->m_controller->m_skillActId, kAct);
+
+    other_->m_controller->m_skillActId = -1;
+    other_->setPixPosXZ(0, 0);
+    deliver(687, action(kOtherId, 7, STATE_STAND, kAct));            // no such state
+    deliver(687, action(kOtherId, STATE_STAND, 0, 4294967295u));      // nor this one
+    deliver(687, action(kOtherId, STATE_SKILL, STATE_STAND, 99));    // an act the role lacks
+    deliver(687, action(BattleSync::kHeroId, STATE_SKILL, STATE_STAND, kAct));  // the own hero, on a team map
+    deliver(687, action(999, STATE_SKILL, STATE_STAND, kAct));       // nobody
+    EXPECT_TRUE(atPoint(*other_, 0, 0));
+    EXPECT_EQ(other_->m_controller->m_skillActId, -1);
+    EXPECT_TRUE(atPoint(*sync_->hero_, 0, 0));
+    EXPECT_EQ(sync_->hero_->m_controller->m_skillActId, -1);
+}
+
+TEST_F(Receiving, ARemovalFreesTheFighterButNeverTheOwnHero) {
+    EntityRemoveNotify n;
+    n.set_entityid(BattleSync::kHeroId);
+    deliver(22, n);
+    EXPECT_EQ(sync_->manager_.getEntityById(BattleSync::kHeroId), sync_->hero_);
+    n.set_entityid(999);
+    deliver(22, n);
+    n.set_entityid(kOtherId);
+    deliver(22, n);
+    EXPECT_EQ(sync_->manager_.getEntityById(kOtherId), nullptr);
+    EXPECT_NE(sync_->manager_.getEntityById(BattleSync::kHeroId), nullptr);
+}
+
+TEST_F(Receiving, ADamageIsReplayedOnOrdinaryMapsAndSetsTheRemainingHpOnABossRaid) {
+    BattleSync::setMode(2, 2);
+    deliver(439, damage(kOtherId, 50));
+    EXPECT_TRUE(atPoint(*other_, 77, 33));  // placed at the suffer point before the hit plays
+    other_->setPixPosXZ(0, 0);
+    deliver(685, damage(kOtherId, -1));                 // negative damage
+    deliver(685, damage(kOtherId, 50, 9));              // no such state
+    deliver(685, damage(kOtherId, 50, 5, 99));          // an act the sufferer lacks
+    deliver(685, damage(BattleSync::kHeroId, 50));      // the own hero, on a team map
+    EXPECT_TRUE(atPoint(*other_, 0, 0));
+    EXPECT_TRUE(atPoint(*sync_->hero_, 0, 0));
+
+    BattleSync::setMode(2, 1);
+    deliver(439, damage(kOtherId, 120));  // the remaining hit points
+    EXPECT_EQ(otherJudge_.m_hp, 120.0f);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// Monsters the server announces (18) and henchmen called on a solo map, made from role files
+// and table rows written into the test's own search path.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "BattleBufManager.h"
+#include "BattleLoopFixture.h"
+#include "BattleServerData.h"
+#include "BrainGroup.h"
+#include "FightCompressData.h"
+#include "comm/ServerTimeManager.h"
+#include "game/ServerTool.h"
+
+#include "SyncCreateEntityNotify.pb.h"
+
+namespace {
+
+constexpr int kAvatar = 1;
+constexpr int kHenchman = 50;
+constexpr int kBuffBase = 900;
+
+class Creation : public BattleLoopTest {
+protected:
+    void SetUp() override {
+        BattleLoopTest::SetUp();
+        toolData::ERoleSetD role = fighterRole("mob");
+        auto& call = tooldata_writer::addAct(role, 9, "mazai");
+        tooldata_writer::addImage(call, 1, "", 1, 6, {});
+        writeRole("mob", role);
+        using table_writer::RecordBytes;
+        fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+        RecordBytes avatar(sizeof(tagAvatarResSet));
+        avatar.i32(0, kAvatar).text(4, 120, "mob");
+        load(store.m_AvatarResSet, "AvatarResSet", sizeof(tagAvatarResSet), {avatar});
+        std::vector<RecordBytes> monsters;
+        for (int kind = 1; kind <= 6; ++kind) {
+            RecordBytes m(sizeof(tagMonsterSet));
+            m.i32(0, kind).text(4, 100, "boss").i32(104, kAvatar).i32(108, 400).i32(276, kind)
+                .f32(offsetof(tagMonsterSet, modelScale), 1.5f);
+            monsters.push_back(m);
+        }
+        load(store.m_MonsterSet, "MonsterSet", sizeof(tagMonsterSet), monsters);
+        RecordBytes henchman(sizeof(tagMaChaiSet));
+        henchman.i32(0, kHenchman).text(4, 46, "helper").i32(50, kAvatar).i32(358, kBuffBase).f32(370, 0.8f);
+        load(store.m_MaChaiSet, "MaChaiSet", sizeof(tagMaChaiSet), {henchman});
+        // Quality level 4 takes row base + 1: super armour (kind 2) of 60 for 3 s.
+        RecordBytes buff(sizeof(tagMaChaiBuffSet));
+        buff.i32(0, kBuffBase + 1).i32(286, 2).f32(290, 60.0f).f32(294, 3.0f);
+        load(store.m_MaChaiBuffSet, "MaChaiBuffSet", sizeof(tagMaChaiBuffSet), {buff});
+
+        fightNS::IBattleInterface::battleSyncStruct = &pools_;
+        fightNS::IBattleInterface::brainGroup = &brains_;
+        fightNS::IBattleInterface::fightCompressData = &record_;
+        fightNS::GameServerData::getInstance()->inTown = false;
+        TMessage::getInstance()->listenMsg(614, bossHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(614, bossHandle_);
+        brains_.clear();
+        fightNS::GameServerData::getInstance()->inTown = true;
+        BattleLoopTest::TearDown();
+        fightNS::IBattleInterface::battleSyncStruct = nullptr;
+        fightNS::IBattleInterface::brainGroup = nullptr;
+        fightNS::IBattleInterface::fightCompressData = nullptr;
+    }
+
+    static SyncCreateEntityNotify notice(uint64_t id, int monster) {
+        SyncCreateEntityNotify n;
+        n.set_entityid(id);
+        n.set_monsterid(monster);
+        n.set_posx(120);
+        n.set_posy(60);
+        n.set_camptype(2);
+        n.set_showtype(0);
+        n.set_timestamp(0);
+        n.set_seed(4321);
+        n.set_hpdegree(2.0f);
+        n.set_defencedegree(1.0f);
+        n.set_attackdegree(1.0f);
+        return n;
+    }
+    void onBoss(TEvent* event) { bosses.push_back(*static_cast<int32_t*>(event->data)); }
+
+    fightNS::BattleServerData pools_;
+    fightNS::BrainGroup brains_;
+    fightNS::FightCompressData record_;
+    std::vector<int32_t> bosses;
+    TEventHandle<Creation> bossHandle_{this, &Creation::onBoss};
+};
+
+TEST_F(Creation, AnnouncedMonstersArePlacedScaledAndSeededAndNamedBossesAnnounced) {
+    const uint64_t bossId = 0x100000005ull;
+    SyncCreateEntityNotify announced = notice(bossId, 3);
+    ServerTool::getInstance()->sendMsg(18, &announced, false);
+    for (int kind : {1, 5}) {
+        SyncCreateEntityNotify n = notice(300 + kind, kind);
+        ServerTool::getInstance()->sendMsg(18, &n, false);
+    }
+    fightNS::Entity* boss = manager_->getEntityById(bossId);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getPixPosX(), 120.0f);
+    EXPECT_EQ(boss->getPixPosZ(), 60.0f);
+    EXPECT_EQ(boss->m_camp, 2);
+    EXPECT_FLOAT_EQ(boss->getModeSize(), 1.5f);
+    ASSERT_NE(boss->m_judge, nullptr);
+    EXPECT_EQ(boss->m_judge->m_hp, 800.0f);  // row HP 400 x degree 2
+    EXPECT_EQ(bosses, (std::vector<int32_t>{5}));  // only the kind-3 monster, by the low 32 bits
+    EXPECT_NE(manager_->getEntityById(301), nullptr);
+    EXPECT_NE(manager_->getEntityById(305), nullptr);
+    SyncCreateEntityNotify missing = notice(400, 77);  // no such monster row
+    ServerTool::getInstance()->sendMsg(18, &missing, false);
+    EXPECT_EQ(manager_->getEntityById(400), nullptr);
+}
+
+TEST_F(Creation, TwoBrainGroupsFedTheSameNoticeMakeMonstersThatDrawAlike) {
+    fightNS::BrainGroup second;
+    SyncCreateEntityNotify n = notice(700, 1);
+    fightNS::SyncCreateEntity a, b, c;
+    for (auto* r : {&a, &b, &c}) {
+        r->entityid = n.entityid();
+        r->monsterid = n.monsterid();
+        r->seed = n.seed();
+        r->hpdegree = r->attackdegree = r->defencedegree = 1.0f;
+    }
+    b.entityid = 701;
+    c.entityid = 702;
+    c.seed = 99;
+    fightNS::Entity* first = brains_.createMonsterEntity(a);
+    fightNS::Entity* other = second.createMonsterEntity(b);
+    fightNS::Entity* third = second.createMonsterEntity(c);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(third, nullptr);
+    // Both follow the generator's sequence from the notice's seed; another seed its own.
+    ReferenceRand alike(4321), apart(99);
+    for (int i = 0; i < 5; ++i) {
+        const double expected = alike.next();
+        EXPECT_DOUBLE_EQ(first->m_judge->m_rand.getRand(), expected) << i;
+        EXPECT_DOUBLE_EQ(other->m_judge->m_rand.getRand(), expected) << i;
+        EXPECT_DOUBLE_EQ(third->m_judge->m_rand.getRand(), apart.next()) << i;
+    }
+}
+
+TEST_F(Creation, AHenchmanCalledOnASoloMapAppearsAtTheNextPassBuffsItsOwnerAndLeavesAfterItsAct) {
+    fightNS::Entity* owner = manager_->CreateMonster(1, rolePath("mob"), 1, 100, false, nullptr);
+    ASSERT_NE(owner, nullptr);
+    owner->setPixPosXZ(200, 50);
+    brains_.getSender().sendCallMazai(kHenchman, 1, 2, 4, 10, 555, 30, 100);
+    EXPECT_EQ(manager_->getEntityById(555), nullptr);  // queued, not yet made
+    EXPECT_EQ(brains_.getQueuedMazaiCount(), 1u);
+    manager_->onEnterFrame(1.0f / 60);
+    fightNS::Entity* henchman = manager_->getEntityById(555);
+    ASSERT_NE(henchman, nullptr);
+    EXPECT_EQ(henchman->getPixPosX(), 200.0f);
+    EXPECT_FLOAT_EQ(henchman->getModeSize(), 0.8f);
+    EXPECT_EQ(henchman->getActName(), "mazai");
+    ASSERT_NE(owner->getBufManager(), nullptr);
+    EXPECT_NE(owner->getBufManager()->getBattleBuf(2), nullptr);
+    // The buff is noted in the fight record: kind 2, 3 s, value 60.
+    ASSERT_EQ(record_.getRecord().fightactioninfos_size(), 1);
+    for (int i = 0; i < 20 && manager_->getEntityById(555) != nullptr; ++i) manager_->onEnterFrame(1.0f / 60);
+    EXPECT_EQ(manager_->getEntityById(555), nullptr);
+}
+
+TEST_F(Creation, AHenchmanCallWithoutItsRowsIsDroppedWithALogLine) {
+    fightNS::Entity* owner = manager_->CreateMonster(1, rolePath("mob"), 1, 100, false, nullptr);
+    ASSERT_NE(owner, nullptr);
+    brains_.getSender().sendCallMazai(kHenchman + 1, 1, 2, 4, 10, 556, 30, 100);
+    ::testing::internal::CaptureStderr();
+    manager_->onEnterFrame(1.0f / 60);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Assert failed: can't find tagAvatarResSet int BrainGroup::createEntity"), std::string::npos) << err;
+    EXPECT_EQ(manager_->getEntityById(556), nullptr);
+    EXPECT_EQ(brains_.getQueuedMazaiCount(), 0u);
+}
+
+}  // namespace
