@@ -1,8 +1,18 @@
 #include "modules/battle/BattleMediatorManager.h"
 
+#include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+
 namespace fightNS {
 
-// The screens of this factory are added with their features; until then it knows no number.
-CMediator* BattleMediatorManager::createMediator(unsigned int) { return nullptr; }
+// The screens of this factory are added with their features.
+CMediator* BattleMediatorManager::createMediator(unsigned int id) {
+    switch (id) {
+        case 0: return new BattleSceneMediator();
+        case 10:
+        case 48: return new CommonTipsWindowMediator();
+        default: return nullptr;
+    }
+}
 
 }  // namespace fightNS

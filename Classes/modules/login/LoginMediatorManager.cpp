@@ -1,5 +1,6 @@
 #include "modules/login/LoginMediatorManager.h"
 
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/login/DecompressMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
@@ -8,6 +9,8 @@ namespace fightNS {
 CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
+        case 6:
+        case 15: return new CommonTipsWindowMediator();
         case 14: return new DecompressMediator();
         default: return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "modules/newbie/NewBieManager.h"
 
+#include "modules/common/EnableTouch.h"
+
 #include "MapBehaviorManager.h"
 
 namespace fightNS {
@@ -10,5 +12,7 @@ void NewBieManager::onAIFinish() {
     m_mapAI = nullptr;
     delete running;
 }
+
+void NewBieManager::exitCurGuide() { EnableTouch::getInstance()->Enable(); }
 
 }  // namespace fightNS

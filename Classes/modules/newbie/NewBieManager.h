@@ -15,6 +15,9 @@ public:
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
     // may be the caller.
     void onAIFinish();
+    // Leaves the current guide (the player confirmed the guide's exit dialog): the touch
+    // blocker a guide may have put up goes. The guide's steps come with the main city.
+    void exitCurGuide();
 
     MapBehaviorManager* m_mapAI = nullptr;
 };

@@ -1,8 +1,22 @@
 #include "modules/tower/TowerMediatorManager.h"
 
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/newbie/Guide8Mediator.h"
+#include "modules/tower/ui/LevelupUIMediator.h"
+#include "modules/tower/ui/MainCityUIMediator.h"
+
 namespace fightNS {
 
-// The screens of this factory are added with their features; until then it knows no number.
-CMediator* TowerMediatorManager::createMediator(unsigned int) { return nullptr; }
+// The screens of this factory are added with their features.
+CMediator* TowerMediatorManager::createMediator(unsigned int id) {
+    switch (id) {
+        case 0: return new MainCityUIMediator();
+        case 42:
+        case 160: return new CommonTipsWindowMediator();
+        case 63: return new Guide8Mediator();
+        case 137: return new LevelupUIMediator();
+        default: return nullptr;
+    }
+}
 
 }  // namespace fightNS

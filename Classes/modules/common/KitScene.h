@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The node of the scene the scene manager runs, the parent of guide overlays and of the
+// waiting indicator; the director's running scene while the manager has built none.
+cocos2d::Node* currentSceneNode();
+
+}  // namespace fightNS
+
+class GUILayer;
+
+namespace fightNS {
+
+// Places a full-window layout view so that its centre sits at the centre of the visible area,
+// in its parent's space.
+void centreView(GUILayer* view, cocos2d::Node* parent);
+
+// A table text with the first "%s" or "%d" of it replaced by `value`; the text itself is
+// never used as a format, since it comes from a data file.
+std::string formatTableText(const char* text, const std::string& value);
+
+}  // namespace fightNS

@@ -1,0 +1,24 @@
+#pragma once
+
+class GUILayer;
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The waiting indicator shown while a request is outstanding: one view at a time
+// ("ui/CommonRes/Loading1.ccbi", z order 10000, centred, timeline "loopAni"), on the given
+// parent or the current scene. Main thread only.
+class WaitUtil {
+public:
+    // A second start only restarts the timeline. Touches reach the controls below unless
+    // `swallow` is set.
+    static void startWaiting(bool swallow, cocos2d::Node* parent);
+    // Nothing when none is shown.
+    static void stopWaiting();
+
+    static GUILayer* _layer;
+};
+
+}  // namespace fightNS
