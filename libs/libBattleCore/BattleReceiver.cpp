@@ -11,6 +11,14 @@
 #include "IBattleInterface.h"
 #include "SyncActionData.h"
 #include "SyncCreateEntity.h"
+#include "SyncCreateRole.h"
+#include "FightCompressData.h"
+#include "EntityJudge.h"
+#include "comm/TMessage.h"
+#include "game/GameSetting.h"
+#include "game/PlayerOthers.h"
+#include "game/st_OtherPlayerInfo.h"
+#include "inc/GameConfigData.h"
 #include "SyncDamageData.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
@@ -29,6 +37,8 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
+// Players entering are shown while no more than this many are.
+constexpr int kMostShown = 30;
 
 template <class M>
 const M* messageOf(TEvent* event) {
@@ -75,12 +85,88 @@ BattleReceiver::BattleReceiver(BrainGroup& brains)
                  {695, {this, &BattleReceiver::onRaidBossEntityBuffNotify}},
                  {697, {this, &BattleReceiver::onRaidBossEntityBuffNotify}},
                  {439, {this, &BattleReceiver::onDamageNotify}},
-                 {685, {this, &BattleReceiver::onDamageNotify}}} {
+                 {685, {this, &BattleReceiver::onDamageNotify}}},
+      m_local{{300, {this, &BattleReceiver::onSceneLoaded}},
+              {602, {this, &BattleReceiver::onSceneAddPlayerNotify}},
+              {603, {this, &BattleReceiver::onSceneRemovePlayerNotify}}} {
     for (Listened& l : m_listened) ServerTool::getInstance()->listenMsg(l.id, l.handle);
+    for (Listened& l : m_local) TMessage::getInstance()->listenMsg(l.id, l.handle);
 }
 
 BattleReceiver::~BattleReceiver() {
     for (Listened& l : m_listened) ServerTool::getInstance()->removeMsg(l.id, l.handle);
+    for (Listened& l : m_local) TMessage::getInstance()->removeMsg(l.id, l.handle);
+}
+
+Entity* BattleReceiver::createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo) {
+    if (playerInfo == nullptr) return nullptr;
+    if (Entity* existing = entityOf(playerInfo->getId())) return existing;
+    SyncCreateRole record;
+    record.entityid = playerInfo->getId();
+    record.job = static_cast<int32_t>(playerInfo->getJob());
+    record.camptype = playerInfo->getCampType();
+    record.avatarid = static_cast<int32_t>(playerInfo->getAvatarId());
+    record.posx = static_cast<int32_t>(playerInfo->getPosX());
+    record.posy = static_cast<int32_t>(playerInfo->getPosY());
+    record.timestamp = 0;
+    GameDebugger::sendLog(kTag, 0, "%s %d,entityId:%llu avatarId = %d", __FUNCTION__, __LINE__,
+                          static_cast<unsigned long long>(record.entityid), record.avatarid);
+    if (!GameServerData::getInstance()->inTown && IBattleInterface::fightCompressData != nullptr)
+        IBattleInterface::fightCompressData->createRole(record);
+    return m_brains.createRoleEntity(record);
+}
+
+void BattleReceiver::onSceneLoaded(TEvent*) {
+    GameServerData* hub = GameServerData::getInstance();
+    PlayerMyself* me = hub->getPlayerMyself();
+    if (me->getSceneId() == 0) return;
+    const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+    if (map == nullptr) {
+        // Tables arrive by update: a scene without its row creates nothing.
+        GameDebugger::sendLog(kTag, 0, "scene %u has no map row", me->getSceneId());
+        return;
+    }
+    // Arriving in town from a battle or the debt collection: the second birth point.
+    const bool first = !hub->inTown || hub->wasInTown;
+    me->setPosX(static_cast<float>(map->spawn[first ? 0 : 2]));
+    me->setPosY(static_cast<float>(map->spawn[first ? 1 : 3]));
+    Entity* hero = createRoleByPlayerInfo(me);
+    if (map->type == 4 && hero != nullptr && hero->m_judge != nullptr) {
+        const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(39);
+        if (row != nullptr) {
+            hero->m_judge->m_maxHp *= row->floatValue(2);  // the third word, counting the id
+            hero->m_judge->m_hp = hero->m_judge->m_maxHp;
+        }
+    }
+    if (map->type == kWorldBossMapType && hero != nullptr && hero->getBufManager() != nullptr)
+        hero->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    if (GameSetting::getInstance()->isHidePlayer() && hub->inTown) return;
+    for (const auto& [id, player] : hub->getPlayerOthers()->getAllPlayers()) {
+        Entity* other = createRoleByPlayerInfo(player);
+        if (map->type == kWorldBossMapType && other != nullptr && other->getBufManager() != nullptr)
+            other->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    }
+}
+
+void BattleReceiver::onSceneAddPlayerNotify(TEvent* event) {
+    auto* player = event != nullptr ? static_cast<st_OtherPlayerInfo*>(event->data) : nullptr;
+    if (player == nullptr) return;
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+    if (GameSetting::getInstance()->isHidePlayer() || (map != nullptr && map->type == 1) || m_otherShowCount > kMostShown)
+        return;
+    Entity* entity = createRoleByPlayerInfo(player);
+    if (entity != nullptr && map != nullptr && map->type == kWorldBossMapType && entity->getBufManager() != nullptr)
+        entity->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    ++m_otherShowCount;
+}
+
+void BattleReceiver::onSceneRemovePlayerNotify(TEvent* event) {
+    auto* player = event != nullptr ? static_cast<st_OtherPlayerInfo*>(event->data) : nullptr;
+    if (m_otherShowCount > 0) --m_otherShowCount;
+    if (player == nullptr) return;
+    m_brains.removeEntity(player->getId());
+    if (player->m_petEntityId != 0) m_brains.removeEntity(player->m_petEntityId);
 }
 
 void BattleReceiver::onCreateMonsterNofity(TEvent* event) {

@@ -6,6 +6,8 @@ class TEvent;
 namespace fightNS {
 
 class BrainGroup;
+class Entity;
+struct st_OtherPlayerInfo;
 
 // Turns the server's battle notifications into brain-group work: created monsters (18),
 // henchman calls (441), removed entities (22), other clients' actions (687), boss buffs
@@ -24,6 +26,14 @@ public:
     void reset() { m_otherShowCount = 0; }
     int getOtherShowCount() const { return m_otherShowCount; }
 
+    // The own hero and the players of the scene, once its resources are loaded (local 300).
+    void onSceneLoaded(TEvent* event);
+    // A player entered (602, data: its record) while at most 30 are shown; a player left (603).
+    void onSceneAddPlayerNotify(TEvent* event);
+    void onSceneRemovePlayerNotify(TEvent* event);
+    // The entity of the player's id, made from its record when absent.
+    Entity* createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo);
+
     void onCreateMonsterNofity(TEvent* event);
     void onMazaiNotify(TEvent* event);
     void onRemoveEntity(TEvent* event);
@@ -40,6 +50,7 @@ private:
     BrainGroup& m_brains;
     int m_otherShowCount = 0;
     Listened m_listened[8];
+    Listened m_local[3];
 };
 
 }  // namespace fightNS

@@ -15,6 +15,10 @@
 #include "EntityMonster.h"
 #include "RootInner.h"
 #include "SyncCreateEntity.h"
+#include "SyncCreateRole.h"
+#include "game/PlayerMyself.h"
+#include "game/PlayerOthers.h"
+#include "game/st_OtherPlayerInfo.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
@@ -147,6 +151,48 @@ Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
                 break;
         }
     }
+    return entity;
+}
+
+Entity* BrainGroup::createRoleEntity(const SyncCreateRole& record) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return nullptr;
+    if (Entity* existing = manager->getEntityById(record.entityid)) return existing;
+    const tagAvatarResSet* avatar = GameConfigData::getInstance()->m_AvatarResSet.getDataById(record.avatarid);
+    if (avatar == nullptr) return nullptr;
+    const std::string path = std::string("role/") + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+    GameServerData* hub = GameServerData::getInstance();
+    PlayerMyself* me = hub->getPlayerMyself();
+    const bool own = record.entityid == me->getId();
+    Entity* entity = manager->CreateMonster(record.job, path, record.camptype, record.entityid, !own && hub->inTown, nullptr);
+    if (entity == nullptr) return nullptr;
+    auto* fighter = dynamic_cast<EntityMonster*>(entity);
+    st_OtherPlayerInfo* info = own ? static_cast<st_OtherPlayerInfo*>(me) : hub->getPlayerOthers()->getPlayer(record.entityid);
+    if (info != nullptr) {
+        if (fighter != nullptr) {
+            fighter->setDisplayName(info->getName(), own ? cocos2d::Color3B(0, 255, 0) : cocos2d::Color3B(255, 255, 255));
+            fighter->displayNameEnable(true);
+            fighter->setTitle(static_cast<int>(info->getTitleId()));
+            fighter->setDisplayVip(static_cast<int>(info->getMyselfVipLevel()));
+            if (!own && !hub->inTown) {
+                const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+                const bool arenaLike = map != nullptr && map->type == 4;
+                fighter->hpEnable(!arenaLike);
+                if (!arenaLike) fighter->setHP(100, 100);
+            }
+        }
+        if (entity->m_judge != nullptr) entity->m_judge->initByPlayerOtherInfo(info);
+        entity->m_camp = info->getCampType();
+    }
+    if (own) {
+        manager->attachPlayer(entity);
+    } else {
+        if (entity->m_camp == 2) entity->turnFaceRight(false);
+        manager->listenMonsterDie(entity);
+    }
+    if (entity->m_layer != nullptr && entity->getHolder()->getParent() == nullptr) entity->m_layer->addChild(entity->getHolder());
+    entity->setPixPosXZ(static_cast<float>(record.posx), static_cast<float>(record.posy));
+    entity->getHolder()->setVisible(!hub->hideCityRoles);
     return entity;
 }
 

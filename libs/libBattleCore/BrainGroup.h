@@ -14,6 +14,7 @@ namespace fightNS {
 class Entity;
 struct SyncActionData;
 struct SyncCreateEntity;
+struct SyncCreateRole;
 struct SyncCreateMachai;
 struct SyncDamageData;
 
@@ -39,6 +40,9 @@ public:
     // A monster of the record's row, placed, with its judge seeded by the record; null (with a
     // log line) when the row or its avatar is missing or the role cannot be loaded.
     Entity* createMonsterEntity(const SyncCreateEntity& record);
+    // A player's role (another player's, or the own hero, which becomes the entity manager's
+    // player); an existing entity of the id is returned; null without an avatar row.
+    Entity* createRoleEntity(const SyncCreateRole& record);
     void removeEntity(uint64_t id);
     // A called henchman leaves when its act "mazai" ends.
     void listenMachaiActEnd(Entity* henchman);

@@ -10,7 +10,9 @@
 #include "BrainGroup.h"
 #include "FightCompressData.h"
 #include "comm/ServerTimeManager.h"
+#include "AttrIdDefine.h"
 #include "game/ServerTool.h"
+#include "game/st_OtherPlayerInfo.h"
 
 #include "SyncCreateEntityNotify.pb.h"
 
@@ -173,6 +175,87 @@ TEST_F(Creation, AHenchmanCallWithoutItsRowsIsDroppedWithALogLine) {
     EXPECT_NE(err.find("Assert failed: can't find tagAvatarResSet int BrainGroup::createEntity"), std::string::npos) << err;
     EXPECT_EQ(manager_->getEntityById(556), nullptr);
     EXPECT_EQ(brains_.getQueuedMazaiCount(), 0u);
+}
+
+// The own hero and the other players of the scene: map 10 (an ordinary stage, birth points
+// (11, 12) and (21, 22)) and map 5 (a boss raid).
+class Players : public Creation {
+protected:
+    void SetUp() override {
+        Creation::SetUp();
+        using table_writer::RecordBytes;
+        std::vector<RecordBytes> maps;
+        for (auto [id, type] : {std::pair{10, 1}, std::pair{5, 5}, std::pair{12, 2}}) {
+            RecordBytes m(sizeof(tagMapSet));
+            m.i32(0, id).i32(4, type).i32(180, 11).i32(184, 12).i32(188, 21).i32(192, 22);
+            maps.push_back(m);
+        }
+        load(fightNS::GameConfigData::getInstance()->m_MapSet, "MapSet", sizeof(tagMapSet), maps);
+        me()->setAttr(fightNS::ATTR_AVATAR_ID, kAvatar);
+        me()->setAttr(fightNS::ATTR_JOB, 1);
+    }
+    void TearDown() override {
+        me()->setAttr(fightNS::ATTR_SCENE_ID, 0);
+        fightNS::GameServerData::getInstance()->wasInTown = true;
+        for (auto& p : players_) TMessage::getInstance()->sendMsg(603, p.get(), false);
+        Creation::TearDown();
+    }
+    static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+    void enterScene(int sceneId) {
+        me()->setAttr(fightNS::ATTR_SCENE_ID, sceneId);
+        TMessage::getInstance()->sendMsg(300, nullptr, false);
+    }
+    fightNS::st_OtherPlayerInfo* player(uint64_t id) {
+        players_.push_back(std::make_unique<fightNS::st_OtherPlayerInfo>());
+        players_.back()->setId(id);
+        players_.back()->setAttr(fightNS::ATTR_AVATAR_ID, kAvatar);
+        players_.back()->setAttr(fightNS::ATTR_JOB, 2);
+        return players_.back().get();
+    }
+    std::vector<std::unique_ptr<fightNS::st_OtherPlayerInfo>> players_;
+};
+
+TEST_F(Players, TheHeroIsBornAtTheFirstPointInABattleAndAtTheSecondBackInTown) {
+    enterScene(10);
+    fightNS::Entity* hero = manager_->getPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getEntityId(), kOwnId);
+    EXPECT_EQ(hero->getPixPosX(), 11.0f);
+    EXPECT_EQ(hero->getPixPosZ(), 12.0f);
+    manager_->clear();
+    fightNS::GameServerData::getInstance()->inTown = true;
+    fightNS::GameServerData::getInstance()->wasInTown = false;  // back from a battle
+    enterScene(10);
+    ASSERT_NE(manager_->getPlayer(), nullptr);
+    EXPECT_EQ(manager_->getPlayer()->getPixPosX(), 21.0f);
+    EXPECT_EQ(manager_->getPlayer()->getPixPosZ(), 22.0f);
+}
+
+TEST_F(Players, OnABossRaidTheHeroGetsSuperArmourWithoutColourAndASceneWithoutRowMakesNothing) {
+    enterScene(5);
+    ASSERT_NE(manager_->getPlayer(), nullptr);
+    ASSERT_NE(manager_->getPlayer()->getBufManager(), nullptr);
+    EXPECT_NE(manager_->getPlayer()->getBufManager()->getBattleBuf(21), nullptr);
+    manager_->clear();
+    manager_->deathPlayer();
+    ::testing::internal::CaptureStderr();
+    enterScene(99);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("scene 99 has no map row"), std::string::npos) << err;
+    EXPECT_EQ(manager_->getPlayer(), nullptr);
+}
+
+TEST_F(Players, PlayersEnteringAreShownWhileAtMostThirtyAreAndTheNextAfterOneLeaves) {
+    me()->setAttr(fightNS::ATTR_SCENE_ID, 12);
+    for (uint64_t id = 1; id <= 32; ++id) TMessage::getInstance()->sendMsg(602, player(20000 + id), false);
+    // Shown while the count was at most 30: the 1st to the 31st.
+    EXPECT_NE(manager_->getEntityById(20031), nullptr);
+    EXPECT_EQ(manager_->getEntityById(20032), nullptr);
+    EXPECT_EQ(brains_.getReceiver().getOtherShowCount(), 31);
+    TMessage::getInstance()->sendMsg(603, players_[0].get(), false);
+    EXPECT_EQ(manager_->getEntityById(20001), nullptr);
+    TMessage::getInstance()->sendMsg(602, player(20033), false);
+    EXPECT_NE(manager_->getEntityById(20033), nullptr);
 }
 
 }  // namespace
