@@ -78,7 +78,7 @@ TEST_F(MonsterAiRunner, ANameTheFileLacksStartsNothingButLeavesTheAiActive) {
 
 TEST_F(MonsterAiRunner, ATreeNamingAnUnbuiltIdIsRefused) {
     auto* root = addTree("unbuilt");
-    addAction(root, 100011);  // a command node, not registered yet
+    addAction(root, 102877);  // calling monsters: not registered yet
     TestAI& ai = aiOf(fighter(200, 200));
     ai.runAI("unbuilt");
     EXPECT_EQ(ai.getExcuseNode().getRoot(), nullptr);

@@ -43,11 +43,35 @@ int roleAttackDis(const Entity* fighter) {
     return group != nullptr ? group->m_config.attackdis : 0;
 }
 
-bool onSharedMap() {
+int currentMapType() {
     const int sceneId = static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getSceneId());
     const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(sceneId);
-    return map != nullptr && (map->type == kWorldBossMap || map->type == kTeamCopyMap);
+    return map != nullptr ? map->type : 0;
 }
+
+bool onSharedMap() {
+    const int type = currentMapType();
+    return type == kWorldBossMap || type == kTeamCopyMap;
+}
+
+int commandActFor(const Entity* fighter, int number) {
+    constexpr int kKeyProfiles = 10;
+    const AnimationGroup* group = fighter->getAnimationGroup();
+    if (group == nullptr || number < 0 || number >= kKeyProfiles) return -1;
+    const int mask = static_keyCheck_Profile_Defines[number];
+    const auto it = group->m_commands.find(mask);
+    if (mask == 0 || it == group->m_commands.end() || it->second == nullptr) return -1;
+    return it->second->actidx;
+}
+
+AnimationAct* actOf(const Entity* fighter, int actId) {
+    const AnimationGroup* group = fighter->getAnimationGroup();
+    return group != nullptr ? group->getAnimationDataByActId(actId) : nullptr;
+}
+
+bool isDownAct(const std::string& act) { return act == "lie" || act == "get_up" || act == "air_hurt_land"; }
+
+void reportWhether(BehaviorAction& node, bool holds) { node.endWith(holds ? BNodeState::Success : BNodeState::Failure); }
 
 void runByDir(Entity* fighter, int dir) {
     if (fighter->getStateName() != STATE_RUN) fighter->changeState(STATE_RUN);
