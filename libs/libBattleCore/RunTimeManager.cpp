@@ -5,6 +5,7 @@
 #include "ColorBlendMode.h"
 #include "ObjectAngleRunTime.h"
 #include "PauseRuntime.h"
+#include "RemainShadowRunTime.h"
 #include "ShakeEffectRunTime.h"
 #include "SizeRunTime.h"
 
@@ -17,6 +18,7 @@ ObjectPool<ObjectAngleRunTime>* Angle_ObjectPool = nullptr;
 ObjectPool<ColorBlendMode>* Color_ObjectPool = nullptr;
 ObjectPool<CameraRuntime>* Camera_ObjectPool = nullptr;
 ObjectPool<PauseRuntime>* Pause_ObjectPool = nullptr;
+ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool = nullptr;
 
 namespace {
 
@@ -40,6 +42,7 @@ RunTimeManager::RunTimeManager(EntityController* controller) : m_controller(cont
     Color_ObjectPool = new ObjectPool<ColorBlendMode>();
     Camera_ObjectPool = new ObjectPool<CameraRuntime>();
     Pause_ObjectPool = new ObjectPool<PauseRuntime>();
+    RemainShaow_ObjectPool = new ObjectPool<RemainShadowRunTime>();
 }
 
 RunTimeManager::~RunTimeManager() { reset(); }
@@ -58,6 +61,9 @@ void RunTimeManager::addPauseFrame(EntityAction* set, float rate) {
 }
 void RunTimeManager::addColorBlend(EntityAction* set, float rate) {
     start(m_runTimes, Color_ObjectPool, m_controller, set, rate);
+}
+void RunTimeManager::addRemainShadow(EntityAction* set, float rate) {
+    start(m_runTimes, RemainShaow_ObjectPool, m_controller, set, rate);
 }
 void RunTimeManager::addCameraFrame(EntityAction* set, float rate) {
     start(m_runTimes, Camera_ObjectPool, m_controller, set, rate);
@@ -98,6 +104,9 @@ void RunTimeManager::freeRunTime(EntityRunTime* runTime) {
     case EntityRunTime::kAngle: Angle_ObjectPool->freeObject(static_cast<ObjectAngleRunTime*>(runTime)); return;
     case EntityRunTime::kColor: Color_ObjectPool->freeObject(static_cast<ColorBlendMode*>(runTime)); return;
     case EntityRunTime::kCamera: Camera_ObjectPool->freeObject(static_cast<CameraRuntime*>(runTime)); return;
+    case EntityRunTime::kRemainShadow:
+        RemainShaow_ObjectPool->freeObject(static_cast<RemainShadowRunTime*>(runTime));
+        return;
     case EntityRunTime::kPause: Pause_ObjectPool->freeObject(static_cast<PauseRuntime*>(runTime)); return;
     default: return;
     }

@@ -13,6 +13,7 @@ class EntityController;
 class EntityRunTime;
 class ObjectAngleRunTime;
 class PauseRuntime;
+class RemainShadowRunTime;
 class ShakeEffectRunTime;
 class SizeRunTime;
 
@@ -24,6 +25,7 @@ extern ObjectPool<ObjectAngleRunTime>* Angle_ObjectPool;
 extern ObjectPool<ColorBlendMode>* Color_ObjectPool;
 extern ObjectPool<CameraRuntime>* Camera_ObjectPool;
 extern ObjectPool<PauseRuntime>* Pause_ObjectPool;
+extern ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool;
 
 // The timed effects of one entity's current act: each entry handed over starts a run-time of
 // its kind, and every logic step runs them in start order until each reports that it is done.
@@ -40,8 +42,7 @@ public:
     void addObjectSize(EntityAction* set, float rate);
     void addPauseFrame(EntityAction* set, float rate);
     void addColorBlend(EntityAction* set, float rate);
-    // After-images are not made yet: the entry is ignored.
-    void addRemainShadow(EntityAction*, float) {}
+    void addRemainShadow(EntityAction* set, float rate);
     // 1 (and nothing started) while a shake of this manager runs.
     int addScreenShake(EntityAction* set, float rate);
     void addCameraFrame(EntityAction* set, float rate);
