@@ -8,6 +8,7 @@
 
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
+#include "SampleKitData.h"
 #include "SampleBehaviorData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
@@ -70,7 +71,10 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     const size_t chinese = sizeof(tagChinese);
     if (!writeTable(root, "Chinese", chinese,
-                    {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 196, 4, 150, "中")}, error))
+                    {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
+                     text(chinese, 196, 4, 150, "中"), text(chinese, 217, 4, 150, "购买更多次数"),
+                     text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
+                     text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？")}, error))
         return false;
 
     const size_t tips = sizeof(tagLoadingTipsSet);
@@ -225,7 +229,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
-           writeSampleBattleData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
+           writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            copyFiles(root, error);
 }
 

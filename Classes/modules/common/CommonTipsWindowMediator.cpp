@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
@@ -175,6 +176,24 @@ void CommonTipsWindowMediator::fillVipBox(int state) {
     const char* shown = state == 1 ? "buy" : state == 0 ? "recharge" : "getNow";
     setLabel("label", chinese(state == 1 ? 217 : state == 0 ? 218 : 290));
     if (cocos2d::Node* n = node(shown)) n->setVisible(true);
+}
+
+void CommonTipsWindowMediator::fillGemBox(int position, int slotIndex) {
+    BagItems* bag = GameServerData::getInstance()->getBagItems();
+    if (position < 0 || position >= BagItems::kWornSlots) return;
+    const gemSlot& slots = bag->getGemSlot(position);
+    const size_t at = static_cast<size_t>(slotIndex);
+    if (slotIndex < 0 || at >= slots.hole.size() || at >= slots.level.size()) return;
+    GameConfigData* tables = GameConfigData::getInstance();
+    const tagJewelrySlotSet* gem =
+        tables->m_JewelrySlotSet.getDataByPositionSlotAndQuality(position + 1, slots.hole[at] + 1, slots.level[at]);
+    if (!gem) return;
+    setLabel("name", gem->name);
+    setCount("levelNum", "%d", static_cast<int>(gem->openLevel));
+    setCount("coin_num", "x%d", static_cast<int>(gem->activateGold));
+    const tagItemAttrSet* item = tables->m_ItemAttrSet.getDataById(gem->activateItem);
+    setLabel("label3", item ? item->name : "");
+    setCount("itemNum", "x%d", gem->activateCount);
 }
 
 void CommonTipsWindowMediator::changeBtnLabel(const char* parentName, const char* labelName) {

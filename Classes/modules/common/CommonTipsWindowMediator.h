@@ -169,6 +169,14 @@ public:
         listen("onNextClicik", next);
         setVisible(true);
     }
+    // A gem slot of an equipment position (from 0): the slot kind and quality the bag keeps
+    // for it name the gem record shown.
+    template <class T>
+    void bindDataGem(int position, int slotIndex, TEventHandle<T>* certain, typename NoDeduce<T>::type* cancel) {
+        beginBind("ui/EquipStrengthen/JewelInterfacetips1.ccbi");
+        fillGemBox(position, slotIndex);
+        listenTwo(certain, cancel);
+    }
     template <class T>
     void bindPetBossWanted(int times, int a, int b, int c, TEventHandle<T>* certain) {
         beginBind("ui/CopyActivites/ChongwuTips2.ccbi");
@@ -225,6 +233,7 @@ private:
     void fillTreasureBox(int itemId, const char* iconFrame);
     void fillWingBox(const char* materialText, int diamonds, int times);
     void fillVipBox(int state);
+    void fillGemBox(int position, int slotIndex);
 
     template <class T>
     void listen(const char* event, TEventHandle<T>* handler) {

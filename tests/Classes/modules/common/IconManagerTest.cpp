@@ -310,3 +310,53 @@ TEST_F(ItemCellTest, AMissingRecordLeavesTheCellAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every row of the sample data's kit tables names a frame of the sample sheets.
+TEST_F(IconTest, SampleRowsNameFramesOfTheSampleSheets) {
+    const std::string dir = build_ + "/sample_data/excelData/";
+    auto items = t.m_ItemAttrSet;
+    auto equips = t.m_EquipAttrSet;
+    auto rings = t.m_JewelrySet;
+    auto titles = t.m_PlayerTitleSet;
+    auto pets = t.m_PetItemSet;
+    auto hats = t.m_FashionItemSet;
+    auto henchEquips = t.m_MaChaiEquipSet;
+    auto stones = t.m_MinggeSet;
+    ASSERT_EQ(t.m_ItemAttrSet.loadData((dir + "ItemAttrSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_EquipAttrSet.loadData((dir + "EquipAttrSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_JewelrySet.loadData((dir + "JewelrySet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_PlayerTitleSet.loadData((dir + "PlayerTitleSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_PetItemSet.loadData((dir + "PetItemSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_FashionItemSet.loadData((dir + "FashionItemSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_MaChaiEquipSet.loadData((dir + "MaChaiEquipSet.bin").c_str()), 0);
+    ASSERT_EQ(t.m_MinggeSet.loadData((dir + "MinggeSet.bin").c_str()), 0);
+    KitLog log;
+    const struct {
+        uint64_t id;
+        const char* frame;
+    } rows[] = {{89999, "item_potion.png"},   {70010, "item_fragment.png"},  {70011, "item_scroll.png"},
+                {70030, "item_box.png"},      {91000, "item_gem.png"},       {10001, "equip_sword.png"},
+                {60001, "ornament_ring.png"}, {59001, "title_hero.png"},     {105001, "pet_bone.png"},
+                {3000000, "item_fashion.png"}, {92001, "hequip_blade.png"}, {92002, "hequip_piece.png"},
+                {8001, "stone_red_00.png"}};
+    for (const auto& r : rows) {
+        cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameById(r.id);
+        EXPECT_NE(frame, named(kBlank)) << r.id;
+        EXPECT_EQ(frame, named(r.frame)) << r.id;
+        const bool named_kind = IconManager::kindOf(r.id) != ItemIdRange::Title && IconManager::kindOf(r.id) != ItemIdRange::Gem;
+        EXPECT_EQ(std::string(IconManager::getInstance()->getItemNameById(r.id)).empty(), !named_kind) << r.id;
+    }
+    EXPECT_TRUE(log.under("RES").empty());
+    t.m_ItemAttrSet = items;
+    t.m_EquipAttrSet = equips;
+    t.m_JewelrySet = rings;
+    t.m_PlayerTitleSet = titles;
+    t.m_PetItemSet = pets;
+    t.m_FashionItemSet = hats;
+    t.m_MaChaiEquipSet = henchEquips;
+    t.m_MinggeSet = stones;
+}
+
+}  // namespace

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "JewelryHoleListAnswer.pb.h"
+#include "TableFileWriter.h"
 #include "comm/TMessage.h"
+#include "game/GameServerData.h"
+#include "game/ServerTool.h"
+#include "inc/ResJewelryMapTempete.h"
+#include "modules/common/PressRule.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -408,6 +414,63 @@ TEST_F(DialogTest, SetVisibleFalseReleasesTheOrdinaryNumbersOnly) {
     EXPECT_EQ(battle->getMediator(10, false), nullptr);
     EXPECT_EQ(login->getMediator(6, false), nullptr);
     EXPECT_EQ(town()->getMediator(160, false), prompt);
+}
+
+TEST_F(DialogTest, TheGemBoxNamesTheRecordOfItsSlotKindAndQuality) {
+    fightNS::GameServerData::getInstance();  // the bag listens from now on
+    JewelryHoleListAnswer holes;
+    holes.set_result(0);
+    JewelryHoleData* d = holes.add_data();
+    d->set_position(2);
+    for (uint32_t v : {0u, 3u}) d->add_pos(v);   // slot kinds
+    for (uint32_t v : {1u, 4u}) d->add_lv(v);    // qualities
+    for (uint32_t v : {1u, 1u}) d->add_state(v);
+    ServerTool::getInstance()->sendMsg(620, &holes);
+    // The gem table keeps its own indexes: it is loaded from a file of this one row.
+    const std::string file = build_ + "/kit_gem_slots.bin";
+    // Position 2 + 1, level 45, slot kind 3 + 1, quality 4, 6 of item 70030 and 2,500 coins.
+    table_writer::RecordBytes row(sizeof(tagJewelrySlotSet));
+    row.i32(0, 3).i32(4, 45).i32(8, 4).text(16, 100, "Ruby hole").i32(116, 70030).i32(120, 6).i32(124, 2500).i32(128, 4);
+    ASSERT_TRUE(table_writer::writeTableFile(
+        file, table_writer::simpleTable(static_cast<int32_t>(sizeof(tagJewelrySlotSet)), {row}, "JewelrySlotSet")));
+    const ResJewelryMapTempete<tagJewelrySlotSet> saved = t.m_JewelrySlotSet;
+    ASSERT_EQ(t.m_JewelrySlotSet.loadData(file.c_str()), 0);
+    H certain(&caller_, &Caller::onCertain), cancel(&caller_, &Caller::onCancel);
+    dialog_->bindDataGem(2, 1, &certain, &cancel);
+    EXPECT_EQ(label("name"), "Ruby hole");
+    EXPECT_EQ(label("levelNum"), "45");
+    EXPECT_EQ(label("coin_num"), "x2500");
+    EXPECT_EQ(label("label3"), "Chest");
+    EXPECT_EQ(label("itemNum"), "x6");
+    frames(10);
+    tapNode("cancelBtn");
+    EXPECT_EQ(caller_.heard, std::vector<std::string>{"cancel"});
+    dialog_->bindDataGem(2, 0, &certain, &cancel);  // kind 0, quality 1: no such record
+    EXPECT_EQ(label("name"), "");
+    t.m_JewelrySlotSet = saved;
+}
+
+TEST_F(DialogTest, ThePressRuleActsOnlyWhenTheTouchEndsOnTheNodeItBeganOn) {
+    cocos2d::Node* a = cocos2d::Node::create();
+    cocos2d::Node* b = cocos2d::Node::create();
+    for (cocos2d::Node* n : {a, b}) {
+        n->setContentSize(cocos2d::Size(40, 40));
+        n->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+        scene_->addChild(n);
+    }
+    a->setPosition(100, 100);
+    b->setPosition(200, 100);
+    fightNS::PressRule rule;
+    EXPECT_EQ(rule.began({a, b}, cocos2d::Vec2(105, 95)), a);
+    EXPECT_FLOAT_EQ(a->getScale(), 1.1f);
+    EXPECT_EQ(rule.ended(cocos2d::Vec2(110, 110)), a);
+    EXPECT_FLOAT_EQ(a->getScale(), 1.0f);
+    EXPECT_EQ(rule.began({a, b}, cocos2d::Vec2(105, 95)), a);
+    EXPECT_EQ(rule.ended(cocos2d::Vec2(200, 100)), nullptr);  // ended on the other one
+    EXPECT_FLOAT_EQ(a->getScale(), 1.0f);
+    EXPECT_EQ(rule.began({a, b}, cocos2d::Vec2(150, 100)), nullptr);
+    EXPECT_EQ(rule.ended(cocos2d::Vec2(200, 100)), nullptr);
+    EXPECT_FLOAT_EQ(b->getScale(), 1.0f);
 }
 
 // Counts the local 918 posts.

@@ -1,0 +1,63 @@
+#include "SampleKitData.h"
+
+#include <vector>
+
+#include "TableFileWriter.h"
+#include "inc/GameConfigData.h"
+
+namespace sample_data {
+namespace {
+
+using table_writer::RecordBytes;
+
+bool write(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
+           std::string& error) {
+    const std::string path = root + "/excelData/" + name + ".bin";
+    if (!table_writer::writeTableFile(path, table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// An item: name, kind (+204), use rule (+208), its value (+216), quality (+252), icon (+256).
+RecordBytes item(int id, const char* name, int kind, int useRule, int param, int quality, const char* icon) {
+    RecordBytes r(sizeof(tagItemAttrSet));
+    r.i32(0, id).text(4, 200, name).i32(204, kind).i32(208, useRule).i32(216, param).i32(252, quality).text(256, 200, icon);
+    return r;
+}
+
+}  // namespace
+
+bool writeSampleKitRows(const std::string& root, std::string& error) {
+    RecordBytes sword(sizeof(tagEquipAttrSet));
+    sword.i32(0, 10001).text(4, 100, "青锋剑").i32(104, 5).i32(124, 3).text(340, 32, "equip_sword.png");
+    RecordBytes ring(sizeof(tagJewelryAttrSet));
+    ring.i32(0, 60001).text(4, 100, "玉戒").i32(108, 2).text(400, 132, "ornament_ring.png");
+    RecordBytes title(sizeof(tagPlayerTitleSet));
+    title.i32(0, 59001).text(58, 50, "title_hero.png");
+    RecordBytes pet(sizeof(tagPetItemSet));
+    pet.i32(0, 105001).text(4, 50, "骨头").i32(54, 1).text(216, 50, "pet_bone.png");
+    RecordBytes hat(sizeof(tagFashionItemSet));
+    hat.i32(0, 3000000).text(4, 50, "礼帽").i32(54, 2).text(58, 54, "item_fashion.png");
+    RecordBytes blade(sizeof(tagMaChaiEquipSet)), piece(sizeof(tagMaChaiEquipSet));
+    blade.i32(0, 92001).text(4, 30, "佣兵刀").text(134, 20, "hequip_blade.png").i32(154, 1).i32(198, 1);
+    piece.i32(0, 92002).text(4, 30, "佣兵刀碎片").text(134, 20, "hequip_piece.png").i32(154, 1).i32(198, 2);
+    RecordBytes stone(sizeof(tagMinggeSet));
+    stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
+    return write(root, "ItemAttrSet", sizeof(tagItemAttrSet),
+                 {item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
+                  item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
+                  item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"), item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
+                  item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")},
+                 error) &&
+           write(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword}, error) &&
+           write(root, "JewelrySet", sizeof(tagJewelryAttrSet), {ring}, error) &&
+           write(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&
+           write(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
+           write(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
+           write(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
+           write(root, "MinggeSet", sizeof(tagMinggeSet), {stone}, error);
+}
+
+}  // namespace sample_data
