@@ -8,6 +8,7 @@
 #include "EntityController.h"
 #include "EntityDoAction.h"
 #include "EntityManager.h"
+#include "EntityMonster.h"
 #include "IBattleInterface.h"
 #include "SyncActionData.h"
 #include "SyncCreateEntity.h"
@@ -88,7 +89,13 @@ BattleReceiver::BattleReceiver(BrainGroup& brains)
                  {685, {this, &BattleReceiver::onDamageNotify}}},
       m_local{{300, {this, &BattleReceiver::onSceneLoaded}},
               {602, {this, &BattleReceiver::onSceneAddPlayerNotify}},
-              {603, {this, &BattleReceiver::onSceneRemovePlayerNotify}}} {
+              {603, {this, &BattleReceiver::onSceneRemovePlayerNotify}},
+              {629, {this, &BattleReceiver::onTitleChanged}},
+              {653, {this, &BattleReceiver::onVipChanged}},
+              {659, {this, &BattleReceiver::onSkillListChanged}},
+              {660, {this, &BattleReceiver::onAttrDataChanged}},
+              {341, {this, &BattleReceiver::onRoleProperChange}},
+              {342, {this, &BattleReceiver::onRoleProperChange}}} {
     for (Listened& l : m_listened) ServerTool::getInstance()->listenMsg(l.id, l.handle);
     for (Listened& l : m_local) TMessage::getInstance()->listenMsg(l.id, l.handle);
 }
@@ -114,6 +121,58 @@ Entity* BattleReceiver::createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo) {
     if (!GameServerData::getInstance()->inTown && IBattleInterface::fightCompressData != nullptr)
         IBattleInterface::fightCompressData->createRole(record);
     return m_brains.createRoleEntity(record);
+}
+
+namespace {
+
+// The record a player notice carries; the own player's when it carries none.
+st_OtherPlayerInfo* playerOf(TEvent* event) {
+    if (event != nullptr && event->data != nullptr) return static_cast<st_OtherPlayerInfo*>(event->data);
+    return GameServerData::getInstance()->getPlayerMyself();
+}
+
+EntityMonster* fighterOf(const st_OtherPlayerInfo* player) {
+    return player != nullptr ? dynamic_cast<EntityMonster*>(entityOf(player->getId())) : nullptr;
+}
+
+}  // namespace
+
+void BattleReceiver::onTitleChanged(TEvent* event) {
+    st_OtherPlayerInfo* player = playerOf(event);
+    if (EntityMonster* fighter = fighterOf(player)) fighter->setTitle(static_cast<int>(player->getTitleId()));
+}
+
+void BattleReceiver::onVipChanged(TEvent* event) {
+    st_OtherPlayerInfo* player = playerOf(event);
+    if (EntityMonster* fighter = fighterOf(player)) fighter->setDisplayVip(static_cast<int>(player->getMyselfVipLevel()));
+}
+
+void BattleReceiver::onSkillListChanged(TEvent* event) {
+    st_OtherPlayerInfo* player = playerOf(event);
+    Entity* entity = player != nullptr ? entityOf(player->getId()) : nullptr;
+    if (entity == nullptr || entity->m_judge == nullptr) return;
+    entity->m_judge->clearSkill();
+    const auto& skills = GameConfigData::getInstance()->m_SkillSet;
+    for (uint32_t skill : player->m_skills)
+        if (skill != 0 && skills.getDataById(static_cast<int>(skill)) != nullptr) entity->m_judge->initSkill(static_cast<int>(skill));
+}
+
+void BattleReceiver::onAttrDataChanged(TEvent* event) {
+    st_OtherPlayerInfo* player = playerOf(event);
+    Entity* entity = player != nullptr ? entityOf(player->getId()) : nullptr;
+    if (entity != nullptr && entity->m_judge != nullptr) entity->m_judge->initByPlayerOtherInfo(player);
+}
+
+void BattleReceiver::onRoleProperChange(TEvent* event) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    Entity* hero = manager != nullptr ? manager->getPlayer() : nullptr;
+    if (hero == nullptr || event == nullptr) return;
+    int id = 0;
+    event->getType(id);
+    GameServerData* hub = GameServerData::getInstance();
+    PlayerMyself* me = hub->getPlayerMyself();
+    if (id == 342) hero->changeAvata(static_cast<int>(me->getAvatarId()), hub->inTown);
+    if (id == 341) hero->changeWing(static_cast<int>(me->getWingId()));
 }
 
 void BattleReceiver::onSceneLoaded(TEvent*) {

@@ -31,6 +31,13 @@ public:
     // A player entered (602, data: its record) while at most 30 are shown; a player left (603).
     void onSceneAddPlayerNotify(TEvent* event);
     void onSceneRemovePlayerNotify(TEvent* event);
+    // A player's title (629), effective VIP level (653), skills (659) or attributes (660) changed
+    // (data: its record; none for the own player); the own hero's avatar (342) or wing (341).
+    void onTitleChanged(TEvent* event);
+    void onVipChanged(TEvent* event);
+    void onSkillListChanged(TEvent* event);
+    void onAttrDataChanged(TEvent* event);
+    void onRoleProperChange(TEvent* event);
     // The entity of the player's id, made from its record when absent.
     Entity* createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo);
 
@@ -50,7 +57,7 @@ private:
     BrainGroup& m_brains;
     int m_otherShowCount = 0;
     Listened m_listened[8];
-    Listened m_local[3];
+    Listened m_local[9];
 };
 
 }  // namespace fightNS

@@ -258,4 +258,22 @@ TEST_F(Players, PlayersEnteringAreShownWhileAtMostThirtyAreAndTheNextAfterOneLea
     EXPECT_NE(manager_->getEntityById(20033), nullptr);
 }
 
+TEST_F(Players, ASkillListChangeRelearnsTheSkillsThatHaveARowAndAnAttributeChangeReloadsTheJudge) {
+    skills_ = {{3001, 100, 0, 0, 800, 0}};
+    loadTables();
+    me()->setAttr(fightNS::ATTR_SCENE_ID, 12);
+    fightNS::st_OtherPlayerInfo* other = player(20001);
+    TMessage::getInstance()->sendMsg(602, other, false);
+    fightNS::Entity* entity = manager_->getEntityById(20001);
+    ASSERT_NE(entity, nullptr);
+    ASSERT_NE(entity->m_judge, nullptr);
+    other->m_skills[0] = 3001;
+    other->m_skills[1] = 4001;  // no row: not learned
+    TMessage::getInstance()->sendMsg(659, other, false);
+    EXPECT_EQ(entity->m_judge->m_learnedSkills, (std::map<int, int>{{3000, 3001}}));
+    other->setAttr(fightNS::ATTR_MAX_HP, 900);
+    TMessage::getInstance()->sendMsg(660, other, false);
+    EXPECT_EQ(entity->m_judge->m_maxHp, 900.0f);
+}
+
 }  // namespace
