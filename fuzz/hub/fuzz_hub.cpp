@@ -13,6 +13,7 @@
 #include "comm/ProtoPackTool.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
+#include "game/MercenaryManager.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int kListened[] = {10,  48,  353, 134, 136, 77,  91,  93,  95,  96,  193, 50,  264, 269, 271,
                              345, 355, 357, 409, 244, 422, 468, 191, 668, 638, 46,  27,  33,  146, 301,
                              391, 620, 726, 732, 745, 784, 786, 793, 349, 189, 351, 403, 11,  12,  24,
-                             25,  275, 286, 292, 294, 362, 363, 413};
+                             25,  275, 286, 292, 294, 362, 363, 413, 156, 158, 160, 162, 172};
 
 // Entering the game reads the VIP function's row; the hub exists before the first body. The
 // store is loaded first (to nothing here), so an answer error does not load it again over
@@ -39,6 +40,7 @@ void setUp() {
     store->m_UISet.m_iCount = 1;
     store->m_UISet.m_mapData[29] = row;
     fightNS::GameServerData::getInstance();
+    fightNS::MercenaryManager::getInstance();
 }
 
 }  // namespace

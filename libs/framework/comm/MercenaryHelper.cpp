@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "comm/GameAssert.h"
+#include "comm/GameDebugger.h"
 #include "inc/GameConfigData.h"
 
 _MercenaryAttr MercenaryHelper::getAttr(int id, int level, int star, int, int qualityLevel,
@@ -29,4 +31,114 @@ _MercenaryAttr MercenaryHelper::getAttr(int id, int level, int star, int, int qu
     out.attack = static_cast<float>(main[1]);
     out.defence = static_cast<float>(main[2]);
     return out;
+}
+
+namespace {
+constexpr int kWeightsRow = 1;
+constexpr int kTradeRow = 40;
+constexpr int kAttrCount = 66;
+constexpr int kExAttrs[13] = {1, 2, 3, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25};
+
+const fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
+}  // namespace
+
+uint32_t MercenaryHelper::__getFightCapacity(int hp, int attack, int defence) const {
+    const tagFormulaConstantSet* row = store().m_FormulaConstant.getDataById(kWeightsRow);
+    if (row == nullptr) return 0;
+    const float sum = row->floatValue(2) * static_cast<float>(hp) + row->floatValue(3) * static_cast<float>(attack) +
+                      row->floatValue(4) * static_cast<float>(defence);
+    return static_cast<uint32_t>(sum);
+}
+
+int MercenaryHelper::getFightCapacity(int id, int level, int star, int quality, int qualityLevel,
+                                      const std::vector<int>* equipment) const {
+    const _MercenaryAttr a = getAttr(id, level, star, quality, qualityLevel, equipment);
+    int c = static_cast<int>(__getFightCapacity(static_cast<int>(a.hp), static_cast<int>(a.attack), static_cast<int>(a.defence)));
+    const tagMaChaiSet* henchman = store().m_MaChaiSet.getDataById(id);
+    if (henchman == nullptr) return c;
+    c += henchman->fightBonus;
+    if (const tagMaChaiSkillSet* skill = store().m_MaChaiSkillSet.getDataById(henchman->skillBase + qualityLevel))
+        c += skill->fightBonus;
+    if (qualityLevel >= 3) {
+        if (const tagMaChaiBuffSet* buff = store().m_MaChaiBuffSet.getDataById(henchman->buffBase + qualityLevel - 3))
+            c += buff->fightBonus;
+    }
+    return c;
+}
+
+int MercenaryHelper::getRequiredExpByQuality(int row, int stage) const {
+    return fightNS::machaiExpToNext(store().m_MaChaiExpSet, row, stage);
+}
+
+_MercenaryAttr MercenaryHelper::getAttrEx(int id, int level, int star, float* scratch66) const {
+    const tagMachaiExSet* machaiSet = store().m_MachaiExSet.getDataById(id);
+    GAME_ASSERT(machaiSet);
+    for (int i = 0; i < kAttrCount; ++i) scratch66[i] = 0.0f;
+    const tagMachaiStarUpExSet* starRow = store().m_MachaiStarUpExSet.getDataById(star);
+    if (starRow == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "getAttrEx: no star row %d", star);
+    } else {
+        for (int i = 0; i < fightNS::usedCount(machaiSet->attrCount, 6); ++i) {
+            const tagMachaiExAttr& t = machaiSet->attrs[i];
+            const int attr = static_cast<int>(t.type);
+            if (attr < 0 || attr >= kAttrCount) continue;
+            scratch66[attr] = t.base * starRow->baseFactor + static_cast<float>(level) * t.growth * starRow->growthFactor;
+        }
+    }
+    _MercenaryAttr out;
+    float* fields[13] = {&out.hp,       &out.attack, &out.defence, &out.hit,    &out.dodge,     &out.crit,        &out.tough,
+                         &out.critAttack, &out.attr21, &out.attr22,  &out.attr23, &out.damageAdd, &out.damageReduce};
+    for (int k = 0; k < 13; ++k) *fields[k] = scratch66[kExAttrs[k]];
+    return out;
+}
+
+uint32_t MercenaryHelper::__getFightCapcityEx(const _MercenaryAttr& a) const {
+    const tagFormulaConstantSet* fcSet = store().m_FormulaConstant.getDataById(kWeightsRow);
+    GAME_ASSERT(fcSet);
+    const float values[13] = {a.hp,         a.attack,    a.defence, a.dodge,  a.hit,    a.crit,  a.critAttack,
+                              a.tough,      a.damageReduce, a.damageAdd, a.attr21, a.attr22, a.attr23};
+    float sum = 0.0f;
+    for (int i = 0; i < 13; ++i) sum += values[i] * fcSet->floatValue(i + 2);
+    return static_cast<uint32_t>(sum);
+}
+
+uint32_t MercenaryHelper::getFightCapacityEx(int id, int level, int star) const {
+    float scratch[kAttrCount];
+    return __getFightCapcityEx(getAttrEx(id, level, star, scratch));
+}
+
+int MercenaryHelper::getSellMachai(uint32_t id, uint32_t level, uint32_t* price) const {
+    if (price == nullptr) return -1;
+    const tagFormulaConstantSet* row = store().m_FormulaConstant.getDataById(kTradeRow);
+    const tagMachaiExSet* h = store().m_MachaiExSet.getDataById(static_cast<int>(id));
+    if (row == nullptr || h == nullptr || row->value1 < 2) return -1;
+    *price = static_cast<uint32_t>(static_cast<float>(h->sellValue) +
+                                   static_cast<float>(level) * row->floatValue(2) * row->floatValue(3));
+    return 0;
+}
+
+int MercenaryHelper::getMergeMachai(uint32_t id, uint32_t level, uint32_t* a, uint32_t* b) const {
+    if (a == nullptr && b == nullptr) return -1;
+    const tagFormulaConstantSet* row = store().m_FormulaConstant.getDataById(kTradeRow);
+    const tagMachaiExSet* h = store().m_MachaiExSet.getDataById(static_cast<int>(id));
+    if (row == nullptr || h == nullptr || row->value1 < 3) return -1;
+    if (a != nullptr)
+        *a = static_cast<uint32_t>(static_cast<float>(h->mergeValue) + static_cast<float>(level) * row->floatValue(4));
+    if (b != nullptr) *b = static_cast<uint32_t>(row->floatValue(2) * static_cast<float>(h->sellValue + level));
+    return 0;
+}
+
+int MercenaryHelper::getTiesMachai(const std::set<uint32_t>& owned, std::vector<uint32_t>& ties,
+                                   std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>>& attrs) const {
+    const ResMapTempete<tagMachaiQingyiExSet>& bonds = store().m_MachaiQingyiExSet;
+    const std::vector<int> have(owned.begin(), owned.end());
+    for (int i = 0; i < bonds.getCount(); ++i) {
+        const tagMachaiQingyiExSet& bond = bonds.getData()[i];
+        if (!fightNS::machaiTieActive(bond, have)) continue;
+        const uint32_t bondId = static_cast<uint32_t>(bond.id);
+        ties.push_back(bondId);
+        for (const tagAttrEntry& e : fightNS::machaiTieAttrs(bond, have))
+            attrs[bondId].emplace_back(static_cast<uint32_t>(e.type), static_cast<uint32_t>(e.value));
+    }
+    return 0;
 }

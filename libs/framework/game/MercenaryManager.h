@@ -1,30 +1,154 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "comm/MercenaryHelper.h"
+#include "comm/TEventHandle.h"
 #include "engine/Types.h"
+
+class TEvent;
+
+namespace cocos2d {
+class Sprite;
+}
 
 namespace fightNS {
 
-// The own player's henchmen as far as the battle needs them: the formula object and the
-// equipment each henchman wears. Created on first use, main thread only.
+// A henchman record as the first-generation henchman screens read it.
+struct _MercenaryInfo {
+    int32_t configId = 0;
+    int32_t state = 0;  // 0 free
+    std::string name;
+    int32_t level = 0;
+    int32_t star = 0;
+    int32_t fightingCapacity = 0;
+    int32_t quality = 0;
+    int32_t trainLevel = 0;
+    int32_t exp = 0;
+    int32_t expToNext = 0;
+    int32_t attrs[3] = {0, 0, 0};
+};
+
+using MixtureType = int32_t;
+
+struct TimeLimitItem {
+    int32_t itemId = 0;
+    int32_t count = 0;
+    int32_t expiry = 0;
+};
+
+struct _EquipPair {
+    int32_t first = 0;
+    int32_t second = 0;  // the equipment id
+};
+
+// The payload of local 1221, valid during the dispatch.
+struct _ObtainEffectMsg {
+    int32_t id = 0;
+    int32_t avatarId = 0;
+    int32_t wingId = 0;
+    int32_t avatarChangeId = 0;
+    std::string name;
+    int32_t extra = 0;
+};
+
+// The first-generation henchmen model: the henchmen bag (chips 78101-78299, mixtures
+// 91000-91999, equipment 92000-98999 and time-limited items of item kind 5), the five
+// support slots, the compose, mixture, quality and support requests and their answers, quality
+// colours and frames. It owns the henchman formulas. The henchman lists are filled by nothing in
+// this system. Created on first use, never destroyed; listeners stay. Main thread only.
 class MercenaryManager {
 public:
+    static constexpr int kSupportSlots = 5;
+
     static MercenaryManager* getInstance();
+    MercenaryManager(const MercenaryManager&) = delete;
+    MercenaryManager& operator=(const MercenaryManager&) = delete;
 
     MercenaryHelper* getHelper() { return &m_helper; }
-    // Text colour of a henchman quality: -1 white, 0 green, 1 cyan, 2 violet, 3 orange, 4 and 5
-    // red, any other white.
-    static cocos2d::Color3B getColorByQuality(int quality);
-    // The equipment ids stored under a henchman, in map order; empty when none.
-    std::vector<int> getEquipArrayByID(int henchmanId) const;
 
-    // Henchman id -> equipment id, several per henchman.
-    std::multimap<int, int> m_equipments;
+    // Asks for the henchmen bag once per game entry; sendGetBagItemsReq always.
+    void initDatas();
+    void sendGetBagItemsReq();
+    void sendGetMercenaryListReq();
+    void sendComposeReq(int configId);
+    // Asks the current henchman to drink the mixture; nothing without a current henchman.
+    void sendDrinkExpMixture(int mixtureId);
+    void sendUpgradeQualityReq(int configId);
+    // The five support slots in order, zeros included.
+    void sendMercenaryProtectReq();
+
+    int getChipCount(int itemId) const;
+    std::map<int32_t, int32_t> getBagEquips() const { return m_bagEquips; }
+    _MercenaryInfo* getMercenaryInfo(int configId) const;
+    _MercenaryInfo* getMercenaryInfoInAll(int configId) const;
+    void updateIterator(int configId);
+    bool isInSupport(int configId) const;
+    int getTotalCapacity() const;
+    bool hasEmptySupportSlot() const;
+    bool isInOwnerEquipments(int configId, int first, int second) const;
+    // The equipment ids stored under a henchman, in map order; empty when none.
+    std::vector<int> getEquipArrayByID(int configId) const;
+
+    // Text colour of a quality: 0 green, 1 cyan, 2 violet, 3 orange, 4 and 5 red, others white.
+    static cocos2d::Color3B getColorByQuality(int quality);
+    // Replaces the icon's child of tag 100 by the quality's frame; other qualities change nothing.
+    static void addEquipmentColorFrame(cocos2d::Sprite* icon, int quality);
+    // "" for 0, else "+n".
+    static std::string getSurfixByQualityLevel(int qualityLevel);
+    template <class Map>
+    static typename Map::mapped_type GetWithDefault(const Map& m, const typename Map::key_type& key,
+                                                    const typename Map::mapped_type& fallback) {
+        auto it = m.find(key);
+        return it == m.end() ? fallback : it->second;
+    }
+
+    void setForMercenaryUI(bool on) { m_forMercenaryUI = on; }
+    bool isForMercenaryUI() const { return m_forMercenaryUI; }
+    const std::map<int32_t, TimeLimitItem>& getTimeLimitItems() const { return m_timeLimited; }
+    bool isBagRequested() const { return m_bagRequested; }
+
+    int32_t m_support[kSupportSlots] = {0, 0, 0, 0, 0};
+    std::vector<_MercenaryInfo*> m_owned;
+    std::vector<_MercenaryInfo*> m_listB;
+    std::vector<_MercenaryInfo*> m_listC;
+    std::vector<_MercenaryInfo*> m_all;
+    std::multimap<int32_t, _EquipPair> m_equipments;
+    std::multimap<int32_t, _EquipPair> m_equipments2;
+    int32_t m_drinking = 0;
+    int32_t m_selected = -1;
+    int32_t m_detailMode = 0;
+    bool m_starUpDone = false;
+    bool m_qualityUpDone = false;
+    int32_t m_composeTarget = 0;
 
 private:
+    MercenaryManager();
+    _MercenaryInfo* current() const;
+
+    void onMercenaryListBack(TEvent*) {}
+    void onBagItemsBack(TEvent* event);
+    void onComposeBack(TEvent* event);
+    void onDrinkMixtureBack(TEvent* event);
+    void onUpgradeStarBack(TEvent* event);
+    void onUpgradeQualityBack(TEvent* event);
+    void onMercenaryProtectBack(TEvent* event);
+    void onReloadGame(TEvent*) { m_bagRequested = false; }
+    void onCleanDone(TEvent*) { initDatas(); }
+
     MercenaryHelper m_helper;
+    bool m_bagRequested = false;
+    size_t m_current = 0;  // index into m_all; its size when none
+    std::map<MixtureType, int32_t> m_mixtures;
+    std::map<int32_t, int32_t> m_bagEquips;
+    std::map<int32_t, int32_t> m_chips;
+    std::map<int32_t, TimeLimitItem> m_timeLimited;
+    bool m_forMercenaryUI = false;
+    std::vector<TEventHandle<MercenaryManager>> m_handles;
+    TEventHandle<MercenaryManager> m_reloadHandle;
+    TEventHandle<MercenaryManager> m_cleanHandle;
 };
 
 }  // namespace fightNS

@@ -1,0 +1,241 @@
+// The henchmen model over loopback: the henchmen bag (27 of type 9), compose, mixture,
+// star-up, quality and support answers from the local game server, and what it sends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AttrIdDefine.h"
+#include "ListBagRequest.pb.h"
+#include "MaChaiListRequest.pb.h"
+#include "MaChaiPlayRequest.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
+#include "framework/game/HubLinkFixture.h"
+#include "game/MercenaryManager.h"
+#include "support/HolderRows.h"
+
+namespace {
+
+using fightNS::MercenaryManager;
+
+fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
+
+tagItemAttrSet itemRow(int id, int useRule, int value) {
+    tagItemAttrSet r = tableRow<tagItemAttrSet>(id);
+    r.useRule = useRule;
+    r.value = value;
+    return r;
+}
+
+class Henchmen : public HubLink {
+protected:
+    void SetUp() override {
+        HubLink::SetUp();
+        m()->m_all.clear();
+        m()->m_owned.clear();
+        m()->updateIterator(0);
+    }
+    void TearDown() override {
+        m()->m_all.clear();
+        m()->m_owned.clear();
+        m()->updateIterator(0);
+        HubLink::TearDown();
+    }
+    MercenaryManager* m() { return MercenaryManager::getInstance(); }
+    bool bag(std::vector<HoldingsWorld::Chip> chips) {
+        setHoldings([&](HoldingsWorld& w) { w.bags[9] = {0, 0, {}, {}, {}, {}, {}, chips}; });
+        return ask(27, [&] { m()->sendGetBagItemsReq(); });
+    }
+    HolderRows<ResMapTempete<tagItemAttrSet>, tagItemAttrSet> items_{
+        store().m_ItemAttrSet, {itemRow(78150, 5, 0), itemRow(91000, 0, 350), itemRow(91001, 0, 10)}};
+};
+
+}  // namespace
+
+TEST_F(Henchmen, TheBagFilesTimeLimitedItemsChipsEquipmentAndMixtures) {
+    LocalMessages posted({1218});
+    const size_t lists = sent(163);
+    ASSERT_TRUE(bag({{78150, 1, 0, 111}, {78150, 9, 1, 222}, {78101, 2, 2, 0}, {78299, 3, 3, 0}, {78100, 4, 4, 0},
+                     {78300, 5, 5, 0}, {91000, 6, 6, 0}, {91999, 7, 7, 0}, {92000, 8, 8, 0}, {98999, 9, 9, 0},
+                     {99000, 10, 10, 0}}));
+    struct Case {
+        int id, count;
+    };
+    const Case cases[] = {{78150, 0}, {78101, 2}, {78299, 3}, {78100, 0}, {78300, 0}, {91000, 6},
+                          {91999, 7}, {92000, 8}, {98999, 9}, {99000, 0}};
+    for (const Case& c : cases) EXPECT_EQ(m()->getChipCount(c.id), c.count) << c.id;
+    ASSERT_EQ(m()->getTimeLimitItems().size(), 1u);
+    EXPECT_EQ(m()->getTimeLimitItems().at(78150).count, 1);  // the first of the repeated id
+    EXPECT_EQ(m()->getTimeLimitItems().at(78150).expiry, 111);
+    EXPECT_EQ(m()->getBagEquips().size(), 2u);
+    EXPECT_EQ(posted.seen.size(), 1u);
+    ASSERT_TRUE(waitSent(163, lists + 1));
+    EXPECT_EQ(lastSent<MaChaiListRequest>(163).id(), 0u);
+
+    setHoldings([&](HoldingsWorld& w) { w.bags[9].result = 3; });
+    ASSERT_TRUE(ask(27, [&] { m()->sendGetBagItemsReq(); }));
+    EXPECT_EQ(m()->getChipCount(78101), 2);  // a failed answer keeps the bag
+}
+
+TEST_F(Henchmen, TheBagIsAskedForOncePerGameEntryAndAfterASweepOnlyIfNotYet) {
+    TMessage::getInstance()->sendMsg(4, nullptr);
+    const size_t before = sent(26);
+    m()->initDatas();
+    m()->initDatas();
+    TMessage::getInstance()->sendMsg(315, nullptr);
+    ASSERT_TRUE(waitSent(26, before + 1));
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(sent(26), before + 1);
+    EXPECT_EQ(lastSent<ListBagRequest>(26).bagtype(), 9u);
+    TMessage::getInstance()->sendMsg(4, nullptr);
+    TMessage::getInstance()->sendMsg(315, nullptr);
+    ASSERT_TRUE(waitSent(26, before + 2));
+}
+
+TEST_F(Henchmen, AComposeAnswerPosts1221WithTheTarget) {
+    tagMaChaiSet row = tableRow<tagMaChaiSet>(101);
+    std::snprintf(row.name, sizeof(row.name), "Guard");
+    row.avatarId = 7700;
+    HolderRows<ResMapTempete<tagMaChaiSet>, tagMaChaiSet> rows(store().m_MaChaiSet, {row});
+    m()->m_composeTarget = 101;
+    m()->m_detailMode = 2;
+    LocalMessages posted({1221});
+    fightNS::_ObtainEffectMsg seen;
+    posted.onMessage = [&](int, void* data) { seen = *static_cast<fightNS::_ObtainEffectMsg*>(data); };
+    ASSERT_TRUE(ask(156, [&] { m()->sendComposeReq(101); }));
+    ASSERT_EQ(posted.seen.size(), 1u);
+    EXPECT_EQ(seen.id, 101);
+    EXPECT_EQ(seen.avatarId, 7700);
+    EXPECT_EQ(seen.name, "Guard");
+    EXPECT_EQ(seen.wingId, 0);
+    EXPECT_EQ(m()->m_detailMode, 0);
+    setSocial([&](SocialWorld& w) { w.composeResult = 5; });
+    ASSERT_TRUE(ask(156, [&] { m()->sendComposeReq(101); }));
+    EXPECT_EQ(posted.seen.size(), 1u);
+}
+
+namespace {
+tagMaChaiExpSet expRow(int level, int exp) {
+    tagMaChaiExpSet r = tableRow<tagMaChaiExpSet>(level);
+    for (int& e : r.exp) e = exp;
+    return r;
+}
+}  // namespace
+
+TEST_F(Henchmen, AMixtureStepsUpAndThenTakesTheFullBranch) {
+    HolderRows<ResMapTempete<tagMaChaiExpSet>, tagMaChaiExpSet> exp(store().m_MaChaiExpSet,
+                                                                     {expRow(29, 100), expRow(30, 100), expRow(31, 100)});
+    tagMaChaiStarUpRequireSet req = tableRow<tagMaChaiStarUpRequireSet>(101);
+    req.star = 2;
+    req.maxLevel = 40;
+    HolderRows<ResMultiMapTempete<tagMaChaiStarUpRequireSet>, tagMaChaiStarUpRequireSet> reqs(
+        store().m_MaChaiStarUpRequireSet, {req});
+    hub_->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 31);
+    ASSERT_TRUE(bag({{91000, 2, 0, 0}}));
+    fightNS::_MercenaryInfo guard;
+    guard.configId = 101;
+    guard.level = 29;
+    guard.star = 2;
+    guard.quality = 1;
+    guard.expToNext = 100;
+    m()->m_all.push_back(&guard);
+    m()->updateIterator(101);
+    LocalMessages posted({1232});
+    std::vector<bool> levelled;
+    posted.onMessage = [&](int, void* data) { levelled.push_back(*static_cast<bool*>(data)); };
+    const size_t drinks = sent(157);
+    ASSERT_TRUE(ask(158, [&] { m()->sendDrinkExpMixture(91000); }));
+    ASSERT_TRUE(waitSent(157, drinks + 1));
+    EXPECT_EQ(lastSent<MaChaiUpgradeRequest>(157).id(), 101u);
+    EXPECT_EQ(lastSent<MaChaiUpgradeRequest>(157).propid(), 91000u);
+    EXPECT_EQ(guard.level, 31);  // 30, then the player's level
+    EXPECT_EQ(guard.exp, 1);
+    EXPECT_EQ(levelled, std::vector<bool>{true});
+    EXPECT_EQ(m()->getChipCount(91000), 1);
+
+    // Without a current henchman nothing is sent; an answer lowers the count only.
+    m()->updateIterator(999);
+    ASSERT_TRUE(ask(158, [&] {
+        m()->sendDrinkExpMixture(91000);
+        sendCommon(157);
+    }));
+    EXPECT_EQ(sent(157), drinks + 2);  // only the test's own request
+    EXPECT_EQ(levelled, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m()->getChipCount(91000), 0);
+    EXPECT_EQ(guard.level, 31);
+    // None left: no event.
+    ASSERT_TRUE(ask(158, [&] { sendCommon(157); }));
+    EXPECT_EQ(levelled.size(), 2u);
+}
+
+TEST_F(Henchmen, StarQualityAndSupportAnswers) {
+    LocalMessages posted({1225});
+    setSocial([&](SocialWorld& w) {
+        w.starUpResult = 9;  // not tested
+        w.starUpNewId = 202;
+    });
+    m()->m_starUpDone = false;
+    ASSERT_TRUE(pushed(160));
+    EXPECT_EQ(m()->m_selected, 202);
+    EXPECT_TRUE(m()->m_starUpDone);
+    m()->m_qualityUpDone = false;
+    ASSERT_TRUE(ask(172, [&] { m()->sendUpgradeQualityReq(101); }));
+    EXPECT_TRUE(m()->m_qualityUpDone);
+    EXPECT_EQ(lastSent<MaChaiUpgradeRequest>(171).propid(), 0u);
+    m()->m_support[0] = 101;
+    m()->m_support[1] = m()->m_support[2] = m()->m_support[3] = m()->m_support[4] = 0;
+    ASSERT_TRUE(ask(162, [&] { m()->sendMercenaryProtectReq(); }));
+    EXPECT_EQ(posted.seen.size(), 1u);
+    const MaChaiPlayRequest play = lastSent<MaChaiPlayRequest>(161);
+    ASSERT_EQ(play.id_size(), 5);
+    EXPECT_EQ(play.id(0), 101u);
+    EXPECT_EQ(play.id(4), 0u);
+    setSocial([&](SocialWorld& w) { w.protectResult = 1; });
+    ASSERT_TRUE(ask(162, [&] { m()->sendMercenaryProtectReq(); }));
+    EXPECT_EQ(posted.seen.size(), 1u);
+}
+
+TEST(HenchmenPresentation, ColoursSuffixesAndSupportQueries) {
+    struct Case {
+        int quality;
+        int r, g, b;
+    };
+    const Case cases[] = {{0, 0, 255, 42}, {1, 0, 246, 255}, {2, 246, 0, 255}, {3, 255, 120, 0},
+                          {4, 255, 0, 0},  {5, 255, 0, 0},   {6, 255, 255, 255}, {-1, 255, 255, 255}};
+    for (const Case& c : cases) {
+        const cocos2d::Color3B colour = MercenaryManager::getColorByQuality(c.quality);
+        EXPECT_EQ(colour.r, c.r) << c.quality;
+        EXPECT_EQ(colour.g, c.g) << c.quality;
+        EXPECT_EQ(colour.b, c.b) << c.quality;
+    }
+    EXPECT_EQ(MercenaryManager::getSurfixByQualityLevel(3), "+3");
+    EXPECT_EQ(MercenaryManager::getSurfixByQualityLevel(0), "");
+    std::map<int, int> counts = {{1, 5}};
+    EXPECT_EQ(MercenaryManager::GetWithDefault(counts, 1, -1), 5);
+    EXPECT_EQ(MercenaryManager::GetWithDefault(counts, 2, -1), -1);
+
+    MercenaryManager* m = MercenaryManager::getInstance();
+    fightNS::_MercenaryInfo a, b;
+    a.configId = 101;
+    a.state = 1;
+    a.fightingCapacity = 300;
+    b.configId = 102;
+    b.state = 0;
+    b.fightingCapacity = 50;
+    m->m_owned = {&a, &b};
+    for (int32_t& s : m->m_support) s = 0;
+    m->m_support[2] = 101;
+    EXPECT_TRUE(m->isInSupport(101));
+    EXPECT_FALSE(m->isInSupport(102));
+    EXPECT_EQ(m->getTotalCapacity(), 300);
+    EXPECT_EQ(m->getMercenaryInfo(102), &b);
+    EXPECT_EQ(m->getMercenaryInfo(103), nullptr);
+    m->m_equipments.insert({101, {1, 92001}});
+    m->m_equipments.insert({101, {2, 92002}});
+    EXPECT_EQ(m->getEquipArrayByID(101), (std::vector<int>{92001, 92002}));
+    EXPECT_TRUE(m->isInOwnerEquipments(101, 2, 92002));
+    EXPECT_FALSE(m->isInOwnerEquipments(101, 2, 92001));
+    m->m_equipments.clear();
+    m->m_owned.clear();
+    m->m_support[2] = 0;
+}
