@@ -3,6 +3,8 @@
 #include <string>
 
 #include "BattleBufManager.h"
+#include "BattleSyncFixture.h"
+#include "SyncDamageDataRequest.pb.h"
 #include "CriticalDamage.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
@@ -617,6 +619,56 @@ TEST_F(Fighters, AHitSoundNoBankHoldsIsAskedForOnce) {
     attacker_->m_judge->m_hit = 0;
     EXPECT_EQ(hit(), 1);
     EXPECT_EQ(journal.count("getEvent failed", "fx/not_in_any_bank"), 2);
+}
+
+// What a hit reports on shared maps, read back from the sampled fight record.
+TEST_F(Fighters, SharedMapsReportDamageAndMisses) {
+    struct Case {
+        const char* name;
+        int hostType, special;
+        bool foreignRoleAttacker;  // another player's role hits (boss raids leave it to its owner)
+        bool miss;
+        int reports;
+        bool hpTaken;
+    };
+    const Case cases[] = {
+        {"solo", 0, 0, false, false, 0, true},
+        {"hostDamage", 1, 0, false, false, 1, true},
+        {"hostMiss", 1, 0, false, true, 1, false},
+        {"bossRaidForeignRole", 2, 1, true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        BattleSync sync;
+        BattleSync::setMode(c.hostType, c.special);
+        sync.record_._onStartRecord();
+        pair();
+        attacker_->m_entityId = 501;
+        target_->m_entityId = 502;
+        target_->m_judge->m_ownerId = 9;
+        attacker_->m_judge->m_ownerId = c.foreignRoleAttacker ? BattleSync::kOwnId + 1 : BattleSync::kOwnId;
+        attacker_->m_judge->m_tableId = c.foreignRoleAttacker ? 5 : 111000;
+        if (c.miss) {
+            target_->m_judge->m_dodge = 1e6f;
+            attacker_->m_judge->m_hit = 0;
+        }
+        EXPECT_EQ(hit(), 1) << c.name;
+        const auto& record = sync.record_.getRecord();
+        ASSERT_EQ(record.fightactioninfos_size(), c.reports) << c.name;
+        EXPECT_EQ(target_->m_judge->m_hp < 1000, c.hpTaken) << c.name;
+        if (c.reports == 1) {
+            SyncDamageDataRequest body;
+            ASSERT_TRUE(body.ParseFromString(record.fightactioninfos(0).datacontent()));
+            EXPECT_EQ(body.attackentityid(), 501u) << c.name;
+            EXPECT_EQ(body.sufferentityid(), c.miss ? 9u : 502u) << c.name;  // a miss names the owner
+            EXPECT_EQ(body.stateflag(), c.miss ? 1 : 0) << c.name;
+            EXPECT_EQ(body.damageresult() == 0, c.miss) << c.name;
+            EXPECT_EQ(body.curstate(), fightNS::STATE_STAND) << c.name;
+        }
+        sync.record_.endRecord();
+        for (auto& f : fighters_) f->reset();
+        fighters_.clear();
+        layer_->removeAllChildren();
+    }
 }
 
 }  // namespace
