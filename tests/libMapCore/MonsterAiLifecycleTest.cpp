@@ -2,6 +2,10 @@
 // return to the pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "framework/comm/FakeClock.h"
 #include "libMapCore/MonsterAiFixture.h"
 
 namespace {
@@ -113,6 +117,46 @@ TEST_F(FighterAi, TheSampleSeekTreeWalksToTheHeroAndStandsBesideIt) {
     EXPECT_NEAR(f->getPixPosX(), hero->getPixPosX() + 60, 20);
     EXPECT_NEAR(f->getPixPosZ(), hero->getPixPosZ(), 30);
     EXPECT_EQ(f->getStateName(), fightNS::STATE_STAND);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample data's "fight" tree: the monster finds the hero, closes in, attacks with its
+// command and waits between attacks.
+TEST_F(FighterAi, TheSampleFightTreeClosesInAndAttacksTheHero) {
+    FakeClock clock(9000000);
+    EntityMonster* hero = fighter(300, 300, true);
+    EntityMonster* f = fighter(700, 310);
+    f->m_judge->m_aiName = "fight";
+    f->m_judge->m_aiInterval = 200;
+    f->initAI();
+    ASSERT_TRUE(aiOf(f).m_running);
+    int attacks = 0;
+    std::string last;
+    for (int i = 0; i < 1800; ++i) {
+        clock.advance(17);
+        frame();
+        const std::string act = f->getActName();
+        if (act == "attack" && last != "attack") ++attacks;
+        last = act;
+    }
+    EXPECT_EQ(f->m_aiPolicy->getTargetEnemy(), hero);
+    EXPECT_LE(std::fabs(f->getPixPosX() - hero->getPixPosX()), 60);
+    // 30 s of frames: each round plays the 20-frame attack and waits 500 ms.
+    EXPECT_GE(attacks, 2);
+    EXPECT_LE(attacks, 30 * 1000 / (333 + 500) + 1);
+}
+
+TEST_F(FighterAi, JobOneRunsTheSampleFightOnStagesThroughItsReference) {
+    EntityMonster* hero = fighter(300, 300, true);
+    hero->m_judge->setPlayerAi(1);
+    hero->initAI();
+    EXPECT_EQ(aiOf(hero).m_treeName, "moskbelkor_PVE");
+    EXPECT_TRUE(aiOf(hero).m_running);
+    ASSERT_NE(aiOf(hero).getExcuseNode().getRoot(), nullptr);
+    EXPECT_NE(aiOf(hero).getExcuseNode().getRoot()->getNode(0), nullptr);  // "fight" placed by reference
 }
 
 }  // namespace

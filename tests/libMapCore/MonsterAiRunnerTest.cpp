@@ -76,9 +76,9 @@ TEST_F(MonsterAiRunner, ANameTheFileLacksStartsNothingButLeavesTheAiActive) {
     EXPECT_EQ(ai.getExcuseNode().getRoot(), nullptr);
 }
 
-TEST_F(MonsterAiRunner, ATreeNamingAnUnbuiltIdIsRefused) {
+TEST_F(MonsterAiRunner, ATreeNamingAnUnknownIdIsRefused) {
     auto* root = addTree("unbuilt");
-    addAction(root, 102877);  // calling monsters: not registered yet
+    addAction(root, 100001);  // a stage-script id, no monster-AI node
     TestAI& ai = aiOf(fighter(200, 200));
     ai.runAI("unbuilt");
     EXPECT_EQ(ai.getExcuseNode().getRoot(), nullptr);

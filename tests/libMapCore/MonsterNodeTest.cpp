@@ -17,6 +17,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "libMapCore/MonsterAiFixture.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     }
 };
 
-// Every row of the table gives the class it names; calling monsters is not built yet.
+// Every row of the table gives the class it names.
 TEST_F(MonsterNodes, EveryRowOfTheActionTableGivesItsClass) {
     ASSERT_EQ(fightNS::kMonsterAiActionRowCount, 58u);
     TestAI ai;
@@ -58,10 +59,6 @@ TEST_F(MonsterNodes, EveryRowOfTheActionTableGivesItsClass) {
         const fightNS::MapActionRow& row = fightNS::kMonsterAiActionRows[i];
         SCOPED_TRACE(row.className);
         EXPECT_TRUE(ids.insert(row.id).second);
-        if (std::strcmp(row.className, "CallMonsterAction") == 0) {
-            EXPECT_FALSE(ai.isActionRegistered(row.id));
-            continue;
-        }
         ASSERT_TRUE(ai.isActionRegistered(row.id));
         BehaviorAction* action = ai.getAction(row.id);
         const std::string mangled = typeid(*action).name();
@@ -371,6 +368,39 @@ TEST_F(MonsterNodes, RebornFailsOnALivingFighterAndHelpPostsTheJudgeId) {
     EXPECT_FLOAT_EQ(f->m_judge->m_hp, 100);
     EXPECT_TRUE(passes(f, 103768));
     EXPECT_EQ(posted.helpIds, (std::vector<uint64_t>{0x1234567890ull}));
+}
+
+TEST_F(MonsterNodes, CallMonsterCreatesTheCountOfMonstersFacingAsTheCaller) {
+    tagMonsterSet row{};
+    row.id = 111001;
+    row.avatarId = 7;
+    row.hp = 50;
+    row.modelScale = 1;
+    row.kind = 1;
+    tagAvatarResSet avatar{};
+    avatar.id = 7;
+    std::strcpy(avatar.model, "monster1");
+    auto* tables = fightNS::GameConfigData::getInstance();
+    TableRows<tagMonsterSet> monsters(tables->m_MonsterSet, {row});
+    TableRows<tagAvatarResSet> avatars(tables->m_AvatarResSet, {avatar});
+    EntityMonster* f = fighter(300, 300);
+    f->setFaceRight(false);
+    const auto called = [&] {
+        int n = 0;
+        for (fightNS::Entity* e : manager_->getEntityList())
+            if (e->m_active != 0 && e->m_judge != nullptr && e->m_judge->m_tableId == 111001) {
+                ++n;
+                EXPECT_FALSE(e->isFaceRight());
+                EXPECT_EQ(e->m_camp, 2);
+            }
+        return n;
+    };
+    EXPECT_TRUE(passes(f, 102877, {{"xRange", 0}, {"yRange", 0}, {"camp", 2}, {"id", 111001}, {"num", 0}}));
+    EXPECT_EQ(called(), 0);
+    EXPECT_TRUE(passes(f, 102877, {{"xRange", 100}, {"yRange", 0}, {"camp", 2}, {"id", 111001}, {"num", 3}}));
+    EXPECT_EQ(called(), 3);
+    EXPECT_TRUE(passes(f, 102877, {{"xRange", 0}, {"yRange", 0}, {"camp", 2}, {"id", 999}, {"num", 2}}));  // no row
+    EXPECT_EQ(called(), 3);
 }
 
 // The fighter's own tree: freeing the fighter takes that tree down, after the node returned.

@@ -8,8 +8,9 @@
 //   "stage1_end", through a reference), so it runs to its end before any stage-script action
 //   class exists;
 // - "MONSTER_AI/MONSTER_AI.airBehaviorD", the monster trees: "idle" (node kinds only), "seek"
-//   (the sample monster's: walks to the nearest enemy) and "wander" (to a random point within
-//   100 pixels);
+//   (walks to the nearest enemy), "wander" (to a random point within 100 pixels), "fight" (the
+//   sample monster's: finds a target, attacks with command 0 when in distance and waits, else
+//   closes in) and "moskbelkor_PVE" (job 1's automatic fight on stages: "fight" by reference);
 // - their catalogues "MAP_AI/MAP_AI.airDefD" and "MONSTER_AI/MONSTER_AI.airDefD" (no actions yet,
 //   a design-tool id only, so that neither file is empty).
 namespace sample_data {

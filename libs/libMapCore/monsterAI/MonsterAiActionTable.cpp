@@ -52,7 +52,7 @@ const MapActionRow kMonsterAiActionRows[] = {
     {102438, "IsHaveTimer", createAiAction<IsHaveTimer>},
     {102744, "MoveToRandPosAction", createAiAction<MoveToRandPosAction>},
     {102846, "MoveForwardAction", createAiAction<MoveForwardAction>},
-    {102877, "CallMonsterAction", nullptr},
+    {102877, "CallMonsterAction", createAiAction<CallMonsterAction>},
     {102896, "IsHaveSkill", createAiAction<IsHaveSkill>},
     {102899, "IsHaveGogogoAction", createAiAction<IsHaveGogogoAction>},
     {103751, "MoveToTargetAsyncAction", createAiAction<MoveToTargetAsyncAction>},

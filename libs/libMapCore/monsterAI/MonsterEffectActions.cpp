@@ -1,6 +1,10 @@
 #include "monsterAI/MonsterEffectActions.h"
 
+#include <cstdlib>
+
 #include "BattleBufManager.h"
+#include "BattleSender.h"
+#include "BrainGroup.h"
 #include "BossRaidEntityBuffNotify.pb.h"
 #include "EntityController.h"
 #include "EntityJudge.h"
@@ -8,6 +12,7 @@
 #include "EntityMonster.h"
 #include "IBattleInterface.h"
 #include "MonsterAiPolicy.h"
+#include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -99,6 +104,34 @@ void RebornInBossRaid::onEnter() {
         return;
     }
     manager->reliveEntity(fighter->getEntityId());
+    endWith(BNodeState::Success);
+}
+
+namespace {
+// One draw of the platform's rand in [-range, range); 0 for a range of 0.
+int offsetWithin(int range) {
+    if (range == 0) return 0;
+    return std::rand() % (2 * range) - range;
+}
+}  // namespace
+
+void CallMonsterAction::onEnter() {
+    const int xRange = nodeInt(*this, "xRange"), yRange = nodeInt(*this, "yRange");
+    const int camp = nodeInt(*this, "camp"), id = nodeInt(*this, "id"), num = nodeInt(*this, "num");
+    EntityMonster* caller = nodeFighter(*this);
+    EntityManager* manager = IBattleInterface::entityManager;
+    BrainGroup* brains = IBattleInterface::brainGroup;
+    for (int i = 0; i < num && manager != nullptr && brains != nullptr; ++i) {
+        const int x = offsetWithin(xRange);
+        const int z = offsetWithin(yRange);
+        const uint64_t newId = brains->getSender().sendCreateEntity(id, camp, x, z, 0, 0, 1.0f, 1.0f, 1.0f, -1);
+        Entity* monster = manager->getEntityById(newId);
+        if (monster == nullptr) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "monster %d was not created", id);
+            continue;
+        }
+        monster->turnFaceRight(caller->isFaceRight());
+    }
     endWith(BNodeState::Success);
 }
 

@@ -25,6 +25,9 @@ FIGHTNS_MONSTER_EFFECT(RemoveFightFlagAction)
 FIGHTNS_MONSTER_EFFECT(AiSetTimer)
 // Revives a dead fighter on the boss-raid map; fails otherwise.
 FIGHTNS_MONSTER_EFFECT(RebornInBossRaid)
+// Creates "num" monsters "id" of camp "camp" at absolute map points in [-range, range) on each
+// axis (a range of 0 gives 0), each turned to the caller's facing.
+FIGHTNS_MONSTER_EFFECT(CallMonsterAction)
 // Posts 645 with the judge's id.
 FIGHTNS_MONSTER_EFFECT(CallMachaiHelpAction)
 
