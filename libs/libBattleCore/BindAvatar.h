@@ -1,22 +1,30 @@
 #pragma once
-#include <vector>
+#include <map>
 
 namespace fightNS {
 
 class BindEffectSet;
 class EntityController;
+class EntityEffect;
 class FramePlayer;
 
-// The effects bound to the act a frame player plays. Here only the bind sets it was given.
+// The wing effects bound to the act a frame player plays: one looping effect per bind id,
+// made from the owner's wing avatar and the act's name the first time its bind key frame is
+// entered, drawn behind the owner's images and mirrored with them, re-placed and re-synchronised
+// every time. reset() (every act start) frees them. A wing without a wing row or avatar row
+// binds nothing (with a log line), an avatar without a name binds nothing.
 class BindAvatar {
 public:
     explicit BindAvatar(FramePlayer* player) : m_player(player) {}
-    // Frees every bound effect.
-    void reset() { m_bindSets.clear(); }
-    void setBindEffect(BindEffectSet* set, EntityController*) { m_bindSets.push_back(set); }
+    virtual ~BindAvatar();
+    BindAvatar(const BindAvatar&) = delete;
+    BindAvatar& operator=(const BindAvatar&) = delete;
+
+    void setBindEffect(BindEffectSet* set, EntityController* controller);
+    void reset();
 
     FramePlayer* m_player;
-    std::vector<BindEffectSet*> m_bindSets;
+    std::map<int, EntityEffect*> m_binds;
 };
 
 }  // namespace fightNS

@@ -258,7 +258,7 @@ TEST_F(KeyFrameActions, CameraFramesOnlyForTheOwnPlayerShakesOnlyOnAMapInTheScen
     play(act);
     ASSERT_EQ(c().m_runTimeManager->m_runTimes.size(), 1u);  // the alpha only
     EXPECT_EQ(c().m_runTimeManager->m_runTimes.front()->m_kind, fightNS::EntityRunTime::kAlpha);
-    EXPECT_EQ(c().m_framePlayer->m_avatar->m_bindSets.size(), 1u);
+    EXPECT_TRUE(c().m_framePlayer->m_avatar->m_binds.empty());  // no wing row: nothing to bind
 
     fightNS::EntityManager manager;
     fightNS::IBattleInterface::entityManager = &manager;
