@@ -542,4 +542,43 @@ TEST_F(KeyFrameActions, ThePlayersComboBranchWaitsForTheKeyWithinItsWindow) {
     }
 }
 
+// A level cancel of a fighter whose AI runs plays the policy's queued act (facing the target)
+// and forgets it; a set break chain is cleared instead; without a queued act nothing happens.
+TEST_F(KeyFrameActions, TheAisLevelCancelPlaysItsQueuedAct) {
+    BattleSync sync;
+    fighter_->m_entityId = 300;
+    sync.manager_.m_entityList.push_back(fighter_);
+    EntityMonster& target = fighter(40, 100);
+    target.m_entityId = 301;
+    auto& act = newAct(20);
+    auto& cancel = entry(act.add_cancelconditionset(), 5, 1, 10);
+    cancel.set_isdepandonlevel(1);
+    cancel.set_actidx(4);  // not scheduled: the level decides
+    group_->createAnimationDataByData(act);
+    fightNS::MonsterAiPolicy& policy = *fighter_->m_aiPolicy;
+    fighter_->setAIActive(true);
+    auto run = [this] {
+        c().setActId(20, 1);
+        c().excuseAction(c().getCurAbstractFrame());
+    };
+
+    run();  // nothing queued
+    EXPECT_EQ(c().m_nextState, 0);
+    policy.m_queuedAct = 2;
+    policy.m_breakChain = true;
+    run();
+    EXPECT_FALSE(policy.m_breakChain);
+    EXPECT_EQ(policy.m_queuedAct, 2);
+    EXPECT_EQ(c().m_nextState, 0);
+    policy.setTargetEnemy(&target);
+    run();
+    EXPECT_EQ(policy.m_queuedAct, -1);
+    EXPECT_EQ(c().m_skillActId, 2);
+    EXPECT_EQ(c().m_nextState, fightNS::STATE_SKILL);
+    EXPECT_FALSE(fighter_->isFaceRight());
+    EXPECT_EQ(c().m_nextActId, -1);
+    sync.manager_.m_entityList.clear();
+    sync.manager_.m_player = nullptr;
+}
+
 }  // namespace
