@@ -44,6 +44,9 @@ public:
         record_.endRecord();
         setMode(0, 0);
         for (auto& e : entities_) e->reset();
+        // The fighters go before the manager: it must not walk them when it is cleared.
+        manager_.m_entityList.clear();
+        manager_.deathPlayer();
         fightNS::GameServerData::getInstance()->inTown = true;
         fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(0);
         fightNS::IBattleInterface::entityManager = nullptr;
