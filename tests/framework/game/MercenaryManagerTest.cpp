@@ -239,3 +239,42 @@ TEST(HenchmenPresentation, ColoursSuffixesAndSupportQueries) {
     m->m_owned.clear();
     m->m_support[2] = 0;
 }
+
+namespace {
+tagMaChaiSupportOpenSet openRow(int slot, int level) {
+    tagMaChaiSupportOpenSet r = tableRow<tagMaChaiSupportOpenSet>(slot);
+    r.openLevel = level;
+    return r;
+}
+}  // namespace
+
+TEST(HenchmenSupport, AnEmptySlotNeedsAnOpenFreeSlotAndAFreeHenchman) {
+    HolderRows<ResMapTempete<tagMaChaiSupportOpenSet>, tagMaChaiSupportOpenSet> rows(
+        store().m_MaChaiSupportOpenSet, {openRow(1, 1), openRow(2, 10), openRow(3, 20), openRow(4, 30), openRow(5, 40)});
+    fightNS::GameServerData::getInstance()->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 15);
+    MercenaryManager* m = MercenaryManager::getInstance();
+    fightNS::_MercenaryInfo busy, idle;
+    busy.configId = 101;
+    busy.state = 1;
+    idle.configId = 102;
+    idle.state = 0;
+    struct Case {
+        const char* name;
+        int32_t slots[5];
+        std::vector<fightNS::_MercenaryInfo*> owned;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"secondSlotOpenAndEmpty", {101, 0, 0, 0, 0}, {&busy, &idle}, true},
+        {"noFreeHenchman", {101, 0, 0, 0, 0}, {&busy}, false},
+        {"openSlotsTaken", {101, 102, 0, 0, 0}, {&busy, &idle}, false},  // slot 3 opens at 20
+        {"noHenchmen", {0, 0, 0, 0, 0}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::copy(std::begin(c.slots), std::end(c.slots), m->m_support);
+        m->m_owned = c.owned;
+        EXPECT_EQ(m->hasEmptySupportSlot(), c.expected) << c.name;
+    }
+    m->m_owned.clear();
+    for (int32_t& s : m->m_support) s = 0;
+}
