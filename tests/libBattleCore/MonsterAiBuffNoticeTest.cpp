@@ -1,0 +1,75 @@
+// A buff that monster AI adds is announced by the host to the local game server.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BattleBufManager.h"
+#include "BossRaidEntityBuffNotify.pb.h"
+#include "EntityMonster.h"
+#include "SyncLinkFixture.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/PoolManager.h"
+#include "inc/ActionBNode.h"
+#include "inc/BehaviorTarget.h"
+#include "inc/ExcuseNode.h"
+#include "monsterAI/MonsterEffectActions.h"
+
+namespace {
+
+class AiBuffNotice : public SyncLink {
+protected:
+    // Runs one AddBuffAction on `fighter` as a tree of its own.
+    static void addBuff(fightNS::EntityMonster& fighter, int buffId, int keepTime) {
+        BehaviorTarget target;
+        target.setValue(*fighter.m_controller);
+        ExcuseNode runner;
+        ActionBNode* node = ActionBNode::create();
+        auto* action = new fightNS::AddBuffAction();
+        action->autorelease();
+        action->addParam<int>("buffId", buffId);
+        action->addParam<int>("keepTime", keepTime);
+        node->configAction(action);
+        runner.start(&target, node);
+    }
+};
+
+TEST_F(AiBuffNotice, TheHostSends696OnATeamMapAnd694OtherwiseAndAppliesTheBuff) {
+    struct Case {
+        int hostType, specialMapType;
+        uint16_t id;
+    };
+    for (const Case& c : {Case{1, 2, 696}, Case{2, 1, 694}, Case{1, 0, 694}}) {
+        SCOPED_TRACE(c.id);
+        sync_->setMode(c.hostType, c.specialMapType);
+        fightNS::EntityMonster fighter;
+        fighter.init();
+        fighter.setEntityId(0x500000007ull);
+        const size_t before = count(c.id);
+        addBuff(fighter, 2, 3000);
+        ASSERT_TRUE(pump([&] { return count(c.id) > before; }));
+        ASSERT_EQ(count(c.id), before + 1);
+        BossRaidEntityBuffNotify notice;
+        ASSERT_TRUE(notice.ParseFromString(server_.receivedWithId(c.id).back().body));
+        EXPECT_EQ(notice.entity_id(), 0x500000007ull);
+        EXPECT_EQ(notice.buff_id(), 2u);
+        EXPECT_EQ(notice.keep_time(), 3000u);
+        EXPECT_EQ(notice.level(), 80u);
+        EXPECT_NE(fighter.getBufManager()->getBattleBuf(2), nullptr);
+        fighter.reset();
+    }
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+TEST_F(AiBuffNotice, OffSharedMapsNothingIsSent) {
+    sync_->setMode(0, 0);
+    fightNS::EntityMonster fighter;
+    fighter.init();
+    addBuff(fighter, 7, 1000);
+    flush();
+    EXPECT_EQ(count(694) + count(696), 0u);
+    EXPECT_EQ(fighter.getBufManager()->getBattleBuf(7), nullptr);
+    fighter.reset();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+}  // namespace
