@@ -403,6 +403,29 @@ TEST_F(MonsterNodes, CallMonsterCreatesTheCountOfMonstersFacingAsTheCaller) {
     EXPECT_EQ(called(), 3);
 }
 
+// On the boss-raid map (map type 5 for the player's scene) a dead fighter is seen and revived.
+TEST_F(MonsterNodes, DeathAndRevivalInTheBossRaid) {
+    tagMapSet raid{};
+    raid.id = 9005;
+    raid.type = 5;
+    TableRows<tagMapSet> maps(fightNS::GameConfigData::getInstance()->m_MapSet, {raid});
+    auto* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    const uint32_t savedScene = me->getSceneId();
+    me->setSceneId(9005);
+    EntityMonster* f = fighter(300, 300);
+    f->m_judge->m_maxHp = 400;
+    f->m_judge->m_hp = 400;
+    EXPECT_FALSE(passes(f, 103830));
+    EXPECT_FALSE(passes(f, 103831));  // alive: nothing changes
+    EXPECT_FLOAT_EQ(f->m_judge->m_hp, 400);
+    f->m_judge->m_hp = 0;
+    EXPECT_TRUE(passes(f, 103830));
+    EXPECT_TRUE(passes(f, 103831));
+    EXPECT_FLOAT_EQ(f->m_judge->m_hp, 400);
+    EXPECT_NE(f->getBufManager()->getBattleBuf(1), nullptr);  // the revival's invincibility
+    me->setSceneId(savedScene);
+}
+
 // The fighter's own tree: freeing the fighter takes that tree down, after the node returned.
 TEST_F(MonsterNodes, KillMyselfFreesTheFighterOnceTheNodeHasReturned) {
     EntityMonster* f = fighter(300, 300);
