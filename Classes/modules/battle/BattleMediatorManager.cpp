@@ -2,6 +2,7 @@
 
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/PVPCountingMediator.h"
 
 namespace fightNS {
 
@@ -11,6 +12,7 @@ CMediator* BattleMediatorManager::createMediator(unsigned int id) {
         case 0: return new BattleSceneMediator();
         case 10:
         case 48: return new CommonTipsWindowMediator();
+        case 25: return new PVPCountingMediator();
         default: return nullptr;
     }
 }

@@ -1,0 +1,33 @@
+#include "modules/common/PVPCountingMediator.h"
+
+#include "engine/Director.h"
+#include "inc/GUILayer.h"
+#include "modules/common/PVPCountingController.h"
+
+namespace fightNS {
+
+PVPCountingMediator::~PVPCountingMediator() {
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void PVPCountingMediator::initContorler() { m_controller = new PVPCountingController(); }
+
+void PVPCountingMediator::inited() {
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/Arena/ArenaTime.ccbi", "ArenaTime", static_cast<cocos2d::Node*>(m_target),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_view->setTouchEnabled(false);
+    m_view->release();  // the target node holds it
+}
+
+bool PVPCountingMediator::isVisiable() {
+    if (!m_view || !m_view->getParent()) return false;
+    return m_view->isVisible();
+}
+
+void PVPCountingMediator::setVisible(bool visible) {
+    if (m_view) m_view->setVisible(visible);
+}
+
+}  // namespace fightNS
