@@ -29,8 +29,8 @@ bool isBreakable(char32_t c) {
 }
 
 // Breaks at "\n" and, with a width limit, before the word (or the character, in a run
-// without spaces) that would pass it.
-std::vector<Line> layout(FontFreeType* font, const std::u32string& text, int maxWidth) {
+// without spaces, or always with `anyCharacter`) that would pass it.
+std::vector<Line> layout(FontFreeType* font, const std::u32string& text, int maxWidth, bool anyCharacter) {
     std::vector<Line> lines(1);
     for (char32_t c : text) {
         if (c == U'\n') {
@@ -42,7 +42,7 @@ std::vector<Line> layout(FontFreeType* font, const std::u32string& text, int max
         if (maxWidth > 0 && !line.text.empty() && line.width + advance > maxWidth && !isBreakable(c)) {
             const size_t space = line.text.find_last_of(U" \t");
             Line next;
-            if (space != std::u32string::npos && space + 1 < line.text.size()) {
+            if (!anyCharacter && space != std::u32string::npos && space + 1 < line.text.size()) {
                 next.text = line.text.substr(space + 1);
                 line.text.erase(space);
             }
@@ -178,6 +178,12 @@ void Label::setDimensions(float width, float height) {
     updateContent();
 }
 
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace) {
+    if (lineBreakWithoutSpace_ == breakWithoutSpace) return;
+    lineBreakWithoutSpace_ = breakWithoutSpace;
+    updateContent();
+}
+
 void Label::setMaxLineWidth(float maxLineWidth) {
     maxLineWidth_ = maxLineWidth;
     updateContent();
@@ -215,7 +221,7 @@ void Label::updateContent() {
     }
     const int outline = outlineSize_;
     const int wrap = static_cast<int>(dimensions_.width > 0 ? dimensions_.width : maxLineWidth_);
-    const std::vector<Line> lines = layout(font, utf8ToUtf32(text_), wrap > 0 ? wrap - 2 * outline : 0);
+    const std::vector<Line> lines = layout(font, utf8ToUtf32(text_), wrap > 0 ? wrap - 2 * outline : 0, lineBreakWithoutSpace_);
     lineCount_ = static_cast<int>(lines.size());
     int textWidth = 0;
     for (const Line& line : lines) textWidth = std::max(textWidth, line.width);

@@ -51,6 +51,9 @@ public:
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
     void setMaxLineWidth(float maxLineWidth);
     float getMaxLineWidth() const { return maxLineWidth_; }
+    // Wrapped lines break at the character that would pass the width, not before its word.
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
+    bool isLineBreakWithoutSpace() const { return lineBreakWithoutSpace_; }
     void setAlignment(TextHAlignment hAlignment);
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
     void setHorizontalAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, vAlignment_); }
@@ -77,6 +80,7 @@ private:
     int outlineSize_ = 0;
     Size dimensions_;
     float maxLineWidth_ = 0;
+    bool lineBreakWithoutSpace_ = false;
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     int lineCount_ = 0;

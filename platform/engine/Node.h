@@ -133,8 +133,8 @@ public:
     // Interval callbacks and the update.
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
-    void pause();
-    void resume();
+    virtual void pause();
+    virtual void resume();
     Scheduler* getScheduler() const { return scheduler_; }
 
     // --- actions ---

@@ -10,6 +10,7 @@
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
 #include "SampleBehaviorData.h"
+#include "SampleWidgetsData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "inc/GameConfigData.h"
@@ -229,7 +230,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
-           writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
+           writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            copyFiles(root, error);
 }
 

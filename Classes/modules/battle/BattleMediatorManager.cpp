@@ -1,6 +1,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/PVPCountingMediator.h"
 
@@ -13,6 +14,7 @@ CMediator* BattleMediatorManager::createMediator(unsigned int id) {
         case 10:
         case 48: return new CommonTipsWindowMediator();
         case 25: return new PVPCountingMediator();
+        case 39: return new CommonHelpMediator();
         default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "modules/tower/TowerMediatorManager.h"
 
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
@@ -14,6 +15,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 42:
         case 160: return new CommonTipsWindowMediator();
         case 63: return new Guide8Mediator();
+        case 134: return new CommonHelpMediator();
         case 137: return new LevelupUIMediator();
         default: return nullptr;
     }

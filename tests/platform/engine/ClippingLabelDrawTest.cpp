@@ -161,3 +161,21 @@ TEST_F(LabelDrawTest, MissingFontFallsBackToTheCjkFont) {
 }
 
 }  // namespace
+
+// "aa bbbbbb" wrapped at the width of "aa bbbb": by words the second line is the whole
+// "bbbbbb"; breaking without spaces fills the first line up to the width.
+TEST(LabelWrap, BreakingWithoutSpacesFillsTheLineToTheWidth) {
+    Label* probe = Label::createWithTTF("aa bbbb", "DroidSansFallback.ttf", 20);
+    const float width = probe->getContentSize().width + 1;
+    Label* words = Label::createWithTTF("aa bbbbbb", "DroidSansFallback.ttf", 20);
+    words->setMaxLineWidth(width);
+    Label* chars = Label::createWithTTF("aa bbbbbb", "DroidSansFallback.ttf", 20);
+    chars->setMaxLineWidth(width);
+    chars->setLineBreakWithoutSpace(true);
+    ASSERT_EQ(words->getLineCount(), 2);
+    ASSERT_EQ(chars->getLineCount(), 2);
+    Label* word = Label::createWithTTF("bbbbbb", "DroidSansFallback.ttf", 20);
+    EXPECT_FLOAT_EQ(words->getContentSize().width, word->getContentSize().width);
+    EXPECT_FLOAT_EQ(chars->getContentSize().width, probe->getContentSize().width);
+    EXPECT_TRUE(chars->isLineBreakWithoutSpace());
+}

@@ -1,0 +1,90 @@
+#include "modules/common/AbstracInstructionControllor.h"
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Node.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/AbstracInstructionMediator.h"
+#include "modules/common/AbstracInstructionModel.h"
+
+namespace fightNS {
+namespace {
+
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data ? data->touch : nullptr;
+}
+
+bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
+    if (!node || !touch || !node->getParent()) return false;
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+}
+
+}  // namespace
+
+AbstracInstructionControllor::~AbstracInstructionControllor() {
+    auto* mediator = static_cast<AbstracInstructionMediator*>(m_mediator);
+    GUILayer* layer = mediator ? mediator->getLayer() : nullptr;
+    if (layer && layer->getDispatcher()) {
+        layer->getDispatcher()->removeEventListener(kGUITouchBegan, m_beginHandle);
+        layer->getDispatcher()->removeEventListener(kGUITouchEnded, m_endHandle);
+    }
+}
+
+void AbstracInstructionControllor::initModle() { m_modle = new AbstracInstructionModel(); }
+
+void AbstracInstructionControllor::inited() {
+    GUILayer* layer = static_cast<AbstracInstructionMediator*>(m_mediator)->getLayer();
+    layer->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    layer->setSwallowsTouches(true);
+    layer->setTouchEnabled(true);
+    layer->getDispatcher()->addEventListener(kGUITouchBegan, m_beginHandle);
+    layer->getDispatcher()->addEventListener(kGUITouchEnded, m_endHandle);
+}
+
+bool AbstracInstructionControllor::checkTouchClose(cocos2d::Touch* touch) {
+    cocos2d::Node* close = static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton();
+    if (!close || !close->isVisible()) return false;
+    return inBox(close, touch);
+}
+
+bool AbstracInstructionControllor::checkTouchOutFrame(cocos2d::Touch* touch) {
+    return !inBox(static_cast<AbstracInstructionMediator*>(m_mediator)->getFrame(), touch);
+}
+
+void AbstracInstructionControllor::onTouchBegin(TEvent* event) {
+    cocos2d::Touch* touch = touchOf(event);
+    m_closePressed = checkTouchClose(touch);
+    if (m_closePressed) {
+        m_press.began({static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton()}, touch->getLocation());
+        m_outside = false;
+    } else {
+        m_outside = checkTouchOutFrame(touch);
+    }
+}
+
+void AbstracInstructionControllor::onTouchEnd(TEvent* event) {
+    cocos2d::Touch* touch = touchOf(event);
+    if (!touch) return;
+    const bool onClose = m_closePressed && m_press.ended(touch->getLocation()) != nullptr && checkTouchClose(touch);
+    if (cocos2d::Node* close = static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton()) close->setScale(1.0f);
+    const bool outside = m_outside && checkTouchOutFrame(touch);
+    m_closePressed = m_outside = false;
+    if (onClose || outside) onCloseHandler(event);
+}
+
+void AbstracInstructionControllor::onCloseHandler(TEvent*) {
+    auto* mediator = static_cast<AbstracInstructionMediator*>(m_mediator);
+    if (mediator->m_closeAction) {
+        // The action may release the screen and this controller with it: nothing runs after it.
+        std::function<void()> action = mediator->m_closeAction;
+        action();
+    } else {
+        mediator->setVisible(false);
+    }
+}
+
+}  // namespace fightNS
