@@ -118,4 +118,14 @@ TEST_F(EffectEntities, RandomPlacementDrawsMoveBeforeDepthAndKeepsTheFacing) {
     EXPECT_FLOAT_EQ(e->getHolder()->m_root->m_body->getRotation(), 0);
 }
 
+TEST_F(EffectEntities, RandomAngleTurnsTheBodyByUpToTheAngle) {
+    fightNS::EntityEffect* e = spark();
+    std::srand(7);
+    const float r = static_cast<float>(std::rand() * (1.0 / 2147483648.0));
+    std::srand(7);
+    e->setRandomAngle(true, 90);
+    EXPECT_FLOAT_EQ(e->getHolder()->m_root->m_body->getRotation(), 90 * r);
+    EXPECT_EQ(e->getHolder()->m_root->m_body->getScaleX(), 1);  // only the angle
+}
+
 }  // namespace
