@@ -1,5 +1,7 @@
 #include "engine/Label.h"
 
+#include "engine/BMFontConfiguration.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -209,6 +211,10 @@ const BlendFunc& Label::getBlendFunc() const {
 }
 
 void Label::updateContent() {
+    if (!bmFontPath_.empty()) {
+        updateBMFontContent();
+        return;
+    }
     FontFreeType* font = FontFreeType::get(config_.fontFilePath, static_cast<int>(std::lround(config_.fontSize)));
     if (textSprite_) {
         textSprite_->release();
@@ -251,6 +257,49 @@ void Label::updateContent() {
             }
         }
     }
+    auto* image = new Image();
+    if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
+        auto* texture = new Texture2D();
+        if (texture->initWithImage(image)) {
+            textSprite_ = Sprite::createWithTexture(texture);
+            textSprite_->retain();
+            textSprite_->setAnchorPoint(Vec2::ZERO);
+            textSprite_->setBlendFunc(blendFunc_);
+        }
+        texture->release();
+    }
+    image->release();
+    updateColor();
+}
+
+Label* Label::createWithBMFont(const std::string& bmfontFilePath, const std::string& text, TextHAlignment hAlignment,
+                              int maxLineWidth) {
+    if (!BMFontConfiguration::get(bmfontFilePath)) return nullptr;
+    auto* label = new Label();
+    label->bmFontPath_ = bmfontFilePath;
+    label->hAlignment_ = hAlignment;
+    label->maxLineWidth_ = static_cast<float>(maxLineWidth);
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setString(text);
+    label->autorelease();
+    return label;
+}
+
+// The glyphs are copied from the font's page as they are: the node colour tints them.
+void Label::updateBMFontContent() {
+    if (textSprite_) {
+        textSprite_->release();
+        textSprite_ = nullptr;
+    }
+    const BMFontConfiguration* font = BMFontConfiguration::get(bmFontPath_);
+    std::vector<std::uint8_t> canvas;
+    int width = 0, height = 0;
+    lineCount_ = text_.empty() ? 0 : 1;
+    if (!font || !font->render(text_, canvas, width, height)) {
+        setContentSize(Size(0, font ? static_cast<float>(font->lineHeight()) : 0));
+        return;
+    }
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     auto* image = new Image();
     if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
         auto* texture = new Texture2D();

@@ -23,6 +23,10 @@ public:
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
+    // A label of a bitmap font (a text ".fnt" description and its page picture); null when the
+    // font does not load.
+    static Label* createWithBMFont(const std::string& bmfontFilePath, const std::string& text,
+                                   TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
@@ -72,6 +76,7 @@ protected:
 
 private:
     void updateContent();
+    void updateBMFontContent();
 
     std::string text_;
     TTFConfig config_;
@@ -80,6 +85,7 @@ private:
     int outlineSize_ = 0;
     Size dimensions_;
     float maxLineWidth_ = 0;
+    std::string bmFontPath_;  // set: the text is drawn from this bitmap font
     bool lineBreakWithoutSpace_ = false;
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;

@@ -21,4 +21,17 @@ void ProgressTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(from_ + (to_ - from_) * t);
 }
 
+ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float toPercent) {
+    auto* action = new ProgressFromTo();
+    action->initWithDuration(duration);
+    action->from_ = fromPercent;
+    action->to_ = toPercent;
+    action->autorelease();
+    return action;
+}
+
+void ProgressFromTo::update(float t) {
+    if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) timer->setPercentage(from_ + (to_ - from_) * t);
+}
+
 }  // namespace cocos2d

@@ -16,4 +16,15 @@ private:
     float to_ = 0;
 };
 
+// Moves a ProgressTimer's percentage from `fromPercent` to `toPercent`, wherever it was.
+class ProgressFromTo : public ActionInterval {
+public:
+    static ProgressFromTo* create(float duration, float fromPercent, float toPercent);
+    void update(float t) override;
+
+private:
+    float from_ = 0;
+    float to_ = 0;
+};
+
 }  // namespace cocos2d

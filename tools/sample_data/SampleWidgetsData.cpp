@@ -1,12 +1,54 @@
 #include "SampleWidgetsData.h"
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "TableFileWriter.h"
+#include "engine/Image.h"
 #include "inc/GameConfigData.h"
 
 namespace sample_data {
+namespace {
+
+// The count-down's bitmap font "ui/CombatInterface/text04.fnt": the digits and the point as
+// 16 x 24 cells of one colour each (digit d is (20 + 20 d, 240 - 20 d, 128)) on one page.
+bool writeCountDownFont(const std::filesystem::path& root, std::string& error) {
+    const std::string chars = "0123456789.";
+    const int cellW = 16, cellH = 24, w = cellW * static_cast<int>(chars.size()), h = cellH;
+    std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const int i = x / cellW;
+            unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<unsigned char>(20 + 20 * i);
+            p[1] = static_cast<unsigned char>(240 - 20 * i);
+            p[2] = 128;
+            p[3] = 255;
+        }
+    const std::filesystem::path dir = root / "ui" / "CombatInterface";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    cocos2d::Image page;
+    if (!page.initWithRawData(px.data(), static_cast<ssize_t>(px.size()), w, h, 8) ||
+        !page.saveToFile((dir / "text04.png").string(), false)) {
+        error = "cannot write the count-down font's page";
+        return false;
+    }
+    std::ofstream fnt(dir / "text04.fnt", std::ios::trunc);
+    fnt << "info face=\"text04\" size=24\ncommon lineHeight=" << cellH << " base=20 scaleW=" << w << " scaleH=" << h
+        << " pages=1\npage id=0 file=\"text04.png\"\nchars count=" << chars.size() << "\n";
+    for (size_t i = 0; i < chars.size(); ++i)
+        fnt << "char id=" << static_cast<int>(chars[i]) << " x=" << i * cellW << " y=0 width=" << cellW
+            << " height=" << cellH << " xoffset=0 yoffset=0 xadvance=" << cellW << " page=0\n";
+    if (!fnt) {
+        error = "cannot write the count-down font";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool writeSampleWidgetsData(const std::string& root, std::string& error) {
     std::vector<table_writer::RecordBytes> rows;
@@ -23,7 +65,7 @@ bool writeSampleWidgetsData(const std::string& root, std::string& error) {
         error = "cannot write " + path;
         return false;
     }
-    return true;
+    return writeCountDownFont(root, error);
 }
 
 }  // namespace sample_data
