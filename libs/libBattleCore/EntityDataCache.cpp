@@ -124,8 +124,13 @@ EntityEffect* EntityDataCache::CreateEffect(const std::string& path, int camp) {
 
 void EntityDataCache::FreeEnity(Entity* entity) {
     if (entity == nullptr) return;
-    if (entity->objectType == kFighter) m_clsMonster.freeObject(static_cast<EntityMonster*>(entity));
-    else if (entity->objectType == ENTITY_EFFECT) m_clsEffectPool.freeObject(static_cast<EntityEffect*>(entity));
+    // Only what the pools made goes back to them: an entity of the right kind but another class
+    // (one made elsewhere) is left alone rather than handed to a pool as something it is not.
+    if (entity->objectType == kFighter) {
+        if (auto* monster = dynamic_cast<EntityMonster*>(entity)) m_clsMonster.freeObject(monster);
+    } else if (entity->objectType == ENTITY_EFFECT) {
+        if (auto* effect = dynamic_cast<EntityEffect*>(entity)) m_clsEffectPool.freeObject(effect);
+    }
 }
 
 int EntityDataCache::getUsedEffectNum() { return m_clsEffectPool.getUsedCount(); }

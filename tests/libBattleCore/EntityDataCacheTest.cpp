@@ -114,16 +114,22 @@ TEST_F(DataCache, UsedEffectsRiseAndFallAndClearLeavesThem) {
     EXPECT_EQ(cache().getUsedEffectNum(), before);
 }
 
-TEST_F(DataCache, FreeingAnEntityOfAnotherKindLeavesItAlone) {
-    fightNS::Entity other;
-    other.objectType = 5;
-    other.init();
-    other.m_entityId = 42;
-    other.m_camp = 2;
-    cache().FreeEnity(&other);
-    EXPECT_EQ(other.m_active, 1);
-    EXPECT_EQ(other.m_entityId, 42u);
-    EXPECT_EQ(other.m_camp, 2);
+TEST_F(DataCache, FreeingAnEntityThePoolsDidNotMakeLeavesItAlone) {
+    // Another kind, and the pools' own kinds on a plain entity made elsewhere.
+    for (int kind : {5, 1 /* fighter */, fightNS::ENTITY_EFFECT}) {
+        SCOPED_TRACE(kind);
+        fightNS::Entity other;
+        other.init();
+        other.objectType = kind;
+        other.m_entityId = 42;
+        other.m_camp = 2;
+        const int usedEffects = cache().getUsedEffectNum();
+        cache().FreeEnity(&other);
+        EXPECT_EQ(other.m_active, 1);
+        EXPECT_EQ(other.m_entityId, 42u);
+        EXPECT_EQ(other.m_camp, 2);
+        EXPECT_EQ(cache().getUsedEffectNum(), usedEffects);
+    }
 }
 
 TEST_F(DataCache, MissingEmptyOrDamagedFilesCreateNothing) {
