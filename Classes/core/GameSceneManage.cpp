@@ -100,7 +100,7 @@ void GameSceneManage::handleBackToLogin(TEvent*) {
     switch (m_currentSceneId) {
         case SCENE_BATTLE:
             fightNS::BattleMediatorManager::getInstance()->releaseMediator(kBattleConnectingScreen);
-            fightNS::BattleManager::exitBattle();
+            fightNS::BattleManager::getInstance()->exitBattle();
             goToScene(SCENE_LOGIN, false);
             break;
         case SCENE_TOWER:

@@ -1,9 +1,426 @@
 #include "modules/battle/BattleManager.h"
 
+#include <cstdint>
+#include <string>
+
+#include "BattleBufManager.h"
+#include "BattleSender.h"
+#include "BattleUiCreator.h"
+#include "BrainGroup.h"
+#include "CombatFormula.h"
+#include "CommandManager.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "RootInner.h"
+#include "FightCompressData.h"
+#include "GameFrameManager.h"
+#include "IBattleInterface.h"
+#include "IMapInterFace.h"
+#include "LoadDataCache.h"
+#include "MapBehaviorManager.h"
+#include "MapHolder.h"
+#include "MapManager.h"
+#include "MonsterDataSet.h"
+#include "ProtoBufDataCache.h"
+#include "ViewPortManager.h"
+#include "comm/GameDebugger.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "game/GameSceneLoaderMediator.h"
+#include "game/GameServerData.h"
+#include "game/MercenaryManager.h"
+#include "game/PlayerMyself.h"
+#include "game/PlayerOthers.h"
+#include "game/ServerTool.h"
+#include "game/UtilTool.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/CommonTipsManage.h"
+
+#include "BossRaidRefreshMonsterNotify.pb.h"
+#include "CommonAnswer.pb.h"
+#include "CommonRequest.pb.h"
+#include "MapSetD.pb.h"
+#include "RaidAiCommandNotify.pb.h"
 
 namespace fightNS {
+namespace {
 
-void BattleManager::exitBattle() { BattleMediatorManager::getInstance()->releaseAll(); }
+constexpr const char* kLogTag = "BattleManager";
+constexpr int kMapShared = 11;
+constexpr int kMapBossRaid = 5;
+constexpr int kMapNoInput = 4;
+constexpr int kBossCountDownSeconds = 60;
+constexpr int kInvincibleKind = 1;
+constexpr int kBossInvincibleMs = 999000;
+constexpr int kBossArmourValue = 100;
+constexpr int kBossArmourMs = 3600000;
+constexpr int kBossArmourKind = 21;
+constexpr uint64_t kServerNumberedIds = uint64_t{1} << 32;
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+
+const tagMapSet* ownMapRow() {
+    return GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me()->getSceneId()));
+}
+
+void sendEmpty(int id) {
+    CommonRequest request;
+    ServerTool::getInstance()->send(id, request);
+}
+
+template <class M>
+const M* messageOf(TEvent* event) {
+    return event == nullptr ? nullptr : static_cast<const M*>(event->data);
+}
+
+// Every monster's AI from the start again.
+void restartMonsterAi(bool resetOnly) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return;
+    for (Entity* entity : manager->getEntityList()) {
+        if (entity == nullptr || entity->m_active == 0 || entity->objectType != 1) continue;
+        if (!resetOnly && entity->getEntityId() >= kServerNumberedIds) continue;
+        if (auto* monster = dynamic_cast<EntityMonster*>(entity)) monster->resetAI();
+        if (!resetOnly) {
+            entity->initAI();
+            entity->startAI();
+        }
+    }
+}
+
+}  // namespace
+
+BattleManager::BattleManager() {
+    ServerTool* tool = ServerTool::getInstance();
+    tool->listenMsg(85, m_commonHandle);
+    tool->listenMsg(kBattleDataBack, m_dataHandle);
+    tool->listenMsg(kBossRaidDataBack, m_bossDataHandle);
+    tool->listenMsg(kSetHost, m_hostHandle);
+    tool->listenMsg(kCreateBoss, m_bossHandle);
+    tool->listenMsg(kBossRaidFinished, m_finishedHandle);
+    tool->listenMsg(kRaidAiCommand, m_aiCommandHandle);
+}
+
+void BattleManager::initBattle(cocos2d::Node* root) {
+    const tagMapSet* map = ownMapRow();
+    m_root = root;
+    const int type = map != nullptr ? map->type : 0;
+    PlayerMyself* player = me();
+    if (type == kMapShared) {
+        player->setHostType(2);
+        player->setSpecialMapType(SPECIAL_MAP_TEAM);
+        sendEmpty(kBattleData);
+    } else if (type == kMapBossRaid) {
+        player->setHostType(2);
+        player->setSpecialMapType(SPECIAL_MAP_WORLD_BOSS);
+        sendEmpty(kBossRaidData);
+    } else {
+        player->setHostType(0);
+        player->setSpecialMapType(SPECIAL_MAP_NONE);
+        sendEmpty(kBattleData);
+    }
+    deleteLoadingScreen();
+    m_loading = new GameSceneLoaderMediator();
+    m_loading->registerTarget(root);
+    if (FightCompressData* record = IBattleInterface::fightCompressData) {
+        record->clear();
+        record->endRecord();
+    }
+    m_boss = nullptr;
+    combatFormulaNewBattle();
+    TMessage::getInstance()->removeMsg(GameFrameManager::kFrameMessage, m_frameHandle);
+    TMessage::getInstance()->listenMsg(GameFrameManager::kFrameMessage, m_frameHandle);
+    if (BrainGroup* brains = IBattleInterface::brainGroup) brains->getSender().clearLastActions();
+}
+
+void BattleManager::onBattleDataBack(TEvent* event) { startLoading(event); }
+void BattleManager::onBossRaidBattleDataBack(TEvent* event) { startLoading(event); }
+
+void BattleManager::startLoading(TEvent* event) {
+    // A refused battle would leave the loading screen up for ever: say why and go back.
+    const CommonAnswer* answer = messageOf<CommonAnswer>(event);
+    if (answer != nullptr && answer->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(answer->result()));
+        exitBattle();
+        GameSceneManage::getInstance()->goToScene(SCENE_TOWER);
+        return;
+    }
+    if (m_loading == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "battle data without a battle being started");
+        return;
+    }
+    me()->m_campType = 1;
+    st_GameLoaderStruct list;
+    buildLoaderList(list);
+    TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    TMessage::getInstance()->listenMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    m_loading->loadData(list);
+}
+
+void BattleManager::buildLoaderList(st_GameLoaderStruct& list) {
+    PlayerMyself* player = me();
+    const tagMapSet* map = ownMapRow();
+    m_mapScriptName = map != nullptr ? std::string(map->sceneName, strnlen(map->sceneName, sizeof map->sceneName)) : "";
+    list.mapId = static_cast<int>(player->getSceneId());
+    if (GameMusicTool::bgmOpen) {
+        list.soundFev = "zhandouMusic.fev";
+        list.soundFsb = "zhandouMusic.fsb";
+    }
+    // Each source adds its avatars once, in this order.
+    for (const auto& other : GameServerData::getInstance()->getPlayerOthers()->getAllPlayers()) {
+        if (other.second != nullptr) list.addLAvatarIdToLoad(static_cast<int>(other.second->getAvatarId()));
+    }
+    GameConfigData* tables = GameConfigData::getInstance();
+    LoadDataCache* cache = IMapInterFace::loadDataCache;
+    if (map != nullptr && cache != nullptr) {
+        const std::string folder(map->mapFolder, strnlen(map->mapFolder, sizeof map->mapFolder));
+        const std::string path = "map/" + folder + "/mobileData.md";
+        ProtoBufDataCache* data = cache->getProtoBufDataCache();
+        toolData::mapData::MapSetD* file =
+            data != nullptr && !folder.empty() ? data->getMapSetProtoBufData(path.c_str()) : nullptr;
+        MonsterDataSet* catalogue = data != nullptr ? data->getMonsterDataSet() : nullptr;
+        const int groups = std::min<int>(map->iMountGroupNum, 10);
+        if (file != nullptr) {
+            for (const auto& group : file->monstergroups()) {
+                bool listed = false;
+                for (int i = 0; i < groups; ++i) listed = listed || map->mountGroups[i] == group.groupid();
+                if (!listed) continue;
+                for (const auto& appear : group.monsterappears()) {
+                    const auto* set = catalogue != nullptr ? catalogue->getMonsterSet(appear.monstersetid()) : nullptr;
+                    if (set == nullptr) {
+                        GameDebugger::sendLog(kLogTag, 0, "ms: no monster set %d", appear.monstersetid());
+                        continue;
+                    }
+                    const tagMonsterSet* row = tables->m_MonsterSet.getDataById(set->monstername());
+                    if (row == nullptr) {
+                        GameDebugger::sendLog(kLogTag, 0, "monsterSet: no monster row %d", set->monstername());
+                        continue;
+                    }
+                    list.addLAvatarIdToLoad(row->avatarId);
+                }
+            }
+        }
+    }
+    if (map != nullptr && map->bossId != 0) {
+        if (const tagMonsterSet* boss = tables->m_MonsterSet.getDataById(map->bossId)) {
+            list.addLAvatarIdToLoad(boss->avatarId);
+        } else {
+            GameDebugger::sendLog(kLogTag, 0, "monsterSet: no boss row %d", map->bossId);
+        }
+    }
+    list.addLAvatarIdToLoad(static_cast<int>(player->getAvatarId()));
+    MercenaryManager* henchmen = MercenaryManager::getInstance();
+    for (int slot = 0; slot < MercenaryManager::kSupportSlots; ++slot) {
+        const int id = henchmen->m_support[slot];
+        if (id == 0 || henchmen->getMercenaryInfoInAll(id) == nullptr) continue;
+        if (const tagMachaiExSet* row = tables->m_MachaiExSet.getDataById(id)) list.addLAvatarIdToLoad(row->avatarId);
+    }
+    list.addLeffectToLoad("role/BossDieEffect.anm");
+}
+
+void BattleManager::deleteLoadingScreen() {
+    if (m_loading == nullptr) return;
+    GameSceneLoaderMediator* loading = m_loading;
+    m_loading = nullptr;
+    loading->dispose();
+}
+
+void BattleManager::onResLoaded(TEvent*) {
+    TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    if (m_loading != nullptr) m_root = static_cast<cocos2d::Node*>(m_loading->getTarget());
+    if (FightCompressData* record = IBattleInterface::fightCompressData) record->startRecord();
+    deleteLoadingScreen();
+
+    MapManager* map = IMapInterFace::mapManager;
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (map != nullptr) map->initMap();
+    if (IBattleInterface::viewport != nullptr && entities != nullptr)
+        IBattleInterface::viewport->bindPlayer(entities->getPlayer());
+    GameMusicTool::playDefaultBGM();
+    if (BrainGroup* brains = IBattleInterface::brainGroup)
+        brains->getSender().updateMapHost(static_cast<int>(me()->getHostType()));
+
+    if (m_root != nullptr && map != nullptr && map->getBattleHolder() != nullptr) {
+        if (map->getBattleHolder()->getParent() == nullptr) m_root->addChild(map->getBattleHolder());
+    }
+    if (CMediator* hud = BattleMediatorManager::getInstance()->getMediator(0, true)) hud->registerTarget(m_root);
+
+    if (m_mapScript == nullptr) {
+        m_mapScript = new MapBehaviorManager();
+        m_mapScript->runMapAI(m_mapScriptName);
+    }
+    const tagMapSet* row = ownMapRow();
+    const int type = row != nullptr ? row->type : 0;
+    if (row != nullptr && row->timeLimit >= 1 && type != kMapBossRaid) {
+        int seconds = row->timeLimit;
+        TMessage::getInstance()->sendMsg(kShowTimeLimit, &seconds);
+    }
+    if (type != kMapNoInput) CommandManager::getInstance()->setEnable(true);
+    if (IMapInterFace::gameFrameManager != nullptr) IMapInterFace::gameFrameManager->start();
+    GameServerData::getInstance()->sceneLoaded = true;
+    sendEmpty(kBattleStarted);
+}
+
+void BattleManager::onEnterFrame(TEvent*) {
+    if (m_boss == nullptr) return;
+    const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    const int64_t t0 = GameServerData::getInstance()->bossCreateTime;
+    if (now <= t0 + kBossCountDownSeconds) {
+        int left = static_cast<int>(t0 + kBossCountDownSeconds - now);
+        TMessage::getInstance()->sendMsg(kBossCountDown, &left);
+        return;
+    }
+    if (BattleBufManager* buffs = m_boss->getBufManager()) buffs->delInvincibility(kInvincibleKind);
+    const tagMapSet* row = ownMapRow();
+    int left = static_cast<int>(t0 + (row != nullptr ? row->timeLimit : 0) - now);
+    TMessage::getInstance()->sendMsg(kShowTimeLimit, &left);
+    if (m_boss->getHolder() != nullptr) m_boss->getHolder()->setVisible(true);
+    if (me()->getHostType() < 2 || me()->getSpecialMapType() == SPECIAL_MAP_WORLD_BOSS) {
+        m_boss->initAI();
+        m_boss->startAI();
+    }
+    TMessage::getInstance()->removeMsg(GameFrameManager::kFrameMessage, m_frameHandle);
+}
+
+void BattleManager::onCreateBoss(TEvent* event) {
+    const auto* notice = messageOf<BossRaidRefreshMonsterNotify>(event);
+    EntityManager* entities = IBattleInterface::entityManager;
+    BrainGroup* brains = IBattleInterface::brainGroup;
+    if (notice == nullptr || entities == nullptr || brains == nullptr) return;
+    if (GameConfigData::getInstance()->m_MonsterSet.getDataById(static_cast<int>(notice->id())) == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "boss notice names monster %u without a row", notice->id());
+        return;
+    }
+    brains->getSender().sendCreateEntity(static_cast<int>(notice->id()), 2, static_cast<int>(notice->pointx()),
+                                         static_cast<int>(notice->pointy()), 0, notice->uuid(), 1.0f, 1.0f, 1.0f, -1);
+    m_boss = entities->getEntityById(notice->uuid());
+    if (m_boss == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "m_boss: boss %u not created", notice->id());
+        return;
+    }
+    m_boss->turnFaceRight(true);
+    if (m_boss->m_judge != nullptr) {
+        m_boss->m_judge->m_hp = static_cast<float>(notice->hp());
+        m_boss->m_judge->m_maxHp = static_cast<float>(notice->maxhp());
+    }
+    const tagMapSet* row = ownMapRow();
+    if (row != nullptr && row->type == kMapShared) {
+        if (me()->getHostType() == 1) {
+            m_boss->initAI();
+            m_boss->setAIActive(true);
+            m_boss->startAI();
+        }
+        m_boss = nullptr;
+        return;
+    }
+    BattleBufManager* buffs = m_boss->getBufManager();
+    const int kind = GameServerData::getInstance()->bossKind;
+    if (buffs != nullptr && (kind == 1 || kind == 2)) buffs->addInvincibility(kBossInvincibleMs, kInvincibleKind);
+    if (buffs != nullptr) buffs->addSuperArromNocolor(kBossArmourValue, kBossArmourMs, kBossArmourKind);
+    GameServerData::getInstance()->bossCreateTime = notice->timestamp();
+    if (m_boss->getHolder() != nullptr) m_boss->getHolder()->setVisible(false);
+}
+
+void BattleManager::onBattleSetHost(TEvent*) {
+    PlayerMyself* player = me();
+    const tagMapSet* row = ownMapRow();
+    const int type = row != nullptr ? row->type : 0;
+    player->setHostType(1);
+    if (type == kMapBossRaid) {
+        player->setSpecialMapType(SPECIAL_MAP_WORLD_BOSS);
+    } else if (type == kMapShared) {
+        player->setSpecialMapType(SPECIAL_MAP_TEAM);
+    } else {
+        player->setSpecialMapType(SPECIAL_MAP_NONE);
+        player->setHostType(0);
+        return;
+    }
+    restartMonsterAi(false);
+}
+
+void BattleManager::onBossRaidFinished(TEvent*) {
+    restartMonsterAi(true);
+    EntityManager* entities = IBattleInterface::entityManager;
+    Entity* own = entities != nullptr ? entities->getPlayer() : nullptr;
+    if (auto* monster = dynamic_cast<EntityMonster*>(own)) monster->resetAI();
+}
+
+void BattleManager::onRaidAiCommandNotify(TEvent* event) {
+    const auto* notice = messageOf<RaidAiCommandNotify>(event);
+    if (notice == nullptr) return;
+    // The stage lock and the boss warning come with the stage actions; other ids mean nothing.
+    if (notice->id() < 1 || notice->id() > 4) return;
+    GameDebugger::sendLog(kLogTag, 0, "stage command %u", notice->id());
+}
+
+void BattleManager::clear() {
+    GameMusicTool::stopDefaultBGM();
+    GameMusicTool::clearBattleBGM();
+    if (IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->clear();
+    if (IBattleInterface::viewport != nullptr) IBattleInterface::viewport->clear();
+    if (IMapInterFace::mapManager != nullptr) IMapInterFace::mapManager->clear();
+    if (IMapInterFace::loadDataCache != nullptr) IMapInterFace::loadDataCache->clear();
+    if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->clear();
+    GameServerData::getInstance()->getPlayerOthers()->clear();
+}
+
+void BattleManager::exitBattle() {
+    deleteLoadingScreen();
+    TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    if (IBattleInterface::fightCompressData != nullptr) IBattleInterface::fightCompressData->endRecord();
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (entities != nullptr && entities->getPlayer() != nullptr) {
+        if (BattleBufManager* buffs = entities->getPlayer()->getBufManager()) buffs->clearBuf();
+    }
+    delete m_mapScript;
+    m_mapScript = nullptr;
+    MapManager* map = IMapInterFace::mapManager;
+    if (map != nullptr && map->getBattleHolder() != nullptr) map->getBattleHolder()->removeFromParent();
+    clear();
+    if (IMapInterFace::gameFrameManager != nullptr) IMapInterFace::gameFrameManager->pause();
+    BattleMediatorManager::getInstance()->releaseAll();
+    DamageManager::freeAllDamage();
+    GameServerData::getInstance()->getPlayerOthers()->clear();
+    CommonTipsManage::getInstance()->setRootNodeVisibleFalse();
+    TMessage::getInstance()->removeMsg(GameFrameManager::kFrameMessage, m_frameHandle);
+}
+
+void BattleManager::restartBattle() {
+    exitBattle();
+    if (IMapInterFace::mapManager != nullptr) IMapInterFace::mapManager->clear();
+    cocos2d::Node* layer = nullptr;
+    if (cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene()) {
+        for (cocos2d::Node* child : scene->getChildren()) {
+            if (dynamic_cast<cocos2d::Layer*>(child) != nullptr) {
+                layer = child;
+                break;
+            }
+        }
+    }
+    initBattle(layer);
+}
+
+void BattleManager::exitBattleBackToLogin() {
+    exitBattle();
+    GameSceneManage::getInstance()->goToScene(SCENE_LOGIN);
+}
+
+int BattleManager::getDeadMonsterNum() { return m_mapScript != nullptr ? m_mapScript->getDeadMonsterNum() : 0; }
+
+int BattleManager::getBossHp(int* maxHp, int* hp) {
+    if (m_boss == nullptr || m_boss->m_judge == nullptr) return -1;
+    if (maxHp != nullptr) *maxHp = static_cast<int>(m_boss->m_judge->m_maxHp);
+    if (hp != nullptr) *hp = static_cast<int>(m_boss->m_judge->m_hp);
+    return 0;
+}
 
 }  // namespace fightNS

@@ -1,16 +1,32 @@
 #include "modules/battle/BattleScene.h"
 
-#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "modules/battle/BattleManager.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/CommonTipsManage.h"
 
 namespace fightNS {
 
+BattleScene::~BattleScene() { BattleMediatorManager::getInstance()->releaseAll(); }
+
+BattleScene* BattleScene::create() {
+    auto* layer = new BattleScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
 cocos2d::Scene* BattleScene::scene() {
     cocos2d::Scene* scene = cocos2d::Scene::create();
-    cocos2d::Layer* layer = cocos2d::Layer::create();
+    BattleScene* layer = BattleScene::create();
+    scene->addChild(layer, 0);
     layer->setPosition(GameScreenAutoAdaptation::getInstance()->getOrigin());
-    scene->addChild(layer);
+    BattleManager::getInstance()->initBattle(layer);
+    CommonTipsManage::getInstance()->initTipManage(layer);
     return scene;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Layer.h"
 
 namespace cocos2d {
 class Scene;
@@ -6,10 +7,13 @@ class Scene;
 
 namespace fightNS {
 
-// A battle's scene; its map and controls come with the battle.
-class BattleScene {
+// The battle scene's root layer; a battle is started on it as the scene is made, and its
+// screens go with it.
+class BattleScene : public cocos2d::Layer {
 public:
-    // A new autoreleased scene with its layer at the adaptation's origin.
+    ~BattleScene() override;
+    static BattleScene* create();
+    // A new autoreleased scene holding the layer at the adaptation's origin.
     static cocos2d::Scene* scene();
 };
 

@@ -1,0 +1,160 @@
+// The battle session against the local game server over loopback: the request a battle start
+// sends by map type, a refused battle, the loader list and the boss values without a boss.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "CoreFixture.h"
+#include "core/GameGlobal.h"
+#include "core/GameSceneManage.h"
+#include "engine/Layer.h"
+#include "framework/game/LinkFixture.h"
+#include "game/GameSceneLoaderMediator.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "modules/battle/BattleManager.h"
+
+#include "CommonAnswer.pb.h"
+#include "LoginRequest.pb.h"
+
+namespace {
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+fightNS::GameConfigData* tables() { return fightNS::GameConfigData::getInstance(); }
+
+tagMapSet mapRow(int id, int type, int bossId = 0) {
+    tagMapSet r = tableRow<tagMapSet>(id);
+    r.type = type;
+    r.bossId = bossId;
+    std::strcpy(r.sceneName, "stage_ai");
+    return r;
+}
+
+tagAvatarResSet avatarRow(int id, const char* model) {
+    tagAvatarResSet r = tableRow<tagAvatarResSet>(id);
+    std::strcpy(r.model, model);
+    return r;
+}
+
+// The start-up's search paths and view, shared with the other scene tests.
+struct StartUp : CoreTest {
+    using CoreTest::SetUpTestSuite;
+};
+
+class BattleSession : public LinkFixture {
+protected:
+    static void SetUpTestSuite() { StartUp::SetUpTestSuite(); }
+    void SetUp() override {
+        LinkFixture::SetUp();
+        fightNS::st_GameGlobal::init();
+        BusRecorder bus;
+        connect(bus);
+        LoginRequest login;
+        ASSERT_GT(tool_->send(1, login), 0);
+        ASSERT_TRUE(pump([this] { return !server_.receivedWithId(1).empty(); }));
+        layer_ = cocos2d::Layer::create();
+        layer_->retain();
+        savedScene_ = me()->getSceneId();
+        savedAvatar_ = me()->getAvatarId();
+        savedMusic_ = fightNS::GameMusicTool::bgmOpen;
+    }
+    void TearDown() override {
+        session()->exitBattle();
+        layer_->release();
+        me()->setSceneId(savedScene_);
+        me()->m_attr.values.set(fightNS::ATTR_AVATAR_ID, savedAvatar_);
+        fightNS::GameMusicTool::bgmOpen = savedMusic_;
+        LinkFixture::TearDown();
+    }
+    static fightNS::BattleManager* session() { return fightNS::BattleManager::getInstance(); }
+
+    cocos2d::Layer* layer_ = nullptr;
+    uint32_t savedScene_ = 0;
+    uint32_t savedAvatar_ = 0;
+    bool savedMusic_ = false;
+    TableRows<tagMapSet> maps_{tables()->m_MapSet, {mapRow(901, 11), mapRow(902, 5), mapRow(903, 1, 7001), mapRow(904, 1, 7999)}};
+    TableRows<tagAvatarResSet> avatars_{tables()->m_AvatarResSet, {avatarRow(501, "hero"), avatarRow(502, "boss")}};
+    TableRows<tagMonsterSet> monsters_{tables()->m_MonsterSet, {[] {
+                                           tagMonsterSet r = tableRow<tagMonsterSet>(7001);
+                                           r.avatarId = 502;
+                                           return r;
+                                       }()}};
+};
+
+TEST_F(BattleSession, AStartAsksForTheBattleDataByMapType) {
+    struct Case {
+        int scene;
+        uint16_t request;
+        uint32_t host;
+        fightNS::SpecialMapType special;
+    };
+    const Case cases[] = {
+        {901, 86, 2, fightNS::SPECIAL_MAP_TEAM},
+        {902, 605, 2, fightNS::SPECIAL_MAP_WORLD_BOSS},
+        {903, 86, 0, fightNS::SPECIAL_MAP_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        me()->setSceneId(c.scene);
+        const size_t before = server_.receivedWithId(c.request).size();
+        session()->initBattle(layer_);
+        EXPECT_EQ(me()->getHostType(), c.host);
+        EXPECT_EQ(me()->getSpecialMapType(), c.special);
+        EXPECT_EQ(session()->getRoot(), layer_);
+        ASSERT_NE(session()->getLoadingScreen(), nullptr);
+        EXPECT_EQ(session()->getLoadingScreen()->getTarget(), layer_);
+        EXPECT_TRUE(pump([&] { return server_.receivedWithId(c.request).size() == before + 1; }));
+        session()->exitBattle();
+        EXPECT_EQ(session()->getLoadingScreen(), nullptr);
+    }
+}
+
+TEST_F(BattleSession, ARefusedBattleLeavesTheLoadingScreenForTheMainCity) {
+    me()->setSceneId(903);
+    session()->initBattle(layer_);
+    ASSERT_NE(session()->getLoadingScreen(), nullptr);
+    CommonAnswer refused;
+    refused.set_result(3);
+    ASSERT_TRUE(server_.sendMessage(87, refused));
+    EXPECT_TRUE(pump([] { return session()->getLoadingScreen() == nullptr; }));
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+}
+
+TEST_F(BattleSession, TheLoaderListNamesEachAvatarOnceAndTheBossOnlyWithARow) {
+    fightNS::GameMusicTool::bgmOpen = false;
+    me()->m_attr.values.set(fightNS::ATTR_AVATAR_ID, 501);
+    me()->setSceneId(903);
+    fightNS::st_GameLoaderStruct list;
+    session()->buildLoaderList(list);
+    EXPECT_EQ(list.mapId, 903);
+    EXPECT_EQ(list.soundFev, nullptr);
+    EXPECT_EQ(list.soundFsb, nullptr);
+    EXPECT_EQ(list.roles, (std::map<int, std::string>{{501, "role/hero.mobile"}, {502, "role/boss.mobile"}}));
+    EXPECT_EQ(list.effects, (std::set<std::string>{"role/BossDieEffect.anm"}));
+    EXPECT_EQ(session()->getMapScriptName(), "stage_ai");
+
+    // A boss without a row is logged and skipped; music on brings both banks.
+    fightNS::GameMusicTool::bgmOpen = true;
+    me()->setSceneId(904);
+    fightNS::st_GameLoaderStruct second;
+    session()->buildLoaderList(second);
+    EXPECT_EQ(second.roles, (std::map<int, std::string>{{501, "role/hero.mobile"}}));
+    ASSERT_NE(second.soundFev, nullptr);
+    EXPECT_STREQ(second.soundFev, "zhandouMusic.fev");
+    EXPECT_STREQ(second.soundFsb, "zhandouMusic.fsb");
+}
+
+TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
+    int maxHp = 77, hp = 88;
+    EXPECT_EQ(session()->getBossHp(&maxHp, &hp), -1);
+    EXPECT_EQ(maxHp, 77);
+    EXPECT_EQ(hp, 88);
+    EXPECT_EQ(session()->getDeadMonsterNum(), 0);
+}
+
+}  // namespace
