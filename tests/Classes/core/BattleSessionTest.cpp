@@ -20,6 +20,7 @@
 #include "modules/battle/BattleManager.h"
 
 #include "CommonAnswer.pb.h"
+#include "CommonRequest.pb.h"
 #include "LoginRequest.pb.h"
 
 namespace {
@@ -67,6 +68,8 @@ protected:
         session()->exitBattle();
         layer_->release();
         me()->setSceneId(savedScene_);
+        me()->setHostType(0);
+        me()->setSpecialMapType(fightNS::SPECIAL_MAP_NONE);
         me()->m_attr.values.set(fightNS::ATTR_AVATAR_ID, savedAvatar_);
         fightNS::GameMusicTool::bgmOpen = savedMusic_;
         LinkFixture::TearDown();
@@ -147,6 +150,32 @@ TEST_F(BattleSession, TheLoaderListNamesEachAvatarOnceAndTheBossOnlyWithARow) {
     ASSERT_NE(second.soundFev, nullptr);
     EXPECT_STREQ(second.soundFev, "zhandouMusic.fev");
     EXPECT_STREQ(second.soundFsb, "zhandouMusic.fsb");
+}
+
+TEST_F(BattleSession, TheHostNoticeMakesThisClientHostOnSharedMapsOnly) {
+    struct Case {
+        int scene;
+        uint32_t host;
+        fightNS::SpecialMapType special;
+    };
+    const Case cases[] = {
+        {901, 1, fightNS::SPECIAL_MAP_TEAM},
+        {902, 1, fightNS::SPECIAL_MAP_WORLD_BOSS},
+        {903, 0, fightNS::SPECIAL_MAP_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        me()->setSceneId(c.scene);
+        me()->setHostType(2);
+        me()->setSpecialMapType(fightNS::SPECIAL_MAP_TEAM);
+        DispatchRecorder heard;
+        heard.listen(609);
+        CommonRequest notice;
+        ASSERT_TRUE(server_.sendMessage(609, notice));
+        ASSERT_TRUE(pump([&] { return !heard.entries.empty(); }));
+        EXPECT_EQ(me()->getHostType(), c.host);
+        EXPECT_EQ(me()->getSpecialMapType(), c.special);
+    }
 }
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
