@@ -78,6 +78,10 @@ uint32_t EquipHelper::calculate_fighting_capacity(const float* attrs) const {
     for (int i = 0; i < n; ++i) GAME_ASSERT(i < (int)(sizeof(val) / sizeof(val[0])));
     float sum = 0.0f;
     for (int i = 0; i < n; ++i) sum += val[i] * row->floatValue(i + 2);
+    // Converting a float the unsigned type cannot hold is undefined: a negative (or NaN) sum
+    // is 0, one beyond the range the largest capacity.
+    if (!(sum > 0.0f)) return 0;
+    if (sum >= 4294967296.0f) return UINT32_MAX;
     return static_cast<uint32_t>(sum);
 }
 

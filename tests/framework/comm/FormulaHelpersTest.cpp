@@ -131,6 +131,20 @@ TEST_F(EquipFormulas, TheCapacityWeighsThirteenValuesInItsOrderUpToTheRowsCount)
     EXPECT_EQ(helper.calculate_fighting_capacity(attrs), 10u);
 }
 
+TEST_F(EquipFormulas, ACapacityOutsideTheUnsignedRangeIsClamped) {
+    struct Case {
+        float weight;
+        uint32_t expected;
+    };
+    for (const Case& c : {Case{-2.0f, 0u}, Case{1e30f, UINT32_MAX}, Case{0.5f, 1u}}) {
+        HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet> weights(store().m_FormulaConstant,
+                                                                                    {formula(1, {c.weight})});
+        float attrs[EquipHelper::kAttrCount] = {};
+        attrs[1] = 3.0f;
+        EXPECT_EQ(helper.calculate_fighting_capacity(attrs), c.expected) << c.weight;
+    }
+}
+
 TEST_F(EquipFormulas, CostsPerLevel) {
     uint32_t gold = 0, material = 0;
     ASSERT_EQ(helper.calculate_strengthen_ex(1, 2, gold, material), 0);

@@ -35,6 +35,11 @@ TEST(FightingCapacity, TheSumIsTruncated) {
     EXPECT_EQ(capacity({{1, 7}}), 10);  // 10.5
 }
 
+TEST(FightingCapacity, ANegativeSumGivesZero) {
+    TableRows<tagFormulaConstantSet> rows(formula(), {weights(1, {-2.0f})});
+    EXPECT_EQ(capacity({{1, 7}}), 0);  // -14
+}
+
 TEST(FightingCapacity, TypesFourAndFiveWeighNothing) {
     TableRows<tagFormulaConstantSet> rows(formula(), {weights(13, std::vector<float>(13, 1.0f))});
     EXPECT_EQ(capacity({{4, 50}, {5, 70}}), 0);
