@@ -152,6 +152,26 @@ TEST_F(BattleSession, TheLoaderListNamesEachAvatarOnceAndTheBossOnlyWithARow) {
     EXPECT_STREQ(second.soundFsb, "zhandouMusic.fsb");
 }
 
+TEST_F(BattleSession, ALoadedBattleStartsAndTellsTheServerOnce) {
+    me()->setSceneId(903);
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData::getInstance()->sceneLoaded = false;
+    session()->initBattle(layer_);
+    CommonAnswer ok;
+    ok.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(87, ok));
+    const size_t before = server_.receivedWithId(693).size();
+    // Nothing of this map's list is on disk: the tasks finish and the battle starts.
+    EXPECT_TRUE(pump([&] { return server_.receivedWithId(693).size() == before + 1; }));
+    EXPECT_EQ(session()->getLoadingScreen(), nullptr);
+    EXPECT_NE(session()->getMapScript(), nullptr);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->sceneLoaded);
+    // A second "loaded" is not listened to any more.
+    TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(server_.receivedWithId(693).size(), before + 1);
+}
+
 TEST_F(BattleSession, TheHostNoticeMakesThisClientHostOnSharedMapsOnly) {
     struct Case {
         int scene;
