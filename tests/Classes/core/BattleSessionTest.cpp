@@ -53,6 +53,7 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         fightNS::st_GameGlobal::init();
+        session();  // its handlers are on the endpoint from its first use on
         BusRecorder bus;
         connect(bus);
         LoginRequest login;
