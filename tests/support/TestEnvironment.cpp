@@ -1,7 +1,11 @@
 // Gives every test program the same environment whether CTest starts it or a person does:
-// where the sources and the build lie, and a fixed time zone unless one is set.
+// where the sources and the build lie, a fixed time zone unless one is set, and a writable
+// folder of its own. CTest runs tests side by side, each its own process: sharing the player's
+// settings folder, they overwrote each other's saved settings (and the real player's).
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -11,7 +15,19 @@ struct TestEnvironment {
         setenv("GAME_BINARY_DIR", GAME_TEST_BINARY_DIR, 0);
         setenv("TZ", "UTC", 0);
         tzset();
+        if (std::getenv("GAME_WRITABLE_ROOT") == nullptr) {
+            char pattern[] = "/tmp/game-tests-XXXXXX";
+            if (mkdtemp(pattern) != nullptr) {
+                ownRoot = pattern;
+                setenv("GAME_WRITABLE_ROOT", pattern, 1);
+            }
+        }
     }
+    ~TestEnvironment() {
+        std::error_code ignored;
+        if (!ownRoot.empty()) std::filesystem::remove_all(ownRoot, ignored);
+    }
+    std::string ownRoot;
 };
 
 const TestEnvironment g_environment;
