@@ -1,0 +1,12 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Activity screens a battle may open, in their least form: a plain view opened by number.
+class ChallengeBossMediator : public PlainLayerMediator {};
+class GoldActivityMediator : public PlainLayerMediator {};
+class HongBaoMediator : public PlainLayerMediator {};
+class GetHongBaoMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS

@@ -1,0 +1,24 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// The battle's own result, failure and leave screens in their least form: a plain view the
+// battle can open and close by number; their layouts come with the screens themselves.
+class SettlementMediator : public PlainLayerMediator {};
+class ArenaSettlementMediator : public PlainLayerMediator {};
+class ExitBattleMediator : public PlainLayerMediator {};
+class FailureMediator : public PlainLayerMediator {};
+class FinishAnabasisMediator : public PlainLayerMediator {};
+class PkMatchResultWinMediator : public PlainLayerMediator {};
+class PkMatchResultFailureUIMediator : public PlainLayerMediator {};
+class PkMatchChampionUIMediator : public PlainLayerMediator {};
+class PkMatchTipUiMediator : public PlainLayerMediator {};
+class SHVSettlementMediator : public PlainLayerMediator {};
+class SHVRewardMediator : public PlainLayerMediator {};
+class SHVFailureMediator : public PlainLayerMediator {};
+class LeadToByGogogoMediator : public PlainLayerMediator {};
+class PetSettlementMediator : public PlainLayerMediator {};
+class GangBossSettlementMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS

@@ -1,0 +1,29 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Main-city screens a battle may open (stages, arena, shops, ranks, chat), in their least
+// form: a plain view opened by number; their layouts come with their features.
+class RaidMediator : public PlainLayerMediator {};
+class RaidDetailMediator : public PlainLayerMediator {};
+class RaidResultMediator : public PlainLayerMediator {};
+class RaidGiftMediator : public PlainLayerMediator {};
+class HeroChallengeUIMediator : public PlainLayerMediator {};
+class StrengthRechargeMediator : public PlainLayerMediator {};
+class VIPUIMediator : public PlainLayerMediator {};
+class VIPInfoMediator : public PlainLayerMediator {};
+class GoldRechargeMediator : public PlainLayerMediator {};
+class DiamondToGoldMediator : public PlainLayerMediator {};
+class ArenaUIMediator : public PlainLayerMediator {};
+class ArenaHistoryMediator : public PlainLayerMediator {};
+class ArenaStoreMediator : public PlainLayerMediator {};
+class ArenaRuleMediator : public PlainLayerMediator {};
+class RankMediator : public PlainLayerMediator {};
+class ViewPlayerMediator : public PlainLayerMediator {};
+class MysteryShopBuyMediator : public PlainLayerMediator {};
+class WorldBossRankListMediator : public PlainLayerMediator {};
+class WorldBossFailUIMediator : public PlainLayerMediator {};
+class MainChatUIMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS
