@@ -217,6 +217,17 @@ void BattleReceiver::onSceneAddPlayerNotify(TEvent* event) {
     Entity* entity = createRoleByPlayerInfo(player);
     if (entity != nullptr && map != nullptr && map->type == kWorldBossMapType && entity->getBufManager() != nullptr)
         entity->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    if (entity != nullptr && entity->m_judge != nullptr) {
+        EntityJudge* judge = entity->m_judge;
+        // Where fights last across arrivals the player comes in with the HP it has left.
+        if (map != nullptr && (map->type == 11 || map->type == kWorldBossMapType))
+            judge->m_hp = static_cast<float>(player->m_curHp);
+        if (auto* fighter = dynamic_cast<EntityMonster*>(entity)) fighter->setHP(judge->m_hp, judge->m_maxHp);
+        if (!GameServerData::getInstance()->inTown && judge->isDie() && entity->m_controller != nullptr) {
+            entity->changeState(STATE_DIE);
+            entity->m_controller->setActName("die", 1);
+        }
+    }
     ++m_otherShowCount;
 }
 

@@ -8,9 +8,12 @@
 #include "BattleLoopFixture.h"
 #include "BattleServerData.h"
 #include "BrainGroup.h"
+#include "EntityHpNode.h"
+#include "EntityJudge.h"
 #include "FightCompressData.h"
 #include "comm/ServerTimeManager.h"
 #include "AttrIdDefine.h"
+#include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
 #include "game/st_OtherPlayerInfo.h"
 
@@ -29,6 +32,7 @@ protected:
         toolData::ERoleSetD role = fighterRole("mob");
         auto& call = tooldata_writer::addAct(role, 9, "mazai");
         tooldata_writer::addImage(call, 1, "", 1, 6, {});
+        tooldata_writer::addImage(tooldata_writer::addAct(role, 10, "die"), 1, "", 1, 6, {});
         writeRole("mob", role);
         using table_writer::RecordBytes;
         fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
@@ -185,7 +189,7 @@ protected:
         Creation::SetUp();
         using table_writer::RecordBytes;
         std::vector<RecordBytes> maps;
-        for (auto [id, type] : {std::pair{10, 1}, std::pair{5, 5}, std::pair{12, 2}}) {
+        for (auto [id, type] : {std::pair{10, 1}, std::pair{5, 5}, std::pair{12, 2}, std::pair{11, 11}}) {
             RecordBytes m(sizeof(tagMapSet));
             m.i32(0, id).i32(4, type).i32(180, 11).i32(184, 12).i32(188, 21).i32(192, 22);
             maps.push_back(m);
@@ -198,6 +202,7 @@ protected:
         me()->setAttr(fightNS::ATTR_SCENE_ID, 0);
         fightNS::GameServerData::getInstance()->wasInTown = true;
         for (auto& p : players_) TMessage::getInstance()->sendMsg(603, p.get(), false);
+        for (auto& p : players_) fightNS::GameServerData::getInstance()->getPlayerOthers()->DelPlayer(p->getId());
         Creation::TearDown();
     }
     static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
@@ -274,6 +279,50 @@ TEST_F(Players, ASkillListChangeRelearnsTheSkillsThatHaveARowAndAnAttributeChang
     other->setAttr(fightNS::ATTR_MAX_HP, 900);
     TMessage::getInstance()->sendMsg(660, other, false);
     EXPECT_EQ(entity->m_judge->m_maxHp, 900.0f);
+}
+
+// A player entering a map where fights go on across arrivals keeps the HP its record gives; the
+// bar shows the judge's HP; one that arrives dead lies dead in a battle, not in town.
+TEST_F(Players, AnEnteringPlayerShowsItsHpAndOneArrivingDeadPlaysDieInABattleOnly) {
+    struct Case {
+        int scene;
+        int recordHp;
+        bool town;
+        float hp;  // the judge's, and the bar's current value in a battle
+        bool dies;
+    };
+    const Case cases[] = {
+        {11, 300, false, 300, false},  // type 11: the record's HP
+        {5, 250, false, 250, false},   // boss raid: the record's HP
+        {12, 300, false, 900, false},  // other maps: full from the attributes
+        {11, 0, false, 0, true},
+        {11, 0, true, 0, false},       // in town nobody lies dead
+    };
+    uint64_t id = 30000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene * 1000 + c.recordHp + (c.town ? 1 : 0));
+        fightNS::GameServerData::getInstance()->inTown = c.town;
+        me()->setAttr(fightNS::ATTR_SCENE_ID, c.scene);
+        fightNS::st_OtherPlayerInfo* other = player(++id);
+        other->setAttr(fightNS::ATTR_MAX_HP, 900);
+        other->m_curHp = c.recordHp;
+        ASSERT_EQ(fightNS::GameServerData::getInstance()->getPlayerOthers()->AddPlayer(other), 0);
+        TMessage::getInstance()->sendMsg(602, other, false);
+        auto* fighter = dynamic_cast<fightNS::EntityMonster*>(manager_->getEntityById(id));
+        ASSERT_NE(fighter, nullptr);
+        ASSERT_NE(fighter->m_judge, nullptr);
+        EXPECT_EQ(fighter->m_judge->m_hp, c.hp);
+        EXPECT_EQ(fighter->m_judge->m_maxHp, 900.0f);
+        if (!c.town) {
+            ASSERT_NE(fighter->m_hpNode, nullptr);
+            EXPECT_EQ(fighter->m_hpNode->m_curHp, c.hp);
+            EXPECT_EQ(fighter->m_hpNode->m_maxHp, 900.0f);
+        }
+        ASSERT_NE(fighter->m_controller, nullptr);
+        EXPECT_EQ(fighter->m_controller->m_nextState == fightNS::STATE_DIE, c.dies);
+        EXPECT_EQ(fighter->getActName() == "die", c.dies) << fighter->getActName();
+    }
+    fightNS::GameServerData::getInstance()->inTown = false;
 }
 
 }  // namespace
