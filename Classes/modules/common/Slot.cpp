@@ -1,0 +1,223 @@
+#include "modules/common/Slot.h"
+
+#include <string>
+
+#include "comm/GameDebugger.h"
+#include "engine/Label.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "inc/GameConfigData.h"
+
+namespace fightNS {
+
+namespace {
+
+cocos2d::SpriteFrameCache* frames() { return cocos2d::SpriteFrameCache::getInstance(); }
+cocos2d::SpriteFrame* frameNamed(const char* name) { return frames()->getSpriteFrameByName(name); }
+
+}  // namespace
+
+void SlotUIController::initModle() {
+    m_modle = new SlotUIModle();
+}
+
+SlotUIMediator::SlotUIMediator() {
+    m_iconSprite = cocos2d::Sprite::create();
+    m_iconSprite->retain();
+    m_iconSprite->setAnchorPoint(cocos2d::Vec2(0, 0));
+}
+
+SlotUIMediator::~SlotUIMediator() {
+    if (m_iconSprite) {
+        m_iconSprite->removeFromParentAndCleanup(true);
+        m_iconSprite->release();
+    }
+}
+
+void SlotUIMediator::inited() {
+    frames()->addSpriteFramesWithFile("ui/allplist/MingGicon.plist");
+}
+
+void SlotUIMediator::initContorler() {
+    m_controller = new SlotUIController();
+}
+
+void SlotUIMediator::setIconVisible(bool visible) {
+    if (m_iconSprite) m_iconSprite->setVisible(visible);
+}
+
+void SlotUIMediator::setSlotBgVisibel(bool visible) {
+    if (m_baseNode) m_baseNode->setVisible(visible);
+}
+
+void SlotUIMediator::setBgIcon(cocos2d::SpriteFrame* frame) {
+    if (frame && m_baseNode) m_baseNode->setSpriteFrame(frame);
+}
+
+void SlotUIMediator::addIcon(int id, SlotIcon kind) {
+    if (!m_iconSprite) return;
+    GameConfigData& t = *GameConfigData::getInstance();
+    const char* icon = nullptr;
+    if (kind == 2) {
+        const tagItemAttrSet* r = t.m_ItemAttrSet.getDataById(id);
+        if (!r) return;
+        icon = r->icon;
+    } else if (kind == 1) {
+        const tagEquipAttrSet* r = t.m_EquipAttrSet.getDataById(id);
+        if (!r) return;
+        icon = r->icon;
+    }
+    if (icon) {
+        if (cocos2d::SpriteFrame* f = frameNamed(icon)) m_iconSprite->setSpriteFrame(f);
+    }
+    if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
+    m_iconSprite->setLocalZOrder(20);
+}
+
+void SlotUIMediator::addEquipColor(int colour) {
+    frames()->addSpriteFramesWithFile("ui/allplist/CityPic.plist");
+    static const char* const kFrames[] = {"FrameGreen.png", "FrameBlue.png", "FramePurple.png", "FrameOrange.png",
+                                          "FrameYellow.png"};
+    if (colour < 0 || colour > 4) return;
+    cocos2d::SpriteFrame* f = frameNamed(kFrames[colour]);
+    if (!f) return;
+    cocos2d::Sprite* s = cocos2d::Sprite::createWithSpriteFrame(f);
+    s->setAnchorPoint(cocos2d::Vec2(0, 0));
+    m_iconSprite->addChild(s, -1);
+}
+
+void SlotUIMediator::addCurItemNum(int count, bool withCross) {
+    // The whole count is shown, however many digits it has.
+    const std::string text = (withCross ? "x" : "") + std::to_string(count);
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, "DroidSansFallback.ttf", 24, cocos2d::Size::ZERO,
+                                                          cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
+    if (!label) return;
+    m_iconSprite->addChild(label);
+    label->setAnchorPoint(cocos2d::Vec2(0, 0));
+    label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+    const int d = static_cast<int>(m_baseNode->getContentSize().width - label->getContentSize().width);
+    if (d >= 1) label->setPosition(cocos2d::Vec2(static_cast<float>(d), 0));
+    label->setLocalZOrder(1000);
+    label->setPosition(label->getPosition() - m_iconSprite->getPosition());
+    if (count > 1000) {
+        label->setPosition(label->getPosition() + cocos2d::Vec2(3, 0));
+        label->setScale(0.7f);
+    }
+}
+
+void SlotUIMediator::addLabelStr(std::string text, cocos2d::Vec2 position) {
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, "DroidSansFallback.ttf", 20, cocos2d::Size::ZERO,
+                                                          cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
+    if (!label) return;
+    label->setColor(cocos2d::Color3B(0, 255, 42));
+    label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 2);
+    label->setPosition(position);
+    m_baseNode->addChild(label);
+}
+
+void SlotUIMediator::addLockIcon() {
+    cocos2d::SpriteFrame* f = frameNamed("Lock.png");
+    cocos2d::Sprite* lock = f ? cocos2d::Sprite::createWithSpriteFrame(f) : cocos2d::Sprite::create();
+    const cocos2d::Size& s = m_baseNode->getContentSize();
+    lock->setPosition(cocos2d::Vec2(s.width / 2, s.height / 2));
+    m_iconSprite->addChild(lock);
+}
+
+void SlotUIMediator::ClearItemIcon() {
+    if (m_index == -1) return;
+    if (m_iconSprite->getParent()) {
+        m_iconSprite->setPosition(cocos2d::Vec2(0, 0));
+        m_iconSprite->removeFromParentAndCleanup(false);
+        m_iconSprite->removeAllChildrenWithCleanup(true);
+    }
+    m_index = -1;
+}
+
+void SlotUIMediator::ClearItemIconIgnoreIndex() {
+    m_iconSprite->setPosition(cocos2d::Vec2(0, 0));
+    if (m_iconSprite->getParent()) {
+        cocos2d::Sprite* empty = cocos2d::Sprite::create();
+        m_iconSprite->setSpriteFrame(empty->getSpriteFrame());
+        m_iconSprite->removeFromParentAndCleanup(false);
+        m_iconSprite->removeAllChildrenWithCleanup(true);
+    }
+    m_index = -1;
+}
+
+bool SlotUIMediator::isinTheSlot(cocos2d::Vec2 worldPoint, bool isTouchEnd, bool fireNow) {
+    cocos2d::Node* parent = m_baseNode->getParent();
+    const cocos2d::Vec2 p = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+    if (!m_rect.containsPoint(p)) {
+        m_state = 0;
+        return false;
+    }
+    if (!isTouchEnd) m_state = 1;
+    if (fireNow) onDown(worldPoint);
+    if (isTouchEnd) {
+        if (m_state == 1) onDown(worldPoint);
+        m_state = 0;
+    }
+    return true;
+}
+
+void SlotUIMediator::onDown(cocos2d::Vec2) {
+    m_state = 0;
+    ++m_downCount;
+}
+
+Slot::Slot() {
+    frames()->addSpriteFramesWithFile("ui/allplist/EquipAttr.plist");
+    frames()->addSpriteFramesWithFile("ui/allplist/ItemAttr.plist");
+    frames()->addSpriteFramesWithFile("ui/allplist/ItemAttr1.plist");
+    build(frameNamed("GreyFrame1.png"), 0, nullptr, frameNamed("LightIconFrame.png"));
+}
+
+Slot::Slot(cocos2d::SpriteFrame* frame, SlotType type) {
+    build(frame, type, nullptr, frame);
+}
+
+Slot::Slot(cocos2d::Sprite* placeholder) {
+    build(frameNamed("GreyFrame1.png"), 0, placeholder, frameNamed("LightIconFrame.png"));
+}
+
+void Slot::build(cocos2d::SpriteFrame* frame, SlotType type, cocos2d::Sprite* base, cocos2d::SpriteFrame* light) {
+    if (frame) initWithSpriteFrame(frame);
+    else init();
+    m_mediator = new SlotUIMediator();
+    m_mediator->registerTarget(this);
+    m_mediator->m_index = -1;
+    m_mediator->m_slotType = type;
+    if (base) {
+        setPosition(base->getPosition());
+        const cocos2d::Size s = base->getTextureRect().size;
+        const cocos2d::Vec2& a = base->getAnchorPoint();
+        m_mediator->m_rect = cocos2d::Rect(base->getPositionX() - a.x * s.width, base->getPositionY() - a.y * s.height,
+                                           s.width, s.height);
+        m_mediator->m_baseNode = base;
+    } else {
+        // Where a fresh sprite of the frame would stand: the origin, its box centred on it.
+        const cocos2d::Size s = frame ? frame->getRect().size : cocos2d::Size::ZERO;
+        setPosition(cocos2d::Vec2(0, 0));
+        m_mediator->m_rect = cocos2d::Rect(-0.5f * s.width, -0.5f * s.height, s.width, s.height);
+        m_mediator->m_baseNode = this;
+    }
+    m_mediator->m_lightSprite = light ? cocos2d::Sprite::createWithSpriteFrame(light) : cocos2d::Sprite::create();
+    m_mediator->m_lightSprite->setAnchorPoint(cocos2d::Vec2(0, 0));
+    m_mediator->m_lightSprite->setPosition(cocos2d::Vec2(-8, -8));
+    m_mediator->m_lightSprite->setVisible(false);
+    m_mediator->m_baseNode->addChild(m_mediator->m_lightSprite);
+}
+
+Slot::~Slot() {
+    delete m_mediator;
+}
+
+void Slot::reSetRectPosition(float x, float y) {
+    setPosition(cocos2d::Vec2(x, y));
+    m_mediator->m_baseNode->setPosition(cocos2d::Vec2(x, y));
+    const cocos2d::Size s = getTextureRect().size;
+    const cocos2d::Vec2& a = getAnchorPoint();
+    m_mediator->m_rect = cocos2d::Rect(x - a.x * s.width, y - a.y * s.height, s.width, s.height);
+}
+
+}  // namespace fightNS

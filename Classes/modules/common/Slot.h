@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+
+#include "engine/Types.h"
+#include "engine/Sprite.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+
+namespace fightNS {
+
+typedef int SlotState;  // 0 released, 1 pressed
+typedef int SlotType;   // which screen a tap goes to; 0 routes nowhere
+typedef int SlotIcon;   // where in the bag addItemIcon finds the picture
+
+class SlotUIModle : public CModle {};
+class SlotUIController : public CControler {
+public:
+    void initModle() override;
+};
+
+// The controller of one item cell: background, highlight, icon with its frames, count, lock,
+// free text, and the pressed state of its hit test. The base node is the slot itself or the
+// layout sprite the slot was built over; the icon is retained for the widget's lifetime and
+// attached to the base node only while it shows something. Main thread only.
+class SlotUIMediator : public CMediator {
+public:
+    SlotUIMediator();
+    ~SlotUIMediator() override;
+
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override { return false; }
+
+    void SetSlotType(SlotType type) { m_slotType = type; }
+    void updateSlot(SlotState state) { m_state = state; }
+    void setIconVisible(bool visible);
+    void setSlotBgVisibel(bool visible);
+    // Ignored for a null frame.
+    void setBgIcon(cocos2d::SpriteFrame* frame);
+
+    // Kind 2 an item, 1 an equipment; a missing record changes nothing. The index stays.
+    void addIcon(int id, SlotIcon kind);
+    // A quality frame by colour index 0 to 4 under the icon; other values do nothing.
+    void addEquipColor(int colour);
+    // "x%d" or "%d" at the base node's bottom right; above 1000 smaller and 3 points right.
+    void addCurItemNum(int count, bool withCross);
+    void addLabelStr(std::string text, cocos2d::Vec2 position);
+    void addLockIcon();
+    // Nothing on an empty cell (index -1).
+    void ClearItemIcon();
+    // Always detaches the icon.
+    void ClearItemIconIgnoreIndex();
+
+    // True when the world point lies in the cell; a touch-began inside presses the cell, a
+    // touch-ended inside a pressed cell fires onDown; fireNow fires at once.
+    bool isinTheSlot(cocos2d::Vec2 worldPoint, bool isTouchEnd, bool fireNow);
+    // The tap action; releases the cell first.
+    void onDown(cocos2d::Vec2 worldPoint);
+
+    cocos2d::Sprite* m_baseNode = nullptr;
+    cocos2d::Sprite* m_lightSprite = nullptr;
+    cocos2d::Sprite* m_iconSprite = nullptr;
+    cocos2d::Rect m_rect;
+    SlotState m_state = 0;
+    int m_index = -1;
+    SlotType m_slotType = 0;
+    // How many taps reached onDown; the routing of each type is still to come.
+    int m_downCount = 0;
+};
+
+// An item cell. Screens set its widget's index and slot type directly.
+class Slot : public cocos2d::Sprite {
+public:
+    // A free-standing "GreyFrame1.png" cell of type 0; loads the item and equipment sheets.
+    Slot();
+    // A free-standing cell showing frame.
+    Slot(cocos2d::SpriteFrame* frame, SlotType type);
+    // A cell over a layout sprite, which carries what is shown; the slot joins no parent.
+    explicit Slot(cocos2d::Sprite* placeholder);
+    ~Slot() override;
+
+    void reSetRectPosition(float x, float y);
+
+    SlotUIMediator* m_mediator = nullptr;
+
+private:
+    void build(cocos2d::SpriteFrame* frame, SlotType type, cocos2d::Sprite* base, cocos2d::SpriteFrame* light);
+};
+
+}  // namespace fightNS
