@@ -1,5 +1,8 @@
 #include "BattleReceiver.h"
 
+#include <cstring>
+#include <string>
+
 #include "AnimationGroup.h"
 #include "BattleBufManager.h"
 #include "BattleSyncRules.h"
@@ -131,6 +134,15 @@ st_OtherPlayerInfo* playerOf(TEvent* event) {
     return GameServerData::getInstance()->getPlayerMyself();
 }
 
+// Another player fighting on its own with the stage AI of its job; `interval` 0 keeps the
+// tree's own attack interval.
+void startStageAi(Entity* entity, int job, int interval) {
+    entity->m_judge->setPlayerAi(job);
+    if (interval > 0) entity->m_judge->m_aiInterval = interval;
+    entity->initAI();
+    entity->startAI();
+}
+
 EntityMonster* fighterOf(const st_OtherPlayerInfo* player) {
     return player != nullptr ? dynamic_cast<EntityMonster*>(entityOf(player->getId())) : nullptr;
 }
@@ -200,10 +212,22 @@ void BattleReceiver::onSceneLoaded(TEvent*) {
     if (map->type == kWorldBossMapType && hero != nullptr && hero->getBufManager() != nullptr)
         hero->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
     if (GameSetting::getInstance()->isHidePlayer() && hub->inTown) return;
+    const bool stageFight = GameConfigData::getInstance()->findActivityByRaidId(static_cast<int>(me->getSceneId())) == 4;
+    const bool arena = map->type == 4 || std::string(map->name, strnlen(map->name, sizeof map->name)) == "arena";
     for (const auto& [id, player] : hub->getPlayerOthers()->getAllPlayers()) {
         Entity* other = createRoleByPlayerInfo(player);
-        if (map->type == kWorldBossMapType && other != nullptr && other->getBufManager() != nullptr)
-            other->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+        if (other == nullptr || other->m_judge == nullptr) continue;
+        const int job = static_cast<int>(player->getJob());
+        if (map->type == kWorldBossMapType) {
+            if (other->getBufManager() != nullptr) other->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+            startStageAi(other, job, 500);
+        } else if (stageFight) {
+            startStageAi(other, job, 0);
+        } else if (arena) {
+            other->m_judge->setAreaPlayerAi(job);
+        } else {
+            other->m_judge->clearPlayerAi();
+        }
     }
 }
 
@@ -215,8 +239,10 @@ void BattleReceiver::onSceneAddPlayerNotify(TEvent* event) {
     if (GameSetting::getInstance()->isHidePlayer() || (map != nullptr && map->type == 1) || m_otherShowCount > kMostShown)
         return;
     Entity* entity = createRoleByPlayerInfo(player);
-    if (entity != nullptr && map != nullptr && map->type == kWorldBossMapType && entity->getBufManager() != nullptr)
-        entity->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    if (entity != nullptr && map != nullptr && map->type == kWorldBossMapType) {
+        if (entity->getBufManager() != nullptr) entity->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+        if (entity->m_judge != nullptr) startStageAi(entity, static_cast<int>(player->getJob()), 0);
+    }
     if (entity != nullptr && entity->m_judge != nullptr) {
         EntityJudge* judge = entity->m_judge;
         // Where fights last across arrivals the player comes in with the HP it has left.

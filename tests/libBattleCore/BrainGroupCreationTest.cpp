@@ -11,6 +11,7 @@
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
 #include "FightCompressData.h"
+#include "MonsterAI.h"
 #include "comm/ServerTimeManager.h"
 #include "AttrIdDefine.h"
 #include "game/PlayerOthers.h"
@@ -189,9 +190,10 @@ protected:
         Creation::SetUp();
         using table_writer::RecordBytes;
         std::vector<RecordBytes> maps;
-        for (auto [id, type] : {std::pair{10, 1}, std::pair{5, 5}, std::pair{12, 2}, std::pair{11, 11}}) {
+        for (auto [id, type] : {std::pair{10, 1}, std::pair{5, 5}, std::pair{12, 2}, std::pair{11, 11},
+                                 std::pair{14, 4}, std::pair{15, 2}, std::pair{16, 2}}) {
             RecordBytes m(sizeof(tagMapSet));
-            m.i32(0, id).i32(4, type).i32(180, 11).i32(184, 12).i32(188, 21).i32(192, 22);
+            m.i32(0, id).i32(4, type).text(offsetof(tagMapSet, name), 40, id == 15 ? "arena" : "field").i32(180, 11).i32(184, 12).i32(188, 21).i32(192, 22);
             maps.push_back(m);
         }
         load(fightNS::GameConfigData::getInstance()->m_MapSet, "MapSet", sizeof(tagMapSet), maps);
@@ -282,7 +284,8 @@ TEST_F(Players, ASkillListChangeRelearnsTheSkillsThatHaveARowAndAnAttributeChang
 }
 
 // A player entering a map where fights go on across arrivals keeps the HP its record gives; the
-// bar shows the judge's HP; one that arrives dead lies dead in a battle, not in town.
+// bar shows the judge's HP; one that arrives dead lies dead in a battle, not in town. On a boss
+// raid it fights on with the stage tree of its job.
 TEST_F(Players, AnEnteringPlayerShowsItsHpAndOneArrivingDeadPlaysDieInABattleOnly) {
     struct Case {
         int scene;
@@ -321,8 +324,56 @@ TEST_F(Players, AnEnteringPlayerShowsItsHpAndOneArrivingDeadPlaysDieInABattleOnl
         ASSERT_NE(fighter->m_controller, nullptr);
         EXPECT_EQ(fighter->m_controller->m_nextState == fightNS::STATE_DIE, c.dies);
         EXPECT_EQ(fighter->getActName() == "die", c.dies) << fighter->getActName();
+        // On a boss raid the entering player fights on with the stage tree of its job.
+        ASSERT_NE(fighter->m_monsterAI, nullptr);
+        EXPECT_EQ(fighter->m_monsterAI->m_treeName, c.scene == 5 ? "turvik_PVE" : "");
     }
     fightNS::GameServerData::getInstance()->inTown = false;
+}
+
+// The players already in a scene when it loads: on a boss raid and where the raid's activity
+// is of kind 4 they fight on their own with the stage tree of their job, the boss raid at an
+// interval of 500; arenas prepare the arena tree; elsewhere the AI is cleared.
+TEST_F(Players, PlayersInALoadedSceneGetTheAiOfTheirMap) {
+    using table_writer::RecordBytes;
+    fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+    RecordBytes activity(sizeof(*store.m_ActivitySet.m_pData));
+    activity.i32(0, 4).i32(628, 1).i32(632, 16);  // activity 4 lists raid 16
+    load(store.m_ActivitySet, "ActivitySet", sizeof(*store.m_ActivitySet.m_pData), {activity});
+    struct Case {
+        int scene;
+        const char* judgeTree;  // job 2's
+        int judgeInterval;
+        const char* running;    // the tree the fighter's AI runs
+        int runInterval;  // of a running tree
+    };
+    const Case cases[] = {
+        {5, "turvik_PVE", 500, "turvik_PVE", 500},  // boss raid
+        {16, "turvik_PVE", 50, "turvik_PVE", 50},   // activity of kind 4
+        {14, "turvik_PVP1", 50, "", 0},             // type 4
+        {15, "turvik_PVP1", 50, "", 0},             // named "arena"
+        {12, "", 200, "", 0},                       // anything else
+    };
+    uint64_t id = 40000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        fightNS::st_OtherPlayerInfo* other = player(++id);
+        ASSERT_EQ(fightNS::GameServerData::getInstance()->getPlayerOthers()->AddPlayer(other), 0);
+        enterScene(c.scene);
+        auto* fighter = dynamic_cast<fightNS::EntityMonster*>(manager_->getEntityById(id));
+        ASSERT_NE(fighter, nullptr);
+        ASSERT_NE(fighter->m_judge, nullptr);
+        ASSERT_NE(fighter->m_monsterAI, nullptr);
+        EXPECT_EQ(fighter->m_judge->m_aiName, c.judgeTree);
+        EXPECT_EQ(fighter->m_judge->m_aiInterval, c.judgeInterval);
+        EXPECT_EQ(fighter->m_monsterAI->m_treeName, c.running);
+        if (*c.running != 0) EXPECT_EQ(fighter->m_monsterAI->m_interval, c.runInterval);
+        EXPECT_EQ(fighter->m_monsterAI->m_active, *c.running != 0);
+        fightNS::GameServerData::getInstance()->getPlayerOthers()->DelPlayer(id);
+        manager_->clear();
+        manager_->deathPlayer();
+    }
+    load(store.m_ActivitySet, "ActivitySet", sizeof(*store.m_ActivitySet.m_pData), {});
 }
 
 }  // namespace
