@@ -7,6 +7,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/IconManager.h"
 
 namespace fightNS {
 
@@ -72,6 +73,46 @@ void SlotUIMediator::addIcon(int id, SlotIcon kind) {
     }
     if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
     m_iconSprite->setLocalZOrder(20);
+}
+
+void SlotUIMediator::addIconOutLineOrInLine(int id) {
+    if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
+    m_iconSprite->setLocalZOrder(20);
+    GameConfigData& t = *GameConfigData::getInstance();
+    const char* icon = nullptr;
+    const tagItemAttrSet* item = nullptr;
+    if (id >= 10000 && id <= 56999) {
+        const tagEquipAttrSet* r = t.m_EquipAttrSet.getDataById(id);
+        if (!r) return;
+        icon = r->icon;
+    } else if ((id >= 70000 && id <= 89999) || (id >= 91000 && id <= 91999)) {
+        item = t.m_ItemAttrSet.getDataById(id);
+        if (!item) return;
+        icon = item->icon;
+    } else {
+        return;
+    }
+    cocos2d::SpriteFrame* f = frameNamed(icon);
+    if (!f) return;
+    m_iconSprite->setSpriteFrame(f);
+    cocos2d::Sprite* outline = cocos2d::Sprite::create();
+    outline->setAnchorPoint(cocos2d::Vec2(0, 0));
+    m_iconSprite->addChild(outline, -1);
+    cocos2d::Sprite* inner = cocos2d::Sprite::create();
+    inner->setAnchorPoint(cocos2d::Vec2(0, 0));
+    m_iconSprite->addChild(inner);
+    // Some item pictures are drawn smaller than the cell and sit inset.
+    auto inset = [&] {
+        m_iconSprite->setPosition(cocos2d::Vec2(7, 6));
+        outline->setPosition(cocos2d::Vec2(-7, -6));
+        inner->setPosition(cocos2d::Vec2(-7, -6));
+    };
+    if (item) {
+        if (id >= 78101 && id <= 78199 && item->kind == 8) inset();
+        if (id >= 78101 && id <= 78299 && item->useRule == 5 && item->kind == 8) inset();
+        if (item->iconInset == 1) inset();
+    }
+    IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(id), outline, inner, -1);
 }
 
 void SlotUIMediator::addEquipColor(int colour) {

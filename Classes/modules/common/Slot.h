@@ -41,6 +41,8 @@ public:
 
     // Kind 2 an item, 1 an equipment; a missing record changes nothing. The index stays.
     void addIcon(int id, SlotIcon kind);
+    // Any equipment or item id with its square quality frames; other ids only attach the icon.
+    void addIconOutLineOrInLine(int id);
     // A quality frame by colour index 0 to 4 under the icon; other values do nothing.
     void addEquipColor(int colour);
     // "x%d" or "%d" at the base node's bottom right; above 1000 smaller and 3 points right.

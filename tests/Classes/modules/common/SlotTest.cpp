@@ -25,9 +25,12 @@ void expectRect(const cocos2d::Rect& r, float x, float y, float w, float h) {
     EXPECT_FLOAT_EQ(r.size.height, h);
 }
 
-tagItemAttrSet item(int id, const char* icon) {
+tagItemAttrSet item(int id, const char* icon, int kind = 0, int useRule = 0, int inset = 0) {
     tagItemAttrSet r = tableRow<tagItemAttrSet>(id);
     std::strncpy(r.icon, icon, sizeof(r.icon) - 1);
+    r.kind = kind;
+    r.useRule = useRule;
+    r.iconInset = inset;
     return r;
 }
 
@@ -47,7 +50,11 @@ protected:
         return s;
     }
     fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {item(89999, "item_potion.png"), item(70001, "nosuch.png")}};
+    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {item(89999, "item_potion.png"), item(70001, "nosuch.png"),
+                                                         item(78150, "item_potion.png", 8),
+                                                         item(78250, "item_potion.png", 8, 5),
+                                                         item(78251, "item_potion.png", 8),
+                                                         item(70002, "item_potion.png", 0, 0, 1)}};
 };
 
 TEST_F(SlotTest, EachConstructorGivesItsCellRectangleAndAHiddenHighlight) {
@@ -126,6 +133,30 @@ TEST_F(SlotTest, DrawnCellShowsIconOverItsQualityFrameAndClearsBackToTheBackgrou
     m->ClearItemIconIgnoreIndex();  // index already -1, detached all the same
     EXPECT_EQ(m->m_iconSprite->getParent(), nullptr);
     EXPECT_FLOAT_EQ(m->m_iconSprite->getTextureRect().size.width, 0);  // an empty sprite's
+}
+
+TEST_F(SlotTest, ItemIdsGetTwoFrameSpritesAndSomeAreInset) {
+    struct Case {
+        int id;
+        unsigned frames;
+        float x;
+    } cases[] = {{89999, 2, 0}, {78150, 2, 7}, {78250, 2, 7}, {78251, 2, 0}, {70002, 2, 7},
+                 {70001, 0, 0},   // no such frame: the icon only attaches
+                 {99999999, 0, 0}, {12345, 0, 0}};  // no kind; equipment without a record
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Slot* s = add(new Slot());
+        fightNS::SlotUIMediator* m = s->m_mediator;
+        m->addIconOutLineOrInLine(c.id);
+        EXPECT_EQ(m->m_iconSprite->getParent(), s);
+        EXPECT_EQ(m->m_iconSprite->getLocalZOrder(), 20);
+        EXPECT_EQ(m->m_iconSprite->getChildrenCount(), c.frames);
+        EXPECT_FLOAT_EQ(m->m_iconSprite->getPositionX(), c.x);
+        if (c.frames == 2) {
+            EXPECT_FLOAT_EQ(m->m_iconSprite->getTextureRect().size.width, 40);
+            EXPECT_FLOAT_EQ(m->m_iconSprite->getChildren().at(1)->getPositionX(), -c.x);
+        }
+    }
 }
 
 TEST_F(SlotTest, CountStandsAtTheBottomRightAndIsShownWhole) {
