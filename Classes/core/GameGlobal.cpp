@@ -1,5 +1,6 @@
 #include "core/GameGlobal.h"
 
+#include "BattleLoaderTasks.h"
 #include "BattleServerData.h"
 #include "BrainGroup.h"
 #include "EntityContainer.h"
@@ -56,6 +57,7 @@ void st_GameGlobal::init() {
     GLProgramCreator::init();
     for (ServiceStep step : kServiceOrder) step();
     installMapScriptServices();
+    installBattleLoaderTasks();
 }
 
 }  // namespace fightNS

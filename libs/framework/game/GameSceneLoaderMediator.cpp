@@ -154,12 +154,16 @@ void GameSceneLoaderControler::loadData(st_GameLoaderStruct& d) {
         m_loader->addTask(task);
         task->release();
     };
+    const st_LoaderTaskMakers& makers = loaderTaskMakers();
+    auto made = [](const std::function<Task*(const std::string&)>& maker, const char* type, const std::string& name) {
+        return maker ? maker(name) : new PendingLoaderTask(type, name);
+    };
     if (d.mapId != 0)
         if (const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(d.mapId))
-            add(new MapLoaderTask(fieldText(map->sceneName, sizeof(map->sceneName))));
+            add(made(makers.map, "map", fieldText(map->sceneName, sizeof(map->sceneName))));
     if (d.soundFev != nullptr && d.soundFsb != nullptr) add(new SoundLoaderTask(d.soundFev, d.soundFsb));
-    for (const auto& [avatar, path] : d.roles) add(new RoleLoaderTask(path));
-    for (const std::string& effect : d.effects) add(new EffectLoaderTask(effect));
+    for (const auto& [avatar, path] : d.roles) add(made(makers.role, "role", path));
+    for (const std::string& effect : d.effects) add(made(makers.effect, "effect", effect));
     for (const auto& callback : d.callbacks) add(new CallBackLoaderTask(callback));
     m_loader->start();
 }

@@ -13,15 +13,12 @@ bool begin(bool& started) {
 }
 }  // namespace
 
-void MapLoaderTask::excuse() {
-    if (begin(m_started)) finish();
+st_LoaderTaskMakers& loaderTaskMakers() {
+    static st_LoaderTaskMakers makers;
+    return makers;
 }
 
-void RoleLoaderTask::excuse() {
-    if (begin(m_started)) finish();
-}
-
-void EffectLoaderTask::excuse() {
+void PendingLoaderTask::excuse() {
     if (begin(m_started)) finish();
 }
 

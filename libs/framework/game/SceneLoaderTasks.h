@@ -6,32 +6,23 @@
 
 namespace fightNS {
 
-// The loading steps of a scene loader. The sound and callback steps are complete here; the
-// map, role and effect steps report their resource and finish at once until the map core and
-// the battle engine give them their loaders. Each step starts its work once however often
-// it is asked to continue.
+// The loading steps of a scene loader. The map, role and effect steps need the map core and the
+// battle engine, so they are made through makers that start-up fills; while a maker is empty
+// the step only reports its resource and finishes at once. Each step starts its work once
+// however often it is asked to continue.
 
-class MapLoaderTask : public Task {
-public:
-    explicit MapLoaderTask(std::string mapResource) : m_mapResource(std::move(mapResource)) { m_type = "map"; m_name = m_mapResource; }
-    void excuse() override;
-    std::string m_mapResource;
-    bool m_started = false;
+struct st_LoaderTaskMakers {
+    std::function<Task*(const std::string& mapName)> map;
+    std::function<Task*(const std::string& rolePath)> role;
+    std::function<Task*(const std::string& effectPath)> effect;
 };
+st_LoaderTaskMakers& loaderTaskMakers();
 
-class RoleLoaderTask : public Task {
+// The step a missing maker leaves: it names its resource and finishes on its first call.
+class PendingLoaderTask : public Task {
 public:
-    explicit RoleLoaderTask(std::string rolePath) : m_rolePath(std::move(rolePath)) { m_type = "role"; m_name = m_rolePath; }
+    PendingLoaderTask(std::string type, std::string name) { m_type = std::move(type); m_name = std::move(name); }
     void excuse() override;
-    std::string m_rolePath;
-    bool m_started = false;
-};
-
-class EffectLoaderTask : public Task {
-public:
-    explicit EffectLoaderTask(std::string effect) : m_effect(std::move(effect)) { m_type = "effect"; m_name = m_effect; }
-    void excuse() override;
-    std::string m_effect;
     bool m_started = false;
 };
 
