@@ -191,6 +191,20 @@ TEST_F(SlotTest, CountStandsAtTheBottomRightAndIsShownWhole) {
     }
 }
 
+TEST_F(SlotTest, ACountWiderThanItsCellStaysAtTheLeftEdge) {
+    cocos2d::Sprite* holder = cocos2d::Sprite::createWithSpriteFrame(named("item_potion.png"));  // 40 wide
+    scene_->addChild(holder);
+    auto* s = new Slot(holder);
+    s->m_mediator->addIcon(89999, 2);
+    s->m_mediator->addCurItemNum(123456789, false);
+    ASSERT_EQ(s->m_mediator->m_iconSprite->getChildrenCount(), 1u);
+    cocos2d::Node* label = s->m_mediator->m_iconSprite->getChildren().at(0);
+    ASSERT_GE(label->getContentSize().width, 40);
+    EXPECT_FLOAT_EQ(label->getPositionX(), 3);  // left edge, then 3 right for a count above 1000
+    EXPECT_FLOAT_EQ(label->getPositionY(), 0);
+    s->release();
+}
+
 TEST_F(SlotTest, ATapFiresOnlyWhenItBeganAndEndedInTheSameCell) {
     Slot* a = add(new Slot());
     Slot* b = add(new Slot());
