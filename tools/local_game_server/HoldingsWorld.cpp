@@ -283,21 +283,6 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     return bags;
 }
 
-void HoldingsAnswers::setWorld(const HoldingsWorld& world) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_world = world;
-}
-
-HoldingsWorld HoldingsAnswers::world() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_world;
-}
-
-void HoldingsAnswers::setMode(uint16_t requestId, Mode mode) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_modes[requestId] = mode;
-}
-
 std::vector<uint16_t> HoldingsAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
@@ -308,8 +293,7 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
-        auto it = m_modes.find(requestId);
-        const Mode mode = it == m_modes.end() ? Mode::Normal : it->second;
+        const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
         return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body), mode);
     }

@@ -119,15 +119,8 @@ struct HoldingsWorld {
     static std::map<uint32_t, BagPart> defaultBags();
 };
 
-class HoldingsAnswers {
+class HoldingsAnswers : public AreaAnswers<HoldingsWorld> {
 public:
-    using Mode = PlayerWorldAnswers::Mode;
-    using Frame = PlayerWorldAnswers::Frame;
-
-    void setWorld(const HoldingsWorld& world);
-    HoldingsWorld world() const;
-    void setMode(uint16_t requestId, Mode mode);
-
     // The answer frames to a request; none when the id is not one of this area's or withheld.
     std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
     // The body of a notice the server pushes on demand (189, 301, 351, 391, 403); false for
@@ -135,9 +128,4 @@ public:
     bool notice(uint16_t id, std::string& body) const;
 
     static std::vector<uint16_t> requestIds();
-
-private:
-    mutable std::mutex m_mutex;
-    HoldingsWorld m_world;
-    std::map<uint16_t, Mode> m_modes;
 };

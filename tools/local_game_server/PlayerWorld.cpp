@@ -108,21 +108,6 @@ const std::vector<Route>& routes() {
 
 }  // namespace
 
-void PlayerWorldAnswers::setWorld(const PlayerWorld& world) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_world = world;
-}
-
-PlayerWorld PlayerWorldAnswers::world() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_world;
-}
-
-void PlayerWorldAnswers::setMode(uint16_t requestId, Mode mode) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_modes[requestId] = mode;
-}
-
 std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
@@ -134,8 +119,7 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
-        auto it = m_modes.find(requestId);
-        const Mode mode = it == m_modes.end() ? Mode::Normal : it->second;
+        const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
         return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }

@@ -37,20 +37,50 @@ struct PlayerWorld {
     std::string competitionPlayerName = "rival";
 };
 
-class PlayerWorldAnswers {
+// How one request's answer goes out, and one frame of it.
+enum class AnswerMode { Normal, Withhold, Repeat, Damage, Cut };
+struct AnswerFrame {
+    uint16_t id;
+    std::string body;
+    bool damaged;
+};
+
+// What every area of answers keeps: its world, and how each of its requests is answered, under
+// one lock.
+template <class World>
+class AreaAnswers {
 public:
-    enum class Mode { Normal, Withhold, Repeat, Damage, Cut };
-    struct Frame {
-        uint16_t id;
-        std::string body;
-        bool damaged;
-    };
+    using Mode = AnswerMode;
+    using Frame = AnswerFrame;
 
-    void setWorld(const PlayerWorld& world);
-    PlayerWorld world() const;
+    void setWorld(const World& world) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_world = world;
+    }
+    World world() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_world;
+    }
     // How the answer to request `requestId` goes out from now on.
-    void setMode(uint16_t requestId, Mode mode);
+    void setMode(uint16_t requestId, Mode mode) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_modes[requestId] = mode;
+    }
 
+protected:
+    // The caller holds the lock.
+    Mode modeOf(uint16_t requestId) const {
+        auto it = m_modes.find(requestId);
+        return it == m_modes.end() ? Mode::Normal : it->second;
+    }
+
+    mutable std::mutex m_mutex;
+    World m_world;
+    std::map<uint16_t, Mode> m_modes;
+};
+
+class PlayerWorldAnswers : public AreaAnswers<PlayerWorld> {
+public:
     // The answer frames to a request (none when the id is not one of this area's, or is
     // withheld); `playerId` is the role that entered the game.
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId) const;
@@ -62,9 +92,4 @@ public:
     // The frames one built answer goes out as under `mode` (withheld: none; cut: the body's
     // first half; repeated: twice; damaged: marked for a wrong CRC).
     static std::vector<Frame> framesFor(uint16_t answerId, std::string body, Mode mode);
-
-private:
-    mutable std::mutex m_mutex;
-    PlayerWorld m_world;
-    std::map<uint16_t, Mode> m_modes;
 };

@@ -119,27 +119,11 @@ const std::vector<Route>& routes() {
 
 }  // namespace
 
-void SocialAnswers::setWorld(const SocialWorld& world) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_world = world;
-}
-
-SocialWorld SocialAnswers::world() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_world;
-}
-
-void SocialAnswers::setMode(uint16_t requestId, Mode mode) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_modes[requestId] = mode;
-}
-
 std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string&) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
-        auto it = m_modes.find(requestId);
-        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), it == m_modes.end() ? Mode::Normal : it->second);
+        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));
     }
     return {};
 }

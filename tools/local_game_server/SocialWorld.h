@@ -71,21 +71,9 @@ struct SocialWorld {
     uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160
 };
 
-class SocialAnswers {
+class SocialAnswers : public AreaAnswers<SocialWorld> {
 public:
-    using Mode = PlayerWorldAnswers::Mode;
-    using Frame = PlayerWorldAnswers::Frame;
-
-    void setWorld(const SocialWorld& world);
-    SocialWorld world() const;
-    void setMode(uint16_t requestId, Mode mode);
-
     std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
     // The body of a notice this area pushes; false for another id.
     bool notice(uint16_t id, std::string& body) const;
-
-private:
-    mutable std::mutex m_mutex;
-    SocialWorld m_world;
-    std::map<uint16_t, Mode> m_modes;
 };
