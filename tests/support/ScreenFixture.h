@@ -91,6 +91,10 @@ protected:
         const cocos2d::Vec2 w = touches_.windowPointFor(cocos2d::Vec2(x, y));
         touches_.began(0, w.x, w.y);
     }
+    void moved(float x, float y) {
+        const cocos2d::Vec2 w = touches_.windowPointFor(cocos2d::Vec2(x, y));
+        touches_.moved(0, w.x, w.y);
+    }
     void ended(float x, float y) {
         const cocos2d::Vec2 w = touches_.windowPointFor(cocos2d::Vec2(x, y));
         touches_.ended(0, w.x, w.y);
