@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "BattleWorld.h"
 #include "HoldingsWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
@@ -88,8 +89,11 @@ public:
     HoldingsAnswers& holdings() { return m_holdings; }
     // Other players, chat, red packets, friends and henchmen (see SocialWorld.h).
     SocialAnswers& social() { return m_social; }
-    // Pushes one of the holdings' notices (189, 301, 351, 391, 403) or the social area's built
-    // from the current world; false for another id or without a link.
+    // Raids, battle data and battle notices (see BattleWorld.h).
+    BattleAnswers& battle() { return m_battle; }
+    // Pushes one of the holdings' notices (189, 301, 351, 391, 403), the social area's or the
+    // battle's (609, 612, 613, 692) built from the current world; false for another id or
+    // without a link.
     bool pushNotice(uint16_t id);
 
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
@@ -132,6 +136,7 @@ private:
     PlayerWorldAnswers m_world;
     HoldingsAnswers m_holdings;
     SocialAnswers m_social;
+    BattleAnswers m_battle;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -19,7 +19,6 @@
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleManager.h"
 
-#include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "LoginRequest.pb.h"
 
@@ -119,12 +118,12 @@ TEST_F(BattleSession, AStartAsksForTheBattleDataByMapType) {
 }
 
 TEST_F(BattleSession, ARefusedBattleLeavesTheLoadingScreenForTheMainCity) {
+    BattleWorld refusing;
+    refusing.battleDataResult = 3;
+    server_.battle().setWorld(refusing);
     me()->setSceneId(903);
     session()->initBattle(layer_);
     ASSERT_NE(session()->getLoadingScreen(), nullptr);
-    CommonAnswer refused;
-    refused.set_result(3);
-    ASSERT_TRUE(server_.sendMessage(87, refused));
     EXPECT_TRUE(pump([] { return session()->getLoadingScreen() == nullptr; }));
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
 }
@@ -157,11 +156,9 @@ TEST_F(BattleSession, ALoadedBattleStartsAndTellsTheServerOnce) {
     me()->setSceneId(903);
     fightNS::GameMusicTool::bgmOpen = false;
     fightNS::GameServerData::getInstance()->sceneLoaded = false;
-    session()->initBattle(layer_);
-    CommonAnswer ok;
-    ok.set_result(0);
-    ASSERT_TRUE(server_.sendMessage(87, ok));
     const size_t before = server_.receivedWithId(693).size();
+    // The server answers the data request (86) with 87 and result 0.
+    session()->initBattle(layer_);
     // Nothing of this map's list is on disk: the tasks finish and the battle starts.
     EXPECT_TRUE(pump([&] { return server_.receivedWithId(693).size() == before + 1; }));
     EXPECT_EQ(session()->getLoadingScreen(), nullptr);

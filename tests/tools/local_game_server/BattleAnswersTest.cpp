@@ -1,0 +1,214 @@
+// The local game server's battles: raid creation (51 -> 52, 77), the battle data (86 -> 87,
+// 605 -> 606) with a result a test sets, the team stage's announcements after 693, and the
+// battle notices it pushes on request.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BossRaidRankAnswer.pb.h"
+#include "BossRaidRefreshMonsterNotify.pb.h"
+#include "CommonAnswer.pb.h"
+#include "LocalGameServer.h"
+#include "RaidAiCommandNotify.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
+#include "SyncCreateEntityNotify.pb.h"
+
+namespace {
+
+struct Frame {
+    uint16_t id;
+    std::string body;
+};
+
+// A plain blocking client speaking the server's own framing.
+class FrameClient {
+public:
+    explicit FrameClient(uint16_t port) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(port);
+        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        timeval limit{3, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+    ~FrameClient() { close(fd_); }
+    bool connected() const { return connected_; }
+
+    bool send(uint16_t id, const std::string& body) {
+        const std::string frame = LocalGameServer::makeFrame(id, seq_++, body);
+        return ::send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
+    }
+    // The next frame the server writes; id 0xFFFF when none came.
+    Frame next() {
+        char head[2];
+        if (recv(fd_, head, 2, MSG_WAITALL) != 2) return {0xFFFF, ""};
+        const size_t len = (static_cast<uint8_t>(head[0]) << 8) | static_cast<uint8_t>(head[1]);
+        std::string in(head, 2);
+        in.resize(len);
+        if (len < 2 || recv(fd_, &in[2], len - 2, MSG_WAITALL) != static_cast<ssize_t>(len - 2)) return {0xFFFF, ""};
+        Frame f{0xFFFF, ""};
+        uint16_t seq = 0;
+        if (!LocalGameServer::openFrame(in, f.id, seq, f.body)) return {0xFFFF, ""};
+        return f;
+    }
+    // Sends one message, then a heartbeat, and gives every frame written before the heartbeat's
+    // echo: exactly the answers to that message.
+    std::vector<Frame> ask(uint16_t id, const std::string& body) {
+        std::vector<Frame> out;
+        if (!send(id, body) || !send(0, "")) return out;
+        for (int i = 0; i < 20; ++i) {
+            Frame f = next();
+            if (f.id == 0 || f.id == 0xFFFF) break;
+            out.push_back(f);
+        }
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+    uint16_t seq_ = 0;
+};
+
+std::vector<uint16_t> idsOf(const std::vector<Frame>& frames) {
+    std::vector<uint16_t> ids;
+    for (const Frame& f : frames) ids.push_back(f.id);
+    return ids;
+}
+
+std::string raidRequest(uint32_t raid) {
+    RaidCreateRequest r;
+    r.set_raidid(raid);
+    r.set_playerid(0);
+    return r.SerializePartialAsString();
+}
+
+uint32_t resultOf(const Frame& f) {
+    CommonAnswer a;
+    return a.ParseFromString(f.body) ? a.result() : 9999;
+}
+
+class BattleAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.start(0));
+        client_ = std::make_unique<FrameClient>(server_.port());
+        ASSERT_TRUE(client_->connected());
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
+    }
+    LocalGameServer server_;
+    std::unique_ptr<FrameClient> client_;
+};
+
+TEST_F(BattleAnswersTest, ACreatedRaidIsAnsweredThenStartedUnderItsId) {
+    const std::vector<Frame> frames = client_->ask(51, raidRequest(3001));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{52, 77}));
+    EXPECT_EQ(resultOf(frames[0]), 0u);
+    RaidStartNotify start;
+    ASSERT_TRUE(start.ParseFromString(frames[1].body));
+    EXPECT_EQ(start.raid_id(), 3001u);
+    EXPECT_EQ(start.hosttype(), 2u);
+    EXPECT_EQ(start.camp_type(), 1u);
+    EXPECT_EQ(server_.battle().currentRaid(), 3001u);
+}
+
+TEST_F(BattleAnswersTest, ARefusedRaidGetsItsResultAndNoStart) {
+    BattleWorld w;
+    w.raidResult = 12;
+    server_.battle().setWorld(w);
+    const std::vector<Frame> frames = client_->ask(51, raidRequest(3001));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{52}));
+    EXPECT_EQ(resultOf(frames[0]), 12u);
+    EXPECT_EQ(server_.battle().currentRaid(), 0u);
+}
+
+TEST_F(BattleAnswersTest, TheBattleDataAnswersCarryTheResultATestSets) {
+    struct Case {
+        uint32_t data87, data606;
+        uint16_t request, answer;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {0, 0, 86, 87, 0}, {3, 0, 86, 87, 3}, {0, 0, 605, 606, 0}, {3, 41, 605, 606, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        BattleWorld w;
+        w.battleDataResult = c.data87;
+        w.bossDataResult = c.data606;
+        server_.battle().setWorld(w);
+        const std::vector<Frame> frames = client_->ask(c.request, "");
+        ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{c.answer}));
+        EXPECT_EQ(resultOf(frames[0]), c.expected);
+    }
+}
+
+TEST_F(BattleAnswersTest, AStartedTeamStageBringsItsMonsterThenTheHostNotice) {
+    // Before any raid, and on another stage, a started battle brings nothing.
+    EXPECT_TRUE(client_->ask(693, "").empty());
+    ASSERT_EQ(client_->ask(51, raidRequest(1010)).size(), 2u);
+    EXPECT_TRUE(client_->ask(693, "").empty());
+
+    ASSERT_EQ(client_->ask(51, raidRequest(3001)).size(), 2u);
+    const std::vector<Frame> frames = client_->ask(693, "");
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{18, 609}));
+    SyncCreateEntityNotify monster;
+    ASSERT_TRUE(monster.ParseFromString(frames[0].body));
+    EXPECT_EQ(monster.entityid(), 500011u);
+    EXPECT_EQ(monster.monsterid(), 2001);
+    EXPECT_EQ(monster.posx(), 420);
+    EXPECT_EQ(monster.posy(), 300);
+    EXPECT_EQ(monster.camptype(), 2u);
+    EXPECT_FLOAT_EQ(monster.hpdegree(), 1.0f);
+    // Every 693 is recorded.
+    EXPECT_EQ(server_.receivedWithId(693).size(), 3u);
+}
+
+TEST_F(BattleAnswersTest, BattleNoticesGoOutOnRequestFromTheWorld) {
+    BattleWorld w;
+    w.boss = {0, 4294967303ull, 7002, 900, 640, 280, 1800, 1700000123};
+    w.rank = {0, 7002, 2, 15};
+    w.command = {3, {4, -5}};
+    server_.battle().setWorld(w);
+    for (uint16_t id : {609, 612, 613, 692}) ASSERT_TRUE(server_.pushNotice(id)) << id;
+    EXPECT_FALSE(server_.pushNotice(610));
+
+    Frame host = client_->next();
+    EXPECT_EQ(host.id, 609);
+    EXPECT_TRUE(host.body.empty());
+    Frame boss = client_->next();
+    ASSERT_EQ(boss.id, 612);
+    BossRaidRefreshMonsterNotify b;
+    ASSERT_TRUE(b.ParseFromString(boss.body));
+    EXPECT_EQ(b.uuid(), 4294967303ull);
+    EXPECT_EQ(b.id(), 7002u);
+    EXPECT_EQ(b.hp(), 900u);
+    EXPECT_EQ(b.maxhp(), 1800u);
+    EXPECT_EQ(b.pointx(), 640u);
+    EXPECT_EQ(b.timestamp(), 1700000123u);
+    Frame rank = client_->next();
+    ASSERT_EQ(rank.id, 613);
+    BossRaidRankAnswer r;
+    ASSERT_TRUE(r.ParseFromString(rank.body));
+    EXPECT_EQ(r.type(), 2u);
+    EXPECT_EQ(r.bosshp(), 15u);
+    Frame command = client_->next();
+    ASSERT_EQ(command.id, 692);
+    RaidAiCommandNotify c;
+    ASSERT_TRUE(c.ParseFromString(command.body));
+    EXPECT_EQ(c.id(), 3u);
+    ASSERT_EQ(c.param_size(), 2);
+    EXPECT_EQ(c.param(0), 4);
+    EXPECT_EQ(c.param(1), -5);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "BattleWorld.h"
+
+#include "BossRaidRankAnswer.pb.h"
+#include "BossRaidRefreshMonsterNotify.pb.h"
+#include "CommonAnswer.pb.h"
+#include "CommonRequest.pb.h"
+#include "RaidAiCommandNotify.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
+#include "SyncCreateEntityNotify.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+std::string common(uint32_t result) {
+    CommonAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+std::string created(const BattleWorld::Monster& m) {
+    SyncCreateEntityNotify n;
+    n.set_entityid(m.entityId);
+    n.set_monsterid(m.monsterId);
+    n.set_posx(m.x);
+    n.set_posy(m.y);
+    n.set_camptype(m.camp);
+    n.set_showtype(m.showType);
+    n.set_timestamp(0);
+    n.set_seed(m.seed);
+    n.set_hpdegree(m.hpDegree);
+    n.set_defencedegree(m.defenceDegree);
+    n.set_attackdegree(m.attackDegree);
+    return bytesOf(n);
+}
+
+BossRankData* fillRank(BossRankData* r) {
+    r->set_id(0);
+    r->set_rank(0);
+    r->set_name("");
+    r->set_lv(0);
+    r->set_job(0);
+    r->set_hurt(0);
+    r->set_reward(0);
+    r->set_gift(0);
+    return r;
+}
+
+}  // namespace
+
+std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, const std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const BattleWorld& w = m_world;
+    const Mode mode = modeOf(requestId);
+    std::vector<Frame> out;
+    auto add = [&out](const std::vector<Frame>& frames) { out.insert(out.end(), frames.begin(), frames.end()); };
+    switch (requestId) {
+        case 51: {
+            RaidCreateRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            add(PlayerWorldAnswers::framesFor(52, common(w.raidResult), mode));
+            if (w.raidResult != 0 || mode == Mode::Withhold) return out;
+            m_raid = r.raidid();
+            RaidStartNotify n;
+            n.set_hosttype(w.hostType);
+            n.set_camp_type(w.campType);
+            n.set_raid_id(r.raidid());
+            add(PlayerWorldAnswers::framesFor(77, bytesOf(n), Mode::Normal));
+            return out;
+        }
+        case 86: return PlayerWorldAnswers::framesFor(87, common(w.battleDataResult), mode);
+        case 605: return PlayerWorldAnswers::framesFor(606, common(w.bossDataResult), mode);
+        case 693: {
+            // The battle has begun: on the announced stage its monsters, then the host notice.
+            if (w.announcedStage == 0 || m_raid != w.announcedStage || mode == Mode::Withhold) return {};
+            for (const BattleWorld::Monster& m : w.monsters) out.push_back({18, created(m), false});
+            out.push_back({609, bytesOf(CommonRequest()), false});
+            return out;
+        }
+        default: return {};
+    }
+}
+
+bool BattleAnswers::notice(uint16_t id, std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const BattleWorld& w = m_world;
+    switch (id) {
+        case 609: body = bytesOf(CommonRequest()); return true;
+        case 612: {
+            BossRaidRefreshMonsterNotify n;
+            n.set_result(w.boss.result);
+            n.set_uuid(w.boss.uuid);
+            n.set_id(w.boss.id);
+            n.set_hp(w.boss.hp);
+            n.set_pointx(w.boss.x);
+            n.set_pointy(w.boss.y);
+            n.set_maxhp(w.boss.maxHp);
+            n.set_timestamp(w.boss.timestamp);
+            body = bytesOf(n);
+            return true;
+        }
+        case 613: {
+            BossRaidRankAnswer a;
+            a.set_result(w.rank.result);
+            a.set_id(w.rank.id);
+            a.set_type(w.rank.type);
+            fillRank(a.mutable_myrank());
+            fillRank(a.mutable_lastattack());
+            a.set_bosshp(w.rank.bossHp);
+            body = bytesOf(a);
+            return true;
+        }
+        case 692: {
+            RaidAiCommandNotify n;
+            n.set_id(w.command.id);
+            for (int32_t p : w.command.params) n.add_param(p);
+            body = bytesOf(n);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+uint32_t BattleAnswers::currentRaid() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_raid;
+}

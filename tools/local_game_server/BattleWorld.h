@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
+// 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
+// (693) on the team stage the server announces the stage's monsters (18) and names this client
+// host (609). The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
+// sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
+// thread.
+struct BattleWorld {
+    // The sample data's team stage (a map row of type 11) and its monster of group 11.
+    static constexpr uint32_t kTeamStage = 3001;
+    static constexpr int32_t kTeamMonster = 2001;
+    static constexpr uint64_t kTeamMonsterEntity = 500011;
+
+    struct Monster {
+        uint64_t entityId;
+        int32_t monsterId;  // row of the monster table
+        int32_t x, y;       // map pixels
+        uint32_t camp;
+        int32_t showType;
+        int32_t seed;
+        float hpDegree, defenceDegree, attackDegree;
+    };
+    struct Boss {
+        uint32_t result;
+        uint64_t uuid;
+        uint32_t id, hp, x, y, maxHp, timestamp;
+    };
+    struct Rank {
+        uint32_t result, id, type, bossHp;
+    };
+    struct StageCommand {
+        uint32_t id;
+        std::vector<int32_t> params;
+    };
+
+    uint32_t raidResult = 0;        // 52; 77 follows only for 0
+    uint32_t hostType = 2;          // 77
+    uint32_t campType = 1;          // 77
+    uint32_t battleDataResult = 0;  // 87
+    uint32_t bossDataResult = 0;    // 606
+    // The stage whose 693 brings `monsters` (18 each) and then 609; 0 for none.
+    uint32_t announcedStage = kTeamStage;
+    std::vector<Monster> monsters = {{kTeamMonsterEntity, kTeamMonster, 420, 300, 2, 0, 17, 1.0f, 1.0f, 1.0f}};
+    Boss boss = {0, 4294967296ull + 7, 7001, 5000, 600, 300, 8000, 1700000000};  // 612
+    Rank rank = {0, 7001, 1, 0};                                                // 613
+    StageCommand command = {1, {0, 100, 100}};                                   // 692
+};
+
+class BattleAnswers : public AreaAnswers<BattleWorld> {
+public:
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // The body of a notice this area pushes (609, 612, 613, 692); false for another id.
+    bool notice(uint16_t id, std::string& body) const;
+    // The raid the last 51 created; 0 before any.
+    uint32_t currentRaid() const;
+
+private:
+    mutable uint32_t m_raid = 0;  // under the area's lock
+};
