@@ -1,0 +1,97 @@
+#include "modules/battle/mapAI/mapAction/MapActionTools.h"
+
+#include "Entity.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "IBattleInterface.h"
+#include "MapSetD.pb.h"
+#include "comm/GameDebugger.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "st_MapBehaviorData.h"
+
+namespace fightNS {
+
+namespace {
+constexpr int kTagBase = 500000;
+const char* const kLogTag = "cocos2d-x debug info";
+}  // namespace
+
+bool hasIntParam(const BehaviorAction& action, const std::string& name) {
+    int a = 0;
+    int b = 1;
+    action.getParam(name, a);
+    action.getParam(name, b);
+    return a == b;
+}
+
+int needInt(const BehaviorAction& action, const char* actionName, const std::string& name) {
+    if (!hasIntParam(action, name)) {
+        GameDebugger::sendLog(kLogTag, 0, "%s: no parameter \"%s\", 0 used", actionName, name.c_str());
+        return 0;
+    }
+    int value = 0;
+    action.getParam(name, value);
+    return value;
+}
+
+int optionalInt(const BehaviorAction& action, const std::string& name, int fallback) {
+    action.getParam(name, fallback);
+    return fallback;
+}
+
+float optionalFloat(const BehaviorAction& action, const std::string& name, float fallback) {
+    action.getParam(name, fallback);
+    return fallback;
+}
+
+std::string optionalText(const BehaviorAction& action, const std::string& name) {
+    std::string text;
+    action.getParam(name, text);
+    return text;
+}
+
+uint64_t tagEntityId(int tag) {
+    if (tag < kTagBase) return static_cast<uint64_t>(static_cast<int64_t>(tag) + kTagBase);
+    return static_cast<uint64_t>(static_cast<int64_t>(tag));
+}
+
+EntityMonster* playerMonster() {
+    EntityManager* manager = IBattleInterface::entityManager;
+    return manager != nullptr ? dynamic_cast<EntityMonster*>(manager->getPlayer()) : nullptr;
+}
+
+EntityMonster* tagMonster(int tag, bool playerCase) {
+    if (tag == 0 && playerCase) return playerMonster();
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return nullptr;
+    return dynamic_cast<EntityMonster*>(manager->getEntityById(tagEntityId(tag)));
+}
+
+std::vector<EntityMonster*> groupMembers(const BehaviorAction& action, int groupId) {
+    std::vector<EntityMonster*> members;
+    st_MapBehaviorData* data = nullptr;
+    action.getTarget(data);
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (data == nullptr || data->m_mapData == nullptr || manager == nullptr) return members;
+    for (const auto& group : data->m_mapData->monstergroups()) {
+        if (group.groupid() != groupId) continue;
+        for (const auto& appear : group.monsterappears()) {
+            Entity* entity = manager->getEntityById(static_cast<uint64_t>(static_cast<int64_t>(appear.id())));
+            if (auto* monster = dynamic_cast<EntityMonster*>(entity)) members.push_back(monster);
+        }
+        break;
+    }
+    return members;
+}
+
+void refuseBadData(BehaviorAction& action, const char* actionName, const char* what) {
+    GameDebugger::sendLog(kLogTag, 0, "%s: bad script data (%s), step failed", actionName, what);
+    action.endWith(BNodeState::Failure);
+}
+
+cocos2d::Node* guideParent() {
+    return cocos2d::Director::getInstance()->getRunningScene();
+}
+
+}  // namespace fightNS
