@@ -9,6 +9,7 @@
 #include "BrainGroup.h"
 #include "Entity.h"
 #include "EntityController.h"
+#include "EntityIdCounter.h"
 #include "EntityDoAction.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 // Players entering are shown while no more than this many are.
 constexpr int kMostShown = 30;
+// The pet-boss fight: the hero fights with the challenge mode's factor.
+constexpr int kPetBossMapType = 13;
 
 template <class M>
 const M* messageOf(TEvent* event) {
@@ -123,8 +126,37 @@ Entity* BattleReceiver::createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo) {
                           static_cast<unsigned long long>(record.entityid), record.avatarid);
     if (!GameServerData::getInstance()->inTown && IBattleInterface::fightCompressData != nullptr)
         IBattleInterface::fightCompressData->createRole(record);
+    Entity* entity = m_brains.createRoleEntity(record);
+    // A pet follows an owner that stands on the map.
+    if (entity != nullptr && playerInfo->getPet() != 0) {
+        if (const tagPetSet* pet = GameConfigData::getInstance()->m_PetSet.getDataById(static_cast<int>(playerInfo->getPet())))
+            m_brains.createPetEntity(pet->monsterId, playerInfo);
+    }
+    return entity;
+}
+
+Entity* BattleReceiver::createPet(int avatarId, int job, int camp, int x, int y) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return nullptr;
+    SyncCreateRole record;
+    record.entityid = EntityIdCounter::widen(manager->getAutoEntityId());
+    record.job = job;
+    record.camptype = camp;
+    record.avatarid = avatarId;
+    record.posx = x;
+    record.posy = y;
+    GameDebugger::sendLog(kTag, 0, "%s %d,entityId:%llu avatarId = %d", __FUNCTION__, __LINE__,
+                          static_cast<unsigned long long>(record.entityid), record.avatarid);
     return m_brains.createRoleEntity(record);
 }
+
+Entity* BattleReceiver::createPetByAvatarId(int avatarId, st_OtherPlayerInfo* playerInfo) {
+    if (playerInfo == nullptr) return nullptr;
+    return createPet(avatarId, static_cast<int>(playerInfo->getJob()), playerInfo->getCampType(),
+                     static_cast<int>(playerInfo->getPosX()), static_cast<int>(playerInfo->getPosY()));
+}
+
+Entity* BattleReceiver::createPetByAvatarId(int avatarId) { return createPet(avatarId, 1, 1, 0, 0); }
 
 namespace {
 
@@ -211,6 +243,17 @@ void BattleReceiver::onSceneLoaded(TEvent*) {
     }
     if (map->type == kWorldBossMapType && hero != nullptr && hero->getBufManager() != nullptr)
         hero->getBufManager()->addSuperArromNocolor(80, 3600000, 21);
+    if (map->type == kPetBossMapType && hero != nullptr && hero->m_judge != nullptr) {
+        const int mode = hub->getPetManage()->getBattleMode();
+        if (const tagPetBossCostSet* cost = GameConfigData::getInstance()->m_PetBossCostSet.getDataById(mode)) {
+            EntityJudge* judge = hero->m_judge;
+            judge->m_attack *= static_cast<float>(cost->strength);
+            judge->m_maxHp *= static_cast<float>(cost->strength);
+            judge->m_hp = judge->m_maxHp;
+        } else {
+            GameDebugger::sendLog(kTag, 0, "pet battle mode %d has no cost row", mode);
+        }
+    }
     if (GameSetting::getInstance()->isHidePlayer() && hub->inTown) return;
     const bool stageFight = GameConfigData::getInstance()->findActivityByRaidId(static_cast<int>(me->getSceneId())) == 4;
     const bool arena = map->type == 4 || std::string(map->name, strnlen(map->name, sizeof map->name)) == "arena";

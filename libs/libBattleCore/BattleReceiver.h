@@ -38,8 +38,12 @@ public:
     void onSkillListChanged(TEvent* event);
     void onAttrDataChanged(TEvent* event);
     void onRoleProperChange(TEvent* event);
-    // The entity of the player's id, made from its record when absent.
+    // The entity of the player's id, made from its record when absent, with the player's pet.
     Entity* createRoleByPlayerInfo(st_OtherPlayerInfo* playerInfo);
+    // A pet under a new id: the owner's job, camp and position; without an owner job 1, camp 1
+    // at (0, 0).
+    Entity* createPetByAvatarId(int avatarId, st_OtherPlayerInfo* playerInfo);
+    Entity* createPetByAvatarId(int avatarId);
 
     void onCreateMonsterNofity(TEvent* event);
     void onMazaiNotify(TEvent* event);
@@ -49,6 +53,8 @@ public:
     void onDamageNotify(TEvent* event);
 
 private:
+    Entity* createPet(int avatarId, int job, int camp, int x, int y);
+
     struct Listened {
         int id;
         TEventHandle<BattleReceiver> handle;

@@ -1,10 +1,12 @@
 #include "BrainGroup.h"
 
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "BattleServerData.h"
 #include "Entity.h"
+#include "EntityContainer.h"
 #include "EntityDoAction.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
@@ -14,8 +16,11 @@
 #include "EntityJudge.h"
 #include "EntityMonster.h"
 #include "RootInner.h"
+#include "MonsterAiPolicy.h"
 #include "SyncCreateEntity.h"
+#include "SyncCreateFightMachai.h"
 #include "SyncCreateRole.h"
+#include "SyncCreateZhuizhaiMachai.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
 #include "game/st_OtherPlayerInfo.h"
@@ -41,6 +46,23 @@ Entity* entityOf(uint64_t id) {
     EntityManager* manager = IBattleInterface::entityManager;
     return manager != nullptr ? manager->getEntityById(id) : nullptr;
 }
+
+// The role file of an avatar row; empty when the row is missing.
+std::string rolePathOf(int avatarId) {
+    const tagAvatarResSet* avatar = GameConfigData::getInstance()->m_AvatarResSet.getDataById(avatarId);
+    if (avatar == nullptr) return {};
+    return std::string("role/") + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+}
+
+void joinLayerAt(Entity* entity, int x, int y) {
+    if (entity->m_layer != nullptr && entity->getHolder()->getParent() == nullptr) entity->m_layer->addChild(entity->getHolder());
+    entity->setPixPosXZ(static_cast<float>(x), static_cast<float>(y));
+}
+
+// The seconds a new own pet waits before its first line.
+constexpr time_t kPetFirstLine = 30;
+// Plunder fighters are seeded alike on every client.
+constexpr double kFightMazaiSeed = 100;
 
 // The newest skill wins; among stands and moves alone the first one queued.
 bool replaces(const SyncActionData& candidate, const SyncActionData& later) {
@@ -106,12 +128,11 @@ Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
     EntityManager* manager = IBattleInterface::entityManager;
     GameConfigData* tables = GameConfigData::getInstance();
     const tagMonsterSet* row = tables->m_MonsterSet.getDataById(record.monsterid);
-    const tagAvatarResSet* avatar = row != nullptr ? tables->m_AvatarResSet.getDataById(row->avatarId) : nullptr;
-    if (manager == nullptr || avatar == nullptr) {
+    const std::string path = row != nullptr ? rolePathOf(row->avatarId) : std::string();
+    if (manager == nullptr || path.empty()) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "monster %d: no monster or avatar row", record.monsterid);
         return nullptr;
     }
-    const std::string path = std::string("role/") + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
     Entity* entity = manager->CreateMonster(-2, path, record.camptype, record.entityid,
                                             GameServerData::getInstance()->inTown, nullptr);
     if (entity == nullptr) return nullptr;
@@ -123,8 +144,8 @@ Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
                                 record.entityid);
         judge->setSeed(record.seed);
     }
-    if (entity->m_layer != nullptr && entity->getHolder()->getParent() == nullptr) entity->m_layer->addChild(entity->getHolder());
-    entity->setPixPosXZ(static_cast<float>(record.posx), static_cast<float>(record.posy));
+    joinLayerAt(entity, record.posx, record.posy);
+    if (entity->m_aiPolicy != nullptr) entity->m_aiPolicy->setBornPos(record.posx, record.posy);
     if (auto* monster = dynamic_cast<EntityMonster*>(entity)) {
         switch (row->kind) {
             case 1:
@@ -135,8 +156,9 @@ Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
                 break;
             case 3:
             case 4: {
-                monster->setDisplayName(std::string(row->name, strnlen(row->name, sizeof row->name)), cocos2d::Color3B(255, 255, 0));
+                // The name is only taken while it is shown.
                 monster->displayNameEnable(true);
+                monster->setDisplayName(std::string(row->name, strnlen(row->name, sizeof row->name)), cocos2d::Color3B(255, 255, 0));
                 monster->hpEnable(false);
                 int32_t low = static_cast<int32_t>(record.entityid & 0xFFFFFFFFu);
                 TMessage::getInstance()->sendMsg(kBossShown, &low, false);
@@ -158,9 +180,8 @@ Entity* BrainGroup::createRoleEntity(const SyncCreateRole& record) {
     EntityManager* manager = IBattleInterface::entityManager;
     if (manager == nullptr) return nullptr;
     if (Entity* existing = manager->getEntityById(record.entityid)) return existing;
-    const tagAvatarResSet* avatar = GameConfigData::getInstance()->m_AvatarResSet.getDataById(record.avatarid);
-    if (avatar == nullptr) return nullptr;
-    const std::string path = std::string("role/") + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+    const std::string path = rolePathOf(record.avatarid);
+    if (path.empty()) return nullptr;
     GameServerData* hub = GameServerData::getInstance();
     PlayerMyself* me = hub->getPlayerMyself();
     const bool own = record.entityid == me->getId();
@@ -170,8 +191,8 @@ Entity* BrainGroup::createRoleEntity(const SyncCreateRole& record) {
     st_OtherPlayerInfo* info = own ? static_cast<st_OtherPlayerInfo*>(me) : hub->getPlayerOthers()->getPlayer(record.entityid);
     if (info != nullptr) {
         if (fighter != nullptr) {
-            fighter->setDisplayName(info->getName(), own ? cocos2d::Color3B(0, 255, 0) : cocos2d::Color3B(255, 255, 255));
             fighter->displayNameEnable(true);
+            fighter->setDisplayName(info->getName(), own ? cocos2d::Color3B(0, 255, 0) : cocos2d::Color3B(255, 255, 255));
             fighter->setTitle(static_cast<int>(info->getTitleId()));
             fighter->setDisplayVip(static_cast<int>(info->getMyselfVipLevel()));
             if (!own && !hub->inTown) {
@@ -190,9 +211,76 @@ Entity* BrainGroup::createRoleEntity(const SyncCreateRole& record) {
         if (entity->m_camp == 2) entity->turnFaceRight(false);
         manager->listenMonsterDie(entity);
     }
-    if (entity->m_layer != nullptr && entity->getHolder()->getParent() == nullptr) entity->m_layer->addChild(entity->getHolder());
-    entity->setPixPosXZ(static_cast<float>(record.posx), static_cast<float>(record.posy));
+    joinLayerAt(entity, record.posx, record.posy);
     entity->getHolder()->setVisible(!hub->hideCityRoles);
+    return entity;
+}
+
+Entity* BrainGroup::createPetEntity(int avatarId, st_OtherPlayerInfo* playerInfo) {
+    Entity* pet = m_receiver.createPetByAvatarId(avatarId, playerInfo);
+    if (pet == nullptr || playerInfo == nullptr) return pet;
+    playerInfo->m_petEntityId = pet->getEntityId();
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    if (playerInfo->getId() == me->getId()) me->m_ownPetTimer = static_cast<uint32_t>(std::time(nullptr) + kPetFirstLine);
+    return pet;
+}
+
+Entity* BrainGroup::createPetEntity(int avatarId) { return m_receiver.createPetByAvatarId(avatarId); }
+
+Entity* BrainGroup::createZhuizhaiMazai(const SyncCreateZhuizhaiMachai& record) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return nullptr;
+    if (Entity* existing = manager->getEntityById(record.entityid)) return existing;
+    const std::string path = rolePathOf(record.avatarid);
+    if (path.empty()) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "debt henchman: no avatar row %d", record.avatarid);
+        return nullptr;
+    }
+    Entity* entity = manager->CreateMonster(-3, path, record.camptype, record.entityid, GameServerData::getInstance()->inTown,
+                                            manager->getZhuizhaiEntityHolder());
+    if (entity == nullptr) return nullptr;
+    if (auto* fighter = dynamic_cast<EntityMonster*>(entity)) {
+        fighter->displayNameEnable(true);
+        fighter->hpEnable(false);
+        fighter->setDisplayName(record.name, cocos2d::Color3B(255, 255, 255));
+    }
+    entity->m_camp = record.camptype;
+    joinLayerAt(entity, record.posx, record.posy);
+    entity->getHolder()->setVisible(true);
+    return entity;
+}
+
+Entity* BrainGroup::createFightMazai(const SyncCreateFightMachai& record) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager == nullptr) return nullptr;
+    const std::string path = rolePathOf(record.avatarid);
+    if (path.empty()) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "plunder henchman: no avatar row %d", record.avatarid);
+        return nullptr;
+    }
+    Entity* entity = manager->CreateMonster(-4, path, record.camptype, record.entityid, false, nullptr);
+    if (entity == nullptr) return nullptr;
+    const auto hp = static_cast<float>(record.hp);
+    if (auto* fighter = dynamic_cast<EntityMonster*>(entity)) {
+        fighter->hpEnable(true);
+        fighter->setHP(hp, hp);
+        fighter->displayNameEnable(false);
+    }
+    if (EntityJudge* judge = entity->m_judge) {
+        // Only what the record gives: no rows behind these numbers.
+        judge->m_attack = judge->m_baseAttack = static_cast<float>(record.attack);
+        judge->m_defence = judge->m_baseDefence = static_cast<float>(record.defence);
+        judge->m_hp = judge->m_maxHp = judge->m_baseMaxHp = hp;
+        judge->m_level = 1;
+        judge->m_crit = judge->m_critResist = judge->m_hit = judge->m_dodge = 0;
+        judge->m_damageAddPecent = judge->m_damagReducePercent = judge->m_critDamage = 0;
+        judge->m_moveSpeedAdd = 0;
+        judge->m_aiInterval = record.aiinterval;
+        judge->m_aiName = record.name;
+        judge->setSeed(kFightMazaiSeed);
+    }
+    joinLayerAt(entity, record.posx, record.posy);
+    if (entity->m_aiPolicy != nullptr) entity->m_aiPolicy->setBornPos(record.posx, record.posy);
     return entity;
 }
 

@@ -16,7 +16,10 @@ struct SyncActionData;
 struct SyncCreateEntity;
 struct SyncCreateRole;
 struct SyncCreateMachai;
+struct SyncCreateFightMachai;
+struct SyncCreateZhuizhaiMachai;
 struct SyncDamageData;
+struct st_OtherPlayerInfo;
 
 // The battle's hub for fighters made from sync records: it owns the sender, removes entities by
 // id, and holds the two queues applied once per frame, right after the hero's input step and
@@ -43,6 +46,17 @@ public:
     // A player's role (another player's, or the own hero, which becomes the entity manager's
     // player); an existing entity of the id is returned; null without an avatar row.
     Entity* createRoleEntity(const SyncCreateRole& record);
+    // A player's pet, under a new id, noted in the player's record; the own player's pet also
+    // sets when it first speaks (30 s on). Null without the avatar row.
+    Entity* createPetEntity(int avatarId, st_OtherPlayerInfo* playerInfo);
+    // The own pet the pet screen shows: no player record.
+    Entity* createPetEntity(int avatarId);
+    // A debt-collection henchman walking the collection screen: named, no HP bar, in the
+    // entity manager's second container; an existing entity of the id is returned.
+    Entity* createZhuizhaiMazai(const SyncCreateZhuizhaiMachai& record);
+    // A henchman fighting a plunder: HP bar, no name, its judge set from the record, its AI born
+    // where it stands.
+    Entity* createFightMazai(const SyncCreateFightMachai& record);
     void removeEntity(uint64_t id);
     // A called henchman leaves when its act "mazai" ends.
     void listenMachaiActEnd(Entity* henchman);

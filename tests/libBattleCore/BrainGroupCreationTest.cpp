@@ -3,15 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 
 #include "BattleBufManager.h"
 #include "BattleLoopFixture.h"
 #include "BattleServerData.h"
 #include "BrainGroup.h"
+#include "EntityContainer.h"
+#include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
 #include "FightCompressData.h"
 #include "MonsterAI.h"
+#include "MonsterAiPolicy.h"
+#include "RootInner.h"
+#include "SyncCreateFightMachai.h"
+#include "SyncCreateRole.h"
+#include "SyncCreateZhuizhaiMachai.h"
 #include "comm/ServerTimeManager.h"
 #include "AttrIdDefine.h"
 #include "game/PlayerOthers.h"
@@ -41,9 +49,10 @@ protected:
         avatar.i32(0, kAvatar).text(4, 120, "mob");
         load(store.m_AvatarResSet, "AvatarResSet", sizeof(tagAvatarResSet), {avatar});
         std::vector<RecordBytes> monsters;
-        for (int kind = 1; kind <= 6; ++kind) {
+        // Rows 1 to 6 of the kind of their id, row 7 of kind 0.
+        for (int id = 1; id <= 7; ++id) {
             RecordBytes m(sizeof(tagMonsterSet));
-            m.i32(0, kind).text(4, 100, "boss").i32(104, kAvatar).i32(108, 400).i32(276, kind)
+            m.i32(0, id).text(4, 100, "boss").i32(104, kAvatar).i32(108, 400).i32(276, id % 7)
                 .f32(offsetof(tagMonsterSet, modelScale), 1.5f);
             monsters.push_back(m);
         }
@@ -118,6 +127,135 @@ TEST_F(Creation, AnnouncedMonstersArePlacedScaledAndSeededAndNamedBossesAnnounce
     SyncCreateEntityNotify missing = notice(400, 77);  // no such monster row
     ServerTool::getInstance()->sendMsg(18, &missing, false);
     EXPECT_EQ(manager_->getEntityById(400), nullptr);
+}
+
+bool nameShown(const fightNS::EntityMonster* m) { return m->m_headNode != nullptr && m->m_headNode->isVisible(); }
+bool barShown(const fightNS::EntityMonster* m) { return m->m_hpNode != nullptr && m->m_hpNode->isVisible(); }
+
+// By the row's kind: 1-2 a bar of the row's HP (not the scaled 800) and no name, 3-4 the row's
+// name in yellow and no bar, 5-6 neither, 0 as the pool left it (neither). Every one's AI is born
+// where it was placed.
+TEST_F(Creation, AnnouncedMonstersShowTheirNameOrHpBarByKindAndAreBornWhereTheyStand) {
+    struct Case {
+        int row;
+        bool name;
+        bool bar;
+    };
+    const Case cases[] = {{1, false, true}, {2, false, true}, {3, true, false}, {4, true, false},
+                          {5, false, false}, {6, false, false}, {7, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SyncCreateEntityNotify n = notice(500 + c.row, c.row);
+        n.set_posx(130 + c.row);
+        n.set_posy(40 + c.row);
+        ServerTool::getInstance()->sendMsg(18, &n, false);
+        auto* monster = dynamic_cast<fightNS::EntityMonster*>(manager_->getEntityById(500 + c.row));
+        ASSERT_NE(monster, nullptr);
+        EXPECT_EQ(nameShown(monster), c.name);
+        EXPECT_EQ(barShown(monster), c.bar);
+        if (c.name) {
+            EXPECT_EQ(monster->m_headNode->m_name, "boss");
+            EXPECT_EQ(monster->m_headNode->m_colour, cocos2d::Color3B(255, 255, 0));
+        }
+        if (c.bar) {
+            EXPECT_EQ(monster->m_hpNode->m_curHp, 400.0f);
+            EXPECT_EQ(monster->m_hpNode->m_maxHp, 400.0f);
+        }
+        ASSERT_NE(monster->m_aiPolicy, nullptr);
+        EXPECT_EQ(monster->m_aiPolicy->getBornPosX(), 130 + c.row);
+        EXPECT_EQ(monster->m_aiPolicy->getBornPosZ(), 40 + c.row);
+    }
+}
+
+// A henchman walking the debt-collection screen: in the second container, the record's name in
+// white, no bar, shown even when its pooled object was last a hidden town role; asked again
+// under its id, the same.
+TEST_F(Creation, ADebtHenchmanWalksTheSecondContainerNamedAndAskedAgainIsTheSame) {
+    fightNS::GameServerData::getInstance()->hideCityRoles = true;
+    fightNS::SyncCreateRole townRole;
+    townRole.entityid = 900;
+    townRole.avatarid = kAvatar;
+    fightNS::Entity* hidden = brains_.createRoleEntity(townRole);
+    fightNS::GameServerData::getInstance()->hideCityRoles = false;
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_FALSE(hidden->getHolder()->isVisible());
+    manager_->freeEnity(hidden);
+    manager_->checkEntityClean();
+    fightNS::SyncCreateZhuizhaiMachai record;
+    record.avatarid = kAvatar;
+    record.posx = 150;
+    record.posy = 90;
+    record.camptype = 1;
+    record.name = "Ann";
+    auto* walker = dynamic_cast<fightNS::EntityMonster*>(brains_.createZhuizhaiMazai(record));
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(walker, hidden);  // the pool gives the freed object back
+    EXPECT_NE(walker->getEntityId(), 0u);
+    EXPECT_EQ(manager_->getEntityById(walker->getEntityId()), walker);
+    EXPECT_EQ(walker->m_layer, manager_->getZhuizhaiEntityHolder());
+    EXPECT_EQ(walker->getHolder()->getParent(), manager_->getZhuizhaiEntityHolder());
+    EXPECT_TRUE(walker->getHolder()->isVisible());
+    EXPECT_EQ(walker->getPixPosX(), 150.0f);
+    EXPECT_EQ(walker->getPixPosZ(), 90.0f);
+    EXPECT_EQ(walker->m_camp, 1);
+    ASSERT_TRUE(nameShown(walker));
+    EXPECT_EQ(walker->m_headNode->m_name, "Ann");
+    EXPECT_EQ(walker->m_headNode->m_colour, cocos2d::Color3B(255, 255, 255));
+    EXPECT_FALSE(barShown(walker));
+    ASSERT_NE(walker->m_aiPolicy, nullptr);
+    EXPECT_EQ(walker->m_aiPolicy->getJob(), -3);
+
+    record.entityid = walker->getEntityId();
+    record.name = "Bob";
+    EXPECT_EQ(brains_.createZhuizhaiMazai(record), walker);
+    EXPECT_EQ(walker->m_headNode->m_name, "Ann");
+    record.entityid = 0;
+    record.avatarid = kAvatar + 1;  // no avatar row
+    EXPECT_EQ(brains_.createZhuizhaiMazai(record), nullptr);
+}
+
+// A plunder fighter takes its numbers from the record alone, level 1 and nothing else, its tree
+// and interval, and seed 100; bar (HP, HP), no name; its AI is born where it stands.
+TEST_F(Creation, APlunderFighterTakesTheRecordsNumbersAndIsBornWhereItStands) {
+    fightNS::SyncCreateFightMachai record;
+    record.avatarid = kAvatar;
+    record.posx = 300;
+    record.posy = 120;
+    record.camptype = 2;
+    record.hp = 5000;
+    record.defence = 40;
+    record.attack = 300;
+    record.aiinterval = 80;
+    record.name = "machai_AI";
+    auto* fighter = dynamic_cast<fightNS::EntityMonster*>(brains_.createFightMazai(record));
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->m_camp, 2);
+    EXPECT_EQ(fighter->getPixPosX(), 300.0f);
+    EXPECT_EQ(fighter->getPixPosZ(), 120.0f);
+    ASSERT_NE(fighter->m_aiPolicy, nullptr);
+    EXPECT_EQ(fighter->m_aiPolicy->getBornPosX(), 300);
+    EXPECT_EQ(fighter->m_aiPolicy->getBornPosZ(), 120);
+    EXPECT_EQ(fighter->m_aiPolicy->getJob(), -4);
+    fightNS::EntityJudge* judge = fighter->m_judge;
+    ASSERT_NE(judge, nullptr);
+    EXPECT_EQ(judge->m_hp, 5000.0f);
+    EXPECT_EQ(judge->m_maxHp, 5000.0f);
+    EXPECT_EQ(judge->m_attack, 300.0f);
+    EXPECT_EQ(judge->m_defence, 40.0f);
+    EXPECT_EQ(judge->m_level, 1.0f);
+    EXPECT_EQ(judge->m_aiInterval, 80);
+    EXPECT_EQ(judge->m_aiName, "machai_AI");
+    for (float value : {judge->m_crit, judge->m_critResist, judge->m_hit, judge->m_dodge, judge->m_damageAddPecent,
+                        judge->m_damagReducePercent, judge->m_critDamage})
+        EXPECT_EQ(value, 0.0f);
+    ReferenceRand expected(100);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(judge->m_rand.getRand(), expected.next()) << i;
+    EXPECT_FALSE(nameShown(fighter));
+    ASSERT_TRUE(barShown(fighter));
+    EXPECT_EQ(fighter->m_hpNode->m_curHp, 5000.0f);
+    EXPECT_EQ(fighter->m_hpNode->m_maxHp, 5000.0f);
+    record.avatarid = kAvatar + 1;
+    EXPECT_EQ(brains_.createFightMazai(record), nullptr);
 }
 
 TEST_F(Creation, TwoBrainGroupsFedTheSameNoticeMakeMonstersThatDrawAlike) {
@@ -281,6 +419,110 @@ TEST_F(Players, ASkillListChangeRelearnsTheSkillsThatHaveARowAndAnAttributeChang
     other->setAttr(fightNS::ATTR_MAX_HP, 900);
     TMessage::getInstance()->sendMsg(660, other, false);
     EXPECT_EQ(entity->m_judge->m_maxHp, 900.0f);
+}
+
+// A player with a pet brings it under a new id, with the owner's job, camp and place, noted in
+// the owner's record; the own player's pet also sets when it first speaks (30 s on). A pet
+// without its row stays away; a player leaving takes its pet along; the pet screen's own pet
+// is job 1, camp 1 at (0, 0).
+TEST_F(Players, APlayerBringsItsPetAndTheOwnPetSetsItsFirstLine) {
+    using table_writer::RecordBytes;
+    fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+    RecordBytes pet(sizeof(tagPetSet));
+    pet.i32(0, 301).i32(offsetof(tagPetSet, monsterId), kAvatar);
+    load(store.m_PetSet, "PetSet", sizeof(tagPetSet), {pet});
+    me()->setAttr(fightNS::ATTR_SCENE_ID, 12);
+    fightNS::st_OtherPlayerInfo* owner = player(20001);
+    owner->setAttr(fightNS::ATTR_PET, 301);
+    owner->setAttr(fightNS::ATTR_POS_X, 70);
+    owner->setAttr(fightNS::ATTR_POS_Y, 80);
+    owner->m_campType = 2;
+    fightNS::st_OtherPlayerInfo* strayed = player(20002);
+    strayed->setAttr(fightNS::ATTR_PET, 302);  // no row
+    me()->m_ownPetTimer = 0;
+    TMessage::getInstance()->sendMsg(602, owner, false);
+    TMessage::getInstance()->sendMsg(602, strayed, false);
+    EXPECT_EQ(strayed->m_petEntityId, 0u);
+    ASSERT_NE(owner->m_petEntityId, 0u);
+    EXPECT_NE(owner->m_petEntityId, owner->getId());
+    fightNS::Entity* follower = manager_->getEntityById(owner->m_petEntityId);
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->getPixPosX(), 70.0f);
+    EXPECT_EQ(follower->getPixPosZ(), 80.0f);
+    EXPECT_EQ(follower->m_camp, 2);
+    ASSERT_NE(follower->m_aiPolicy, nullptr);
+    EXPECT_EQ(follower->m_aiPolicy->getJob(), 2);
+    EXPECT_EQ(me()->m_ownPetTimer, 0u);  // another player's pet says nothing of the own one
+    TMessage::getInstance()->sendMsg(603, owner, false);
+    EXPECT_EQ(manager_->getEntityById(owner->m_petEntityId), nullptr);
+
+    me()->setAttr(fightNS::ATTR_PET, 301);
+    const auto before = static_cast<uint32_t>(std::time(nullptr));
+    enterScene(10);
+    const auto after = static_cast<uint32_t>(std::time(nullptr));
+    ASSERT_NE(me()->m_petEntityId, 0u);
+    fightNS::Entity* own = manager_->getEntityById(me()->m_petEntityId);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, manager_->getPlayer());
+    EXPECT_EQ(own->getPixPosX(), 11.0f);  // beside the hero at the first birth point
+    EXPECT_GE(me()->m_ownPetTimer, before + 30);
+    EXPECT_LE(me()->m_ownPetTimer, after + 30);
+
+    fightNS::Entity* shown = brains_.createPetEntity(kAvatar);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->getEntityId(), me()->m_petEntityId);
+    EXPECT_EQ(shown->getPixPosX(), 0.0f);
+    EXPECT_EQ(shown->getPixPosZ(), 0.0f);
+    EXPECT_EQ(shown->m_camp, 1);
+    EXPECT_EQ(shown->m_aiPolicy->getJob(), 1);
+    EXPECT_EQ(brains_.createPetEntity(kAvatar + 1), nullptr);  // no avatar row
+
+    me()->setAttr(fightNS::ATTR_PET, 0);
+    me()->m_petEntityId = 0;
+    me()->m_ownPetTimer = 0;
+    load(store.m_PetSet, "PetSet", sizeof(tagPetSet), {});
+}
+
+// On a pet-boss map the hero's attack and maximum HP take the factor of the challenge mode and
+// its HP the new maximum; a mode without its row, or another map, leaves them.
+TEST_F(Players, OnAPetBossMapTheHeroFightsWithTheChallengeModesFactor) {
+    using table_writer::RecordBytes;
+    fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+    RecordBytes mode(sizeof(tagPetBossCostSet));
+    mode.i32(0, 2).i32(offsetof(tagPetBossCostSet, strength), 3).i32(offsetof(tagPetBossCostSet, actionCost), 12);
+    load(store.m_PetBossCostSet, "PetBossCostSet", sizeof(tagPetBossCostSet), {mode});
+    std::vector<RecordBytes> maps;
+    for (auto [id, type] : {std::pair{13, 13}, std::pair{12, 2}}) {
+        RecordBytes m(sizeof(tagMapSet));
+        m.i32(0, id).i32(4, type).i32(180, 11).i32(184, 12).i32(188, 21).i32(192, 22);
+        maps.push_back(m);
+    }
+    load(store.m_MapSet, "MapSet", sizeof(tagMapSet), maps);
+    me()->setAttr(fightNS::ATTR_ATTACK, 100);
+    me()->setAttr(fightNS::ATTR_MAX_HP, 900);
+    struct Case {
+        int scene;
+        int mode;
+        float attack, maxHp;
+    };
+    const Case cases[] = {{13, 2, 300, 2700}, {13, 3, 100, 900}, {12, 2, 100, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene * 10 + c.mode);
+        fightNS::GameServerData::getInstance()->getPetManage()->setBattleMode(c.mode);
+        enterScene(c.scene);
+        fightNS::Entity* hero = manager_->getPlayer();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(hero->m_judge, nullptr);
+        EXPECT_EQ(hero->m_judge->m_attack, c.attack);
+        EXPECT_EQ(hero->m_judge->m_maxHp, c.maxHp);
+        EXPECT_EQ(hero->m_judge->m_hp, c.maxHp);
+        manager_->clear();
+        manager_->deathPlayer();
+    }
+    fightNS::GameServerData::getInstance()->getPetManage()->setBattleMode(0);
+    me()->setAttr(fightNS::ATTR_ATTACK, 0);
+    me()->setAttr(fightNS::ATTR_MAX_HP, 0);
+    load(store.m_PetBossCostSet, "PetBossCostSet", sizeof(tagPetBossCostSet), {});
 }
 
 // A player entering a map where fights go on across arrivals keeps the HP its record gives; the
