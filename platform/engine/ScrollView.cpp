@@ -122,6 +122,12 @@ const Size& ScrollView::getContentSize() const {
 
 void ScrollView::addChild(Node* child, int localZOrder) {
     if (!child) return;
+    if (adoptNextChild_ && child != container_ && !child->getParent()) {
+        adoptNextChild_ = false;
+        child->setLocalZOrder(localZOrder);
+        setContainer(child);
+        return;
+    }
     if (child == container_ || !container_)
         Node::addChild(child, localZOrder);
     else

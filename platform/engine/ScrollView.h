@@ -43,6 +43,9 @@ public:
     Size getViewSize() const { return viewSize_; }
     void setContainer(Node* container);
     Node* getContainer() const { return container_; }
+    // The next node added becomes the container (the layouts' way to give a view its content
+    // layout), in place of the current one.
+    void adoptNextChildAsContainer() { adoptNextChild_ = true; }
     // The container's size.
     void setContentSize(const Size& size) override;
     const Size& getContentSize() const override;
@@ -103,6 +106,7 @@ private:
     bool touchMoved_ = false;
     bool bounceable_ = true;
     bool clippingToBounds_ = true;
+    bool adoptNextChild_ = false;
     Vec2 maxInset_;
     Vec2 minInset_;
     Vec2 scrollDistance_;

@@ -1,14 +1,14 @@
 #pragma once
+#include "modules/common/CommonRewardTip.h"
 #include "modules/common/PlainLayerMediator.h"
 
 namespace fightNS {
 
-// Shared prompts (spinner, shortage, purchase, potion, reward) in their least form: a plain
+// Shared prompts (spinner, shortage, purchase, potion) in their least form: a plain
 // view opened by number, so every scene's factory can hand one out before its layout exists.
 class ConnectLoadingMediator : public PlainLayerMediator {};
 class DiamondRechargeMediator : public PlainLayerMediator {};
 class BuyItemConfirmMediator : public PlainLayerMediator {};
 class StrengthPotionMediator : public PlainLayerMediator {};
-class CommonRewardTipMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

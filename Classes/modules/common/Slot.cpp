@@ -1,8 +1,12 @@
 #include "modules/common/Slot.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "comm/GameDebugger.h"
+#include "engine/Animation.h"
+#include "engine/Repeat.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -162,6 +166,28 @@ void SlotUIMediator::addLockIcon() {
     const cocos2d::Size& s = m_baseNode->getContentSize();
     lock->setPosition(cocos2d::Vec2(s.width / 2, s.height / 2));
     m_iconSprite->addChild(lock);
+}
+
+void SlotUIMediator::creatMingGeIcomAnim(int index, int id, int level) {
+    if (m_index != -1) return;
+    const tagMinggeSet* stone = GameConfigData::getInstance()->m_MinggeSet.getDataByIdAndLevel(id, level);
+    if (!stone) return;
+    std::vector<cocos2d::SpriteFrame*> steps;
+    char name[160];
+    for (int k = 0; k < 12; ++k) {
+        std::snprintf(name, sizeof(name), k < 10 ? "%s_0%d.png" : "%s_%d.png", stone->icon, k);
+        steps.push_back(frameNamed(name));
+    }
+    cocos2d::Animation* animation = cocos2d::Animation::createWithSpriteFrames(steps, 0.06f, 1);
+    cocos2d::Sprite* turning = cocos2d::Sprite::create();
+    turning->setScale(0.9f);
+    turning->runAction(cocos2d::RepeatForever::create(cocos2d::Animate::create(animation)));
+    const cocos2d::Size& s = m_baseNode->getContentSize();
+    turning->setPosition(cocos2d::Vec2(s.width / 2, s.height / 2));
+    m_iconSprite->addChild(turning);
+    if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
+    m_iconSprite->setLocalZOrder(20);
+    m_index = index;
 }
 
 void SlotUIMediator::ClearItemIcon() {

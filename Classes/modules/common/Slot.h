@@ -49,6 +49,9 @@ public:
     void addCurItemNum(int count, bool withCross);
     void addLabelStr(std::string text, cocos2d::Vec2 position);
     void addLockIcon();
+    // The fate stone of id and level as a looping 12-frame animation on the icon, then the
+    // index; only on an empty cell (index -1), and nothing without the stone's record.
+    void creatMingGeIcomAnim(int index, int id, int level);
     // Nothing on an empty cell (index -1).
     void ClearItemIcon();
     // Always detaches the icon.

@@ -1,10 +1,12 @@
 #include "modules/tower/TowerMediatorManager.h"
 
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/RaidMediator.h"
 
 namespace fightNS {
 
@@ -12,9 +14,11 @@ namespace fightNS {
 CMediator* TowerMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new MainCityUIMediator();
+        case 12: return new RaidMediator();
         case 42:
         case 160: return new CommonTipsWindowMediator();
         case 63: return new Guide8Mediator();
+        case 75: return new CommonRewardTipMediator();
         case 134: return new CommonHelpMediator();
         case 137: return new LevelupUIMediator();
         default: return nullptr;

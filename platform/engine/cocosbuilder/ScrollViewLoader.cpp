@@ -31,6 +31,8 @@ void ScrollViewLoader::onHandleProperty(cocos2d::Node* node, cocos2d::Node* pare
         view->setDirection(d == 0 ? Direction::HORIZONTAL : d == 1 ? Direction::VERTICAL : Direction::BOTH);
     } else if (p.name == "clipsToBounds" && p.type == PropertyType::Check) {
         view->setClippingToBounds(p.i[0] != 0);
+    } else if (p.name == "childIsContainer" && p.type == PropertyType::Check) {
+        if (p.i[0] != 0) view->adoptNextChildAsContainer();
     } else if (p.name == "bounces" && p.type == PropertyType::Check) {
         view->setBounceable(p.i[0] != 0);
     } else if (p.name == "scale" && p.type == PropertyType::FloatScale) {

@@ -4,7 +4,8 @@
 namespace cocosbuilder {
 
 // Scroll views ("CCScrollView"): "contentSize" is the view size; adds "direction",
-// "clipsToBounds", "bounces" and "scale" (the zoom).
+// "clipsToBounds", "bounces", "scale" (the zoom) and "childIsContainer" (the first child
+// becomes the container, as a nested content layout does).
 class ScrollViewLoader : public LayerLoader {
 public:
     static ScrollViewLoader* loader();

@@ -1,11 +1,11 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/RaidMediator.h"
 
 namespace fightNS {
 
 // Main-city screens a battle may open (stages, arena, shops, ranks, chat), in their least
 // form: a plain view opened by number; their layouts come with their features.
-class RaidMediator : public PlainLayerMediator {};
 class RaidDetailMediator : public PlainLayerMediator {};
 class RaidResultMediator : public PlainLayerMediator {};
 class RaidGiftMediator : public PlainLayerMediator {};

@@ -138,6 +138,24 @@ TEST_F(WidgetLoaders, MenuItemButtonAndScrollView) {
     EXPECT_NE(scroll->getContainer()->getChildByTag(44), nullptr);  // children go into the container
 }
 
+TEST_F(WidgetLoaders, AScrollViewMayTakeItsFirstChildAsItsContainer) {
+    ccbi::Document doc;
+    doc.root = layoutNode("CCScrollView", {ccbi::contentSize(300, 150), prop(Type::Check, "childIsContainer", {1})},
+                          {layoutNode("CCNode", {prop(Type::Integer, "tag", {45}), ccbi::contentSize(300, 400)}),
+                           layoutNode("CCNode", {prop(Type::Integer, "tag", {46})})});
+    auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+    auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(
+        reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(960, 640)));
+    ASSERT_NE(scroll, nullptr) << reader->getLastError();
+    ASSERT_NE(scroll->getContainer(), nullptr);
+    EXPECT_EQ(scroll->getContainer()->getTag(), 45);
+    EXPECT_EQ(scroll->getContainer()->getParent(), scroll);
+    EXPECT_EQ(scroll->getContentSize(), cocos2d::Size(300, 400));
+    EXPECT_NE(scroll->getContainer()->getChildByTag(46), nullptr);  // later children go into it
+    EXPECT_EQ(scroll->getChildrenCount(), 1u);                     // the default container went
+    reader->release();
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,22 @@
+#pragma once
+#include "inc/CControler.h"
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// The stage selection's input; here only its gift-selection flag, which lets the chapter
+// gifts take touches: cleared while a gift is shown, set when the reward popup closes.
+class RaidController : public CControler {
+public:
+    bool m_giftSelectable = false;
+};
+
+// Town screen 12, battle screen 13: the stage selection, in its least form (a plain view)
+// with its controller; the stages themselves come with their feature.
+class RaidMediator : public PlainLayerMediator {
+public:
+    void initContorler() override { m_controller = new RaidController(); }
+    RaidController* getRaidController() const { return static_cast<RaidController*>(m_controller); }
+};
+
+}  // namespace fightNS
