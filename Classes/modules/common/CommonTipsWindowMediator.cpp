@@ -25,8 +25,6 @@ namespace fightNS {
 namespace {
 
 constexpr int kStopGuide = 369;
-constexpr int kGuideFinished = 918;
-constexpr int kOverlayZ = 20;
 
 const char* chinese(int textId) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
@@ -252,42 +250,13 @@ cocos2d::Rect CommonTipsWindowMediator::getSureBtnPos() {
 }
 
 bool CommonTipsWindowMediator::guideSureBtn(const GuiPareStruct* guide) {
-    if (!guide) return true;
-    cocos2d::Node* scene = currentSceneNode();
-    cocos2d::Rect rect = getSureBtnPos();
-    rect.origin += guide->offset;
-    const int x = static_cast<int>(guide->textPos.x), y = static_cast<int>(guide->textPos.y);
-    if (guide->circle) {
-        if (m_guideLayer) return false;
-        m_guideLayer = GuideLayer::create();
-        if (scene) scene->addChild(m_guideLayer, kOverlayZ);
-        m_guideLayer->setObRect(rect, true, true);
-        if (guide->textId != 0) m_guideLayer->setContentText(guide->textId, x, y);
-    } else {
-        if (m_guideRectLayer) return false;
-        m_guideRectLayer = GuideRectLayer::create();
-        if (!m_guideRectLayer) return false;
-        if (scene) scene->addChild(m_guideRectLayer, kOverlayZ);
-        m_guideRectLayer->setObRect(rect, true, true);
-        if (guide->textId != 0) m_guideRectLayer->setContentText(guide->textId, x, y);
-    }
-    return true;
+    return m_guides.frame(guide, guide ? getSureBtnPos() : cocos2d::Rect());
 }
 
 bool CommonTipsWindowMediator::guideCancelBtn(const GuiPareStruct* guide) { return guideSureBtn(guide); }
 
-void CommonTipsWindowMediator::clearGuideLayerrAndSendMsg() {
-    const bool had = m_guideLayer || m_guideRectLayer;
-    if (m_guideLayer) m_guideLayer->removeFromParentAndCleanup(true);
-    if (m_guideRectLayer) m_guideRectLayer->removeFromParentAndCleanup(true);
-    m_guideLayer = nullptr;
-    m_guideRectLayer = nullptr;
-    if (had) TMessage::getInstance()->sendMsg(kGuideFinished, nullptr);
-}
+void CommonTipsWindowMediator::clearGuideLayerrAndSendMsg() { m_guides.clearAndSendMsg(); }
 
-void CommonTipsWindowMediator::onStopGuide(TEvent*) {
-    m_guideLayer = nullptr;
-    m_guideRectLayer = nullptr;
-}
+void CommonTipsWindowMediator::onStopGuide(TEvent*) { m_guides.forget(); }
 
 }  // namespace fightNS

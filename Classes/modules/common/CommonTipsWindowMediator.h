@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/GUILayer.h"
+#include "modules/common/GuideOverlays.h"
 
 class TEvent;
 
@@ -219,8 +220,8 @@ public:
 
     GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseArea() const { return m_closeArea; }
-    GuideLayer* getGuideLayer() const { return m_guideLayer; }
-    GuideRectLayer* getGuideRectLayer() const { return m_guideRectLayer; }
+    GuideLayer* getGuideLayer() const { return m_guides.layer; }
+    GuideRectLayer* getGuideRectLayer() const { return m_guides.rectLayer; }
 
 private:
     void beginBind(const char* layout);
@@ -248,8 +249,7 @@ private:
 
     GUILayer* m_view = nullptr;
     cocos2d::Node* m_closeArea = nullptr;
-    GuideLayer* m_guideLayer = nullptr;
-    GuideRectLayer* m_guideRectLayer = nullptr;
+    GuideOverlays m_guides;
     bool m_listening = false;
 };
 

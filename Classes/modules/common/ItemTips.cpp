@@ -1,0 +1,51 @@
+#include "modules/common/ItemTips.h"
+
+#include "inc/GameConfigData.h"
+#include "modules/common/TipsNode.h"
+
+namespace fightNS {
+namespace {
+constexpr int kRecipeType = 11;
+}
+
+unsigned itemTipsRangeOf(int id) {
+    if ((id >= 70000 && id <= 89999) || (id >= 91000 && id <= 91999)) return kTipsItems;
+    if (id >= 10000 && id <= 56999) return kTipsEquipment;
+    if (id >= 8000 && id <= 9999) return kTipsFateStones;
+    if (id >= 92000 && id <= 98999) return kTipsHenchmanEquipment;
+    if (id >= 105001 && id <= 109900) return kTipsPetItems;
+    if (id >= 3000000 && id <= 3000000 + 19999) return kTipsFashion;
+    return 0;
+}
+
+TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
+    const unsigned range = itemTipsRangeOf(id);
+    if (!over || (range & ranges) == 0) return nullptr;
+    auto* tips = new TipsNode(over, true);
+    switch (range) {
+        case kTipsItems: {
+            const tagItemAttrSet* row = GameConfigData::getInstance()->m_ItemAttrSet.getDataById(id);
+            if (row && row->kind == kRecipeType) {
+                tips->creatMapTip(id, 0, 0, false, false, 6);
+            } else {
+                tips->creatTheItemCommentById(id, false);
+            }
+            break;
+        }
+        case kTipsEquipment: tips->creatTheEquipCommentById(id, false, false, 6); break;
+        case kTipsFateStones: tips->creatMingGeTipById(id, 1, 0, false, 4, false); break;
+        case kTipsHenchmanEquipment: tips->createMercenaryEquipmentTipById(id); break;
+        case kTipsPetItems: tips->creatPetCommentById(id, false); break;
+        case kTipsFashion: tips->createFashionItemCommentById(id); break;
+        default: break;
+    }
+    tips->setUiNodePA(point);
+    // A panel the layer did not take (another is shown) is not kept.
+    if (!tips->heldByTipsLayer) {
+        delete tips;
+        return nullptr;
+    }
+    return tips;
+}
+
+}  // namespace fightNS

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/Node.h"
+#include "engine/Types.h"
+
+namespace fightNS {
+
+class TipsNode;
+
+// The id ranges of the things an item tip can show; a caller names the ones its screen shows.
+enum ItemTipsRange : unsigned {
+    kTipsItems = 1u << 0,              // 70000-89999 and 91000-91999 (a recipe, type 11, shows its piece)
+    kTipsEquipment = 1u << 1,          // 10000-56999
+    kTipsFateStones = 1u << 2,         // 8000-9999
+    kTipsHenchmanEquipment = 1u << 3,  // 92000-98999
+    kTipsPetItems = 1u << 4,           // 105001-109900
+    kTipsFashion = 1u << 5,            // 3000000-3019999
+    kTipsFirstFour = kTipsItems | kTipsEquipment | kTipsFateStones | kTipsHenchmanEquipment,
+    kTipsAllRanges = kTipsFirstFour | kTipsPetItems | kTipsFashion,
+};
+
+// Shows the tips of item id `id` at world point `point` over node `over`: a panel without
+// buttons, filled by the content operation of the id's range and placed at the point, held and
+// closed by the tips layer (which deletes it). Null, and nothing shown, for a null node or an id
+// outside the ranges named in `ranges`. The panel is empty when the id has no record.
+TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges);
+
+// The range an id falls in (one ItemTipsRange value), or 0.
+unsigned itemTipsRangeOf(int id);
+
+}  // namespace fightNS

@@ -1,0 +1,143 @@
+#include "modules/common/TipNullLayerMediator.h"
+
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/CallFunc.h"
+#include "engine/Director.h"
+#include "engine/ScaleActions.h"
+#include "engine/Sequence.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kStopGuide = 369;
+constexpr unsigned kTipsLayer = 74;
+
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data ? data->touch : nullptr;
+}
+
+}  // namespace
+
+TipNullLayerController::~TipNullLayerController() = default;
+
+void TipNullLayerController::initModle() { m_modle = new TipNullLayerModel(); }
+
+void TipNullLayerController::inited() {
+    GUILayer* view = static_cast<TipNullLayerMediator*>(m_mediator)->getView();
+    if (!view) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+}
+
+void TipNullLayerController::onTouchBegan(TEvent* event) {
+    auto* layer = static_cast<TipNullLayerMediator*>(m_mediator);
+    cocos2d::Touch* touch = touchOf(event);
+    if (layer->getTips() && touch) layer->getTips()->isInRect(touch->getLocation(), false);
+}
+
+void TipNullLayerController::onTouchEnded(TEvent* event) {
+    auto* layer = static_cast<TipNullLayerMediator*>(m_mediator);
+    cocos2d::Touch* touch = touchOf(event);
+    if (!layer->getTips() || !touch) return;
+    if (!layer->getTips()->isInRect(touch->getLocation(), true)) layer->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
+}
+
+TipNullLayerMediator::~TipNullLayerMediator() {
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~TipNullLayerMediator", 11);
+    if (m_view) {
+        m_view->purge();
+        m_view = nullptr;
+    }
+    TipsNode* panel = m_tips;
+    m_tips = nullptr;
+    if (panel) {
+        panel->heldByTipsLayer = false;
+        delete panel;
+    }
+    if (m_listening) {
+        TEventHandle<TipNullLayerMediator> stop(this, &TipNullLayerMediator::onStopCurNewbie);
+        TMessage::getInstance()->removeMsg(kStopGuide, stop);
+    }
+}
+
+void TipNullLayerMediator::initContorler() { m_controller = new TipNullLayerController(); }
+
+void TipNullLayerMediator::inited() {
+    if (m_view) m_view->purge();
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer", parent,
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent) m_view->release();  // the target keeps it
+    m_guides.forget();
+    if (!m_listening) {
+        m_listening = true;
+        TEventHandle<TipNullLayerMediator> stop(this, &TipNullLayerMediator::onStopCurNewbie);
+        TMessage::getInstance()->listenMsg(kStopGuide, stop);
+    }
+}
+
+bool TipNullLayerMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void TipNullLayerMediator::setTips(TipsNode* panel) {
+    if (m_tips || !panel) return;
+    m_tips = panel;
+    panel->heldByTipsLayer = true;
+    runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+}
+
+void TipNullLayerMediator::forgetTips(TipsNode* panel) {
+    if (panel && panel == m_tips) m_tips = nullptr;
+}
+
+void TipNullLayerMediator::runOpenEffect(float startScale, float time1, float scale1, float time2) {
+    if (!m_tips || !m_tips->uiNode) return;
+    cocos2d::Node* node = m_tips->uiNode;
+    node->setScale(startScale);
+    node->runAction(cocos2d::Sequence::create(cocos2d::ScaleTo::create(time1, scale1),
+                                              cocos2d::ScaleTo::create(time2, 1.0f), nullptr));
+}
+
+void TipNullLayerMediator::runCloseEffect(float time1, float scale1, float time2, float scale2) {
+    if (!m_tips || !m_tips->uiNode || m_closing) return;
+    m_closing = true;
+    cocos2d::Node* node = m_tips->uiNode;
+    node->stopAllActions();
+    node->setScale(1.0f);
+    node->runAction(cocos2d::Sequence::create(cocos2d::ScaleTo::create(time1, scale1),
+                                              cocos2d::ScaleTo::create(time2, scale2),
+                                              cocos2d::CallFunc::create([this] { callBackAnim(); }), nullptr));
+}
+
+void TipNullLayerMediator::callBackAnim() { TowerMediatorManager::getInstance()->releaseMediator(kTipsLayer); }
+
+cocos2d::Rect TipNullLayerMediator::getTipBtnPointByType(TipBtnType type) {
+    return m_tips ? m_tips->getTipBtnPositonByType(type) : cocos2d::Rect();
+}
+
+void TipNullLayerMediator::guideButton(GuiPareStruct* guide, TipBtnType type) {
+    if (!guide) return;
+    m_guides.frame(guide, getTipBtnPointByType(type));
+}
+
+void TipNullLayerMediator::guideWearEquipBtn(GuiPareStruct* guide) { guideButton(guide, TipBtnWear); }
+void TipNullLayerMediator::guideFenJieBtn(GuiPareStruct* guide) { guideButton(guide, TipBtnDecompose); }
+void TipNullLayerMediator::guideMingGeWearBtn(GuiPareStruct* guide) { guideButton(guide, TipBtnEquip); }
+
+void TipNullLayerMediator::clearGuideLayerrAndSendMsg() { m_guides.clearAndSendMsg(); }
+
+void TipNullLayerMediator::onStopCurNewbie(TEvent*) { m_guides.forget(); }
+
+}  // namespace fightNS

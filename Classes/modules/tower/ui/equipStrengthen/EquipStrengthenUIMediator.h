@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Types.h"
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+typedef int StrengthenType;
+
+// The equipment workshop (town screen 18) in its least form: the setters the tips buttons and
+// item cells call, recorded.
+class EquipStrengthenUIMediator : public RecordingLayerMediator {
+public:
+    void addSelfEquipSlotNode() { record("addSelfEquipSlotNode"); }
+    void addBagNode() { record("addBagNode"); }
+    void addStrengthenNode() { record("addStrengthenNode"); }
+    void setStrengthenType(StrengthenType type) { record("setStrengthenType", type); }
+    void setIndex(int index) { record("setIndex", index); }
+    void setCurSelectBagOrSelf(int which) { record("setCurSelectBagOrSelf", which); }
+    void setHighLightByIndexAndType(int index, int kind) { record("setHighLightByIndexAndType", index, kind); }
+    void setAllSlotLightDown() { record("setAllSlotLightDown"); }
+    void creatItemTip(int itemId, cocos2d::Vec2 point) { record("creatItemTip", itemId, point); }
+};
+
+}  // namespace fightNS

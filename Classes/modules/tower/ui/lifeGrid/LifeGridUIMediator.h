@@ -1,0 +1,34 @@
+#pragma once
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+// The fate-stone grid (town screen 24) in its least form: the operations the item cells and tips
+// buttons call, recorded; its move in progress, page and merge values as plain fields.
+class LifeGridUIMediator : public RecordingLayerMediator {
+public:
+    void onEquipMingGeBtn() { record("onEquipMingGeBtn"); }
+    void onUnLoadMingGeBtn() { record("onUnLoadMingGeBtn"); }
+    void onLockBtn() { record("onLockBtn"); }
+    void onTunShiBtn() { record("onTunShiBtn"); }
+    // Closes the tips layer (town screen 74); recorded on the grid when it exists.
+    static void closeTip();
+    bool isSameAreaMove() const { return m_sameAreaMove; }
+    int getCurMoveIndex() const { return m_moveIndex; }
+    int getCurDestMoveIndex() const { return m_destMoveIndex; }
+    void creatTip() { record("creatTip"); }
+    void requesMingeMove(int bagType, int src, int dst) { record("requesMingeMove", bagType, src, dst); }
+    void requesMingGeMerge(int src, int dst, int a, int b) { record("requesMingGeMerge", src, dst, a, b); }
+    void requesUnInstall(int src, int dst) { record("requesUnInstall", src, dst); }
+    void requestInstallMingGe(int src, int dst) { record("requestInstallMingGe", src, dst); }
+    void noteCall(const char* name) { record(name); }
+
+    bool m_sameAreaMove = false;
+    int m_moveIndex = -1;
+    int m_destMoveIndex = -1;
+    int m_page = 1;
+    int m_mergeValue1 = 0;
+    int m_mergeValue2 = 0;
+};
+
+}  // namespace fightNS

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Types.h"
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+// The bag (town screen 4) in its least form: the operations the item cells and tips buttons
+// call, recorded; its mode (2 beside the character panel) and the selected bag equipment entry.
+class PersonalBagUIMediator : public RecordingLayerMediator {
+public:
+    void equipWear() { record("equipWear"); }
+    void itemUse() { record("itemUse"); }
+    void itemUseAll() { record("itemUseAll"); }
+    void equipFenjie() { record("equipFenjie"); }
+    void equipFenjieAll() { record("equipFenjieAll"); }
+    void jewerlyFenJie() { record("jewerlyFenJie"); }
+    void jewerlyFenJieAll() { record("jewerlyFenJieAll"); }
+    void jewelyWear() { record("jewelyWear"); }
+    void onBagSlotClick(int index, cocos2d::Vec2 point) { record("onBagSlotClick", index, point); }
+    void onBagEquipSlotClick(int index, cocos2d::Vec2 point) { record("onBagEquipSlotClick", index, point); }
+    void onBagJewelySlotClick(int index, cocos2d::Vec2 point) { record("onBagJewelySlotClick", index, point); }
+    void setAllSlotLightDown() { record("setAllSlotLightDown"); }
+
+    int m_mode = 0;
+    int m_selectedEquipIndex = -1;
+};
+
+}  // namespace fightNS
