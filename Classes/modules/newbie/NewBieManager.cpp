@@ -1,10 +1,22 @@
 #include "modules/newbie/NewBieManager.h"
 
+#include <vector>
+
+#include "GuideSaveProcessRequest.pb.h"
+#include "MapBehaviorManager.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 #include "modules/common/EnableTouch.h"
 
-#include "MapBehaviorManager.h"
-
 namespace fightNS {
+
+namespace {
+constexpr int kGuideOverlayZ = 20;
+}  // namespace
 
 void NewBieManager::onAIFinish() {
     if (m_mapAI == nullptr) return;
@@ -13,6 +25,36 @@ void NewBieManager::onAIFinish() {
     delete running;
 }
 
-void NewBieManager::exitCurGuide() { EnableTouch::getInstance()->Enable(); }
+void NewBieManager::exitCurGuide() {
+    EnableTouch::getInstance()->Enable();
+    if (cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene()) {
+        std::vector<cocos2d::Node*> overlays;
+        for (cocos2d::Node* child : scene->getChildren())
+            if (child->getLocalZOrder() == kGuideOverlayZ) overlays.push_back(child);
+        for (cocos2d::Node* overlay : overlays) {
+            overlay->retain();
+            overlay->autorelease();
+            overlay->removeFromParent();
+        }
+    }
+    TMessage::getInstance()->sendMsg(kGuideLeft);
+}
+
+void NewBieManager::setNewGuideID(int guideId) {
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    if (!me->addGuideInfo(static_cast<uint32_t>(guideId))) return;
+    GuideSaveProcessRequest save;
+    save.set_guide(static_cast<uint32_t>(guideId));
+    ServerTool::getInstance()->send(kGuideSave, save);
+}
+
+int NewBieManager::isGuideFinished(int guideId) const {
+    const auto& done = GameServerData::getInstance()->getPlayerMyself()->getGuideInfo();
+    return done.count(static_cast<uint32_t>(guideId)) != 0 ? 1 : 0;
+}
+
+bool NewBieManager::isMainQuestAcceped(int questId) const {
+    return GameServerData::getInstance()->getPlayerMyself()->isMainQuestAcceped(questId);
+}
 
 }  // namespace fightNS

@@ -5,19 +5,28 @@ namespace fightNS {
 
 class MapBehaviorManager;
 
-// The newbie guide's manager. Here only the stage-script runner it may hold, which it deletes
-// when its script ends and which the way back to login deletes; the guide itself comes with
-// the main city.
+// The newbie guide's manager. Here the stage-script runner it may hold, which it deletes when
+// its script ends and which the way back to login deletes, and the guide progress the stage
+// scripts read and record; the guide itself comes with the main city.
 class NewBieManager {
 public:
+    static constexpr int kGuideLeft = 369;
+    static constexpr int kGuideSave = 192;
+
     static NewBieManager* getInstance() { return SingletonHolder<NewBieManager>::Instance(); }
 
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
     // may be the caller.
     void onAIFinish();
-    // Leaves the current guide (the player confirmed the guide's exit dialog): the touch
-    // blocker a guide may have put up goes. The guide's steps come with the main city.
+    // Leaves the current guide: every overlay of the running scene at z order 20 goes (kept
+    // alive to the end of the frame, so a caller among them may return), touches come back and
+    // local 369 is posted.
     void exitCurGuide();
+    // Records the guide as finished; the first time only, the save (192) goes to the server.
+    void setNewGuideID(int guideId);
+    // 1 when the guide is recorded as finished, else 0.
+    int isGuideFinished(int guideId) const;
+    bool isMainQuestAcceped(int questId) const;
 
     MapBehaviorManager* m_mapAI = nullptr;
 };

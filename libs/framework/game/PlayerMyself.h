@@ -95,6 +95,8 @@ public:
     void setPosY(float y) { m_attr.values.set(ATTR_POS_Y, y); }
 
     const std::set<uint32_t>& getGuideInfo() const { return m_guideSteps; }
+    // Records a finished guide step; false when it was already recorded.
+    bool addGuideInfo(uint32_t step) { return m_guideSteps.insert(step).second; }
     int getHeroMissionIdx() const { return m_heroMissionIdx; }
     void setHeroMissionIdx(int v) { m_heroMissionIdx = v; }
     int getTownIdBeforeTeamRaid() const { return m_townBeforeTeamRaid; }

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "comm/TEventHandle.h"
+
+class TEvent;
+
+namespace fightNS {
+
+// The second-generation henchmen model, in the part stage scripts need: which henchmen the
+// player owns, refreshed on request. updateDatas asks for the henchman chip bag (26) and the
+// henchman list (163); the list answer (164) rebuilds the owned set and posts local 2000.
+class MercenaryManagerEx {
+public:
+    static constexpr int kDataRebuilt = 2000;
+
+    static MercenaryManagerEx* getInstance();
+    MercenaryManagerEx(const MercenaryManagerEx&) = delete;
+    MercenaryManagerEx& operator=(const MercenaryManagerEx&) = delete;
+
+    void updateDatas();
+    bool hasMercenary(int configId) const { return m_owned.count(configId) != 0; }
+
+private:
+    MercenaryManagerEx();
+    void onMercenaryList(TEvent* event);
+
+    std::set<int> m_owned;
+    std::vector<TEventHandle<MercenaryManagerEx>> m_handles;
+};
+
+}  // namespace fightNS
