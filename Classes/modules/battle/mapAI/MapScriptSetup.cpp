@@ -1,6 +1,8 @@
 #include "modules/battle/mapAI/MapScriptSetup.h"
 
 #include "modules/battle/mapAI/mapAction/GroupMonsterActions.h"
+#include "modules/battle/mapAI/mapAction/GuideGestureActions.h"
+#include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/mapAI/mapAction/PlayerConditionActions.h"
 #include "modules/battle/mapAI/mapAction/TagMonsterActions.h"
@@ -27,13 +29,13 @@ const MapActionRow kMapActionRows[] = {
     {100055, "ShowGuide3", nullptr},
     {100058, "MoveCamera", nullptr},
     {100061, "ResetCamera", nullptr},
-    {100062, "GuideMove", nullptr},
-    {100063, "GuideSkill", nullptr},
+    {100062, "GuideMove", createMapAction<GuideMove>},
+    {100063, "GuideSkill", createMapAction<GuideSkill>},
     {100066, "TagMonsterDoCmd", createMapAction<TagMonsterDoCmd>},
     {100507, "GroupMonsterMove", createMapAction<GroupMonsterMove>},
     {100513, "IsJobEqual", createMapAction<IsJobEqual>},
     {100515, "GuideCircleAction", nullptr},
-    {100519, "SaveGuideAction", nullptr},
+    {100519, "SaveGuideAction", createMapAction<SaveGuideAction>},
     {100554, "StopMonsterAiAction", createMapAction<StopMonsterAiAction>},
     {100559, "UnLockStageAction", nullptr},
     {100625, "HideOperUi", nullptr},
@@ -68,8 +70,8 @@ const MapActionRow kMapActionRows[] = {
     {107921, "TagMonsterFreeMove", createMapAction<TagMonsterFreeMove>},
     {107925, "PauseAction", nullptr},
     {107926, "ResumeAction", nullptr},
-    {108141, "LockForGuide", nullptr},
-    {108142, "UnLockForGuide", nullptr},
+    {108141, "LockForGuide", createMapAction<LockForGuide>},
+    {108142, "UnLockForGuide", createMapAction<UnLockForGuide>},
     {108521, "CheckAllMonsterDie", nullptr},
     {108621, "WaitOneTouchAction", nullptr},
     {109377, "IsFinishGuide", createMapAction<IsFinishGuide>},

@@ -189,7 +189,8 @@ TEST_F(GuideTest, TheFingerTapsThroughItsEightFramesAtTheCentre) {
 }
 
 TEST_F(GuideTest, TheStageScriptsLockGoesWhileTheLayerShowsAndComesBack) {
-    cocos2d::Layer* lock = cocos2d::Layer::create();
+    auto* lock = new GUILayer();
+    lock->autorelease();
     scene_->addChild(lock, 20);
     fightNS::LockForGuide::m_layer = lock;
     GuideRectLayer* layer = addRect();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandManager.h"
+#include "engine/Director.h"
 #include "MapBehaviorManager.h"
 #include "libMapCore/MonsterAiFixture.h"
 #include "modules/battle/mapAI/MapScriptSetup.h"
@@ -34,6 +35,8 @@ protected:
         scripts_ = cache_->getProtoBufDataCache()->getMapAIData();
         ASSERT_NE(scripts_, nullptr);
         runner_ = std::make_unique<TestScripts>();
+        // Guide overlays go onto the running scene, which the director takes up on a frame.
+        if (cocos2d::Director::getInstance()->getRunningScene() == nullptr) cocos2d::Director::getInstance()->mainLoop(0);
         fightNS::CommandManager::getInstance()->setEnable(true);
     }
     void TearDown() override {
