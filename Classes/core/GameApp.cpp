@@ -96,7 +96,7 @@ void GameApp::startAnnouncementWait() {
         std::vector<char> name(s_announcementConfigName.begin(), s_announcementConfigName.end());
         name.push_back('\0');
         if (*waited > kAnnouncementWaitSeconds || hostname_resolved(name.data())) {
-            fightNS::ActivityHelper::startAnnouncementWork();
+            fightNS::ActivityHelper::getInstance()->startAnnouncementWork();
             EnterFrameManager::releaseCall(call);
         }
     };

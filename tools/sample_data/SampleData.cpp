@@ -75,7 +75,14 @@ bool writeTables(const fs::path& root, std::string& error) {
                     {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
                      text(chinese, 196, 4, 150, "中"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
-                     text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？")}, error))
+                     text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
+                     text(chinese, 14, 4, 150, "流畅"), text(chinese, 15, 4, 150, "新服"),
+                     text(chinese, 17, 4, 150, "火爆"), text(chinese, 83, 4, 150, "维护"),
+                     text(chinese, 38, 4, 150, "该账号登录人数已满"), text(chinese, 282, 4, 150, "发现新版本，大小%.2fMB，是否更新？"),
+                     text(chinese, 283, 4, 150, "发现新版本，大小%.2fMB，建议在WiFi下更新，是否更新？"),
+                     text(chinese, 362, 4, 150, "服务器维护中，请稍后再试"), text(chinese, 444, 4, 150, "请选择服务器"),
+                     text(chinese, 469, 4, 150, "服务器人数已满"), text(chinese, 500, 4, 150, "登录已失效，请重新登录"),
+                     text(chinese, 505, 4, 150, "该账号已被封停")}, error))
         return false;
 
     const size_t tips = sizeof(tagLoadingTipsSet);

@@ -1,14 +1,56 @@
 #pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "modules/active/AnnouncementConfig.h"
 
 namespace fightNS {
 
-// The activity service. Here only the start of the announcement work, which the start-up
-// wait calls once; the download comes with the activity service.
+class AnnouncementParser;
+class NDownloader;
+
+// The activity service, its announcement side: the announcement configuration's address from
+// "notify/notify.config" and the platform, its download into the writable "activity/" folder,
+// its parse and then its resource files, each counted present once it is on disk with its
+// digest. Main thread only; the downloads run on threads of their own and end here.
 class ActivityHelper {
 public:
-    static void startAnnouncementWork();
-    // How often it was called (the start-up wait must call it once).
+    static ActivityHelper* getInstance();
+    // Forgets the service (tests); the next getInstance builds a new one.
+    static void destroyInstance();
+
+    // Builds the address and starts the configuration's download.
+    void startAnnouncementWork();
+    // How often the work was started in this process (the start-up must start it once).
     static int startCount();
+
+    bool getAnnouncementUrlFromConfig();
+    // A download of the configuration or of one of its resources has ended well.
+    void onDownloadJson(const std::string& url);
+    void insertUrlToDownloadedSet(const std::string& url);
+
+    std::set<std::string> getDownloadedURL() const { return _downloadedUrls; }
+    bool getIsConfigParseDone() const { return _isConfigParseDone; }
+    const std::vector<AnnouncementConfig*>& getAnnouncementConfig() const;
+
+    const std::string& getStoragePath() const { return _storagePath; }
+    const std::string& getAnnouncementUrl() const { return _announcementUrl; }
+    NDownloader* getDownloader() const { return m_downloader.get(); }
+
+    ~ActivityHelper();
+
+private:
+    ActivityHelper();
+
+    std::string _storagePath;
+    std::string _announcementUrl;
+    std::string _announcementJsonPath;
+    bool _isConfigParseDone = false;
+    std::set<std::string> _downloadedUrls;
+    std::unique_ptr<AnnouncementParser> m_announcementParser;
+    std::unique_ptr<NDownloader> m_downloader;
 };
 
 }  // namespace fightNS

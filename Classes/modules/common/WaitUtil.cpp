@@ -12,7 +12,7 @@ void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
     if (!parent) parent = currentSceneNode();
     if (!_layer && parent) {
         _layer = new GUILayer();
-        _layer->loadCCBI("ui/CommonRes/Loading1.ccbi", "KitView", parent, cocos2d::Director::getInstance()->getVisibleSize());
+        _layer->loadCCBI("ui/CommonRes/Loading1.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
         _layer->release();
         centreView(_layer, parent);
         _layer->setTouchMode(1);

@@ -9,6 +9,8 @@ namespace fightNS {
 //   GAME_FEEDBACK_HOST, GAME_FEEDBACK_PORT  feedback
 //   GAME_LIST_HOST, GAME_LIST_PORT          server list (first address), funnel monitor
 //   GAME_HOST_ROW1_PORT, GAME_HOST_ROW2_PORT  the ports of host-table rows 1 and 2
+//   GAME_NOTICE_PORT                        the port given to the announcement address when
+//                                           "notify/notify.config" names none
 // Hosts default to "127.0.0.1"; a port of 0 means the HTTP default (no port in the URL).
 struct HttpServiceSettings {
     std::string cgiHost = "127.0.0.1";
@@ -19,12 +21,15 @@ struct HttpServiceSettings {
     int listPort = 8080;
     int hostRow1Port = 8080;
     int hostRow2Port = 0;
+    int noticePort = 0;
 
     static HttpServiceSettings& get();
     // Reads the environment again (tests).
     static void reload();
     // "host" or "host:port".
     static std::string hostWithPort(const std::string& host, int port);
+    // `url` with noticePort after its host when that is set and the host has no port.
+    static std::string withNoticePort(const std::string& url);
 };
 
 }  // namespace fightNS

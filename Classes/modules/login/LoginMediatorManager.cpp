@@ -2,6 +2,9 @@
 
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/login/DecompressMediator.h"
+#include "modules/login/announcementUI/AnnouncementMediator.h"
+#include "modules/login/announcementUI/ImageNotifyMediator.h"
+#include "modules/login/announcementUI/TextAnnouncementMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
 namespace fightNS {
@@ -11,6 +14,9 @@ CMediator* LoginMediatorManager::createMediator(unsigned int id) {
         case 0: return new SDKLoginMediator();
         case 6:
         case 15: return new CommonTipsWindowMediator();
+        case 9: return new AnnouncementMediator();
+        case 10: return new TextAnnouncementMediator();
+        case 11: return new ImageNotifyMediator();
         case 14: return new DecompressMediator();
         default: return nullptr;
     }

@@ -4,8 +4,9 @@
 
 namespace fightNS {
 
-// The login scene's screen factory: screen 0 is the account login screen, 14 the resource
-// pack's unpacking.
+// The login scene's screen factory: 0 the account login, 6 and 15 two common dialogs, 9 the
+// announcement window with its text (10) and picture (11) pages, 14 the resource pack's
+// unpacking; other numbers give no screen.
 class LoginMediatorManager : public MediatorManager {
 public:
     static LoginMediatorManager* getInstance() { return SingletonHolder<LoginMediatorManager>::Instance(); }

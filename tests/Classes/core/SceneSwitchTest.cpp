@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CoreFixture.h"
 #include "GameFrameManager.h"
 #include "IBattleInterface.h"
@@ -12,6 +14,7 @@
 #include "game/GameServerData.h"
 #include "inc/CMediator.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/newbie/NewBieManager.h"
 
@@ -77,6 +80,14 @@ TEST_F(SceneSwitch, TownFlagsFollowTheScenes) {
     EXPECT_TRUE(hub()->inTown);
 }
 
+// The children of the login layer other than the floating notices' root.
+std::vector<cocos2d::Node*> screenViews(cocos2d::Node* layer) {
+    std::vector<cocos2d::Node*> views;
+    for (cocos2d::Node* child : layer->getChildren())
+        if (child != fightNS::CommonTipsManage::getInstance()->getRootNode()) views.push_back(child);
+    return views;
+}
+
 TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
     backToLogin();
     fightNS::LoginMediatorManager* login = fightNS::LoginMediatorManager::getInstance();
@@ -86,9 +97,10 @@ TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(first->getTarget(), layer);
     EXPECT_TRUE(first->isVisiable());
-    // The first screen's view: released with its screen, so it leaves the layer.
-    ASSERT_EQ(layer->getChildrenCount(), 1u);
-    cocos2d::Node* firstView = layer->getChildren()[0];
+    // The first screen's view: released with its screen, so it leaves the layer (where the
+    // floating notices hang too).
+    ASSERT_EQ(screenViews(layer).size(), 1u);
+    cocos2d::Node* firstView = screenViews(layer)[0];
     firstView->retain();
     backToLogin();
     CMediator* second = login->getMediator(0, false);
@@ -96,8 +108,8 @@ TEST_F(SceneSwitch, BackToLoginInTheLoginSceneRecreatesTheAccountScreen) {
     EXPECT_TRUE(second->isVisiable());
     EXPECT_EQ(login->count(), 1u);
     EXPECT_EQ(firstView->getParent(), nullptr);
-    ASSERT_EQ(layer->getChildrenCount(), 1u);
-    EXPECT_NE(layer->getChildren()[0], firstView);
+    ASSERT_EQ(screenViews(layer).size(), 1u);
+    EXPECT_NE(screenViews(layer)[0], firstView);
     firstView->release();
 }
 
