@@ -1,6 +1,7 @@
 #include "modules/battle/mapAI/MapScriptSetup.h"
 
 #include "modules/battle/mapAI/mapAction/GroupMonsterActions.h"
+#include "modules/battle/mapAI/mapAction/GuideDialogActions.h"
 #include "modules/battle/mapAI/mapAction/GuideGestureActions.h"
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
@@ -24,9 +25,9 @@ const MapActionRow kMapActionRows[] = {
     {100038, "CreateMonsterTag", nullptr},
     {100044, "TagMonsterMove", createMapAction<TagMonsterMove>},
     {100048, "TagMonsterTalk", createMapAction<TagMonsterTalk>},
-    {100051, "ShowGuide5", nullptr},
-    {100054, "ShowGuide4", nullptr},
-    {100055, "ShowGuide3", nullptr},
+    {100051, "ShowGuide5", createMapAction<ShowGuide5>},
+    {100054, "ShowGuide4", createMapAction<ShowGuide4>},
+    {100055, "ShowGuide3", createMapAction<ShowGuide3>},
     {100058, "MoveCamera", nullptr},
     {100061, "ResetCamera", nullptr},
     {100062, "GuideMove", createMapAction<GuideMove>},
@@ -42,9 +43,9 @@ const MapActionRow kMapActionRows[] = {
     {100626, "ShowOperUi", nullptr},
     {100669, "TagMonsterPlayActAtLast", createMapAction<TagMonsterPlayActAtLast>},
     {100693, "TagMonsterStopAi", createMapAction<TagMonsterStopAi>},
-    {100876, "ShowScreenMask", nullptr},
-    {100884, "ShowHandAction", nullptr},
-    {100885, "HideHandAction", nullptr},
+    {100876, "ShowScreenMask", createMapAction<ShowScreenMask>},
+    {100884, "ShowHandAction", createMapAction<ShowHandAction>},
+    {100885, "HideHandAction", createMapAction<HideHandAction>},
     {100888, "GuideRectAction", nullptr},
     {100986, "TagMonsterSetDir", createMapAction<TagMonsterSetDir>},
     {101079, "ShowBagCircleGuide", nullptr},
@@ -73,7 +74,7 @@ const MapActionRow kMapActionRows[] = {
     {108141, "LockForGuide", createMapAction<LockForGuide>},
     {108142, "UnLockForGuide", createMapAction<UnLockForGuide>},
     {108521, "CheckAllMonsterDie", nullptr},
-    {108621, "WaitOneTouchAction", nullptr},
+    {108621, "WaitOneTouchAction", createMapAction<WaitOneTouchAction>},
     {109377, "IsFinishGuide", createMapAction<IsFinishGuide>},
     {110427, "IsHaveGold", createMapAction<IsHaveGold>},
     {110428, "IsHaveDiamond", createMapAction<IsHaveDiamond>},
@@ -88,9 +89,9 @@ const MapActionRow kMapActionRows[] = {
     {115420, "GroupMonsterPerfrom", createMapAction<GroupMonsterPerfrom>},
     {115424, "ShowRedFrameGuide", nullptr},
     {115425, "StopRedFrameGuide", nullptr},
-    {115589, "ShowBattleRedTipsAction", nullptr},
+    {115589, "ShowBattleRedTipsAction", createMapAction<ShowBattleRedTipsAction>},
     {115644, "TagMonsterIsHaveBuff", nullptr},
-    {115650, "ShowBattlePauseTipsAction", nullptr},
+    {115650, "ShowBattlePauseTipsAction", createMapAction<ShowBattlePauseTipsAction>},
     {115651, "TagMonsterIsHaveMaxHitState", nullptr},
     {115654, "SetTopMidText", nullptr},
     {115655, "ChangeTopMidText", nullptr},
@@ -100,7 +101,7 @@ const MapActionRow kMapActionRows[] = {
     {115665, "FinishAchievement", createMapAction<FinishAchievement>},
     {115667, "CheckAchievementFinished", createMapAction<CheckAchievementFinished>},
     {115669, "WaitGetAchievementList", createMapAction<WaitGetAchievementList>},
-    {115671, "WaitOneTouch2Action", nullptr},
+    {115671, "WaitOneTouch2Action", createMapAction<WaitOneTouch2Action>},
     {115677, "TagMonsterWaitBuff", nullptr},
     {115680, "AniRunFast", nullptr},
     {115728, "ShowZhandouliEffect", nullptr},
@@ -123,7 +124,7 @@ const MapActionRow kMapActionRows[] = {
     {115818, "CameraAcceleration", nullptr},
     {115861, "NewCheckBossKill", nullptr},
     {115876, "StartPlayerAiAction", createMapAction<StartPlayerAiAction>},
-    {115900, "ShowGuide6", nullptr},
+    {115900, "ShowGuide6", createMapAction<ShowGuide6>},
     {115902, "CreatePetBossAction", nullptr},
     {115915, "NewTagMonsterAddBuff", createMapAction<NewTagMonsterAddBuff>},
     {115969, "CheckTagMonsterAtPos", nullptr},

@@ -6,6 +6,10 @@
 #include "IBattleInterface.h"
 #include "MapSetD.pb.h"
 #include "comm/GameDebugger.h"
+#include "comm/RandomNumbers.h"
+#include "inc/GameConfigData.h"
+#include "inc/tables/QuestTalkRecords.h"
+#include "inc/tables/TableRecord.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "st_MapBehaviorData.h"
@@ -88,6 +92,20 @@ std::vector<EntityMonster*> groupMembers(const BehaviorAction& action, int group
 void refuseBadData(BehaviorAction& action, const char* actionName, const char* what) {
     GameDebugger::sendLog(kLogTag, 0, "%s: bad script data (%s), step failed", actionName, what);
     action.endWith(BNodeState::Failure);
+}
+
+bool drawTalkText(int talkId, const char* actionName, std::string& text) {
+    const tagTalkList* row = GameConfigData::getInstance()->m_TalkList.getDataById(talkId);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "%s: no talk row %d (talkData)", actionName, talkId);
+        return false;
+    }
+    switch (chooseTalkLine(*row, getRandomForInt(kTalkDrawRange, -1))) {
+        case 1: text = recordText(row->text1); return true;
+        case 2: text = recordText(row->text2); return true;
+        case 3: text = recordText(row->text3); return true;
+        default: return false;
+    }
 }
 
 cocos2d::Node* guideParent() {

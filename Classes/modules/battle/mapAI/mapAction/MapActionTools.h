@@ -49,6 +49,10 @@ std::vector<EntityMonster*> groupMembers(const BehaviorAction& action, int group
 // A script or table fault: one log line naming the action and what is missing, then failure.
 void refuseBadData(BehaviorAction& action, const char* actionName, const char* what);
 
+// A text of talk row `talkId` drawn by its weights (a draw of 0 to 9999); false when none is
+// drawn. A row the table lacks is logged with the action's name and draws nothing.
+bool drawTalkText(int talkId, const char* actionName, std::string& text);
+
 // The running scene, where guide overlays go at z order 20; null without one.
 cocos2d::Node* guideParent();
 constexpr int kGuideZOrder = 20;
