@@ -1,12 +1,9 @@
 #include "BattleUiCreator.h"
 
-#include "CriticalDamage.h"
+#include "DamageNode.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
 #include "EntityTalkNode.h"
-#include "MissNode.h"
-#include "NormalDamage.h"
-#include "PerfectComboNode.h"
 
 namespace fightNS {
 namespace {
@@ -32,14 +29,9 @@ void BattleUiCreator::setCreator(BattleUiCreator* creator) { s_creator = creator
 EntityHeaderNode* BattleUiCreator::createHeaderNode() { return autoreleased<EntityHeaderNode>(); }
 EntityHpNode* BattleUiCreator::createHpNode(bool style) { return autoreleased<EntityHpNode>(style); }
 EntityTalkNode* BattleUiCreator::createTalkNode() { return autoreleased<EntityTalkNode>(); }
-NormalDamage* BattleUiCreator::createNormalDamage() { return autoreleased<NormalDamage>(); }
-CriticalDamage* BattleUiCreator::createCriticalDamage() { return autoreleased<CriticalDamage>(); }
-MissNode* BattleUiCreator::createMissNode() { return autoreleased<MissNode>(); }
-PerfectComboNode* BattleUiCreator::createPerfectComboNode() { return autoreleased<PerfectComboNode>(); }
-
-NormalDamage* NormalDamage::create() { return BattleUiCreator::get()->createNormalDamage(); }
-CriticalDamage* CriticalDamage::create() { return BattleUiCreator::get()->createCriticalDamage(); }
-MissNode* MissNode::create() { return BattleUiCreator::get()->createMissNode(); }
-PerfectComboNode* PerfectComboNode::create() { return BattleUiCreator::get()->createPerfectComboNode(); }
+NormalDamage* BattleUiCreator::createNormalDamage() { return NormalDamage::create(); }
+CriticalDamage* BattleUiCreator::createCriticalDamage() { return CriticalDamage::create(); }
+MissNode* BattleUiCreator::createMissNode() { return MissNode::create(); }
+PerfectComboNode* BattleUiCreator::createPerfectComboNode() { return PerfectComboNode::create(); }
 
 }  // namespace fightNS

@@ -10,9 +10,9 @@ class MissNode;
 class NormalDamage;
 class PerfectComboNode;
 
-// Where the battle engine gets the nodes it shows over fighters and the marks of hits. The
-// battle interface puts a creator of its own drawn nodes here at start-up; until it does, the
-// nodes only keep what they are told. Created nodes are autoreleased.
+// Where the battle engine gets the nodes it shows over fighters and the marks of hits. The plain
+// creator makes the drawn ones; a program may put a creator of its own here (one that also
+// notes what it made). Created nodes are autoreleased; marks come from their pools.
 class BattleUiCreator {
 public:
     virtual ~BattleUiCreator() = default;
@@ -24,9 +24,6 @@ public:
     virtual CriticalDamage* createCriticalDamage();
     virtual MissNode* createMissNode();
     virtual PerfectComboNode* createPerfectComboNode();
-    // Takes every floating mark off the map.
-    virtual void freeAllDamage() {}
-
     // The creator in the slot, or the plain one.
     static BattleUiCreator* get();
     // Not owned; null puts the plain one back.
@@ -34,12 +31,6 @@ public:
 
 private:
     static BattleUiCreator* s_creator;
-};
-
-// What leaving a battle calls to take the marks away.
-class DamageManager {
-public:
-    static void freeAllDamage() { BattleUiCreator::get()->freeAllDamage(); }
 };
 
 }  // namespace fightNS

@@ -11,7 +11,7 @@
 #include "BattleUiCreator.h"
 #include "BrainGroup.h"
 #include "CommandManager.h"
-#include "CriticalDamage.h"
+#include "DamageNode.h"
 #include "EntityEffect.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
@@ -25,12 +25,9 @@
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapManager.h"
-#include "MissNode.h"
 #include "MonsterAI.h"
 #include "MonsterAiPolicy.h"
 #include "MonsterController.h"
-#include "NormalDamage.h"
-#include "PerfectComboNode.h"
 #include "RootInner.h"
 #include "ToolDataRules.h"
 #include "comm/GameDebugger.h"
@@ -343,15 +340,20 @@ void EntityMonster::impactEffects(Entity* attacker, const HitRectProperSetD& p, 
 }
 
 void EntityMonster::showDamage(int kind, int damage, const cocos2d::Vec2& point) const {
-    BattlePopNode* mark = kind == kKindCritical ? static_cast<BattlePopNode*>(CriticalDamage::create())
-                                                : static_cast<BattlePopNode*>(NormalDamage::create());
-    showMark(mark, point);
+    if (kind == kKindCritical) {
+        CriticalDamage* mark = BattleUiCreator::get()->createCriticalDamage();
+        showMark(mark->getRootNode(), point);
+        mark->play(damage);
+        return;
+    }
+    NormalDamage* mark = BattleUiCreator::get()->createNormalDamage();
+    showMark(mark->getRootNode(), point);
     mark->play(damage);
 }
 
 void EntityMonster::showMiss(const cocos2d::Vec2& point) const {
-    MissNode* mark = MissNode::create();
-    showMark(mark, point);
+    MissNode* mark = BattleUiCreator::get()->createMissNode();
+    showMark(mark->getRootNode(), point);
     mark->play();
 }
 
@@ -527,8 +529,8 @@ void EntityMonster::hurtSpeed(Entity* attacker, const HitRectProperSetD* propert
         m_judge->m_liftTotal += static_cast<int>(vy);
         if (static_cast<float>(m_judge->m_liftTotal) >= BattleConfig::yspeedLimit) {
             m_aiPolicy->setMaxHitState(true);
-            PerfectComboNode* mark = PerfectComboNode::create();
-            showMark(mark, point);
+            PerfectComboNode* mark = BattleUiCreator::get()->createPerfectComboNode();
+            showMark(mark->getRootNode(), point);
             mark->play();
         }
         m_judge->m_attackLift = p.bindskillid() == 1 ? m_judge->m_attackLift + static_cast<int>(vy) : 0;

@@ -285,6 +285,14 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
+void Node::setActionManager(ActionManager* manager) {
+    if (manager == nullptr || manager == actionManager_) return;
+    actionManager_->removeAllActionsFromTarget(this);
+    manager->retain();
+    actionManager_->release();
+    actionManager_ = manager;
+}
+
 void Node::stopAllActions() {
     actionManager_->removeAllActionsFromTarget(this);
 }

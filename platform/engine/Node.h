@@ -145,6 +145,8 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
     ActionManager* getActionManager() const { return actionManager_; }
+    // Stops this node's actions and runs later ones on `manager` (retained).
+    void setActionManager(ActionManager* manager);
 
     // --- events ---
     // The director's dispatcher; listeners bound to this node are dropped when it is destroyed.

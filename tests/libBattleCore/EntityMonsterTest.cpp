@@ -5,7 +5,8 @@
 #include "BattleBufManager.h"
 #include "BattleSyncFixture.h"
 #include "SyncDamageDataRequest.pb.h"
-#include "CriticalDamage.h"
+#include "BattleUiCreator.h"
+#include "DamageNode.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
@@ -15,11 +16,8 @@
 #include "FighterFixture.h"
 #include "FramePlayer.h"
 #include "GravitySystem.h"
-#include "MissNode.h"
 #include "MonsterAI.h"
 #include "MonsterAiPolicy.h"
-#include "NormalDamage.h"
-#include "PerfectComboNode.h"
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
@@ -49,24 +47,45 @@ TEST(EntityMonsterType, FollowsTheTableIdRanges) {
     EXPECT_EQ(withoutJudge.getMonsterType(), 2);
 }
 
+// Notes every mark the engine takes, so a test finds those hung on its layer.
+class NotingCreator : public fightNS::BattleUiCreator {
+public:
+    fightNS::NormalDamage* createNormalDamage() override { return note(BattleUiCreator::createNormalDamage()); }
+    fightNS::CriticalDamage* createCriticalDamage() override { return note(BattleUiCreator::createCriticalDamage()); }
+    fightNS::MissNode* createMissNode() override { return note(BattleUiCreator::createMissNode()); }
+    fightNS::PerfectComboNode* createPerfectComboNode() override {
+        return note(BattleUiCreator::createPerfectComboNode());
+    }
+    template <class Mark>
+    Mark* note(Mark* mark) {
+        made.push_back({mark, mark->getRootNode()});
+        return mark;
+    }
+    std::vector<std::pair<PoolItem*, cocos2d::Node*>> made;
+};
+
 // The marks of hits hang under the fighter's layer; this layer keeps them for the test.
 class Fighters : public FighterTest {
 protected:
     void SetUp() override {
         FighterTest::SetUp();
         layer_ = new cocos2d::Node();
+        fightNS::BattleUiCreator::setCreator(&creator_);
     }
     void TearDown() override {
+        fightNS::BattleUiCreator::setCreator(nullptr);
+        fightNS::DamageManager::freeAllDamage();
         FighterTest::TearDown();
         layer_->release();
     }
     template <class Mark>
     std::vector<Mark*> marks() const {
         std::vector<Mark*> out;
-        for (cocos2d::Node* child : layer_->getChildren())
-            if (auto* m = dynamic_cast<Mark*>(child)) out.push_back(m);
+        for (const auto& [item, root] : creator_.made)
+            if (auto* m = dynamic_cast<Mark*>(item); m != nullptr && root->getParent() == layer_) out.push_back(m);
         return out;
     }
+    NotingCreator creator_;
     // A target on the layer and an attacker 40 pixels to its left.
     void pair() {
         attacker_ = &fighter(60, 100);
@@ -184,11 +203,11 @@ TEST_F(Fighters, ALandedHitShowsTheJudgesDamageAndTakesIt) {
     std::vector<fightNS::NormalDamage*> numbers = marks<fightNS::NormalDamage>();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_TRUE(marks<fightNS::CriticalDamage>().empty());
-    const int damage = numbers[0]->m_damage;
+    const int damage = numbers[0]->getValue();
     EXPECT_GT(damage, 0);
-    EXPECT_EQ(numbers[0]->m_plays, 1);
-    EXPECT_EQ(numbers[0]->getLocalZOrder(), 1000);
-    EXPECT_EQ(numbers[0]->getPosition(), cocos2d::Vec2(90, 140));
+    EXPECT_EQ(numbers[0]->getInnerNode()->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(numbers[0]->getRootNode()->getLocalZOrder(), 1000);
+    EXPECT_EQ(numbers[0]->getRootNode()->getPosition(), cocos2d::Vec2(90, 140));
     EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 1000.0f - static_cast<float>(damage));
     EXPECT_EQ(heardCount(613), 1);
 
@@ -196,8 +215,8 @@ TEST_F(Fighters, ALandedHitShowsTheJudgesDamageAndTakesIt) {
     EXPECT_EQ(hit(), 1);
     std::vector<fightNS::CriticalDamage*> criticals = marks<fightNS::CriticalDamage>();
     ASSERT_EQ(criticals.size(), 1u);
-    EXPECT_GT(criticals[0]->m_damage, 0);
-    EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 1000.0f - static_cast<float>(damage + criticals[0]->m_damage));
+    EXPECT_GT(criticals[0]->getValue(), 0);
+    EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 1000.0f - static_cast<float>(damage + criticals[0]->getValue()));
 }
 
 TEST_F(Fighters, AMissShowsTheMissTextAndTheFighterStillReacts) {
@@ -207,8 +226,8 @@ TEST_F(Fighters, AMissShowsTheMissTextAndTheFighterStillReacts) {
     property().set_numbframe(4);
     EXPECT_EQ(hit(), 1);
     ASSERT_EQ(marks<fightNS::MissNode>().size(), 1u);
-    EXPECT_EQ(marks<fightNS::MissNode>()[0]->m_plays, 1);
-    EXPECT_EQ(marks<fightNS::MissNode>()[0]->getLocalZOrder(), 1000);
+    EXPECT_EQ(marks<fightNS::MissNode>()[0]->getInnerNode()->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(marks<fightNS::MissNode>()[0]->getRootNode()->getLocalZOrder(), 1000);
     EXPECT_TRUE(marks<fightNS::NormalDamage>().empty());
     EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 1000);
     EXPECT_EQ(heardCount(613), 0);
@@ -375,10 +394,10 @@ TEST_F(Fighters, ServerHitsByFlags) {
     EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 1000);
     target_->hurtById(attacker_, 0, 4, cocos2d::Vec2(1, 2), 77);
     ASSERT_EQ(marks<fightNS::CriticalDamage>().size(), 1u);
-    EXPECT_EQ(marks<fightNS::CriticalDamage>()[0]->m_damage, 77);
+    EXPECT_EQ(marks<fightNS::CriticalDamage>()[0]->getValue(), 77);
     target_->hurtById(attacker_, 0, 0, cocos2d::Vec2(1, 2), 23);
     ASSERT_EQ(marks<fightNS::NormalDamage>().size(), 1u);
-    EXPECT_EQ(marks<fightNS::NormalDamage>()[0]->m_damage, 23);
+    EXPECT_EQ(marks<fightNS::NormalDamage>()[0]->getValue(), 23);
     EXPECT_FLOAT_EQ(target_->m_judge->m_hp, 900);
     target_->hurtById(attacker_, 5, 0, cocos2d::Vec2(1, 2), 23);  // no such property
     target_->hurtById(nullptr, 0, 0, cocos2d::Vec2(1, 2), 23);
@@ -499,8 +518,8 @@ TEST_F(Fighters, TheLaunchLimitSetsTheMaxHitStateAndShowsThePerfectCombo) {
     EXPECT_EQ(target_->m_judge->m_liftTotal, 250);
     EXPECT_TRUE(target_->m_aiPolicy->getMaxHitState());
     ASSERT_EQ(marks<fightNS::PerfectComboNode>().size(), 1u);
-    EXPECT_EQ(marks<fightNS::PerfectComboNode>()[0]->getLocalZOrder(), 1000);
-    EXPECT_EQ(marks<fightNS::PerfectComboNode>()[0]->getPosition(), cocos2d::Vec2(5, 6));
+    EXPECT_EQ(marks<fightNS::PerfectComboNode>()[0]->getRootNode()->getLocalZOrder(), 1000);
+    EXPECT_EQ(marks<fightNS::PerfectComboNode>()[0]->getRootNode()->getPosition(), cocos2d::Vec2(5, 6));
 }
 
 TEST_F(Fighters, OnlyPlainAttackChainsAddToTheAttackLift) {

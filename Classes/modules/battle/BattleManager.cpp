@@ -5,7 +5,7 @@
 
 #include "BattleBufManager.h"
 #include "BattleSender.h"
-#include "BattleUiCreator.h"
+#include "DamageNode.h"
 #include "BrainGroup.h"
 #include "CombatFormula.h"
 #include "CommandManager.h"
