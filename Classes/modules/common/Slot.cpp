@@ -227,11 +227,6 @@ bool SlotUIMediator::isinTheSlot(cocos2d::Vec2 worldPoint, bool isTouchEnd, bool
     return true;
 }
 
-void SlotUIMediator::onDown(cocos2d::Vec2) {
-    m_state = 0;
-    ++m_downCount;
-}
-
 Slot::Slot() {
     frames()->addSpriteFramesWithFile("ui/allplist/EquipAttr.plist");
     frames()->addSpriteFramesWithFile("ui/allplist/ItemAttr.plist");

@@ -60,8 +60,15 @@ public:
     // True when the world point lies in the cell; a touch-began inside presses the cell, a
     // touch-ended inside a pressed cell fires onDown; fireNow fires at once.
     bool isinTheSlot(cocos2d::Vec2 worldPoint, bool isTouchEnd, bool fireNow);
-    // The tap action; releases the cell first.
+    // The tap action by slot type: releases the cell, then calls the owning screen of the main
+    // city (creating it when absent) with the index and, for tips, the point P at the base
+    // node's lower right (P' its x only). Types needing an item do nothing (no sound) at index
+    // -1; the others sound 25 except the stone types 16 to 18. 0, 1, 9, 12, 24, 25 and above 44
+    // do nothing.
     void onDown(cocos2d::Vec2 worldPoint);
+
+    // The world point beside the cell where its screen places a tips panel.
+    cocos2d::Vec2 tipsPoint(bool withY) const;
 
     cocos2d::Sprite* m_baseNode = nullptr;
     cocos2d::Sprite* m_lightSprite = nullptr;
@@ -70,8 +77,12 @@ public:
     SlotState m_state = 0;
     int m_index = -1;
     SlotType m_slotType = 0;
-    // How many taps reached onDown; the routing of each type is still to come.
+    // How many taps reached onDown, routed or not.
     int m_downCount = 0;
+
+private:
+    void showHighlight();
+    void routeStoneGrid(cocos2d::Vec2 p);
 };
 
 // An item cell. Screens set its widget's index and slot type directly.

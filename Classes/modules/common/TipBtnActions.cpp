@@ -13,10 +13,9 @@ namespace {
 
 constexpr int kUnloadEquip = 34;
 
-// A screen of the main city by number, created (and bound to nothing) when absent.
 template <class T>
 T* screen(unsigned id) {
-    return dynamic_cast<T*>(TowerMediatorManager::getInstance()->getMediator(id, true));
+    return TowerMediatorManager::screen<T>(id);
 }
 PersonalBagUIMediator* bag() { return screen<PersonalBagUIMediator>(4); }
 PersonalEuipUIMediator* panel() { return screen<PersonalEuipUIMediator>(2); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/ui/RaidMediator.h"
 
 namespace fightNS {
@@ -12,7 +13,12 @@ class RaidGiftMediator : public PlainLayerMediator {};
 class HeroChallengeUIMediator : public PlainLayerMediator {};
 class StrengthRechargeMediator : public PlainLayerMediator {};
 class VIPUIMediator : public PlainLayerMediator {};
-class VIPInfoMediator : public PlainLayerMediator {};
+// The VIP details (town screen 44, battle 21): the tips calls of its cells are recorded.
+class VIPInfoMediator : public RecordingLayerMediator {
+public:
+    void creatSpecialTip(int index, cocos2d::Vec2 point) { record("creatSpecialTip", index, point); }
+    void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
+};
 class GoldRechargeMediator : public PlainLayerMediator {};
 class DiamondToGoldMediator : public PlainLayerMediator {};
 class ArenaUIMediator : public PlainLayerMediator {};

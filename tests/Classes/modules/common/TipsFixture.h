@@ -16,6 +16,7 @@ class TipsTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CityPic.plist");
         parent_ = cocos2d::Node::create();
         scene_->addChild(parent_);
     }

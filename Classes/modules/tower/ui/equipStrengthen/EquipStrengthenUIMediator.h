@@ -1,6 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "engine/Types.h"
 #include "modules/common/RecordingLayerMediator.h"
+
+struct tagEquipComposeSet;
 
 namespace fightNS {
 
@@ -19,6 +23,9 @@ public:
     void setHighLightByIndexAndType(int index, int kind) { record("setHighLightByIndexAndType", index, kind); }
     void setAllSlotLightDown() { record("setAllSlotLightDown"); }
     void creatItemTip(int itemId, cocos2d::Vec2 point) { record("creatItemTip", itemId, point); }
+
+    // The compose recipes the workshop lists, by index.
+    std::vector<const tagEquipComposeSet*> m_composeList;
 };
 
 }  // namespace fightNS

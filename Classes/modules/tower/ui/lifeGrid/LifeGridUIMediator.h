@@ -3,6 +3,8 @@
 
 namespace fightNS {
 
+class TipsNode;
+
 // The fate-stone grid (town screen 24) in its least form: the operations the item cells and tips
 // buttons call, recorded; its move in progress, page and merge values as plain fields.
 class LifeGridUIMediator : public RecordingLayerMediator {
@@ -16,13 +18,16 @@ public:
     bool isSameAreaMove() const { return m_sameAreaMove; }
     int getCurMoveIndex() const { return m_moveIndex; }
     int getCurDestMoveIndex() const { return m_destMoveIndex; }
-    void creatTip() { record("creatTip"); }
+    ~LifeGridUIMediator() override;
+    // Keeps a new (empty) panel over its view, registered screens only.
+    void creatTip();
     void requesMingeMove(int bagType, int src, int dst) { record("requesMingeMove", bagType, src, dst); }
     void requesMingGeMerge(int src, int dst, int a, int b) { record("requesMingGeMerge", src, dst, a, b); }
     void requesUnInstall(int src, int dst) { record("requesUnInstall", src, dst); }
     void requestInstallMingGe(int src, int dst) { record("requestInstallMingGe", src, dst); }
     void noteCall(const char* name) { record(name); }
 
+    TipsNode* m_tips = nullptr;
     bool m_sameAreaMove = false;
     int m_moveIndex = -1;
     int m_destMoveIndex = -1;

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Types.h"
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+// The equipment recommendation (town screen 62) in its least form: the operations the item cells call, recorded.
+class EquipRecommendMediator : public RecordingLayerMediator {
+public:
+    void creatTIp(cocos2d::Vec2 point) { record("creatTIp", point); }
+};
+
+}  // namespace fightNS

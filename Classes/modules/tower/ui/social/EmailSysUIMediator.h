@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Types.h"
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+// The mail screen (town screen 16) in its least form: the operations the item cells call, recorded.
+class EmailSysUIMediator : public RecordingLayerMediator {
+public:
+    void creatTip(int index, cocos2d::Vec2 point) { record("creatTip", index, point); }
+};
+
+}  // namespace fightNS

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Types.h"
+#include "modules/common/RecordingLayerMediator.h"
+
+namespace fightNS {
+
+// Wing evolution (town screen 166) in its least form: the operations the item cells call, recorded.
+class WingEvolutionUiMediator : public RecordingLayerMediator {
+public:
+    void creatWingMaterialTip(cocos2d::Vec2 point) { record("creatWingMaterialTip", point); }
+};
+
+}  // namespace fightNS

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "inc/FModManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
+#include "inc/GameMusicTool.h"
+#include "modules/common/RecordingLayerMediator.h"
+#include "modules/common/Slot.h"
+#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "TipsFixture.h"
+
+using fightNS::RecordingLayerMediator;
+using fightNS::Slot;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+// A cell over a 64 x 64 placeholder centred at (200, 300): P = (232, 268), P' = (232, 300).
+// Its touches are forwarded the way the screens forward them.
+class SlotTaps : public TipsTest {
+protected:
+    void SetUp() override {
+        TipsTest::SetUp();
+        auto* store = fightNS::GameConfigData::getInstance();
+        ASSERT_EQ(store->m_MusicResSet.loadData((build_ + "/sample_data/excelData/MusicResSet.bin").c_str()), 0);
+        fightNS::GameMusicTool::loadCommonEffect();
+        fightNS::GameMusicTool::effectOpen = true;
+        for (auto& slot : fightNS::GameMusicTool::MusicVec) slot = nullptr;
+        placeholder_ = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");
+        ASSERT_NE(placeholder_, nullptr);
+        placeholder_->setPosition(cocos2d::Vec2(200, 300));
+        parent_->addChild(placeholder_);
+        slot_ = new Slot(placeholder_);
+        forward(slot_, false);
+        journal().clear();
+    }
+    void TearDown() override {
+        slot_->release();
+        if (fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems()) {
+            bag->ClearEquipItem();
+            bag->ClearUsedEquipItem();
+            bag->ClearJewelyItem();
+        }
+        TipsTest::TearDown();
+    }
+    void forward(Slot* slot, bool fireNow) {
+        auto* listener = cocos2d::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [slot](cocos2d::Touch* t, cocos2d::Event*) {
+            slot->m_mediator->isinTheSlot(t->getLocation(), false, false);
+            return true;
+        };
+        listener->onTouchEnded = [slot, fireNow](cocos2d::Touch* t, cocos2d::Event*) {
+            slot->m_mediator->isinTheSlot(t->getLocation(), true, fireNow);
+        };
+        director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, slot->m_mediator->m_baseNode);
+    }
+    static sound::Journal& journal() { return FModManager::getInstance()->getEventSystem()->journal(); }
+    int taps() const { return journal().count("start", "fx/tap"); }
+    void set(int type, int index) {
+        slot_->m_mediator->m_slotType = type;
+        slot_->m_mediator->m_index = index;
+    }
+    RecordingLayerMediator* recorded(unsigned id) {
+        return dynamic_cast<RecordingLayerMediator*>(screens()->getMediator(id, false));
+    }
+    Calls callsOf(unsigned id) {
+        RecordingLayerMediator* s = recorded(id);
+        return s ? s->calls() : Calls{"<no screen>"};
+    }
+    bool lit() const { return slot_->m_mediator->m_lightSprite->isVisible(); }
+
+    cocos2d::Sprite* placeholder_ = nullptr;
+    Slot* slot_ = nullptr;
+};
+
+struct RouteCase {
+    const char* name;
+    int type;
+    unsigned screen;
+    Calls calls;
+    bool sound;
+    bool highlight;
+};
+
+class SlotRoutes : public SlotTaps, public ::testing::WithParamInterface<RouteCase> {};
+
+// The cell stands for index 3.
+TEST_P(SlotRoutes, ATapOnTheCellCallsItsScreen) {
+    const RouteCase& c = GetParam();
+    set(c.type, 3);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(c.screen), c.calls);
+    EXPECT_EQ(taps(), c.sound ? 1 : 0);
+    EXPECT_EQ(lit(), c.highlight);
+}
+
+const char* const kP = "(232, 268)";
+const char* const kPx = "(232, 300)";
+std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
+
+INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
+    RouteCase{"fashion", 3, 2, {"onOpenFashionDressUI()"}, true, false},
+    RouteCase{"wing", 4, 2, {"onOpenWingUI()"}, true, false},
+    RouteCase{"title", 5, 2, {"onTitleClick()"}, true, false},
+    RouteCase{"jewels", 6, 2, {"onEquipJewelyClick()"}, true, false},
+    RouteCase{"attributesOrBag", 7, 2, {"onAttrOrBagClick()"}, true, false},
+    RouteCase{"gems", 8, 2, {"onGemClick()"}, true, false},
+    RouteCase{"wornPicker", 10, 18, {"setCurSelectBagOrSelf(0)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
+    RouteCase{"workshop", 11, 18, {"setCurSelectBagOrSelf(1)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
+    RouteCase{"bagItems", 13, 4, {"setAllSlotLightDown()", with("onBagSlotClick", std::string("3, ") + kP)}, true, true},
+    RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
+    RouteCase{"titles", 19, 10, {"onSelectIndex(3)"}, true, false},
+    RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
+    RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
+    RouteCase{"recipeItem", 22, 60, {with("creatMapTip", kP)}, true, false},
+    RouteCase{"recipeMaterials", 23, 60, {"OpenMaterialTip()"}, true, false},
+    RouteCase{"mail", 28, 16, {with("creatTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"friends", 33, 129, {"creatGiftTip(3, (0, 0))"}, true, false},
+    RouteCase{"friendRequests", 34, 130, {"creatGiftTip(3)"}, true, false},
+    RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
+    RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
+    RouteCase{"recommendation", 38, 62, {with("creatTIp", kP)}, true, false},
+    RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"gemSelect", 40, 173, {"onSelectJewerly(3)"}, true, false},
+    RouteCase{"gemActivation", 41, 174, {with("creatMaterialTip", kP)}, true, false},
+    RouteCase{"guildPersonalReward", 42, 209, {with("creatPersonAwardTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"guildReward", 43, 209, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false},
+    RouteCase{"guildStorage", 44, 212, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlotTaps, TypesThatRouteNowhereDoNothing) {
+    for (int type : {0, 1, 9, 12, 24, 25, 45, 60}) {
+        SCOPED_TRACE(type);
+        set(type, 3);
+        tap(200, 300);
+        EXPECT_EQ(screens()->count(), 0u);
+        EXPECT_EQ(taps(), 0);
+        EXPECT_FALSE(lit());
+    }
+    EXPECT_EQ(slot_->m_mediator->m_downCount, 8);  // every tap reached the cell
+}
+
+TEST_F(SlotTaps, AnEmptyCellOfATypeThatNeedsAnItemDoesNothingAndPlaysNothing) {
+    for (int type : {2, 10, 11, 13, 14, 15, 16, 19, 26, 27, 28, 29, 30, 31, 32, 33, 34}) {
+        SCOPED_TRACE(type);
+        set(type, -1);
+        tap(200, 300);
+        EXPECT_EQ(screens()->count(), 0u);
+        EXPECT_EQ(taps(), 0);
+    }
+    // Types that need no item still act on an empty cell.
+    set(20, -1);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(60), Calls{with("creatEquipTip", kP)});
+}
+
+TEST_F(SlotTaps, BagEquipmentAndJewelsAreBoundedByTheBagsCounts) {
+    fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
+    for (int i = 0; i < 4; ++i) bag->AddEquipItem(fightNS::EquipInfo());
+    for (int i = 0; i < 2; ++i) bag->AddJewelyItem(fightNS::JewelyBase());
+    set(14, 4);  // one past the last piece
+    tap(200, 300);
+    EXPECT_EQ(screens()->count(), 0u);
+    set(14, 3);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(4), Calls{with("onBagEquipSlotClick", std::string("3, ") + kPx)});
+    set(15, 2);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(4).size(), 1u);
+    set(15, 1);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(4), (Calls{with("onBagEquipSlotClick", std::string("3, ") + kPx), "setAllSlotLightDown()",
+                                 with("onBagJewelySlotClick", std::string("1, ") + kPx)}));
+    EXPECT_EQ(taps(), 2);
+}
+
+TEST_F(SlotTaps, WithTheCharacterPanelOpenItsCellsAreLitDownInsteadOfTheBags) {
+    screens()->getMediator(2, true);
+    set(13, 3);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(2), Calls{"setAllSlotLightDown()"});
+    EXPECT_EQ(callsOf(4), Calls{with("onBagSlotClick", std::string("3, ") + kP)});
+}
+
+TEST_F(SlotTaps, AWornPieceOpensTheCharacterPanelsTipsAtP) {
+    fightNS::EquipInfo worn;
+    worn.id = 10001;
+    worn.index = 3;
+    ASSERT_TRUE(fightNS::GameServerData::getInstance()->getBagItems()->AddUsedEquipItem(worn));
+    auto* panel = dynamic_cast<fightNS::PersonalEuipUIMediator*>(screens()->getMediator(2, true));
+    panel->registerTarget(parent_);
+    set(2, 3);
+    tap(200, 300);
+    EXPECT_EQ(panel->calls(), (Calls{"creatTip(10001, 0, true, true, 1)", "setAllSlotLightDown()"}));
+    EXPECT_EQ(panel->m_selected, 3);
+    EXPECT_EQ(panel->m_selectedEquipId, 10001);
+    ASSERT_NE(panel->m_tips, nullptr);
+    const cocos2d::Vec2 at = panel->m_tips->uiNode->getParent()->convertToWorldSpace(panel->m_tips->uiNode->getPosition());
+    EXPECT_FLOAT_EQ(at.x, 232);
+    EXPECT_FLOAT_EQ(at.y, 268);
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(taps(), 1);
+
+    panel->clearCalls();
+    panel->m_jewelView = 1;
+    tap(200, 300);
+    EXPECT_EQ(panel->calls(), (Calls{"creatJewerlyTip(3, 10001, true, true, 7)", "setAllSlotLightDown()"}));
+}
+
+TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {
+    tagEquipComposeSet recipe = tableRow<tagEquipComposeSet>(9);
+    recipe.material1Id = 70005;
+    recipe.productId = 10002;
+    auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(screens()->getMediator(18, true));
+    workshop->m_composeList = {nullptr, nullptr, nullptr, &recipe};
+    set(26, 3);
+    tap(200, 300);
+    set(27, 3);
+    tap(200, 300);
+    set(27, 4);  // past the list
+    tap(200, 300);
+    EXPECT_EQ(workshop->calls(), (Calls{with("creatItemTip", std::string("70005, ") + kP),
+                                        with("creatItemTip", std::string("10002, ") + kP)}));
+}
+
+TEST_F(SlotTaps, TheMainCityCellRegistersTheLevelRewardsOnTheCitysNode) {
+    set(37, -1);
+    tap(200, 300);  // no main city yet: nothing is registered
+    CMediator* rewards = screens()->getMediator(133, false);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getTarget(), nullptr);
+    CMediator* city = screens()->getMediator(0, true);
+    city->registerTarget(parent_);
+    tap(200, 300);
+    EXPECT_EQ(rewards->getTarget(), parent_);
+}
+
+TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOnce) {
+    cocos2d::Sprite* other = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");
+    other->setPosition(cocos2d::Vec2(400, 300));
+    parent_->addChild(other);
+    Slot* second = new Slot(other);
+    forward(second, false);
+    set(19, 3);
+    second->m_mediator->m_slotType = 19;
+    second->m_mediator->m_index = 4;
+    began(200, 300);
+    ended(400, 300);
+    EXPECT_EQ(screens()->count(), 0u);
+    EXPECT_EQ(slot_->m_mediator->m_state, 0);
+    tap(200, 300);
+    EXPECT_EQ(callsOf(10), Calls{"onSelectIndex(3)"});
+    second->release();
+
+    cocos2d::Sprite* gridCell = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");
+    gridCell->setPosition(cocos2d::Vec2(600, 300));
+    parent_->addChild(gridCell);
+    Slot* grid = new Slot(gridCell);
+    forward(grid, true);
+    grid->m_mediator->m_slotType = 40;
+    grid->m_mediator->m_index = 5;
+    tap(600, 300);
+    EXPECT_EQ(callsOf(173), Calls{"onSelectJewerly(5)"});
+    grid->release();
+}
+
+struct GridCase {
+    const char* name;
+    int type, index, page;
+    bool sameArea;
+    int source, destination;
+    Calls calls;
+};
+
+class StoneGridRules : public SlotTaps, public ::testing::WithParamInterface<GridCase> {};
+
+// Merge values 11 and 22.
+TEST_P(StoneGridRules, ACellOfTheGridMovesMergesOrShowsItsStone) {
+    const GridCase& c = GetParam();
+    auto* grid = dynamic_cast<fightNS::LifeGridUIMediator*>(screens()->getMediator(24, true));
+    grid->m_page = c.page;
+    grid->m_sameAreaMove = c.sameArea;
+    grid->m_moveIndex = c.source;
+    grid->m_destMoveIndex = c.destination;
+    grid->m_mergeValue1 = 11;
+    grid->m_mergeValue2 = 22;
+    set(c.type, c.index);
+    tap(200, 300);
+    EXPECT_EQ(grid->calls(), c.calls);
+    EXPECT_EQ(taps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, StoneGridRules, ::testing::Values(
+    GridCase{"firstAreaOwnStone", 17, 3, 1, true, 3, 7, {"creatTip()"}},
+    GridCase{"firstAreaPageTwoAddsTwelve", 17, 3, 2, true, 15, 7, {"creatTip()"}},
+    GridCase{"firstAreaPageTwoIndexAloneIsAnother", 17, 3, 2, true, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
+    GridCase{"firstAreaEmptyMoves", 17, -1, 1, true, 3, 7, {"requesMingeMove(5, 3, 7)"}},
+    GridCase{"firstAreaEmptyOnPageTwoMoves", 17, -1, 2, true, 3, 7, {"requesMingeMove(5, 3, 7)"}},
+    GridCase{"firstAreaFilledMerges", 17, 5, 1, true, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
+    GridCase{"firstAreaEmptyAcrossUninstalls", 17, -1, 1, false, 3, 7, {"requesUnInstall(3, 7)"}},
+    GridCase{"firstAreaFilledAcrossMerges", 17, 3, 1, false, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
+    GridCase{"secondAreaOwnStone", 18, 3, 1, true, 3, 7, {"creatTip()"}},
+    GridCase{"secondAreaPageTwoAddsNothing", 18, 3, 2, true, 3, 7, {"creatTip()"}},
+    GridCase{"secondAreaEmptyMoves", 18, -1, 1, true, 3, 7, {"requesMingeMove(6, 3, 7)"}},
+    GridCase{"secondAreaFilledMoves", 18, 5, 1, true, 3, 7, {"requesMingeMove(6, 3, 7)"}},
+    GridCase{"secondAreaFilledOntoItselfStays", 18, 5, 1, true, 3, 3, {}},
+    GridCase{"secondAreaEmptyAcrossInstalls", 18, -1, 1, false, 3, 7, {"requestInstallMingGe(3, 7)"}},
+    GridCase{"secondAreaFilledAcrossMerges", 18, 5, 1, false, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
