@@ -7,6 +7,7 @@
 #include "game/EmissionGroupEx.h"
 #include "game/EmissionSystem.h"
 #include "game/PKeyPointData.h"
+#include "game/ParticleStoreArena.h"
 #include "comm/GameDebugger.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
@@ -45,7 +46,7 @@ ParticleSystemEx::~ParticleSystemEx() {
     if (m_emissionSystem != nullptr) m_emissionSystem->removeParticleSystem(this);
     leaveParentParticle();
     for (int i = 0; i < m_particleCount; ++i) m_particles[i].dispatchEndMsgToParticleSystem();
-    delete[] m_particles;
+    ParticleStoreArena::particles().giveStore(m_particles, m_storeCapacity);
     delete[] m_links;
     delete[] m_frames;
     if (m_group != nullptr) m_group->giveCapacity(m_reserved);
@@ -136,7 +137,9 @@ bool ParticleSystemEx::initParticleSystem(const toolData::particleData::particle
         }
         m_reserved = m_totalParticles;
     }
-    m_particles = new (std::nothrow) st_particleEx[static_cast<size_t>(m_totalParticles)]();
+    // Beside the stores of the emitters made before it: updates stream through them all.
+    m_particles = ParticleStoreArena::particles().takeStore<st_particleEx>(m_totalParticles);
+    m_storeCapacity = m_totalParticles;
     m_links = new (std::nothrow) st_particleLinks[static_cast<size_t>(m_totalParticles)]();
     if (m_particles == nullptr || m_links == nullptr) {
         GameDebugger::sendLog(kTag, 0, "particle set %s: no room for %d particles", set->particlename().c_str(),

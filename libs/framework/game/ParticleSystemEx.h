@@ -106,6 +106,9 @@ public:
     int m_reserved = 0;
 
 protected:
+    // The capacity the particle store was taken with.
+    int m_storeCapacity = 0;
+
     // Ends the follower or dependant link to the parent particle, if any.
     void leaveParentParticle();
 };

@@ -9,9 +9,10 @@
 #include "engine/GLProgramState.h"
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
+#include "game/ParticleStoreArena.h"
 
 ParticleSystemQuadEx::~ParticleSystemQuadEx() {
-    delete[] m_quads;
+    ParticleStoreArena::quads().giveStore(m_quads, m_quadCapacity);
     delete[] m_indices;
 }
 
@@ -19,7 +20,9 @@ bool ParticleSystemQuadEx::initParticleSystem(const toolData::particleData::part
     if (!ParticleSystemEx::initParticleSystem(set)) return false;
     if (m_hideTexture) return true;
     const size_t capacity = static_cast<size_t>(m_totalParticles);
-    m_quads = new (std::nothrow) cocos2d::V3F_C4B_T2F_Quad[capacity]();
+    // Beside the quads of the emitters made before it, as the particles are.
+    m_quads = ParticleStoreArena::quads().takeStore<cocos2d::V3F_C4B_T2F_Quad>(m_totalParticles);
+    m_quadCapacity = m_totalParticles;
     m_indices = new (std::nothrow) unsigned short[capacity * 6];
     if (m_quads == nullptr || m_indices == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "particle set %s: no room for %d quads",

@@ -29,6 +29,7 @@ private:
 
     cocos2d::Size m_quadSize;
     cocos2d::V3F_C4B_T2F_Quad* m_quads = nullptr;
+    int m_quadCapacity = 0;
     unsigned short* m_indices = nullptr;
     cocos2d::QuadCommand m_renderCommand;
 };

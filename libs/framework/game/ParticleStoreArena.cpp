@@ -1,0 +1,160 @@
+#include "game/ParticleStoreArena.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_ARENA_ASAN 1
+#endif
+#endif
+#ifdef GAME_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace {
+
+// Under the address sanitizer the room no store holds stays poisoned, so a store's overrun is
+// still caught although its neighbour lies right after it.
+void poison(const void* from, size_t bytes) {
+#ifdef GAME_ARENA_ASAN
+    ASAN_POISON_MEMORY_REGION(from, bytes);
+#else
+    (void)from;
+    (void)bytes;
+#endif
+}
+
+void unpoison(const void* from, size_t bytes) {
+#ifdef GAME_ARENA_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(from, bytes);
+#else
+    (void)from;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
+
+ParticleStoreArena& ParticleStoreArena::particles() {
+    static ParticleStoreArena* arena = new ParticleStoreArena();
+    return *arena;
+}
+
+ParticleStoreArena& ParticleStoreArena::quads() {
+    static ParticleStoreArena* arena = new ParticleStoreArena();
+    return *arena;
+}
+
+ParticleStoreArena::~ParticleStoreArena() {
+    for (auto& [base, block] : m_blocks) {
+        unpoison(block.base, block.size);
+        std::free(block.base);
+    }
+}
+
+void* ParticleStoreArena::takeFromFreeRanges(size_t bytes, size_t asked) {
+    for (auto& [base, block] : m_blocks) {
+        for (auto it = block.freeRanges.begin(); it != block.freeRanges.end(); ++it) {
+            if (it->second < bytes) continue;
+            const size_t offset = it->first;
+            const size_t rest = it->second - bytes;
+            block.freeRanges.erase(it);
+            if (rest > 0) block.freeRanges.emplace(offset + bytes, rest);
+            ++block.live;
+            unpoison(block.base + offset, asked);
+            return block.base + offset;
+        }
+        if (block.size - block.top >= bytes) {  // room left above an earlier block's stack
+            void* store = block.base + block.top;
+            block.top += bytes;
+            ++block.live;
+            unpoison(store, asked);
+            return store;
+        }
+    }
+    return nullptr;
+}
+
+void* ParticleStoreArena::take(size_t asked) {
+    const size_t bytes = rounded(asked);
+    if (m_current != nullptr && m_current->size - m_current->top >= bytes) {
+        void* store = m_current->base + m_current->top;
+        m_current->top += bytes;
+        ++m_current->live;
+        unpoison(store, asked);
+        return store;
+    }
+    if (void* reused = takeFromFreeRanges(bytes, asked)) return reused;
+    const size_t size = bytes > kBlockBytes ? bytes : kBlockBytes;
+    char* base = static_cast<char*>(std::aligned_alloc(kAlign, size));
+    if (base == nullptr) return nullptr;
+    poison(base + asked, size - asked);
+    Block& block = m_blocks[reinterpret_cast<uintptr_t>(base)];
+    block.base = base;
+    block.size = size;
+    block.top = bytes;
+    block.live = 1;
+    // A block of one large store stays out of the stacking; the current one keeps its room.
+    if (size == kBlockBytes || m_current == nullptr) m_current = &block;
+    return base;
+}
+
+void ParticleStoreArena::release(std::map<uintptr_t, Block>::iterator it) {
+    if (m_current == &it->second) m_current = nullptr;
+    unpoison(it->second.base, it->second.size);
+    std::free(it->second.base);
+    m_blocks.erase(it);
+}
+
+void ParticleStoreArena::give(void* store, size_t bytes) {
+    if (store == nullptr) return;
+    bytes = rounded(bytes);
+    const auto address = reinterpret_cast<uintptr_t>(store);
+    auto it = m_blocks.upper_bound(address);
+    if (it == m_blocks.begin()) return;  // not ours
+    --it;
+    Block& block = it->second;
+    const size_t offset = address - it->first;
+    if (offset + bytes > block.top) return;  // not ours
+    poison(store, bytes);
+    if (--block.live == 0) {
+        if (m_current == &block) {
+            block.top = 0;
+            block.freeRanges.clear();
+        } else {
+            release(it);
+        }
+        return;
+    }
+    if (offset + bytes == block.top) {
+        // The top of the stack: the room goes back, with any free range now under the top.
+        block.top = offset;
+        while (!block.freeRanges.empty()) {
+            auto last = std::prev(block.freeRanges.end());
+            if (last->first + last->second != block.top) break;
+            block.top = last->first;
+            block.freeRanges.erase(last);
+        }
+        return;
+    }
+    // Joined with the free ranges beside it.
+    size_t start = offset, size = bytes;
+    auto next = block.freeRanges.lower_bound(offset);
+    if (next != block.freeRanges.end() && next->first == offset + bytes) {
+        size += next->second;
+        next = block.freeRanges.erase(next);
+    }
+    if (next != block.freeRanges.begin()) {
+        auto before = std::prev(next);
+        if (before->first + before->second == offset) {
+            start = before->first;
+            size += before->second;
+            block.freeRanges.erase(before);
+        }
+    }
+    block.freeRanges.emplace(start, size);
+}
