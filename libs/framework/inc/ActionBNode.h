@@ -26,6 +26,9 @@ public:
     virtual void onEnterFrame(float dt);
 
     BehaviorTarget* getTargetHolder() const { return m_target; }
+    // The node's own per-frame callback (actions that must run while the game is paused mark
+    // it force-run).
+    EnterFrameCallSystem* getCall() const { return m_call; }
 
 private:
     BehaviorAction* m_action = nullptr;

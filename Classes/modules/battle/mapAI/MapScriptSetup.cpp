@@ -3,6 +3,7 @@
 #include "modules/battle/mapAI/mapAction/GroupMonsterActions.h"
 #include "modules/battle/mapAI/mapAction/GuideDialogActions.h"
 #include "modules/battle/mapAI/mapAction/GuideGestureActions.h"
+#include "modules/battle/mapAI/mapAction/GuideHighlightActions.h"
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/mapAI/mapAction/PlayerConditionActions.h"
@@ -35,7 +36,7 @@ const MapActionRow kMapActionRows[] = {
     {100066, "TagMonsterDoCmd", createMapAction<TagMonsterDoCmd>},
     {100507, "GroupMonsterMove", createMapAction<GroupMonsterMove>},
     {100513, "IsJobEqual", createMapAction<IsJobEqual>},
-    {100515, "GuideCircleAction", nullptr},
+    {100515, "GuideCircleAction", createMapAction<GuideCircleAction>},
     {100519, "SaveGuideAction", createMapAction<SaveGuideAction>},
     {100554, "StopMonsterAiAction", createMapAction<StopMonsterAiAction>},
     {100559, "UnLockStageAction", nullptr},
@@ -46,9 +47,9 @@ const MapActionRow kMapActionRows[] = {
     {100876, "ShowScreenMask", createMapAction<ShowScreenMask>},
     {100884, "ShowHandAction", createMapAction<ShowHandAction>},
     {100885, "HideHandAction", createMapAction<HideHandAction>},
-    {100888, "GuideRectAction", nullptr},
+    {100888, "GuideRectAction", createMapAction<GuideRectAction>},
     {100986, "TagMonsterSetDir", createMapAction<TagMonsterSetDir>},
-    {101079, "ShowBagCircleGuide", nullptr},
+    {101079, "ShowBagCircleGuide", createMapAction<ShowBagCircleGuide>},
     {101104, "IsInQuest", createMapAction<IsInQuest>},
     {101713, "CreateMonsterByExcelId", nullptr},
     {102475, "ShowBossWarn", nullptr},
@@ -87,8 +88,8 @@ const MapActionRow kMapActionRows[] = {
     {112152, "IsCanUseSkill", createMapAction<IsCanUseSkill>},
     {112878, "TagMonsterSetSpeed", createMapAction<TagMonsterSetSpeed>},
     {115420, "GroupMonsterPerfrom", createMapAction<GroupMonsterPerfrom>},
-    {115424, "ShowRedFrameGuide", nullptr},
-    {115425, "StopRedFrameGuide", nullptr},
+    {115424, "ShowRedFrameGuide", createMapAction<ShowRedFrameGuide>},
+    {115425, "StopRedFrameGuide", createMapAction<StopRedFrameGuide>},
     {115589, "ShowBattleRedTipsAction", createMapAction<ShowBattleRedTipsAction>},
     {115644, "TagMonsterIsHaveBuff", nullptr},
     {115650, "ShowBattlePauseTipsAction", createMapAction<ShowBattlePauseTipsAction>},

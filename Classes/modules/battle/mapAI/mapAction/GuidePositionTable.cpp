@@ -1,0 +1,169 @@
+#include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
+
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+
+namespace {
+constexpr int kFirstSkillPos = 60;
+constexpr int kMachaiPos = 76;
+constexpr unsigned int kCharacterPanel = 2;
+
+// The hooks of the screens built so far.
+bool skillGuide(CMediator* screen, const GuiPareStruct& guide, int posId) {
+    auto* hud = dynamic_cast<BattleSceneMediator*>(screen);
+    return hud != nullptr && hud->ClickSkillGuide(guide, posId - kFirstSkillPos);
+}
+bool pauseGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* hud = dynamic_cast<BattleSceneMediator*>(screen);
+    return hud != nullptr && hud->clickPauseGuide(guide);
+}
+bool autoGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* hud = dynamic_cast<BattleSceneMediator*>(screen);
+    return hud != nullptr && hud->clickAutoGuide(guide);
+}
+bool sureGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
+    return dialog != nullptr && dialog->guideSureBtn(&guide);
+}
+bool cancelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
+    return dialog != nullptr && dialog->guideCancelBtn(&guide);
+}
+
+GuidePosition g_positions[] = {
+    {3, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSecrectaryGuide", kGuideCircle, false, nullptr},
+    {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
+    {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
+    {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, nullptr},
+    {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
+    {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, nullptr},
+    {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, nullptr},
+    {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, nullptr},
+    {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, nullptr},
+    {16, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideTitleBtn", kGuideCircle, true, nullptr},
+    {17, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideClickFirestTitle", kGuideBoth, false, nullptr},
+    {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, nullptr},
+    {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, nullptr},
+    {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, nullptr},
+    {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, nullptr},
+    {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, nullptr},
+    {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, nullptr},
+    {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
+    {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
+    {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, nullptr},
+    {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, nullptr},
+    {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, nullptr},
+    {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, nullptr},
+    {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, nullptr},
+    {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, nullptr},
+    {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, nullptr},
+    {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, nullptr},
+    {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, nullptr},
+    {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, nullptr},
+    {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, nullptr},
+    {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, nullptr},
+    {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, nullptr},
+    {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, nullptr},
+    {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, nullptr},
+    {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, nullptr},
+    {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, nullptr},
+    {61, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
+    {62, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
+    {63, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
+    {64, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
+    {65, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
+    {70, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickTaskGuide", kGuideCircle, false, nullptr},
+    {71, GuideScreenKind::Town, 38, "TaskMediator::clickDailyTaskGuide", kGuideBoth, false, nullptr},
+    {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, nullptr},
+    {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, nullptr},
+    {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, nullptr},
+    {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
+    {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, nullptr},
+    {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, nullptr},
+    {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, nullptr},
+    {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
+    {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
+    {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
+    {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, nullptr},
+    {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, nullptr},
+    {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, nullptr},
+    {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, nullptr},
+    {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
+    {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
+    {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, nullptr},
+    {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false, nullptr},
+    {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, nullptr},
+    {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nullptr},
+    {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},
+    {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
+    {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, nullptr},
+    {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, nullptr},
+    {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},
+    {102, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideCancelBtn", kGuideBoth, false, cancelGuide},
+    {104, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickWing", kGuideBoth, false, nullptr},
+    {105, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickAutoGuide", kGuideBoth, false, autoGuide},
+    {106, GuideScreenKind::Town, 49, "StoreUIMediator::guideFirstItemBtn", kGuideBoth, false, nullptr},
+    {107, GuideScreenKind::Town, 40, "MysteryShopBuyMediator::guideSureBuyBtn", kGuideBoth, false, nullptr},
+    {108, GuideScreenKind::Town, 49, "StoreUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {200, GuideScreenKind::Town, 22, "SkillMediator::clickSkillGuide", kGuideBoth, false, nullptr},
+    {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, nullptr},
+    {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false, nullptr},
+    {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false, nullptr},
+    {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false, nullptr},
+    {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
+    {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},
+    {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, nullptr},
+    {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
+    {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, nullptr},
+    {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
+    {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
+    {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, nullptr},
+    {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, nullptr},
+    {448, GuideScreenKind::NewestHenchmanChoice, 0, "MercenaryChooseEx::ClickFirstNodeGuide", kGuideBoth, false, nullptr},
+    {449, GuideScreenKind::Town, 82, "MercenaryFightingMediator::ClickSaveButtonGuide", kGuideBoth, false, nullptr},
+};
+}  // namespace
+
+GuidePosition* findGuidePosition(int posId) {
+    for (GuidePosition& row : g_positions)
+        if (row.posId == posId) return &row;
+    return nullptr;
+}
+
+bool setGuideHook(int posId, GuideHook call) {
+    GuidePosition* row = findGuidePosition(posId);
+    if (row == nullptr) return false;
+    row->call = call;
+    return true;
+}
+
+CMediator* guideScreenOf(const GuidePosition& row) {
+    switch (row.kind) {
+        case GuideScreenKind::Town: {
+            TowerMediatorManager* town = TowerMediatorManager::getInstance();
+            // The henchman button is pointed at only while the character panel is away.
+            if (row.posId == kMachaiPos) {
+                CMediator* panel = town->getMediator(kCharacterPanel, false);
+                if (panel != nullptr && panel->isVisiable()) return nullptr;
+            }
+            return town->getMediator(row.screen, false);
+        }
+        case GuideScreenKind::Battle: return BattleMediatorManager::getInstance()->getMediator(row.screen, false);
+        // The henchman list and choice layers come with the second-generation henchmen.
+        case GuideScreenKind::NewestHenchmanList:
+        case GuideScreenKind::NewestHenchmanChoice: return nullptr;
+    }
+    return nullptr;
+}
+
+size_t guidePositionCount() { return sizeof(g_positions) / sizeof(g_positions[0]); }
+
+}  // namespace fightNS
