@@ -2,7 +2,9 @@
 // each (gravity-mode motion with radial and tangential acceleration, colour, alpha, scale and
 // rotation integrated, the quad of every particle rebuilt), beside a plain loop that does the
 // same arithmetic over one flat array of the same particles. Reported per particle
-// (items_per_second); the goal is the runtime within 1.5 x of the plain loop.
+// (items_per_second); the goal is the runtime within 1.5 x of the plain loop. The second
+// argument is the emission's position type: 1 particles in the emitter's space (the goal's
+// case), 0 in the world's, where every quad also takes its particle back into the emitter's space.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,9 +27,12 @@ namespace {
 constexpr int kParticles = 100;
 constexpr float kDt = 1.0f / 30;
 
-toolData::particleData::EmissionGroupSetD benchEffect() {
+// `positionType` 1 keeps the particles in the emitter's space, 0 in the world's (each quad then
+// takes the particle back into the emitter's space).
+toolData::particleData::EmissionGroupSetD benchEffect(int positionType) {
     toolData::particleData::EmissionGroupSetD group =
         tooldata_writer::particleGroup("bench_spark.png", kParticles, 1e6f, 1e6f);
+    group.mutable_emissions(0)->set_positiontype(positionType);
     auto* set = group.mutable_emissions(0)->mutable_particles(0);
     auto* g = set->mutable_modeg();
     g->set_gravity(30);
@@ -44,8 +49,9 @@ toolData::particleData::EmissionGroupSetD benchEffect() {
 
 // Emitters with 100 live particles each, children of one node.
 struct Emitters {
-    explicit Emitters(int count) : data(benchEffect()), root(cocos2d::Node::create()) {
+    Emitters(int count, int positionType) : data(benchEffect(positionType)), root(cocos2d::Node::create()) {
         root->retain();
+        root->setPosition(cocos2d::Vec2(40, 30));
         const auto* emission = &data.emissions(0);
         for (int i = 0; i < count; ++i) {
             auto* e = new ParticleSystemQuadEx(nullptr, emission, nullptr, nullptr);
@@ -76,7 +82,7 @@ void prepareFiles() {
 
 void BM_ParticleRuntime(benchmark::State& state) {
     prepareFiles();
-    Emitters emitters(static_cast<int>(state.range(0)));
+    Emitters emitters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         for (ParticleSystemQuadEx* e : emitters.list) e->updateParticles(kDt);
         benchmark::ClobberMemory();
@@ -136,7 +142,7 @@ void BM_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
 
-BENCHMARK(BM_ParticleRuntime)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ParticleRuntime)->ArgsProduct({{10, 100, 1000}, {1, 0}});
 BENCHMARK(BM_PlainLoop)->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace

@@ -366,6 +366,11 @@ void ParticleSystemEx::updateParticles(float dt) {
     PScaleData* scaleCurve = m_scaleData.get();
     PAngleData* angleCurve = m_angleData.get();
     PSpeedData* speedCurve = m_speedData.get();
+    cocos2d::Mat4 toNode;
+    if (drawn && m_positionType == 0) {
+        toNode = getWorldToNodeTransform();
+        m_updateToNode = &toNode;
+    }
     m_particleIdx = 0;
     while (m_particleIdx < m_particleCount) {
         st_particleEx& p = m_particles[m_particleIdx];
@@ -421,6 +426,7 @@ void ParticleSystemEx::updateParticles(float dt) {
         --m_particleCount;
         ++m_deadNum;
         if (m_deadNum == m_totalParticles) {
+            m_updateToNode = nullptr;
             if (set.playtype() == 2) {
                 m_elapsed = 0;
                 m_emitNum = m_particleCount = m_deadNum = 0;
@@ -433,6 +439,7 @@ void ParticleSystemEx::updateParticles(float dt) {
             }
         }
     }
+    m_updateToNode = nullptr;
     if (isVisible() && drawn) postStep();
 }
 

@@ -108,6 +108,9 @@ public:
 protected:
     // The capacity the particle store was taken with.
     int m_storeCapacity = 0;
+    // While an update of an emitter in world space runs: its world-to-node transform, taken once
+    // for all its quads (the nodes do not move meanwhile). Null otherwise.
+    const cocos2d::Mat4* m_updateToNode = nullptr;
 
     // Ends the follower or dependant link to the parent particle, if any.
     void leaveParentParticle();

@@ -76,7 +76,9 @@ void ParticleSystemQuadEx::initTexCoordsWithRect(int index, const cocos2d::Rect&
 }
 
 void ParticleSystemQuadEx::updateQuadWithParticle(st_particleEx* p) {
-    cocos2d::Vec2 centre = m_positionType == 0 ? convertToNodeSpace(p->pos) : p->pos;
+    cocos2d::Vec2 centre = p->pos;
+    if (m_positionType == 0)
+        centre = m_updateToNode != nullptr ? m_updateToNode->transformPoint(p->pos) : convertToNodeSpace(p->pos);
     if (m_texture != nullptr) {
         if (m_frameCount > 0) {
             const float delta = m_particleSet->frameset().deltatime();

@@ -402,6 +402,45 @@ TEST_F(ParticleRuntime, QuadsOfScaledRotatedColouredAndMovieParticles) {
     EXPECT_NEAR(q.tl.vertices.y, -32, 1e-4);
 }
 
+// Particles kept in world space are drawn back in the emitter's space, as it stands at each
+// update: the effect at (40, 30) draws a particle at world (100, 50) around (60, 20); moved to
+// (10, 5), around (90, 45).
+TEST_F(ParticleRuntime, WorldSpaceParticlesAreDrawnWhereTheEmitterStandsAtEachUpdate) {
+    EmissionGroupSetD data = effect(2, 1000, 10.0f, [](ParticleSetD& s) {
+        s.set_timelifevar(0);
+        auto* g = s.mutable_modeg();
+        g->set_speed(0);
+        g->set_speedvar(0);
+        g->set_gravity(0);
+        g->set_radialaccel(0);
+        g->set_tangentialaccel(0);
+    });
+    data.mutable_emissions(0)->set_positiontype(0);
+    EmissionGroupEx* group = play(data);
+    ASSERT_NE(group, nullptr);
+    group->setPosition(40, 30);
+    auto* quad = static_cast<ParticleSystemQuadEx*>(firstEmitter(group));
+    step(group);
+    ASSERT_EQ(quad->m_particleCount, 2);
+    struct Case {
+        cocos2d::Vec2 at;
+        float x, y;
+    };
+    for (const Case& c : {Case{{40, 30}, 60, 20}, Case{{10, 5}, 90, 45}}) {
+        group->setPosition(c.at);
+        for (int i = 0; i < 2; ++i) {
+            quad->m_particles[i].pos = cocos2d::Vec2(100, 50);
+            quad->m_particles[i].rotation = 0;
+        }
+        step(group);
+        for (int i = 0; i < 2; ++i) {
+            const cocos2d::V3F_C4B_T2F_Quad& q = quad->getQuads()[i];
+            EXPECT_FLOAT_EQ((q.tl.vertices.x + q.tr.vertices.x) / 2, c.x) << c.at.x << " " << i;
+            EXPECT_FLOAT_EQ((q.tl.vertices.y + q.bl.vertices.y) / 2, c.y) << c.at.x << " " << i;
+        }
+    }
+}
+
 TEST_F(ParticleRuntime, MovieFramesFollowTheAgeAndWrap) {
     EmissionGroupEx* group = play(effect(1, 1000, 10.0f, [](ParticleSetD& s) {
         s.set_timelifevar(0);
