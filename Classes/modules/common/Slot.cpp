@@ -10,6 +10,8 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 
@@ -79,12 +81,19 @@ void SlotUIMediator::addIcon(int id, SlotIcon kind) {
     m_iconSprite->setLocalZOrder(20);
 }
 
-void SlotUIMediator::addIconOutLineOrInLine(int id) {
+void SlotUIMediator::addIconOutLineOrInLine(int id) { dressIcon(id, false); }
+
+void SlotUIMediator::addIconCirleOutLineOrInLine(int id) { dressIcon(id, true); }
+
+void SlotUIMediator::dressIcon(int id, bool round) {
     if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
     m_iconSprite->setLocalZOrder(20);
     GameConfigData& t = *GameConfigData::getInstance();
+    auto missing = [](const char* what) { GameDebugger::sendLog("cocos2d-x debug info", 0, "Assert failed: %s", what); };
     const char* icon = nullptr;
     const tagItemAttrSet* item = nullptr;
+    const bool henchman = id >= 101000 && id <= 101999;
+    const bool pet = id >= 105001 && id <= 109900;
     if (id >= 10000 && id <= 56999) {
         const tagEquipAttrSet* r = t.m_EquipAttrSet.getDataById(id);
         if (!r) return;
@@ -93,6 +102,34 @@ void SlotUIMediator::addIconOutLineOrInLine(int id) {
         item = t.m_ItemAttrSet.getDataById(id);
         if (!item) return;
         icon = item->icon;
+    } else if (id >= 92000 && id <= 98999) {
+        const tagMaChaiEquipSet* r = t.m_MaChaiEquipSet.getDataById(id);
+        if (!r) return;
+        icon = r->icon;
+    } else if (henchman) {
+        int avatarId = 0;
+        if (round) {
+            const tagMaChaiSet* r = t.m_MaChaiSet.getDataById(id);
+            if (!r) return missing("set is Null");
+            avatarId = r->avatarId;
+        } else {
+            const tagMachaiExSet* r = t.m_MachaiExSet.getDataById(id);
+            if (!r) return missing("set is Null");
+            avatarId = r->avatarId;
+        }
+        const tagAvatarResSet* avatar = t.m_AvatarResSet.getDataById(avatarId);
+        if (!avatar) return missing("avatSet is Null");
+        icon = avatar->icon;
+    } else if (id >= 60000 && id <= 69999) {
+        if (round) return;
+        const tagJewelryAttrSet* r = t.m_JewelrySet.getDataById(id);
+        if (!r) return missing("avatSet is Null");
+        icon = r->icon;
+    } else if (pet) {
+        if (round) return;
+        const tagPetItemSet* r = t.m_PetItemSet.getDataById(id);
+        if (!r) return missing("avatSet is Null");
+        icon = r->icon;
     } else {
         return;
     }
@@ -105,18 +142,95 @@ void SlotUIMediator::addIconOutLineOrInLine(int id) {
     cocos2d::Sprite* inner = cocos2d::Sprite::create();
     inner->setAnchorPoint(cocos2d::Vec2(0, 0));
     m_iconSprite->addChild(inner);
-    // Some item pictures are drawn smaller than the cell and sit inset.
+    // Some pictures are drawn smaller than the cell and sit inset.
     auto inset = [&] {
         m_iconSprite->setPosition(cocos2d::Vec2(7, 6));
         outline->setPosition(cocos2d::Vec2(-7, -6));
         inner->setPosition(cocos2d::Vec2(-7, -6));
     };
-    if (item) {
-        if (id >= 78101 && id <= 78199 && item->kind == 8) inset();
+    if (item && id >= 78101 && id <= 78199 && item->kind == 8) inset();
+    if (henchman) inset();
+    if (!round && item) {
         if (id >= 78101 && id <= 78299 && item->useRule == 5 && item->kind == 8) inset();
         if (item->iconInset == 1) inset();
     }
+    if (round) {
+        IconManager::getInstance()->setCircleItemFrame(static_cast<unsigned int>(id), outline, inner);
+        return;
+    }
+    if (pet) {
+        outline->setPosition(cocos2d::Vec2(-7, -6));
+        outline->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+        inner->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+        const cocos2d::Size& s = m_iconSprite->getContentSize();
+        inner->setPosition(cocos2d::Vec2(s.width / 2, s.height / 2));
+    }
     IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(id), outline, inner, -1);
+}
+
+void SlotUIMediator::addItemIcon(int index, SlotIcon kind) {
+    if (m_index != -1) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "add Error mindex = %d", m_index);
+        return;
+    }
+    if (!m_iconSprite) return;
+    GameConfigData& t = *GameConfigData::getInstance();
+    BagItems* bag = GameServerData::getInstance()->getBagItems();
+    if (!bag || index < 0) return;
+    const size_t at = static_cast<size_t>(index);
+    if (kind == 0 || kind == 1 || kind == 3) {
+        uint32_t id = 0;
+        if (kind == 3) {
+            if (index >= BagItems::kWornSlots) return;
+            id = bag->getUsedEquips()[at].id;
+        } else {
+            if (at >= bag->getEquips().size()) return;
+            id = bag->getEquips()[at].id;
+        }
+        const tagEquipAttrSet* r = t.m_EquipAttrSet.getDataById(static_cast<int>(id));
+        if (!r) return;
+        if (cocos2d::SpriteFrame* f = frameNamed(r->icon)) m_iconSprite->setSpriteFrame(f);
+    } else if (kind == 2) {
+        if (at >= bag->getItems().size()) return;
+        const int id = static_cast<int>(bag->getItems()[at].id);
+        const tagItemAttrSet* r = t.m_ItemAttrSet.getDataById(id);
+        if (!r) return;
+        if (cocos2d::SpriteFrame* f = frameNamed(r->icon)) m_iconSprite->setSpriteFrame(f);
+        cocos2d::Sprite* outline = cocos2d::Sprite::create();
+        outline->setAnchorPoint(cocos2d::Vec2(0, 0));
+        m_iconSprite->addChild(outline, -1);
+        cocos2d::Sprite* inner = cocos2d::Sprite::create();
+        inner->setAnchorPoint(cocos2d::Vec2(0, 0));
+        m_iconSprite->addChild(inner);
+        auto inset = [&] {
+            m_iconSprite->setPosition(cocos2d::Vec2(7, 6));
+            outline->setPosition(cocos2d::Vec2(-7, -6));
+            inner->setPosition(cocos2d::Vec2(-7, -6));
+        };
+        if (id >= 78101 && id <= 78199 && r->kind == 8) inset();
+        if (r->iconInset == 1) inset();
+        IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(id), outline, inner, -1);
+    } else if (kind >= 4 && kind <= 6) {
+        MinggeBase stone;
+        if (kind == 6) {
+            if (index >= BagItems::kWornSlots) return;
+            stone = bag->getUsedMingges()[at];
+            if (stone.id == 0) return;
+        } else {
+            const auto& stones = kind == 4 ? bag->getHuntedMingges() : bag->getMingges();
+            auto it = stones.find(static_cast<uint32_t>(index));
+            if (it == stones.end()) return;
+            stone = it->second;
+        }
+        const tagMinggeSet* r = t.m_MinggeSet.getDataByIdAndLevel(static_cast<int>(stone.id), stone.level);
+        if (!r) return;
+        cocos2d::SpriteFrame* f = frameNamed(r->icon);
+        if (!f) f = frameNamed("8001.png");
+        if (f) m_iconSprite->setSpriteFrame(f);
+    }
+    if (!m_iconSprite->getParent()) m_baseNode->addChild(m_iconSprite);
+    m_iconSprite->setLocalZOrder(20);
+    m_index = index;
 }
 
 void SlotUIMediator::addEquipColor(int colour) {

@@ -41,8 +41,15 @@ public:
 
     // Kind 2 an item, 1 an equipment; a missing record changes nothing. The index stays.
     void addIcon(int id, SlotIcon kind);
-    // Any equipment or item id with its square quality frames; other ids only attach the icon.
+    // A bag entry's picture (SlotIcon 0, 1 bag equipment, 2 bag item with its frames, 3 worn
+    // equipment, 4 hunted, 5 bag, 6 worn fate stone; a stone frame the cache lacks shows
+    // "8001.png"); sets the index. A filled cell (index not -1) logs and is left alone.
+    void addItemIcon(int index, SlotIcon kind);
+    // Any item id (equipment, item, henchman equipment, henchman, ornament, pet item) with its
+    // square quality frames; other ids, missing records and frames only attach the icon.
     void addIconOutLineOrInLine(int id);
+    // The same with round frames; ornaments and pet items show nothing.
+    void addIconCirleOutLineOrInLine(int id);
     // A quality frame by colour index 0 to 4 under the icon; other values do nothing.
     void addEquipColor(int colour);
     // "x%d" or "%d" at the base node's bottom right; above 1000 smaller and 3 points right.
@@ -81,6 +88,7 @@ public:
     int m_downCount = 0;
 
 private:
+    void dressIcon(int id, bool round);
     void showHighlight();
     void routeStoneGrid(cocos2d::Vec2 p);
 };
