@@ -4,31 +4,40 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 
+namespace cocos2d {
+class Label;
+class Sprite;
+}  // namespace cocos2d
+
 namespace fightNS {
 
-// The name, VIP badge and title over a fighter. This one keeps what it was told; the battle
-// interface's own node draws it.
+class EntityTitleNode;
+
+// The name over a fighter, with its VIP badge and level to the name's left and its title
+// picture above. Setting the VIP level moves nothing: updateVipPos lays the group out and
+// hides it for level 0. Main thread only.
 class EntityHeaderNode : public cocos2d::Node {
 public:
-    virtual void setNameText(const std::string& name, const cocos2d::Color3B& colour) {
-        m_name = name;
-        m_colour = colour;
-    }
-    virtual void setVipLevel(int level) { m_vipLevel = level; }
-    // 0 removes the title.
-    virtual void setTitle(int titleId) { m_titleId = titleId; }
-    virtual void updateVipPos() { ++m_layouts; }
-    virtual void reset() {
-        m_name.clear();
-        m_colour = cocos2d::Color3B(255, 255, 255);
-        m_vipLevel = m_titleId = m_layouts = 0;
-    }
+    EntityHeaderNode();
+    ~EntityHeaderNode() override;
 
-    std::string m_name;
-    cocos2d::Color3B m_colour = cocos2d::Color3B(255, 255, 255);
+    void setNameText(const std::string& name, const cocos2d::Color3B& colour);
+    void setNameText(const std::string& name);
+    void setVipLevel(int level);
+    void updateVipPos();
+    // 0 removes the title.
+    void setTitle(int titleId);
+    // No title, VIP level 0, badge and level hidden; the name stays.
+    void reset();
+
+    cocos2d::Label* m_nameLabel;
+    cocos2d::Label* m_vipLevelLabel;
+    cocos2d::Sprite* m_vipBadge;
+    EntityTitleNode* m_titleNode = nullptr;
     int m_vipLevel = 0;
-    int m_titleId = 0;
-    int m_layouts = 0;
+
+private:
+    void removeTitle();
 };
 
 }  // namespace fightNS

@@ -1,20 +1,40 @@
 #pragma once
 #include "engine/Node.h"
 
+namespace cocos2d {
+namespace ui {
+class Scale9Sprite;
+}
+}  // namespace cocos2d
+
 namespace fightNS {
 
-// A fighter's HP bar; the style flag marks the bar of camp 1. This one keeps what it was told.
+// A fighter's health bar: a bar over a background two points wider, 100 points wide. Values
+// are stored by setCurHp and setMaxHp and drawn by updateHpUi; nothing clamps the ratio, so a
+// current HP above the maximum draws past the background. Main thread only.
 class EntityHpNode : public cocos2d::Node {
 public:
-    explicit EntityHpNode(bool style) : m_style(style) {}
-    virtual void setCurHp(float hp) { m_curHp = hp; }
-    virtual void setMaxHp(float max) { m_maxHp = max; }
-    virtual void updateHpUi() { ++m_redraws; }
+    // Green for the fighters of camp 1, the red monster bar otherwise.
+    explicit EntityHpNode(bool green);
 
-    bool m_style;
-    float m_curHp = 0;
-    float m_maxHp = 0;
-    int m_redraws = 0;
+    void setHpWidth(int width);
+    void setMaxHp(float max) { m_maxHp = max; }
+    void setCurHp(int cur) { m_curHp = cur; }
+    // A share below one point still draws one point; none hides the bar.
+    void updateHpUi();
+
+    bool isGreen() const { return m_green; }
+    cocos2d::ui::Scale9Sprite* getBar() const { return m_bar; }
+    cocos2d::ui::Scale9Sprite* getBackground() const { return m_background; }
+
+    cocos2d::ui::Scale9Sprite* m_bar;
+    cocos2d::ui::Scale9Sprite* m_background;
+    int m_hpWidth = 100;
+    int m_curHp = 100;
+    float m_maxHp = 100;
+
+private:
+    bool m_green;
 };
 
 }  // namespace fightNS

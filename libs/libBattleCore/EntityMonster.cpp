@@ -222,7 +222,7 @@ void EntityMonster::hpEnable(bool enable) {
 void EntityMonster::setHP(float hp, float maxHp) {
     if (m_hpNode == nullptr || !m_hpNode->isVisible() || maxHp == 1) return;
     hangOnOverlay(m_hpNode, getRoleHpHeight() - 5);
-    m_hpNode->setCurHp(hp < 0 ? 0 : hp);
+    m_hpNode->setCurHp(static_cast<int>(hp < 0 ? 0 : hp));
     m_hpNode->setMaxHp(maxHp);
     m_hpNode->updateHpUi();
 }
@@ -233,7 +233,7 @@ void EntityMonster::excuseTalk() {
 
 void EntityMonster::implTalk(int talkId) { talkNode()->setContentText(talkId); }
 
-bool EntityMonster::implTalk2(int talkId) { return talkNode()->setContentText2(talkId); }
+bool EntityMonster::implTalk2(int talkId) { return talkNode()->setContentText2(talkId) != 0; }
 
 EntityTalkNode* EntityMonster::talkNode() {
     if (m_talkNode == nullptr) {

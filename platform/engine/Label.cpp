@@ -211,6 +211,10 @@ const BlendFunc& Label::getBlendFunc() const {
 }
 
 void Label::updateContent() {
+    if (!charMapPath_.empty()) {
+        updateCharMapContent();
+        return;
+    }
     if (!bmFontPath_.empty()) {
         updateBMFontContent();
         return;
@@ -300,6 +304,10 @@ void Label::updateBMFontContent() {
         return;
     }
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    showCanvas(canvas, width, height);
+}
+
+void Label::showCanvas(const std::vector<std::uint8_t>& canvas, int width, int height) {
     auto* image = new Image();
     if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
         auto* texture = new Texture2D();
@@ -325,6 +333,49 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!textSprite_) return;
     textSprite_->setGlobalZOrder(getGlobalZOrder());
     textSprite_->draw(renderer, transform, flags);
+}
+
+Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
+    Image probe;
+    if (itemWidth <= 0 || itemHeight <= 0 || !probe.initWithImageFile(charMapFile)) return nullptr;
+    auto* label = new Label();
+    label->charMapPath_ = charMapFile;
+    label->charWidth_ = itemWidth;
+    label->charHeight_ = itemHeight;
+    label->charStart_ = startCharMap;
+    label->setAnchorPoint(Vec2::ZERO);
+    label->setString("");
+    label->autorelease();
+    return label;
+}
+
+void Label::updateCharMapContent() {
+    if (textSprite_) {
+        textSprite_->release();
+        textSprite_ = nullptr;
+    }
+    lineCount_ = text_.empty() ? 0 : 1;
+    const int width = charWidth_ * static_cast<int>(text_.size());
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(charHeight_)));
+    Image strip;
+    if (text_.empty() || !strip.initWithImageFile(charMapPath_)) return;
+    const int columns = strip.getWidth() / charWidth_;
+    if (columns <= 0) return;
+    std::vector<std::uint8_t> canvas(static_cast<size_t>(width) * charHeight_ * 4, 0);
+    for (size_t i = 0; i < text_.size(); ++i) {
+        const int index = static_cast<unsigned char>(text_[i]) - charStart_;
+        if (index < 0) continue;
+        const int sx = (index % columns) * charWidth_;
+        const int sy = (index / columns) * charHeight_;
+        for (int y = 0; y < charHeight_; ++y)
+            for (int x = 0; x < charWidth_; ++x) {
+                const unsigned char* p = strip.pixelAt(sx + x, sy + y);
+                if (p == nullptr) continue;
+                std::uint8_t* q = &canvas[(static_cast<size_t>(y) * width + i * charWidth_ + x) * 4];
+                for (int k = 0; k < 4; ++k) q[k] = p[k];
+            }
+    }
+    showCanvas(canvas, width, charHeight_);
 }
 
 }  // namespace cocos2d

@@ -27,6 +27,9 @@ public:
     // font does not load.
     static Label* createWithBMFont(const std::string& bmfontFilePath, const std::string& text,
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
+    // A label of fixed-size glyphs cut from one picture, left to right then top to bottom,
+    // the first being `startCharMap`; null when the picture does not load.
+    static Label* createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
@@ -77,6 +80,8 @@ protected:
 private:
     void updateContent();
     void updateBMFontContent();
+    void updateCharMapContent();
+    void showCanvas(const std::vector<std::uint8_t>& canvas, int width, int height);
 
     std::string text_;
     TTFConfig config_;
@@ -86,6 +91,10 @@ private:
     Size dimensions_;
     float maxLineWidth_ = 0;
     std::string bmFontPath_;  // set: the text is drawn from this bitmap font
+    std::string charMapPath_;  // set: the text is drawn from this glyph strip
+    int charWidth_ = 0;
+    int charHeight_ = 0;
+    int charStart_ = 0;
     bool lineBreakWithoutSpace_ = false;
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;

@@ -2,6 +2,8 @@
 // and table rows written into the test's own search path.
 #include <gtest/gtest.h>
 
+#include "engine/Label.h"
+
 #include <cstring>
 #include <ctime>
 
@@ -154,8 +156,8 @@ TEST_F(Creation, AnnouncedMonstersShowTheirNameOrHpBarByKindAndAreBornWhereTheyS
         EXPECT_EQ(nameShown(monster), c.name);
         EXPECT_EQ(barShown(monster), c.bar);
         if (c.name) {
-            EXPECT_EQ(monster->m_headNode->m_name, "boss");
-            EXPECT_EQ(monster->m_headNode->m_colour, cocos2d::Color3B(255, 255, 0));
+            EXPECT_EQ(monster->m_headNode->m_nameLabel->getString(), "boss");
+            EXPECT_EQ(monster->m_headNode->m_nameLabel->getTextColor(), cocos2d::Color4B(255, 255, 0, 255));
         }
         if (c.bar) {
             EXPECT_EQ(monster->m_hpNode->m_curHp, 400.0f);
@@ -199,8 +201,8 @@ TEST_F(Creation, ADebtHenchmanWalksTheSecondContainerNamedAndAskedAgainIsTheSame
     EXPECT_EQ(walker->getPixPosZ(), 90.0f);
     EXPECT_EQ(walker->m_camp, 1);
     ASSERT_TRUE(nameShown(walker));
-    EXPECT_EQ(walker->m_headNode->m_name, "Ann");
-    EXPECT_EQ(walker->m_headNode->m_colour, cocos2d::Color3B(255, 255, 255));
+    EXPECT_EQ(walker->m_headNode->m_nameLabel->getString(), "Ann");
+    EXPECT_EQ(walker->m_headNode->m_nameLabel->getTextColor(), cocos2d::Color4B(255, 255, 255, 255));
     EXPECT_FALSE(barShown(walker));
     ASSERT_NE(walker->m_aiPolicy, nullptr);
     EXPECT_EQ(walker->m_aiPolicy->getJob(), -3);
@@ -208,7 +210,7 @@ TEST_F(Creation, ADebtHenchmanWalksTheSecondContainerNamedAndAskedAgainIsTheSame
     record.entityid = walker->getEntityId();
     record.name = "Bob";
     EXPECT_EQ(brains_.createZhuizhaiMazai(record), walker);
-    EXPECT_EQ(walker->m_headNode->m_name, "Ann");
+    EXPECT_EQ(walker->m_headNode->m_nameLabel->getString(), "Ann");
     record.entityid = 0;
     record.avatarid = kAvatar + 1;  // no avatar row
     EXPECT_EQ(brains_.createZhuizhaiMazai(record), nullptr);

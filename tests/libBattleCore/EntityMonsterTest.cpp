@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "BattleBufManager.h"
@@ -21,7 +22,10 @@
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "inc/GameConfigData.h"
+#include "support/TableRows.h"
 #include "inc/FModManager.h"
 #include "inc/GameMusicTool.h"
 
@@ -251,7 +255,7 @@ TEST_F(Fighters, TheHpBarFollowsHpAndDeathRaises11) {
     pair();
     target_->hpEnable(true);
     ASSERT_NE(target_->m_hpNode, nullptr);
-    EXPECT_FALSE(target_->m_hpNode->m_style);
+    EXPECT_FALSE(target_->m_hpNode->isGreen());
     target_->setHP(500, 1000);
     EXPECT_EQ(target_->m_hpNode->getParent(), target_->getHolder()->m_root->m_overlay);
     EXPECT_FLOAT_EQ(target_->m_hpNode->getPositionY(), 95);
@@ -559,33 +563,33 @@ TEST_F(Fighters, OverlaysHangUnderTheOverlayNode) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getParent(), f.getHolder()->m_root->m_overlay);
     EXPECT_FLOAT_EQ(head->getPositionY(), 102);
-    EXPECT_EQ(head->m_name, "Lin");
+    EXPECT_EQ(head->m_nameLabel->getString(), "Lin");
     EXPECT_EQ(head->m_vipLevel, 4);
-    EXPECT_EQ(head->m_titleId, 9);
-    EXPECT_EQ(head->m_layouts, 2);
+    EXPECT_TRUE(head->m_vipBadge->isVisible());  // laid out after the VIP change
+    ASSERT_NE(head->m_titleNode, nullptr);
     f.displayNameEnable(false);
     f.setTitle(0);
-    EXPECT_EQ(head->m_titleId, 9);  // hidden: left alone
+    EXPECT_NE(head->m_titleNode, nullptr);  // hidden: left alone
 
-    f.m_judge->m_talkId = 31;
+    f.m_judge->m_talkId = 31;  // no such talk row: nothing shows
     f.excuseTalk();
     ASSERT_NE(f.m_talkNode, nullptr);
-    EXPECT_EQ(f.m_talkNode->m_talkId, 31);
     EXPECT_FALSE(f.m_talkNode->isVisible());
     EXPECT_EQ(f.m_talkNode->getParent(), f.getHolder()->m_root->m_overlay);
     f.m_talkNode->removeFromParent();
-    EXPECT_TRUE(f.implTalk2(32));
+    EXPECT_FALSE(f.implTalk2(32));
     EXPECT_EQ(f.m_talkNode->getParent(), f.getHolder()->m_root->m_overlay);
-    EXPECT_EQ(f.m_talkNode->m_talkId2, 32);
 
     f.m_camp = 1;
     f.hpEnable(true);
-    EXPECT_TRUE(f.m_hpNode->m_style);
+    EXPECT_TRUE(f.m_hpNode->isGreen());
     f.reset();
     EXPECT_EQ(f.m_hpNode, nullptr);
     EXPECT_FALSE(head->isVisible());
-    EXPECT_TRUE(head->m_name.empty());
-    EXPECT_EQ(f.m_talkNode->m_talkId, 0);
+    EXPECT_EQ(head->m_vipLevel, 0);
+    EXPECT_EQ(head->m_titleNode, nullptr);
+    EXPECT_FALSE(head->m_vipBadge->isVisible());
+    EXPECT_FALSE(f.m_talkNode->isVisible());
 }
 
 TEST_F(FighterTest, TheShadowIsScaledByTheRoleWidth) {
@@ -608,6 +612,11 @@ TEST_F(FighterTest, TheAiRunsItsTreeAndTalksWhenStarted) {
     EXPECT_FALSE(f.m_monsterAI->m_running);
     f.m_judge->m_aiName = "guard";
     f.m_judge->m_talkId = 5;
+    tagTalkList talk{};
+    talk.id = 5;
+    std::strcpy(talk.text1, "ready");
+    talk.weight1 = 10000;
+    TableRows<tagTalkList> talks(fightNS::GameConfigData::getInstance()->m_TalkList, {talk});
     f.initAI();
     EXPECT_TRUE(f.isAIActive());
     f.stopAI();
@@ -616,7 +625,8 @@ TEST_F(FighterTest, TheAiRunsItsTreeAndTalksWhenStarted) {
     EXPECT_FALSE(f.m_monsterAI->m_running);
     EXPECT_FALSE(f.m_monsterAI->m_frameCall->m_isPause);
     ASSERT_NE(f.m_talkNode, nullptr);
-    EXPECT_EQ(f.m_talkNode->m_talkId, 5);
+    EXPECT_TRUE(f.m_talkNode->isVisible());
+    EXPECT_EQ(f.m_talkNode->m_label->getString(), "ready");
     f.setAIActive(false);
     EXPECT_FALSE(f.isAIActive());
     f.m_aiPolicy->addStateBuff(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "ObjectMoveSystem.h"
 #include "EntityRunTime.h"
 #include "RootInner.h"
+#include "engine/Label.h"
+#include "inc/GameConfigData.h"
+#include "support/TableRows.h"
 #include "RunTimeManager.h"
 #include "comm/WallClock.h"
 #include "engine/FileUtils.h"
@@ -227,6 +231,11 @@ TEST_F(KeyFrameActions, Events) {
     fighter_->setSpeedZ(2);
     fightNS::TimeTickManager* ticks = fightNS::TimeTickManager::getInstance();
     const size_t pending = ticks->pendingCount();
+    tagTalkList talk{};
+    talk.id = 10001;
+    std::strcpy(talk.text1, "ouch");
+    talk.weight1 = 10000;
+    TableRows<tagTalkList> talks(fightNS::GameConfigData::getInstance()->m_TalkList, {talk});
     play(act);
     EXPECT_EQ(ticks->pendingCount(), pending + 1);  // one die-finish time-out for both
     EXPECT_TRUE(ticks->checkDieFinishInTimeOut(fighter_));
@@ -237,7 +246,7 @@ TEST_F(KeyFrameActions, Events) {
     EXPECT_EQ(invincible->m_endTime, g_clockMs + 1000);
     EXPECT_FALSE(fighter_->isFaceRight());
     ASSERT_NE(fighter_->m_talkNode, nullptr);
-    EXPECT_EQ(fighter_->m_talkNode->m_talkId, 10001);
+    EXPECT_EQ(fighter_->m_talkNode->m_label->getString(), "ouch");
 
     g_clockMs += 500;
     ticks->onEnterFrameUpdate(0);
