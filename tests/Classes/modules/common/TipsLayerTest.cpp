@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "inc/GUINode.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/GuideRectLayer.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsEquipMediator.h"
+#include "modules/common/TipsNode.h"
+#include "modules/newbie/GuideLayer.h"
+#include "TipsFixture.h"
+
+using fightNS::TipNullLayerMediator;
+
+namespace {
+
+struct GuideEnds {
+    int count = 0;
+    void onEnd(TEvent*) { ++count; }
+};
+
+class TipsLayerGuides : public TipsTest {
+protected:
+    void SetUp() override {
+        TipsTest::SetUp();
+        TMessage::getInstance()->listenMsg(918, ends_);
+        panel_ = new fightNS::TipsNode(parent_, true);
+        panel_->textRight = 200;
+        panel_->createBtn(2, false);  // wear alone
+        panel_->setUiNodePA(cocos2d::Vec2(100, 100));
+        layer_ = dynamic_cast<TipNullLayerMediator*>(screens()->getMediator(74, false));
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(918, ends_);
+        TipsTest::TearDown();
+    }
+    int overlaysInScene() const {
+        int n = 0;
+        for (cocos2d::Node* c : scene_->getChildren())
+            if (dynamic_cast<fightNS::GuideLayer*>(c) || dynamic_cast<fightNS::GuideRectLayer*>(c)) ++n;
+        return n;
+    }
+    GuideEnds ended_;
+    TEventHandle<GuideEnds> ends_{&ended_, &GuideEnds::onEnd};
+    fightNS::TipsNode* panel_ = nullptr;
+    TipNullLayerMediator* layer_ = nullptr;
+};
+
+TEST_F(TipsLayerGuides, TheWearHookFramesTheWearButtonOnceAndClearingPostsOnce) {
+    ASSERT_NE(layer_, nullptr);
+    layer_->clearGuideLayerrAndSendMsg();
+    EXPECT_EQ(ended_.count, 0);
+    layer_->guideWearEquipBtn(nullptr);
+    EXPECT_EQ(overlaysInScene(), 0);
+
+    fightNS::GuiPareStruct step;
+    step.offset = cocos2d::Vec2(5, -5);
+    layer_->guideWearEquipBtn(&step);
+    layer_->guideFenJieBtn(&step);  // one rectangle overlay at most
+    EXPECT_EQ(overlaysInScene(), 1);
+    const cocos2d::Rect wear = panel_->getTipBtnPositonByType(fightNS::TipBtnWear);
+    EXPECT_FLOAT_EQ(wear.size.width, 90);
+    ASSERT_NE(layer_->getGuideRectLayer(), nullptr);
+    EXPECT_FLOAT_EQ(layer_->getGuideRectLayer()->getObRect().origin.x, wear.origin.x + 5);
+    EXPECT_FLOAT_EQ(layer_->getGuideRectLayer()->getObRect().origin.y, wear.origin.y - 5);
+    EXPECT_EQ(layer_->getGuideRectLayer()->getLocalZOrder(), 20);
+
+    step.circle = true;
+    layer_->guideMingGeWearBtn(&step);
+    EXPECT_EQ(overlaysInScene(), 2);
+    layer_->clearGuideLayerrAndSendMsg();
+    EXPECT_EQ(ended_.count, 1);
+    EXPECT_EQ(overlaysInScene(), 0);
+    layer_->clearGuideLayerrAndSendMsg();
+    EXPECT_EQ(ended_.count, 1);
+}
+
+TEST_F(TipsLayerGuides, AfterStopTheOverlaysAreForgottenNotRemoved) {
+    fightNS::GuiPareStruct step;
+    layer_->guideWearEquipBtn(&step);
+    TMessage::getInstance()->sendMsg(369, nullptr);
+    EXPECT_EQ(layer_->getGuideRectLayer(), nullptr);
+    layer_->clearGuideLayerrAndSendMsg();
+    EXPECT_EQ(ended_.count, 0);
+    EXPECT_EQ(overlaysInScene(), 1);
+}
+
+TEST_F(TipsTest, TheEquipmentTipsWindowsButtonsDoNothingButClose) {
+    CMediator* window = screens()->getMediator(15, true);
+    window->registerTarget(parent_);
+    auto* view = static_cast<fightNS::TipsEquipMediator*>(window)->getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), parent_);
+    for (const char* noop : {"onWearClick", "onSellClick", "onStrengthenClick", "onDecompositionClick"})
+        view->getDispatcher()->dispatchEventWith(noop);
+    EXPECT_EQ(screens()->getMediator(15, false), window);
+    EXPECT_EQ(view->getParent(), parent_);
+    view->getDispatcher()->dispatchEventWith("onCloseClick");
+    EXPECT_EQ(screens()->getMediator(15, false), nullptr);
+    EXPECT_EQ(parent_->getChildrenCount(), 0u);
+}
+
+}  // namespace
