@@ -10,6 +10,7 @@
 #include "JewelryHoleListAnswer.pb.h"
 #include "JewelryHoleListRequest.pb.h"
 #include "LevelRewardNotify.pb.h"
+#include "AchievementListAnswer.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
 #include "PetDealerListAnswer.pb.h"
@@ -237,6 +238,18 @@ std::string vipOnlineTime(const HoldingsWorld& w, const std::string&) {
     return bytesOf(a);
 }
 
+std::string achievementList(const HoldingsWorld& w, const std::string&) {
+    AchievementListAnswer a;
+    a.set_result(w.achievementResult);
+    a.set_id(0);
+    for (const auto& e : w.achievements) {
+        a.add_data(e.id);
+        a.add_state(e.state);
+        a.add_process(e.process);
+    }
+    return bytesOf(a);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -247,6 +260,7 @@ const std::vector<Route>& routes() {
         {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
+        {216, 217, achievementList},
     };
     return kRoutes;
 }

@@ -89,6 +89,9 @@ struct HoldingsWorld {
     struct Recharge {
         uint32_t result, totalRmb, dayRmb, flag;
     };
+    struct Achievement {
+        uint32_t id, state, process;
+    };
 
     std::map<uint32_t, BagPart> bags = defaultBags();
     uint32_t gemResult = 0;
@@ -115,6 +118,8 @@ struct HoldingsWorld {
     VipGift specialGift = {0, 1, 1};  // 189
     VipGift vipGift = {0, 1, 1};      // 351
     Recharge recharge = {0, 0, 0, 0};
+    uint32_t achievementResult = 0;  // 217
+    std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
 
     static std::map<uint32_t, BagPart> defaultBags();
 };
