@@ -1,0 +1,121 @@
+#include "modules/battle/ui/HitUIMediator.h"
+
+#include <string>
+
+#include "EntityJudge.h"
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "engine/Node.h"
+#include "engine/ScaleActions.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+
+namespace fightNS {
+
+void HitUIMediator::inited() {
+    HudSubMediator::inited();
+    m_hits = part("hits");
+    m_orangeHits = part("orangeHits");
+    setVisible(false);
+}
+
+void HitUIMediator::initContorler() { m_controller = new HitUIController(); }
+
+void HitUIMediator::setVisible(bool visible) {
+    if (m_hits != nullptr) m_hits->setVisible(visible);
+    if (m_orangeHits != nullptr) m_orangeHits->setVisible(visible);
+}
+
+int HitUIMediator::getMaxCombo() const {
+    return m_controller != nullptr ? static_cast<HitUIController*>(m_controller)->m_maxCombo : 0;
+}
+
+HitUIController::~HitUIController() {
+    TMessage* bus = TMessage::getInstance();
+    bus->removeMsg(kHit, m_hitHandle);
+    bus->removeMsg(kQuery, m_queryHandle);
+    bus->removeMsg(kBossDied, m_bossHandle);
+    if (m_call != nullptr) {
+        m_call->callBack = nullptr;
+        EnterFrameManager::releaseCall(m_call);
+    }
+}
+
+void HitUIController::initModle() { m_modle = new HitUIModel(); }
+
+void HitUIController::inited() {
+    TMessage* bus = TMessage::getInstance();
+    bus->listenMsg(kHit, m_hitHandle);
+    bus->listenMsg(kQuery, m_queryHandle);
+    bus->listenMsg(kBossDied, m_bossHandle);
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
+    m_maxCombo = m_count = 0;
+    m_begun = m_bossDied = false;
+    m_unbroken = 1;
+    m_call = EnterFrameManager::createCall();
+    m_call->callBack = [this](float dt) { closeHit(dt); };
+    m_call->start();
+}
+
+void HitUIController::onShow(TEvent* event) {
+    if (event == nullptr || event->data == nullptr) return;
+    const auto* record = static_cast<const HitPointsChange*>(event->data);
+    getMediator()->setVisible(true);
+    m_lastJudge = record->judge;
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    if (me == nullptr || record->sourceId != me->getId()) return;
+    m_begun = true;
+    ++m_count;
+    if (m_count >= m_maxCombo) m_maxCombo = m_count;
+    refreshHit(m_count);
+    configAnimation();
+}
+
+void HitUIController::refreshHit(int count) {
+    m_lastHitTime = ServerTimeManager::getInstance()->getNowTimeSec();
+    cocos2d::Node* hits = getMediator()->getHits();
+    if (hits == nullptr) return;
+    hits->setVisible(true);
+    hits->removeAllChildren();
+    float x = 0;
+    for (int rest = count; rest > 0; rest /= 10, x -= 45) {
+        const std::string name = "Hit" + std::to_string(rest % 10) + ".png";
+        cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        if (frame == nullptr) continue;
+        cocos2d::Sprite* digit = cocos2d::Sprite::createWithSpriteFrame(frame);
+        digit->setPosition(cocos2d::Vec2(x, 0));
+        digit->setScale(0.7f);
+        hits->addChild(digit);
+    }
+}
+
+void HitUIController::configAnimation() {
+    cocos2d::Node* hits = getMediator()->getHits();
+    if (hits == nullptr) return;
+    hits->runAction(cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.03f, 1.0f),
+                                              cocos2d::ScaleTo::create(0.03f, 0.7f), nullptr));
+}
+
+void HitUIController::closeHit(float) {
+    if (ServerTimeManager::getInstance()->getNowTimeSec() - m_lastHitTime < kLapseSeconds) return;
+    getMediator()->setVisible(false);
+    m_count = 0;
+    if (m_begun && !m_bossDied) m_unbroken = 0;
+}
+
+void HitUIController::onBossDie(TEvent*) { m_bossDied = true; }
+
+void HitUIController::sendMaxCombo(TEvent*) {
+    int32_t longest = m_maxCombo;
+    TMessage::getInstance()->sendMsg(kMaxCombo, &longest);
+    int32_t unbroken = m_unbroken;
+    TMessage::getInstance()->sendMsg(kUnbroken, &unbroken);
+}
+
+}  // namespace fightNS
