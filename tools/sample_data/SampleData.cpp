@@ -85,6 +85,13 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 505, 4, 150, "该账号已被封停")}, error))
         return false;
 
+    // The sample tutorial's talks: one line always, two alternatives by weight.
+    RecordBytes talk1(sizeof(tagTalkList)), talk2(sizeof(tagTalkList));
+    talk1.i32(0, 1001).text(offsetof(tagTalkList, text1), 120, "跟我来，打倒前面的怪物！").i32(offsetof(tagTalkList, weight1), 10000);
+    talk2.i32(0, 1002).text(offsetof(tagTalkList, text1), 120, "点击屏幕继续").i32(offsetof(tagTalkList, weight1), 5000)
+        .text(offsetof(tagTalkList, text2), 120, "轻触屏幕继续").i32(offsetof(tagTalkList, weight2), 5000);
+    if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2}, error)) return false;
+
     const size_t tips = sizeof(tagLoadingTipsSet);
     if (!writeTable(root, "LoadingTipsSet", tips,
                     {text(tips, 1, 8, 150, "技能可以连续释放，组成连招"), text(tips, 2, 8, 150, "强化装备可以提升战斗力"),
