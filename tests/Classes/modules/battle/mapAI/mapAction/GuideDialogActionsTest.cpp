@@ -181,4 +181,22 @@ TEST_F(GuideDialogs, ShowHideShowLeavesOneHandAtTheSecondPlace) {
     EXPECT_TRUE(again.failed());  // no hand left to hide
 }
 
+TEST_F(GuideDialogs, TheRedHintDrawsItsTalkInTheMiddleOfTheScreen) {
+    // Lit pixels of the text box around the screen's centre.
+    const auto litPixels = [this] {
+        int lit = 0;
+        for (int x = 430; x < 530; x += 2)
+            for (int y = 300; y < 340; y += 2)
+                if (pixel(x, y).r > 100) ++lit;
+        return lit;
+    };
+    OneStepRun silent(createMapAction<fightNS::ShowBattleRedTipsAction>(), {{"textId", 22}});
+    if (!render()) GTEST_SKIP() << "drawing switched off";
+    EXPECT_EQ(litPixels(), 0);
+    OneStepRun spoken(createMapAction<fightNS::ShowBattleRedTipsAction>(), {{"textId", 21}});
+    ASSERT_TRUE(render());
+    savePicture("guide_red_hint");
+    EXPECT_GT(litPixels(), 0);
+}
+
 }  // namespace
