@@ -54,6 +54,8 @@ toolData::mapData::MapSetD* MapManager::readMap(const std::string& name) {
 void MapManager::loadMap(std::string& name) {
     m_mapName = name;
     toolData::mapData::MapSetD* map = readMap(name);
+    // Fighters placed when loading ends, before the map is built, are checked against its cells.
+    applyMap(map);
     LoadDataCache* cache = IMapInterFace::loadDataCache;
     if (map == nullptr || cache == nullptr) return;
     for (const auto& layer : map->layers()) {

@@ -67,7 +67,7 @@ TEST_F(SampleTrees, BothFamiliesLoadWithTheirCataloguesAndEveryTreePassesTheChec
     const BehaviorsSetD* monsters = cache()->getMonsterAIData();
     ASSERT_NE(scripts, nullptr);
     ASSERT_NE(monsters, nullptr);
-    EXPECT_EQ(treeNames(*scripts), (std::set<std::string>{"guide1", "stage1", "stage1_end"}));
+    EXPECT_EQ(treeNames(*scripts), (std::set<std::string>{"guide1", "stage1", "stage1_end", "team1"}));
     EXPECT_EQ(treeNames(*monsters), (std::set<std::string>{"idle", "seek", "wander", "fight", "moskbelkor_PVE"}));
     const auto noActions = [](int) { return false; };
     for (const auto& tree : scripts->behaviortreesets()) {

@@ -20,8 +20,11 @@ struct PlayerWorld {
     struct Quest {
         uint32_t id, state, progress;
     };
-    // Attribute id -> value, sent in the enter-game answer and, asked for, in 48.
-    std::map<uint32_t, uint32_t> attrs = {{41, 12}, {42, 1}, {37, 5000}, {38, 120}, {39, 60}, {31, 0}, {32, 1}};
+    // Attribute id -> value, sent in the enter-game answer and, asked for, in 48: the fighter's
+    // HP 1000, attack 100 and the seed of its dice, the sample hero's avatar (1), level 12, job 1
+    // and the holdings.
+    std::map<uint32_t, uint32_t> attrs = {{1, 1000}, {2, 100}, {26, 12345}, {35, 1}, {41, 12}, {42, 1}, {37, 5000},
+                                          {38, 120}, {39, 60}, {31, 0}, {32, 1}};
     uint32_t sceneId = 1;
     uint32_t posx = 100;
     uint32_t posy = 200;

@@ -1,10 +1,13 @@
 #include "SampleBattleData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "SheetWriter.h"
+#include "TableFileWriter.h"
 #include "ToolDataWriter.h"
+#include "inc/GameConfigData.h"
 
 namespace sample_data {
 namespace {
@@ -41,7 +44,10 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
     role.set_jobtype(roleIndex == 0 ? 1 : 0);
     role.set_roletype(roleIndex == 0 ? 1 : 2);
     role.set_attackdis(60);
-    tw::addHitProperty(role, "hit", 10.0f);
+    // A hit reaches fighters up to 15 pixels of depth in front of or behind the attacker.
+    auto& hit = tw::addHitProperty(role, "hit", 10.0f);
+    hit.set_hitdepthin(15);
+    hit.set_hitdepthout(15);
     tw::Sheet sheet;
     for (const ActShape& shape : kRoleActs) {
         auto& act = tw::addAct(role, shape.idx, shape.name);
@@ -81,28 +87,107 @@ bool writeEffects(const std::string& root, std::string& error) {
     return tw::writeSheet(root + "/role/effect/effect", sheet, error);
 }
 
-bool writeMap(const std::string& root, std::string& error) {
-    toolData::mapData::MapSetD map = tw::map("stage1", 1200, 640);
-    auto& back = tw::addLayer(map, 1, "back", false);
-    tw::addMapImage(back, 101, "stage1/sky.png", 0, 320);
-    auto& main = tw::addLayer(map, 2, "main", true);
-    tw::addMapImage(main, 201, "stage1/ground.png", 0, 0);
-    tw::addMapParticle(main, 202, "stage1/fire.p", 600, 120);
-    tw::setAllWalkable(map);
+// A stage's look: the sky and the ground, each a picture of a colour of its own.
+struct StageLook {
+    const char* folder;
+    uint32_t sky, ground;
+};
 
+// A map of 1200 x 640, every cell walkable: layer 1 "back" with the sky, layer 2 "main" with
+// the ground (and, when given, a particle element), pictures from the sheet "map/F/F".
+toolData::mapData::MapSetD stageMap(const StageLook& look, std::string& sheetPath, tw::Sheet& sheet) {
+    const std::string folder = look.folder;
+    toolData::mapData::MapSetD map = tw::map(folder, 1200, 640);
+    auto& back = tw::addLayer(map, 1, "back", false);
+    tw::addMapImage(back, 101, folder + "/sky.png", 0, 320);
+    auto& main = tw::addLayer(map, 2, "main", true);
+    tw::addMapImage(main, 201, folder + "/ground.png", 0, 0);
+    tw::setAllWalkable(map);
+    sheet.frames.push_back({"sky.png", tw::solid(64, 32, look.sky)});
+    sheet.frames.push_back({"ground.png", tw::solid(64, 32, look.ground)});
+    sheetPath = "/map/" + folder + "/" + folder;
+    return map;
+}
+
+bool writeMap(const std::string& root, std::string& error) {
+    std::string sheetPath;
     tw::Sheet sheet;
-    sheet.frames.push_back({"sky.png", tw::solid(64, 32, 0x3070d0ff)});
-    sheet.frames.push_back({"ground.png", tw::solid(64, 32, 0x806030ff)});
+    toolData::mapData::MapSetD map = stageMap({"stage1", 0x3070d0ff, 0x806030ff}, sheetPath, sheet);
+    tw::addMapParticle(*map.mutable_layers(1), 202, "stage1/fire.p", 600, 120);
 
     toolData::mapData::monster::MonsterDataSetD monsters;
     tw::addMonster(monsters, 1, "monster1");
+    // The team stage's appearances name monster-table rows.
+    tw::addMonster(monsters, kTeamAppearanceSet, "monster1").set_monstername(kTeamMonsterRow);
 
     return tw::writeToolData(root + "/" + tw::mapFilePath("stage1"), map, error) &&
-           tw::writeSheet(root + "/map/stage1/stage1", sheet, error) &&
+           tw::writeSheet(root + sheetPath, sheet, error) &&
            tw::writeToolData(root + "/" + tw::particleFilePath("stage1/fire.p"),
                              tw::particleGroup("map/stage1/spark.png", 20, 10, 1.5f), error) &&
            tw::writePng(root + "/map/stage1/spark.png", tw::disc(8, 8, 0xffa020ff), error) &&
            tw::writeToolData(root + "/" + tw::monsterCataloguePath(), monsters, error);
+}
+
+// The team stage's map: group 11, the row's, holds the stage's monster; group 12, which the
+// row does not list, one more that is never loaded.
+bool writeTeamMap(const std::string& root, std::string& error) {
+    std::string sheetPath;
+    tw::Sheet sheet;
+    toolData::mapData::MapSetD map = stageMap({kTeamFolder, 0x14643cff, 0x966e46ff}, sheetPath, sheet);
+    const struct {
+        int group;
+        int set;
+        int x;
+    } kGroups[] = {{kTeamGroup, kTeamAppearanceSet, 420}, {kTeamGroup + 1, 1, 900}};
+    for (const auto& g : kGroups) {
+        auto* group = map.add_monstergroups();
+        group->set_groupid(g.group);
+        group->set_groupname("group" + std::to_string(g.group));
+        auto* appear = group->add_monsterappears();
+        appear->set_id(1);
+        appear->set_monstersetid(g.set);
+        appear->set_posx(g.x);
+        appear->set_posy(300);
+        appear->set_showouttype(0);
+    }
+    return tw::writeToolData(root + "/" + tw::mapFilePath(kTeamFolder), map, error) &&
+           tw::writeSheet(root + sheetPath, sheet, error);
+}
+
+bool writeTable(const std::string& root, const std::string& name, size_t unit,
+                const std::vector<table_writer::RecordBytes>& rows, std::string& error) {
+    const std::string path = root + "/excelData/" + name + ".bin";
+    if (!table_writer::writeTableFile(path, table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// The rows the battle reads: avatars 1 (the hero) and 2 (the monster), the team stage's monster
+// (35 HP, attack 20, no defence, the "fight" tree every 500 ms) and the hate by distance.
+bool writeBattleRows(const std::string& root, std::string& error) {
+    using table_writer::RecordBytes;
+    RecordBytes hero(sizeof(tagAvatarResSet)), monsterLook(sizeof(tagAvatarResSet));
+    hero.i32(0, kHeroAvatar).text(offsetof(tagAvatarResSet, model), 120, "hero1");
+    monsterLook.i32(0, kMonsterAvatar).text(offsetof(tagAvatarResSet, model), 120, "monster1");
+    RecordBytes monster(sizeof(tagMonsterSet));
+    monster.i32(0, kTeamMonsterRow)
+        .text(offsetof(tagMonsterSet, name), 100, "木人")
+        .i32(offsetof(tagMonsterSet, avatarId), kMonsterAvatar)
+        .i32(offsetof(tagMonsterSet, hp), 35)
+        .i32(offsetof(tagMonsterSet, attack), 20)
+        .i32(offsetof(tagMonsterSet, level), 1)
+        .f32(offsetof(tagMonsterSet, modelScale), 1.0f)
+        .i32(offsetof(tagMonsterSet, aiParam), 500)
+        .text(offsetof(tagMonsterSet, aiName), 120, "fight")
+        .i32(offsetof(tagMonsterSet, kind), 1);
+    RecordBytes near(sizeof(tagHateSet)), far(sizeof(tagHateSet));
+    near.i32(0, 300).i32(4, 10);
+    far.i32(0, 100000).i32(4, 1);
+    return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), {hero, monsterLook}, error) &&
+           writeTable(root, "MonsterSet", sizeof(tagMonsterSet), {monster}, error) &&
+           writeTable(root, "HateSet", sizeof(tagHateSet), {near, far}, error);
 }
 
 }  // namespace
@@ -110,7 +195,25 @@ bool writeMap(const std::string& root, std::string& error) {
 bool writeSampleBattleData(const std::string& root, std::string& error) {
     return writeRole(root, 0, 1, "hero1", error) && writeRole(root, 1, 2, "monster1", error) &&
            writeEffects(root, error) && tw::writePng(root + "/roleShadow.png", tw::disc(40, 16, 0x00000080), error) &&
-           writeMap(root, error);
+           writeMap(root, error) && writeTeamMap(root, error) && writeBattleRows(root, error);
+}
+
+table_writer::RecordBytes teamStageMapRow() {
+    table_writer::RecordBytes r(sizeof(tagMapSet));
+    r.i32(0, kTeamStage)
+        .i32(offsetof(tagMapSet, type), 11)
+        .text(offsetof(tagMapSet, name), 40, "组队副本")
+        .i32(offsetof(tagMapSet, bgmId), 32)
+        .i32(offsetof(tagMapSet, spawn), 200)
+        .i32(offsetof(tagMapSet, spawn) + 4, 300)
+        .i32(offsetof(tagMapSet, spawn) + 8, 200)
+        .i32(offsetof(tagMapSet, spawn) + 12, 300)
+        .text(offsetof(tagMapSet, sceneName), 20, kTeamScript)
+        .i32(offsetof(tagMapSet, timeLimit), 180)
+        .text(offsetof(tagMapSet, mapFolder), 20, kTeamFolder)
+        .i32(offsetof(tagMapSet, iMountGroupNum), 1)
+        .i32(offsetof(tagMapSet, mountGroups), kTeamGroup);
+    return r;
 }
 
 }  // namespace sample_data

@@ -102,7 +102,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     // The main city's map, so the scene's music can be found by the player's scene.
     RecordBytes city(sizeof(tagMapSet));
     city.i32(0, kCityMapId).text(16, 40, "主城").i32(offsetof(tagMapSet, bgmId), 31).text(offsetof(tagMapSet, sceneName), 20, "zhucheng");
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city}, error)) return false;
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city, teamStageMapRow()}, error)) return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the

@@ -44,11 +44,15 @@ tagAvatarResSet avatarRow(int id, const char* model) {
 // The start-up's search paths and view, shared with the other scene tests.
 struct StartUp : CoreTest {
     using CoreTest::SetUpTestSuite;
+    using CoreTest::waitForTables;
 };
 
 class BattleSession : public LinkFixture {
 protected:
-    static void SetUpTestSuite() { StartUp::SetUpTestSuite(); }
+    static void SetUpTestSuite() {
+        StartUp::SetUpTestSuite();
+        StartUp::waitForTables();
+    }
     void SetUp() override {
         LinkFixture::SetUp();
         fightNS::st_GameGlobal::init();

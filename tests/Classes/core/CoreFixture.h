@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "inc/GameConfigData.h"
 
 struct StartUpRecord {
     bool seen = false;
@@ -59,6 +61,14 @@ protected:
     static std::string& sampleDir() {
         static std::string dir;
         return dir;
+    }
+    // Runs frames until the login scene's delayed table load has run (at most 10 s), so that
+    // it cannot replace a test's own rows in the middle of the test.
+    static void waitForTables() {
+        for (int i = 0; i < 2000 && !fightNS::GameConfigData::getInstance()->hasLoaded(); ++i) {
+            cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
+            usleep(5000);
+        }
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
