@@ -62,10 +62,12 @@ protected:
         static std::string dir;
         return dir;
     }
-    // Runs frames until the login scene's delayed table load has run (at most 10 s), so that
-    // it cannot replace a test's own rows in the middle of the test.
+    // Runs frames until the login scene's delayed table load has run (its timer is 120 ms of
+    // wall time from the start-up; at most 10 s), so that it cannot replace a test's own rows
+    // in the middle of the test.
     static void waitForTables() {
-        for (int i = 0; i < 2000 && !fightNS::GameConfigData::getInstance()->hasLoaded(); ++i) {
+        for (int i = 0; i < 2000; ++i) {
+            if (i >= 100 && fightNS::GameConfigData::getInstance()->hasLoaded()) break;
             cocos2d::Director::getInstance()->mainLoop(1.0f / 60.0f);
             usleep(5000);
         }
