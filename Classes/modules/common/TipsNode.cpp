@@ -122,6 +122,11 @@ void levelsFor(const tagEquipAttrSet& row, TipNodeEnum kind, int& strengthen, in
     }
 }
 
+// The second panel of a comparison is offered to a tips layer already shown (which keeps the
+// first panel and ignores it); it never makes one over the first panel's own view, which would
+// die with that view while the layer still pointed at it.
+bool tipsLayerShown() { return TowerMediatorManager::getInstance()->getMediator(kTipsLayer, false) != nullptr; }
+
 }  // namespace
 
 TipsNode::TipsNode(cocos2d::Node* parent, bool withTipsLayer) {
@@ -167,7 +172,7 @@ void TipsNode::build(cocos2d::Node* parent, bool withTipsLayer) {
     contentLayer = cocos2d::LayerColor::create(cocos2d::Color4B(0, 0, 0, 0));
     contentLayer->retain();
     contentLayer->setPosition(cocos2d::Vec2(0, 0));
-    contentLayer->addChild(background);
+    contentLayer->addChild(background, -2);  // under the name bar (-1) and every line
     contentLayer->addChild(cell);
     buttonOverhang = 0;
     comparePanel = nullptr;
@@ -314,14 +319,14 @@ void TipsNode::creatTowEquipTip(unsigned id1, unsigned id2, unsigned short star1
     creatTheEquipTipsById(static_cast<int>(id1), strengthen1, star1, false, false, 6);
     setUiNodePA(point);
     if (id2 == 0 || !uiNode) return;
-    auto* other = new TipsNode(uiNode, true);
+    auto* other = new TipsNode(uiNode, tipsLayerShown());
     other->creatTheEquipTipsById(static_cast<int>(id2), strengthen2, star2, false, false, 6);
     addCompare(other, true);
 }
 
 void TipsNode::creatTheSelfEquipTipById(int wornEquipId) {
     if (comparePanel || !uiNode) return;
-    auto* other = new TipsNode(uiNode, true);
+    auto* other = new TipsNode(uiNode, tipsLayerShown());
     other->creatTheEquipCommentById(wornEquipId, true, false, 1);
     addCompare(other, false);
 }
@@ -330,7 +335,7 @@ void TipsNode::creatTheSelfJewerlyTipById(int jewelId) {
     if (comparePanel || !uiNode) return;
     BagItems* bag = GameServerData::getInstance()->getBagItems();
     JewelyBase jewel = bag ? bag->getJewelyById(jewelId) : JewelyBase();
-    auto* other = new TipsNode(uiNode, true);
+    auto* other = new TipsNode(uiNode, tipsLayerShown());
     other->creatTheJewelryCommentById(jewel, true, false, 8);
     addCompare(other, false);
 }

@@ -311,3 +311,61 @@ TEST_F(TipsContent, AJewelsLongListOpensAtItsTopAndAShortOneFitsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TipsContent, TheWornPieceStandsLeftOnceWithTheArrowOfTheStrongerSide) {
+    TipsNode& panel = *new TipsNode(parent_, true);  // the tips layer deletes it
+    panel.creatTheEquipTipsById(10001, 0, 0, false, false, 6);  // capacity 200
+    panel.setUiNodePA(cocos2d::Vec2(400, 100));
+    panel.creatTheSelfEquipTipById(10003);  // capacity 50
+    ASSERT_NE(panel.comparePanel, nullptr);
+    TipsNode* worn = panel.comparePanel;
+    panel.creatTheSelfEquipTipById(10001);
+    EXPECT_EQ(panel.comparePanel, worn);
+    EXPECT_EQ(worn->uiNode->getParent(), panel.uiNode);
+    EXPECT_FLOAT_EQ(worn->contentLayer->getPositionX(), -static_cast<float>(worn->panelWidth));
+    EXPECT_EQ(worn->equippedStamp->getParent(), worn->contentLayer);
+    panel.showZdlUpOrDownIcon();
+    EXPECT_EQ(panel.upArrow->getParent(), panel.contentLayer);
+    EXPECT_EQ(panel.downArrow->getParent(), nullptr);
+}
+
+TEST_F(TipsContent, EqualCapacitiesShowNoArrowAndTwoPiecesStandSideBySide) {
+    TipsNode panel(parent_, false);
+    panel.creatTowEquipTip(10001, 10001, 0, 0, 0, 0, cocos2d::Vec2(100, 100));
+    ASSERT_NE(panel.comparePanel, nullptr);
+    EXPECT_FLOAT_EQ(panel.comparePanel->contentLayer->getPositionX(), static_cast<float>(panel.panelWidth));
+    panel.showZdlUpOrDownIcon();
+    EXPECT_EQ(panel.upArrow->getParent(), nullptr);
+    EXPECT_EQ(panel.downArrow->getParent(), nullptr);
+    TipsNode single(parent_, false);
+    single.creatTowEquipTip(10001, 0, 0, 0, 0, 0, cocos2d::Vec2(100, 100));
+    EXPECT_EQ(single.comparePanel, nullptr);
+}
+
+// Drawn: the frame's colour (30, 24, 16) inside the panel, the use button's (13, 103, 203) on it,
+// the black clear colour outside.
+TEST_F(TipsContent, ADrawnItemPanelShowsItsFrameAndItsButton) {
+    tagItemAttrSet potion = tableRow<tagItemAttrSet>(70001);
+    std::strncpy(potion.name, "Potion", sizeof(potion.name) - 1);
+    std::strncpy(potion.icon, "item_potion.png", sizeof(potion.icon) - 1);
+    potion.useRule = 2;
+    TableRows<tagItemAttrSet> items(t.m_ItemAttrSet, {potion});
+    TipsNode panel(parent_, false);
+    panel.creatTheItemCommentById(70001, true);
+    panel.setUiNodePA(cocos2d::Vec2(100, 100));
+    if (!render()) GTEST_SKIP() << "drawing is off";
+    savePicture("tips_item_panel");
+    EXPECT_TRUE(near(pixel(104, 104), 30, 24, 16));
+    const cocos2d::Rect use = panel.getTipBtnPositonByType(fightNS::TipBtnUse);
+    EXPECT_TRUE(near(pixel(static_cast<int>(use.origin.x + 45), static_cast<int>(use.origin.y + 22)), 13, 103, 203));
+    EXPECT_TRUE(near(pixel(90, 90), 0, 0, 0));
+    // The grey name bar lies over the frame, just left of the name.
+    const cocos2d::Vec2 bar = panel.nameBar->getPosition() + cocos2d::Vec2(100 + 5, 100 + 5);
+    EXPECT_TRUE(near(pixel(static_cast<int>(bar.x), static_cast<int>(bar.y)), 70, 70, 70));
+    const float top = 100 + panel.contentLayer->getContentSize().height;
+    EXPECT_TRUE(near(pixel(104, static_cast<int>(top) + 3), 0, 0, 0));
+}
+
+}  // namespace
