@@ -125,6 +125,18 @@ TEST_F(GuideHighlights, AHookThatIsNotShownAtOnceIsAskedUntilItDraws) {
     EXPECT_EQ(HookLog::calls, 4);
 }
 
+TEST_F(GuideHighlights, TheHenchmanButtonWaitsWhileTheCharacterPanelIsShown) {
+    hook(76);
+    openTown(0);
+    openTown(2);
+    OneStepRun run(createMapAction<fightNS::GuideCircleAction>(), circle(76));
+    frames(3);
+    EXPECT_EQ(HookLog::calls, 0);
+    fightNS::TowerMediatorManager::getInstance()->releaseMediator(2);
+    frame();
+    EXPECT_EQ(HookLog::calls, 1);
+}
+
 TEST_F(GuideHighlights, ARowTheActionDoesNotKnowWaitsForThePress) {
     hook(11);  // the rectangle's only, on town screen 74
     openTown(74);
