@@ -2,6 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request a login to a game server, the
 // main city, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
+//                    [--battle FILE]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, log in to the game server at H:P through the
@@ -12,6 +13,11 @@
 //                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
+//   --battle FILE      with --server: from the main city, ask for the sample team stage (51),
+//                      enter its battle on 77, load it and play the hero with a fixed input
+//                      script until the server's monster has died and is freed; the battle's
+//                      picture (map, hero and monster) goes to FILE; the run fails when the
+//                      monster is not beaten within 60 s of frames
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -36,6 +42,7 @@
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "BattleRun.h"
 #include "ClientRun.h"
 #include "core/GameSceneManage.h"
 #include "engine/cocos2d.h"
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
     }
     ClientRunOptions options;
     const char* server = nullptr;
+    const char* battlePicture = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -233,6 +241,8 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             options.screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
+            battlePicture = argv[++i];
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -245,12 +255,19 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE]\n");
+                         "[--screenshot FILE] [--battle FILE]\n");
             return 2;
         }
     }
 
+    if (battlePicture != nullptr && server == nullptr) {
+        std::fprintf(stderr, "game_client: --battle needs --server\n");
+        return 2;
+    }
     LoginFlow flow;
+    std::unique_ptr<BattleRun> battle;
+    if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
+    int cityFrames = 0;
     std::unique_ptr<fightNS::ConnectLoadingController> connecting;
     std::unique_ptr<LinkWatch> watch;
     bool started = false;
@@ -281,10 +298,14 @@ int main(int argc, char** argv) {
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
                 GameSceneManage::getInstance()->goToScene(SCENE_TOWER);
             }
+            // A few frames of the main city, then the battle.
+            if (battle && inCity && !battle->started() && ++cityFrames > 30) battle->start();
+            if (battle) battle->eachFrame();
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
             if (flow.state() == LoginFlow::State::Failed) return true;
+            if (battle && !battle->finished()) return false;
             return inCity && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
@@ -296,11 +317,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "game_client: the link dropped and the re-login did not complete\n");
                 return false;
             }
+            if (battle && !battle->succeeded()) {
+                std::fprintf(stderr, "game_client: the battle was not won and pictured\n");
+                return false;
+            }
             return true;
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
     if (server != nullptr) flow.stop();
+    battle.reset();
     watch.reset();
     connecting.reset();
     return rc;

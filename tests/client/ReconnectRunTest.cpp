@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Image.h"
+
 extern char** environ;
 
 namespace {
@@ -124,12 +126,12 @@ protected:
         const std::string out = server_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
-    void startClient(uint16_t port, double seconds) {
-        client_ = std::make_unique<Program>(
-            build() / "ios" / "game_client",
-            std::vector<std::string>{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
-                                     "--screenshot", (root_ / "shot.png").string()},
-            root_ / "client.txt", std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string()});
+    void startClient(uint16_t port, double seconds, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
+                                      "--screenshot", (root_ / "shot.png").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        client_ = std::make_unique<Program>(build() / "ios" / "game_client", args, root_ / "client.txt",
+                                            std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string()});
     }
     // The client has logged in and left the login scene for the main city.
     void awaitTheCity() {
@@ -196,6 +198,50 @@ TEST_F(ClientRun, AMalformedFrameKeyIsRefusedWithoutShowingIt) {
     const std::string out = client.output();
     EXPECT_NE(out.find("GAME_FRAME_KEY is set but is not 32 hex digits"), std::string::npos) << out;
     EXPECT_EQ(out.find(key), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the battle picture by what shows them: the team stage's sky (20, 100, 60) and
+// ground (150, 110, 70), and the sample roles, whose every act is one colour (40 + 20a, G,
+// 200 - 20a) with G 60 for the hero and 150 for the monster.
+struct BattlePixels {
+    int map = 0, hero = 0, monster = 0;
+};
+
+BattlePixels countBattlePixels(const cocos2d::Image& image) {
+    BattlePixels n;
+    const unsigned char* p = image.getData();
+    const int stride = image.hasAlpha() ? 4 : 3;
+    for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += stride) {
+        const int r = p[0], g = p[1], b = p[2];
+        if ((r == 20 && g == 100 && b == 60) || (r == 150 && g == 110 && b == 70)) ++n.map;
+        const bool roleColour = r >= 40 && r + b == 240 && (r - 40) % 20 == 0;
+        if (roleColour && g == 60) ++n.hero;
+        if (roleColour && g == 150) ++n.monster;
+    }
+    return n;
+}
+
+TEST_F(ClientRun, TheBattleStepBeatsTheServersMonsterAndPicturesTheBattle) {
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    const fs::path picture = root_ / "battle.png";
+    startClient(port, 3, {"--battle", picture.string()});
+    ASSERT_EQ(client_->exitCode(120), 0) << client_->output();
+    const std::string out = client_->output();
+    EXPECT_EQ(Program::count(out, "the raid starts (77)"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "the monster died (636)"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "the monster is freed"), 1u) << out;
+    cocos2d::Image image;
+    ASSERT_TRUE(image.initWithImageFile(picture.string()));
+    const BattlePixels n = countBattlePixels(image);
+    // Each role is 32 x 48 pixels; the map covers the rest of the view in part.
+    EXPECT_GT(n.hero, 500);
+    EXPECT_GT(n.monster, 500);
+    EXPECT_GT(n.map, 500);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ bool writeEffects(const std::string& root, std::string& error) {
 struct StageLook {
     const char* folder;
     uint32_t sky, ground;
+    int width, height;  // of each picture
 };
 
 // A map of 1200 x 640, every cell walkable: layer 1 "back" with the sky, layer 2 "main" with
@@ -103,8 +104,8 @@ toolData::mapData::MapSetD stageMap(const StageLook& look, std::string& sheetPat
     auto& main = tw::addLayer(map, 2, "main", true);
     tw::addMapImage(main, 201, folder + "/ground.png", 0, 0);
     tw::setAllWalkable(map);
-    sheet.frames.push_back({"sky.png", tw::solid(64, 32, look.sky)});
-    sheet.frames.push_back({"ground.png", tw::solid(64, 32, look.ground)});
+    sheet.frames.push_back({"sky.png", tw::solid(look.width, look.height, look.sky)});
+    sheet.frames.push_back({"ground.png", tw::solid(look.width, look.height, look.ground)});
     sheetPath = "/map/" + folder + "/" + folder;
     return map;
 }
@@ -112,7 +113,7 @@ toolData::mapData::MapSetD stageMap(const StageLook& look, std::string& sheetPat
 bool writeMap(const std::string& root, std::string& error) {
     std::string sheetPath;
     tw::Sheet sheet;
-    toolData::mapData::MapSetD map = stageMap({"stage1", 0x3070d0ff, 0x806030ff}, sheetPath, sheet);
+    toolData::mapData::MapSetD map = stageMap({"stage1", 0x3070d0ff, 0x806030ff, 64, 32}, sheetPath, sheet);
     tw::addMapParticle(*map.mutable_layers(1), 202, "stage1/fire.p", 600, 120);
 
     toolData::mapData::monster::MonsterDataSetD monsters;
@@ -133,7 +134,7 @@ bool writeMap(const std::string& root, std::string& error) {
 bool writeTeamMap(const std::string& root, std::string& error) {
     std::string sheetPath;
     tw::Sheet sheet;
-    toolData::mapData::MapSetD map = stageMap({kTeamFolder, 0x14643cff, 0x966e46ff}, sheetPath, sheet);
+    toolData::mapData::MapSetD map = stageMap({kTeamFolder, 0x14643cff, 0x966e46ff, 1200, 320}, sheetPath, sheet);
     const struct {
         int group;
         int set;

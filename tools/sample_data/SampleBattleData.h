@@ -18,7 +18,8 @@
 // - the monster catalogue "map/monsterData.md" (monster 1 shows "monster1"; monster 11 is the
 //   team stage's, naming monster row 2001);
 // - the team stage 3001 (map row of type 11, see teamStageMapRow): the map "map/team1/mobileData.md"
-//   (as stage1 without the particle, its own sky and ground colours, group 11 with monster 11 at
+//   (as stage1 without the particle, its own sky and ground colours in pictures of 1200 x 320
+//   that cover the map, group 11 with monster 11 at
 //   (420, 300), group 12 not listed by the row), the avatar rows 1 "hero1" and 2 "monster1", the
 //   monster row 2001 (avatar 2, 35 HP, attack 20, AI tree "fight" every 500 ms, kind 1) and two
 //   hate rows (10 below 300 pixels, 1 beyond).

@@ -17,7 +17,7 @@
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
-#include "CommandManager.h"
+#include "HeroInputScript.h"
 #include "IBattleInterface.h"
 #include "core/GameGlobal.h"
 #include "core/GameSceneManage.h"
@@ -41,15 +41,6 @@ namespace {
 
 constexpr uint32_t kStage = 3001;
 constexpr uint64_t kMonster = 500011;
-
-// The stick direction towards a difference of (dx, dz); none for (0, 0).
-int directionTo(float dx, float dz) {
-    const int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sz = dz > 0 ? 1 : dz < 0 ? -1 : 0;
-    static const int kDirs[3][3] = {{fightNS::DIR_DOWN_LEFT, fightNS::DIR_LEFT, fightNS::DIR_UP_LEFT},
-                                    {fightNS::DIR_DOWN, fightNS::DIR_NONE, fightNS::DIR_UP},
-                                    {fightNS::DIR_DOWN_RIGHT, fightNS::DIR_RIGHT, fightNS::DIR_UP_RIGHT}};
-    return kDirs[sx + 1][sz + 1];
-}
 
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 
@@ -139,23 +130,10 @@ protected:
         deaths_ = 0;
         TEventHandle<WholeFight> died(this, &WholeFight::onDeath);
         TMessage::getInstance()->listenMsg(636, died);
-        fightNS::CommandManager* input = fightNS::CommandManager::getInstance();
-        // The input script: walk towards the monster until level with it and within 45 pixels,
-        // turn to it, then tap the attack button every tenth frame while it lives.
         for (int n = 0; n < 1200 && monster() != nullptr; ++n) {
             fightNS::Entity* h = hero();
             fightNS::Entity* m = monster();
-            const float dx = m->getPixPosX() - h->getPixPosX();
-            const float dz = m->getPixPosZ() - h->getPixPosZ();
-            const bool level = std::fabs(dz) <= 6, near = std::fabs(dx) <= 45;
-            const bool facing = (dx >= 0) == h->isFaceRight();
-            if (!level || !near || !facing) {
-                input->inputKeyCommand(0, false);
-                input->inputDirCommand(directionTo(near && facing ? 0 : dx, level ? 0 : dz));
-            } else {
-                input->inputDirCommand(fightNS::DIR_NONE);
-                if (!m->m_judge->isDie()) input->inputKeyCommand(0, n % 10 == 0);
-            }
+            steerHeroTowards(h, m, n);
             out.monsterHpAtEnd = m->m_judge->m_hp;
             frame();
             std::ostringstream line;
@@ -165,8 +143,7 @@ protected:
                      << still->m_judge->m_hp;
             out.trace.push_back(line.str());
         }
-        input->inputDirCommand(fightNS::DIR_NONE);
-        input->inputKeyCommand(0, false);
+        releaseHeroControls();
         TMessage::getInstance()->removeMsg(636, died);
         out.deaths = deaths_;
         out.freed = monster() == nullptr;

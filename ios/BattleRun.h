@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "comm/TEventHandle.h"
+
+class TEvent;
+
+// The run's battle, once the client is in the main city: asks for the sample team stage (51),
+// enters the battle scene on the 77 naming it (own scene id, then scene 1003), and once the
+// server's monster and the host notice are there plays the hero with the fixed input script
+// until the monster has died and is freed. The picture of the battle goes to `picture` in the
+// frame the hero first has the monster in reach (map, hero and monster on screen). Fails when
+// the monster is not beaten within `limitFrames` frames of the request.
+class BattleRun {
+public:
+    static constexpr unsigned kStage = 3001;
+
+    explicit BattleRun(std::string picture, int limitFrames = 3600);
+    ~BattleRun();
+    BattleRun(const BattleRun&) = delete;
+    BattleRun& operator=(const BattleRun&) = delete;
+
+    // Sends 51 for the stage.
+    void start();
+    bool started() const { return m_started; }
+    // After every engine frame.
+    void eachFrame();
+    bool finished() const { return m_won || m_failed; }
+    bool succeeded() const { return m_won && m_pictured; }
+
+private:
+    void onRaidStart(TEvent* event);
+    void onMonsterDead(TEvent* event);
+
+    std::string m_picture;
+    int m_limitFrames;
+    bool m_started = false;
+    bool m_entered = false;
+    bool m_fighting = false;
+    bool m_pictured = false;
+    bool m_dead = false;
+    bool m_won = false;
+    bool m_failed = false;
+    int m_frames = 0;
+    int m_fightFrames = 0;
+    TEventHandle<BattleRun> m_startHandle{this, &BattleRun::onRaidStart};
+    TEventHandle<BattleRun> m_deadHandle{this, &BattleRun::onMonsterDead};
+};
