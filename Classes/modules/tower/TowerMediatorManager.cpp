@@ -1,13 +1,17 @@
+#include "modules/common/BuyItemConfirmMediator.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
+#include "modules/common/UnlockFunctionTipsMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
 #include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
@@ -42,22 +46,27 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 15: return new TipsEquipMediator();
         case 16: return new EmailSysUIMediator();
         case 18: return new EquipStrengthenUIMediator();
+        case 22: return new SkillMediator();
         case 24: return new LifeGridUIMediator();
         case 25: return new GetLifeGridUIMediator();
         case 42:
         case 160: return new CommonTipsWindowMediator();  // the second for connection prompts
+        case 43: return new VIPUIMediator();
         case 44: return new VIPInfoMediator();
         case 60: return new MakeEquipMapTipUIMediator();
         case 62: return new EquipRecommendMediator();
         case 63: return new Guide8Mediator();
         case 74: return new TipNullLayerMediator();
         case 75: return new CommonRewardTipMediator();
+        case 94: return new DiamondRechargeMediator();
         case 129: return new FriendMediator();
         case 130: return new ApplyFriendListMediator();
         case 133: return new LevelRwardMediator();
         case 134: return new CommonHelpMediator();
         case 137: return new LevelupUIMediator();
+        case 146: return new BuyItemConfirmMediator();
         case 153: return new FirstTopUpMediator();
+        case 161: return new UnlockFunctionTipsMediator();
         case 165: return new WingStrengthenUiMediator();
         case 166: return new WingEvolutionUiMediator();
         case 173: return new GemUiMediator();

@@ -12,7 +12,14 @@ class RaidResultMediator : public PlainLayerMediator {};
 class RaidGiftMediator : public PlainLayerMediator {};
 class HeroChallengeUIMediator : public PlainLayerMediator {};
 class StrengthRechargeMediator : public PlainLayerMediator {};
-class VIPUIMediator : public PlainLayerMediator {};
+// The VIP and recharge screen (town screen 43, battle 20): what prompts ask of it is recorded.
+class VIPUIMediator : public RecordingLayerMediator {
+public:
+    // 0 is the privileges view, any other the recharge view.
+    void setViewType(int type) { record("setViewType", type); }
+    void setViewLevel(int level) { record("setViewLevel", level); }
+    void setVisible(bool visible) { record("setVisible", visible); }
+};
 // The VIP details (town screen 44, battle 21): the tips calls of its cells are recorded.
 class VIPInfoMediator : public RecordingLayerMediator {
 public:

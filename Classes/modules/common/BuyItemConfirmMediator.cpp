@@ -1,0 +1,143 @@
+#include "modules/common/BuyItemConfirmMediator.h"
+
+#include <cstdio>
+
+#include "PropBuyRequest.pb.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/SceneScreens.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kPropBuy = 196;
+constexpr int kTooFewDiamonds = 19;
+constexpr int kBattleNotice = 183;
+constexpr unsigned int kTownDialog = 42;
+constexpr unsigned int kBattleDialog = 10;
+
+std::string counted(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
+}
+
+}  // namespace
+
+BuyItemConfirmMediator* BuyItemConfirmMediator::open(cocos2d::Node* parent, int itemId, int price, int count,
+                                                     const char* text) {
+    auto* popup = dynamic_cast<BuyItemConfirmMediator*>(getSceneMediator(kTownScreen, kBattleScreen, true));
+    if (!popup) return nullptr;
+    if (!popup->getTarget()) popup->registerTarget(parent);
+    popup->initItem(itemId, price, count, text ? text : "");
+    popup->setVisible(true);
+    return popup;
+}
+
+void BuyItemConfirmMediator::close() { releaseSceneMediator(kTownScreen, kBattleScreen); }
+
+BuyItemConfirmMediator::~BuyItemConfirmMediator() {
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void BuyItemConfirmMediator::initContorler() { m_controller = new BuyItemConfirmController(); }
+
+void BuyItemConfirmMediator::inited() {
+    if (m_view) m_view->purge();
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/PromptInterface/GUILayer6.ccbi", "GUILayer", parent,
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent) m_view->release();  // the parent holds it
+    centreView(m_view, parent);
+    m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("iconStuff"));
+    m_countLabel = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtCount"));
+    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
+    m_diamonds = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtDiamonds"));
+}
+
+bool BuyItemConfirmMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void BuyItemConfirmMediator::initItem(int itemId, int price, int count, std::string text) {
+    m_itemId = itemId;
+    m_price = price;
+    m_count = count;
+    if (m_icon) {
+        if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(itemId)))
+            m_icon->setSpriteFrame(frame);
+    }
+    if (m_countLabel) m_countLabel->setString(counted("%d", count));
+    if (m_diamonds) m_diamonds->setString(counted("x%d", price));
+    if (m_desc) m_desc->setString(text);
+}
+
+void BuyItemConfirmMediator::setVisible(bool visible) {
+    if (!m_view) return;
+    m_view->setTouchEnabled(visible);
+    if (visible)
+        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+    else
+        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
+}
+
+void BuyItemConfirmModle::onPropBuyCall(int itemId, int count) {
+    PropBuyRequest request;
+    request.set_id(static_cast<uint32_t>(itemId));
+    request.set_count(static_cast<uint32_t>(count));
+    ServerTool::getInstance()->send(kPropBuy, request);
+}
+
+void BuyItemConfirmController::initModle() { m_modle = new BuyItemConfirmModle(); }
+
+void BuyItemConfirmController::inited() {
+    GUILayer* view = static_cast<BuyItemConfirmMediator*>(m_mediator)->getView();
+    if (!view) return;
+    view->setTouchMode(1);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener("onCancelClick", m_cancel);
+    view->getDispatcher()->addEventListener("onCertainClick", m_certain);
+}
+
+void BuyItemConfirmController::onCancelClick(TEvent*) { BuyItemConfirmMediator::close(); }
+
+void BuyItemConfirmController::onCertainClick(TEvent*) {
+    auto* popup = static_cast<BuyItemConfirmMediator*>(m_mediator);
+    const int64_t diamonds = GameServerData::getInstance()->getPlayerMyself()->getDiamond();
+    if (diamonds < popup->getPrice())
+        showWarningDialog(kTooFewDiamonds);
+    else
+        static_cast<BuyItemConfirmModle*>(m_modle)->onPropBuyCall(popup->getItemId(), popup->getCount());
+    BuyItemConfirmMediator::close();  // `this` goes with the popup
+}
+
+void BuyItemConfirmController::showWarningDialog(int textId) {
+    const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
+    if (!row) return;
+    auto* popup = static_cast<BuyItemConfirmMediator*>(m_mediator);
+    auto* target = static_cast<cocos2d::Node*>(popup->getTarget());
+    if (CMediator* dialog = getSceneMediator(kTownDialog, kBattleDialog, true)) {
+        if (!dialog->getTarget()) dialog->registerTarget(target);
+    }
+    if (textId != kTooFewDiamonds) return;
+    if (!GameServerData::getInstance()->inTown) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kBattleNotice);
+        return;
+    }
+    DiamondRechargeMediator::showShortage(row->text, target, target);
+    popup->setVisible(false);
+}
+
+}  // namespace fightNS
