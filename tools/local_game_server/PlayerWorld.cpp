@@ -21,9 +21,9 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
 
 using Builder = std::function<std::string(const PlayerWorld&, const std::string& request, uint64_t playerId)>;
 
-std::string questList(const PlayerWorld& w, const std::string&, uint64_t) {
+std::string questListWith(const PlayerWorld& w, uint32_t result) {
     QuestListAnswer a;
-    a.set_result(0);
+    a.set_result(result);
     for (const PlayerWorld::Quest& q : w.quests) {
         QuestData* d = a.add_questentry();
         d->set_id(q.id);
@@ -35,6 +35,14 @@ std::string questList(const PlayerWorld& w, const std::string&, uint64_t) {
     elite->set_state(0);
     elite->set_progress(0);
     return bytesOf(a);
+}
+
+std::string questList(const PlayerWorld& w, const std::string&, uint64_t) { return questListWith(w, 0); }
+std::string questAccepted(const PlayerWorld& w, const std::string&, uint64_t) {
+    return questListWith(w, w.questAcceptResult);
+}
+std::string questFinished(const PlayerWorld& w, const std::string&, uint64_t) {
+    return questListWith(w, w.questFinishResult);
 }
 
 std::string attributes(const PlayerWorld& w, const std::string& request, uint64_t playerId) {
@@ -98,6 +106,8 @@ struct Route {
 const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
         {90, 91, questList},
+        {92, 93, questAccepted},
+        {94, 95, questFinished},
         {47, 48, attributes},
         {243, 244, tenDrawInfo},
         {190, 191, rechargeFlags},

@@ -31,6 +31,10 @@ struct PlayerWorld {
     uint32_t createTime = 1700000000;
     std::vector<uint32_t> guideSteps;
     std::vector<Quest> quests = {{1001, 1, 0}};
+    // The result of the quest accept (92 -> 93) and hand-in (94 -> 95) answers; both carry the
+    // quest list as it is.
+    uint32_t questAcceptResult = 0;
+    uint32_t questFinishResult = 0;
     uint32_t tenDrawFirst = 1;
     uint32_t luckyId = 0;
     std::vector<uint32_t> rechargeIds;  // 191's idlist
