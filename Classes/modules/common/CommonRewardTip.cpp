@@ -19,6 +19,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -289,7 +290,7 @@ void CommonRewardTipMediator::setitemName(int id, int cell) {
 
 void CommonRewardTipMediator::creatTip(int cell, cocos2d::Vec2 point) {
     if (cell < 0 || cell >= kCells) return;
-    (void)point;
+    showItemTips(m_itemIds[cell], point, m_tipsParent, kTipsFirstFour);
 }
 
 void CommonRewardTipMediator::setVisible(bool visible) {

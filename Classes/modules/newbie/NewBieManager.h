@@ -27,6 +27,13 @@ public:
     // 1 when the guide is recorded as finished, else 0.
     int isGuideFinished(int guideId) const;
     bool isMainQuestAcceped(int questId) const;
+    // The guide hooks of the quest dialog: when it shows, and when it or its conversation goes
+    // (the level-up checks). Here they only count their calls; the checks come with the guide.
+    void OnShowNpcDialog() { ++m_npcDialogShows; }
+    void OnLevelUp() { ++m_levelUpChecks; }
+
+    int m_npcDialogShows = 0;
+    int m_levelUpChecks = 0;
 
     MapBehaviorManager* m_mapAI = nullptr;
 };

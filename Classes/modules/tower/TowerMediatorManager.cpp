@@ -1,6 +1,7 @@
 #include "modules/common/BuyItemConfirmMediator.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
+#include "modules/common/DialogMVC.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
@@ -10,6 +11,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/QuestScreens.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -45,6 +47,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 12: return new RaidMediator();
         case 15: return new TipsEquipMediator();
         case 16: return new EmailSysUIMediator();
+        case 17: return new DialogMediator();
         case 18: return new EquipStrengthenUIMediator();
         case 22: return new SkillMediator();
         case 24: return new LifeGridUIMediator();
@@ -58,11 +61,13 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 63: return new Guide8Mediator();
         case 74: return new TipNullLayerMediator();
         case 75: return new CommonRewardTipMediator();
+        case 91: return new MercenaryTipsMediator();
         case 94: return new DiamondRechargeMediator();
         case 129: return new FriendMediator();
         case 130: return new ApplyFriendListMediator();
         case 133: return new LevelRwardMediator();
         case 134: return new CommonHelpMediator();
+        case 136: return new AcceptTaskMediator();
         case 137: return new LevelupUIMediator();
         case 146: return new BuyItemConfirmMediator();
         case 153: return new FirstTopUpMediator();
