@@ -32,6 +32,8 @@
 #include "modules/common/DialogMVC.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/TaskFinishAnimation.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -176,6 +178,8 @@ protected:
     }
     bool jobShown(const char* job) const { return talk(job)->isVisible(); }
 
+    TableRows<tagFormulaConstantSet> formula_{fightNS::GameConfigData::getInstance()->m_FormulaConstant,
+                                              {tableRow<tagFormulaConstantSet>(1)}};
     std::unique_ptr<TableRows<tagQuestSet>> quests_;
     std::unique_ptr<TableRows<tagNPCSet>> npcs_;
     std::unique_ptr<TableRows<tagCommonRewardSet>> rewards_;
@@ -309,6 +313,20 @@ TEST_F(QuestDialog, AHenchmanRewardTapOpensTheHenchmanTips) {
     ASSERT_EQ(posts_.of(1230).size(), 1u);
     EXPECT_EQ(posts_.of(1230)[0].value, 101001);
     EXPECT_EQ(tips->m_shownId, 101001);
+}
+
+TEST_F(QuestDialog, AnItemRewardTapOpensItsTipsOverTheTipsNode) {
+    show(3004, 1);
+    cocos2d::Node* icon = dialog_->cellNode("reward%d", 1);
+    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    tap(at.x - 20, at.y + 20);
+    auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(town()->getMediator(74, false));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getTips(), nullptr);
+    bool under = false;
+    for (cocos2d::Node* n = layer->getTips()->uiNode; n; n = n->getParent()) under = under || n == box("tipsNode");
+    EXPECT_TRUE(under);
+    EXPECT_EQ(box("tipsNode")->getLocalZOrder(), 102);  // the icon's 100 plus 2
 }
 
 TEST_F(QuestDialog, ATouchFromOneRewardToAnotherOpensNothing) {

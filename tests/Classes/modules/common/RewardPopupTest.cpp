@@ -17,6 +17,8 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "support/ScreenFixture.h"
@@ -119,6 +121,9 @@ protected:
     }
     const char* running() const { return popup_->getListContent()->getAnimationManager()->getRunningSequenceName(); }
 
+    // The equipment tips weigh the piece's capacity by formula row 1.
+    TableRows<tagFormulaConstantSet> formula_{fightNS::GameConfigData::getInstance()->m_FormulaConstant,
+                                              {tableRow<tagFormulaConstantSet>(1)}};
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<TableRows<tagItemAttrSet>> items_;
     std::unique_ptr<TableRows<tagEquipAttrSet>> equips_;
@@ -259,16 +264,67 @@ TEST_F(RewardPopup, AFateStoneWithoutItsLevelOneRecordKeepsAnEmptyCell) {
     EXPECT_EQ(popup_->getSlot(1)->m_mediator->m_index, 1);
 }
 
-TEST_F(RewardPopup, ATapFiresOnlyTheCellItBeganAndEndedOn) {
+// The tips layer (town 74) holds the panel a tap opened; null when none opened.
+fightNS::TipsNode* openTips() {
+    auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(74, false));
+    return layer ? layer->getTips() : nullptr;
+}
+
+bool below(cocos2d::Node* node, cocos2d::Node* ancestor) {
+    for (cocos2d::Node* n = node; n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+TEST_F(RewardPopup, ATapOnAFilledCellOpensItsTipsOverThePopup) {
+    popup_->loadId({10001, 70010}, {1, 1}, 0, 0);
+    frames(30, 0.02f);
+    const cocos2d::Vec2 first = inCell(0, 32, 32);
+    tap(first.x, first.y);
+    fightNS::TipsNode* panel = openTips();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(below(panel->uiNode, popup_->getTipsParent()));
+}
+
+TEST_F(RewardPopup, ATouchFromOneCellToAnotherOpensNothing) {
     popup_->loadId({10001, 70010}, {1, 1}, 0, 0);
     frames(30, 0.02f);
     const cocos2d::Vec2 first = inCell(0, 32, 32), second = inCell(1, 32, 32);
-    tap(first.x, first.y);
-    EXPECT_EQ(popup_->getSlot(0)->m_mediator->m_downCount, 1);
     began(first.x, first.y);
     ended(second.x, second.y);
-    EXPECT_EQ(popup_->getSlot(0)->m_mediator->m_downCount, 1);
-    EXPECT_EQ(popup_->getSlot(1)->m_mediator->m_downCount, 0);
+    EXPECT_EQ(openTips(), nullptr);
+}
+
+struct NoTipsCase {
+    const char* name;
+    int id;
+};
+class RewardNoTips : public RewardPopup, public ::testing::WithParamInterface<NoTipsCase> {};
+
+TEST_P(RewardNoTips, CellsOutsideTheTipRangesOrWithoutTheirStoneOpenNothing) {
+    popup_->loadId({GetParam().id}, {1}, 0, 0);
+    frames(30, 0.02f);
+    const cocos2d::Vec2 at = inCell(0, 32, 32);
+    tap(at.x, at.y);
+    EXPECT_EQ(openTips(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, RewardNoTips,
+                         ::testing::Values(NoTipsCase{"stoneWithoutLevelOne", 8102}, NoTipsCase{"henchman", 101001},
+                                           NoTipsCase{"petItem", 105002}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardPopup, TheBattlePopupShowsNoTips) {
+    fightNS::GameServerData::getInstance()->inTown = false;
+    popup_->getView()->setVisible(false);
+    popup_->getView()->setTouchEnabled(false);
+    CommonRewardTipMediator* battle = open(fightNS::BattleMediatorManager::getInstance(), 45);
+    ASSERT_NE(battle, nullptr);
+    battle->loadId({10001}, {1}, 0, 0);
+    frames(30, 0.02f);
+    const cocos2d::Vec2 at = battle->getSlot(0)->m_mediator->m_baseNode->convertToWorldSpace(cocos2d::Vec2(32, 32));
+    tap(at.x, at.y);
+    EXPECT_EQ(openTips(), nullptr);
 }
 
 TEST_F(RewardPopup, SureLetsTheOpenStageSelectionPickGiftsAndClosesWithTheSound) {
