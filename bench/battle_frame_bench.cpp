@@ -1,0 +1,168 @@
+// One frame of the sample team battle: the team stage's map built from the sample data, the
+// hero (hero1, camp 1) and the stage's monster (row 2001, camp 2, created as the server's
+// notice creates it, with its "fight" AI running), both with HP too large to die, the hero
+// attacking in a loop so hits, reactions and hit effects keep coming. Each iteration is one
+// Director::mainLoop frame (battle clock, entity tick, AI and effect callbacks; the game's clock
+// 17 ms on per frame) with drawing on
+// (finished with glFinish, on the offscreen GLES2 context) beside the same frame with drawing
+// off, the plain baseline. The drawing cost is the difference of the two. Counter
+// "hp_lost_per_frame": the monster's HP lost per measured frame, above 0 while the fight goes on.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BattleLoaderTasks.h"
+#include "BrainGroup.h"
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "GameFrameManager.h"
+#include "IBattleInterface.h"
+#include "IMapInterFace.h"
+#include "MapHolder.h"
+#include "MapManager.h"
+#include "RootInner.h"
+#include "SampleBattleData.h"
+#include "SampleData.h"
+#include "SyncCreateEntity.h"
+#include "comm/WallClock.h"
+#include "core/GameGlobal.h"
+#include "game/GameServerData.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLContext.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "inc/GameConfigData.h"
+
+namespace {
+
+// The game's clock, 17 ms on each frame, so both kinds of frame run the same logic steps
+// whatever their own wall time.
+uint64_t g_nowMs = 1700000000000ull;
+void benchClock(timeval& tv) {
+    tv.tv_sec = static_cast<time_t>(g_nowMs / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((g_nowMs % 1000) * 1000);
+}
+
+// The whole sample data set written once into a folder of this run, the only search path,
+// with the tables loaded and the battle services created.
+bool prepareOnce() {
+    static bool ready = false;
+    static bool tried = false;
+    if (tried) return ready;
+    tried = true;
+    char dir[] = "/tmp/battle_frame_bench_XXXXXX";
+    if (mkdtemp(dir) == nullptr) return false;
+    std::string error;
+    if (!sample_data::writeSampleData(dir, error)) {
+        std::fprintf(stdout, "sample data: %s\n", error.c_str());
+        return false;
+    }
+    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
+    // Log lines are not what is measured.
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) return false;
+    fightNS::setClockSource(&benchClock);
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->setOpenGLView(cocos2d::GLView::createWithRect("bench", cocos2d::Rect(0, 0, 960, 640)));
+    director->runWithScene(cocos2d::Scene::create());
+    director->mainLoop(1.0f / 60);  // the scene becomes the running one
+    fightNS::GameConfigData::getInstance()->loadData();
+    fightNS::st_GameGlobal::init();
+    ready = fightNS::IMapInterFace::mapManager != nullptr && fightNS::IBattleInterface::entityManager != nullptr &&
+            fightNS::IBattleInterface::brainGroup != nullptr && fightNS::IMapInterFace::gameFrameManager != nullptr;
+    return ready;
+}
+
+class Battle {
+public:
+    Battle() {
+        fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
+        std::string folder = sample_data::kTeamFolder;
+        map->loadMap(folder);
+        map->initMap();
+        cocos2d::Director::getInstance()->getRunningScene()->addChild(map->getBattleHolder());
+        fightNS::GameServerData::getInstance()->inTown = false;  // fighters with all their acts
+        // The roles and the hit effect as the battle's loading steps build them, part by part.
+        for (const char* role : {"role/hero1.mobile", "role/monster1.mobile"}) {
+            fightNS::RoleLoaderTask task(role);
+            for (int i = 0; i < 100; ++i) task.excuse();
+        }
+        for (const char* effect : {"role/hitEffect1.anm", "role/BossDieEffect.anm"}) {
+            fightNS::EffectLoaderTask task(effect);
+            task.excuse();
+        }
+        fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+        hero_ = manager->CreateMonster(0, "role/hero1.mobile", 1, 0, false, nullptr);
+        if (hero_ == nullptr) std::abort();
+        if (hero_->m_layer != nullptr && hero_->getHolder()->getParent() == nullptr) hero_->m_layer->addChild(hero_->getHolder());
+        hero_->m_judge->m_hp = hero_->m_judge->m_maxHp = 1e6f;
+        hero_->m_judge->m_attack = 100;
+        hero_->m_judge->setSeed(5);
+        hero_->setPixPosXZ(400, 300);
+        fightNS::SyncCreateEntity record;
+        record.entityid = 500011;
+        record.monsterid = sample_data::kTeamMonsterRow;
+        record.posx = 430;
+        record.posy = 300;
+        record.camptype = 2;
+        record.seed = 17;
+        record.hpdegree = record.attackdegree = record.defencedegree = 1.0f;
+        record.level = -1;
+        monster_ = fightNS::IBattleInterface::brainGroup->createMonsterEntity(record);
+        if (monster_ == nullptr) std::abort();
+        monster_->m_judge->m_hp = monster_->m_judge->m_maxHp = 1e6f;
+        monster_->initAI();
+        monster_->startAI();
+        fightNS::IMapInterFace::gameFrameManager->start();
+        for (int i = 0; i < 60; ++i) frame(false);  // the fight under way
+    }
+    ~Battle() {
+        fightNS::IBattleInterface::entityManager->clear();
+        fightNS::IMapInterFace::mapManager->getBattleHolder()->removeFromParent();
+        fightNS::IMapInterFace::mapManager->clear();
+    }
+    void frame(bool drawing) {
+        if (hero_->getActName() == "stand") hero_->perfrom("attack", false);
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        director->setDrawingEnabled(drawing);
+        g_nowMs += 17;
+        director->mainLoop(1.0f / 60);
+        if (drawing) glFinish();
+    }
+
+    float monsterHp() const { return monster_->m_judge->m_hp; }
+
+private:
+    fightNS::Entity* hero_ = nullptr;
+    fightNS::Entity* monster_ = nullptr;
+};
+
+void battleFrame(benchmark::State& state, bool drawing) {
+    if (!cocos2d::GLContext::getInstance()->isAvailable()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    if (!prepareOnce()) {
+        state.SkipWithError("the sample battle could not be set up");
+        return;
+    }
+    Battle battle;
+    const float before = battle.monsterHp();
+    for (auto _ : state) battle.frame(drawing);
+    // The fight goes on while measured: the monster's HP lost per frame.
+    state.counters["hp_lost_per_frame"] =
+        benchmark::Counter((before - battle.monsterHp()) / static_cast<float>(state.iterations()));
+}
+
+void BM_SampleBattleFrameDrawing(benchmark::State& state) { battleFrame(state, true); }
+void BM_SampleBattleFrameNoDrawing(benchmark::State& state) { battleFrame(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_SampleBattleFrameDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleBattleFrameNoDrawing)->Unit(benchmark::kMicrosecond);
