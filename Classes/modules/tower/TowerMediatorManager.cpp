@@ -2,6 +2,8 @@
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/DialogMVC.h"
+#include "modules/common/PreviewTipMediator.h"
+#include "modules/common/ReWardTipMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
@@ -62,6 +64,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 74: return new TipNullLayerMediator();
         case 75: return new CommonRewardTipMediator();
         case 91: return new MercenaryTipsMediator();
+        case 93: return new ReWardTipMediator();
         case 94: return new DiamondRechargeMediator();
         case 129: return new FriendMediator();
         case 130: return new ApplyFriendListMediator();
@@ -76,6 +79,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 166: return new WingEvolutionUiMediator();
         case 173: return new GemUiMediator();
         case 174: return new ActivateGemUIMediator();
+        case 205: return new PreviewTipMediator();
         case 209: return new GangSelectBossChapteMainUIMediator();
         case 212: return new GangStorageDistributeUIMediator();
         default: return nullptr;

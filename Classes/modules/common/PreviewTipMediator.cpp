@@ -1,0 +1,83 @@
+#include "modules/common/PreviewTipMediator.h"
+
+#include <cstdio>
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/ScrollView.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kScreen = 205;
+
+}  // namespace
+
+PreviewTipController::~PreviewTipController() {
+    auto* tip = static_cast<PreviewTipMediator*>(m_mediator);
+    if (tip && tip->getView() && tip->getView()->getDispatcher())
+        tip->getView()->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
+}
+
+void PreviewTipController::initModle() { m_modle = new PreviewTipModel(); }
+
+void PreviewTipController::inited() {
+    GUILayer* view = static_cast<PreviewTipMediator*>(m_mediator)->getView();
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
+}
+
+void PreviewTipController::onTouchDown(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::extension::ScrollView* list = static_cast<PreviewTipMediator*>(m_mediator)->getList();
+    if (!data || !data->touch || !list || !list->getParent()) return;
+    const cocos2d::Vec2 p = list->getParent()->convertToNodeSpace(data->touch->getLocation());
+    if (!list->getBoundingBox().containsPoint(p)) close();
+}
+
+void PreviewTipController::close() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
+
+PreviewTipMediator::~PreviewTipMediator() {
+    if (m_content) m_content->removeFromParentAndCleanup(true);
+    if (m_view) m_view->purge();
+}
+
+void PreviewTipMediator::initContorler() { m_controller = new PreviewTipController(); }
+
+bool PreviewTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void PreviewTipMediator::inited() {
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/Hero/HeroTips4.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent) m_view->release();  // the target holds it
+    m_list = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("equi_sv"));
+    if (!m_list) return;
+    // Touches that begin in the list reach the tip's own test through it.
+    m_list->setSwallowsTouches(false);
+    m_content = m_list->getContainer();
+    char name[32];
+    auto hidden = [&](cocos2d::Node*& slot) {
+        slot = m_view->getRegisterNodeByName(name);
+        if (slot) slot->setVisible(false);
+    };
+    for (int i = 1; i <= kRows; ++i) {
+        std::snprintf(name, sizeof(name), "icon%d", i);
+        hidden(m_icons[i - 1]);
+        std::snprintf(name, sizeof(name), "frame%d", i);
+        hidden(m_frames[i - 1]);
+        std::snprintf(name, sizeof(name), "label%d%s", i, "_1");
+        hidden(m_labels1[i - 1]);
+        std::snprintf(name, sizeof(name), "label%d%s", i, "_2");
+        hidden(m_labels2[i - 1]);
+    }
+}
+
+}  // namespace fightNS

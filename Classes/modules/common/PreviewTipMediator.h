@@ -1,0 +1,61 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+
+class GUILayer;
+class TEvent;
+namespace cocos2d {
+class Node;
+namespace extension {
+class ScrollView;
+}
+}  // namespace cocos2d
+
+namespace fightNS {
+
+class PreviewTipModel : public CModle {};
+
+// Releases town 205 on a touch that begins outside the list.
+class PreviewTipController : public CControler {
+public:
+    ~PreviewTipController() override;
+    void initModle() override;
+    void inited() override;
+    void onTouchDown(TEvent* event);
+    static void close();
+
+private:
+    TEventHandle<PreviewTipController> m_began{this, &PreviewTipController::onTouchDown};
+};
+
+// Town screen 205, the preview tip: a list of seven rows (icon, frame, two labels), all hidden
+// when built; nothing opens or fills it.
+class PreviewTipMediator : public CMediator {
+public:
+    static constexpr int kRows = 7;
+
+    ~PreviewTipMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::extension::ScrollView* getList() const { return m_list; }
+    cocos2d::Node* getIcon(int row) const { return m_icons[row]; }
+    cocos2d::Node* getFrame(int row) const { return m_frames[row]; }
+    cocos2d::Node* getFirstLabel(int row) const { return m_labels1[row]; }
+    cocos2d::Node* getSecondLabel(int row) const { return m_labels2[row]; }
+
+private:
+    GUILayer* m_view = nullptr;
+    cocos2d::Node* m_content = nullptr;
+    cocos2d::extension::ScrollView* m_list = nullptr;
+    cocos2d::Node* m_icons[kRows] = {};
+    cocos2d::Node* m_frames[kRows] = {};
+    cocos2d::Node* m_labels1[kRows] = {};
+    cocos2d::Node* m_labels2[kRows] = {};
+};
+
+}  // namespace fightNS

@@ -1,0 +1,93 @@
+#include "modules/common/ReWardTipMediator.h"
+
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/Slot.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kScreen = 93;
+constexpr float kPanelWidth = 530;
+constexpr float kPanelHeight = 380;
+
+}  // namespace
+
+ReWardTipController::~ReWardTipController() {
+    auto* tip = static_cast<ReWardTipMediator*>(m_mediator);
+    if (tip && tip->getView() && tip->getView()->getDispatcher())
+        tip->getView()->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
+}
+
+void ReWardTipController::initModle() { m_modle = new ReWardTipModel(); }
+
+void ReWardTipController::inited() {
+    GUILayer* view = static_cast<ReWardTipMediator*>(m_mediator)->getView();
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+}
+
+void ReWardTipController::onTouchEnd(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    if (!data || !data->touch) return;
+    if (!static_cast<ReWardTipMediator*>(m_mediator)->isInRect(data->touch->getLocation()))
+        TowerMediatorManager::getInstance()->releaseMediator(kScreen);
+}
+
+ReWardTipMediator::~ReWardTipMediator() {
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~ReWardTipMediator", 14);
+    if (m_slot) m_slot->release();
+    if (m_view) m_view->purge();
+}
+
+void ReWardTipMediator::initContorler() { m_controller = new ReWardTipController(); }
+
+bool ReWardTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void ReWardTipMediator::inited() {
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/PromptInterface/GUILayer16.ccbi", "GUILayer", parent,
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_label1 = m_view->getRegisterNodeByName("label1");
+    m_desc = m_view->getRegisterNodeByName("decs");
+    m_coinNum = m_view->getRegisterNodeByName("coin_num");
+    m_label5 = m_view->getRegisterNodeByName("label5");
+    m_levelNum = m_view->getRegisterNodeByName("levelNum");
+    m_label9 = m_view->getRegisterNodeByName("label9");
+    m_slotBg = m_view->getRegisterNodeByName("slotBg");
+    m_bg = m_view->getRegisterNodeByName("bg");
+    cocos2d::Node* scene = m_view;
+    while (scene && scene->getParent()) scene = scene->getParent();
+    const cocos2d::Size area = scene ? scene->getContentSize() : cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Size bg = m_bg ? m_bg->getContentSize() : cocos2d::Size::ZERO;
+    m_view->setPosition(cocos2d::Vec2((area.width - kPanelWidth) / 2 + bg.width / 2,
+                                      (area.height - kPanelHeight) / 2 + bg.height / 2));
+    m_slot = new Slot();
+    if (m_slotBg) m_slotBg->addChild(m_slot);
+    m_goldSp2 = m_view->getRegisterNodeByName("goldSp2");
+    m_diamondSp2 = m_view->getRegisterNodeByName("diamondSp2");
+    m_goldSp = m_view->getRegisterNodeByName("goldsp");
+    m_diamond = m_view->getRegisterNodeByName("diamond");
+    if (parent) m_view->release();  // the target holds it
+}
+
+bool ReWardTipMediator::isInRect(cocos2d::Vec2 point) {
+    if (!m_bg) return false;
+    const cocos2d::Size& size = m_bg->getContentSize();
+    const cocos2d::Vec2 at = m_bg->getParent() ? m_bg->getParent()->convertToWorldSpace(m_bg->getPosition())
+                                               : m_bg->getPosition();
+    const cocos2d::Vec2& anchor = m_bg->getAnchorPoint();
+    return cocos2d::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height)
+        .containsPoint(point);
+}
+
+}  // namespace fightNS
