@@ -254,3 +254,40 @@ TEST_F(IconRanges, APetItemsFramesAreCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twelve frames "stone_red_00" to "stone_red_11", 0.06 s each, looping.
+TEST_F(SlotIcons, TheTurningStoneShowsItsTwelveFramesAtSixHundredthsOfASecond) {
+    TableRows<tagMinggeSet, ResMultiMapTempete> turning(t.m_MinggeSet, {stone(8300, 1, "stone_red")});
+    cell().creatMingGeIcomAnim(2, 8300, 1);
+    EXPECT_EQ(cell().m_index, 2);
+    EXPECT_EQ(icon()->getParent(), slot_);
+    EXPECT_EQ(icon()->getLocalZOrder(), 20);
+    ASSERT_EQ(icon()->getChildrenCount(), 1u);
+    auto* spin = dynamic_cast<cocos2d::Sprite*>(icon()->getChildren().front());
+    ASSERT_NE(spin, nullptr);
+    EXPECT_FLOAT_EQ(spin->getScale(), 0.9f);
+    EXPECT_FLOAT_EQ(spin->getPositionX(), 32);  // half the 64-wide cell
+    EXPECT_FLOAT_EQ(spin->getPositionY(), 32);
+    struct Step {
+        int frames;  // of 0.03 s, from the start
+        const char* shown;
+    };
+    const Step steps[] = {{1, "stone_red_00.png"}, {3, "stone_red_01.png"}, {13, "stone_red_06.png"},
+                          {23, "stone_red_11.png"}, {25, "stone_red_00.png"}};
+    int done = 0;
+    for (const Step& s : steps) {
+        frames(s.frames - done, 0.03f);
+        done = s.frames;
+        EXPECT_TRUE(showing(spin, named(s.shown))) << s.shown << " after " << s.frames;
+    }
+    // A filled cell takes no second stone, silently.
+    KitLog log;
+    cell().creatMingGeIcomAnim(5, 8300, 1);
+    EXPECT_EQ(cell().m_index, 2);
+    EXPECT_EQ(icon()->getChildrenCount(), 1u);
+    EXPECT_TRUE(log.under("cocos2d-x debug info").empty());
+}
+
+}  // namespace
