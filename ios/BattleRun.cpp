@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "DamageNode.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -74,6 +75,20 @@ void BattleRun::onMonsterDead(TEvent* event) {
     }
 }
 
+int BattleRun::marksRising() {
+    return fightNS::static_nomalDamage.getUsedCount() + fightNS::static_criticalDamage.getUsedCount() +
+           fightNS::static_missNode.getUsedCount();
+}
+
+void BattleRun::picture() {
+    m_pictured = cocos2d::FrameCapture::saveFrameToFile(m_picture);
+    if (m_pictured)
+        std::printf("game_client: picture of the battle: %s (%d damage marks rising)\n", m_picture.c_str(),
+                    marksRising());
+    else
+        std::fprintf(stderr, "game_client: no picture could be written to %s\n", m_picture.c_str());
+}
+
 void BattleRun::eachFrame() {
     if (!m_started || finished()) return;
     if (++m_frames > m_limitFrames) {
@@ -92,6 +107,7 @@ void BattleRun::eachFrame() {
                     own->getPixPosX(), own->getPixPosZ(), monster->getPixPosX(), monster->getPixPosZ());
     }
     if (monster == nullptr) {
+        if (!m_pictured) picture();  // no number was caught rising: the last frame of the fight
         releaseHeroControls();
         if (m_dead) {
             m_won = true;
@@ -104,12 +120,7 @@ void BattleRun::eachFrame() {
         }
         return;
     }
-    if (!m_pictured && heroInReach(own, monster)) {
-        m_pictured = cocos2d::FrameCapture::saveFrameToFile(m_picture);
-        if (m_pictured)
-            std::printf("game_client: picture of the battle: %s\n", m_picture.c_str());
-        else
-            std::fprintf(stderr, "game_client: no picture could be written to %s\n", m_picture.c_str());
-    }
+    // The picture waits for a damage number rising over a struck fighter.
+    if (!m_pictured && heroInReach(own, monster) && marksRising() >= kMarksInPicture) picture();
     steerHeroTowards(own, monster, m_fightFrames++);
 }

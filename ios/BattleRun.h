@@ -9,7 +9,8 @@ class TEvent;
 // enters the battle scene on the 77 naming it (own scene id, then scene 1003), and once the
 // server's monster and the host notice are there plays the hero with the fixed input script
 // until the monster has died and is freed. The picture of the battle goes to `picture` in the
-// frame the hero first has the monster in reach (map, hero and monster on screen). Fails when
+// first frame the hero has the monster in reach while damage numbers rise over them (map, hero,
+// monster and the numbers on screen), else in the fight's last frame. Fails when
 // the monster is not beaten within `limitFrames` frames of the request.
 class BattleRun {
 public:
@@ -29,6 +30,9 @@ public:
     bool succeeded() const { return m_won && m_pictured; }
 
 private:
+    static constexpr int kMarksInPicture = 2;
+    static int marksRising();
+    void picture();
     void onRaidStart(TEvent* event);
     void onMonsterDead(TEvent* event);
 
