@@ -386,6 +386,8 @@ void BattleManager::exitBattle() {
     MapManager* map = IMapInterFace::mapManager;
     if (map != nullptr && map->getBattleHolder() != nullptr) map->getBattleHolder()->removeFromParent();
     clear();
+    // The entities are gone with clear(): a boss kept past it would be read after its end.
+    m_boss = nullptr;
     if (IMapInterFace::gameFrameManager != nullptr) IMapInterFace::gameFrameManager->pause();
     BattleMediatorManager::getInstance()->releaseAll();
     DamageManager::freeAllDamage();

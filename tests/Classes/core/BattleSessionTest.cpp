@@ -6,9 +6,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CoreFixture.h"
+#include "BattleBufManager.h"
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "RootInner.h"
+#include "comm/ServerTimeManager.h"
 #include "core/GameGlobal.h"
+#include "framework/comm/FakeClock.h"
 #include "core/GameSceneManage.h"
 #include "engine/Layer.h"
 #include "framework/game/LinkFixture.h"
@@ -198,6 +207,95 @@ TEST_F(BattleSession, TheHostNoticeMakesThisClientHostOnSharedMapsOnly) {
         EXPECT_EQ(me()->getHostType(), c.host);
         EXPECT_EQ(me()->getSpecialMapType(), c.special);
     }
+}
+
+// Records the int payloads of 658 (seconds before the boss can be hit) and 640 (time limit).
+class CountDownRecorder {
+public:
+    CountDownRecorder() {
+        TMessage::getInstance()->listenMsg(fightNS::BattleManager::kBossCountDown, countDown_);
+        TMessage::getInstance()->listenMsg(fightNS::BattleManager::kShowTimeLimit, limit_);
+    }
+    ~CountDownRecorder() {
+        TMessage::getInstance()->removeMsg(fightNS::BattleManager::kBossCountDown, countDown_);
+        TMessage::getInstance()->removeMsg(fightNS::BattleManager::kShowTimeLimit, limit_);
+    }
+    std::vector<int> countDowns, limits;
+
+private:
+    void onCountDown(TEvent* e) { countDowns.push_back(*static_cast<int*>(e->data)); }
+    void onLimit(TEvent* e) { limits.push_back(*static_cast<int*>(e->data)); }
+    TEventHandle<CountDownRecorder> countDown_{this, &CountDownRecorder::onCountDown};
+    TEventHandle<CountDownRecorder> limit_{this, &CountDownRecorder::onLimit};
+};
+
+TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
+    // Boss-raid map 905 (limit 300 s, no limit posted at the start); boss 7002 plays the sample
+    // monster's role.
+    TableRows<tagMapSet> raid{tables()->m_MapSet, {[] {
+                                  tagMapSet r = mapRow(905, 5);
+                                  r.timeLimit = 300;
+                                  return r;
+                              }()}};
+    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
+    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
+                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
+                                      r.avatarId = 503;
+                                      r.hp = 100;
+                                      return r;
+                                  }()}};
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData::getInstance()->bossKind = 0;
+    me()->setSceneId(905);
+    CountDownRecorder heard;
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    EXPECT_TRUE(heard.limits.empty());
+
+    FakeClock clock(1800000000000ull);
+    const uint32_t now = static_cast<uint32_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    BattleWorld w;
+    w.boss = {0, 4294967296ull + 9, 7002, 800, 500, 300, 1600, now - 60};
+    server_.battle().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(612));
+    ASSERT_TRUE(pump([&] { return fightNS::IBattleInterface::entityManager->getEntityById(4294967296ull + 9) != nullptr; }));
+    fightNS::Entity* created = fightNS::IBattleInterface::entityManager->getEntityById(4294967296ull + 9);
+    EXPECT_EQ(created->m_judge->m_hp, 800.0f);
+    EXPECT_EQ(created->m_judge->m_maxHp, 1600.0f);
+    EXPECT_FALSE(created->getHolder()->isVisible());
+    int maxHp = 0, hp = 0;
+    EXPECT_EQ(session()->getBossHp(&maxHp, &hp), 0);
+    EXPECT_EQ(maxHp, 1600);
+    EXPECT_EQ(hp, 800);
+
+    // now = t0 + 60: still counting, with 0 left (the battle clock's own frames while the
+    // notice came already said so).
+    for (int left : heard.countDowns) EXPECT_EQ(left, 0);
+    heard.countDowns.clear();
+    float dt = 1.0f / 60;
+    TMessage::getInstance()->sendMsg(904, &dt);
+    EXPECT_EQ(heard.countDowns, (std::vector<int>{0}));
+    EXPECT_TRUE(heard.limits.empty());
+    EXPECT_FALSE(created->getHolder()->isVisible());
+    // now = t0 + 61: shown, the limit is what is left of the 300 s, and the count-down ends.
+    clock.advance(1000);
+    TMessage::getInstance()->sendMsg(904, &dt);
+    EXPECT_EQ(heard.limits, (std::vector<int>{239}));
+    EXPECT_TRUE(created->getHolder()->isVisible());
+    EXPECT_EQ(created->getBufManager()->getBattleBuf(1), nullptr);
+    clock.advance(1000);
+    TMessage::getInstance()->sendMsg(904, &dt);
+    EXPECT_EQ(heard.countDowns.size(), 1u);
+    EXPECT_EQ(heard.limits.size(), 1u);
+
+    // Leaving the battle frees the boss with the other fighters: it is not read afterwards.
+    session()->exitBattle();
+    maxHp = 77;
+    hp = 88;
+    EXPECT_EQ(session()->getBossHp(&maxHp, &hp), -1);
+    EXPECT_EQ(maxHp, 77);
+    EXPECT_EQ(hp, 88);
 }
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
