@@ -206,9 +206,10 @@ namespace {
 
 // Pixels of the battle picture by what shows them: the team stage's sky (20, 100, 60) and
 // ground (150, 110, 70), and the sample roles, whose every act is one colour (40 + 20a, G,
-// 200 - 20a) with G 60 for the hero and 150 for the monster.
+// 200 - 20a) with G 60 for the hero and 150 for the monster, and the normal damage digits
+// (250, 20 + 20d, 0).
 struct BattlePixels {
-    int map = 0, hero = 0, monster = 0;
+    int map = 0, hero = 0, monster = 0, marks = 0;
 };
 
 BattlePixels countBattlePixels(const cocos2d::Image& image) {
@@ -221,6 +222,7 @@ BattlePixels countBattlePixels(const cocos2d::Image& image) {
         const bool roleColour = r >= 40 && r + b == 240 && (r - 40) % 20 == 0;
         if (roleColour && g == 60) ++n.hero;
         if (roleColour && g == 150) ++n.monster;
+        if (r == 250 && b == 0 && g >= 20 && g <= 200 && g % 20 == 0) ++n.marks;
     }
     return n;
 }
@@ -238,10 +240,12 @@ TEST_F(ClientRun, TheBattleStepBeatsTheServersMonsterAndPicturesTheBattle) {
     cocos2d::Image image;
     ASSERT_TRUE(image.initWithImageFile(picture.string()));
     const BattlePixels n = countBattlePixels(image);
-    // Each role is 32 x 48 pixels; the map covers the rest of the view in part.
+    // Each role is 32 x 48 pixels, partly under the rising numbers (12 x 16 a digit); the map
+    // covers the rest of the view in part.
     EXPECT_GT(n.hero, 500);
     EXPECT_GT(n.monster, 500);
     EXPECT_GT(n.map, 500);
+    if (out.find("(0 damage marks rising)") == std::string::npos) EXPECT_GT(n.marks, 0) << "no damage number";
 }
 
 }  // namespace
