@@ -124,6 +124,18 @@ TEST_F(PromptScreens, CancelReleasesTheScenesPromptOnly) {
     }
 }
 
+// The sample panel is (40, 40, 60), 500 x 300 in the middle of the black window.
+TEST_F(PromptScreens, PromptIsDrawnAsAPanelInTheMiddleOfTheWindow) {
+    if (!drawing()) GTEST_SKIP() << "drawing switched off";
+    ASSERT_NE(DiamondRechargeMediator::showShortage("Not enough diamonds", parent_), nullptr);
+    ASSERT_TRUE(render());
+    savePicture("diamond_shortage_prompt");
+    EXPECT_TRUE(near(pixel(240, 320), 40, 40, 60));
+    EXPECT_TRUE(near(pixel(720, 180), 40, 40, 60));
+    EXPECT_TRUE(near(pixel(220, 320), 0, 0, 0));
+    EXPECT_TRUE(near(pixel(480, 480), 0, 0, 0));
+}
+
 TEST_F(PromptScreens, HiddenPromptTakesNoTouches) {
     DiamondRechargeMediator* prompt = DiamondRechargeMediator::showShortage("Short", parent_);
     ASSERT_NE(prompt, nullptr);

@@ -1,0 +1,215 @@
+// The purchase confirmation (town 146, battle 37) against the local game server on loopback:
+// what it shows, the purchase 196 as the server got it when the diamonds suffice, the recharge
+// prompt or the battle notice when they do not, and that the popup goes in every case.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommonRequest.pb.h"
+#include "LoginRequest.pb.h"
+#include "PropBuyRequest.pb.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "framework/game/LinkFixture.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/BuyItemConfirmMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "AttrIdDefine.h"
+
+namespace {
+
+using fightNS::BuyItemConfirmMediator;
+using fightNS::DiamondRechargeMediator;
+
+constexpr uint16_t kPropBuy = 196;
+constexpr uint16_t kMarker = 65000;  // nothing answers it
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+fightNS::BattleMediatorManager* battle() { return fightNS::BattleMediatorManager::getInstance(); }
+
+tagChinese text(int id, const char* value) {
+    tagChinese r = tableRow<tagChinese>(id);
+    std::strncpy(r.text, value, sizeof(r.text) - 1);
+    return r;
+}
+tagItemAttrSet item(int id, const char* icon) {
+    tagItemAttrSet r = tableRow<tagItemAttrSet>(id);
+    std::strncpy(r.icon, icon, sizeof(r.icon) - 1);
+    return r;
+}
+std::string str(cocos2d::Node* node) {
+    auto* label = dynamic_cast<cocos2d::Label*>(node);
+    return label ? label->getString() : "<none>";
+}
+
+// Logged in, over a running scene with the sample layouts; texts 19 "Too few diamonds" and
+// 183 "Recharge in the city"; item 70010 drawn with the frame "item_potion.png".
+class BuyConfirm : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        const char* build = std::getenv("GAME_BINARY_DIR");
+        ASSERT_NE(build, nullptr);
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(build) + "/sample_data/", true);
+        scene_ = cocos2d::Scene::create();
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        if (director->getRunningScene())
+            director->replaceScene(scene_);
+        else
+            director->runWithScene(scene_);
+        step();
+        auto& t = *fightNS::GameConfigData::getInstance();
+        texts_ = std::make_unique<TableRows<tagChinese>>(
+            t.m_Chinese, std::vector<tagChinese>{text(19, "Too few diamonds"), text(183, "Recharge in the city")});
+        items_ = std::make_unique<TableRows<tagItemAttrSet>>(t.m_ItemAttrSet,
+                                                             std::vector<tagItemAttrSet>{item(70010, "item_potion.png")});
+        fightNS::GameServerData::getInstance()->inTown = true;
+        answers_.listen(2);
+        connect(bus_);
+        LoginRequest login;
+        login.set_channel(1);
+        login.set_openid("open");
+        login.set_key("k");
+        login.set_source("");
+        login.set_raw_openid("raw");
+        login.set_raw_sid("sid");
+        ASSERT_GT(tool_->send(1, login), 0);
+        ASSERT_TRUE(pump([&] { return !answers_.withId(2).empty(); })) << "no login answer";
+        parent_ = cocos2d::Node::create();
+        scene_->addChild(parent_);
+    }
+    void TearDown() override {
+        town()->releaseAll();
+        battle()->releaseAll();
+        fightNS::GameServerData::getInstance()->inTown = true;
+        if (scene_) scene_->removeAllChildren();
+        LinkFixture::TearDown();
+        items_.reset();
+        texts_.reset();
+    }
+    static void setDiamonds(int diamonds) {
+        fightNS::GameServerData::getInstance()->getPlayerMyself()->setAttr(fightNS::ATTR_DIAMOND, diamonds);
+    }
+    BuyItemConfirmMediator* openPopup(int price) {
+        return BuyItemConfirmMediator::open(parent_, 70010, price, 5, "Buy five sweep tickets?");
+    }
+    // Fires the layout's selector as the button's tap does.
+    static void press(BuyItemConfirmMediator* popup, const char* selector) {
+        ASSERT_NE(popup, nullptr);
+        popup->getView()->getDispatcher()->dispatchEventWith(selector);
+    }
+    // A marker request after the step: once the server has it, anything sent before is there too.
+    void flushed() {
+        CommonRequest marker;
+        const size_t markers = server_.receivedWithId(kMarker).size();
+        tool_->send(kMarker, marker);
+        ASSERT_TRUE(server_.waitUntil(
+            [&](const LocalGameServer& s) { return s.receivedWithId(kMarker).size() > markers; }, 5000));
+    }
+    bool noPopup() const { return !town()->getMediator(146, false) && !battle()->getMediator(37, false); }
+
+    cocos2d::Scene* scene_ = nullptr;
+    cocos2d::Node* parent_ = nullptr;
+    BusRecorder bus_;
+    DispatchRecorder answers_;
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+    std::unique_ptr<TableRows<tagItemAttrSet>> items_;
+};
+
+TEST_F(BuyConfirm, ShowsTheItemCountPriceAndText) {
+    BuyItemConfirmMediator* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, town()->getMediator(146, false));
+    GUILayer* view = popup->getView();
+    EXPECT_EQ(view->getParent(), parent_);
+    EXPECT_TRUE(popup->isVisiable());
+    EXPECT_EQ(str(view->getRegisterNodeByName("txtCount")), "5");
+    EXPECT_EQ(str(view->getRegisterNodeByName("txtDiamonds")), "x30");
+    EXPECT_EQ(str(view->getRegisterNodeByName("desc")), "Buy five sweep tickets?");
+    auto* icon = dynamic_cast<cocos2d::Sprite*>(view->getRegisterNodeByName("iconStuff"));
+    cocos2d::SpriteFrame* potion = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("item_potion.png");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(potion, nullptr);
+    EXPECT_EQ(icon->getTexture(), potion->getTexture());
+    EXPECT_EQ(icon->getTextureRect().origin, potion->getRect().origin);
+}
+
+TEST_F(BuyConfirm, DiamondsAtTheOrAbovePriceSendTheIdAndCount) {
+    for (int diamonds : {30, 31}) {
+        SCOPED_TRACE(diamonds);
+        setDiamonds(diamonds);
+        const size_t before = server_.receivedWithId(kPropBuy).size();
+        press(openPopup(30), "onCertainClick");
+        EXPECT_TRUE(noPopup());
+        ASSERT_TRUE(server_.waitUntil(
+            [&](const LocalGameServer& s) { return s.receivedWithId(kPropBuy).size() == before + 1; }, 5000));
+        PropBuyRequest sent;
+        ASSERT_TRUE(sent.ParseFromString(server_.receivedWithId(kPropBuy).back().body));
+        EXPECT_EQ(sent.id(), 70010u);
+        EXPECT_EQ(sent.count(), 5u);
+        EXPECT_EQ(town()->getMediator(94, false), nullptr);
+    }
+}
+
+TEST_F(BuyConfirm, TooFewDiamondsInTheCityOpenTheRechargePromptWithText19) {
+    setDiamonds(29);
+    press(openPopup(30), "onCertainClick");
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), 0u);
+    EXPECT_TRUE(noPopup());
+    auto* prompt = dynamic_cast<DiamondRechargeMediator*>(town()->getMediator(94, false));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisiable());
+    EXPECT_EQ(prompt->getDesc()->getString(), "Too few diamonds");
+    EXPECT_EQ(prompt->getView()->getParent(), parent_);
+    EXPECT_EQ(prompt->getHeld(), parent_);
+}
+
+TEST_F(BuyConfirm, TooFewDiamondsInBattleShowOnlyNotice183) {
+    fightNS::GameServerData::getInstance()->inTown = false;
+    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    setDiamonds(0);
+    BuyItemConfirmMediator* popup = openPopup(30);
+    ASSERT_EQ(popup, battle()->getMediator(37, false));
+    press(popup, "onCertainClick");
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), 0u);
+    EXPECT_TRUE(noPopup());
+    EXPECT_EQ(battle()->getMediator(22, false), nullptr);
+    EXPECT_EQ(town()->getMediator(94, false), nullptr);
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(str(notice->getRegisterNodeByName("desc")), "Recharge in the city");
+}
+
+TEST_F(BuyConfirm, CancelSendsNothingAndReleasesTheScenesPopup) {
+    struct Case {
+        bool inTown;
+    };
+    setDiamonds(100);
+    for (const Case& c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.inTown);
+        fightNS::GameServerData::getInstance()->inTown = c.inTown;
+        press(openPopup(30), "onCancelClick");
+        EXPECT_TRUE(noPopup());
+    }
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), 0u);
+}
+
+}  // namespace
