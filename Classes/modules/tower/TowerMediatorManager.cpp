@@ -5,6 +5,7 @@
 #include "modules/common/PreviewTipMediator.h"
 #include "modules/common/ReWardTipMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/ConfirmDialogMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
@@ -54,6 +55,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 22: return new SkillMediator();
         case 24: return new LifeGridUIMediator();
         case 25: return new GetLifeGridUIMediator();
+        case 27: return new ConfirmDialogMediator();
         case 42:
         case 160: return new CommonTipsWindowMediator();  // the second for connection prompts
         case 43: return new VIPUIMediator();
