@@ -181,6 +181,15 @@ protected:
 
     // The game's clock, 17 ms a frame through the fight.
     std::unique_ptr<FakeClock> clock_;
+    // Creates the raid; the 77 naming it enters the battle.
+    void createRaid() {
+        tool_->listenMsg(77, startHandle_);
+        RaidCreateRequest raid;
+        raid.set_raidid(kStage);
+        raid.set_playerid(0);
+        tool_->send(51, raid);
+    }
+    TEventHandle<WholeFight> startHandle_{this, &WholeFight::onStart};
     int deaths_ = 0;
     bool savedMusic_ = false;
 };
@@ -213,6 +222,29 @@ TEST_F(WholeFight, TheHeroBeatsTheServersMonsterAndTheServerHearsOfIt) {
         if (a.ParsePartialFromString(f.body)) actors.insert(a.entityid());
     }
     EXPECT_EQ(actors, (std::set<uint64_t>{LocalGameServer::kFirstPlayerId, kMonster}));
+}
+
+TEST_F(WholeFight, TheHostNoticeStartsTheAiOfMonstersNumberedBelowTwoToThe32Only) {
+    constexpr uint64_t kServerNumbered = 4294967296ull + 5;
+    BattleWorld w;
+    w.monsters.push_back({kServerNumbered, 2001, 700, 300, 2, 0, 19, 1.0f, 1.0f, 1.0f});
+    server_.battle().setWorld(w);
+    logIn();
+    createRaid();
+    fightNS::EntityManager* entities = nullptr;
+    ASSERT_TRUE(frames([&] {
+        entities = fightNS::IBattleInterface::entityManager;
+        return entities != nullptr && entities->getEntityById(kServerNumbered) != nullptr && me()->getHostType() == 1;
+    }));
+    tool_->removeMsg(77, startHandle_);
+    fightNS::Entity* low = entities->getEntityById(kMonster);
+    fightNS::Entity* high = entities->getEntityById(kServerNumbered);
+    ASSERT_NE(low, nullptr);
+    for (int i = 0; i < 60; ++i) frame();
+    // The hero stands at 200: the monster with its AI walks towards it, the other stays.
+    EXPECT_LT(low->getPixPosX(), 400.0f);
+    EXPECT_EQ(high->getPixPosX(), 700.0f);
+    EXPECT_EQ(high->getActName(), "stand");
 }
 
 TEST_F(WholeFight, TheSameSeedsInputsAndFrameTimesGiveTheSameFight) {
