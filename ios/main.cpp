@@ -50,11 +50,13 @@
 #include "game/ServerTool.h"
 #include "game/TimeTickManager.h"
 #include "inc/GameConfigData.h"
-#include "modules/login/loginUI/ConnectLoadingController.h"
+#include "ReconnectPrompt.h"
 
 namespace {
 
 constexpr const char* kRunAccount = "run-account";
+constexpr int kMsgLinkResult = 906;
+constexpr int kMsgReentered = 308;
 
 // The login flow against a game server, one step per answer, all on the main loop.
 class LoginFlow {
@@ -174,12 +176,12 @@ private:
 class LinkWatch {
 public:
     LinkWatch() {
-        TMessage::getInstance()->listenMsg(fightNS::ConnectLoadingController::kMsgLinkResult, link_);
-        TMessage::getInstance()->listenMsg(fightNS::ConnectLoadingController::kMsgReentered, reentered_);
+        TMessage::getInstance()->listenMsg(kMsgLinkResult, link_);
+        TMessage::getInstance()->listenMsg(kMsgReentered, reentered_);
     }
     ~LinkWatch() {
-        TMessage::getInstance()->removeMsg(fightNS::ConnectLoadingController::kMsgLinkResult, link_);
-        TMessage::getInstance()->removeMsg(fightNS::ConnectLoadingController::kMsgReentered, reentered_);
+        TMessage::getInstance()->removeMsg(kMsgLinkResult, link_);
+        TMessage::getInstance()->removeMsg(kMsgReentered, reentered_);
     }
     bool reloginPending() const { return pending_; }
     // A re-login that has not completed this long after the drop has failed.
@@ -268,7 +270,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<BattleRun> battle;
     if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
     int cityFrames = 0;
-    std::unique_ptr<fightNS::ConnectLoadingController> connecting;
+    std::unique_ptr<ReconnectPrompt> connecting;
     std::unique_ptr<LinkWatch> watch;
     bool started = false;
     bool pictured = false;
@@ -283,7 +285,7 @@ int main(int argc, char** argv) {
         }
         hooks.needsWallTime = true;
         hooks.onFirstScene = [&] {
-            connecting = std::make_unique<fightNS::ConnectLoadingController>();
+            connecting = std::make_unique<ReconnectPrompt>();
             watch = std::make_unique<LinkWatch>();
         };
         hooks.eachFrame = [&] {

@@ -72,6 +72,11 @@ DnsCache::DnsCache(Resolver resolver, int passPauseMs) : m_shared(std::make_shar
 
 DnsCache::~DnsCache() { m_shared->stop = true; }
 
+void DnsCache::setResolver(Resolver resolver) {
+    if (m_started) return;
+    m_shared->resolver = resolver ? std::move(resolver) : Resolver(systemResolve);
+}
+
 void DnsCache::add(const std::string& host, const std::string&) {
     if (m_started) return;
     m_shared->entries[host].store(kDnsPending);
@@ -93,12 +98,23 @@ size_t DnsCache::size() const { return m_shared->entries.size(); }
 bool DnsCache::running() const { return m_shared->running; }
 int DnsCache::passes() const { return m_shared->passes; }
 
+namespace {
+DnsCache*& gameCache() {
+    static DnsCache* cache = nullptr;
+    return cache;
+}
+}  // namespace
+
 DnsCache& dnsCache() {
-    static DnsCache* cache = new DnsCache(pendingResolver() ? pendingResolver() : nullptr);
-    return *cache;
+    if (gameCache() == nullptr) gameCache() = new DnsCache(pendingResolver() ? pendingResolver() : nullptr);
+    return *gameCache();
 }
 
-void set_dns_resolver(DnsCache::Resolver resolver) { pendingResolver() = std::move(resolver); }
+// The game's cache may already exist (a login screen asked it), so it takes the look-up too.
+void set_dns_resolver(DnsCache::Resolver resolver) {
+    pendingResolver() = resolver;
+    if (gameCache() != nullptr) gameCache()->setResolver(std::move(resolver));
+}
 
 std::function<void(const std::string&, const std::string&)> dnsHandOver(DnsCache& cache) {
     return [&cache](const std::string& host, const std::string& ip) { cache.add(host, ip); };

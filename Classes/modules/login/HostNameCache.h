@@ -34,6 +34,8 @@ public:
     void add(const std::string& host, const std::string& presetAddress);
     // Starts the resolving thread, detached. Once.
     void start();
+    // Another look-up for the thread to use; only before start().
+    void setResolver(Resolver resolver);
     bool isResolved(const std::string& host) const;
     size_t size() const;
     bool running() const;

@@ -5,6 +5,8 @@
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/login/announcementUI/ImageNotifyMediator.h"
 #include "modules/login/announcementUI/TextAnnouncementMediator.h"
+#include "modules/login/loginUI/ConnectLoadingMediator.h"
+#include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
 namespace fightNS {
@@ -12,8 +14,10 @@ namespace fightNS {
 CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
+        case 1: return new IndexUIMediator();
         case 6:
         case 15: return new CommonTipsWindowMediator();
+        case 8: return new ConnectLoadingMediator();
         case 9: return new AnnouncementMediator();
         case 10: return new TextAnnouncementMediator();
         case 11: return new ImageNotifyMediator();

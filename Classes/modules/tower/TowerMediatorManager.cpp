@@ -10,6 +10,7 @@
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
 #include "modules/common/UnlockFunctionTipsMediator.h"
+#include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
@@ -63,6 +64,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 60: return new MakeEquipMapTipUIMediator();
         case 62: return new EquipRecommendMediator();
         case 63: return new Guide8Mediator();
+        case 67: return new ConnectLoadingMediator();
         case 74: return new TipNullLayerMediator();
         case 75: return new CommonRewardTipMediator();
         case 91: return new MercenaryTipsMediator();

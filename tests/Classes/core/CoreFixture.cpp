@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 
+#include <chrono>
 #include <thread>
 
 #include "core/GameSceneManage.h"
@@ -7,7 +8,9 @@
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "game/TimeTickManager.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/login/LoginScene.h"
 
 StartUpRecord& startUpRecord() {
     static StartUpRecord record;
@@ -53,7 +56,7 @@ void CoreTest::startUp() {
     GameApp::setStartUpStepWatch(nullptr);
     TMessage::getInstance()->removeMsg(12, h);
 
-    // The wide character's row comes with the tables, which the login loads 120 ms later.
+    // The wide character's row comes with the tables.
     fightNS::GameConfigData::getInstance()->loadData();
     // The announcement wait: eight frames of 0.625 s make exactly 5 s, which is not yet more
     // than 5 s; the ninth passes it.
@@ -66,4 +69,8 @@ void CoreTest::startUp() {
     for (int i = 0; i < 118; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
     r.announcementStartsLater = fightNS::ActivityHelper::startCount();
     r.fontCacheSize = GameApp::fontWidthCache.size();
+    // The login's delayed set-up (tables, host names, sounds) runs 120 ms of device time
+    // later: here, so that it cannot reload the tables under a later test's own rows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(fightNS::LoginScene::kDelayInitMs + 20));
+    fightNS::TimeTickManager::getInstance()->onEnterFrameUpdate(0);
 }

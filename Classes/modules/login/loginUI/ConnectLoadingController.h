@@ -1,28 +1,32 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CModle.h"
 
 class EnterFrameCallSystem;
 class TEvent;
 
 namespace fightNS {
 
-// The connecting screen's work without its view, and the scenes' reconnect prompt confirmed
-// on its own, for the running client until those screens exist (they replace this class).
-// A lost link (906 with 1) is confirmed a second later by posting 7; 7 connects; on
-// "net_connect" outside the login scene the automatic re-login starts; 308 (re-entered) or a
-// failed connect closes the connect and posts 906 with the result (0 connected, 1 failed), so
-// a failed connect is tried again a second later. Main thread only.
-class ConnectLoadingController {
+// The connecting screen asks nothing itself.
+class ConnectLoadingModel : public CModle {};
+
+// The connecting screen's work: 7 connects; "net_connect" in the login scene closes with 0,
+// elsewhere it starts the automatic re-login and waits for 308; a failed connect closes with
+// 1; 308 and 906 close it. Closing posts 906 with the result and releases the screen from all
+// three registries.
+class ConnectLoadingController : public CControler {
 public:
     static constexpr int kMsgConnectRequest = 7;
     static constexpr int kMsgLinkResult = 906;
     static constexpr int kMsgReentered = 308;
-    static constexpr int kPromptConfirmMs = 1000;
+    static constexpr int kLoginScreen = 8;
+    static constexpr int kTownScreen = 67;
+    static constexpr int kBattleScreen = 11;
 
-    ConnectLoadingController();
-    ~ConnectLoadingController();
-    ConnectLoadingController(const ConnectLoadingController&) = delete;
-    ConnectLoadingController& operator=(const ConnectLoadingController&) = delete;
+    ~ConnectLoadingController() override;
+    void initModle() override { m_modle = new ConnectLoadingModel(); }
+    void inited() override;
 
     void onShow(TEvent* event);
     void onConnected(TEvent* event);
@@ -31,22 +35,16 @@ public:
     void connectServer();
     void close();
 
-    // Whether a connect is under way (the screen would be showing).
-    bool isShowing() const { return m_showing; }
+    int getResult() const { return m_result; }
 
 private:
-    void onLinkResult(TEvent* event);
-    void confirmPromptLater();
-
     int m_result = 1;  // 1 until connected (also: failed), 0 once connected
-    bool m_showing = false;
-    int m_promptTimeOut = -1;  // the prompt's confirmation, while pending
-    bool m_closing = false;
+    int m_serverId = -1;
+    bool m_closed = false;
     EnterFrameCallSystem* m_enterFrame = nullptr;
-    TEventHandle<ConnectLoadingController> m_showHandle;
-    TEventHandle<ConnectLoadingController> m_connectedHandle;
-    TEventHandle<ConnectLoadingController> m_backHandle;
-    TEventHandle<ConnectLoadingController> m_linkHandle;
+    TEventHandle<ConnectLoadingController> m_showHandle{this, &ConnectLoadingController::onShow};
+    TEventHandle<ConnectLoadingController> m_connectedHandle{this, &ConnectLoadingController::onConnected};
+    TEventHandle<ConnectLoadingController> m_backHandle{this, &ConnectLoadingController::onBackToTown};
 };
 
 }  // namespace fightNS

@@ -1,22 +1,30 @@
 #pragma once
+#include <string>
+
 #include "inc/CMediator.h"
 
-namespace cocos2d {
-class Layer;
-}
+class GUILayer;
 
 namespace fightNS {
 
-// The account login screen. Its view and the account service's login come with the login
-// screens; here it holds an empty layer on its target so that the scene shows where it is.
+// Login screen 0, the account login: one button opening the account service's login, whose
+// answer is checked with the operator's login service before the start screen (1) takes its
+// place; the version labels; the server list asked at opening and once more when its host
+// resolves or 5 s pass. Main thread only.
 class SDKLoginMediator : public CMediator {
 public:
     ~SDKLoginMediator() override;
     void inited() override;
     bool isVisiable() override;
+    void initContorler() override;
+
+    // Fills the version labels and asks for the server list.
+    void updateVestion();
+    void setVersion(std::string text);
+    GUILayer* getView() const { return m_view; }
 
 private:
-    cocos2d::Layer* m_layer = nullptr;
+    GUILayer* m_view = nullptr;
 };
 
 }  // namespace fightNS

@@ -1,0 +1,44 @@
+#include "modules/login/loginUI/ConnectLoadingMediator.h"
+
+#include "comm/GameDebugger.h"
+#include "core/GameSceneManage.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "inc/GUILayer.h"
+#include "modules/common/KitScene.h"
+#include "modules/login/loginUI/ConnectLoadingController.h"
+
+namespace fightNS {
+
+ConnectLoadingMediator::~ConnectLoadingMediator() {
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "==============%s==============", "~ConnectLoadingMediator");
+}
+
+void ConnectLoadingMediator::initContorler() { m_controller = new ConnectLoadingController(); }
+
+void ConnectLoadingMediator::inited() {
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "==============%s==============", "inited");
+    cocos2d::Node* scene = GameSceneManage::getInstance()->scene();
+    if (scene == nullptr) return;
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/CommonRes/Loading1.ccbi", "GUILayer", nullptr, cocos2d::Director::getInstance()->getVisibleSize());
+    scene->addChild(m_view, kZOrder);
+    m_view->release();  // the scene holds it
+    m_view->setTouchMode(1);
+    m_view->setTouchEnabled(true);
+    // The layout's middle on the middle of the visible area.
+    centreView(m_view, scene);
+    m_view->setVisible(false);
+}
+
+bool ConnectLoadingMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+void ConnectLoadingMediator::setVisible(bool visible) {
+    if (m_view == nullptr) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
+}
+
+}  // namespace fightNS

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+
+#include "inc/CModle.h"
+
+class EnterFrameCallSystem;
+
+namespace fightNS {
+
+// The account login's requests: the wait for the server-list host, and the login check that
+// trades the account service's open id and session for the game's, blocking on the server
+// list service's shared handle for at most 10 s.
+class SDKLoginModle : public CModle {
+public:
+    static constexpr float kHostWaitSeconds = 5.0f;
+    static constexpr long kCheckTimeoutSeconds = 10;
+    static constexpr int kAccountLoginScreen = 0;
+    static constexpr int kStartScreen = 1;
+    static constexpr int kCheckFailedText = 362;
+    static constexpr int kSessionRefusedText = 500;
+
+    ~SDKLoginModle() override;
+    void inited() override;
+
+    void checkServerDns(float dt);
+    // One check per opening of the account service's login.
+    void cgiLogin();
+    // The check's reply, ended by a zero byte.
+    void parseJson(char* reply);
+
+private:
+    EnterFrameCallSystem* m_dnsCall = nullptr;
+    float m_waited = 0;
+};
+
+// The login check's reply, shared by every check of the process: a reply that does not fit
+// (with its ending zero byte) fails the transfer.
+constexpr size_t kLoginDataSize = 1024;
+extern char loginData[kLoginDataSize];
+extern int loginPos;
+size_t getLoginData(void* data, size_t size, size_t count, void* user);
+
+}  // namespace fightNS

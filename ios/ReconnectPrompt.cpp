@@ -1,0 +1,55 @@
+#include "ReconnectPrompt.h"
+
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
+#include "engine/Scene.h"
+#include "game/AutoLoginManager.h"
+#include "game/TimeTickManager.h"
+#include "inc/CMediator.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace {
+constexpr int kMsgLinkResult = 906;
+constexpr int kMsgConnect = 7;
+constexpr unsigned kTownConnecting = 67;
+constexpr unsigned kBattleConnecting = 11;
+}  // namespace
+
+ReconnectPrompt::ReconnectPrompt() { TMessage::getInstance()->listenMsg(kMsgLinkResult, m_linkHandle); }
+
+ReconnectPrompt::~ReconnectPrompt() {
+    TMessage::getInstance()->removeMsg(kMsgLinkResult, m_linkHandle);
+    fightNS::TimeTickManager::getInstance()->clearTimeOut(m_timeOut);
+}
+
+void ReconnectPrompt::onLinkResult(TEvent* event) {
+    const int* value = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+    if (value == nullptr || *value != 1 || m_timeOut != -1) return;
+    // The login scene's start screen asks the player itself.
+    if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN) return;
+    m_timeOut = fightNS::TimeTickManager::getInstance()->setTimeOut(kConfirmMs, [this] {
+        m_timeOut = -1;
+        confirm();
+    });
+}
+
+void ReconnectPrompt::confirm() {
+    GameSceneManage* scenes = GameSceneManage::getInstance();
+    MediatorManager* registry = nullptr;
+    unsigned id = 0;
+    if (scenes->getCurrentSceneId() == SCENE_TOWER) {
+        registry = fightNS::TowerMediatorManager::getInstance();
+        id = kTownConnecting;
+    } else if (scenes->getCurrentSceneId() == SCENE_BATTLE) {
+        registry = fightNS::BattleMediatorManager::getInstance();
+        id = kBattleConnecting;
+    }
+    if (registry == nullptr) return;
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+    if (registry->getMediator(id, false) == nullptr) {
+        if (CMediator* screen = registry->getMediator(id, true)) screen->registerTarget(scenes->getCurrentScene());
+    }
+    TMessage::getInstance()->sendMsg(kMsgConnect);
+}
