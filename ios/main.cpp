@@ -1,16 +1,20 @@
 // The client's main program: the shell's launch, the game's start-up and its first scene on
-// the stand-in phone services (see ClientRun.h), and on request a login to a game server, the
-// main city, and a new login whenever the link drops.
+// the stand-in phone services (see ClientRun.h), and on request the login played through its
+// screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
 //                    [--battle FILE]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
-//   --server H:P       once the first scene shows, log in to the game server at H:P through the
-//                      real endpoint on the main loop (connect, login, role list, role creation,
-//                      enter game), printing each step, then enter the main city once the first
-//                      scene is pictured; a dropped link is followed by the automatic re-login
-//                      (connect, login, enter game, 308); the run fails when a step fails or a
-//                      drop is not followed by a completed re-login within 10 s
+//   --server H:P       once the first scene shows, play the login through its screens by touches
+//                      (announcements, account login with its login check, start screen,
+//                      connecting) against the side services of the HTTP settings, whose server
+//                      list should name the game server at H:P, picturing each screen beside
+//                      the screenshot; once logged in, ask for the roles, create one when there
+//                      is none and enter the game (the role screens do not exist yet), then enter
+//                      the main city once the first scene is pictured; a dropped link is followed
+//                      by the automatic re-login (connect, login, enter game, 308); the run fails
+//                      when a step fails or a drop is not followed by a completed re-login
+//                      within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
 //   --battle FILE      with --server: from the main city, ask for the sample team stage (51),
@@ -33,8 +37,6 @@
 #include "CreatePlayerRequest.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "EnterGameRequest.pb.h"
-#include "LoginAnswer.pb.h"
-#include "LoginRequest.pb.h"
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
 #include "comm/FrameKey.h"
@@ -44,6 +46,7 @@
 #include "comm/TMessage.h"
 #include "BattleRun.h"
 #include "ClientRun.h"
+#include "LoginDriver.h"
 #include "core/GameSceneManage.h"
 #include "engine/cocos2d.h"
 #include "game/GameServerData.h"
@@ -54,64 +57,39 @@
 
 namespace {
 
-constexpr const char* kRunAccount = "run-account";
+constexpr int kMsgLoggedIn = 1;
 constexpr int kMsgLinkResult = 906;
 constexpr int kMsgReentered = 308;
 
-// The login flow against a game server, one step per answer, all on the main loop.
-class LoginFlow {
+// What the role list and role creation screens will do, until they exist: once the login
+// screens have logged in (local message 1), ask for the roles, create one when there is none
+// and enter the game, one step per answer, all on the main loop.
+class RoleFlow {
 public:
-    enum class State { Connecting, Running, Done, Failed };
+    enum class State { Waiting, Running, Done, Failed };
 
-    void start(const std::string& host, int port) {
+    RoleFlow() {
+        TMessage::getInstance()->listenMsg(kMsgLoggedIn, loggedIn_);
         ServerTool* tool = ServerTool::getInstance();
-        tool->m_host = host;
-        tool->m_port = port;
-        TMessage::getInstance()->listenMsg(Network::NET_CONNECTED, connected_);
-        tool->listenMsg(2, login_);
         tool->listenMsg(4, roles_);
         tool->listenMsg(6, created_);
         tool->listenMsg(10, entered_);
-        std::printf("game_client: connecting to %s:%d\n", host.c_str(), port);
-        tool->connectServer(0);
     }
+    ~RoleFlow() { stop(); }
     void stop() {
         ServerTool* tool = ServerTool::getInstance();
-        TMessage::getInstance()->removeMsg(Network::NET_CONNECTED, connected_);
-        tool->removeMsg(2, login_);
+        TMessage::getInstance()->removeMsg(kMsgLoggedIn, loggedIn_);
         tool->removeMsg(4, roles_);
         tool->removeMsg(6, created_);
         tool->removeMsg(10, entered_);
     }
-    State state() const {
-        if (state_ == State::Connecting && ServerTool::getInstance()->m_connectFailed.load()) return State::Failed;
-        return state_;
-    }
+    State state() const { return state_; }
+    void fail() { state_ = State::Failed; }
 
 private:
-    void onConnected(TEvent*) {
+    void onLoggedIn(TEvent*) {
+        if (state_ != State::Waiting) return;
         state_ = State::Running;
-        std::printf("game_client: connected; sending LoginRequest\n");
-        // The session values the login screens keep; the re-login after a drop reads them.
-        ServerTool* tool = ServerTool::getInstance();
-        tool->m_loginType = "1";
-        tool->m_openId = kRunAccount;
-        tool->m_rawOpenId = kRunAccount;
-        LoginRequest request;
-        request.set_channel(1);
-        request.set_openid(tool->m_openId);
-        request.set_key(tool->m_loginKey);
-        request.set_source(tool->getTovraAdChannelId());
-        request.set_raw_openid(tool->m_rawOpenId);
-        request.set_raw_sid(tool->m_sessionId);
-        tool->send(1, request);
-    }
-    void onLogin(TEvent* event) {
-        const auto* answer = static_cast<const LoginAnswer*>(event->data);
-        std::printf("game_client: LoginAnswer result %u\n", answer->result());
-        if (answer->result() != 0) return fail();
-        ServerTool::getInstance()->m_accountIdText = std::to_string(answer->openid());
-        ServerTool::getInstance()->m_loginAnswerPwd = answer->pwd();
         // The role list is asked for with the account service's open id, not the answer's number.
         PlayerInfoRequest request;
         request.set_openid(ServerTool::getInstance()->m_rawOpenId);
@@ -162,14 +140,12 @@ private:
         // From here on a new login is the automatic re-login's work.
         stop();
     }
-    void fail() { state_ = State::Failed; }
 
-    State state_ = State::Connecting;
-    TEventHandle<LoginFlow> connected_{this, &LoginFlow::onConnected};
-    TEventHandle<LoginFlow> login_{this, &LoginFlow::onLogin};
-    TEventHandle<LoginFlow> roles_{this, &LoginFlow::onRoles};
-    TEventHandle<LoginFlow> created_{this, &LoginFlow::onCreated};
-    TEventHandle<LoginFlow> entered_{this, &LoginFlow::onEntered};
+    State state_ = State::Waiting;
+    TEventHandle<RoleFlow> loggedIn_{this, &RoleFlow::onLoggedIn};
+    TEventHandle<RoleFlow> roles_{this, &RoleFlow::onRoles};
+    TEventHandle<RoleFlow> created_{this, &RoleFlow::onCreated};
+    TEventHandle<RoleFlow> entered_{this, &RoleFlow::onEntered};
 };
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
@@ -194,7 +170,8 @@ private:
     void onLink(TEvent* event) {
         const int* value = static_cast<const int*>(event->data);
         if (value == nullptr || *value != 1) return;
-        if (pending_) return;
+        // In the login scene a refused connect is the start screen's to show.
+        if (pending_ || GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN) return;
         std::printf("game_client: the link is lost (906); logging in again\n");
         pending_ = true;
         lostAt_ = std::chrono::steady_clock::now();
@@ -266,13 +243,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_client: --battle needs --server\n");
         return 2;
     }
-    LoginFlow flow;
+    RoleFlow roles;
+    std::unique_ptr<LoginDriver> player;
     std::unique_ptr<BattleRun> battle;
     if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
     int cityFrames = 0;
     std::unique_ptr<ReconnectPrompt> connecting;
     std::unique_ptr<LinkWatch> watch;
-    bool started = false;
     bool pictured = false;
     bool inCity = false;
     ClientRunHooks hooks;
@@ -285,16 +262,18 @@ int main(int argc, char** argv) {
         }
         hooks.needsWallTime = true;
         hooks.onFirstScene = [&] {
+            const std::string shot = options.screenshot;
+            const size_t cut = shot.find_last_of('/');
+            player = std::make_unique<LoginDriver>(cut == std::string::npos ? "." : shot.substr(0, cut));
             connecting = std::make_unique<ReconnectPrompt>();
             watch = std::make_unique<LinkWatch>();
+            std::printf("game_client: playing the login through its screens; the server list should name %s:%d\n",
+                        host.c_str(), port);
         };
         hooks.eachFrame = [&] {
-            // The login screens come after the login scene has loaded the tables; so does this login.
-            if (!started && fightNS::GameConfigData::getInstance()->hasLoaded()) {
-                started = true;
-                flow.start(host, port);
-            }
-            if (pictured && !inCity && flow.state() == LoginFlow::State::Done) {
+            if (player) player->eachFrame();
+            if (player && player->step() == LoginDriver::Step::Failed) roles.fail();
+            if (pictured && !inCity && roles.state() == RoleFlow::State::Done) {
                 // The picture shows the first scene; then the client goes where a login leads.
                 inCity = true;
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
@@ -306,12 +285,16 @@ int main(int argc, char** argv) {
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
-            if (flow.state() == LoginFlow::State::Failed) return true;
+            if (roles.state() == RoleFlow::State::Failed) return true;
             if (battle && !battle->finished()) return false;
             return inCity && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
-            if (flow.state() != LoginFlow::State::Done) {
+            if (player && player->step() != LoginDriver::Step::Done) {
+                std::fprintf(stderr, "game_client: the login through the screens did not complete\n");
+                return false;
+            }
+            if (roles.state() != RoleFlow::State::Done) {
                 std::fprintf(stderr, "game_client: the login flow did not complete\n");
                 return false;
             }
@@ -327,7 +310,8 @@ int main(int argc, char** argv) {
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
-    if (server != nullptr) flow.stop();
+    roles.stop();
+    player.reset();
     battle.reset();
     watch.reset();
     connecting.reset();

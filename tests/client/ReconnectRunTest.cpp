@@ -113,6 +113,7 @@ protected:
     void TearDown() override {
         client_.reset();
         server_.reset();
+        http_.reset();
         fs::remove_all(root_);
     }
 
@@ -130,8 +131,27 @@ protected:
         std::vector<std::string> args{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
                                       "--screenshot", (root_ / "shot.png").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        client_ = std::make_unique<Program>(build() / "ios" / "game_client", args, root_ / "client.txt",
-                                            std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string()});
+        const uint16_t http = startSideServices(port);
+        ASSERT_NE(http, 0);
+        const std::string h = std::to_string(http);
+        client_ = std::make_unique<Program>(
+            build() / "ios" / "game_client", args, root_ / "client.txt",
+            std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string(), "GAME_CGI_HOST=127.0.0.1",
+                                     "GAME_FEEDBACK_HOST=127.0.0.1", "GAME_LIST_HOST=127.0.0.1", "GAME_CGI_PORT=" + h,
+                                     "GAME_FEEDBACK_PORT=" + h, "GAME_LIST_PORT=" + h, "GAME_HOST_ROW1_PORT=" + h,
+                                     "GAME_HOST_ROW2_PORT=" + h, "GAME_NOTICE_PORT=" + h,
+                                     "GAME_ACCOUNT_OPEN_ID=run-account", "GAME_ACCOUNT_SID=run-session"});
+    }
+    // The side services the login screens ask (announcements, login check, a server list naming
+    // the game server at `port`); the port they listen on, 0 on failure.
+    uint16_t startSideServices(uint16_t port) {
+        http_ = std::make_unique<Program>(build() / "tools" / "local_http_server" / "local_http_server_main",
+                                          std::vector<std::string>{"--port", "0", "--root", (build() / "sample_data").string(),
+                                                                   "--login-site", "127.0.0.1:" + std::to_string(port)},
+                                          root_ / "http.txt");
+        if (!http_->waitFor("listening on port", 20)) return 0;
+        const std::string out = http_->output();
+        return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
     // The client has logged in and left the login scene for the main city.
     void awaitTheCity() {
@@ -141,7 +161,26 @@ protected:
     fs::path root_;
     std::unique_ptr<Program> server_;
     std::unique_ptr<Program> client_;
+    std::unique_ptr<Program> http_;
 };
+
+TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 1);
+    awaitTheCity();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
+    const std::string out = client_->output();
+    EXPECT_NE(out.find("the announcements show 3 pages"), std::string::npos) << out;
+    for (const char* touched : {"\"next\"", "\"skipover\"", "\"loginBtn\""})
+        EXPECT_NE(out.find(std::string("touching ") + touched), std::string::npos) << touched;
+    EXPECT_NE(out.find("the start screen shows server \"Sample Realm\" (127.0.0.1:" + std::to_string(port) + ")"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("login play: LoginAnswer result 0"), std::string::npos);
+    for (const char* picture : {"login_announcements.png", "login_announcements_page2.png", "login_account.png", "login_start.png"})
+        EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
+}
 
 TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
     const uint16_t port = startServer(0, "server1.txt");
@@ -181,7 +220,8 @@ TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
 TEST_F(ClientRun, ADropWithoutACompletedReloginFailsTheRun) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 1);
+    // Long enough that the run is still on when the server goes, after the login's screens.
+    startClient(port, 8);
     awaitTheCity();
     server_->killHard();
     EXPECT_EQ(client_->exitCode(90), 1) << client_->output();

@@ -1,17 +1,21 @@
 // The local HTTP server as a program, for ./run and manual tries.
-// Usage: local_http_server_main [--port N] [--root DIR]
-//   --port N    the loopback port to listen on (0, the default: any free one)
-//   --root DIR  serve the files under DIR
+// Usage: local_http_server_main [--port N] [--root DIR] [--login-site HOST:PORT]
+//   --port N                the loopback port to listen on (0, the default: any free one)
+//   --root DIR              serve the files under DIR
+//   --login-site HOST:PORT  also answer what the client's login asks (see LoginSite.h), with a
+//                           server list naming the game server at HOST:PORT; needs --root
 // Prints "local_http_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <unistd.h>
 
 #include "LocalHttpServer.h"
+#include "LoginSite.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -21,6 +25,7 @@ void onSignal(int) { g_stop = 1; }
 int main(int argc, char** argv) {
     long port = 0;
     const char* root = nullptr;
+    const char* site = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -31,8 +36,10 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--root") == 0 && i + 1 < argc) {
             root = argv[++i];
+        } else if (std::strcmp(argv[i], "--login-site") == 0 && i + 1 < argc) {
+            site = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: local_http_server_main [--port N] [--root DIR]\n");
+            std::fprintf(stderr, "usage: local_http_server_main [--port N] [--root DIR] [--login-site HOST:PORT]\n");
             return 2;
         }
     }
@@ -43,6 +50,17 @@ int main(int argc, char** argv) {
     if (!server.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "local_http_server: cannot listen on port %ld\n", port);
         return 1;
+    }
+    if (site != nullptr) {
+        const std::string address(site);
+        const size_t colon = address.rfind(':');
+        const long gamePort = colon == std::string::npos ? -1 : std::strtol(address.c_str() + colon + 1, nullptr, 10);
+        if (root == nullptr || colon == std::string::npos || gamePort < 1 || gamePort > 65535 ||
+            !publishLoginSite(server, root, "appstore", address.substr(0, colon), static_cast<uint16_t>(gamePort),
+                              "run-account")) {
+            std::fprintf(stderr, "local_http_server: --login-site wants HOST:PORT, --root and the notice pages under it\n");
+            return 2;
+        }
     }
     std::printf("local_http_server: listening on port %u\n", server.port());
     std::fflush(stdout);

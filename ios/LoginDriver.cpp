@@ -1,0 +1,192 @@
+#include "LoginDriver.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "LoginAnswer.pb.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/FrameCapture.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "game/ServerTool.h"
+
+namespace {
+
+constexpr int kMsgLoggedIn = 1;
+constexpr int kLoginAnswer = 2;
+
+// The first node of that name below `root`, depth first, or null.
+cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    for (cocos2d::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (cocos2d::Node* found = find(child, name)) return found;
+    }
+    return nullptr;
+}
+
+cocos2d::Node* scene() { return cocos2d::Director::getInstance()->getRunningScene(); }
+
+cocos2d::Node* findIn(const char* parent, const char* name) { return find(find(scene(), parent), name); }
+
+// Shown on screen: the node and every node above it are visible.
+bool shown(cocos2d::Node* node) {
+    if (node == nullptr) return false;
+    for (cocos2d::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+std::string labelText(cocos2d::Node* node) {
+    auto* label = dynamic_cast<cocos2d::Label*>(node);
+    return label != nullptr ? label->getString() : std::string();
+}
+
+}  // namespace
+
+LoginDriver::LoginDriver(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
+    TMessage::getInstance()->listenMsg(kMsgLoggedIn, m_loggedInHandle);
+    ServerTool::getInstance()->listenMsg(kLoginAnswer, m_answerHandle);
+}
+
+LoginDriver::~LoginDriver() {
+    TMessage::getInstance()->removeMsg(kMsgLoggedIn, m_loggedInHandle);
+    ServerTool::getInstance()->removeMsg(kLoginAnswer, m_answerHandle);
+}
+
+void LoginDriver::eachFrame() {
+    ++m_framesInStep;
+    ++m_phaseFrame;
+    switch (m_step) {
+        case Step::Announcements: return announcements();
+        case Step::AccountLogin: return accountLogin();
+        case Step::StartScreen: return startScreen();
+        case Step::Connecting: return connecting();
+        default: return;
+    }
+}
+
+void LoginDriver::moveTo(Step next) {
+    m_step = next;
+    m_framesInStep = 0;
+    m_phase = 0;
+    m_phaseFrame = 0;
+}
+
+void LoginDriver::fail(const char* what) {
+    std::fprintf(stderr, "game_client: login play: %s\n", what);
+    m_step = Step::Failed;
+}
+
+void LoginDriver::picture(const char* name, const char* what) {
+    const std::string path = m_pictureDir + "/" + name;
+    if (cocos2d::FrameCapture::saveFrameToFile(path))
+        std::printf("game_client: login play: %s, pictured in %s\n", what, path.c_str());
+    else
+        std::fprintf(stderr, "game_client: login play: no picture could be written to %s\n", path.c_str());
+}
+
+bool LoginDriver::touch(cocos2d::Node* node, const char* name) {
+    if (!shown(node)) return false;
+    const cocos2d::Size& size = node->getContentSize();
+    const cocos2d::Vec2 at = node->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    const cocos2d::Vec2 window = m_touches.windowPointFor(at);
+    std::printf("game_client: login play: touching \"%s\" at (%.0f, %.0f)\n", name, at.x, at.y);
+    m_touches.tap(window.x, window.y);
+    return true;
+}
+
+// The window waits for the announcement file and its pages; its dots are aligned once every
+// page that can be made is made.
+void LoginDriver::announcements() {
+    cocos2d::Node* confirm = find(scene(), "skipover");
+    if (m_phase == 0) {
+        const bool aligned = shown(find(scene(), "spot_back_1"));
+        if (shown(confirm) && (aligned || m_framesInStep > kScreenWaitFrames / 2)) {
+            int pages = 0;
+            for (int k = 1; k <= 8; ++k) pages += shown(find(scene(), "spot_back_" + std::to_string(k))) ? 1 : 0;
+            std::printf("game_client: login play: the announcements show %d pages\n", pages);
+            picture("login_announcements.png", "announcements, page 1");
+            if (touch(find(scene(), "next"), "next")) {
+                m_phase = 1;
+                m_phaseFrame = 0;
+                return;
+            }
+            m_phase = 2;
+        } else if (m_framesInStep > kScreenWaitFrames) {
+            return fail("the announcement window did not show");
+        }
+        return;
+    }
+    if (m_phase == 1) {
+        if (m_phaseFrame < 30) return;  // the 0.3 s scroll
+        picture("login_announcements_page2.png", "announcements, page 2");
+        m_phase = 2;
+        return;
+    }
+    if (!touch(confirm, "skipover")) return fail("the announcements' confirm button is gone");
+    moveTo(Step::AccountLogin);
+}
+
+// The account login's layout has no server name; the start screen's has.
+void LoginDriver::accountLogin() {
+    cocos2d::Node* button = find(scene(), "loginBtn");
+    if (!shown(button) || find(scene(), "area_name") != nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the account login did not show");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseFrame = 0;
+        return;
+    }
+    if (m_phaseFrame < 5) return;
+    picture("login_account.png", "account login");
+    touch(button, "loginBtn");
+    moveTo(Step::StartScreen);
+}
+
+// The login group shows once the version check has run.
+void LoginDriver::startScreen() {
+    cocos2d::Node* button = findIn("login_node", "loginBtn");
+    const std::string server = labelText(find(scene(), "area_name"));
+    if (!shown(button) || server.empty()) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseFrame = 0;
+        return;
+    }
+    if (m_phaseFrame < 5) return;
+    std::printf("game_client: login play: the start screen shows server \"%s\" (%s:%d)\n", server.c_str(),
+                ServerTool::getInstance()->m_host.c_str(), ServerTool::getInstance()->m_port);
+    picture("login_start.png", "start screen");
+    touch(button, "loginBtn");
+    moveTo(Step::Connecting);
+}
+
+void LoginDriver::connecting() {
+    if (m_phase == 0 && shown(find(scene(), "spinner"))) {
+        picture("login_connecting.png", "connecting");
+        m_phase = 1;
+    }
+    if (m_framesInStep > kScreenWaitFrames) fail("the login was not answered");
+}
+
+void LoginDriver::onLoginAnswer(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const LoginAnswer*>(event->data) : nullptr;
+    if (answer == nullptr) return;
+    std::printf("game_client: login play: LoginAnswer result %u\n", answer->result());
+    if (answer->result() != 0 && m_step == Step::Connecting) fail("the game server refused the login");
+}
+
+void LoginDriver::onLoggedIn(TEvent*) {
+    if (m_step != Step::Connecting) return;
+    std::printf("game_client: login play: logged in (1); the login scene stays for the role list\n");
+    moveTo(Step::Done);
+}

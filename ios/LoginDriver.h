@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "comm/TEventHandle.h"
+#include "engine/TouchInjector.h"
+
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+// Plays the login as a player would: it reads the running scene's node tree only to see which
+// screen is up and where its buttons are, acts only through touches, and pictures each screen
+// into `pictureDir`: the announcements (once their dots are aligned; it pages once to the right
+// and confirms), the account login (its button), the start screen (once its login button
+// shows; it presses it) and the connecting screen while it shows. It is done when the login
+// is answered and accepted (local message 1), failed when a screen does not come within its
+// time. Main thread only; call eachFrame() after every frame.
+class LoginDriver {
+public:
+    enum class Step { Announcements, AccountLogin, StartScreen, Connecting, Done, Failed };
+
+    explicit LoginDriver(std::string pictureDir);
+    ~LoginDriver();
+    LoginDriver(const LoginDriver&) = delete;
+    LoginDriver& operator=(const LoginDriver&) = delete;
+
+    void eachFrame();
+    Step step() const { return m_step; }
+
+private:
+    static constexpr int kScreenWaitFrames = 1200;  // 20 s at 60 frames a second
+
+    void announcements();
+    void accountLogin();
+    void startScreen();
+    void connecting();
+    void moveTo(Step next);
+    void fail(const char* what);
+    void picture(const char* name, const char* what);
+    bool touch(cocos2d::Node* node, const char* name);
+    void onLoggedIn(TEvent* event);
+    void onLoginAnswer(TEvent* event);
+
+    std::string m_pictureDir;
+    Step m_step = Step::Announcements;
+    int m_framesInStep = 0;
+    int m_phase = 0;
+    int m_phaseFrame = 0;
+    cocos2d::TouchInjector m_touches;
+    TEventHandle<LoginDriver> m_loggedInHandle{this, &LoginDriver::onLoggedIn};
+    TEventHandle<LoginDriver> m_answerHandle{this, &LoginDriver::onLoginAnswer};
+};

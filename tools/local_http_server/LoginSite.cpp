@@ -1,0 +1,60 @@
+#include "LoginSite.h"
+
+#include <openssl/evp.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "LocalHttpServer.h"
+
+namespace {
+
+struct Page {
+    const char* file;
+    const char* kind;
+    const char* title;
+};
+
+constexpr Page kPages[] = {{"page0.xml", "xml", "Notice"}, {"page1.ccbi", "ccbi", "Event"}, {"page2.png", "img", "Picture"}};
+
+bool digestOf(const std::string& path, std::string& hex) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return false;
+    static const char* kHex = "0123456789abcdef";
+    hex.clear();
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
+    }
+    return true;
+}
+
+}  // namespace
+
+bool publishLoginSite(LocalHttpServer& server, const std::string& root, const std::string& platform,
+                      const std::string& gameHost, uint16_t gamePort, const std::string& account) {
+    std::ostringstream resources, config;
+    bool first = true;
+    for (const Page& page : kPages) {
+        std::string md5;
+        if (!digestOf(root + "/notice/" + page.file, md5)) return false;
+        resources << (first ? "" : ",") << "{\"r-path\":\"" << page.file << "\",\"md5\":\"" << md5 << "\"}";
+        config << (first ? "" : ",") << "{\"res-type\":\"" << page.kind << "\",\"title\":\"" << page.title
+               << "\",\"res\":\"" << page.file << "\"}";
+        first = false;
+    }
+    server.answerJson("/notice/config-" + platform + ".json",
+                      "{\"res_root\":\"http://" + server.address() + "/notice/\",\"resources\":[" + resources.str() +
+                          "],\"config\":[" + config.str() + "]}");
+    server.answerJson("/cgi-bin/cgi_game_login", "{\"code\":0,\"open_id\":\"" + account + "\",\"key\":\"run-key\"}");
+    server.answerJson("/newweb/game_manage/web/server_list.php",
+                      "[{\"id\":\"1\",\"serverId\":\"1\",\"serverName\":\"Sample Realm\",\"channel\":\"1000\",\"serverIp\":\"" +
+                          gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"funcode\":\"0\"}]");
+    server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
+    return true;
+}
