@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CommonAnswer.pb.h"
+#include "EquipDecomposeAnswer.pb.h"
 #include "GuildBossCommonRequest.pb.h"
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildEncourageAnswer.pb.h"
@@ -250,6 +251,14 @@ std::string achievementList(const HoldingsWorld& w, const std::string&) {
     return bytesOf(a);
 }
 
+std::string decompose(const HoldingsWorld& w, const std::string&) {
+    EquipDecomposeAnswer a;
+    a.set_result(w.decomposeResult);
+    a.set_gold(0);
+    a.set_diamond(0);
+    return bytesOf(a);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -260,7 +269,7 @@ const std::vector<Route>& routes() {
         {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
-        {216, 217, achievementList},
+        {216, 217, achievementList}, {719, 720, decompose},
     };
     return kRoutes;
 }

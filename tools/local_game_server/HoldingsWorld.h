@@ -119,6 +119,7 @@ struct HoldingsWorld {
     VipGift vipGift = {0, 1, 1};      // 351
     Recharge recharge = {0, 0, 0, 0};
     uint32_t achievementResult = 0;  // 217
+    uint32_t decomposeResult = 0;    // 720
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
 
     static std::map<uint32_t, BagPart> defaultBags();

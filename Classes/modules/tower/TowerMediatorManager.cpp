@@ -6,6 +6,7 @@
 #include "modules/common/ReWardTipMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/ConfirmDialogMediator.h"
+#include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
@@ -83,6 +84,7 @@ CMediator* TowerMediatorManager::createMediator(unsigned int id) {
         case 166: return new WingEvolutionUiMediator();
         case 173: return new GemUiMediator();
         case 174: return new ActivateGemUIMediator();
+        case 196: return new DecomposeAllTipsMediator();
         case 205: return new PreviewTipMediator();
         case 209: return new GangSelectBossChapteMainUIMediator();
         case 212: return new GangStorageDistributeUIMediator();

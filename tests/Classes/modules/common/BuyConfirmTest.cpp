@@ -1,4 +1,5 @@
-// The purchase confirmation (town 146, battle 37) against the local game server on loopback:
+// The purchase confirmation (town 146, battle 37) and the one-key decompose popup (town 196)
+// against the local game server on loopback:
 // what it shows, the purchase 196 as the server got it when the diamonds suffice, the recharge
 // prompt or the battle notice when they do not, and that the popup goes in every case.
 #include <gtest/gtest.h>
@@ -10,12 +11,14 @@
 #include <vector>
 
 #include "CommonRequest.pb.h"
+#include "EquipOneKeyDecomposeRequest.pb.h"
 #include "LoginRequest.pb.h"
 #include "PropBuyRequest.pb.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/game/LinkFixture.h"
@@ -23,9 +26,11 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
+#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/BuyItemConfirmMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "AttrIdDefine.h"
@@ -210,6 +215,109 @@ TEST_F(BuyConfirm, CancelSendsNothingAndReleasesTheScenesPopup) {
     }
     flushed();
     EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), 0u);
+}
+
+// The decompose popup over the bag's view: texts 678 "Choose a quality".
+class DecomposeAll : public BuyConfirm {
+protected:
+    void SetUp() override {
+        BuyConfirm::SetUp();
+        notice_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                          std::vector<tagChinese>{text(678, "Choose a quality")});
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    }
+    void TearDown() override {
+        BuyConfirm::TearDown();
+        notice_.reset();
+    }
+    fightNS::DecomposeAllTipsMediator* openDecompose(int bagType) {
+        auto* popup = dynamic_cast<fightNS::DecomposeAllTipsMediator*>(town()->getMediator(196, true));
+        EXPECT_NE(popup, nullptr);
+        if (!popup) return nullptr;
+        popup->registerTarget(parent_);
+        popup->setType(bagType);
+        popup->setVisible(true);
+        return popup;
+    }
+    static void click(fightNS::DecomposeAllTipsMediator* popup, const std::vector<const char*>& selectors) {
+        for (const char* s : selectors) popup->getView()->getDispatcher()->dispatchEventWith(s);
+    }
+    std::unique_ptr<TableRows<tagChinese>> notice_;
+};
+
+TEST_F(DecomposeAll, ChosenQualitiesAndBagTypeReachTheServerAndTheAnswerReleases) {
+    struct Case {
+        int bagType;
+        std::vector<const char*> ticks;
+        std::vector<uint32_t> colours;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {3, {}, {0, 1}, 0},
+        {3, {"onGreenClick", "onGreenClick"}, {0, 1}, 0},
+        {10, {"onGreenClick", "onBlueClick", "onPurpleClick"}, {2}, 0},
+        {10, {"onPurpleClick"}, {0, 1, 2}, 5},  // a refusal closes it too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bagType);
+        HoldingsWorld w = server_.holdings().world();
+        w.decomposeResult = c.result;
+        server_.holdings().setWorld(w);
+        const size_t before = server_.receivedWithId(719).size();
+        answers_.listen(720);
+        fightNS::DecomposeAllTipsMediator* popup = openDecompose(c.bagType);
+        ASSERT_NE(popup, nullptr);
+        click(popup, c.ticks);
+        click(popup, {"onCertainClick"});
+        EXPECT_FALSE(popup->isVisiable());
+        ASSERT_TRUE(pump([&] { return town()->getMediator(196, false) == nullptr; })) << "not released";
+        ASSERT_EQ(server_.receivedWithId(719).size(), before + 1);
+        EquipOneKeyDecomposeRequest sent;
+        ASSERT_TRUE(sent.ParseFromString(server_.receivedWithId(719).back().body));
+        EXPECT_EQ(std::vector<uint32_t>(sent.color().begin(), sent.color().end()), c.colours);
+        EXPECT_EQ(sent.bagtype(), static_cast<uint32_t>(c.bagType));
+    }
+}
+
+TEST_F(DecomposeAll, NothingChosenShowsNotice678AndSendsNothing) {
+    fightNS::DecomposeAllTipsMediator* popup = openDecompose(3);
+    ASSERT_NE(popup, nullptr);
+    click(popup, {"onGreenClick", "onBlueClick", "onCertainClick"});
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(719).size(), 0u);
+    EXPECT_TRUE(popup->isVisiable());
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(str(notice->getRegisterNodeByName("desc")), "Choose a quality");
+    EXPECT_FALSE(popup->getCheck(0)->isVisible());
+    EXPECT_FALSE(popup->getCheck(1)->isVisible());
+    EXPECT_FALSE(popup->getCheck(2)->isVisible());
+}
+
+TEST_F(DecomposeAll, CancelOrATouchEndingOnCloseReleasesWithoutARequest) {
+    click(openDecompose(3), {"onCancelClick"});
+    EXPECT_EQ(town()->getMediator(196, false), nullptr);
+    fightNS::DecomposeAllTipsMediator* popup = openDecompose(3);
+    ASSERT_NE(popup, nullptr);
+    cocos2d::Node* close = popup->getClose();
+    ASSERT_NE(close, nullptr);
+    // The close node is 40 x 40 around its position.
+    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    cocos2d::Touch touch;
+    // Window points run down from the top: the GL point (x, y) is the window's (x, top - y).
+    touch.setTouchInfo(0, 0, 0);
+    const float top = touch.getLocation().y;
+    auto send = [&](float x, float y) {
+        touch.setTouchInfo(0, x, top - y);
+        TouchEventData data(&touch, nullptr);
+        popup->getView()->getDispatcher()->dispatchEventWith(1000003, &data);
+    };
+    send(at.x + 25, at.y);
+    EXPECT_EQ(town()->getMediator(196, false), popup);
+    send(at.x + 19, at.y - 19);
+    EXPECT_EQ(town()->getMediator(196, false), nullptr);
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(719).size(), 0u);
 }
 
 }  // namespace
