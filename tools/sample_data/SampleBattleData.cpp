@@ -87,6 +87,15 @@ bool writeEffects(const std::string& root, std::string& error) {
     return tw::writeSheet(root + "/role/effect/effect", sheet, error);
 }
 
+// The pictures stage scripts show over the battle: the "GO" arrow and the two frames of the
+// boss warning.
+bool writeStageArt(const std::string& root, std::string& error) {
+    const std::string dir = root + "/ui/CombatInterface/";
+    return tw::writePng(dir + "GO.png", tw::solid(80, 60, 0x30e040ff), error) &&
+           tw::writePng(dir + "warn1.png", tw::solid(300, 80, 0xff2020ff), error) &&
+           tw::writePng(dir + "warn2.png", tw::solid(300, 80, 0xffa0a0ff), error);
+}
+
 // A stage's look: the sky and the ground, each a picture of a colour of its own.
 struct StageLook {
     const char* folder;
@@ -196,7 +205,8 @@ bool writeBattleRows(const std::string& root, std::string& error) {
 bool writeSampleBattleData(const std::string& root, std::string& error) {
     return writeRole(root, 0, 1, "hero1", error) && writeRole(root, 1, 2, "monster1", error) &&
            writeEffects(root, error) && tw::writePng(root + "/roleShadow.png", tw::disc(40, 16, 0x00000080), error) &&
-           writeMap(root, error) && writeTeamMap(root, error) && writeBattleRows(root, error);
+           writeMap(root, error) && writeTeamMap(root, error) && writeBattleRows(root, error) &&
+           writeStageArt(root, error);
 }
 
 table_writer::RecordBytes teamStageMapRow() {

@@ -66,6 +66,8 @@ public:
     cocos2d::Node* getRoot() const { return m_root; }
     GameSceneLoaderMediator* getLoadingScreen() const { return m_loading; }
     MapBehaviorManager* getMapScript() const { return m_mapScript; }
+    // Hands the session a running script it did not start (the session deletes it on exit).
+    void setMapScript(MapBehaviorManager* script) { m_mapScript = script; }
     const std::string& getMapScriptName() const { return m_mapScriptName; }
     Entity* getBoss() const { return m_boss; }
 
