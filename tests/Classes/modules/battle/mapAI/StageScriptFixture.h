@@ -19,6 +19,7 @@
 #include "inc/GameScreenAutoAdaptation.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
 #include "comm/TEventManager.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
@@ -32,6 +33,7 @@
 #include "inc/ActionBNode.h"
 #include "inc/GUILayer.h"
 #include "libBattleCore/BattleLoopFixture.h"
+#include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/MapScriptSetup.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
@@ -79,6 +81,7 @@ protected:
         writeStageMap();
         if (HasFatalFailure()) return;
         player()->setSceneId(kSceneId);
+        fightNS::GameServerData::getInstance()->inTown = false;  // fighters load every act
         scene_ = cocos2d::Scene::create();
         cocos2d::Director* director = cocos2d::Director::getInstance();
         if (director->getRunningScene() != nullptr) director->replaceScene(scene_);
@@ -121,11 +124,13 @@ protected:
         ASSERT_NE(trees_, nullptr);
         fightNS::installMapScriptServices();
         script_ = std::make_unique<fightNS::MapBehaviorManager>();
+        fightNS::BattleManager::getInstance()->setMapScript(script_.get());
         for (int id : kHeard) TMessage::getInstance()->listenMsg(id, heardHandle_);
     }
 
     void TearDown() override {
         for (int id : kHeard) TMessage::getInstance()->removeMsg(id, heardHandle_);
+        fightNS::BattleManager::getInstance()->setMapScript(nullptr);
         script_.reset();
         EnterFrameManager::start();
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
@@ -143,6 +148,7 @@ protected:
         fightNS::IMapInterFace::loadDataCache = savedCache_;
         cache_.reset();
         player()->setSceneId(0);
+        fightNS::GameServerData::getInstance()->inTown = true;
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
         TEventManager::getInstance()->update(0);
         BattleLoopTest::TearDown();
@@ -258,6 +264,13 @@ protected:
     int runningStep() const {
         BaseBNode* root = script_->getExcuseNode().getRoot();
         return root != nullptr ? root->getRunning() : -1;
+    }
+
+    // Kills a fighter as a hit does: no hit points left, its death told, its die act started.
+    void kill(fightNS::Entity* fighter) {
+        fighter->m_judge->m_hp = 0;
+        fighter->getEventDispathcher()->dispatchEventWith(11, fighter->m_controller);
+        manager_->killEntity(fighter);
     }
 
     float holderX() const { return map_->getBattleHolder()->getPositionX(); }
