@@ -1,5 +1,5 @@
 // Camera, stage-lock and lead-to actions of stage scripts.
-#include "StageScriptFixture.h"
+#include "StageBattleFixture.h"
 
 #include "CameraMover.h"
 #include "engine/Sprite.h"
@@ -17,7 +17,7 @@ enum : int {
     kCameraSpeed = 115818,
 };
 
-using StageCamera = StageScriptTest;
+using StageCamera = StageBattleTest;
 
 // The 2400-wide map in a 960-wide view shows holder positions from 960 - 2400 = -1440 to 0.
 TEST_F(StageCamera, SyncCameraSnapsTheViewToTheClampedPlaceAndLetsThePlayerGo) {
@@ -83,7 +83,7 @@ struct LockCase {
     int left, right, leftMargin, rightMargin;
 };
 
-class LockStage : public StageScriptTest, public ::testing::WithParamInterface<LockCase> {};
+class LockStage : public StageBattleTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(LockStage, TakesTheAreasBoundsOrLeavesTheLock) {
     const LockCase& c = GetParam();

@@ -1,5 +1,5 @@
 // Flow and timing actions of stage scripts in a battle stepped frame by frame.
-#include "StageScriptFixture.h"
+#include "StageBattleFixture.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ enum : int {
     kWaitOrTouch = 115748,
 };
 
-using StageFlow = StageScriptTest;
+using StageFlow = StageBattleTest;
 
 struct WaitCase {
     const char* name;
@@ -35,7 +35,7 @@ struct WaitCase {
     int frames;  // frames until the wait ends, worked out by hand
 };
 
-class WaitFrames : public StageScriptTest, public ::testing::WithParamInterface<WaitCase> {};
+class WaitFrames : public StageBattleTest, public ::testing::WithParamInterface<WaitCase> {};
 
 // Each frame keeps the whole milliseconds of (count + dt x 1000): 16.6 ms frames add 16.
 TEST_P(WaitFrames, EndOnTheFirstFrameTheWholeMillisecondsReachTheDelay) {

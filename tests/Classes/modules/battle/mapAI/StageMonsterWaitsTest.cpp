@@ -1,5 +1,5 @@
 // Stage-script waits on the monsters: counts, kills, health shares, places, buffs and combos.
-#include "StageScriptFixture.h"
+#include "StageBattleFixture.h"
 
 #include "EntityJudge.h"
 #include "EntityMonster.h"
@@ -29,7 +29,7 @@ enum : int {
     kCheckAtPos = 115969,
 };
 
-using StageWaits = StageScriptTest;
+using StageWaits = StageBattleTest;
 
 struct ClearCase {
     const char* name;
@@ -37,7 +37,7 @@ struct ClearCase {
     bool endsAtDeath;  // false: only once the dying monsters have left the battle
 };
 
-class ClearWaits : public StageScriptTest, public ::testing::WithParamInterface<ClearCase> {};
+class ClearWaits : public StageBattleTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearWaits, EndWhenTheMonstersAreDeadOrGone) {
     const ClearCase& c = GetParam();
@@ -53,7 +53,9 @@ TEST_P(ClearWaits, EndWhenTheMonstersAreDeadOrGone) {
     EXPECT_EQ(running(), !c.endsAtDeath);
     for (int i = 0; i < 300 && running(); ++i) frame();
     EXPECT_FALSE(running());
-    if (!c.endsAtDeath) EXPECT_EQ(manager_->getEntityById(7001), nullptr) << "it waited until they left";
+    if (!c.endsAtDeath) {
+        EXPECT_EQ(manager_->getEntityById(7001), nullptr) << "it waited until they left";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClearWaits, ::testing::Values(
@@ -125,7 +127,7 @@ struct HpCase {
     bool ended;
 };
 
-class HpWaits : public StageScriptTest, public ::testing::WithParamInterface<HpCase> {};
+class HpWaits : public StageBattleTest, public ::testing::WithParamInterface<HpCase> {};
 
 TEST_P(HpWaits, EndAtOrBelowTheShare) {
     const HpCase& c = GetParam();
@@ -178,7 +180,7 @@ struct PlaceCase {
     bool ended;
 };
 
-class PlaceWaits : public StageScriptTest, public ::testing::WithParamInterface<PlaceCase> {};
+class PlaceWaits : public StageBattleTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 // The hero stands at (400, 300).
 TEST_P(PlaceWaits, BoundsAreInside) {
@@ -256,7 +258,7 @@ struct BossCase {
     std::vector<ScriptParam> params;
 };
 
-class BossKills : public StageScriptTest, public ::testing::WithParamInterface<BossCase> {};
+class BossKills : public StageBattleTest, public ::testing::WithParamInterface<BossCase> {};
 
 TEST_P(BossKills, KillTheCampTellTheComboCounterAndEndAfterTheSlowDeath) {
     const BossCase& c = GetParam();

@@ -1,5 +1,5 @@
 // Stage scripts put monsters on the map from its groups, by tag and from the map row.
-#include "StageScriptFixture.h"
+#include "StageBattleFixture.h"
 
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
@@ -18,7 +18,7 @@ enum : int {
     kCreateByIndex = 101713,
 };
 
-using StageSpawn = StageScriptTest;
+using StageSpawn = StageBattleTest;
 
 std::vector<fightNS::Entity*> monstersOf(fightNS::EntityManager& m, int camp) {
     std::vector<fightNS::Entity*> out;

@@ -63,7 +63,7 @@ struct ScriptStep {
 // holder, the battle clock, the scene's map row kSceneId, and the map-script manager with
 // the stage-script table. frame() steps the engine's main loop by dt on a clock of its own.
 // Tests add trees to the stage-script file and run them by name.
-class StageScriptTest : public BattleLoopTest {
+class StageBattleTest : public BattleLoopTest {
 protected:
     static constexpr int kSceneId = 3001;
     static constexpr int kMonster = 111001;
@@ -132,6 +132,8 @@ protected:
         for (int id : kHeard) TMessage::getInstance()->removeMsg(id, heardHandle_);
         fightNS::BattleManager::getInstance()->setMapScript(nullptr);
         script_.reset();
+        // Die finishes still pending would fire in a later test on fighters the pool lent again.
+        for (int i = 0; i < 4; ++i) frame(0.6f);
         EnterFrameManager::start();
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         if (manager_) manager_->clear();
@@ -314,7 +316,7 @@ protected:
     static constexpr int kHeard[] = {613, 614, 615, 616, 617, 619, 638, 639, 640, 642, 643, 644, 649, 652, 657};
     std::vector<int> heard;
     std::vector<int> heardValues;
-    TEventHandle<StageScriptTest> heardHandle_{this, &StageScriptTest::onHeard};
+    TEventHandle<StageBattleTest> heardHandle_{this, &StageBattleTest::onHeard};
 
     cocos2d::Scene* scene_ = nullptr;
     cocos2d::Node* root_ = nullptr;
