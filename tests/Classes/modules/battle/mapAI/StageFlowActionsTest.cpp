@@ -5,6 +5,7 @@
 
 #include "CommandManager.h"
 #include "EntityTalkNode.h"
+#include "engine/Label.h"
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
 #include "EntityController.h"
 #include "engine/TouchInjector.h"
@@ -191,6 +192,9 @@ TEST_F(StageFlow, MapLostRemovesTheWarningStopsTheArrowOpensTheLockAndLoses) {
 }
 
 TEST_F(StageFlow, LeaveTalkPutsTheBubbleBesideThePauseButton) {
+    table_writer::RecordBytes talk(sizeof(tagTalkList));
+    talk.i32(0, 31).text(4, 120, "to the gate").i32(124, 10000);
+    load(fightNS::GameConfigData::getInstance()->m_TalkList, "TalkList", sizeof(tagTalkList), {talk});
     fightNS::BattleSceneMediator* hud = openHud({"pauseBtn"});
     cocos2d::Node* pause = hud->getNamedNode("pauseBtn");
     pause->setPosition(800, 600);
@@ -201,7 +205,8 @@ TEST_F(StageFlow, LeaveTalkPutsTheBubbleBesideThePauseButton) {
     for (cocos2d::Node* child : pause->getParent()->getChildren())
         if (auto* t = dynamic_cast<fightNS::EntityTalkNode*>(child)) bubble = t;
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->m_talkId, 31);
+    ASSERT_NE(bubble->m_label, nullptr);
+    EXPECT_EQ(bubble->m_label->getString(), "to the gate");
     EXPECT_EQ(bubble->getPosition(), cocos2d::Vec2(760, 612));
 
     // Without the HUD it still finishes.
