@@ -125,6 +125,10 @@ void EntityMonster::setData(AnimationGroup* group) {
 
 void EntityMonster::reset() {
     m_isBuilding = 0;
+    // A fighter given back before its die finish must not be finished in its next life.
+    if (m_dieFinishTimer != -1) TimeTickManager::getInstance()->clearTimeOut(m_dieFinishTimer);
+    m_dieFinishTimer = -1;
+    TimeTickManager::getInstance()->delDieFinishInTimeOut(this);
     Entity::reset();
     if (m_judge != nullptr) m_judge->reset();
     m_aiPolicy->reset();
@@ -142,6 +146,7 @@ void EntityMonster::reset() {
 }
 
 void EntityMonster::dieFinish() {
+    m_dieFinishTimer = -1;
     TimeTickManager::getInstance()->delDieFinishInTimeOut(this);
     if (EntityManager* manager = IBattleInterface::entityManager) manager->freeEnity(this);
 }

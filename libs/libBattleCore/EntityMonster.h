@@ -79,6 +79,8 @@ public:
     int getMonsterType() const;
 
     unsigned char m_isBuilding = 0;
+    // The pending die finish (a time-out id), -1 when none.
+    int m_dieFinishTimer = -1;
     cocos2d::Sprite* m_shadow;
     MonsterAI* m_monsterAI;
     EntityHeaderNode* m_headNode = nullptr;

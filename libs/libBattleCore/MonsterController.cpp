@@ -299,7 +299,7 @@ void MonsterController::runEvent(EventSet* set) {
         fighter->m_gravity->applySpeedX(0);
         fighter->m_gravity->applySpeedY(0);
         fighter->m_gravity->applySpeedZ(0);
-        ticks->setTimeOut(kDieFinishDelay, [fighter] { fighter->dieFinish(); });
+        fighter->m_dieFinishTimer = ticks->setTimeOut(kDieFinishDelay, [fighter] { fighter->dieFinish(); });
         ticks->addDieFinishInTimeOut(fighter);
         return;
     }

@@ -75,6 +75,7 @@ protected:
     void SetUp() override {
         BattleLoopTest::SetUp();
         if (HasFatalFailure()) return;
+        EnterFrameManager::start();  // an earlier test may have left the frame callbacks paused
         cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
         writeTables();
         if (HasFatalFailure()) return;
