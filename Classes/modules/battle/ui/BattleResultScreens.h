@@ -17,7 +17,6 @@ class PkMatchTipUiMediator : public PlainLayerMediator {};
 class SHVSettlementMediator : public PlainLayerMediator {};
 class SHVRewardMediator : public PlainLayerMediator {};
 class SHVFailureMediator : public PlainLayerMediator {};
-class LeadToByGogogoMediator : public PlainLayerMediator {};
 class PetSettlementMediator : public PlainLayerMediator {};
 class GangBossSettlementMediator : public PlainLayerMediator {};
 
