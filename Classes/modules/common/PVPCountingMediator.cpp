@@ -7,7 +7,12 @@
 namespace fightNS {
 
 PVPCountingMediator::~PVPCountingMediator() {
-    if (m_view) m_view->purge();
+    // The view is our own reference as well as its target's: the target may be destroyed
+    // first (the battle interface released before this screen).
+    if (m_view) {
+        m_view->purge();
+        m_view->release();
+    }
     m_view = nullptr;
 }
 
@@ -18,7 +23,6 @@ void PVPCountingMediator::inited() {
     m_view->loadCCBI("ui/Arena/ArenaTime.ccbi", "ArenaTime", static_cast<cocos2d::Node*>(m_target),
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_view->setTouchEnabled(false);
-    m_view->release();  // the target node holds it
 }
 
 bool PVPCountingMediator::isVisiable() {
