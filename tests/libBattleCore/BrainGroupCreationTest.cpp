@@ -611,7 +611,9 @@ TEST_F(Players, PlayersInALoadedSceneGetTheAiOfTheirMap) {
         EXPECT_EQ(fighter->m_judge->m_aiName, c.judgeTree);
         EXPECT_EQ(fighter->m_judge->m_aiInterval, c.judgeInterval);
         EXPECT_EQ(fighter->m_monsterAI->m_treeName, c.running);
-        if (*c.running != 0) EXPECT_EQ(fighter->m_monsterAI->m_interval, c.runInterval);
+        if (*c.running != 0) {
+            EXPECT_EQ(fighter->m_monsterAI->m_interval, c.runInterval);
+        }
         EXPECT_EQ(fighter->m_monsterAI->m_active, *c.running != 0);
         fightNS::GameServerData::getInstance()->getPlayerOthers()->DelPlayer(id);
         manager_->clear();

@@ -115,7 +115,9 @@ TEST_P(HpBars, DrawTheShareOfAHundredPoints) {
     bar->setMaxHp(c.max);
     bar->updateHpUi();
     EXPECT_EQ(bar->getBar()->isVisible(), c.visible);
-    if (c.visible) EXPECT_FLOAT_EQ(bar->getBar()->getContentSize().width, c.width);
+    if (c.visible) {
+        EXPECT_FLOAT_EQ(bar->getBar()->getContentSize().width, c.width);
+    }
     EXPECT_FLOAT_EQ(bar->getBackground()->getContentSize().width, 102);
 }
 
@@ -227,7 +229,9 @@ TEST_P(TalkPicks, TakeTheFirstTextWhoseRunningWeightReachesTheDraw) {
     nextDrawIs(c.draw);
     bubble_->setContentText(1);
     EXPECT_EQ(bubble_->isVisible(), *c.text != '\0');
-    if (*c.text != '\0') EXPECT_EQ(bubble_->m_label->getString(), c.text);
+    if (*c.text != '\0') {
+        EXPECT_EQ(bubble_->m_label->getString(), c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Overhead, TalkPicks, ::testing::Values(
@@ -252,7 +256,9 @@ TEST_P(TalkPicks2, PassADrawEqualToAWeightToTheNextEntry) {
     nextDrawIs(c.draw);
     EXPECT_EQ(bubble_->setContentText2(7), c.shown);
     EXPECT_EQ(bubble_->isVisible(), c.shown != 0);
-    if (c.shown != 0) EXPECT_EQ(bubble_->m_label->getString(), c.text);
+    if (c.shown != 0) {
+        EXPECT_EQ(bubble_->m_label->getString(), c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Overhead, TalkPicks2, ::testing::Values(

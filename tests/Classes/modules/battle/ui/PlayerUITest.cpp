@@ -142,7 +142,9 @@ TEST_P(ExpBars, ShowTheShareOfTheLevelAtLeastThirteenWide) {
     me()->setAttr(fightNS::ATTR_EXP, c.exp);
     open();
     EXPECT_EQ(panel_->m_expSp->isVisible(), c.visible);
-    if (c.visible) EXPECT_FLOAT_EQ(panel_->m_expSp->getContentSize().width, c.width);
+    if (c.visible) {
+        EXPECT_FLOAT_EQ(panel_->m_expSp->getContentSize().width, c.width);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerPanel, ExpBars, ::testing::Values(

@@ -41,7 +41,9 @@ TEST_P(TagBuffs, AddTheBuffOfTheirKind) {
     for (int type : {1, 2, 21}) {
         fightNS::BattleBuf* buf = bufs->getBattleBuf(type);
         EXPECT_EQ(buf != nullptr, type == c.type) << type;
-        if (buf != nullptr && type != 1) EXPECT_EQ(buf->m_value, c.level);
+        if (buf != nullptr && type != 1) {
+            EXPECT_EQ(buf->m_value, c.level);
+        }
     }
 }
 
