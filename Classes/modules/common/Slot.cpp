@@ -22,6 +22,29 @@ namespace {
 cocos2d::SpriteFrameCache* frames() { return cocos2d::SpriteFrameCache::getInstance(); }
 cocos2d::SpriteFrame* frameNamed(const char* name) { return frames()->getSpriteFrameByName(name); }
 
+// The quality frame's two sprites on an icon: the outline behind it, the inner frame over it.
+struct IconFrame {
+    cocos2d::Sprite* outline;
+    cocos2d::Sprite* inner;
+};
+
+IconFrame addIconFrame(cocos2d::Sprite* icon) {
+    cocos2d::Sprite* outline = cocos2d::Sprite::create();
+    outline->setAnchorPoint(cocos2d::Vec2(0, 0));
+    icon->addChild(outline, -1);
+    cocos2d::Sprite* inner = cocos2d::Sprite::create();
+    inner->setAnchorPoint(cocos2d::Vec2(0, 0));
+    icon->addChild(inner);
+    return {outline, inner};
+}
+
+// Some pictures are drawn smaller than the cell and sit inset; their frame stays on the cell.
+void insetIcon(cocos2d::Sprite* icon, const IconFrame& frame) {
+    icon->setPosition(cocos2d::Vec2(7, 6));
+    frame.outline->setPosition(cocos2d::Vec2(-7, -6));
+    frame.inner->setPosition(cocos2d::Vec2(-7, -6));
+}
+
 }  // namespace
 
 void SlotUIController::initModle() {
@@ -136,18 +159,10 @@ void SlotUIMediator::dressIcon(int id, bool round) {
     cocos2d::SpriteFrame* f = frameNamed(icon);
     if (!f) return;
     m_iconSprite->setSpriteFrame(f);
-    cocos2d::Sprite* outline = cocos2d::Sprite::create();
-    outline->setAnchorPoint(cocos2d::Vec2(0, 0));
-    m_iconSprite->addChild(outline, -1);
-    cocos2d::Sprite* inner = cocos2d::Sprite::create();
-    inner->setAnchorPoint(cocos2d::Vec2(0, 0));
-    m_iconSprite->addChild(inner);
-    // Some pictures are drawn smaller than the cell and sit inset.
-    auto inset = [&] {
-        m_iconSprite->setPosition(cocos2d::Vec2(7, 6));
-        outline->setPosition(cocos2d::Vec2(-7, -6));
-        inner->setPosition(cocos2d::Vec2(-7, -6));
-    };
+    const IconFrame frame = addIconFrame(m_iconSprite);
+    cocos2d::Sprite* outline = frame.outline;
+    cocos2d::Sprite* inner = frame.inner;
+    auto inset = [&] { insetIcon(m_iconSprite, frame); };
     if (item && id >= 78101 && id <= 78199 && item->kind == 8) inset();
     if (henchman) inset();
     if (!round && item) {
@@ -196,20 +211,9 @@ void SlotUIMediator::addItemIcon(int index, SlotIcon kind) {
         const tagItemAttrSet* r = t.m_ItemAttrSet.getDataById(id);
         if (!r) return;
         if (cocos2d::SpriteFrame* f = frameNamed(r->icon)) m_iconSprite->setSpriteFrame(f);
-        cocos2d::Sprite* outline = cocos2d::Sprite::create();
-        outline->setAnchorPoint(cocos2d::Vec2(0, 0));
-        m_iconSprite->addChild(outline, -1);
-        cocos2d::Sprite* inner = cocos2d::Sprite::create();
-        inner->setAnchorPoint(cocos2d::Vec2(0, 0));
-        m_iconSprite->addChild(inner);
-        auto inset = [&] {
-            m_iconSprite->setPosition(cocos2d::Vec2(7, 6));
-            outline->setPosition(cocos2d::Vec2(-7, -6));
-            inner->setPosition(cocos2d::Vec2(-7, -6));
-        };
-        if (id >= 78101 && id <= 78199 && r->kind == 8) inset();
-        if (r->iconInset == 1) inset();
-        IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(id), outline, inner, -1);
+        const IconFrame frame = addIconFrame(m_iconSprite);
+        if ((id >= 78101 && id <= 78199 && r->kind == 8) || r->iconInset == 1) insetIcon(m_iconSprite, frame);
+        IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(id), frame.outline, frame.inner, -1);
     } else if (kind >= 4 && kind <= 6) {
         MinggeBase stone;
         if (kind == 6) {
