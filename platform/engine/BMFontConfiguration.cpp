@@ -1,5 +1,8 @@
 #include "engine/BMFontConfiguration.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -28,7 +31,17 @@ std::string field(const std::string& line, const std::string& key) {
 
 int number(const std::string& line, const std::string& key) {
     const std::string v = field(line, key);
-    return v.empty() ? 0 : static_cast<int>(std::strtol(v.c_str(), nullptr, 10));
+    if (v.empty()) return 0;
+    const long n = std::strtol(v.c_str(), nullptr, 10);
+    return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : static_cast<int>(n);
+}
+
+bool withinSide(int v) {
+    return v >= 0 && v <= kMaxSide;
+}
+
+bool withinOffset(int v) {
+    return v >= -kMaxSide && v <= kMaxSide;
 }
 
 }  // namespace
@@ -56,6 +69,12 @@ bool BMFontConfiguration::load(const std::string& fntPath) {
         } else if (line.rfind("char ", 0) == 0) {
             Glyph g{number(line, "x"),       number(line, "y"),       number(line, "width"),   number(line, "height"),
                     number(line, "xoffset"), number(line, "yoffset"), number(line, "xadvance")};
+            // A rectangle or advance no page holds would make the drawing loop or the width sum run away.
+            if (!withinSide(g.width) || !withinSide(g.height) || !withinSide(g.xadvance) ||
+                !withinOffset(g.xoffset) || !withinOffset(g.yoffset)) {
+                log("BMFont: %s: character %d out of range; skipped", fntPath.c_str(), number(line, "id"));
+                continue;
+            }
             glyphs_[static_cast<uint32_t>(number(line, "id"))] = g;
         }
     }
@@ -83,11 +102,13 @@ const BMFontConfiguration::Glyph* BMFontConfiguration::glyph(uint32_t c) const {
 
 bool BMFontConfiguration::render(const std::string& text, std::vector<std::uint8_t>& canvas, int& width,
                                  int& height) const {
-    width = 0;
+    long long advance = 0;
     for (unsigned char c : text)
-        if (const Glyph* g = glyph(c)) width += g->xadvance;
+        if (const Glyph* g = glyph(c)) advance += g->xadvance;
+    width = 0;
     height = lineHeight_;
-    if (width <= 0 || width > kMaxSide) return false;
+    if (advance <= 0 || advance > kMaxSide) return false;
+    width = static_cast<int>(advance);
     canvas.assign(static_cast<size_t>(width) * height * 4, 0);
     int pen = 0;
     for (unsigned char c : text) {

@@ -289,6 +289,17 @@ Label* Label::createWithBMFont(const std::string& bmfontFilePath, const std::str
     return label;
 }
 
+bool Label::setBMFontFilePath(const std::string& bmfontFilePath) {
+    if (!BMFontConfiguration::get(bmfontFilePath)) {
+        log("Label: bitmap font %s does not load; the label keeps its font", bmfontFilePath.c_str());
+        return false;
+    }
+    bmFontPath_ = bmfontFilePath;
+    charMapPath_.clear();
+    updateContent();
+    return true;
+}
+
 // The glyphs are copied from the font's page as they are: the node colour tints them.
 void Label::updateBMFontContent() {
     if (textSprite_) {

@@ -27,6 +27,10 @@ public:
     // font does not load.
     static Label* createWithBMFont(const std::string& bmfontFilePath, const std::string& text,
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
+    // Draws the text from that bitmap font from now on; false (and the label unchanged) when
+    // the font does not load.
+    bool setBMFontFilePath(const std::string& bmfontFilePath);
+    const std::string& getBMFontFilePath() const { return bmFontPath_; }
     // A label of fixed-size glyphs cut from one picture, left to right then top to bottom,
     // the first being `startCharMap`; null when the picture does not load.
     static Label* createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);

@@ -11,10 +11,10 @@
 namespace sample_data {
 namespace {
 
-// The count-down's bitmap font "ui/CombatInterface/text04.fnt": the digits and the point as
-// 16 x 24 cells of one colour each (digit d is (20 + 20 d, 240 - 20 d, 128)) on one page.
-bool writeCountDownFont(const std::filesystem::path& root, std::string& error) {
-    const std::string chars = "0123456789.";
+// A bitmap font of 16 x 24 cells on one page, every character its own colour: character i of
+// `chars` is (20 + 20 i, 240 - 20 i, blue), the blue telling the fonts apart.
+bool writeBitmapFont(const std::filesystem::path& dir, const std::string& name, const std::string& chars, int blue,
+                     std::string& error) {
     const int cellW = 16, cellH = 24, w = cellW * static_cast<int>(chars.size()), h = cellH;
     std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));
     for (int x = 0; x < w; ++x)
@@ -23,29 +23,40 @@ bool writeCountDownFont(const std::filesystem::path& root, std::string& error) {
             unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             p[0] = static_cast<unsigned char>(20 + 20 * i);
             p[1] = static_cast<unsigned char>(240 - 20 * i);
-            p[2] = 128;
+            p[2] = static_cast<unsigned char>(blue);
             p[3] = 255;
         }
-    const std::filesystem::path dir = root / "ui" / "CombatInterface";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     cocos2d::Image page;
     if (!page.initWithRawData(px.data(), static_cast<ssize_t>(px.size()), w, h, 8) ||
-        !page.saveToFile((dir / "text04.png").string(), false)) {
-        error = "cannot write the count-down font's page";
+        !page.saveToFile((dir / (name + ".png")).string(), false)) {
+        error = "cannot write the page of " + name + ".fnt";
         return false;
     }
-    std::ofstream fnt(dir / "text04.fnt", std::ios::trunc);
-    fnt << "info face=\"text04\" size=24\ncommon lineHeight=" << cellH << " base=20 scaleW=" << w << " scaleH=" << h
-        << " pages=1\npage id=0 file=\"text04.png\"\nchars count=" << chars.size() << "\n";
+    std::ofstream fnt(dir / (name + ".fnt"), std::ios::trunc);
+    fnt << "info face=\"" << name << "\" size=24\ncommon lineHeight=" << cellH << " base=20 scaleW=" << w
+        << " scaleH=" << h << " pages=1\npage id=0 file=\"" << name << ".png\"\nchars count=" << chars.size() << "\n";
     for (size_t i = 0; i < chars.size(); ++i)
         fnt << "char id=" << static_cast<int>(chars[i]) << " x=" << i * cellW << " y=0 width=" << cellW
             << " height=" << cellH << " xoffset=0 yoffset=0 xadvance=" << cellW << " page=0\n";
     if (!fnt) {
-        error = "cannot write the count-down font";
+        error = "cannot write " + name + ".fnt";
         return false;
     }
     return true;
+}
+
+// The count-down's font "ui/CombatInterface/text04.fnt" (digits and the point) and the reward
+// amounts' fonts of "ui/TheBattleOfSettlement" (digits, "+", "x" and "/"): dragon (gold and
+// diamonds), hunting (dragon souls and hunting coins) and Exp.
+bool writeBitmapFonts(const std::filesystem::path& root, std::string& error) {
+    const std::filesystem::path amounts = root / "ui" / "TheBattleOfSettlement";
+    const std::string amountChars = "0123456789+x/";
+    return writeBitmapFont(root / "ui" / "CombatInterface", "text04", "0123456789.", 128, error) &&
+           writeBitmapFont(amounts, "dragon", amountChars, 40, error) &&
+           writeBitmapFont(amounts, "hunting", amountChars, 170, error) &&
+           writeBitmapFont(amounts, "Exp", amountChars, 250, error);
 }
 
 }  // namespace
@@ -65,7 +76,7 @@ bool writeSampleWidgetsData(const std::string& root, std::string& error) {
         error = "cannot write " + path;
         return false;
     }
-    return writeCountDownFont(root, error);
+    return writeBitmapFonts(root, error);
 }
 
 }  // namespace sample_data

@@ -1,6 +1,7 @@
 #include "engine/cocosbuilder/DefaultLoaders.h"
 
 #include "engine/cocosbuilder/ControlButtonLoader.h"
+#include "engine/cocosbuilder/LabelBMFontLoader.h"
 #include "engine/cocosbuilder/LabelTTFLoader.h"
 #include "engine/cocosbuilder/LayerColorLoader.h"
 #include "engine/cocosbuilder/LayerLoader.h"
@@ -21,6 +22,7 @@ void registerDefaultLoaders(NodeLoaderLibrary& library) {
     library.registerNodeLoader("CCSprite", SpriteLoader::loader());
     library.registerNodeLoader("CCScale9Sprite", Scale9SpriteLoader::loader());
     library.registerNodeLoader("CCLabelTTF", LabelTTFLoader::loader());
+    library.registerNodeLoader("CCLabelBMFont", LabelBMFontLoader::loader());
     library.registerNodeLoader("CCMenu", MenuLoader::loader());
     library.registerNodeLoader("CCMenuItemImage", MenuItemImageLoader::loader());
     library.registerNodeLoader("CCControlButton", ControlButtonLoader::loader());
