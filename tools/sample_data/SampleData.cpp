@@ -82,7 +82,10 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 283, 4, 150, "发现新版本，大小%.2fMB，建议在WiFi下更新，是否更新？"),
                      text(chinese, 362, 4, 150, "服务器维护中，请稍后再试"), text(chinese, 444, 4, 150, "请选择服务器"),
                      text(chinese, 469, 4, 150, "服务器人数已满"), text(chinese, 500, 4, 150, "登录已失效，请重新登录"),
-                     text(chinese, 505, 4, 150, "该账号已被封停")}, error))
+                     text(chinese, 505, 4, 150, "该账号已被封停"),
+                     text(chinese, 30, 4, 150, "角色名已存在"), text(chinese, 48, 4, 150, "请输入角色名"),
+                     text(chinese, 408, 4, 150, "角色名含有非法字符"), text(chinese, 411, 4, 150, "角色名长度为2到6个汉字"),
+                     text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服")}, error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.

@@ -8,6 +8,7 @@
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
+#include "modules/login/serverListUI/ServerListMediator.h"
 
 namespace fightNS {
 
@@ -15,6 +16,7 @@ CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
         case 1: return new IndexUIMediator();
+        case 5: return new ServerListMediator();
         case 6:
         case 15: return new CommonTipsWindowMediator();
         case 8: return new ConnectLoadingMediator();

@@ -21,6 +21,7 @@
 #include "modules/common/Utf8Text.h"
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/login/LoginTexts.h"
 #include "modules/login/ServerManager.h"
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/IndexUIModle.h"
@@ -32,11 +33,6 @@ namespace {
 
 IndexUIMediator* startScreen() {
     return static_cast<IndexUIMediator*>(LoginMediatorManager::getInstance()->getMediator(1, false));
-}
-
-std::string textRow(int id) {
-    const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
 }
 
 }  // namespace
@@ -193,7 +189,7 @@ void IndexUIController::showWarningDialog(int textId) {
     auto* dialog = static_cast<CommonTipsWindowMediator*>(LoginMediatorManager::getInstance()->getMediator(kWarningScreen, true));
     if (dialog == nullptr) return;
     if (dialog->getTarget() == nullptr) dialog->registerTarget(m_target);
-    const std::string text = textRow(textId);
+    const std::string text = loginText(textId);
     dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
                      &m_cancelHandle, "onCertainClick", &m_certainHandle);
     dialog->setReconnectBtnLabel();

@@ -20,6 +20,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/login/LoginTexts.h"
 #include "modules/login/loginUI/IndexUIController.h"
 #include "modules/upgrade/UpdateHelper.h"
 
@@ -41,11 +42,6 @@ constexpr Refusal kRefusals[] = {
     {39, "login in fail,ERRORCODE_OPENID_PERSONNEL_FULL", "PERSONNEL_FULL", 38},
     {43, "login in fail,ERRORCODE_PLAYER_FENG_HAO", "ERRORCODE_PLAYER_FENG_HAO", 505},
 };
-
-std::string textRow(int id) {
-    const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
-}
 
 // The text with its one floating-point conversion filled; a text holding any other conversion
 // is shown as it is, since table texts can come with an update.
@@ -145,7 +141,7 @@ void IndexUIModle::delayVersionUpdate() {
         auto* dialog = static_cast<CommonTipsWindowMediator*>(LoginMediatorManager::getInstance()->getMediator(kUpdateDialog, true));
         if (dialog != nullptr) {
             if (dialog->getTarget() == nullptr) dialog->registerTarget(getMediator()->getTarget());
-            const std::string text = withOneNumber(textRow(__IsWifi() ? 282 : 283), m_update->getUpdateFileSize() / 1048576.0);
+            const std::string text = withOneNumber(loginText(__IsWifi() ? 282 : 283), m_update->getUpdateFileSize() / 1048576.0);
             dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
                              &m_cancelHandle, "onCertainClick", &m_certainHandle);
             dialog->changeBtnLabel("node", "sure");

@@ -1,0 +1,47 @@
+#include "modules/login/serverListUI/ServerListMediator.h"
+
+#include "engine/Director.h"
+#include "engine/ScrollView.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/login/ServerManager.h"
+#include "modules/login/serverListUI/ServerListController.h"
+
+namespace fightNS {
+
+ServerListMediator::~ServerListMediator() {
+    if (m_view == nullptr) return;
+    // A pick releases the screen from within the view's own touch: it lives to the frame's end.
+    m_view->retain();
+    m_view->autorelease();
+    if (m_districts != nullptr && m_districts->getContainer() != nullptr) m_districts->getContainer()->removeAllChildren();
+    if (m_servers != nullptr && m_servers->getContainer() != nullptr) m_servers->getContainer()->removeAllChildren();
+    m_view->purge();
+    m_view = nullptr;
+}
+
+void ServerListMediator::initContorler() { m_controller = new ServerListController(); }
+
+cocos2d::Node* ServerListMediator::getNode(const char* name) const {
+    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void ServerListMediator::inited() {
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/login_system/SelectTheServer.ccbi", "ServerListUI", static_cast<cocos2d::Node*>(m_target),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_view->release();  // the target holds it
+    m_view->setVisible(false);
+    m_districts = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll1"));
+    m_servers = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll2"));
+    // The screen's own touch handling sees what the columns scroll.
+    for (cocos2d::extension::ScrollView* column : {m_districts, m_servers})
+        if (column != nullptr) column->setSwallowsTouches(false);
+    ServerManager* servers = ServerManager::getInstance();
+    if (servers->getServerList().empty())
+        servers->connect(GameConfigData::getInstance()->m_GameConfigJson.getPlatformName());
+}
+
+bool ServerListMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+}  // namespace fightNS

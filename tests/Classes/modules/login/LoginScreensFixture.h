@@ -1,0 +1,186 @@
+#pragma once
+#include <gtest/gtest.h>
+
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LocalGameServer.h"
+#include "LocalHttpServer.h"
+#include "LoginAnswer.pb.h"
+#include "LoginRequest.pb.h"
+#include "ZVSDK_delegate.h"
+#include "comm/Network.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "game/LoginData.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/login/HttpServiceSettings.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/login/LoginScene.h"
+#include "modules/login/ServerManager.h"
+#include "modules/login/loginUI/ConnectLoadingMediator.h"
+#include "modules/login/loginUI/IndexUIMediator.h"
+#include "modules/login/loginUI/SDKLoginMediator.h"
+#include "platform/engine/TempDir.h"
+#include "shell/NSDictionary.h"
+#include "shell/UIApplication.h"
+#include "support/ScreenFixture.h"
+
+using fightNS::LoginMediatorManager;
+
+namespace login_test {
+
+constexpr const char* kCheckPath = "/cgi-bin/cgi_game_login";
+constexpr const char* kListPath = "/newweb/game_manage/web/server_list.php";
+
+struct BusCount {
+    void on(TEvent* event) {
+        ++count;
+        last = event->data != nullptr ? *static_cast<const int*>(event->data) : -99;
+    }
+    int count = 0;
+    int last = -99;
+};
+
+// The login scene (a later one: only its layer) over the sample data, the side services on a
+// local HTTP server (list host, host-table rows 1 and 2) and the account service's stand-in
+// answering with open id "4242" and session "sid-1".
+class LoginScreens : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
+        cocos2d::FileUtils::getInstance()->addSearchPath(dir_.path() + "/bundle/", true);
+        std::filesystem::create_directories(dir_.path() + "/bundle");
+        ASSERT_TRUE(http_.start());
+        fightNS::HttpServiceSettings& s = fightNS::HttpServiceSettings::get();
+        saved_ = s;
+        s.cgiHost = s.feedbackHost = s.listHost = "127.0.0.1";
+        s.cgiPort = s.feedbackPort = s.listPort = s.hostRow1Port = s.hostRow2Port = http_.port();
+        fightNS::GameConfigData::getInstance()->loadData();
+        fightNS::GameConfigData::getInstance()->loadDNSData();  // rows 1 and 2: "127.0.0.1"
+        ServerTool* tool = ServerTool::getInstance();
+        tool->m_serverId = -1;
+        tool->m_openId.clear();
+        tool->m_loginKey.clear();
+        tool->m_loginType.clear();
+        tool->m_loginCheckRunning = false;
+        // The login data copies its saved values into the endpoint when first made.
+        LoginData::getInstance()->setOpenId("4242");
+        LoginData::getInstance()->setSKey("sid-1");
+        fightNS::ServerManager* servers = fightNS::ServerManager::getInstance();
+        servers->clearRequestGuard();
+        servers->parseJson("[]");
+        ZVSDK_delegate::getInst()->reset();
+        NSDictionary answer;
+        answer.setString("code", "0").setString("open_id", "4242").setString("sid", "sid-1");
+        ZVSDK_delegate::getInst()->setLoginResult(answer);
+        fightNS::isInited = true;
+        GameSceneManage::getInstance()->goToScene(SCENE_LOGIN, true);
+        cocos2d::Scene* login = GameSceneManage::getInstance()->getCurrentScene();
+        ASSERT_NE(login, nullptr);
+        if (director()->getRunningScene() != login) director()->replaceScene(login);
+        // The scene manager keeps its last scene: it must outlive this test's director, so
+        // that the next switch can empty it.
+        static cocos2d::Scene* kept = nullptr;
+        login->retain();
+        if (kept != nullptr) kept->release();
+        kept = login;
+        scene_ = login;
+        frame(0);
+        layer_ = scene_->getChildByTag(fightNS::LoginScene::kScreenLayerTag);
+        ASSERT_NE(layer_, nullptr);
+        TMessage::getInstance()->listenMsg(1, loggedInHandle_);
+        TMessage::getInstance()->listenMsg(7, connectHandle_);
+        TMessage::getInstance()->listenMsg(906, resultHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(1, loggedInHandle_);
+        TMessage::getInstance()->removeMsg(7, connectHandle_);
+        TMessage::getInstance()->removeMsg(906, resultHandle_);
+        LoginMediatorManager::getInstance()->releaseAll();
+        ServerTool::getInstance()->getNetwork()->ConnectDown();
+        game_.stop();
+        http_.stop();
+        fightNS::HttpServiceSettings::get() = saved_;
+        fightNS::ServerManager::getInstance()->clearRequestGuard();
+        ScreenTest::TearDown();
+    }
+
+    CMediator* open(unsigned id) {
+        CMediator* screen = LoginMediatorManager::getInstance()->getMediator(id, true);
+        screen->registerTarget(layer_);
+        return screen;
+    }
+    cocos2d::Node* node(const char* name) { return findByName(scene_, name); }
+    std::string text(const char* name) {
+        auto* label = dynamic_cast<cocos2d::Label*>(node(name));
+        return label != nullptr ? label->getString() : "<none>";
+    }
+    // The floating notice's text while it shows, else empty.
+    std::string notice() {
+        GUINode* tips = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+        if (tips == nullptr || !tips->isVisible()) return "";
+        auto* label = dynamic_cast<cocos2d::Label*>(tips->getRegisterNodeByName("desc"));
+        return label != nullptr ? label->getString() : "";
+    }
+    void tapNode(const char* name) {
+        cocos2d::Node* n = node(name);
+        ASSERT_NE(n, nullptr) << name;
+        const cocos2d::Vec2 at = centreOf(n);
+        tap(at.x, at.y);
+    }
+    // The account button pressed: the account service answers on the main queue (local 11).
+    void pressAccountLogin() {
+        tapNode("loginBtn");
+        UIApplication::sharedApplication()->drainMainQueue();
+        frame();
+        frame();
+    }
+    void list(const std::string& entries) { http_.answerJson(kListPath, "[" + entries + "]"); }
+    static std::string entry(int id, int state, int port = 1) {
+        return "{\"id\":\"" + std::to_string(id) + "\",\"serverId\":\"S" + std::to_string(id) + "\",\"serverName\":\"Realm " +
+               std::to_string(id) + "\",\"serverIp\":\"127.0.0.1\",\"port1\":\"" + std::to_string(port) +
+               "\",\"status\":\"" + std::to_string(state) + "\",\"funcode\":\"5\"}";
+    }
+    template <class F>
+    bool pumpUntil(F done, int ms = 5000) {
+        for (int i = 0; i < ms / 10; ++i) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    void writeBundle(const std::string& name, const std::string& content) {
+        std::filesystem::create_directories(std::filesystem::path(dir_.path() + "/bundle/" + name).parent_path());
+        std::ofstream(dir_.path() + "/bundle/" + name) << content;
+    }
+
+    TempDir dir_;
+    LocalHttpServer http_;
+    LocalGameServer game_;
+    fightNS::HttpServiceSettings saved_;
+    cocos2d::Node* layer_ = nullptr;
+    BusCount loggedIn_, connect_, result_;
+    TEventHandle<BusCount> loggedInHandle_{&loggedIn_, &BusCount::on};
+    TEventHandle<BusCount> connectHandle_{&connect_, &BusCount::on};
+    TEventHandle<BusCount> resultHandle_{&result_, &BusCount::on};
+};
+
+}  // namespace login_test
