@@ -38,7 +38,9 @@ private:
     unsigned int m_number;
 };
 
+class Guide2Mediator : public PlainLayerMediator {};
 class Guide3Mediator : public PlainLayerMediator {};
+class Guide9Mediator : public PlainLayerMediator {};
 class Guide4Mediator : public PlainLayerMediator {};
 class Guide6Mediator : public PlainLayerMediator {};
 

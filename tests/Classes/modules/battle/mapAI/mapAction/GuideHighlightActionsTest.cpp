@@ -35,6 +35,8 @@ struct HookLog {
         return answer;
     }
 };
+void keepRunning(unsigned long long, int) {}
+
 int HookLog::calls = 0;
 bool HookLog::answer = false;
 fightNS::GuiPareStruct HookLog::last;
@@ -50,7 +52,7 @@ protected:
     void TearDown() override {
         for (int id : hooked_) fightNS::setGuideHook(id, nullptr);
         fightNS::ShowRedFrameGuide::stopShowRedFrameGuide();
-        fightNS::MainCityAniManager::getInstance()->setCurrentAniState(0);
+        fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
         fightNS::LockForGuide::removeLock();
         if (EnterFrameManager::isPaused()) EnterFrameManager::start();
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
@@ -182,11 +184,12 @@ TEST_F(GuideHighlights, ACityAnimationTakesTheLockOffAndTheStepsEndPutsItBack) {
     hook(8);
     openTown(0);
     OneStepRun run(createMapAction<fightNS::GuideCircleAction>(), circle(8));
-    fightNS::MainCityAniManager::getInstance()->setCurrentAniState(2);
+    // A running animation, whose end is still due.
+    fightNS::MainCityAniManager::getInstance()->addMainCityAni(&keepRunning, 0, 0, &keepRunning, 0, 100, false);
     frame();
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_EQ(HookLog::calls, 0);
-    fightNS::MainCityAniManager::getInstance()->setCurrentAniState(0);
+    fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
     frame();
     EXPECT_EQ(HookLog::calls, 1);
     EXPECT_EQ(layer->getParent(), nullptr);  // back only when the step ends

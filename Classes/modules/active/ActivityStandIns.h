@@ -1,0 +1,21 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Activity hub, sign-in, achievement, lottery and gift screens, and the in-game activity notices in their least form: an empty
+// view when registered on a node. Each is replaced by its feature under the same name.
+class ActivityAnnouncementContainerMediator : public PlainLayerMediator {};
+class ActivitiesIndexMediator : public PlainLayerMediator {};
+class ChallengeBossHelperMediator : public PlainLayerMediator {};
+class SignInMediator : public PlainLayerMediator {};
+class SignInRewardMediator : public PlainLayerMediator {};
+class OnlineRewardMediator : public PlainLayerMediator {};
+class AchievementUIMediator : public PlainLayerMediator {};
+class RandomAwardMediator : public PlainLayerMediator {};
+class RandomAwardDetailMediator : public PlainLayerMediator {};
+class PreviewMediator : public PlainLayerMediator {};
+class LuckyNumMediator : public PlainLayerMediator {};
+class ActivateGiftMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS

@@ -1,0 +1,24 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Henchman screens in their least form: an empty
+// view when registered on a node. Each is replaced by its feature under the same name.
+class MercenaryEntryMediator : public PlainLayerMediator {};
+class MercenaryDetailMediator : public PlainLayerMediator {};
+class MercenaryRaiseStarMediator : public PlainLayerMediator {};
+class MercenaryCultivateMediator : public PlainLayerMediator {};
+class MercenaryFightingMediator : public PlainLayerMediator {};
+class MercenaryChoseSupportMediator : public PlainLayerMediator {};
+class MercenaryRaidListMediator : public PlainLayerMediator {};
+class MercenaryExpMixtureMediator : public PlainLayerMediator {};
+class MercenaryEquipmentMediator : public PlainLayerMediator {};
+class MercenaryComposeEqMediator : public PlainLayerMediator {};
+class MercenarySkillTipMediator : public PlainLayerMediator {};
+class MercenaryObtainEffectMediator : public PlainLayerMediator {};
+class MercenaryTotalAttrMediator : public PlainLayerMediator {};
+class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
+class ChoseMercenaryMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS

@@ -1,0 +1,17 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Competition, PK and one-to-one challenge screens in their least form: an empty
+// view when registered on a node. Each is replaced by its feature under the same name.
+class CompetitionNotifyMediator : public PlainLayerMediator {};
+class CompetitionDetailMediator : public PlainLayerMediator {};
+class CompetitionRewardMediator : public PlainLayerMediator {};
+class PkMatchLoginUiMediator : public PlainLayerMediator {};
+class RankWorshipMediator : public PlainLayerMediator {};
+class PvpOneChallengeUIMediator : public PlainLayerMediator {};
+class PvpApplyResponseTipMediator : public PlainLayerMediator {};
+class PvpApplyTipMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS

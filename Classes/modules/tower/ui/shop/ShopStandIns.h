@@ -1,0 +1,18 @@
+#pragma once
+#include "modules/common/PlainLayerMediator.h"
+
+namespace fightNS {
+
+// Shop, exchange and VIP prompt screens in their least form: an empty
+// view when registered on a node. Each is replaced by its feature under the same name.
+class OldManMysteryTipMediator : public PlainLayerMediator {};
+class StoreUIMediator : public PlainLayerMediator {};
+class DiamondToLieMingMediator : public PlainLayerMediator {};
+class VipRecommendMediator : public PlainLayerMediator {};
+class VipTipMediator : public PlainLayerMediator {};
+class JinDouTipMVCMediator : public PlainLayerMediator {};
+class DiamondToDragonSoulMediator : public PlainLayerMediator {};
+class DragonSoulRechargeMediator : public PlainLayerMediator {};
+class ExchangeStoreMediator : public PlainLayerMediator {};
+
+}  // namespace fightNS
