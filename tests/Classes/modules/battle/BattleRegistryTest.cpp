@@ -7,6 +7,7 @@
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/BattleResultScreens.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
+#include "modules/battle/ui/PkMatchScreens.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonScreens.h"
 #include "modules/common/CommonTipsWindowMediator.h"
