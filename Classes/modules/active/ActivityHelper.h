@@ -41,6 +41,9 @@ public:
 
     ~ActivityHelper();
 
+    // Whether the lottery wheel's configuration has arrived; forgotten when the session ends.
+    bool hasCarnivalConfig = false;
+
 private:
     ActivityHelper();
 

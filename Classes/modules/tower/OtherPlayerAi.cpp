@@ -8,4 +8,7 @@ OtherPlayerAi* OtherPlayerAi::getInstance() {
     return instance;
 }
 
+// The town's characters and the other players' figures come with the main city.
+void OtherPlayerAi::initPosToRandNpc(st_OtherPlayerInfo*) {}
+
 }  // namespace fightNS

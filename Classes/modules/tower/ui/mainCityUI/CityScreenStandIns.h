@@ -3,7 +3,7 @@
 
 namespace fightNS {
 
-// The main city's own screens that come with their features (waiting city, number effects, icon menus, world map, quests, combat-power prompts, settings, feedback) in their least form: an empty
+// The main city's own screens that come with their features (waiting city, number effects, icon menus, world map, quests, combat-power prompts) in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class WaitCityUIMediator : public PlainLayerMediator {};
 class EffectCombatUpMediator : public PlainLayerMediator {};
@@ -15,7 +15,5 @@ class TaskMediator : public PlainLayerMediator {};
 class TipUpFightNumMediator : public PlainLayerMediator {};
 class IwillBeStrongMediator : public PlainLayerMediator {};
 class HideMenuMediator : public PlainLayerMediator {};
-class SystemSettingUIMediator : public PlainLayerMediator {};
-class AdviceUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -1,0 +1,35 @@
+#pragma once
+#include "inc/CMediator.h"
+
+class GUILayer;
+namespace cocos2d {
+class Sprite;
+}
+
+namespace fightNS {
+
+// Town screen 26, the settings: five switches whose check marks show the stored settings
+// (music, other players hidden, sound effects, information, smooth mode), log out, switch role
+// and the feedback form. The marks are read from the settings once, when the view is built.
+class SystemSettingUIMediator : public CMediator {
+public:
+    static constexpr unsigned int kTownScreen = 26;
+    enum CheckMark { kMusic, kShield, kSound, kInfo, kSmooth, kCheckMarks };
+
+    ~SystemSettingUIMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+    // Touches follow; true runs the open effect, false the close effect.
+    void setVisible(bool visible);
+    static void initCheckVisible(cocos2d::Sprite* sprite, bool visible);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Sprite* getCheckMark(CheckMark mark) const { return m_checks[mark]; }
+
+private:
+    GUILayer* m_view = nullptr;
+    cocos2d::Sprite* m_checks[kCheckMarks] = {};
+};
+
+}  // namespace fightNS
