@@ -10,6 +10,7 @@
 
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
@@ -90,7 +91,9 @@ protected:
         town()->releaseAll();
         fightNS::GameServerData::getInstance()->getPlayerOthers()->clear();
         cocos2d::UserDefault::destroyInstance();
+        cocos2d::Scene* kept = keptScene_;
         ScreenTest::TearDown();
+        if (kept) kept->release();
         const std::string cmd = "rm -rf '" + dir_ + "'";
         if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;
         director()->setAnimationInterval(1.0 / 60.0);
@@ -119,7 +122,24 @@ protected:
         ASSERT_EQ(fightNS::GameServerData::getInstance()->getPlayerOthers()->AddPlayer(p), 0);
     }
 
+    // A test that leaves for the login scene keeps the window's scene, which the switch replaces.
+    void keepScene() {
+        scene_->retain();
+        keptScene_ = scene_;
+    }
+    // The scene manager keeps its last scene: it must outlive this test's director, so that the
+    // next switch (or a later overlay) finds it whole.
+    static void keepTheManagersScene() {
+        static cocos2d::Scene* kept = nullptr;
+        cocos2d::Scene* now = GameSceneManage::getInstance()->getCurrentScene();
+        if (now == nullptr || now == kept) return;
+        now->retain();
+        if (kept != nullptr) kept->release();
+        kept = now;
+    }
+
     std::string dir_;
+    cocos2d::Scene* keptScene_ = nullptr;
     std::unique_ptr<KitSounds> sounds_;
     SystemSettingUIMediator* screen_ = nullptr;
 };
@@ -268,11 +288,13 @@ TEST_F(SystemSettingTest, LogOutForgetsTheSessionBeforeGoingBackToLogin) {
 }
 
 TEST_F(SystemSettingTest, SwitchRoleLeavesTheCityAndPostsLoggedIn) {
+    keepScene();
     fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = true;
     fightNS::AnnouncementMediator::isEnterGame = true;
     addOther(5);
     Heard heard;
     press(actionAt(2));
+    keepTheManagersScene();
     ASSERT_EQ(heard.of(1).size(), 1u);
     EXPECT_EQ(heard.of(1)[0].data, nullptr);
     EXPECT_FALSE(heard.of(1)[0].enterGame);
