@@ -14,9 +14,14 @@
 #include "AchievementListAnswer.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
+#include "MallBuyRequest.pb.h"
+#include "MallListAnswer.pb.h"
 #include "PetDealerListAnswer.pb.h"
 #include "PetListAnswer.pb.h"
 #include "PowerPotionNumNotify.pb.h"
+#include "PropUseAnswer.pb.h"
+#include "PropUseByIdRequest.pb.h"
+#include "PropUseRequest.pb.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "VipGetGiftAnswer.pb.h"
@@ -259,6 +264,47 @@ std::string decompose(const HoldingsWorld& w, const std::string&) {
     return bytesOf(a);
 }
 
+std::string propUseAnswer(const HoldingsWorld& w, uint32_t id, uint32_t num) {
+    PropUseAnswer a;
+    a.set_result(w.propUse.result);
+    a.set_id(id);
+    a.set_num(num);
+    for (const auto& g : w.propUse.gains) {
+        a.add_itemid(g.first);
+        a.add_itemnum(g.second);
+    }
+    return bytesOf(a);
+}
+
+std::string propUse(const HoldingsWorld& w, const std::string& request) {
+    PropUseRequest r;
+    r.ParsePartialFromString(request);
+    uint32_t id = 0;
+    auto it = w.bags.find(1);
+    if (it != w.bags.end()) {
+        for (const auto& i : it->second.items)
+            if (i.pos == r.pos()) id = i.id;
+    }
+    return propUseAnswer(w, id, r.has_num() ? r.num() : 1);
+}
+
+std::string propUseById(const HoldingsWorld& w, const std::string& request) {
+    PropUseByIdRequest r;
+    r.ParsePartialFromString(request);
+    return propUseAnswer(w, r.id(), r.num());
+}
+
+std::string mallBuy(const HoldingsWorld& w, const std::string& request) {
+    MallBuyRequest r;
+    r.ParsePartialFromString(request);
+    MallListAnswer a;
+    a.set_result(w.mallBuyResult);
+    a.set_flag(r.flag());
+    a.set_refreshcount(0);
+    a.set_prevtime(0);
+    return bytesOf(a);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -269,7 +315,8 @@ const std::vector<Route>& routes() {
         {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
-        {216, 217, achievementList}, {719, 720, decompose},
+        {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},
+        {400, 195, propUseById}, {208, 209, mallBuy},
     };
     return kRoutes;
 }
@@ -327,6 +374,12 @@ bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const HoldingsWorld& w = m_world;
     switch (id) {
+        case 27: {
+            ListBagRequest items;
+            items.set_bagtype(1);
+            body = bagPart(w, bytesOf(items));
+            return true;
+        }
         case 189: body = vipGift(w.specialGift); return true;
         case 351: body = vipGift(w.vipGift); return true;
         case 301: {

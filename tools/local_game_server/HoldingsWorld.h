@@ -10,7 +10,7 @@
 
 // What the player holds, as the local game server answers it: every bag part by bag type,
 // gem slots, wings, pets and pet bosses, renown, guild domains and storage, VIP state, and the
-// notices it pushes on demand (189, 301, 351, 391, 403). A test sets a world of its own; the
+// notices it pushes on demand (27 of the item bag, 189, 301, 351, 391, 403). A test sets a world of its own; the
 // default one is what ./run enters. Answers go out as PlayerWorldAnswers' modes say. Safe on
 // any thread.
 struct HoldingsWorld {
@@ -120,6 +120,14 @@ struct HoldingsWorld {
     Recharge recharge = {0, 0, 0, 0};
     uint32_t achievementResult = 0;  // 217
     uint32_t decomposeResult = 0;    // 720
+    // The answer (195) to an item use, by bag position (194) or by id (400): its result and
+    // what it gains; its id is the used item's (0 for a position holding nothing).
+    struct PropUse {
+        uint32_t result = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> gains;
+    };
+    PropUse propUse;
+    uint32_t mallBuyResult = 0;  // 209
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
 
     static std::map<uint32_t, BagPart> defaultBags();
@@ -129,7 +137,8 @@ class HoldingsAnswers : public AreaAnswers<HoldingsWorld> {
 public:
     // The answer frames to a request; none when the id is not one of this area's or withheld.
     std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
-    // The body of a notice the server pushes on demand (189, 301, 351, 391, 403); false for
+    // The body of a notice the server pushes on demand (27 of the item bag, 189, 301, 351, 391,
+    // 403); false for
     // another id.
     bool notice(uint16_t id, std::string& body) const;
 

@@ -91,7 +91,7 @@ public:
     SocialAnswers& social() { return m_social; }
     // Raids, battle data and battle notices (see BattleWorld.h).
     BattleAnswers& battle() { return m_battle; }
-    // Pushes one of the holdings' notices (189, 301, 351, 391, 403), the social area's or the
+    // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's or the
     // battle's (609, 612, 613, 692) built from the current world; false for another id or
     // without a link.
     bool pushNotice(uint16_t id);

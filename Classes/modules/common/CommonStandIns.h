@@ -3,9 +3,8 @@
 
 namespace fightNS {
 
-// Kit prompts of the sweep, exchange and use-all flows in their least form: an empty
+// Kit prompts of the exchange and use-all flows in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class SweepItemTipsMediator : public PlainLayerMediator {};
 class ExchangeTipsMediator : public PlainLayerMediator {};
 class ItemUseAllTipsMediator : public PlainLayerMediator {};
 

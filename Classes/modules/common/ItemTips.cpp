@@ -18,7 +18,9 @@ unsigned itemTipsRangeOf(int id) {
     return 0;
 }
 
-TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
+namespace {
+
+TipsNode* filledTips(int id, cocos2d::Node* over, unsigned ranges) {
     const unsigned range = itemTipsRangeOf(id);
     if (!over || (range & ranges) == 0) return nullptr;
     auto* tips = new TipsNode(over, true);
@@ -39,13 +41,30 @@ TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigne
         case kTipsFashion: tips->createFashionItemCommentById(id); break;
         default: break;
     }
-    tips->setUiNodePA(point);
-    // A panel the layer did not take (another is shown) is not kept.
-    if (!tips->heldByTipsLayer) {
+    return tips;
+}
+
+// A panel the layer did not take (another is shown) is not kept.
+TipsNode* keptTips(TipsNode* tips) {
+    if (tips && !tips->heldByTipsLayer) {
         delete tips;
         return nullptr;
     }
     return tips;
+}
+
+}  // namespace
+
+TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
+    TipsNode* tips = filledTips(id, over, ranges);
+    if (tips) tips->setUiNodePA(point);
+    return keptTips(tips);
+}
+
+TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges) {
+    TipsNode* tips = filledTips(id, over, ranges);
+    if (tips) tips->setPosBySp(sprite);
+    return keptTips(tips);
 }
 
 }  // namespace fightNS

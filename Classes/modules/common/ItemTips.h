@@ -2,6 +2,10 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 
+namespace cocos2d {
+class Sprite;
+}
+
 namespace fightNS {
 
 class TipsNode;
@@ -23,6 +27,8 @@ enum ItemTipsRange : unsigned {
 // closed by the tips layer (which deletes it). Null, and nothing shown, for a null node or an id
 // outside the ranges named in `ranges`. The panel is empty when the id has no record.
 TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges);
+// The same, placed beside the lower right corner of a centre-anchored sprite.
+TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges);
 
 // The range an id falls in (one ItemTipsRange value), or 0.
 unsigned itemTipsRangeOf(int id);

@@ -1,9 +1,12 @@
 #include "modules/common/KitScene.h"
 
+#include <cstring>
+
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
 
 namespace fightNS {
 
@@ -31,6 +34,26 @@ std::string formatTableText(const char* text, const std::string& value) {
         if (out[at + 1] == 's' || out[at + 1] == 'd') return out.replace(at, 2, value);
     }
     return out;
+}
+
+std::string formatTableText(const char* text, const std::vector<std::string>& values) {
+    const std::string in = text ? text : "";
+    std::string out;
+    size_t next = 0;
+    for (size_t at = 0; at < in.size(); ++at) {
+        if (in[at] == '%' && at + 1 < in.size() && (in[at + 1] == 's' || in[at + 1] == 'd') && next < values.size()) {
+            out += values[next++];
+            ++at;
+        } else {
+            out += in[at];
+        }
+    }
+    return out;
+}
+
+std::string tableText(int id) {
+    const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
+    return row ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
 }
 
 }  // namespace fightNS

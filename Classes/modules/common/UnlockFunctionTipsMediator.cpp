@@ -26,7 +26,7 @@ constexpr float kHalfWidth = 290;
 constexpr float kHalfHeight = 140;
 constexpr float kAboveCentre = 30;
 
-const char* tableText(int id) {
+const char* textRow(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
     return row ? row->text : nullptr;
 }
@@ -76,7 +76,7 @@ void UnlockFunctionTipsMediator::setUiFunction(int functionId, std::string iconF
     if (row->openLevel != 0) {
         if (m_level) {
             m_level->setVisible(true);
-            if (const char* text = tableText(kLevelText))
+            if (const char* text = textRow(kLevelText))
                 m_level->setString(formatTableText(text, std::to_string(row->openLevel)));
         }
     } else if (m_level) {
@@ -89,7 +89,7 @@ void UnlockFunctionTipsMediator::setUiFunction(int functionId, std::string iconF
         return;
     }
     const tagQuestSet* quest = tables.m_QuestSet.getDataById(row->openQuest);
-    const char* text = tableText(kQuestText);
+    const char* text = textRow(kQuestText);
     if (quest && text) m_quest->setString(formatTableText(text, fieldText(quest->name)));
 }
 

@@ -15,6 +15,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/PreviewTipMediator.h"
 #include "modules/common/ReWardTipMediator.h"
+#include "modules/common/SweepItemTipsMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
 #include "modules/common/UnlockFunctionTipsMediator.h"
