@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "SampleStageData.h"
 #include "SheetWriter.h"
 #include "TableFileWriter.h"
 #include "ToolDataWriter.h"
@@ -129,6 +130,7 @@ bool writeMap(const std::string& root, std::string& error) {
     tw::addMonster(monsters, 1, "monster1");
     // The team stage's appearances name monster-table rows.
     tw::addMonster(monsters, kTeamAppearanceSet, "monster1").set_monstername(kTeamMonsterRow);
+    addSoloStageMonsters(monsters);
 
     return tw::writeToolData(root + "/" + tw::mapFilePath("stage1"), map, error) &&
            tw::writeSheet(root + sheetPath, sheet, error) &&
@@ -196,7 +198,8 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     near.i32(0, 300).i32(4, 10);
     far.i32(0, 100000).i32(4, 1);
     return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), {hero, monsterLook}, error) &&
-           writeTable(root, "MonsterSet", sizeof(tagMonsterSet), {monster}, error) &&
+           writeTable(root, "MonsterSet", sizeof(tagMonsterSet),
+                      {monster, soloStageMonsterRow(kSoloStageMonsterRow), soloStageMonsterRow(kSoloStageBossRow)}, error) &&
            writeTable(root, "HateSet", sizeof(tagHateSet), {near, far}, error);
 }
 
@@ -205,7 +208,7 @@ bool writeBattleRows(const std::string& root, std::string& error) {
 bool writeSampleBattleData(const std::string& root, std::string& error) {
     return writeRole(root, 0, 1, "hero1", error) && writeRole(root, 1, 2, "monster1", error) &&
            writeEffects(root, error) && tw::writePng(root + "/roleShadow.png", tw::disc(40, 16, 0x00000080), error) &&
-           writeMap(root, error) && writeTeamMap(root, error) && writeBattleRows(root, error) &&
+           writeMap(root, error) && writeTeamMap(root, error) && writeSoloStageMap(root, error) && writeBattleRows(root, error) &&
            writeStageArt(root, error);
 }
 

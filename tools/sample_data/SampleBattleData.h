@@ -16,13 +16,14 @@
 //   "map/stage1/fire.pd", images from the sheet "map/stage1/stage1"; the particle's picture
 //   "map/stage1/spark.png";
 // - the monster catalogue "map/monsterData.md" (monster 1 shows "monster1"; monster 11 is the
-//   team stage's, naming monster row 2001);
+//   team stage's, naming monster row 2001; 21 and 22 are the solo stage's);
 // - the team stage 3001 (map row of type 11, see teamStageMapRow): the map "map/team1/mobileData.md"
 //   (as stage1 without the particle, its own sky and ground colours in pictures of 1200 x 320
 //   that cover the map, group 11 with monster 11 at
 //   (420, 300), group 12 not listed by the row), the avatar rows 1 "hero1" and 2 "monster1", the
 //   monster row 2001 (avatar 2, 35 HP, attack 20, AI tree "fight" every 500 ms, kind 1) and two
-//   hate rows (10 below 300 pixels, 1 beyond).
+//   hate rows (10 below 300 pixels, 1 beyond);
+// - the solo stage 3002 and its monsters (SampleStageData.h).
 namespace sample_data {
 
 constexpr int kTeamStage = 3001;

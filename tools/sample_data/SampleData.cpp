@@ -9,6 +9,7 @@
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
+#include "SampleStageData.h"
 #include "SampleBehaviorData.h"
 #include "SampleWidgetsData.h"
 #include "TableFileWriter.h"
@@ -93,7 +94,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     talk1.i32(0, 1001).text(offsetof(tagTalkList, text1), 120, "跟我来，打倒前面的怪物！").i32(offsetof(tagTalkList, weight1), 10000);
     talk2.i32(0, 1002).text(offsetof(tagTalkList, text1), 120, "点击屏幕继续").i32(offsetof(tagTalkList, weight1), 5000)
         .text(offsetof(tagTalkList, text2), 120, "轻触屏幕继续").i32(offsetof(tagTalkList, weight2), 5000);
-    if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2}, error)) return false;
+    if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2, soloStageTalkRow()}, error)) return false;
+    if (!writeTable(root, "ColorSet", sizeof(tagColorSet), {soloStageColourRow()}, error)) return false;
 
     const size_t tips = sizeof(tagLoadingTipsSet);
     if (!writeTable(root, "LoadingTipsSet", tips,
@@ -105,7 +107,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     // The main city's map, so the scene's music can be found by the player's scene.
     RecordBytes city(sizeof(tagMapSet));
     city.i32(0, kCityMapId).text(16, 40, "主城").i32(offsetof(tagMapSet, bgmId), 31).text(offsetof(tagMapSet, sceneName), 20, "zhucheng");
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city, teamStageMapRow()}, error)) return false;
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city, teamStageMapRow(), soloStageMapRow()}, error)) return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the

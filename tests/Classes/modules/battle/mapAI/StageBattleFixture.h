@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleServerData.h"
+#include "EntityContainer.h"
 #include "BrainGroup.h"
 #include "GameFrameManager.h"
 #include "IMapInterFace.h"
@@ -62,7 +63,8 @@ struct ScriptStep {
 // at (400, 300) as the player, the battle's root layer in the running scene over the map
 // holder, the battle clock, the scene's map row kSceneId, and the map-script manager with
 // the stage-script table. frame() steps the engine's main loop by dt on a clock of its own.
-// Tests add trees to the stage-script file and run them by name.
+// Tests add trees to the stage-script file and run them by name. A test whose ownStage() is
+// false plays the sample data's solo stage 3002 ("stage2", its tables and map) instead.
 class StageBattleTest : public BattleLoopTest {
 protected:
     static constexpr int kSceneId = 3001;
@@ -77,11 +79,16 @@ protected:
         if (HasFatalFailure()) return;
         EnterFrameManager::start();  // an earlier test may have left the frame callbacks paused
         cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
-        writeTables();
-        if (HasFatalFailure()) return;
-        writeStageMap();
-        if (HasFatalFailure()) return;
-        player()->setSceneId(kSceneId);
+        if (ownStage()) {
+            writeTables();
+            if (HasFatalFailure()) return;
+            writeStageMap();
+            if (HasFatalFailure()) return;
+        } else {
+            loadSampleTables();
+            if (HasFatalFailure()) return;
+        }
+        player()->setSceneId(ownStage() ? kSceneId : kSampleStage);
         fightNS::GameServerData::getInstance()->inTown = false;  // fighters load every act
         scene_ = cocos2d::Scene::create();
         cocos2d::Director* director = cocos2d::Director::getInstance();
@@ -96,11 +103,14 @@ protected:
         savedClock_ = fightNS::IMapInterFace::gameFrameManager;
         cache_ = std::make_unique<fightNS::LoadDataCache>();
         fightNS::IMapInterFace::loadDataCache = cache_.get();
+        savedEntityHolder_ = fightNS::IMapInterFace::entityHolder;
+        // The sample stage is drawn: its fighters stand on the map's main layer.
+        if (!ownStage()) fightNS::IMapInterFace::entityHolder = manager_->getEntityHolder();
         map_ = std::make_unique<fightNS::MapManager>();
-        std::string name = "stagetest";
+        std::string name = ownStage() ? "stagetest" : "stage2";
         map_->loadMap(name);
         map_->initMap();
-        ASSERT_EQ(map_->getMapWidth(), 2400);
+        ASSERT_EQ(map_->getMapWidth(), ownStage() ? 2400 : 1920);
         ASSERT_EQ(map_->getScreenSize().width, 960.0f);
         fightNS::IMapInterFace::mapManager = map_.get();
         root_ = cocos2d::Node::create();
@@ -148,6 +158,7 @@ protected:
         brains_.clear();
         if (root_ != nullptr) root_->removeFromParent();
         map_.reset();
+        fightNS::IMapInterFace::entityHolder = savedEntityHolder_;
         fightNS::IMapInterFace::loadDataCache = savedCache_;
         cache_.reset();
         player()->setSceneId(0);
@@ -155,6 +166,19 @@ protected:
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
         TEventManager::getInstance()->update(0);
         BattleLoopTest::TearDown();
+    }
+
+    // The sample data's solo stage, its map and its tables in place of the test's own stage.
+    static constexpr int kSampleStage = 3002;
+    virtual bool ownStage() const { return true; }
+    void loadSampleTables() {
+        const std::string sample = std::string(GAME_TEST_BINARY_DIR) + "/sample_data/excelData/";
+        fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+        ASSERT_EQ(store.m_MapSet.loadData((sample + "MapSet.bin").c_str()), 0);
+        ASSERT_EQ(store.m_MonsterSet.loadData((sample + "MonsterSet.bin").c_str()), 0);
+        ASSERT_EQ(store.m_AvatarResSet.loadData((sample + "AvatarResSet.bin").c_str()), 0);
+        ASSERT_EQ(store.m_TalkList.loadData((sample + "TalkList.bin").c_str()), 0);
+        ASSERT_EQ(store.m_ColorSet.loadData((sample + "ColorSet.bin").c_str()), 0);
     }
 
     static fightNS::PlayerMyself* player() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
@@ -332,6 +356,7 @@ protected:
     fightNS::LoadDataCache* savedCache_ = nullptr;
     fightNS::MapManager* savedMap_ = nullptr;
     fightNS::GameFrameManager* savedClock_ = nullptr;
+    cocos2d::Node* savedEntityHolder_ = nullptr;
     std::unique_ptr<fightNS::ViewPortManager> viewport_;
     fightNS::ViewPortManager* savedViewport_ = nullptr;
     FakeClock clock_{1000000};

@@ -1,0 +1,112 @@
+#include "SampleStageData.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "SheetWriter.h"
+#include "ToolDataWriter.h"
+#include "inc/GameConfigData.h"
+
+namespace sample_data {
+namespace {
+
+namespace tw = tooldata_writer;
+using table_writer::RecordBytes;
+
+constexpr int kMonsterAvatar = 2;  // "monster1", the sample battle's avatar row
+constexpr int kRaiderSet = 21;
+constexpr int kCaptainSet = 22;
+
+struct Placement {
+    int id, set, x, y;
+};
+
+void addGroup(toolData::mapData::MapSetD& map, int groupId, const std::vector<Placement>& placements) {
+    auto* group = map.add_monstergroups();
+    group->set_groupid(groupId);
+    group->set_groupname("group" + std::to_string(groupId));
+    for (const Placement& p : placements) {
+        auto* appear = group->add_monsterappears();
+        appear->set_id(p.id);
+        appear->set_monstersetid(p.set);
+        appear->set_posx(p.x);
+        appear->set_posy(p.y);
+    }
+}
+
+}  // namespace
+
+RecordBytes soloStageMapRow() {
+    RecordBytes r(sizeof(tagMapSet));
+    r.i32(0, kSoloStage)
+        .i32(offsetof(tagMapSet, type), 1)
+        .text(offsetof(tagMapSet, name), 40, "Border Road")
+        .i32(offsetof(tagMapSet, bgmId), 31)
+        .i32(offsetof(tagMapSet, spawn), 300)
+        .i32(offsetof(tagMapSet, spawn) + 4, 280)
+        .i32(offsetof(tagMapSet, spawn) + 8, 300)
+        .i32(offsetof(tagMapSet, spawn) + 12, 280)
+        .text(offsetof(tagMapSet, sceneName), 20, kSoloStageFolder)
+        .i32(offsetof(tagMapSet, timeLimit), 180)
+        .text(offsetof(tagMapSet, mapFolder), 20, kSoloStageFolder)
+        .i32(offsetof(tagMapSet, bossId), kSoloStageBossRow)
+        .i32(offsetof(tagMapSet, iMountGroupNum), 1)
+        .i32(offsetof(tagMapSet, mountGroups), 11);
+    return r;
+}
+
+RecordBytes soloStageMonsterRow(int id) {
+    const bool boss = id == kSoloStageBossRow;
+    RecordBytes r(sizeof(tagMonsterSet));
+    r.i32(0, id)
+        .text(offsetof(tagMonsterSet, name), 100, boss ? "Raid Captain" : "Raider")
+        .i32(offsetof(tagMonsterSet, avatarId), kMonsterAvatar)
+        .i32(offsetof(tagMonsterSet, hp), boss ? 60 : 30)
+        .i32(offsetof(tagMonsterSet, attack), 5)
+        .i32(offsetof(tagMonsterSet, level), 1)
+        .f32(offsetof(tagMonsterSet, modelScale), 1.0f)
+        .i32(offsetof(tagMonsterSet, kind), boss ? 3 : 1);
+    return r;
+}
+
+RecordBytes soloStageTalkRow() {
+    RecordBytes r(sizeof(tagTalkList));
+    r.i32(0, kSoloStageTalk).text(offsetof(tagTalkList, text1), 120, kSoloStageTopText).i32(offsetof(tagTalkList, weight1), 10000);
+    return r;
+}
+
+RecordBytes soloStageColourRow() {
+    RecordBytes r(sizeof(tagColorSet));
+    r.i32(0, kSoloStageColour).i32(offsetof(tagColorSet, red), 255).i32(offsetof(tagColorSet, green), 220)
+        .i32(offsetof(tagColorSet, blue), 80);
+    return r;
+}
+
+void addSoloStageMonsters(toolData::mapData::monster::MonsterDataSetD& catalogue) {
+    tw::addMonster(catalogue, kRaiderSet, "monster1").set_monstername(kSoloStageMonsterRow);
+    tw::addMonster(catalogue, kCaptainSet, "monster1").set_monstername(kSoloStageBossRow);
+}
+
+bool writeSoloStageMap(const std::string& root, std::string& error) {
+    toolData::mapData::MapSetD map = tw::map(kSoloStageFolder, 1920, 640);
+    auto& back = tw::addLayer(map, 1, "back", false);
+    tw::addMapImage(back, 301, std::string(kSoloStageFolder) + "/dusk.png", 0, 320);
+    auto& main = tw::addLayer(map, 2, "main", true);
+    tw::addMapImage(main, 401, std::string(kSoloStageFolder) + "/road.png", 0, 0);
+    tw::setAllWalkable(map);
+    auto* area = map.add_areadatas();
+    area->set_id(1);
+    area->set_startstagepos(0);
+    area->set_endstagepos(1200);
+    // Placement ids become the monsters' entity ids.
+    addGroup(map, 11, {{7101, kRaiderSet, 700, 260}, {7102, kRaiderSet, 820, 300}});
+    addGroup(map, 12, {{7103, kCaptainSet, 1000, 280}});
+    tw::Sheet sheet;
+    sheet.frames.push_back({"dusk.png", tw::solid(1920, 320, 0x704080ff)});
+    sheet.frames.push_back({"road.png", tw::solid(1920, 320, 0x606060ff)});
+    const std::string folder = std::string("/map/") + kSoloStageFolder + "/" + kSoloStageFolder;
+    return tw::writeToolData(root + "/" + tw::mapFilePath(kSoloStageFolder), map, error) &&
+           tw::writeSheet(root + folder, sheet, error);
+}
+
+}  // namespace sample_data
