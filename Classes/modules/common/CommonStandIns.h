@@ -3,9 +3,8 @@
 
 namespace fightNS {
 
-// Kit prompts of the exchange and use-all flows in their least form: an empty
-// view when registered on a node. Each is replaced by its feature under the same name.
-class ExchangeTipsMediator : public PlainLayerMediator {};
+// Kit prompts of the use-all flow in their least form: an empty view when registered on a
+// node. Each is replaced by its feature under the same name.
 class ItemUseAllTipsMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -13,6 +13,7 @@
 #include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/DialogMVC.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/ExchangeTipsMediator.h"
 #include "modules/common/PreviewTipMediator.h"
 #include "modules/common/ReWardTipMediator.h"
 #include "modules/common/SweepItemTipsMediator.h"
