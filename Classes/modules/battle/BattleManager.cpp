@@ -23,6 +23,7 @@
 #include "MapManager.h"
 #include "MonsterDataSet.h"
 #include "ProtoBufDataCache.h"
+#include "StageCommand.h"
 #include "ViewPortManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
@@ -38,6 +39,8 @@
 #include "game/MercenaryManager.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
+#include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "modules/battle/mapAI/mapAction/StageCameraActions.h"
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
 #include "inc/GameConfigData.h"
@@ -357,9 +360,17 @@ void BattleManager::onBossRaidFinished(TEvent*) {
 void BattleManager::onRaidAiCommandNotify(TEvent* event) {
     const auto* notice = messageOf<RaidAiCommandNotify>(event);
     if (notice == nullptr) return;
-    // The stage lock and the boss warning come with the stage actions; other ids mean nothing.
-    if (notice->id() < 1 || notice->id() > 4) return;
-    GameDebugger::sendLog(kLogTag, 0, "stage command %u", notice->id());
+    const StageCommand command = readStageCommand(*notice);
+    switch (command.kind) {
+    case StageCommandKind::Lock: LockStageAction::impl(command.areaId, command.marginStart, command.marginEnd); return;
+    case StageCommandKind::Unlock: UnLockStageAction::impl(); return;
+    case StageCommandKind::ShowBossWarning: ShowBossWarn::impl(); return;
+    case StageCommandKind::StopBossWarning: StopBossWarn::impl(); return;
+    case StageCommandKind::Ignored:
+        // A lock that names no area is the server's fault; other ids mean nothing to a client.
+        if (notice->id() == 1) GameDebugger::sendLog(kLogTag, 0, "stage command 1 without its area");
+        return;
+    }
 }
 
 void BattleManager::clear() {

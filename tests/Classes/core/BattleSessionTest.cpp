@@ -14,12 +14,16 @@
 #include "EntityJudge.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
+#include "IMapInterFace.h"
+#include "MapHolder.h"
+#include "MapManager.h"
 #include "RootInner.h"
 #include "comm/ServerTimeManager.h"
 #include "core/GameGlobal.h"
 #include "framework/comm/FakeClock.h"
 #include "core/GameSceneManage.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "framework/game/LinkFixture.h"
 #include "game/GameSceneLoaderMediator.h"
 #include "game/GameServerData.h"
@@ -27,6 +31,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/battle/mapAI/mapAction/StageBossActions.h"
 
 #include "CommonRequest.pb.h"
 #include "LoginRequest.pb.h"
@@ -296,6 +301,67 @@ TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
     EXPECT_EQ(session()->getBossHp(&maxHp, &hp), -1);
     EXPECT_EQ(maxHp, 77);
     EXPECT_EQ(hp, 88);
+}
+
+TEST_F(BattleSession, StageCommandsLockUnlockAndWarnAndTheRestChangeNothing) {
+    fightNS::GameMusicTool::bgmOpen = false;
+    me()->setSceneId(903);
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    // The battle's map in place of the row's (which is not on disk): the sample solo stage's,
+    // area 1 from 0 to 1200 of 1920.
+    fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
+    std::string name = "stage2";
+    map->loadMap(name);
+    map->initMap();
+    ASSERT_EQ(map->getMapWidth(), 1920);
+    ASSERT_EQ(map->getBattleHolder()->getParent(), layer_);
+    // Heard after the session, which listened first.
+    struct Arrivals {
+        void onCommand(TEvent*) { ++count; }
+        int count = 0;
+        TEventHandle<Arrivals> handle{this, &Arrivals::onCommand};
+    } heard;
+    tool_->listenMsg(692, heard.handle);
+
+    struct Case {
+        uint32_t id;
+        std::vector<int32_t> params;
+        int left, right, leftMargin, rightMargin;
+        bool banner;
+    };
+    const Case cases[] = {
+        {1, {1, 50, 60}, 0, 1200, 50, 60, false},  // the area's bounds and the margins
+        {2, {}, 0, 1920, 0, 0, false},            // the whole map
+        {1, {}, 0, 1920, 0, 0, false},            // a lock without its area: logged only
+        {1, {9, 5, 5}, 0, 1920, 0, 0, false},     // an area the map does not have
+        {3, {}, 0, 1920, 0, 0, true},
+        {5, {1, 50, 60}, 0, 1920, 0, 0, true},    // not a command of this client
+        {3, {}, 0, 1920, 0, 0, true},
+        {4, {}, 0, 1920, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        BattleWorld w;
+        w.command = {c.id, c.params};
+        server_.battle().setWorld(w);
+        const int before = heard.count;
+        ASSERT_TRUE(server_.pushNotice(692));
+        ASSERT_TRUE(pump([&] { return heard.count == before + 1; }));
+        const std::string what = "command " + std::to_string(c.id) + " with " + std::to_string(c.params.size());
+        EXPECT_EQ(map->getLockLeft(), c.left) << what;
+        EXPECT_EQ(map->getLockRight(), c.right) << what;
+        EXPECT_EQ(map->getLeftMargin(), c.leftMargin) << what;
+        EXPECT_EQ(map->getRightMargin(), c.rightMargin) << what;
+        EXPECT_EQ(fightNS::ShowBossWarn::banner() != nullptr, c.banner) << what;
+        if (c.banner) {
+            EXPECT_EQ(fightNS::ShowBossWarn::banner()->getParent(), layer_) << "on the battle's root layer";
+            int banners = 0;
+            for (cocos2d::Node* child : layer_->getChildren()) banners += child == fightNS::ShowBossWarn::banner();
+            EXPECT_EQ(banners, 1) << what;
+        }
+    }
+    tool_->removeMsg(692, heard.handle);
 }
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
