@@ -391,6 +391,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (const PlayerWorldAnswers::Frame& f : answers) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 frames.push_back(makeFrame(f.id, m_sequence++, f.body, f.damaged));
@@ -415,7 +416,9 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 
 bool LocalGameServer::pushNotice(uint16_t id) {
     std::string body;
-    if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body)) return false;
+    if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
+        !m_settlement.notice(id, body))
+        return false;
     std::vector<std::string> frames;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

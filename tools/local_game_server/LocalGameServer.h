@@ -12,6 +12,7 @@
 #include "HoldingsWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
+#include "SettlementWorld.h"
 
 namespace google {
 namespace protobuf {
@@ -91,6 +92,8 @@ public:
     SocialAnswers& social() { return m_social; }
     // Raids, battle data and battle notices (see BattleWorld.h).
     BattleAnswers& battle() { return m_battle; }
+    // The arena's, guild boss's and pet dealer's fight ends, 348 and 395 (see SettlementWorld.h).
+    SettlementAnswers& settlement() { return m_settlement; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's or the
     // battle's (609, 612, 613, 692) built from the current world; false for another id or
     // without a link.
@@ -137,6 +140,7 @@ private:
     HoldingsAnswers m_holdings;
     SocialAnswers m_social;
     BattleAnswers m_battle;
+    SettlementAnswers m_settlement;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

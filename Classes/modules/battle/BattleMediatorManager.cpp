@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "modules/active/ActivityScreens.h"
+#include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/BattleResultScreens.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"

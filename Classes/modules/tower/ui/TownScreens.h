@@ -1,7 +1,9 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
+#include "modules/tower/ui/ArenaUIMediator.h"
 #include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/ViewPlayerMediator.h"
 
 namespace fightNS {
 
@@ -28,12 +30,10 @@ public:
 };
 class GoldRechargeMediator : public PlainLayerMediator {};
 class DiamondToGoldMediator : public PlainLayerMediator {};
-class ArenaUIMediator : public PlainLayerMediator {};
 class ArenaHistoryMediator : public PlainLayerMediator {};
 class ArenaStoreMediator : public PlainLayerMediator {};
 class ArenaRuleMediator : public PlainLayerMediator {};
 class RankMediator : public PlainLayerMediator {};
-class ViewPlayerMediator : public PlainLayerMediator {};
 class MysteryShopBuyMediator : public PlainLayerMediator {};
 class WorldBossRankListMediator : public PlainLayerMediator {};
 class WorldBossFailUIMediator : public PlainLayerMediator {};

@@ -5,6 +5,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/active/ActivityScreens.h"
+#include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/BattleResultScreens.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
 #include "modules/battle/ui/PkMatchScreens.h"

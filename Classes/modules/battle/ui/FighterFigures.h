@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace fightNS {
+
+class Entity;
+
+// The own fighter: the first entity of the battle's entity manager, or null without one.
+Entity* ownFighter();
+
+// The figures result screens report of the own fighter, as attribute id and value in the
+// order the server reads them: 1 current HP, 2 attack, 3 defence, 7 dodge, 8 critical.
+// Empty without a fighter.
+std::vector<std::pair<uint32_t, float>> fighterFigures();
+
+// Appends the figures to a message's repeated PlayerAttr field (any message with add_attr()).
+template <class Message>
+void addFighterFigures(Message& message) {
+    for (const auto& figure : fighterFigures()) {
+        auto* attr = message.add_attr();
+        attr->set_id(figure.first);
+        attr->set_value(figure.second);
+    }
+}
+
+}  // namespace fightNS

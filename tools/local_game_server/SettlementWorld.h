@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The ends of the arena, guild-boss and pet-dealer fights as the local game server answers
+// them: the arena outcome (224 -> 225, then the rank notice 238), the guild boss's remaining
+// HP (790 -> 791) and the pet dealer's (738 -> 739); and two notices it pushes on request,
+// the scrolling notice (348) and the stage the player occupies (395). Safe on any thread.
+struct SettlementWorld {
+    struct Item {
+        uint32_t id, count;
+    };
+    struct Notice {
+        bool hasId;
+        uint32_t id;
+        std::vector<std::string> params;
+        uint32_t itemId;  // the entry's item when it has no id
+    };
+
+    // 238
+    uint32_t rankResult = 0;
+    uint32_t rank = 120, highest = 0;
+    // 791
+    uint32_t guildResult = 0;
+    uint32_t guildDonate = 30, guildScore = 500;
+    // 739
+    uint32_t petResult = 0;
+    uint32_t petExp = 200, petGold = 150, petRenown = 0, petGuildCoin = 12;
+    std::vector<Item> petDrops = {{70010, 2}, {105001, 1}};
+    // 348
+    uint32_t noticeResult = 0;
+    std::vector<Notice> notices = {{true, 1802, {"Ragnar", "5", "minutes"}, 0}};
+    // 395
+    uint32_t occupyResult = 0;
+    uint32_t occupiedRaid = 0;
+};
+
+class SettlementAnswers : public AreaAnswers<SettlementWorld> {
+public:
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // The body of a notice this area pushes (348, 395); false for another id.
+    bool notice(uint16_t id, std::string& body) const;
+};
