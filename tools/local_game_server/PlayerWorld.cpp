@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "BattleTipsAnswer.pb.h"
 #include "CommonAnswer.pb.h"
+#include "DailyQuestListAnswer.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "GetUserDetailAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
@@ -43,6 +45,35 @@ std::string questAccepted(const PlayerWorld& w, const std::string&, uint64_t) {
 }
 std::string questFinished(const PlayerWorld& w, const std::string&, uint64_t) {
     return questListWith(w, w.questFinishResult);
+}
+
+std::string dailyListWith(const PlayerWorld& w, uint32_t result) {
+    DailyQuestListAnswer a;
+    a.set_result(result);
+    for (const PlayerWorld::Quest& q : w.dailyQuests) {
+        QuestData* d = a.add_quest();
+        d->set_id(q.id);
+        d->set_state(q.state);
+        d->set_progress(q.progress);
+    }
+    return bytesOf(a);
+}
+std::string dailyList(const PlayerWorld& w, const std::string&, uint64_t) { return dailyListWith(w, w.dailyListResult); }
+std::string dailyFinished(const PlayerWorld& w, const std::string&, uint64_t) {
+    return dailyListWith(w, w.dailyFinishResult);
+}
+
+std::string evaluation(const PlayerWorld& w, const std::string&, uint64_t) {
+    const PlayerWorld::Evaluation& e = w.evaluation;
+    BattleTipsAnswer a;
+    a.set_result(e.result);
+    a.set_equip(e.equip);
+    a.set_mingge(e.mingge);
+    a.set_dragon(e.dragon);
+    a.set_machai(e.machai);
+    a.set_wing(e.wing);
+    a.set_skill(e.skill);
+    return bytesOf(a);
 }
 
 std::string attributes(const PlayerWorld& w, const std::string& request, uint64_t playerId) {
@@ -108,6 +139,9 @@ const std::vector<Route>& routes() {
         {90, 91, questList},
         {92, 93, questAccepted},
         {94, 95, questFinished},
+        {239, 240, dailyList},
+        {241, 242, dailyFinished},
+        {253, 254, evaluation},
         {47, 48, attributes},
         {243, 244, tenDrawInfo},
         {190, 191, rechargeFlags},

@@ -35,6 +35,14 @@ struct PlayerWorld {
     // quest list as it is.
     uint32_t questAcceptResult = 0;
     uint32_t questFinishResult = 0;
+    // The daily list (239 -> 240) and the daily hand-in (241 -> 242), both the list as it is.
+    std::vector<Quest> dailyQuests = {{5001, 2, 5}, {5002, 1, 3}};
+    uint32_t dailyListResult = 0;
+    uint32_t dailyFinishResult = 0;
+    // The combat-power evaluation (253 -> 254): result, then the scores by area.
+    struct Evaluation {
+        uint32_t result, equip, mingge, dragon, machai, wing, skill;
+    } evaluation = {0, 60, 40, 30, 150, 20, 80};
     uint32_t tenDrawFirst = 1;
     uint32_t luckyId = 0;
     std::vector<uint32_t> rechargeIds;  // 191's idlist

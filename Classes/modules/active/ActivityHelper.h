@@ -41,6 +41,9 @@ public:
 
     ~ActivityHelper();
 
+    // The reward rate of an activity kind; 1 until the activity service reads its rates.
+    static float getRateDataByType(int) { return 1.0f; }
+
     // Whether the lottery wheel's configuration has arrived; forgotten when the session ends.
     bool hasCarnivalConfig = false;
 

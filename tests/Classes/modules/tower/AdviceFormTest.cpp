@@ -23,6 +23,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
+#include "TownTestSupport.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ constexpr uint64_t kJan5Noon = 1799121600;
 constexpr uint64_t kDay = 86400;
 constexpr uint64_t kFeb5Noon = kJan5Noon + 31 * kDay;
 
-tagChinese text(int id, const char* value) {
-    tagChinese r = tableRow<tagChinese>(id);
-    std::strncpy(r.text, value, sizeof(r.text) - 1);
-    return r;
-}
+using towntest::text;
 
 // "%XX" back to bytes, written apart from the client's encoder.
 std::string percentDecode(const std::string& s) {
@@ -136,13 +133,7 @@ protected:
         auto* l = dynamic_cast<cocos2d::Label*>(form_->getView()->getRegisterNodeByName(name));
         return l ? l->getString() : "<none>";
     }
-    // The text of the floating notice, or "" when none shows.
-    std::string notice() const {
-        GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
-        if (n == nullptr || !n->isVisible()) return "";
-        auto* desc = dynamic_cast<cocos2d::Label*>(n->getRegisterNodeByName("desc"));
-        return desc ? desc->getString() : "";
-    }
+    static std::string notice() { return towntest::notice(); }
     size_t requests() const { return server_.requestsFor(kPath).size(); }
     std::string sentContent() const {
         const std::vector<LocalHttpServer::Request> r = server_.requestsFor(kPath);

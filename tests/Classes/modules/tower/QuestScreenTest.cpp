@@ -1,0 +1,514 @@
+// The quest screen (town 38) over its sample layout: both lists with their order, geometry and
+// the daily hour rules on a pinned zone and clock, the details with their bitmap-font amounts,
+// the presses and drifts, claiming, and where an unclaimable quest leads.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AttrIdDefine.h"
+#include "DailyQuestListAnswer.pb.h"
+#include "QuestListAnswer.pb.h"
+#include "Classes/modules/common/KitSounds.h"
+#include "TownTestSupport.h"
+#include "comm/TMessage.h"
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/FindWayAni.h"
+#include "modules/tower/AutoWalkStandIns.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/task/TaskController.h"
+#include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/task/TaskNode.h"
+#include "support/ScreenFixture.h"
+#include "support/TableRows.h"
+#include "support/TzGuard.h"
+
+namespace {
+
+using fightNS::TaskController;
+using fightNS::TaskMediator;
+using towntest::notice;
+using towntest::text;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+
+// Midnight of 5 January 2027, UTC, worked out by hand (20,823 days after 1970-01-01).
+constexpr uint64_t kJan5 = 1799107200;
+
+tagQuestSet quest(int id, const char* name, int line, int level = 1) {
+    tagQuestSet q = tableRow<tagQuestSet>(id);
+    std::strncpy(q.name, name, sizeof(q.name) - 1);
+    q.questType = line;
+    q.param32 = level;
+    return q;
+}
+
+tagDailyQuestSet daily(int id, const char* name, int type, int sub, int target) {
+    tagDailyQuestSet d = tableRow<tagDailyQuestSet>(id);
+    std::strncpy(d.name, name, sizeof(d.name) - 1);
+    d.kind = type;
+    d.openLevel = 1;
+    d.startHour = sub;
+    d.endHour = target;
+    return d;
+}
+
+std::vector<tagQuestSet> questRows() {
+    tagQuestSet first = quest(1001, "First", 1);
+    first.kind = 4;
+    first.acceptNpc = 201;
+    first.finishNpc = 202;
+    first.targetCount = 10;
+    first.targetId = 3001;
+    std::strncpy(first.desc, "Beat ten raiders", sizeof(first.desc) - 1);
+    first.param1860 = 150;
+    first.coins[0] = 500;  // gold
+    first.coins[1] = 20;   // diamonds
+    first.coins[2] = 30;   // hunting coins: a third slot is not theirs
+    first.rewardId = 7001;
+    tagQuestSet huntingOnly = quest(1006, "Hunt", 1);
+    huntingOnly.coins[2] = 30;
+    huntingOnly.coins[3] = 40;  // dragon souls come before hunting coins
+    tagQuestSet away = quest(1007, "Away", 1);
+    away.acceptNpc = 301;  // stands in town 2
+    tagQuestSet here = quest(1008, "Here", 1);
+    here.acceptNpc = 302;  // stands in this town but is not in the town's list
+    return {first,           quest(1002, "Claim", 2), quest(1003, "Third", 1), quest(1004, "Fourth", 1),
+            quest(1005, "Fifth", 1), huntingOnly,     away,                    here,
+            quest(1009, "High", 1, 80)};
+}
+
+std::vector<tagDailyQuestSet> dailyRows() {
+    tagDailyQuestSet stamina = daily(5081, "Noon", 8, 12, 14);
+    std::strncpy(stamina.desc, "Take %d stamina", sizeof(stamina.desc) - 1);
+    stamina.otherRewards[1] = 60;
+    tagDailyQuestSet counted = daily(5001, "Count", 1, 0, 5);
+    counted.exp = 100;
+    counted.gold = 200;
+    return {counted,
+            daily(5003, "Done", 1, 0, 3),
+            stamina,
+            daily(5082, "Evening", 8, 18, 20),
+            daily(5083, "Night", 8, 21, 23),
+            daily(5010, "Stay", 7, 72, 1),
+            daily(5011, "Team", 2, 61, 1),
+            daily(5012, "Vip", 10, 3, 1),
+            daily(5013, "Wings", 7, 100, 1),
+            daily(5014, "Three", 3, 1, 1),
+            daily(5015, "Six", 6, 1, 1),
+            daily(5016, "Eight", 8, 1, 2)};
+}
+
+struct Entry {
+    uint32_t id, state, progress;
+};
+
+class QuestScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
+        texts_ = std::make_unique<TableRows<tagChinese>>(
+            t->m_Chinese, std::vector<tagChinese>{text(12, "["), text(13, "]"), text(27, "level too low"),
+                                                  text(272, "team at level %d and up"), text(382, "stamina full"),
+                                                  text(519, "no wings")});
+        quests_ = std::make_unique<TableRows<tagQuestSet>>(t->m_QuestSet, questRows());
+        dailies_ = std::make_unique<TableRows<tagDailyQuestSet>>(t->m_DailyQuestSet, dailyRows());
+        tagMapSet stage = tableRow<tagMapSet>(3001);
+        stage.recommendPower = 1234;
+        tagMapSet other = tableRow<tagMapSet>(2);
+        other.walkPoint2[0] = 400;
+        other.walkPoint2[1] = 180;
+        maps_ = std::make_unique<TableRows<tagMapSet>>(t->m_MapSet, std::vector<tagMapSet>{stage, other});
+        tagNPCSet a = tableRow<tagNPCSet>(201), b = tableRow<tagNPCSet>(202), away = tableRow<tagNPCSet>(301),
+                  here = tableRow<tagNPCSet>(302);
+        std::strncpy(a.name, "Elder", sizeof(a.name) - 1);
+        std::strncpy(b.name, "Smith", sizeof(b.name) - 1);
+        away.mapId = 2;
+        here.mapId = 1;
+        npcs_ = std::make_unique<TableRows<tagNPCSet>>(t->m_NPCSet, std::vector<tagNPCSet>{a, b, away, here});
+        tagCommonRewardSet reward = tableRow<tagCommonRewardSet>(7001);
+        reward.count = 6;
+        const int items[6][2] = {{70001, 1}, {0, 9}, {70002, 3}, {70003, 1}, {70004, 2}, {70005, 1}};
+        for (int i = 0; i < 6; ++i) {
+            reward.entries[i].itemId = items[i][0];
+            reward.entries[i].amount = items[i][1];
+        }
+        rewards_ = std::make_unique<TableRows<tagCommonRewardSet>>(t->m_CommonRewardSet, std::vector<tagCommonRewardSet>{reward});
+        tagUISet team = tableRow<tagUISet>(52);
+        team.openLevel = 40;
+        ui_ = std::make_unique<TableRows<tagUISet>>(t->m_UISet, std::vector<tagUISet>{team});
+        me()->setAttr(fightNS::ATTR_LEVEL, 30);
+        me()->setAttr(fightNS::ATTR_POWER, 100);
+        me()->setSceneId(1);
+        me()->m_quests.clear();
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        fightNS::EntityMove::s_walks = fightNS::RoleMoveToTown::s_journeys = 0;
+        fightNS::NpcManager::getInstance()->m_npcList.clear();
+        clock_.set((kJan5 + 2 * 3600) * 1000);  // 02:00 UTC: 10:00 on the server's clock
+    }
+    void TearDown() override {
+        town()->releaseAll();
+        fightNS::NpcManager::getInstance()->m_npcList.clear();
+        me()->m_quests.clear();
+        ScreenTest::TearDown();
+        ui_.reset();
+        rewards_.reset();
+        npcs_.reset();
+        maps_.reset();
+        dailies_.reset();
+        quests_.reset();
+        texts_.reset();
+    }
+    void mainList(const std::vector<Entry>& entries) {
+        me()->m_quests.clear();
+        for (const Entry& e : entries) {
+            fightNS::quest_entry q;
+            q.id = static_cast<int32_t>(e.id);
+            q.state = static_cast<int32_t>(e.state);
+            q.progress = static_cast<int32_t>(e.progress);
+            me()->m_quests.push_back(q);
+        }
+    }
+    void open() {
+        screen_ = town()->screen<TaskMediator>(38);
+        ASSERT_NE(screen_, nullptr);
+        screen_->registerTarget(scene_);
+        screen_->setVisible(true);
+        TMessage::getInstance()->sendMsg(332);
+        frames(20);
+    }
+    TaskController* controller() const { return screen_->getTaskController(); }
+    void dailyAnswer(const std::vector<Entry>& entries, int id = 240, uint32_t result = 0) {
+        DailyQuestListAnswer a;
+        a.set_result(result);
+        for (const Entry& e : entries) {
+            QuestData* q = a.add_quest();
+            q->set_id(e.id);
+            q->set_state(e.state);
+            q->set_progress(e.progress);
+        }
+        ServerTool::getInstance()->sendMsg(id, &a);
+    }
+    std::vector<int> rowIds() const {
+        std::vector<int> ids;
+        for (fightNS::TaskNode* row : controller()->getRows()) ids.push_back(row->getTaskId());
+        return ids;
+    }
+    cocos2d::Node* node(const char* name) const { return screen_->node(name); }
+    std::string label(const char* name) const {
+        auto* l = dynamic_cast<cocos2d::Label*>(node(name));
+        return l ? l->getString() : "<none>";
+    }
+    bool shown(const char* name) const {
+        cocos2d::Node* n = node(name);
+        return n && n->isVisible();
+    }
+    void pressAt(const cocos2d::Vec2& at) {
+        tap(at.x, at.y);
+        frame();
+    }
+    void press(const char* name) { pressAt(centreOf(node(name))); }
+    void pickDaily() {
+        press("menuDaily");
+        frame();
+    }
+
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+    std::unique_ptr<TableRows<tagQuestSet>> quests_;
+    std::unique_ptr<TableRows<tagDailyQuestSet>> dailies_;
+    std::unique_ptr<TableRows<tagMapSet>> maps_;
+    std::unique_ptr<TableRows<tagNPCSet>> npcs_;
+    std::unique_ptr<TableRows<tagCommonRewardSet>> rewards_;
+    std::unique_ptr<TableRows<tagUISet>> ui_;
+    TaskMediator* screen_ = nullptr;
+};
+
+// ---------------------------------------------------------------- main list
+
+TEST_F(QuestScreenTest, FinishedQuestsComeFirstAndThePlaceholderNeverShows) {
+    mainList({{1001, 1, 3}, {1002, 2, 0}, {9999, 0, 0}, {1003, 0, 0}, {1004, 2, 0}});
+    open();
+    EXPECT_EQ(rowIds(), (std::vector<int>{1002, 1004, 1001, 1003}));
+    EXPECT_EQ(controller()->getSelectedTaskId(), 1002);
+    EXPECT_TRUE(shown("red1"));
+    EXPECT_TRUE(shown("main"));
+}
+
+TEST_F(QuestScreenTest, OnlyThePlaceholderShowsNoRowAndNoDetail) {
+    mainList({{9999, 1, 0}});
+    open();
+    EXPECT_TRUE(rowIds().empty());
+    EXPECT_FALSE(shown("main"));
+    EXPECT_FALSE(shown("red1"));
+}
+
+struct Geometry {
+    const char* name;
+    int rows;
+    float contentHeight;
+    float firstY;
+};
+class ListGeometry : public QuestScreenTest, public ::testing::WithParamInterface<Geometry> {};
+
+TEST_P(ListGeometry, RowsStartAtTheTopOfTheirContent) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < GetParam().rows; ++i) entries.push_back({static_cast<uint32_t>(1001 + i), 1, 0});
+    mainList(entries);
+    open();
+    ASSERT_EQ(static_cast<int>(rowIds().size()), GetParam().rows);
+    EXPECT_FLOAT_EQ(controller()->getList()->getContentSize().height, GetParam().contentHeight);
+    EXPECT_FLOAT_EQ(controller()->getRows()[0]->getPositionY(), GetParam().firstY);
+    EXPECT_FLOAT_EQ(controller()->getRows()[1]->getPositionY(), GetParam().firstY - 85);
+    EXPECT_FLOAT_EQ(controller()->getList()->getContentOffset().y, 400 - GetParam().contentHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListGeometry, ::testing::Values(
+    Geometry{"four", 4, 400, 315}, Geometry{"five", 5, 425, 340}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- daily list and its hours
+
+struct HourCase {
+    const char* name;
+    int utcHour;  // the device is on UTC; the server's clock reads eight hours more
+    std::vector<int> rows;
+};
+class DailyHours : public QuestScreenTest, public ::testing::WithParamInterface<HourCase> {};
+
+TEST_P(DailyHours, StaminaQuestsFollowTheServersWindowAndTheDevicesSplit) {
+    TzGuard zone("UTC0");
+    clock_.set((kJan5 + static_cast<uint64_t>(GetParam().utcHour) * 3600) * 1000);
+    open();
+    dailyAnswer({{5001, 1, 2}, {5081, 0, 0}, {5082, 0, 0}, {5083, 0, 0}, {5003, 2, 3}});
+    pickDaily();
+    EXPECT_EQ(rowIds(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, DailyHours, ::testing::Values(
+    HourCase{"noonWindowListsItFinished", 4, {5081, 5003, 5001}},
+    HourCase{"morningShowsTheNoonOneNext", 2, {5003, 5001, 5081}},
+    HourCase{"deviceBeforeFourteen", 12, {5003, 5001, 5081}},
+    HourCase{"deviceFromFourteenAndNightWindowOpen", 14, {5083, 5003, 5001, 5082}},
+    HourCase{"deviceAtFifteen", 15, {5003, 5001, 5082}},
+    HourCase{"serverBeforeFive", 20, {5003, 5001}},
+    HourCase{"deviceFromTwenty", 21, {5003, 5001, 5083}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestScreenTest, AFailedDailyAnswerChangesNothing) {
+    open();
+    dailyAnswer({{5001, 1, 2}});
+    pickDaily();
+    ASSERT_EQ(rowIds(), std::vector<int>{5001});
+    dailyAnswer({{5003, 2, 1}}, 242);
+    EXPECT_EQ(rowIds(), std::vector<int>{5003});
+    dailyAnswer({{5001, 1, 1}}, 242, 7);
+    EXPECT_EQ(rowIds(), std::vector<int>{5003});
+}
+
+// ---------------------------------------------------------------- details
+
+TEST_F(QuestScreenTest, MainDetailShowsTextsPowerNpcsAndTwoCurrencies) {
+    mainList({{1001, 1, 3}});
+    open();
+    EXPECT_EQ(label("taskName"), "[First]");
+    EXPECT_EQ(label("taskDesc"), "Beat ten raiders");
+    EXPECT_EQ(label("saodangcishu"), "3/10");
+    EXPECT_TRUE(shown("saodangNode"));
+    EXPECT_EQ(label("fight_num1"), "1234");
+    EXPECT_TRUE(shown("fightNode"));
+    EXPECT_EQ(label("publisher"), "Elder");
+    EXPECT_EQ(label("FinishNpc"), "Smith");
+    EXPECT_EQ(label("exp"), "+150");
+    EXPECT_EQ(label("value1"), "+500");
+    EXPECT_EQ(label("value2"), "+20");
+    EXPECT_FALSE(shown("bg3"));  // hunting coins never take the third slot
+    auto* value = dynamic_cast<cocos2d::Label*>(node("value1"));
+    EXPECT_EQ(value->getBMFontFilePath(), "ui/TheBattleOfSettlement/dragon.fnt");
+    EXPECT_FLOAT_EQ(value->getScaleX(), 0.32f);
+    EXPECT_FLOAT_EQ(value->getScaleY(), 0.4f);
+    // Four of the five items (the empty entry skipped), counts from two up.
+    EXPECT_EQ(controller()->getRewardIcons().size(), 4u);
+    EXPECT_EQ(controller()->getRewardIcons()[1]->getTag(), 70002);
+    EXPECT_EQ(label("num2"), "x3");
+    EXPECT_TRUE(shown("num2"));
+    EXPECT_FALSE(shown("num1"));
+    if (!render()) return;
+    savePicture("quests_main");
+    // The "+" of "+500", the eleventh cell of the dragon font: (220, 40, 40).
+    const cocos2d::Vec2 plus = value->convertToWorldSpace(cocos2d::Vec2(8, 12));
+    EXPECT_TRUE(near(pixel(static_cast<int>(plus.x), static_cast<int>(plus.y)), 220, 40, 40, 12));
+}
+
+TEST_F(QuestScreenTest, DragonSoulsComeBeforeHuntingCoinsWhichMayTakeTheSecondSlot) {
+    mainList({{1006, 1, 0}});
+    open();
+    auto* first = dynamic_cast<cocos2d::Label*>(node("value1"));
+    EXPECT_EQ(first->getString(), "+40");
+    EXPECT_EQ(first->getBMFontFilePath(), "ui/TheBattleOfSettlement/hunting.fnt");
+    EXPECT_EQ(label("value2"), "+30");
+    EXPECT_FALSE(shown("bg3"));
+}
+
+TEST_F(QuestScreenTest, DailyDetailWithTheStaminaAmountInItsText) {
+    TzGuard zone("UTC0");
+    clock_.set((kJan5 + 4 * 3600) * 1000);  // inside the noon window
+    open();
+    dailyAnswer({{5081, 0, 0}});
+    pickDaily();
+    ASSERT_EQ(rowIds(), std::vector<int>{5081});
+    EXPECT_EQ(label("taskName1"), "[Noon]");
+    EXPECT_EQ(label("taskDesc1"), "Take 60 stamina");
+    EXPECT_FALSE(shown("current_times"));
+    EXPECT_EQ(label("dailyValue1"), "+60");
+    EXPECT_TRUE(shown("finishBtn1"));
+    if (!render()) return;
+    savePicture("quests_daily");
+}
+
+TEST_F(QuestScreenTest, ProgressAboveTheTargetShowsTheTargetTwice) {
+    open();
+    dailyAnswer({{5001, 1, 9}});
+    pickDaily();
+    EXPECT_EQ(label("current_times"), "( 5 / 5 )");
+    EXPECT_TRUE(shown("current_times"));
+}
+
+// ---------------------------------------------------------------- touches
+
+TEST_F(QuestScreenTest, APressThatDriftsSeventyOnePointsCancelsAndSeventyKeeps) {
+    mainList({{1001, 1, 3}, {1003, 1, 0}});
+    open();
+    controller()->getList()->setTouchEnabled(false);  // the rows stay put under the finger
+    const cocos2d::Vec2 second = controller()->getRows()[1]->convertToWorldSpace(cocos2d::Vec2(110, 5));
+    began(second.x, second.y);
+    moved(second.x, second.y + 71);
+    ended(second.x, second.y);
+    frame();
+    EXPECT_EQ(controller()->getSelectedTaskId(), 1001);
+    began(second.x, second.y);
+    moved(second.x, second.y + 70);
+    ended(second.x, second.y + 70);
+    frame();
+    EXPECT_EQ(controller()->getSelectedTaskId(), 1003);
+}
+
+// ---------------------------------------------------------------- claiming and going
+
+TEST_F(QuestScreenTest, AFullStaminaQuestShowsTheNoticeAndStaysOpen) {
+    TzGuard zone("UTC0");
+    clock_.set((kJan5 + 4 * 3600) * 1000);
+    me()->setAttr(fightNS::ATTR_POWER, 999);
+    open();
+    dailyAnswer({{5081, 0, 0}});
+    pickDaily();
+    press("finishBtn1");
+    EXPECT_EQ(notice(), "stamina full");
+    EXPECT_TRUE(screen_->isVisiable());
+}
+
+TEST_F(QuestScreenTest, AQuestAboveThePlayersLevelShowsTheNotice) {
+    mainList({{1009, 1, 0}});
+    open();
+    press("finishBtn");
+    EXPECT_EQ(notice(), "level too low");
+    EXPECT_EQ(fightNS::EntityMove::s_walks, 0);
+}
+
+TEST_F(QuestScreenTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStageGate) {
+    me()->setRaidChannel(0);
+    me()->setRaidId(0);
+    me()->setCurrentTask(0);
+    mainList({{1001, 1, 3}});
+    open();
+    press("finishBtn");
+    EXPECT_EQ(me()->getRaidChannel(), 1);
+    EXPECT_EQ(me()->getRaidId(), 3001);
+    EXPECT_EQ(me()->getCurrentTask(), 1001);
+    EXPECT_EQ(fightNS::EntityMove::s_walks, 1);
+    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(6100, 200));
+}
+
+TEST_F(QuestScreenTest, AnNpcOfThisTownIsWalkedTo) {
+    fightNS::NpcUnit elder;
+    elder.m_npcId = 201;
+    elder.m_pos = cocos2d::Vec2(900, 150);
+    fightNS::NpcManager::getInstance()->m_npcList.push_back(&elder);
+    mainList({{1001, 0, 0}});
+    open();
+    press("finishBtn");
+    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(900, 150));
+    fightNS::NpcManager::getInstance()->m_npcList.clear();
+}
+
+TEST_F(QuestScreenTest, AnNpcOfAnotherTownShowsTheWayAndTravelsBesideItsGate) {
+    mainList({{1007, 0, 0}});
+    open();
+    press("finishBtn");
+    EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys, 1);
+    EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, 301);
+    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(550, 180));
+    ASSERT_NE(fightNS::FindWayAni::getInstance()->getView(), nullptr);
+    EXPECT_EQ(fightNS::FindWayAni::getInstance()->getView()->getParent(), scene_);
+}
+
+TEST_F(QuestScreenTest, AnNpcMissingFromThisTownsListLeadsNowhere) {
+    mainList({{1008, 0, 0}});
+    open();
+    press("finishBtn");
+    EXPECT_EQ(fightNS::EntityMove::s_walks + fightNS::RoleMoveToTown::s_journeys, 0);
+}
+
+struct DailyGoCase {
+    const char* name;
+    int questId;
+    bool staysOpen;
+    const char* notice;
+};
+class DailyGoing : public QuestScreenTest, public ::testing::WithParamInterface<DailyGoCase> {};
+
+TEST_P(DailyGoing, EachKindLeadsWhereItsTableSays) {
+    const DailyGoCase& c = GetParam();
+    open();
+    dailyAnswer({{static_cast<uint32_t>(c.questId), 1, 0}});
+    pickDaily();
+    ASSERT_EQ(rowIds(), std::vector<int>{c.questId});
+    press("finishBtn1");
+    EXPECT_EQ(town()->getMediator(38, false) != nullptr, c.staysOpen);
+    EXPECT_EQ(notice(), c.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DailyGoing, ::testing::Values(
+    DailyGoCase{"sevenSeventyTwoStays", 5010, true, ""},
+    DailyGoCase{"teamBelowItsLevelStays", 5011, true, "team at level 40 and up"},
+    DailyGoCase{"wingsWithoutAnyStay", 5013, true, "no wings"},
+    DailyGoCase{"typeThreeCloses", 5014, false, ""},
+    DailyGoCase{"typeSixCloses", 5015, false, ""},
+    DailyGoCase{"vipCloses", 5012, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestScreenTest, TypeTenOpensTheVipScreenOnItsRechargeView) {
+    open();
+    dailyAnswer({{5012, 0, 0}});
+    pickDaily();
+    press("finishBtn1");
+    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->getTarget(), scene_);
+    ASSERT_GE(vip->calls().size(), 2u);
+    EXPECT_EQ(vip->calls()[0], "setViewType(2)");
+}
+
+}  // namespace
