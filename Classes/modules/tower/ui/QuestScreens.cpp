@@ -11,10 +11,6 @@ constexpr int kShowHenchmanTips = 1230;
 
 }  // namespace
 
-void AcceptTaskMediator::setVisible(bool visible) {
-    if (m_view) m_view->setVisible(visible);
-}
-
 MercenaryTipsMediator::MercenaryTipsMediator() { TMessage::getInstance()->listenMsg(kShowHenchmanTips, m_show); }
 
 MercenaryTipsMediator::~MercenaryTipsMediator() { TMessage::getInstance()->removeMsg(kShowHenchmanTips, m_show); }

@@ -1,16 +1,11 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/task/AcceptTaskMediator.h"
 
 class TEvent;
 
 namespace fightNS {
-
-// Town screen 136, shown when a quest is accepted. Its least form: a plain view.
-class AcceptTaskMediator : public PlainLayerMediator {
-public:
-    void setVisible(bool visible);
-};
 
 // Town screen 91, a henchman's tips. Its least form: a plain view that hears 1230 (a pointer
 // to the henchman id) and keeps the id it was asked to show.

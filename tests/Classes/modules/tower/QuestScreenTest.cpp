@@ -3,16 +3,22 @@
 // the presses and drifts, claiming, and where an unclaimable quest leads.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AttrIdDefine.h"
 #include "DailyQuestListAnswer.pb.h"
+#include "LocalGameServer.h"
+#include "QuestFinishRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "Classes/modules/common/KitSounds.h"
 #include "TownTestSupport.h"
+#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
@@ -21,12 +27,16 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
+#include "comm/Network.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/FindWayAni.h"
 #include "modules/tower/AutoWalkStandIns.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/common/TaskFinishAnimation.h"
+#include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskNode.h"
@@ -509,6 +519,123 @@ TEST_F(QuestScreenTest, TypeTenOpensTheVipScreenOnItsRechargeView) {
     EXPECT_EQ(vip->getTarget(), scene_);
     ASSERT_GE(vip->calls().size(), 2u);
     EXPECT_EQ(vip->calls()[0], "setViewType(2)");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the acceptance stamp (town 136)
+
+namespace {
+
+class AcceptStampTest : public ScreenTest {
+protected:
+    void TearDown() override {
+        town()->releaseAll();
+        ScreenTest::TearDown();
+    }
+    fightNS::AcceptTaskMediator* open() {
+        auto* stamp = town()->screen<fightNS::AcceptTaskMediator>(136);
+        if (stamp == nullptr) return nullptr;
+        stamp->registerTarget(scene_);
+        stamp->setVisible(true);
+        return stamp;
+    }
+};
+
+TEST_F(AcceptStampTest, StandsBelowTheMiddleAndGoesWhenItsTimelineEnds) {
+    fightNS::AcceptTaskMediator* stamp = open();
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->getNode()->getPosition(), cocos2d::Vec2(480, 320 - 140));
+    EXPECT_TRUE(stamp->isVisiable());
+    frames(30);  // half the timeline
+    EXPECT_NE(town()->getMediator(136, false), nullptr);
+    frames(40);
+    EXPECT_EQ(town()->getMediator(136, false), nullptr);
+}
+
+TEST_F(AcceptStampTest, AnotherTimelineEndingLeavesItOnScreen) {
+    fightNS::AcceptTaskMediator* stamp = open();
+    ASSERT_NE(stamp, nullptr);
+    char other[] = "Other";
+    stamp->getNode()->getDispatcher()->dispatchEventWith(kGUIAnimationCompleted, other);
+    EXPECT_EQ(town()->getMediator(136, false), stamp);
+    EXPECT_TRUE(stamp->isVisiable());
+}
+
+// ---------------------------------------------------------------- against the local game server
+
+class QuestServerTest : public QuestScreenTest {
+protected:
+    void SetUp() override {
+        QuestScreenTest::SetUp();
+        tool_ = ServerTool::getInstance();
+        tool_->m_main_thread_id = std::this_thread::get_id();
+        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
+        tool_->m_host = "127.0.0.1";
+        tool_->m_port = server_.port();
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
+        tool_->m_loginGate.store(true);
+    }
+    void TearDown() override {
+        server_.stop();
+        pump([this] { return !tool_->getNetwork()->isConnected(); });
+        tool_->m_loginGate.store(false);
+        QuestScreenTest::TearDown();
+    }
+    bool pump(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    uint32_t sentQuest(uint16_t id) {
+        QuestFinishRequest sent;
+        const auto frames = server_.receivedWithId(id);
+        return !frames.empty() && sent.ParseFromString(frames[0].body) ? sent.id() : 0;
+    }
+
+    ServerTool* tool_ = nullptr;
+    LocalGameServer server_;
+};
+
+TEST_F(QuestServerTest, OpeningAsksForBothListsAndTheDailyAnswerFillsItsTab) {
+    PlayerWorld w;
+    w.dailyQuests = {{5003, 2, 3}, {5001, 1, 2}};
+    server_.playerWorld().setWorld(w);
+    open();
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(90).empty() && !server_.receivedWithId(239).empty(); }));
+    pickDaily();
+    ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5003, 5001}; }));
+}
+
+TEST_F(QuestServerTest, AFinishedQuestOfLineTwoIsClaimedHereWithItsStamp) {
+    mainList({{1002, 2, 0}});
+    open();
+    press("finishBtn");
+    ASSERT_TRUE(pump([this] { return sentQuest(94) != 0; }));
+    EXPECT_EQ(sentQuest(94), 1002u);
+    EXPECT_TRUE(screen_->getFinishAnimation()->getStamp()->isVisible());
+    frames(20);  // the close effect
+    EXPECT_FALSE(screen_->isVisiable());
+}
+
+TEST_F(QuestServerTest, AFinishedDailyQuestIsHandedInAndTheAnswerRebuildsTheList) {
+    PlayerWorld w;
+    w.dailyQuests = {{5003, 2, 3}};
+    server_.playerWorld().setWorld(w);
+    open();
+    pickDaily();
+    ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5003}; }));
+    w.dailyQuests = {{5001, 1, 0}};
+    server_.playerWorld().setWorld(w);
+    press("finishBtn1");
+    ASSERT_TRUE(pump([this] { return sentQuest(241) != 0; }));
+    EXPECT_EQ(sentQuest(241), 5003u);
+    ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5001}; }));
 }
 
 }  // namespace
