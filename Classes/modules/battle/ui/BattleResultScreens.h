@@ -9,8 +9,6 @@ class SettlementMediator : public PlainLayerMediator {};
 class ExitBattleMediator : public PlainLayerMediator {};
 class FailureMediator : public PlainLayerMediator {};
 class FinishAnabasisMediator : public PlainLayerMediator {};
-class SHVSettlementMediator : public PlainLayerMediator {};
-class SHVRewardMediator : public PlainLayerMediator {};
 class SHVFailureMediator : public PlainLayerMediator {};
 class PetSettlementMediator : public PlainLayerMediator {};
 class GangBossSettlementMediator : public PlainLayerMediator {};

@@ -15,6 +15,9 @@ Entity* ownFighter();
 // Empty without a fighter.
 std::vector<std::pair<uint32_t, float>> fighterFigures();
 
+// The whole seconds the battle's limit timer ran (fixed once 622 stopped it); 0 without one.
+unsigned int battleFightSeconds();
+
 // Appends the figures to a message's repeated PlayerAttr field (any message with add_attr()).
 template <class Message>
 void addFighterFigures(Message& message) {

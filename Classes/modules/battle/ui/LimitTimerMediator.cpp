@@ -11,8 +11,18 @@
 #include "modules/battle/ui/HudMap.h"
 
 namespace fightNS {
+namespace {
+LimitTimerMediator* s_battleTimer = nullptr;
+}  // namespace
+
+LimitTimerMediator::~LimitTimerMediator() {
+    if (s_battleTimer == this) s_battleTimer = nullptr;
+}
+
+LimitTimerMediator* LimitTimerMediator::battleTimer() { return s_battleTimer; }
 
 void LimitTimerMediator::inited() {
+    s_battleTimer = this;
     HudSubMediator::inited();
     m_time = dynamic_cast<cocos2d::Label*>(part("time"));
     setVisible(false);

@@ -20,6 +20,10 @@ namespace fightNS {
 // the settlement screens read, and whether the time ran out.
 class LimitTimerMediator : public HudSubMediator {
 public:
+    ~LimitTimerMediator() override;
+    // The timer of the battle on screen: the last one built that still exists, or null.
+    static LimitTimerMediator* battleTimer();
+
     void inited() override;
     void initContorler() override;
 

@@ -7,6 +7,8 @@
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/SHVRewardMediator.h"
+#include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
 #include "modules/battle/ui/PkMatchScreens.h"
 #include "modules/common/CommonHelpMediator.h"
