@@ -139,7 +139,7 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),
                       {music(0, "fx/click", 0), music(1, "fx/open", 0), music(25, "fx/tap", 0), music(7, "fx/close", 0), music(9, "fx/talk", 0), music(17, "fx/step", 0), music(18, "fx/run", 0),
-                       music(36, "fx/taskdone", 0), music(38, "fx/tick", 0), music(16, "fx/switch", 0), music(30, "city/login", 1), music(31, "city/main", 1),
+                       music(36, "fx/taskdone", 0), music(38, "fx/tick", 0), music(16, "fx/switch", 0), music(27, "fx/kill", 0), music(37, "fx/warn", 0), music(30, "city/login", 1), music(31, "city/main", 1),
                        music(32, "common/battle", 1)},
                       error);
 }
@@ -247,7 +247,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "zhuchengMusic", {{"city/login", 0}, {"city/main", 0}}, error) &&
            writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
            writeBank(root, "gameMusic",
-                     {{"fx/click", 300}, {"fx/open", 400}, {"fx/tap", 100}, {"fx/close", 300}, {"fx/talk", 300}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}, {"fx/switch", 100}}, error) &&
+                     {{"fx/click", 300}, {"fx/open", 400}, {"fx/tap", 100}, {"fx/close", 300}, {"fx/talk", 300}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}, {"fx/switch", 100}, {"fx/kill", 300}, {"fx/warn", 1000}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            copyFiles(root, error);

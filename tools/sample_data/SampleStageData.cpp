@@ -41,7 +41,7 @@ RecordBytes soloStageMapRow() {
     r.i32(0, kSoloStage)
         .i32(offsetof(tagMapSet, type), 1)
         .text(offsetof(tagMapSet, name), 40, "Border Road")
-        .i32(offsetof(tagMapSet, bgmId), 31)
+        .i32(offsetof(tagMapSet, bgmId), 32)
         .i32(offsetof(tagMapSet, spawn), 300)
         .i32(offsetof(tagMapSet, spawn) + 4, 280)
         .i32(offsetof(tagMapSet, spawn) + 8, 300)
