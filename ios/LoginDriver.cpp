@@ -6,7 +6,9 @@
 #include "LoginAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/FrameCapture.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -45,6 +47,28 @@ std::string labelText(cocos2d::Node* node) {
     return label != nullptr ? label->getString() : std::string();
 }
 
+// The first shown node below `root` that `match` accepts, depth first, or null.
+template <class Match>
+cocos2d::Node* findShown(cocos2d::Node* root, const Match& match) {
+    if (root == nullptr) return nullptr;
+    for (cocos2d::Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (match(child)) return child;
+        if (cocos2d::Node* found = findShown(child, match)) return found;
+    }
+    return nullptr;
+}
+
+// A shown node of that name: hidden screens may hold nodes of the same name.
+cocos2d::Node* shownNamed(const std::string& name) {
+    return findShown(scene(), [&name](cocos2d::Node* n) { return n->getName() == name; });
+}
+
+cocos2d::ui::EditBox* nameBox() {
+    return static_cast<cocos2d::ui::EditBox*>(
+        findShown(scene(), [](cocos2d::Node* n) { return dynamic_cast<cocos2d::ui::EditBox*>(n) != nullptr; }));
+}
+
 }  // namespace
 
 LoginDriver::LoginDriver(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
@@ -64,7 +88,11 @@ void LoginDriver::eachFrame() {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
         case Step::StartScreen: return startScreen();
+        case Step::ServerList: return serverList();
+        case Step::StartLogin: return startLogin();
         case Step::Connecting: return connecting();
+        case Step::Roles: return roles();
+        case Step::Entering: return entering();
         default: return;
     }
 }
@@ -149,11 +177,11 @@ void LoginDriver::accountLogin() {
     moveTo(Step::StartScreen);
 }
 
-// The login group shows once the version check has run.
+// The login group shows once the version check has run; the server area opens the list.
 void LoginDriver::startScreen() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
-    const std::string server = labelText(find(scene(), "area_name"));
-    if (!shown(button) || server.empty()) {
+    m_serverName = labelText(find(scene(), "area_name"));
+    if (!shown(button) || m_serverName.empty()) {
         if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
         return;
     }
@@ -163,9 +191,44 @@ void LoginDriver::startScreen() {
         return;
     }
     if (m_phaseFrame < 5) return;
-    std::printf("game_client: login play: the start screen shows server \"%s\" (%s:%d)\n", server.c_str(),
+    std::printf("game_client: login play: the start screen shows server \"%s\" (%s:%d)\n", m_serverName.c_str(),
                 ServerTool::getInstance()->m_host.c_str(), ServerTool::getInstance()->m_port);
     picture("login_start.png", "start screen");
+    if (!touch(find(scene(), "switchPic"), "switchPic")) return fail("the start screen has no server area");
+    moveTo(Step::ServerList);
+}
+
+// The list shows the server's district (or the player's own servers); its cell is picked.
+void LoginDriver::serverList() {
+    const std::string wanted = m_serverName;
+    cocos2d::Node* name = findShown(scene(), [&wanted](cocos2d::Node* n) {
+        return n->getName() == "area_name" && labelText(n) == wanted && n->getParent() != nullptr &&
+               n->getParent()->getName() != "left";
+    });
+    if (name == nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the server list did not show the server");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseFrame = 0;
+        return;
+    }
+    if (m_phaseFrame < 5) return;
+    picture("login_server_list.png", "server list");
+    touch(name, "area_name");
+    moveTo(Step::StartLogin);
+}
+
+void LoginDriver::startLogin() {
+    cocos2d::Node* button = findIn("login_node", "loginBtn");
+    if (!shown(button) || find(scene(), "scroll1") != nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not come back from the server list");
+        return;
+    }
+    if (m_phaseFrame < 5) return;
+    std::printf("game_client: login play: the start screen shows server \"%s\" again\n",
+                labelText(find(scene(), "area_name")).c_str());
     touch(button, "loginBtn");
     moveTo(Step::Connecting);
 }
@@ -187,6 +250,103 @@ void LoginDriver::onLoginAnswer(TEvent* event) {
 
 void LoginDriver::onLoggedIn(TEvent*) {
     if (m_step != Step::Connecting) return;
-    std::printf("game_client: login play: logged in (1); the login scene stays for the role list\n");
-    moveTo(Step::Done);
+    std::printf("game_client: login play: logged in (1); the role screens follow\n");
+    moveTo(Step::Roles);
+}
+
+// The role list for an account with roles, role creation without.
+void LoginDriver::roles() {
+    if (shownNamed("middleNode") != nullptr) return roleCreation();
+    cocos2d::Node* enter = shownNamed("enterBtn");
+    if (shownNamed("roleList") == nullptr || enter == nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("neither the role list nor role creation showed");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseFrame = 0;
+        return;
+    }
+    if (m_phaseFrame < 10) return;
+    picture("login_role_list.png", "role list");
+    touch(enter, "enterBtn");
+    moveTo(Step::Entering);
+}
+
+void LoginDriver::roleCreation() {
+    switch (m_phase) {
+        case 0:
+            m_phase = 1;
+            m_phaseFrame = 0;
+            return;
+        case 1:
+            // The carousel has settled; one turn brings job 1 to the front.
+            if (m_phaseFrame < 10) return;
+            picture("login_role_creation.png", "role creation");
+            touch(shownNamed("left"), "left");
+            m_phase = 2;
+            m_phaseFrame = 0;
+            return;
+        case 2:
+            if (m_phaseFrame < 20) return;
+            if (!touch(shownNamed("createRoleBtn"), "createRoleBtn")) return fail("role creation has no create button");
+            m_phase = 3;
+            m_phaseFrame = 0;
+            return;
+        case 3: {
+            cocos2d::ui::EditBox* box = nameBox();
+            if (box == nullptr || box->getText().empty()) {
+                if (m_phaseFrame > kScreenWaitFrames / 4) fail("the naming layer showed no random name");
+                return;
+            }
+            // The dice is refused for half a second after the last name.
+            if (m_phaseFrame < 40) return;
+            std::printf("game_client: login play: the random name is \"%s\"\n", box->getText().c_str());
+            touch(shownNamed("diceBtn"), "diceBtn");
+            m_phase = 4;
+            m_phaseFrame = 0;
+            return;
+        }
+        case 4: {
+            if (m_phaseFrame < 5) return;
+            cocos2d::ui::EditBox* box = nameBox();
+            if (box == nullptr) return fail("the name box is gone");
+            std::printf("game_client: login play: the dice gave \"%s\"\n", box->getText().c_str());
+            touch(box, "name box");
+            m_phase = 5;
+            m_phaseFrame = 0;
+            return;
+        }
+        case 5: {
+            cocos2d::ui::EditBox* box = nameBox();
+            if (box == nullptr || !box->isEditing()) {
+                if (m_phaseFrame > 30) fail("a tap did not open the name box's keyboard");
+                return;
+            }
+            while (box->deleteBackward()) {
+            }
+            box->insertText(kTypedName);
+            box->closeKeyboard();
+            std::printf("game_client: login play: typed the name \"%s\"\n", kTypedName);
+            m_phase = 6;
+            m_phaseFrame = 0;
+            return;
+        }
+        default:
+            if (m_phaseFrame < 5) return;
+            picture("login_naming.png", "naming");
+            touch(shownNamed("certainBtn"), "certainBtn");
+            moveTo(Step::Entering);
+            return;
+    }
+}
+
+// Entering ends in the main city.
+void LoginDriver::entering() {
+    if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER) {
+        std::printf("game_client: login play: in the game, scene %d\n", SCENE_TOWER);
+        moveTo(Step::Done);
+        return;
+    }
+    if (m_framesInStep > kScreenWaitFrames) fail("the game was not entered");
 }

@@ -10,15 +10,21 @@ class Node;
 }
 
 // Plays the login as a player would: it reads the running scene's node tree only to see which
-// screen is up and where its buttons are, acts only through touches, and pictures each screen
-// into `pictureDir`: the announcements (once their dots are aligned; it pages once to the right
-// and confirms), the account login (its button), the start screen (once its login button
-// shows; it presses it) and the connecting screen while it shows. It is done when the login
-// is answered and accepted (local message 1), failed when a screen does not come within its
+// screen is up and where its buttons are, acts only through touches (and, once a tap opened
+// the name box, through its keyboard), and pictures each screen into `pictureDir`: the
+// announcements (once their dots are aligned; it pages once to the right and confirms), the
+// account login (its button), the start screen (it opens the server list by the server area),
+// the server list (it picks the server the start screen showed), the start screen again (it
+// presses login), the connecting screen while it shows, then the role list (it enters with
+// the selected role) or, for an account without roles, role creation: one turn to job 1, the
+// create button (a random name), the dice (another), a name typed into the box, confirm. It is
+// done when the main city (scene 1002) runs, failed when a screen does not come within its
 // time. Main thread only; call eachFrame() after every frame.
 class LoginDriver {
 public:
-    enum class Step { Announcements, AccountLogin, StartScreen, Connecting, Done, Failed };
+    enum class Step { Announcements, AccountLogin, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
+    // What the run types into the name box: three characters of display width 6.
+    static constexpr const char* kTypedName = "旅人甲";
 
     explicit LoginDriver(std::string pictureDir);
     ~LoginDriver();
@@ -34,7 +40,12 @@ private:
     void announcements();
     void accountLogin();
     void startScreen();
+    void serverList();
+    void startLogin();
     void connecting();
+    void roles();
+    void roleCreation();
+    void entering();
     void moveTo(Step next);
     void fail(const char* what);
     void picture(const char* name, const char* what);
@@ -47,6 +58,7 @@ private:
     int m_framesInStep = 0;
     int m_phase = 0;
     int m_phaseFrame = 0;
+    std::string m_serverName;
     cocos2d::TouchInjector m_touches;
     TEventHandle<LoginDriver> m_loggedInHandle{this, &LoginDriver::onLoggedIn};
     TEventHandle<LoginDriver> m_answerHandle{this, &LoginDriver::onLoginAnswer};

@@ -6,15 +6,14 @@
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
-//                      (announcements, account login with its login check, start screen,
-//                      connecting) against the side services of the HTTP settings, whose server
-//                      list should name the game server at H:P, picturing each screen beside
-//                      the screenshot; once logged in, ask for the roles, create one when there
-//                      is none and enter the game (the role screens do not exist yet), then enter
-//                      the main city once the first scene is pictured; a dropped link is followed
-//                      by the automatic re-login (connect, login, enter game, 308); the run fails
-//                      when a step fails or a drop is not followed by a completed re-login
-//                      within 10 s
+//                      (announcements, account login with its login check, start screen, server
+//                      list, connecting, the role list or role creation with a random name, the
+//                      dice and a typed name) against the side services of the HTTP settings,
+//                      whose server list should name the game server at H:P, picturing each
+//                      screen beside the screenshot, into the main city (pictured as
+//                      login_city.png); a dropped link is followed by the automatic re-login
+//                      (connect, login, enter game, 308); the run fails when a step fails or a
+//                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
 //   --battle FILE      with --server: from the main city, ask for the sample team stage (51),
@@ -33,12 +32,6 @@
 #include <string>
 #include <thread>
 
-#include "CreatePlayerAnswer.pb.h"
-#include "CreatePlayerRequest.pb.h"
-#include "EnterGameAnswer.pb.h"
-#include "EnterGameRequest.pb.h"
-#include "PlayerInfoAnswer.pb.h"
-#include "PlayerInfoRequest.pb.h"
 #include "comm/FrameKey.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
@@ -48,105 +41,16 @@
 #include "ClientRun.h"
 #include "LoginDriver.h"
 #include "core/GameSceneManage.h"
+#include "engine/FrameCapture.h"
 #include "engine/cocos2d.h"
-#include "game/GameServerData.h"
 #include "game/ServerTool.h"
-#include "game/TimeTickManager.h"
-#include "inc/GameConfigData.h"
 #include "ReconnectPrompt.h"
 
 namespace {
 
-constexpr int kMsgLoggedIn = 1;
 constexpr int kMsgLinkResult = 906;
+constexpr int kCityFrames = 90;
 constexpr int kMsgReentered = 308;
-
-// What the role list and role creation screens will do, until they exist: once the login
-// screens have logged in (local message 1), ask for the roles, create one when there is none
-// and enter the game, one step per answer, all on the main loop.
-class RoleFlow {
-public:
-    enum class State { Waiting, Running, Done, Failed };
-
-    RoleFlow() {
-        TMessage::getInstance()->listenMsg(kMsgLoggedIn, loggedIn_);
-        ServerTool* tool = ServerTool::getInstance();
-        tool->listenMsg(4, roles_);
-        tool->listenMsg(6, created_);
-        tool->listenMsg(10, entered_);
-    }
-    ~RoleFlow() { stop(); }
-    void stop() {
-        ServerTool* tool = ServerTool::getInstance();
-        TMessage::getInstance()->removeMsg(kMsgLoggedIn, loggedIn_);
-        tool->removeMsg(4, roles_);
-        tool->removeMsg(6, created_);
-        tool->removeMsg(10, entered_);
-    }
-    State state() const { return state_; }
-    void fail() { state_ = State::Failed; }
-
-private:
-    void onLoggedIn(TEvent*) {
-        if (state_ != State::Waiting) return;
-        state_ = State::Running;
-        // The role list is asked for with the account service's open id, not the answer's number.
-        PlayerInfoRequest request;
-        request.set_openid(ServerTool::getInstance()->m_rawOpenId);
-        std::printf("game_client: sending PlayerInfoRequest\n");
-        ServerTool::getInstance()->send(3, request);
-    }
-    void onRoles(TEvent* event) {
-        const auto* answer = static_cast<const PlayerInfoAnswer*>(event->data);
-        std::printf("game_client: PlayerInfoAnswer result %u, %d roles\n", answer->result(), answer->playerinfo_size());
-        if (answer->result() != 0) return fail();
-        if (answer->playerinfo_size() > 0) return enter(answer->playerinfo(0).playerid());
-        CreatePlayerRequest request;
-        request.set_name("Wanderer");
-        request.set_job(1);
-        std::printf("game_client: sending CreatePlayerRequest\n");
-        ServerTool::getInstance()->send(5, request);
-    }
-    void onCreated(TEvent* event) {
-        const auto* answer = static_cast<const CreatePlayerAnswer*>(event->data);
-        std::printf("game_client: CreatePlayerAnswer result %u\n", answer->result());
-        if (answer->result() != 0 || answer->playerinfo_size() == 0) return fail();
-        enter(answer->playerinfo(0).playerid());
-    }
-    void enter(uint64_t playerId) {
-        // The login scene loads the tables a little after it shows; entering the game reads them.
-        if (!fightNS::GameConfigData::getInstance()->hasLoaded()) {
-            fightNS::TimeTickManager::getInstance()->setTimeOut(50, [this, playerId] { enter(playerId); });
-            return;
-        }
-        ServerTool::getInstance()->m_playerId = playerId;
-        EnterGameRequest request;
-        request.set_playerid(playerId);
-        request.set_platform(1);
-        request.set_ad_channel(1);
-        request.set_open_id(ServerTool::getInstance()->m_rawOpenId);
-        request.set_channel("");
-        std::printf("game_client: sending EnterGameRequest for role %llu\n", static_cast<unsigned long long>(playerId));
-        ServerTool::getInstance()->send(9, request);
-    }
-    void onEntered(TEvent* event) {
-        const auto* answer = static_cast<const EnterGameAnswer*>(event->data);
-        std::printf("game_client: EnterGameAnswer result %u, scene %u\n", answer->result(), answer->sceneid());
-        if (answer->result() != 0) return fail();
-        std::printf("game_client: in the game\n");
-        // What the role list does once the game is entered: the role goes to the account service.
-        fightNS::GameServerData::getInstance()->getPlayerMyself()->uploadMyData();
-        state_ = State::Done;
-        // From here on a new login is the automatic re-login's work.
-        stop();
-    }
-
-    State state_ = State::Waiting;
-    TEventHandle<RoleFlow> loggedIn_{this, &RoleFlow::onLoggedIn};
-    TEventHandle<RoleFlow> roles_{this, &RoleFlow::onRoles};
-    TEventHandle<RoleFlow> created_{this, &RoleFlow::onCreated};
-    TEventHandle<RoleFlow> entered_{this, &RoleFlow::onEntered};
-};
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
@@ -243,11 +147,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_client: --battle needs --server\n");
         return 2;
     }
-    RoleFlow roles;
     std::unique_ptr<LoginDriver> player;
     std::unique_ptr<BattleRun> battle;
     if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
     int cityFrames = 0;
+    std::string pictureDir = ".";
     std::unique_ptr<ReconnectPrompt> connecting;
     std::unique_ptr<LinkWatch> watch;
     bool pictured = false;
@@ -264,7 +168,8 @@ int main(int argc, char** argv) {
         hooks.onFirstScene = [&] {
             const std::string shot = options.screenshot;
             const size_t cut = shot.find_last_of('/');
-            player = std::make_unique<LoginDriver>(cut == std::string::npos ? "." : shot.substr(0, cut));
+            pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
+            player = std::make_unique<LoginDriver>(pictureDir);
             connecting = std::make_unique<ReconnectPrompt>();
             watch = std::make_unique<LinkWatch>();
             std::printf("game_client: playing the login through its screens; the server list should name %s:%d\n",
@@ -272,30 +177,28 @@ int main(int argc, char** argv) {
         };
         hooks.eachFrame = [&] {
             if (player) player->eachFrame();
-            if (player && player->step() == LoginDriver::Step::Failed) roles.fail();
-            if (pictured && !inCity && roles.state() == RoleFlow::State::Done) {
-                // The picture shows the first scene; then the client goes where a login leads.
+            if (pictured && !inCity && player && player->step() == LoginDriver::Step::Done) {
                 inCity = true;
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
-                GameSceneManage::getInstance()->goToScene(SCENE_TOWER);
             }
-            // A few frames of the main city, then the battle.
-            if (battle && inCity && !battle->started() && ++cityFrames > 30) battle->start();
+            // A second and a half of the main city (pictured), then the battle.
+            if (inCity && cityFrames <= kCityFrames && ++cityFrames == kCityFrames) {
+                const std::string path = pictureDir + "/login_city.png";
+                if (cocos2d::FrameCapture::saveFrameToFile(path))
+                    std::printf("game_client: login play: main city, pictured in %s\n", path.c_str());
+            }
+            if (battle && inCity && !battle->started() && cityFrames >= kCityFrames) battle->start();
             if (battle) battle->eachFrame();
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
-            if (roles.state() == RoleFlow::State::Failed) return true;
+            if (player && player->step() == LoginDriver::Step::Failed) return true;
             if (battle && !battle->finished()) return false;
-            return inCity && (!watch->reloginPending() || watch->reloginOverdue());
+            return inCity && cityFrames >= kCityFrames && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
             if (player && player->step() != LoginDriver::Step::Done) {
                 std::fprintf(stderr, "game_client: the login through the screens did not complete\n");
-                return false;
-            }
-            if (roles.state() != RoleFlow::State::Done) {
-                std::fprintf(stderr, "game_client: the login flow did not complete\n");
                 return false;
             }
             if (watch->reloginPending()) {
@@ -310,7 +213,6 @@ int main(int argc, char** argv) {
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
-    roles.stop();
     player.reset();
     battle.reset();
     watch.reset();

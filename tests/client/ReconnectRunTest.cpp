@@ -122,7 +122,8 @@ protected:
     // Starts the server (port 0: any free one) and returns the port it listens on, 0 on failure.
     uint16_t startServer(uint16_t port, const std::string& name) {
         server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main",
-                                            std::vector<std::string>{"--port", std::to_string(port)}, root_ / name);
+                                            std::vector<std::string>{"--port", std::to_string(port), "--guide-done", "1"},
+                                            root_ / name);
         if (!server_->waitFor("listening on port", 20)) return 0;
         const std::string out = server_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
@@ -178,7 +179,15 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("login play: LoginAnswer result 0"), std::string::npos);
-    for (const char* picture : {"login_announcements.png", "login_announcements_page2.png", "login_account.png", "login_start.png"})
+    // A fresh account has no role: one is created with a random name, the dice and a typed name.
+    for (const char* touched : {"\"switchPic\"", "\"area_name\"", "\"left\"", "\"createRoleBtn\"", "\"diceBtn\"",
+                                "\"name box\"", "\"certainBtn\""})
+        EXPECT_NE(out.find(std::string("touching ") + touched), std::string::npos) << touched;
+    EXPECT_NE(out.find("the random name is \" 星辰客\""), std::string::npos) << out;
+    EXPECT_NE(out.find("typed the name \"旅人甲\""), std::string::npos) << out;
+    EXPECT_NE(out.find("in the game, scene 1002"), std::string::npos) << out;
+    for (const char* picture : {"login_announcements.png", "login_announcements_page2.png", "login_account.png", "login_start.png",
+                                "login_server_list.png", "login_role_creation.png", "login_naming.png", "login_city.png"})
         EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
 }
 

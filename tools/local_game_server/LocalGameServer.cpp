@@ -326,21 +326,23 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             PlayerInfoRequest request;
             request.ParsePartialFromString(body);
             PlayerInfoAnswer a;
-            std::vector<uint64_t> roles;
+            std::vector<Role> roles;
             bool known;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 // The role list belongs to the account service's open id of this link's login.
                 known = !m_loginRawOpenId.empty() && request.openid() == m_loginRawOpenId;
-                if (known) roles = m_roles;
+                if (known) roles = m_roles[m_loginRawOpenId];
             }
             a.set_result(known ? 0 : kUnknownAccount);
-            for (uint64_t r : roles) {
+            for (const Role& r : roles) {
                 PlayerBaseInfo* p = a.add_playerinfo();
-                p->set_playerid(r);
-                p->set_name("role" + std::to_string(r));
+                p->set_playerid(r.id);
+                p->set_name(r.name);
                 p->add_attrid(41);
-                p->add_attrval(1);
+                p->add_attrval(r.level);
+                p->add_attrid(42);
+                p->add_attrval(r.job);
                 p->set_camptype(1);
                 p->set_master(0);
             }
@@ -351,20 +353,27 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             CreatePlayerRequest request;
             request.ParsePartialFromString(body);
             CreatePlayerAnswer a;
-            uint64_t role;
+            uint32_t result;
+            Role role{0, request.name(), request.job(), 1};
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                role = m_nextRole++;
-                m_roles.push_back(role);
+                m_createRequests.push_back(role);
+                result = m_createResult;
+                if (result == 0) {
+                    role.id = m_nextRole++;
+                    m_roles[m_loginRawOpenId].push_back(role);
+                }
             }
-            a.set_result(0);
-            PlayerBaseInfo* p = a.add_playerinfo();
-            p->set_playerid(role);
-            p->set_name(request.name());
-            p->add_attrid(42);
-            p->add_attrval(request.job());
-            p->set_camptype(1);
-            p->set_master(0);
+            a.set_result(result);
+            if (result == 0) {
+                PlayerBaseInfo* p = a.add_playerinfo();
+                p->set_playerid(role.id);
+                p->set_name(request.name());
+                p->add_attrid(42);
+                p->add_attrval(request.job());
+                p->set_camptype(1);
+                p->set_master(0);
+            }
             answer(6, a);
             break;
         }
@@ -503,6 +512,32 @@ void LocalGameServer::closeClient() {
 void LocalGameServer::setLoginResult(uint32_t result) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loginResult = result;
+}
+
+void LocalGameServer::setRoles(const std::string& account, int count) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Role>& roles = m_roles[account];
+    roles.clear();
+    for (int i = 0; i < count; ++i) {
+        const uint64_t id = m_nextRole++;
+        roles.push_back(Role{id, "role" + std::to_string(id), static_cast<uint32_t>(i % 4 + 1), static_cast<uint32_t>(10 + i)});
+    }
+}
+
+std::vector<LocalGameServer::Role> LocalGameServer::roles(const std::string& account) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_roles.find(account);
+    return it != m_roles.end() ? it->second : std::vector<Role>();
+}
+
+void LocalGameServer::setCreateResult(uint32_t result) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_createResult = result;
+}
+
+std::vector<LocalGameServer::Role> LocalGameServer::createRequests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_createRequests;
 }
 
 void LocalGameServer::setEnterGameResult(uint32_t result) {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -57,6 +58,21 @@ public:
     // The result codes of the login and enter-game answers (0 success; 36, 38, 39, 43 ...).
     void setLoginResult(uint32_t result);
     void setEnterGameResult(uint32_t result);
+    // One role of an account, as the role list answer carries it.
+    struct Role {
+        uint64_t id;
+        std::string name;
+        uint32_t job;
+        uint32_t level;
+    };
+    // The account (the account service's open id) holds `count` roles from now on, named
+    // "role<id>", jobs 1 to 4 in turn, levels 10, 11, ...; earlier roles of it are dropped.
+    void setRoles(const std::string& account, int count);
+    std::vector<Role> roles(const std::string& account) const;
+    // The creation answer's result (0, or 3, 38, 39 ...); a refused creation makes no role.
+    void setCreateResult(uint32_t result);
+    // The creation requests seen, in order.
+    std::vector<Role> createRequests() const;
     // Silent: frames are read and recorded, nothing is answered (heartbeats included).
     void setSilent(bool silent);
     // Not reading: the link's input is left unread, so the client's writes back up.
@@ -135,7 +151,9 @@ private:
     int m_connections = 0;
     std::string m_input;
     std::vector<Received> m_received;
-    std::vector<uint64_t> m_roles;
+    std::map<std::string, std::vector<Role>> m_roles;  // by account
+    std::vector<Role> m_createRequests;
+    uint32_t m_createResult = 0;
     PlayerWorldAnswers m_world;
     HoldingsAnswers m_holdings;
     SocialAnswers m_social;

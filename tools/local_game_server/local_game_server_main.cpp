@@ -1,7 +1,8 @@
 // The local game server as a program, for ./run and manual tries.
-// Usage: local_game_server_main [--port N] [--v6]
-//   --port N  the loopback port to listen on (0, the default: any free one)
-//   --v6      listen on ::1 as well as 127.0.0.1
+// Usage: local_game_server_main [--port N] [--v6] [--guide-done N]
+//   --port N        the loopback port to listen on (0, the default: any free one)
+//   --v6            listen on ::1 as well as 127.0.0.1
+//   --guide-done N  entering the game tells that guide N is done (the tutorial raid is skipped)
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line.
@@ -25,6 +26,7 @@ void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
 int main(int argc, char** argv) {
     long port = 0;
     LocalGameServer::Family family = LocalGameServer::Family::V4;
+    long guideDone = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -33,10 +35,17 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "local_game_server: --port wants a number from 0 to 65535\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--guide-done") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            guideDone = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || guideDone < 1 || guideDone > 1000000) {
+                std::fprintf(stderr, "local_game_server: --guide-done wants a guide number from 1\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--v6") == 0) {
             family = LocalGameServer::Family::Both;
         } else {
-            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6]\n");
+            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N]\n");
             return 2;
         }
     }
@@ -49,6 +58,11 @@ int main(int argc, char** argv) {
     std::signal(SIGUSR1, onSilence);
     std::signal(SIGUSR2, onSilence);
     LocalGameServer server;
+    if (guideDone != 0) {
+        PlayerWorld world = server.playerWorld().world();
+        world.guideSteps = {static_cast<uint32_t>(guideDone)};
+        server.playerWorld().setWorld(world);
+    }
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
         return 1;

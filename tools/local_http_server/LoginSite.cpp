@@ -56,5 +56,8 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
                       "[{\"id\":\"1\",\"serverId\":\"1\",\"serverName\":\"Sample Realm\",\"channel\":\"1000\",\"serverIp\":\"" +
                           gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"funcode\":\"0\"}]");
     server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
+    server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
+    server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
+    server.answerJson("/newweb/game_manage/web/user_monitor.php", "{\"code\":0}");
     return true;
 }

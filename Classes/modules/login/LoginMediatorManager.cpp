@@ -8,6 +8,8 @@
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
+#include "modules/login/roleCreateUI/RoleCreateUIMediator.h"
+#include "modules/login/roleListUI/RoleListUIMediator.h"
 #include "modules/login/serverListUI/ServerListMediator.h"
 
 namespace fightNS {
@@ -16,6 +18,8 @@ CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
         case 1: return new IndexUIMediator();
+        case 3: return new RoleListUIMediator();
+        case 4: return new RoleCreateUIMediator();
         case 5: return new ServerListMediator();
         case 6:
         case 15: return new CommonTipsWindowMediator();

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "GuideSaveProcessRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
 #include "MapBehaviorManager.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
@@ -17,6 +19,21 @@ namespace fightNS {
 namespace {
 constexpr int kGuideOverlayZ = 20;
 }  // namespace
+
+void NewBieManager::GotoNewBieRaid() {
+    ServerTool* tool = ServerTool::getInstance();
+    tool->listenMsg(kRaidStartNotify, m_raidStartHandle);
+    GameServerData::getInstance()->getPlayerMyself()->setSceneId(kTutorialRaid);
+    RaidCreateRequest request;
+    request.set_raidid(kTutorialRaid);
+    request.set_playerid(0);
+    tool->send(kRaidCreateRequest, request);
+}
+
+void NewBieManager::onRaidStartNotify(TEvent*) {
+    ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
+    GameSceneManage::getInstance()->goToScene(SCENE_BATTLE, false);
+}
 
 void NewBieManager::onAIFinish() {
     if (m_mapAI == nullptr) return;

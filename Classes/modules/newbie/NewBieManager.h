@@ -1,5 +1,8 @@
 #pragma once
 #include "comm/SingletonHolder.h"
+#include "comm/TEventHandle.h"
+
+class TEvent;
 
 namespace fightNS {
 
@@ -13,7 +16,16 @@ public:
     static constexpr int kGuideLeft = 369;
     static constexpr int kGuideSave = 192;
 
+    static constexpr int kTutorialRaid = 1010;
+    static constexpr int kRaidCreateRequest = 51;
+    static constexpr int kRaidStartNotify = 77;
+
     static NewBieManager* getInstance() { return SingletonHolder<NewBieManager>::Instance(); }
+
+    // Starts the first tutorial raid: the player's scene becomes the raid, the raid is asked for,
+    // and its start notice (77) leaves for the battle scene.
+    void GotoNewBieRaid();
+    void onRaidStartNotify(TEvent* event);
 
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
     // may be the caller.
@@ -36,6 +48,9 @@ public:
     int m_levelUpChecks = 0;
 
     MapBehaviorManager* m_mapAI = nullptr;
+
+private:
+    TEventHandle<NewBieManager> m_raidStartHandle{this, &NewBieManager::onRaidStartNotify};
 };
 
 }  // namespace fightNS
