@@ -60,6 +60,8 @@
 #include "modules/tower/ui/social/SocialStandIns.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
+#include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"

@@ -1,0 +1,108 @@
+#include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
+
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/upFightNum/FightNumGrades.h"
+#include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
+
+namespace fightNS {
+
+TipUpFightNumMediator::~TipUpFightNumMediator() {
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~TipUpFightNumMediator", 66);
+    if (m_view != nullptr) m_view->removeFromParent();
+    m_view = nullptr;
+}
+
+void TipUpFightNumMediator::initContorler() { m_controller = new TipUpFightNumController(); }
+
+void TipUpFightNumMediator::inited() {
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI", static_cast<cocos2d::Node*>(m_target),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_view->release();  // the target holds it
+    for (const char* name : {"label_node1", "button_node1", "label_node2", "button_node2"})
+        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+    setType(GameServerData::getInstance()->getPlayerMyself()->m_tenDrawFirst);
+}
+
+cocos2d::Node* TipUpFightNumMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+bool TipUpFightNumMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+void TipUpFightNumMediator::setVisible(bool visible) {
+    if (m_view == nullptr) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
+}
+
+void TipUpFightNumMediator::setType(int value) {
+    const bool second = value != 0;
+    if (cocos2d::Node* n = node(second ? "label_node2" : "label_node1")) n->setVisible(true);
+    if (cocos2d::Node* n = node(second ? "button_node2" : "button_node1")) n->setVisible(true);
+}
+
+TipUpFightNumController::~TipUpFightNumController() {
+    if (GUILayer* view = screen() ? screen()->getView() : nullptr) view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
+}
+
+void TipUpFightNumController::initModle() { m_modle = new TipUpFightNumModle(); }
+
+void TipUpFightNumController::inited() {
+    GUILayer* view = screen()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(1);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    view->getDispatcher()->addEventListener("onPromoteClick", m_promote);
+    view->getDispatcher()->addEventListener("onGoToSee", m_see);
+}
+
+void TipUpFightNumController::onTouchEnded(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Node* close = screen()->node("close");
+    if (data == nullptr || data->touch == nullptr || close == nullptr) return;
+    const cocos2d::Vec2 at = data->touch->getLocation();
+    const cocos2d::Size size = close->getContentSize();
+    cocos2d::Node* parent = close->getParent();
+    const cocos2d::Vec2 world = parent ? parent->convertToWorldSpace(close->getPosition()) : close->getPosition();
+    const cocos2d::Vec2 origin = world - cocos2d::Vec2(close->getAnchorPoint().x * size.width, close->getAnchorPoint().y * size.height);
+    if (cocos2d::Rect(origin, size).containsPoint(at)) screen()->setVisible(false);
+}
+
+void TipUpFightNumController::openRandomAward() {
+    CMediator* award = TowerMediatorManager::getInstance()->getMediator(kRandomAwardScreen, true);
+    if (award) award->registerTarget(screen()->getTarget());
+    TMessage::getInstance()->sendMsg(kMsgRandomAward);
+}
+
+void TipUpFightNumController::onPromoteClick(TEvent*) {
+    cocos2d::Node* firstLabel = screen()->node("label_node1");
+    if (firstLabel && firstLabel->isVisible()) {
+        if (auto* guide = dynamic_cast<IwillBeStrongMediator*>(TowerMediatorManager::getInstance()->getMediator(kGuideScreen, true))) {
+            if (guide->getTarget() == nullptr) guide->registerTarget(screen()->getTarget());
+            guide->setVisible(true);
+        }
+    } else {
+        openRandomAward();
+    }
+    screen()->setVisible(false);
+}
+
+void TipUpFightNumController::onGoToSee(TEvent*) {
+    openRandomAward();
+    screen()->setVisible(false);
+}
+
+}  // namespace fightNS

@@ -1,0 +1,276 @@
+// The combat-power prompt (town 53) and the get-stronger guide (town 54) over their sample
+// layouts: the prompt's two variants and where they lead, the guide's ways with the server's
+// ratings, presses and drags, its opening test's notices and where its suggestions lead.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AttrIdDefine.h"
+#include "BattleTipsAnswer.pb.h"
+#include "Classes/modules/common/LocalPosts.h"
+#include "TownTestSupport.h"
+#include "comm/TMessage.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
+#include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
+#include "support/ScreenFixture.h"
+#include "support/TableRows.h"
+
+namespace {
+
+using fightNS::IwillBeStrongMediator;
+using fightNS::TipUpFightNumMediator;
+using towntest::notice;
+using towntest::text;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+
+tagIwillBeStrongSet way(int id, const char* title, int uiId, int flag, std::vector<int> suggestions) {
+    tagIwillBeStrongSet w = tableRow<tagIwillBeStrongSet>(id);
+    std::strncpy(w.title, title, sizeof(w.title) - 1);
+    std::strncpy(w.subtitle, "fight_way.png", sizeof(w.subtitle) - 1);
+    w.uiId = uiId;
+    w.iconFlag = flag;
+    w.entryCount = static_cast<int32_t>(suggestions.size());
+    for (size_t k = 0; k < suggestions.size(); ++k) {
+        std::memcpy(w.entries[k].reserved0, &suggestions[k], sizeof(int));
+        std::snprintf(w.entries[k].name, sizeof(w.entries[k].name), "go %d", suggestions[k]);
+        std::snprintf(w.entries[k].text, sizeof(w.entries[k].text), "how %d", suggestions[k]);
+    }
+    return w;
+}
+
+tagUISet ui(int id, int level, int quest = 0) {
+    tagUISet u = tableRow<tagUISet>(id);
+    u.openLevel = level;
+    u.openQuest = quest;
+    return u;
+}
+
+tagFightNumLevel grade(int id, int low, int high, const char* image) {
+    tagFightNumLevel g = tableRow<tagFightNumLevel>(id);
+    g.minValue = low;
+    g.maxValue = high;
+    std::strncpy(g.image, image, sizeof(g.image) - 1);
+    return g;
+}
+
+class CombatPowerTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
+        texts_ = std::make_unique<TableRows<tagChinese>>(
+            t->m_Chinese, std::vector<tagChinese>{text(386, "level %d and quest %s"), text(387, "from level %d")});
+        ways_ = std::make_unique<TableRows<tagIwillBeStrongSet>>(
+            t->m_IwillBeStrongUiSet,
+            std::vector<tagIwillBeStrongSet>{way(1, "Equipment", 7, 1, {41, 7}), way(2, "Stones", 11, 1, {}),
+                                             way(3, "Skills", 8, 1, {8}), way(4, "Dragon", 10, 0, {}),
+                                             way(5, "Henchmen", 6, 1, {}), way(6, "Wings", 21, 1, {}),
+                                             way(7, "Friends", 12, 1, {}), way(8, "Far", 50, 1, {})});
+        uis_ = std::make_unique<TableRows<tagUISet>>(
+            t->m_UISet, std::vector<tagUISet>{ui(7, 1), ui(11, 1), ui(8, 1), ui(10, 1), ui(6, 1), ui(21, 1), ui(12, 1),
+                                              ui(50, 50), ui(41, 1)});
+        grades_ = std::make_unique<TableRows<tagFightNumLevel>>(
+            t->m_FightNumLevel, std::vector<tagFightNumLevel>{grade(1, 0, 49, "GradeC"), grade(2, 50, 89, "GradeB"),
+                                                               grade(3, 90, 120, "GradeA")});
+        me()->setAttr(fightNS::ATTR_LEVEL, 45);
+        me()->m_tenDrawFirst = 0;
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    }
+    void TearDown() override {
+        town()->releaseAll();
+        ScreenTest::TearDown();
+        grades_.reset();
+        uis_.reset();
+        ways_.reset();
+        texts_.reset();
+    }
+    TipUpFightNumMediator* openPrompt() {
+        auto* prompt = town()->screen<TipUpFightNumMediator>(53);
+        prompt->registerTarget(scene_);
+        prompt->setVisible(true);
+        frame();
+        return prompt;
+    }
+    IwillBeStrongMediator* openGuide() {
+        guide_ = town()->screen<IwillBeStrongMediator>(54);
+        guide_->registerTarget(scene_);
+        frames(20);
+        // The ways' list takes touches inside it for itself; the guide's own rules are tested here.
+        if (auto* list = dynamic_cast<cocos2d::Layer*>(guide_->node("scroll1"))) list->setTouchEnabled(false);
+        return guide_;
+    }
+    void rate(uint32_t result, uint32_t equip, uint32_t wing = 20) {
+        BattleTipsAnswer a;
+        a.set_result(result);
+        a.set_equip(equip);
+        a.set_mingge(40);
+        a.set_dragon(30);
+        a.set_machai(60);
+        a.set_wing(wing);
+        a.set_skill(95);
+        ServerTool::getInstance()->sendMsg(254, &a);
+    }
+    float barWidth(int entry) const { return guide_->leftNode("green", entry)->getContentSize().width; }
+    std::string gradeOf(int entry) const {
+        auto* icon = dynamic_cast<cocos2d::Sprite*>(guide_->leftNode("level", entry));
+        if (icon == nullptr) return "<none>";
+        for (const char* name : {"GradeA.png", "GradeB.png", "GradeC.png"})
+            if (icon->isFrameDisplayed(cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))) return name;
+        return "<other>";
+    }
+    void pressWay(int entry, float dragX = 0) {
+        const cocos2d::Vec2 at = centreOf(guide_->leftNode("dark_fra", entry));
+        began(at.x, at.y);
+        if (dragX != 0) moved(at.x + dragX, at.y);
+        ended(at.x, at.y);
+        frame();
+    }
+    std::string rightTitle(int k) const {
+        auto* l = dynamic_cast<cocos2d::Label*>(guide_->rightNode("title", k));
+        return l && guide_->rightNode("node", k)->isVisible() ? l->getString() : "<hidden>";
+    }
+
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+    std::unique_ptr<TableRows<tagIwillBeStrongSet>> ways_;
+    std::unique_ptr<TableRows<tagUISet>> uis_;
+    std::unique_ptr<TableRows<tagFightNumLevel>> grades_;
+    IwillBeStrongMediator* guide_ = nullptr;
+};
+
+// ---------------------------------------------------------------- the prompt
+
+TEST_F(CombatPowerTest, AFirstDrawOfThreeShowsTheSecondVariant) {
+    me()->m_tenDrawFirst = 3;
+    TipUpFightNumMediator* prompt = openPrompt();
+    EXPECT_TRUE(prompt->node("label_node2")->isVisible());
+    EXPECT_TRUE(prompt->node("button_node2")->isVisible());
+    EXPECT_FALSE(prompt->node("label_node1")->isVisible());
+    EXPECT_FALSE(prompt->node("button_node1")->isVisible());
+}
+
+TEST_F(CombatPowerTest, PromotingFromTheFirstVariantOpensTheGuide) {
+    TipUpFightNumMediator* prompt = openPrompt();
+    EXPECT_TRUE(prompt->node("label_node1")->isVisible());
+    const cocos2d::Vec2 at = centreOf(prompt->node("button_node1")->getChildren().at(0)->getChildren().at(0));
+    tap(at.x, at.y);
+    frame();
+    auto* guide = dynamic_cast<IwillBeStrongMediator*>(town()->getMediator(54, false));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getTarget(), scene_);
+    EXPECT_FALSE(prompt->isVisiable());
+}
+
+TEST_F(CombatPowerTest, PromotingFromTheSecondVariantOpensTheRandomAwardWith343) {
+    me()->m_tenDrawFirst = 1;
+    LocalPosts posts({343});
+    TipUpFightNumMediator* prompt = openPrompt();
+    const cocos2d::Vec2 at = centreOf(prompt->node("button_node2")->getChildren().at(0)->getChildren().at(0));
+    tap(at.x, at.y);
+    frame();
+    ASSERT_NE(town()->getMediator(70, false), nullptr);
+    EXPECT_EQ(town()->getMediator(70, false)->getTarget(), scene_);
+    EXPECT_EQ(posts.of(343).size(), 1u);
+    EXPECT_EQ(town()->getMediator(54, false), nullptr);
+}
+
+TEST_F(CombatPowerTest, ATouchEndingOnCloseHidesThePrompt) {
+    TipUpFightNumMediator* prompt = openPrompt();
+    const cocos2d::Vec2 close = centreOf(prompt->node("close"));
+    began(480, 200);
+    ended(close.x, close.y);
+    frame();
+    EXPECT_FALSE(prompt->isVisiable());
+    EXPECT_EQ(town()->getMediator(53, false), prompt);
+}
+
+// ---------------------------------------------------------------- the guide
+
+TEST_F(CombatPowerTest, TheGuideListsItsWaysAndSelectsTheFirst) {
+    openGuide();
+    auto* first = dynamic_cast<cocos2d::Label*>(guide_->leftNode("Label", 0));
+    EXPECT_EQ(first->getString(), "Equipment");
+    EXPECT_EQ(rightTitle(0), "go 41");
+    EXPECT_EQ(rightTitle(1), "go 7");
+    EXPECT_EQ(rightTitle(2), "<hidden>");
+    EXPECT_TRUE(guide_->leftNode("select", 0)->isVisible());
+    // A way above the player's level is covered; a way without the level flag shows no bar.
+    EXPECT_TRUE(guide_->leftNode("grey", 7)->isVisible());
+    EXPECT_FALSE(guide_->leftNode("dark_fra", 7)->isVisible());
+    EXPECT_FALSE(guide_->leftNode("exp_node", 3)->isVisible());
+    if (!render()) return;
+    savePicture("get_stronger");
+}
+
+TEST_F(CombatPowerTest, RatingsFillTheBarsAndGradesAndTheWingScoreIsNotUsed) {
+    openGuide();
+    const float full = barWidth(5);  // the wing entry keeps the layout's bar
+    rate(0, 150);
+    EXPECT_FLOAT_EQ(barWidth(0), 150);  // a score of 150 fills the bar
+    EXPECT_FLOAT_EQ(barWidth(2), 150 * 0.95f);
+    EXPECT_FLOAT_EQ(barWidth(5), full);
+    EXPECT_EQ(gradeOf(0), "GradeA.png");  // above every range: the last grade
+    EXPECT_EQ(gradeOf(1), "GradeC.png");
+    EXPECT_EQ(gradeOf(4), "GradeB.png");
+    EXPECT_FLOAT_EQ(guide_->leftNode("light", 1)->getPositionX(), guide_->leftNode("green", 1)->getPositionX() + 60);
+}
+
+TEST_F(CombatPowerTest, AFailedRatingLeavesTheBars) {
+    openGuide();
+    const float before = barWidth(0);
+    rate(3, 150);
+    EXPECT_FLOAT_EQ(barWidth(0), before);
+}
+
+TEST_F(CombatPowerTest, ADragOfMoreThanTenPointsSelectsNothing) {
+    openGuide();
+    pressWay(2, 11);
+    EXPECT_EQ(guide_->getSelected(), 0);
+    pressWay(2, 10);
+    EXPECT_EQ(guide_->getSelected(), 2);
+    EXPECT_EQ(rightTitle(0), "go 8");
+}
+
+TEST_F(CombatPowerTest, AWayAboveThePlayersLevelShowsTheLevelNoticeAndKeepsTheSelection) {
+    openGuide();
+    pressWay(7);
+    EXPECT_EQ(notice(), "from level 50");
+    EXPECT_EQ(guide_->getSelected(), 0);
+}
+
+TEST_F(CombatPowerTest, TheStageSuggestionKeepsTheGuideWhileTheStageScreenIsOpen) {
+    openGuide();
+    CMediator* stages = town()->getMediator(12, true);
+    stages->registerTarget(scene_);
+    const cocos2d::Vec2 at = centreOf(guide_->rightNode("node", 0)->getChildren().at(2)->getChildren().at(0));
+    tap(at.x, at.y);
+    frame();
+    EXPECT_EQ(town()->getMediator(54, false), guide_);
+}
+
+TEST_F(CombatPowerTest, AnyOtherSuggestionReleasesTheGuideAndThePrompt) {
+    openPrompt();
+    openGuide();
+    const cocos2d::Vec2 at = centreOf(guide_->rightNode("node", 1)->getChildren().at(2)->getChildren().at(0));
+    tap(at.x, at.y);
+    frame();
+    EXPECT_EQ(town()->getMediator(54, false), nullptr);
+    EXPECT_EQ(town()->getMediator(53, false), nullptr);
+    ASSERT_NE(town()->getMediator(18, false), nullptr);  // equipment strengthening
+}
+
+}  // namespace
