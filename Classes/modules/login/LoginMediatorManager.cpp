@@ -11,6 +11,7 @@
 #include "modules/login/roleCreateUI/RoleCreateUIMediator.h"
 #include "modules/login/roleListUI/RoleListUIMediator.h"
 #include "modules/login/serverListUI/ServerListMediator.h"
+#include "modules/login/testLoginUI/LoginUIMediator.h"
 
 namespace fightNS {
 
@@ -18,6 +19,7 @@ CMediator* LoginMediatorManager::createMediator(unsigned int id) {
     switch (id) {
         case 0: return new SDKLoginMediator();
         case 1: return new IndexUIMediator();
+        case 2: return new LoginUIMediator();
         case 3: return new RoleListUIMediator();
         case 4: return new RoleCreateUIMediator();
         case 5: return new ServerListMediator();

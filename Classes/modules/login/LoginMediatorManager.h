@@ -4,7 +4,7 @@
 
 namespace fightNS {
 
-// The login scene's screen factory: 0 the account login, 1 the start screen, 3 the role list, 4 role creation, 5 the server list, 8 the connecting
+// The login scene's screen factory: 0 the account login, 1 the start screen, 2 the testers' login (never on the login road), 3 the role list, 4 role creation, 5 the server list, 8 the connecting
 // screen, 6 and 15 two common dialogs, 9 the
 // announcement window with its text (10) and picture (11) pages, 14 the resource pack's
 // unpacking; other numbers give no screen.

@@ -22,6 +22,7 @@
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginTexts.h"
+#include "modules/login/ReconnectDialog.h"
 #include "modules/login/ServerManager.h"
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/IndexUIModle.h"
@@ -185,14 +186,7 @@ void IndexUIController::onLoginServer(TEvent* event) {
 }
 
 void IndexUIController::showWarningDialog(int textId) {
-    if (textId != kConnectFailedText) return;
-    auto* dialog = static_cast<CommonTipsWindowMediator*>(LoginMediatorManager::getInstance()->getMediator(kWarningScreen, true));
-    if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(m_target);
-    const std::string text = loginText(textId);
-    dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
-                     &m_cancelHandle, "onCertainClick", &m_certainHandle);
-    dialog->setReconnectBtnLabel();
+    if (textId == kConnectFailedText) showReconnectDialog(m_target, &m_cancelHandle, &m_certainHandle);
 }
 
 void IndexUIController::onCancelClick(TEvent*) { LoginMediatorManager::getInstance()->releaseMediator(kWarningScreen); }

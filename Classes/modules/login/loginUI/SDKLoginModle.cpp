@@ -60,44 +60,55 @@ void SDKLoginModle::checkServerDns(float dt) {
     if (auto* screen = static_cast<SDKLoginMediator*>(getMediator())) screen->updateVestion();
 }
 
-void SDKLoginModle::cgiLogin() {
-    ServerTool* tool = ServerTool::getInstance();
-    if (tool->m_loginCheckRunning) return;
-    tool->m_loginCheckRunning = true;
+bool runLoginCheck() {
     const std::string url = CGIUtils::getLoginCgiPath();  // carries the session: never logged
     ServerManager* servers = ServerManager::getInstance();
     CURL* handle = servers->getCurl();
     CURLcode code = CURLE_FAILED_INIT;
+    loginPos = 0;
     if (handle != nullptr && !url.empty()) {
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);  // an error page is no answer
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, getLoginData);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        servers->setTransferTimeout(kCheckTimeoutSeconds);
-        loginPos = 0;
-        code = curl_easy_perform(handle);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        servers->setTransferTimeout(SDKLoginModle::kCheckTimeoutSeconds);
+        code = curl_easy_perform(handle);
     }
+    if (code != CURLE_OK) {
+        loginPos = 0;
+        return false;
+    }
+    loginData[loginPos] = '\0';
+    loginPos = 0;
+    return true;
+}
+
+void storeServerOpenTime(int serverId) {
+    for (const ServerData& entry : ServerManager::getInstance()->getServerList()) {
+        if (static_cast<int>(entry.id) != serverId) continue;
+        ServerTool::getInstance()->m_serverOpenTime = static_cast<int>(entry.opentime);
+        return;
+    }
+}
+
+void SDKLoginModle::cgiLogin() {
+    ServerTool* tool = ServerTool::getInstance();
+    if (tool->m_loginCheckRunning) return;
+    tool->m_loginCheckRunning = true;
+    const bool answered = runLoginCheck();
     // The reply handling may close this screen: nothing of it is used afterwards.
     const int serverId = tool->m_serverId;
-    if (code != CURLE_OK) {
+    if (!answered) {
         GameDebugger::sendLog(kTag, 0, "curl login fail");
-        loginPos = 0;
         CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
     } else {
         GameDebugger::sendLog(kTag, 0, "curl login OK");
-        loginData[loginPos] = '\0';
-        loginPos = 0;
         parseJson(loginData);
     }
-    for (const ServerData& entry : servers->getServerList()) {
-        if (static_cast<int>(entry.id) != serverId) continue;
-        tool->m_serverOpenTime = static_cast<int>(entry.opentime);
-        break;
-    }
+    storeServerOpenTime(serverId);
 }
 
 void SDKLoginModle::parseJson(char* reply) {

@@ -39,5 +39,11 @@ constexpr size_t kLoginDataSize = 1024;
 extern char loginData[kLoginDataSize];
 extern int loginPos;
 size_t getLoginData(void* data, size_t size, size_t count, void* user);
+// Runs the login check on the server list service's shared handle, whose time-out becomes 10 s
+// for good; true with the reply in loginData, ended by a zero byte. The URL carries the
+// session: it is never logged.
+bool runLoginCheck();
+// Keeps the open time of the list's entry `serverId`, if the list holds it.
+void storeServerOpenTime(int serverId);
 
 }  // namespace fightNS

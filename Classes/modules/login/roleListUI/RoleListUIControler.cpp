@@ -27,6 +27,7 @@
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginTexts.h"
+#include "modules/login/ReconnectDialog.h"
 #include "modules/login/ServerManager.h"
 #include "modules/login/roleListUI/RoleListUIMediator.h"
 #include "modules/login/roleListUI/RoleListUIModle.h"
@@ -364,13 +365,7 @@ void RoleListUIControler::onReconnectServer(TEvent* event) {
 }
 
 void RoleListUIControler::showWarningDialog(int textId) {
-    auto* dialog = static_cast<CommonTipsWindowMediator*>(LoginMediatorManager::getInstance()->getMediator(kWarningScreen, true));
-    if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(m_target);
-    const std::string text = loginText(textId);
-    dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
-                     &m_cancelHandle, "onCertainClick", &m_certainHandle);
-    dialog->setReconnectBtnLabel();
+    if (textId == kConnectFailedText) showReconnectDialog(m_target, &m_cancelHandle, &m_certainHandle);
 }
 
 void RoleListUIControler::onCancelClick(TEvent*) {
