@@ -183,10 +183,10 @@ protected:
 
     static fightNS::PlayerMyself* player() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 
-    // The map row of the scene, with the map type and boss id a test needs.
-    void writeMapRow(int type, int bossId = kBoss, std::vector<int> groups = {11, 12}) {
+    // The map row of the scene, with the map type, boss id and kind value (chapter) a test needs.
+    void writeMapRow(int type, int bossId = kBoss, std::vector<int> groups = {11, 12}, int chapter = 0) {
         table_writer::RecordBytes row(sizeof(tagMapSet));
-        row.i32(0, kSceneId).i32(4, type).text(offsetof(tagMapSet, sceneName), 20, "stagetest")
+        row.i32(0, kSceneId).i32(4, type).i32(offsetof(tagMapSet, chapter), chapter).text(offsetof(tagMapSet, sceneName), 20, "stagetest")
             .text(offsetof(tagMapSet, mapFolder), 20, "stagetest").i32(offsetof(tagMapSet, bossId), bossId)
             .i32(offsetof(tagMapSet, iMountGroupNum), static_cast<int>(groups.size()));
         for (size_t i = 0; i < groups.size(); ++i)

@@ -6,7 +6,11 @@
 #include "EntityMonster.h"
 #include "game/ServerTool.h"
 
+#include "AttrIdDefine.h"
+#include "game/PetManage.h"
+
 #include "GuildBossInfoAnswer.pb.h"
+#include "PetDealerListAnswer.pb.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ enum : int {
     kFinishMap = 100007,
     kTagHpWait = 105158,
     kCreateByIndex = 101713,
+    kCreatePetBoss = 115902,
 };
 
 using StageSpawn = StageBattleTest;
@@ -159,6 +164,146 @@ TEST_F(StageSpawn, OnATowerMapTheCurrentSerialsPairsSwapMonsterIds) {
     run("tower");
     ASSERT_NE(manager_->getEntityById(7001), nullptr);
     EXPECT_EQ(manager_->getEntityById(7001)->m_judge->m_tableId, kMonster);
+}
+
+// Difficulty by map kind: group 11's monster (row: 50 HP, attack 20, defence 10, level 3)
+// under the expedition rows pass 1 (offset +2), pass 2 (offset -1) and the difficulty rows
+// 4020, 4027, 5024 and 5029, with the map row's kind value (chapter) 4 or 5.
+struct DifficultyCase {
+    const char* name;
+    int mapType, chapter, playerLevel, heroIndex, heroLevel;
+    float maxHp, attack, defence, level;
+};
+
+class StageDifficulty : public StageBattleTest, public ::testing::WithParamInterface<DifficultyCase> {
+protected:
+    void SetUp() override {
+        StageBattleTest::SetUp();
+        if (HasFatalFailure()) return;
+        savedLevel_ = player()->getLevel();
+        savedHeroIndex_ = player()->getHeroMissionIdx();
+        savedHeroLevel_ = player()->m_heroChallengeLevel;
+    }
+    void TearDown() override {
+        player()->m_attr.values.set(fightNS::ATTR_LEVEL, savedLevel_);
+        player()->setHeroMissionIdx(savedHeroIndex_);
+        player()->m_heroChallengeLevel = savedHeroLevel_;
+        fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+        load(store.m_AnabasisPassSet, "AnabasisPassSet", sizeof(tagAnabasisPassSet), {});
+        load(store.m_AnabasisDiffiSet, "AnabasisDiffiSet", sizeof(tagAnabasisDiffiSet), {});
+        StageBattleTest::TearDown();
+    }
+    uint32_t savedLevel_ = 0;
+    int savedHeroIndex_ = 0, savedHeroLevel_ = 0;
+};
+
+TEST_P(StageDifficulty, GroupMonstersComeWithTheDegreesAndLevelOfTheMapKind) {
+    const DifficultyCase& c = GetParam();
+    using table_writer::RecordBytes;
+    fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+    RecordBytes monster(sizeof(tagMonsterSet));
+    monster.i32(0, kMonster).i32(offsetof(tagMonsterSet, avatarId), 1).i32(offsetof(tagMonsterSet, hp), 50)
+        .i32(offsetof(tagMonsterSet, attack), 20).i32(offsetof(tagMonsterSet, defence), 10)
+        .i32(offsetof(tagMonsterSet, level), 3).i32(offsetof(tagMonsterSet, kind), 1);
+    load(store.m_MonsterSet, "MonsterSet", sizeof(tagMonsterSet), {monster});
+    auto pass = [](int id, int offset) {
+        RecordBytes r(sizeof(tagAnabasisPassSet));
+        r.i32(0, id).i32(offsetof(tagAnabasisPassSet, levelOffset), offset);
+        return r;
+    };
+    load(store.m_AnabasisPassSet, "AnabasisPassSet", sizeof(tagAnabasisPassSet), {pass(1, 2), pass(2, -1)});
+    auto degrees = [](int id, float hp, float attack, float defence) {
+        RecordBytes r(sizeof(tagAnabasisDiffiSet));
+        r.i32(0, id).f32(offsetof(tagAnabasisDiffiSet, hpDegree), hp)
+            .f32(offsetof(tagAnabasisDiffiSet, attackDegree), attack)
+            .f32(offsetof(tagAnabasisDiffiSet, defenceDegree), defence);
+        return r;
+    };
+    load(store.m_AnabasisDiffiSet, "AnabasisDiffiSet", sizeof(tagAnabasisDiffiSet),
+         {degrees(4020, 4, 1, 1), degrees(4027, 2, 1.5f, 3), degrees(5024, 9, 9, 9), degrees(5029, 0.5f, 2, 1)});
+    writeMapRow(c.mapType, kBoss, {11, 12}, c.chapter);
+    player()->m_attr.values.set(fightNS::ATTR_LEVEL, c.playerLevel);
+    player()->setHeroMissionIdx(c.heroIndex);
+    player()->m_heroChallengeLevel = c.heroLevel;
+    addScript("wave", {{kCreateGroup, {}}});
+    run("wave");
+    EXPECT_FALSE(running());
+    fightNS::Entity* m = manager_->getEntityById(7001);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->m_judge->m_maxHp, c.maxHp);
+    EXPECT_FLOAT_EQ(m->m_judge->m_attack, c.attack);
+    EXPECT_FLOAT_EQ(m->m_judge->m_defence, c.defence);
+    EXPECT_FLOAT_EQ(m->m_judge->m_level, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StageDifficulty, ::testing::Values(
+    // Expedition: pass 1, the kind value, the player's level 25 + 2.
+    DifficultyCase{"expedition", 7, 4, 25, 0, 0, 100, 30, 30, 27},
+    // Level 10 + 2 is raised to 20.
+    DifficultyCase{"expeditionBelowTwenty", 7, 4, 10, 0, 0, 200, 20, 10, 20},
+    // Hero challenge: the player's challenge index 2 and its level 30 - 1, not the player's level.
+    DifficultyCase{"heroChallenge", 6, 5, 25, 2, 30, 25, 40, 10, 29},
+    // Boss passes and other maps keep the row's own numbers.
+    DifficultyCase{"bossPass", 3, 4, 25, 1, 30, 50, 20, 10, 3},
+    DifficultyCase{"plainStage", 1, 4, 25, 1, 30, 50, 20, 10, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StagePetBoss : public StageBattleTest {
+protected:
+    void TearDown() override {
+        PetDealerListAnswer none;
+        ServerTool::getInstance()->sendMsg(732, &none, false);
+        pets()->setBattleUUID(0);
+        StageBattleTest::TearDown();
+    }
+    static fightNS::PetManage* pets() { return fightNS::GameServerData::getInstance()->getPetManage(); }
+    // The pet-boss list with boss 77 of map row kSceneId (whose boss is kBoss): 450 of 900 HP,
+    // attack 70.
+    static void offerBoss() {
+        PetDealerListAnswer answer;
+        PetDealerData* boss = answer.add_dealer_list();
+        boss->set_uid(77);
+        boss->set_config_id(kSceneId);
+        boss->set_cur_hp(450);
+        boss->set_fc(0);
+        boss->set_escape_ts(0);
+        for (auto [id, value] : {std::pair{1u, 900.0f}, {2u, 70.0f}}) {
+            PlayerAttr* attr = boss->add_attr();
+            attr->set_id(id);
+            attr->set_value(value);
+        }
+        ServerTool::getInstance()->sendMsg(732, &answer, false);
+    }
+};
+
+TEST_F(StagePetBoss, ThePetBossOfTheBattleComesWithItsOwnNumbersAndNoDifficulty) {
+    // An expedition row whose difficulty would change a monster made with it.
+    writeMapRow(7, kBoss, {11, 12}, 4);
+    offerBoss();
+    pets()->setBattleUUID(77);
+    addScript("pet", {{kCreatePetBoss, {{"posX", 640}, {"posY", 220}}}});
+    heard.clear();
+    run("pet");
+    EXPECT_FALSE(running());
+    fightNS::Entity* boss = manager_->getEntityByMonsterId(kBoss);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getPixPosXZ(), cocos2d::Vec2(640, 220));
+    EXPECT_EQ(boss->m_camp, 2);
+    EXPECT_FALSE(boss->isFaceRight());
+    EXPECT_FLOAT_EQ(boss->m_judge->m_hp, 450);
+    EXPECT_FLOAT_EQ(boss->m_judge->m_maxHp, 900);
+    EXPECT_FLOAT_EQ(boss->m_judge->m_attack, 70);
+    EXPECT_EQ(heardCount(614), 2) << "the creation's own boss notice and the pet boss's";
+}
+
+TEST_F(StagePetBoss, WithoutTheBattlesPetBossTheActionFails) {
+    offerBoss();
+    pets()->setBattleUUID(78);
+    addScript("pet", {{kCreatePetBoss, {{"posX", 640}, {"posY", 220}}}, {kFinishMap, {}}});
+    run("pet");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(manager_->getEntityByMonsterId(kBoss), nullptr);
+    EXPECT_EQ(heardCount(619), 0);
 }
 
 }  // namespace
