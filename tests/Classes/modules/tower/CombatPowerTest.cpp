@@ -12,6 +12,7 @@
 #include "BattleTipsAnswer.pb.h"
 #include "Classes/modules/common/LocalPosts.h"
 #include "TownTestSupport.h"
+#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -271,6 +272,119 @@ TEST_F(CombatPowerTest, AnyOtherSuggestionReleasesTheGuideAndThePrompt) {
     EXPECT_EQ(town()->getMediator(54, false), nullptr);
     EXPECT_EQ(town()->getMediator(53, false), nullptr);
     ASSERT_NE(town()->getMediator(18, false), nullptr);  // equipment strengthening
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the evaluation (debt-collection screen 2)
+
+#include "modules/tower/ui/upFightNum/UpFightNumUIMVC.h"
+#include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
+
+namespace {
+
+using fightNS::UpFightNumUIMediator;
+
+class EvaluationTest : public CombatPowerTest {
+protected:
+    void SetUp() override {
+        CombatPowerTest::SetUp();
+        // The wing area needs level 50: it stays locked for the level-45 player.
+        lockedWings_ = std::make_unique<TableRows<tagUISet>>(
+            fightNS::GameConfigData::getInstance()->m_UISet,
+            std::vector<tagUISet>{ui(7, 1), ui(11, 1), ui(8, 1), ui(10, 1), ui(6, 1), ui(21, 50)});
+        screen_ = dynamic_cast<UpFightNumUIMediator*>(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(2, true));
+        ASSERT_NE(screen_, nullptr);
+        screen_->registerTarget(scene_);
+        screen_->setVisible(true);
+        frame();
+    }
+    void TearDown() override {
+        fightNS::ZhuizhaiMediatorManager::getInstance()->releaseAll();
+        lockedWings_.reset();
+        CombatPowerTest::TearDown();
+    }
+    float bar(int slot) const { return screen_->slotNode("green", slot)->getContentSize().width; }
+    void pressSlots(int from, int to) {
+        const cocos2d::Vec2 a = centreOf(screen_->slotNode("dark_fra", from));
+        const cocos2d::Vec2 b = centreOf(screen_->slotNode("dark_fra", to));
+        began(a.x, a.y);
+        pressedHighlight_ = screen_->slotNode("select", from)->isVisible();
+        ended(b.x, b.y);
+        frame();
+    }
+    bool anyHighlight() const {
+        for (int i = 0; i < UpFightNumUIMediator::kSlots; ++i)
+            if (screen_->slotNode("select", i)->isVisible()) return true;
+        return false;
+    }
+
+    std::unique_ptr<TableRows<tagUISet>> lockedWings_;
+    UpFightNumUIMediator* screen_ = nullptr;
+    bool pressedHighlight_ = false;
+};
+
+TEST_F(EvaluationTest, AScoreOf150FillsTheBarAndAboveEveryRangeTakesTheLastGrade) {
+    rate(0, 150);
+    EXPECT_FLOAT_EQ(bar(0), 300 - 15);
+    EXPECT_FLOAT_EQ(bar(1), 285 * 0.4f);
+    auto* grade = dynamic_cast<cocos2d::Sprite*>(screen_->slotNode("level", 0));
+    EXPECT_TRUE(grade->isFrameDisplayed(cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("GradeA.png")));
+    EXPECT_EQ(screen_->getScore(5), 20);
+    EXPECT_TRUE(screen_->slotNode("black", 5)->isVisible());  // the wings are locked
+    EXPECT_FALSE(screen_->slotNode("green", 5)->isVisible());
+    if (!render()) return;
+    savePicture("evaluation");
+}
+
+TEST_F(EvaluationTest, AFailureOrAnAnswerWhileHiddenChangesNothing) {
+    rate(0, 70);
+    rate(9, 150);
+    EXPECT_EQ(screen_->getScore(0), 70);
+    screen_->setVisible(false);
+    rate(0, 10);
+    EXPECT_EQ(screen_->getScore(0), 70);
+}
+
+TEST_F(EvaluationTest, PressingOneAreaAndReleasingOnAnotherOpensNothing) {
+    pressSlots(2, 3);
+    EXPECT_TRUE(pressedHighlight_);
+    EXPECT_FALSE(anyHighlight());
+    EXPECT_EQ(town()->getMediator(22, false), nullptr);
+    EXPECT_EQ(town()->getMediator(37, false), nullptr);
+    EXPECT_TRUE(screen_->isVisiable());
+}
+
+TEST_F(EvaluationTest, ALockedAreaTakesNoPress) {
+    pressSlots(5, 5);
+    EXPECT_FALSE(pressedHighlight_);
+    EXPECT_TRUE(screen_->isVisiable());
+}
+
+TEST_F(EvaluationTest, AnOpenAreaOpensItsScreenAndHidesTheEvaluation) {
+    LocalPosts posts({306});
+    pressSlots(2, 2);
+    ASSERT_NE(town()->getMediator(22, false), nullptr);
+    EXPECT_EQ(posts.of(306).size(), 1u);
+    EXPECT_FALSE(screen_->isVisiable());
+}
+
+TEST_F(EvaluationTest, TheWingAreaOpensNothingButTheScreenStillHides) {
+    std::vector<tagUISet> rows{ui(7, 1), ui(11, 1), ui(8, 1), ui(10, 1), ui(6, 1), ui(21, 1)};
+    TableRows<tagUISet> openWings(fightNS::GameConfigData::getInstance()->m_UISet, rows);
+    screen_->upDateTheUI();
+    const size_t before = town()->getMediator(0, false) ? 1 : 0;
+    pressSlots(5, 5);
+    EXPECT_TRUE(pressedHighlight_);
+    EXPECT_FALSE(screen_->isVisiable());
+    EXPECT_EQ(town()->getMediator(0, false) ? 1u : 0u, before);
+}
+
+TEST_F(EvaluationTest, CloseReleasesTheGuideAndTheEvaluation) {
+    openGuide();
+    screen_->getView()->getDispatcher()->dispatchEventWith("onCloseClick", nullptr);  // its box lies under the guide
+    EXPECT_EQ(town()->getMediator(54, false), nullptr);
+    EXPECT_EQ(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(2, false), nullptr);
 }
 
 }  // namespace

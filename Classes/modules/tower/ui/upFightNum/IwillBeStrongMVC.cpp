@@ -33,6 +33,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskTables.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
+#include "modules/tower/ui/upFightNum/UpFightNumUIMVC.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 
 namespace fightNS {
@@ -369,8 +370,7 @@ void IwillBeStrongController::onPromoteClick(TEvent*) {
     CMediator* evaluation = ZhuizhaiMediatorManager::getInstance()->getMediator(kEvaluationScreen, true);
     if (evaluation) {
         if (evaluation->getTarget() == nullptr) evaluation->registerTarget(screen()->getTarget());
-        if (auto* plain = dynamic_cast<PlainLayerMediator*>(evaluation))
-            if (plain->getView()) plain->getView()->setVisible(true);
+        if (auto* screen = dynamic_cast<UpFightNumUIMediator*>(evaluation)) screen->setVisible(true);
     }
     TowerMediatorManager::getInstance()->releaseMediator(IwillBeStrongMediator::kTownScreen);
 }
