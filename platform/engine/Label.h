@@ -55,6 +55,9 @@ public:
     const Color4B& getTextColor() const { return textColor_; }
     // `outlineSize` in pixels; -1 keeps the current size (1 when none).
     void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
+    // 0 without an outline.
+    int getOutlineSize() const { return outlineSize_; }
+    const Color4B& getEffectColor() const { return outlineColor_; }
     void disableEffect();
 
     void setDimensions(float width, float height);
