@@ -55,6 +55,9 @@ public:
     bool isNeddShowStoreRed(const std::string& presidentName) const;
 
     int32_t m_curPlace = 1;
+    // The chapter of the guild boss the guild screens show now; 0 before any.
+    int getCurUiBossChapterId() const { return m_curUiBossChapterId; }
+    void setCurUiBossChapterId(int chapterId) { m_curUiBossChapterId = chapterId; }
     const std::vector<GangBossDataItem>& getDomains() const { return m_domains; }
     const std::vector<GangStoreItem>& getStorage() const { return m_storage; }
     int32_t getDemandChance() const { return m_demandChance; }
@@ -67,6 +70,7 @@ private:
     std::vector<GangBossDataItem> m_domains;
     std::vector<GangStoreItem> m_storage;
     int32_t m_demandChance = 0;
+    int m_curUiBossChapterId = 0;
     std::vector<TEventHandle<GangDataManage>> m_handles;
 };
 

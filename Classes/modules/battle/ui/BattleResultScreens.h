@@ -10,7 +10,5 @@ class ExitBattleMediator : public PlainLayerMediator {};
 class FailureMediator : public PlainLayerMediator {};
 class FinishAnabasisMediator : public PlainLayerMediator {};
 class SHVFailureMediator : public PlainLayerMediator {};
-class PetSettlementMediator : public PlainLayerMediator {};
-class GangBossSettlementMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

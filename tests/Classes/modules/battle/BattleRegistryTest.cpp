@@ -7,6 +7,8 @@
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/GangBossSettlementMediator.h"
+#include "modules/battle/ui/PetSettlementMediator.h"
 #include "modules/battle/ui/SHVRewardMediator.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
