@@ -17,6 +17,7 @@
 #include "QuestFinishRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "Classes/modules/common/KitSounds.h"
+#include "Classes/modules/common/LocalPosts.h"
 #include "TownTestSupport.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
@@ -288,6 +289,45 @@ TEST_P(ListGeometry, RowsStartAtTheTopOfTheirContent) {
 INSTANTIATE_TEST_SUITE_P(Rows, ListGeometry, ::testing::Values(
     Geometry{"four", 4, 400, 315}, Geometry{"five", 5, 425, 340}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestScreenTest, MoreThanFiftyQuestsListTheFirstFifty) {
+    std::vector<Entry> entries;
+    for (uint32_t i = 0; i < 60; ++i) entries.push_back({i < 5 ? 1001 + i : 1001, 1, 0});
+    entries.push_back({1002, 2, 0});  // finished, so first
+    mainList(entries);
+    open();
+    ASSERT_EQ(rowIds().size(), 50u);
+    EXPECT_EQ(rowIds().front(), 1002);
+    EXPECT_FLOAT_EQ(controller()->getList()->getContentSize().height, 50 * 85);
+}
+
+TEST_F(QuestScreenTest, AReleaseNearAHenchmanRewardOpensItsTipsWith1230) {
+    tagCommonRewardSet henchman = tableRow<tagCommonRewardSet>(7002);
+    henchman.count = 1;
+    henchman.entries[0].itemId = 101005;
+    henchman.entries[0].amount = 1;
+    TableRows<tagCommonRewardSet> rows(fightNS::GameConfigData::getInstance()->m_CommonRewardSet, {henchman});
+    tagQuestSet q = quest(1010, "Ally", 1);
+    q.rewardId = 7002;
+    TableRows<tagQuestSet> quests(fightNS::GameConfigData::getInstance()->m_QuestSet, {q});
+    mainList({{1010, 1, 0}});
+    LocalPosts posts({1230});
+    open();
+    ASSERT_EQ(controller()->getRewardIcons().size(), 1u);
+    cocos2d::Sprite* icon = controller()->getRewardIcons()[0];
+    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition()) + cocos2d::Vec2(40, -40);
+    began(at.x, at.y);
+    ended(at.x, at.y);
+    frame();
+    ASSERT_EQ(posts.of(1230).size(), 1u);
+    EXPECT_EQ(posts.of(1230)[0].value, 101005);
+    EXPECT_NE(town()->getMediator(91, false), nullptr);
+    posts.clear();
+    began(at.x + 2, at.y);  // 42 points off: out of reach
+    ended(at.x + 2, at.y);
+    frame();
+    EXPECT_TRUE(posts.of(1230).empty());
+}
 
 // ---------------------------------------------------------------- daily list and its hours
 

@@ -139,6 +139,12 @@ void fillCoin(const CoinSlot& slot, const Coin& coin) {
 
 bool inRange(int id, int low, int high) { return id >= low && id <= high; }
 
+// Where the node's anchor sits in the world.
+cocos2d::Vec2 worldPositionOf(const cocos2d::Node* node) {
+    const cocos2d::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 // A text formatted with one integer, cut to what the shown buffer holds (127 bytes, whole
 // characters).
 std::string withAmount(const std::string& format, int amount) {
@@ -720,7 +726,7 @@ void TaskController::showRewardTips(int id, cocos2d::Sprite* icon) {
         TMessage::getInstance()->sendMsg(kMsgHenchmanTip, &shown);
         return;
     }
-    const cocos2d::Vec2 world = icon->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 world = worldPositionOf(icon);
     const cocos2d::Size s = icon->getContentSize();
     showItemTips(id, world + cocos2d::Vec2(s.width / 2, -s.height / 2), tips, kTipsFirstFour);
 }
@@ -740,7 +746,7 @@ void TaskController::onTouchBegan(TEvent* event) {
         }
     if (m_pressedRow < 0)
         for (size_t i = 0; i < m_rewardIcons.size(); ++i) {
-            const cocos2d::Vec2 p = m_rewardIcons[i]->convertToWorldSpace(cocos2d::Vec2::ZERO);
+            const cocos2d::Vec2 p = worldPositionOf(m_rewardIcons[i]);
             if (std::fabs(p.x - at.x) <= kRewardReach && std::fabs(p.y - at.y) <= kRewardReach) {
                 m_pressedReward = static_cast<int>(i);
                 break;
@@ -772,7 +778,7 @@ void TaskController::onTouchEnded(TEvent* event) {
             return;
         }
     for (size_t i = 0; i < m_rewardIcons.size(); ++i) {
-        const cocos2d::Vec2 p = m_rewardIcons[i]->convertToWorldSpace(cocos2d::Vec2::ZERO);
+        const cocos2d::Vec2 p = worldPositionOf(m_rewardIcons[i]);
         if (static_cast<int>(i) == m_pressedReward && std::fabs(p.x - at.x) <= kRewardReach &&
             std::fabs(p.y - at.y) <= kRewardReach) {
             showRewardTips(m_rewardIcons[i]->getTag(), m_rewardIcons[i]);
