@@ -9,6 +9,7 @@
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
+#include "SampleSettlementData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
 #include "SampleWidgetsData.h"
@@ -60,6 +61,11 @@ RecordBytes music(int id, const std::string& event, int isMusic) {
     return r;
 }
 
+std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordBytes> rows) {
+    for (const sample_data::TextRow& t : sample_data::kSettlementTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    return rows;
+}
+
 bool writeTables(const fs::path& root, std::string& error) {
     // Every catalogue table exists, so the login's loading logs no missing file.
     const fightNS::GameTableEntry* entries = fightNS::GameConfigData::catalogue();
@@ -73,7 +79,7 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     const size_t chinese = sizeof(tagChinese);
     if (!writeTable(root, "Chinese", chinese,
-                    {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
+                    withSettlementTexts(chinese, {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
                      text(chinese, 196, 4, 150, "中"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
                      text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
@@ -86,7 +92,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 505, 4, 150, "该账号已被封停"),
                      text(chinese, 30, 4, 150, "角色名已存在"), text(chinese, 48, 4, 150, "请输入角色名"),
                      text(chinese, 408, 4, 150, "角色名含有非法字符"), text(chinese, 411, 4, 150, "角色名长度为2到6个汉字"),
-                     text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服")}, error))
+                     text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服")}), error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.
@@ -235,7 +241,7 @@ bool copyFiles(const fs::path& root, std::string& error) {
 
 bool writeSampleData(const std::string& rootText, std::string& error) {
     const fs::path root(rootText);
-    return writeTables(root, error) &&
+    return writeTables(root, error) && sample_data::writeSettlementTables(root.string(), error) &&
            writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\"\n}\n", error) &&
            writeText(root / "notify" / "notify.config",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

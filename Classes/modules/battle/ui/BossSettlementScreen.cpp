@@ -24,6 +24,7 @@
 #include "modules/common/AnimLabel.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
 namespace {
@@ -33,6 +34,7 @@ constexpr int kHideControls = 606;
 constexpr int kDamage = 626;
 constexpr int kBossHp = 627;
 constexpr int kLeave = 78;
+constexpr unsigned kTipsLayer = 74;
 static_assert(offsetof(tagMapSet, bossId) == 316, "the map's icon id");
 constexpr const char* kValueNodes[BossSettlementController::kValues] = {"exp", "gold", "fame", "otherNum"};
 
@@ -185,6 +187,10 @@ BossSettlementMediator::~BossSettlementMediator() {
     delete m_controller;  // its destructor still reaches the view's dispatcher
     m_controller = nullptr;
     for (auto& count : m_counts) count.reset();
+    // The tips layer hangs its view on our container: it goes before the container does.
+    TowerMediatorManager* town = TowerMediatorManager::getInstance();
+    CMediator* tipsLayer = town->getMediator(kTipsLayer, false);
+    if (tipsLayer && m_tipsContainer && tipsLayer->getTarget() == m_tipsContainer) town->releaseMediator(kTipsLayer);
     if (m_view) m_view->purge();
     m_view = nullptr;
 }

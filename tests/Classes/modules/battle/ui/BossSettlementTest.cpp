@@ -184,6 +184,10 @@ TEST_F(BossResult, ATouchOnTheSecondDropOpensItsTipsAndATouchOnNothingNone) {
     touchAt(screen, centre(named(screen, "icon2")));
     EXPECT_NE(controller(screen)->getTips(), nullptr);
     EXPECT_FALSE(screen->getTipsContainer()->getChildren().empty());
+    // The tips layer lives on the screen's container, so it goes with the screen.
+    ASSERT_NE(fightNS::TowerMediatorManager::getInstance()->getMediator(74, false), nullptr);
+    fightNS::BattleMediatorManager::getInstance()->releaseMediator(fightNS::PetSettlementMediator::kScreenId);
+    EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(74, false), nullptr);
 }
 
 TEST_F(BossResult, WithoutTheBossesHpThePetDealerScreenShowsWhatItHas) {

@@ -19,6 +19,7 @@
 #include "engine/Image.h"
 #include "framework/game/LinkFixture.h"
 #include "game/ServerTool.h"
+#include "modules/tower/TowerMediatorManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -59,6 +60,8 @@ protected:
     }
     void TearDown() override {
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        // Item tips open the main city's tips layer (town 74) over this test's scene.
+        fightNS::TowerMediatorManager::getInstance()->releaseAll();
         server_.stop();
         pump([this] { return !tool_->getNetwork()->isConnected(); });
         for (int i = 0; i < 3; ++i) frame();
