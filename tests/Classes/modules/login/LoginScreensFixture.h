@@ -122,6 +122,18 @@ protected:
         ScreenTest::TearDown();
     }
 
+    // A scene a test entered must outlive the test's director, as the login scene does: the
+    // link is closed first (what its end leads to happens now), then the current scene is kept.
+    void keepEnteredScene() {
+        static cocos2d::Scene* entered = nullptr;
+        ServerTool::getInstance()->getNetwork()->ConnectDown();
+        frame();
+        cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
+        if (current == nullptr) return;
+        current->retain();
+        if (entered != nullptr) entered->release();
+        entered = current;
+    }
     CMediator* open(unsigned id) {
         CMediator* screen = LoginMediatorManager::getInstance()->getMediator(id, true);
         screen->registerTarget(layer_);

@@ -63,16 +63,7 @@ protected:
     void TearDown() override {
         TMessage::getInstance()->removeMsg(930, backHandle_);
         TMessage::getInstance()->removeMsg(4, enteredHandle_);
-        // A scene entered here must outlive this test's director, as the login scene does.
-        static cocos2d::Scene* entered = nullptr;
-        ServerTool::getInstance()->getNetwork()->ConnectDown();  // what the link's end leads to happens now
-        frame();
-        cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
-        if (current != nullptr) {
-            current->retain();
-            if (entered != nullptr) entered->release();
-            entered = current;
-        }
+        keepEnteredScene();
         LoginScreens::TearDown();
     }
     // Logs in with `roles` roles on the account and waits for the role list's answers.
