@@ -161,6 +161,35 @@ TEST_F(Announcements, ThePicturePageFillsTheWindow) {
     EXPECT_FALSE(near(pixel(300, 40), 30, 140, 120)) << "below the window";
 }
 
+TEST_F(Announcements, TwoPictureEntriesEachShowTheirOwnPicture) {
+    // A second picture of another size and colour under another name.
+    std::error_code ec;
+    std::filesystem::copy_file(build_ + "/sample_data/ui/CommonRes/QuanshenBelkor.png", storage() + "other.png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec);
+    configure({{"img", "page2.png"}, {"img", "other.png"}});
+    present("page2.png");
+    present("other.png");
+    frames(3);
+    ASSERT_EQ(window_->getPages().size(), 2u);
+    cocos2d::Texture2D* textures[2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* page = dynamic_cast<fightNS::ImageNotifyMediator*>(window_->getPages()[i]);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->getSprite(), nullptr);
+        textures[i] = page->getSprite()->getTexture();
+        ASSERT_NE(textures[i], nullptr);
+    }
+    EXPECT_NE(textures[0], textures[1]);
+    // The page at x 550 (the first entry) holds the notice picture, the one at 1650 the other.
+    const size_t first = pageX(0) < pageX(1) ? 0 : 1;
+    EXPECT_EQ(textures[first]->getContentSize().width, 220) << "page2.png";
+    EXPECT_EQ(textures[1 - first]->getContentSize().width, 150) << "other.png";
+    if (!drawing()) return;
+    ASSERT_TRUE(render());
+    EXPECT_TRUE(near(pixel(300, 330), 30, 140, 120)) << "the first entry's picture is the one in view";
+}
+
 TEST_F(Announcements, NineEntriesMakeEightPages) {
     std::vector<Page> pages(9, Page{"xml", "page0.xml"});
     configure(pages);
