@@ -21,6 +21,9 @@
 #include "modules/login/roleListUI/RoleListUIControler.h"
 #include "modules/login/roleListUI/RoleListUIMediator.h"
 #include "modules/login/roleListUI/RoleListUIModle.h"
+#include "modules/login/serverListUI/ServerListController.h"
+#include "modules/login/serverListUI/ServerListMediator.h"
+#include "modules/login/serverListUI/ServerListNodes.h"
 
 using namespace login_test;
 using fightNS::CandidateRole;
@@ -296,6 +299,73 @@ TEST_F(RoleScreens, ARoleWithoutGuidesGoesToTheTutorialRaidNeverToTheCity) {
     // The local server starts the raid (77) at once: the battle scene, and never the city.
     ASSERT_TRUE(pumpUntil([&] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
     EXPECT_EQ(LoginMediatorManager::getInstance()->count(), 0u);
+}
+
+// The road from the account login as a player plays it, every screen drawn and pictured: the
+// account login, the start screen, the server list (a tap on the server), connecting, role
+// creation (one turn, the create button's random name, a typed name), entering, scene 1002.
+TEST_F(RoleScreens, TheRoadFromTheAccountLoginIntoTheCityByTouches) {
+    PlayerWorld world = game_.playerWorld().world();
+    world.guideSteps = {1};
+    game_.playerWorld().setWorld(world);
+    game_.setRoles(kAccount, 0);
+    ServerTool::getInstance()->m_serverId = -1;
+    http_.answerJson(kCheckPath, "{\"code\":0,\"open_id\":\"o\",\"key\":\"k\"}");
+    auto snap = [&](const char* name) {
+        if (render()) savePicture(name);
+    };
+    open(0);
+    snap("road_account_login");
+    pressAccountLogin();
+    ASSERT_NE(LoginMediatorManager::getInstance()->getMediator(1, false), nullptr);
+    TMessage::getInstance()->sendMsg(10);
+    frame();
+    EXPECT_EQ(text("area_name"), "Realm 2") << "the recommended new server";
+    snap("road_start");
+    tapNode("switchPic");
+    auto* list = static_cast<fightNS::ServerListMediator*>(LoginMediatorManager::getInstance()->getMediator(5, false));
+    ASSERT_NE(list, nullptr);
+    frame();
+    snap("road_server_list");
+    auto* servers = static_cast<fightNS::ServerListController*>(list->getControler());
+    ASSERT_NE(servers->cell(0), nullptr);
+    const cocos2d::Vec2 cellAt = servers->cell(0)->getParent()->convertToWorldSpace(servers->cell(0)->getPosition()) +
+                                 cocos2d::Vec2(280, 10);
+    tap(cellAt.x, cellAt.y);
+    EXPECT_EQ(LoginMediatorManager::getInstance()->getMediator(5, false), nullptr);
+    EXPECT_EQ(ServerTool::getInstance()->m_serverId, 2);
+    tapNode("loginBtn");
+    snap("road_connecting");
+    ASSERT_TRUE(pumpUntil([&] { return creation() != nullptr && creation()->isVisiable(); }));
+    pumpFor(100);
+    snap("road_role_creation");
+    cocos2d::Node* left = creation()->getNode("left");
+    const cocos2d::Vec2 arrow = left->getParent()->convertToWorldSpace(left->getPosition());
+    tap(arrow.x, arrow.y);
+    frames(10);
+    EXPECT_EQ(creationControl()->selectedJob(), 1u);
+    cocos2d::Node* create = creation()->getNode("createRoleBtn");
+    const cocos2d::Vec2 button = create->getParent()->convertToWorldSpace(create->getPosition());
+    tap(button.x, button.y);
+    EXPECT_EQ(creation()->getNameBox()->getText(), " 星辰客");
+    const cocos2d::Vec2 boxAt = creation()->getNameBox()->getParent()->convertToWorldSpace(creation()->getNameBox()->getPosition());
+    tap(boxAt.x, boxAt.y);
+    ASSERT_TRUE(creation()->getNameBox()->isEditing()) << "a tap opens the box's keyboard";
+    cocos2d::ui::EditBox* box = creation()->getNameBox();
+    while (box->deleteBackward()) {
+    }
+    box->insertText("旅人甲");
+    box->closeKeyboard();
+    snap("road_naming");
+    tapNode("certainBtn");
+    ASSERT_TRUE(pumpUntil([&] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER; }));
+    const auto made = game_.createRequests();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].name, "旅人甲");
+    EXPECT_EQ(made[0].job, 1u);
+    EXPECT_EQ(LoginMediatorManager::getInstance()->count(), 0u);
+    frames(5);
+    snap("road_city");
 }
 
 // ---- role creation (screen 4) and its carousel
