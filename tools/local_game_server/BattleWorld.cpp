@@ -6,7 +6,9 @@
 #include "CommonRequest.pb.h"
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidLeaveAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
+#include "SkillListAnswer.pb.h"
 #include "SyncCreateEntityNotify.pb.h"
 
 namespace {
@@ -53,7 +55,7 @@ BossRankData* fillRank(BossRankData* r) {
 
 }  // namespace
 
-std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, const std::string& body, uint64_t role) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const BattleWorld& w = m_world;
     const Mode mode = modeOf(requestId);
@@ -75,6 +77,25 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
         }
         case 86: return PlayerWorldAnswers::framesFor(87, common(w.battleDataResult), mode);
         case 605: return PlayerWorldAnswers::framesFor(606, common(w.bossDataResult), mode);
+        case 133: {
+            SkillListAnswer a;
+            a.set_result(w.skillListResult);
+            a.set_playerid(role);
+            for (uint32_t s : w.learnedSkills) a.add_skilllist(s);
+            a.set_propnum(0);
+            a.set_cdpropnum(0);
+            return PlayerWorldAnswers::framesFor(134, bytesOf(a), mode);
+        }
+        case 78: {
+            RaidLeaveAnswer a;
+            a.set_result(w.leaveResult);
+            a.set_sceneid(w.leaveScene);
+            a.set_posx(w.leavePosX);
+            a.set_posy(w.leavePosY);
+            return PlayerWorldAnswers::framesFor(79, bytesOf(a), mode);
+        }
+        case 599: return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);
+        case 678: return PlayerWorldAnswers::framesFor(679, common(w.teamLeaveResult), mode);
         case 693: {
             // The battle has begun: on the announced stage its monsters, then the host notice.
             if (w.announcedStage == 0 || m_raid != w.announcedStage || mode == Mode::Withhold) return {};
@@ -90,6 +111,7 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const BattleWorld& w = m_world;
     switch (id) {
+        case 410:
         case 609: body = bytesOf(CommonRequest()); return true;
         case 612: {
             BossRaidRefreshMonsterNotify n;

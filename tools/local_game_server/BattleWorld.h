@@ -8,7 +8,8 @@
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
-// host (609). The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
+// host (609). 133 gives the role's learned skills (134); the leave requests 78, 599 and 678 are
+// answered with 79, 600 and 679. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
 struct BattleWorld {
@@ -50,12 +51,22 @@ struct BattleWorld {
     Boss boss = {0, 4294967296ull + 7, 7001, 5000, 600, 300, 8000, 1700000000};  // 612
     Rank rank = {0, 7001, 1, 0};                                                // 613
     StageCommand command = {1, {0, 100, 100}};                                   // 692
+    // 133: the entered role's learned skills (134).
+    uint32_t skillListResult = 0;
+    std::vector<uint32_t> learnedSkills = {2001};
+    // Leaving a battle: 78 (79 with the city scene and spot), 599 (600), 678 (679).
+    uint32_t leaveResult = 0;
+    uint32_t leaveScene = 1;
+    uint32_t leavePosX = 500, leavePosY = 200;
+    uint32_t bossLeaveResult = 0;
+    uint32_t teamLeaveResult = 0;
 };
 
 class BattleAnswers : public AreaAnswers<BattleWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
-    // The body of a notice this area pushes (609, 612, 613, 692); false for another id.
+    // `role` is the role that entered the game (the skill list names it).
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0) const;
+    // The body of a notice this area pushes (410, 609, 612, 613, 692); false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The raid the last 51 created; 0 before any.
     uint32_t currentRaid() const;

@@ -399,7 +399,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
-            for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (const PlayerWorldAnswers::Frame& f : answers) {
                 std::lock_guard<std::mutex> lock(m_mutex);

@@ -92,7 +92,9 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 505, 4, 150, "该账号已被封停"),
                      text(chinese, 30, 4, 150, "角色名已存在"), text(chinese, 48, 4, 150, "请输入角色名"),
                      text(chinese, 408, 4, 150, "角色名含有非法字符"), text(chinese, 411, 4, 150, "角色名长度为2到6个汉字"),
-                     text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服")}), error))
+                     text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服"),
+                     text(chinese, 143, 4, 150, "是否退出当前战斗？"), text(chinese, 381, 4, 150, "您的账号在别处登录"),
+                     text(chinese, 606, 4, 150, "%d级开启自动战斗"), text(chinese, 619, 4, 150, "退出竞技场将判定为失败，是否退出？")}), error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.
@@ -127,7 +129,8 @@ bool writeTables(const fs::path& root, std::string& error) {
         return r;
     };
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet),
-                    {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f), formula(30, 16, 16.0f)}, error))
+                    {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f), formula(30, 16, 16.0f),
+                     formula(41, 8, 10.0f)}, error))
         return false;
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= 30; ++level) {

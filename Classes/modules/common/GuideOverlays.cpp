@@ -42,4 +42,17 @@ void GuideOverlays::clearAndSendMsg() {
     if (had) TMessage::getInstance()->sendMsg(kGuideFinished, nullptr);
 }
 
+void GuideOverlays::closeOneAndSendMsg() {
+    if (layer) {
+        layer->removeFromParentAndCleanup(true);
+        layer = nullptr;
+    } else if (rectLayer) {
+        rectLayer->removeFromParentAndCleanup(true);
+        rectLayer = nullptr;
+    } else {
+        return;
+    }
+    TMessage::getInstance()->sendMsg(kGuideFinished, nullptr, true);
+}
+
 }  // namespace fightNS

@@ -16,6 +16,9 @@ struct GuideOverlays {
     bool frame(const GuiPareStruct* guide, cocos2d::Rect target);
     // Removes both; posts 918 once when there was one.
     void clearAndSendMsg();
+    // A press on the highlighted control: removes the round mask when there is one, else the
+    // rectangle layer, and posts 918 to the first listener only; nothing when neither is up.
+    void closeOneAndSendMsg();
     // Forgets both without removing them (the tutorial removes them itself).
     void forget() {
         layer = nullptr;

@@ -108,6 +108,8 @@ struct st_OtherPlayerInfo {
     float m_aiTimer = 0.0f;
     std::vector<fightMachaiBaseInfo> m_machais;
     int32_t m_machaiCursor = 0;
+    // Server seconds before which the battle calls none of the player's henchmen.
+    uint64_t m_machaiNextCallTime = 0;
     uint64_t m_petEntityId = 0;
     time_t m_petStateTime = 0;
     int32_t m_petRandomMoveFrames = 0;

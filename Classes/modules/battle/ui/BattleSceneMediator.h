@@ -1,42 +1,66 @@
 #pragma once
 #include <string>
 
+#include "comm/TEventHandle.h"
 #include "engine/Types.h"
+#include "modules/common/GuideOverlays.h"
 #include "modules/common/PlainLayerMediator.h"
 
+class EnterFrameCallSystem;
+class TEvent;
+struct tagMapSet;
 namespace cocos2d {
+class Label;
 class Node;
-}
+}  // namespace cocos2d
 
 namespace fightNS {
 
 struct GuiPareStruct;
+class BattleSceneController;
+class BattleSkillMediator;
+class HitUIMediator;
+class LimitTimerMediator;
+class MainChatUIMediator;
+class MonsterUIMediator;
+class PlayerUIMediator;
 class VirtualControlMediator;
 
 // Whether the automatic fight is on (1) or off (0).
 extern unsigned char BattleScene_autoFlag;
 
-// Battle screen 0, the battle interface. Here its least form: the view on which battle popups
-// and the touch blocker are registered, and the calls the stage scripts make on it, working on
-// the nodes named in its view (the top-middle text "label_node" with its "label", the pause
-// button "pauseBtn" beside which talk bubbles go). The time-out flag and the longest combo are
-// kept here for the limit timer and the combo counter to write.
+// Battle screen 0, the battle interface: the layout "ui/CombatInterface/Combatlnterface.ccbi"
+// over the battle map with its displays on their anchors (joystick, combo counter, skill
+// buttons, player and monster panels, time limit, chat line), set up by the kind of map; the
+// top-middle text, the buff icons, the skill-chain hint, the boss count-down, the talk bubble
+// and the guide hooks the stage scripts call.
 class BattleSceneMediator : public PlainLayerMediator {
 public:
     static constexpr int kAutoFightOn = 652;
     static constexpr int kAutoFightOff = 639;
+    static constexpr int kTutorialMap = 1010;
+    static constexpr int kBuffSlots = 3;
 
+    ~BattleSceneMediator() override;
+    void inited() override;
+    void dispose() override;
+    void initContorler() override;
     virtual void onLeaveTalk(int talkId, cocos2d::Vec2 offset);
-    // Switches the automatic fight as a press of its button: on posts 652, off posts 639.
+    // Switches the automatic fight as a press of its button would.
     virtual void onAutoFight();
 
-    // What the stage scripts ask of the skill buttons and their guide hooks. Until the skill
-    // buttons come with the interface no skill or henchman call is ready and no hook draws.
-    virtual bool checkCanUseSkill(int) { return false; }
-    virtual bool checkCanCallMachaiHelp() { return false; }
-    virtual bool ClickSkillGuide(const GuiPareStruct&, int) { return false; }
-    virtual bool clickPauseGuide(const GuiPareStruct&) { return false; }
-    virtual bool clickAutoGuide(const GuiPareStruct&) { return false; }
+    BattleSceneController* getController() const;
+    void setPauseState(const tagMapSet* row);
+    void setAutoFightState(const tagMapSet* row);
+
+    // Slot 1 to 4: that skill button is shown.
+    virtual bool checkCanUseSkill(int slot);
+    // A henchman waits to be called.
+    virtual bool checkCanCallMachaiHelp();
+    virtual bool ClickSkillGuide(const GuiPareStruct& guide, int id);
+    virtual bool clickPauseGuide(const GuiPareStruct& guide);
+    virtual bool clickAutoGuide(const GuiPareStruct& guide);
+    bool clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect);
 
     // Shows the text at once.
     void setTopMidText(const char* text, cocos2d::Color4B colour);
@@ -46,25 +70,76 @@ public:
     void clearTopMidText();
     // A non-looping animation of the view has ended.
     void onAniFinished();
+    void onAniFinished(TEvent* event);
+    // Local 658: the boss count-down in seconds.
+    void setTimeString(TEvent* event);
 
-    bool isTimeoutFail() const { return m_timeoutFail; }
-    void setTimeoutFail(bool timedOut) { m_timeoutFail = timedOut; }
-    int getMaxCombo() const { return m_maxCombo; }
-    void setMaxCombo(int combo) { m_maxCombo = combo; }
-    // The joystick, null until the interface makes one.
+    void addMachaiBuffIcon(int type);
+    void delMachaiBuffIcon(int type);
+    int getBuffSlot(int i) const { return i >= 1 && i <= kBuffSlots ? m_buffs[i - 1] : 0; }
+
+    // The count-down's timed-out flag.
+    bool isTimeoutFail() const;
+    void setTimeoutFail(bool timedOut);
+    // The combo counter's longest combo of the battle.
+    int getMaxCombo() const;
+    void setMaxCombo(int combo);
+
+    void onEnterFrame(float dt);
+    void onEnterFrame2(float dt);
+
     VirtualControlMediator* getVirtualControl() const { return m_virtualControl; }
+    BattleSkillMediator* getSkills() const { return m_skills; }
+    PlayerUIMediator* getPlayerUI() const { return m_playerUI; }
+    MonsterUIMediator* getMonsterUI() const { return m_monsterUI; }
+    LimitTimerMediator* getLimitTimer() const { return m_limitTimer; }
+    HitUIMediator* getHitUI() const { return m_hitUI; }
+    MainChatUIMediator* getChat() const { return m_chat; }
 
     // A node named in the view, null without the view or the name.
     cocos2d::Node* getNamedNode(const char* name) const;
+    cocos2d::Node* getSettleNode() const { return m_settleNode; }
+    cocos2d::Node* getResurect() const { return m_resurect; }
+    cocos2d::Node* getHongbaoNode() const { return m_hongbaoNode; }
+    cocos2d::Node* getRankList() const { return m_list; }
+    cocos2d::Node* getAutoBtn() const { return m_autoBtn; }
+    cocos2d::Node* getPauseBtn() const { return m_pauseBtn; }
+
+    // The pause and auto-fight guide highlights.
+    GuideOverlays m_guides;
 
 protected:
     VirtualControlMediator* m_virtualControl = nullptr;
 
 private:
-    bool m_timeoutFail = false;
-    int m_maxCombo = 0;
+    void registerSub(CMediator* sub, const char* anchor);
+    void disposeSub(CMediator*& sub);
+
     std::string m_pendingText;
     cocos2d::Color4B m_pendingColour;
+    EnterFrameCallSystem* m_call = nullptr;
+    EnterFrameCallSystem* m_call2 = nullptr;
+    BattleSkillMediator* m_skills = nullptr;
+    PlayerUIMediator* m_playerUI = nullptr;
+    MonsterUIMediator* m_monsterUI = nullptr;
+    LimitTimerMediator* m_limitTimer = nullptr;
+    MainChatUIMediator* m_chat = nullptr;
+    HitUIMediator* m_hitUI = nullptr;
+    cocos2d::Node* m_resurect = nullptr;
+    cocos2d::Node* m_settleNode = nullptr;
+    cocos2d::Node* m_hongbaoNode = nullptr;
+    cocos2d::Node* m_labelNode = nullptr;
+    cocos2d::Label* m_topMidText = nullptr;
+    cocos2d::Node* m_autoBtn = nullptr;
+    cocos2d::Node* m_pauseBtn = nullptr;
+    int m_buffs[kBuffSlots] = {0, 0, 0};
+    cocos2d::Node* m_list = nullptr;
+    // Without a combo counter or a time limit (a layout without their anchors) the stage
+    // scripts still read these.
+    bool m_timeoutFail = false;
+    int m_maxCombo = 0;
+    TEventHandle<BattleSceneMediator> m_aniHandle{this, &BattleSceneMediator::onAniFinished};
+    TEventHandle<BattleSceneMediator> m_bossTimeHandle{this, &BattleSceneMediator::setTimeString};
 };
 
 }  // namespace fightNS

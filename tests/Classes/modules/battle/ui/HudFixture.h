@@ -55,7 +55,7 @@ protected:
         ScreenTest::SetUp();
         EnterFrameManager::followDirector();
         layer_ = new GUILayer();
-        layer_->loadCCBI("ui/CombatInterface/Combatlnterface.ccbi", "GUILayer", scene_, cocos2d::Size(960, 640));
+        layer_->loadCCBI("ui/CombatInterface/Combatlnterface.ccbi", "CombatInterface", scene_, cocos2d::Size(960, 640));
         layer_->release();
         me()->setSceneId(kMapId);
     }

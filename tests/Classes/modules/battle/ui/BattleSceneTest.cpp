@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/modules/battle/ui/HudFixture.h"
+#include "AnimationGroup.h"
+#include "SkillListAnswer.pb.h"
+#include "comm/EnterFrameManager.h"
+#include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "game/ServerTool.h"
+#include "inc/GUINode.h"
+#include "inc/TouchEventData.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/battle/ui/BattleSceneController.h"
+#include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/battle/ui/BattleSkillMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CoolDownTimer.h"
+#include "modules/common/VirtualControlMediator.h"
+#include "modules/newbie/GuideLayer.h"
+
+namespace {
+
+using fightNS::BattleSceneController;
+using fightNS::BattleSceneMediator;
+using fightNS::BattleSkillController;
+using fightNS::BattleSkillMediator;
+
+// The keys the skill buttons press and release, in order.
+std::vector<std::pair<int, bool>>& keys() {
+    static std::vector<std::pair<int, bool>> k;
+    return k;
+}
+void recordKey(int key, bool down) { keys().emplace_back(key, down); }
+
+// Battle screen 0 as the battle session opens it, on a map of the test's kind.
+class Hud : public HudTest {
+protected:
+    static constexpr uint64_t kMe = 777;
+
+    void SetUp() override {
+        HudTest::SetUp();
+        layer_->removeFromParent();  // the screen loads its own
+        savedKeys_ = BattleSkillController::keyInput;
+        BattleSkillController::keyInput = recordKey;
+        keys().clear();
+        savedId_ = me()->getId();
+        me()->setId(kMe);
+        me()->setAttr(fightNS::ATTR_LEVEL, 30);
+        EnterFrameManager::start();
+    }
+    void TearDown() override {
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        EnterFrameManager::start();
+        BattleSkillController::keyInput = savedKeys_;
+        me()->setId(savedId_);
+        skills_.reset();
+        chinese_.reset();
+        formula_.reset();
+        buffIcons_.reset();
+        HudTest::TearDown();
+    }
+    // The current map row of (id, kind, folder).
+    void onMapRow(int id, int kind, const char* folder = "") {
+        tagMapSet map{};
+        map.id = id;
+        map.type = kind;
+        std::strncpy(map.mapFolder, folder, sizeof(map.mapFolder) - 1);
+        maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                                       std::vector<tagMapSet>{map});
+        me()->setSceneId(id);
+    }
+    BattleSceneMediator* open() {
+        auto* hud = dynamic_cast<BattleSceneMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(0, true));
+        EXPECT_NE(hud, nullptr);
+        if (hud != nullptr) hud->registerTarget(scene_);
+        frame();
+        return hud;
+    }
+    static cocos2d::Node* named(BattleSceneMediator* hud, const char* name) { return hud->getNamedNode(name); }
+    // Skill rows: (id, slot, job, icon).
+    void skillRows(std::vector<std::tuple<int, int, int, const char*>> rows) {
+        std::vector<tagSkillSet> out;
+        for (auto& [id, slot, job, icon] : rows) {
+            tagSkillSet r = tableRow<tagSkillSet>(id);
+            r.bindSlot = slot;
+            r.iJob = job;
+            std::strncpy(r.icon, icon, sizeof(r.icon) - 1);
+            out.push_back(r);
+        }
+        skills_ = std::make_unique<TableRows<tagSkillSet>>(fightNS::GameConfigData::getInstance()->m_SkillSet, out);
+    }
+    // Binds skill `id` to button slot n (1 to 4) in the player's command table.
+    void bind(int slot, uint32_t id) {
+        fightNS::CommandSkillStruct c;
+        c.skillId = id;
+        me()->m_boundCommands[fightNS::static_keyCheck_Profile_Defines[slot]] = c;
+    }
+    void answerSkills(BattleSceneMediator* hud, uint64_t player, std::vector<uint32_t> ids) {
+        SkillListAnswer a;
+        a.set_result(0);
+        a.set_playerid(player);
+        for (uint32_t id : ids) a.add_skilllist(id);
+        a.set_propnum(0);
+        a.set_cdpropnum(0);
+        ServerTool::getInstance()->sendMsg(134, &a, false);
+        (void)hud;
+    }
+    static BattleSkillController* skillsOf(BattleSceneMediator* hud) { return hud->getSkills()->getController(); }
+    // One touch record of the points (GL points) posted as the view's multi-touch began/ended.
+    void touchRecord(int id, const std::vector<cocos2d::Vec2>& points) {
+        touchObjects_.clear();
+        std::vector<cocos2d::Touch*> touches;
+        for (size_t i = 0; i < points.size(); ++i) {
+            auto t = std::make_unique<cocos2d::Touch>();
+            t->setTouchInfo(static_cast<int>(i), points[i].x, 640 - points[i].y);
+            touches.push_back(t.get());
+            touchObjects_.push_back(std::move(t));
+        }
+        lastTouches_ = touches;
+        TouchsEventData record(&lastTouches_, nullptr);
+        TMessage::getInstance()->sendMsg(id, &record);
+    }
+    void endTouches() {
+        TouchsEventData record(&lastTouches_, nullptr);
+        TMessage::getInstance()->sendMsg(303, &record);
+    }
+    static cocos2d::Vec2 worldCentre(cocos2d::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+    std::unique_ptr<TableRows<tagSkillSet>> skills_;
+    std::unique_ptr<TableRows<tagChinese>> chinese_;
+    std::unique_ptr<TableRows<tagFormulaConstantSet>> formula_;
+    std::unique_ptr<TableRows<tagBuffIconSet>> buffIcons_;
+    std::vector<std::unique_ptr<cocos2d::Touch>> touchObjects_;
+    std::vector<cocos2d::Touch*> lastTouches_;
+    void (*savedKeys_)(int, bool) = nullptr;
+    uint64_t savedId_ = 0;
+};
+
+TEST_F(Hud, OpensFromItsLayoutWithEveryDisplayOnItsAnchorAndPostsTheSkillRequestOnce) {
+    onMapRow(7001, 1);
+    HeardMessages heard({306});
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(heard.order(), std::vector<int>{306});
+    EXPECT_EQ(hud->getSkills()->getView(), named(hud, "skill"));
+    EXPECT_EQ(hud->getVirtualControl()->getTargetView(), named(hud, "controller"));
+    EXPECT_NE(hud->getPlayerUI(), nullptr);
+    EXPECT_NE(hud->getMonsterUI(), nullptr);
+    EXPECT_NE(hud->getLimitTimer(), nullptr);
+    EXPECT_NE(hud->getHitUI(), nullptr);
+    EXPECT_FALSE(named(hud, "boss_node")->isVisible());
+    EXPECT_FALSE(named(hud, "boss_rank")->isVisible());
+    EXPECT_EQ(hud->getRankList(), nullptr);
+    EXPECT_FALSE(named(hud, "Automaticbattle")->isVisible());
+    if (render()) savePicture("battle_hud");
+}
+
+struct KindCase {
+    const char* name;
+    int id, kind;
+    const char* folder;
+    float pauseScale, autoScale;
+    bool pauseShown, autoShown, sticksShown, bossRank;
+};
+
+class HudByKind : public Hud, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(HudByKind, SetsThePauseAndAutoButtonsAndTheControls) {
+    const KindCase& c = GetParam();
+    onMapRow(c.id, c.kind, c.folder);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FLOAT_EQ(hud->getPauseBtn()->getScale(), c.pauseScale);
+    EXPECT_FLOAT_EQ(hud->getAutoBtn()->getScale(), c.autoScale);
+    EXPECT_EQ(hud->getPauseBtn()->isVisible(), c.pauseShown);
+    EXPECT_EQ(hud->getAutoBtn()->isVisible(), c.autoShown);
+    EXPECT_EQ(named(hud, "skill")->isVisible(), c.sticksShown);
+    EXPECT_EQ(named(hud, "controller")->isVisible(), c.sticksShown);
+    EXPECT_EQ(named(hud, "boss_rank")->isVisible(), c.bossRank);
+    EXPECT_EQ(hud->getRankList() != nullptr, c.bossRank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HudByKind,
+    ::testing::Values(KindCase{"tutorial", 1010, 1, "", 0, 0, true, true, true, false},
+                      KindCase{"stage", 7001, 2, "", 1, 1, true, true, true, false},
+                      KindCase{"arena", 7001, 4, "", 0, 0, true, true, false, false},
+                      KindCase{"anabasisArena", 7001, 6, "arena", 1, 1, false, true, true, false},
+                      KindCase{"anabasis", 7001, 6, "yuanzheng", 1, 1, true, true, true, false},
+                      KindCase{"leaveKind", 7001, 7, "", 1, 1, true, false, true, false},
+                      KindCase{"worldBoss", 7001, 5, "", 1, 1, true, true, true, true},
+                      KindCase{"guildBoss", 7001, 14, "", 0, 1, true, true, true, false}),
+    [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Hud, WorldBossAndTeamCopyTurnPauseIntoAFiftyBySeventyLeaveButton) {
+    for (int kind : {5, 11}) {
+        onMapRow(7001, kind);
+        BattleSceneMediator* hud = open();
+        ASSERT_NE(hud, nullptr);
+        auto* pause = dynamic_cast<cocos2d::extension::ControlButton*>(hud->getPauseBtn());
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(pause->getPreferredSize(), cocos2d::Size(50, 70)) << kind;
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
+    }
+}
+
+TEST_F(Hud, TwoTextChangesBeforeTheAnimationEndsShowOnlyTheSecond) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    auto* label = dynamic_cast<cocos2d::Label*>(named(hud, "label"));
+    ASSERT_NE(label, nullptr);
+    hud->setTopMidText("first", cocos2d::Color4B(255, 255, 255, 255));
+    hud->changeTopMidText("second", cocos2d::Color4B(255, 0, 0, 255));
+    hud->changeTopMidText("third", cocos2d::Color4B(0, 255, 0, 255));
+    EXPECT_EQ(label->getString(), "first");
+    frames(30);  // the 0.3 s timeline ends
+    EXPECT_EQ(label->getString(), "third");
+    hud->changeTopMidText("fourth", cocos2d::Color4B(0, 255, 0, 255));
+    hud->clearTopMidText();
+    frames(30);
+    EXPECT_EQ(label->getString(), "third");
+}
+
+TEST_F(Hud, TheBossCountDownHidesAtZeroAndShowsTheSeconds) {
+    onMapRow(7001, 5);
+    BattleSceneMediator* hud = open();
+    int32_t seconds = 30;
+    TMessage::getInstance()->sendMsg(658, &seconds);
+    EXPECT_TRUE(named(hud, "boss_node")->isVisible());
+    EXPECT_FALSE(named(hud, "boss_label")->isVisible());
+    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(named(hud, "time_BossLabel"))->getString(), "30");
+    seconds = 0;
+    TMessage::getInstance()->sendMsg(658, &seconds);
+    EXPECT_FALSE(named(hud, "boss_node")->isVisible());
+}
+
+TEST_F(Hud, BuffIconsStayPackedFromTheLeft) {
+    onMapRow(7001, 1);
+    std::vector<tagBuffIconSet> rows;
+    for (int type : {5, 7, 9, 11}) {
+        tagBuffIconSet r = tableRow<tagBuffIconSet>(type);
+        std::strncpy(r.icon, type == 9 ? "chainSpot.png" : "buffFrame.png", sizeof(r.icon) - 1);
+        rows.push_back(r);
+    }
+    buffIcons_ = std::make_unique<TableRows<tagBuffIconSet>>(fightNS::GameConfigData::getInstance()->m_BuffIconSet, rows);
+    BattleSceneMediator* hud = open();
+    for (int32_t type : {5, 7, 9, 11}) TMessage::getInstance()->sendMsg(647, &type);
+    EXPECT_EQ(std::vector<int>({hud->getBuffSlot(1), hud->getBuffSlot(2), hud->getBuffSlot(3)}), std::vector<int>({5, 7, 9}));
+    int32_t seven = 7;
+    TMessage::getInstance()->sendMsg(648, &seven);
+    EXPECT_EQ(std::vector<int>({hud->getBuffSlot(1), hud->getBuffSlot(2), hud->getBuffSlot(3)}), std::vector<int>({5, 9, 0}));
+    EXPECT_FALSE(named(hud, "buffiFrame3")->isVisible());
+    EXPECT_FALSE(named(hud, "buff3")->isVisible());
+    EXPECT_TRUE(named(hud, "buffiFrame2")->isVisible());
+    // The second icon now shows the third's frame, the 8 x 8 spot.
+    EXPECT_EQ(static_cast<cocos2d::Sprite*>(named(hud, "buff2"))->getContentSize(), cocos2d::Size(8, 8));
+    EXPECT_EQ(static_cast<cocos2d::Sprite*>(named(hud, "buff1"))->getContentSize(), cocos2d::Size(40, 40));
+    TMessage::getInstance()->sendMsg(648, &seven);
+    EXPECT_EQ(std::vector<int>({hud->getBuffSlot(1), hud->getBuffSlot(2), hud->getBuffSlot(3)}), std::vector<int>({5, 9, 0}));
+}
+
+TEST_F(Hud, TheChainHintShowsOn634AndHidesOnTheCoolDownOfItsSlot) {
+    onMapRow(7001, 1);
+    skillRows({{3001, 2, 0, "Skill_3001.png"}, {4001, 3, 0, "Skill_3001.png"}});
+    BattleSceneMediator* hud = open();
+    int32_t skill = 3001;
+    TMessage::getInstance()->sendMsg(634, &skill);
+    EXPECT_TRUE(named(hud, "orange")->isVisible());
+    int32_t other[2] = {4001, 500};
+    TMessage::getInstance()->sendMsg(611, other);
+    EXPECT_TRUE(named(hud, "orange")->isVisible());
+    int32_t henchman[2] = {-1, 500};
+    TMessage::getInstance()->sendMsg(611, henchman);
+    EXPECT_TRUE(named(hud, "orange")->isVisible());
+    int32_t own[2] = {3001, 500};
+    TMessage::getInstance()->sendMsg(611, own);
+    EXPECT_FALSE(named(hud, "orange")->isVisible());
+}
+
+TEST_F(Hud, TheSkillListFillsOneButtonPerBindIdAndSkipsBadIds) {
+    onMapRow(7001, 1);
+    skillRows({{3001, 1, 0, "Skill_3001.png"}, {3002, 1, 0, "Skill_3002.png"}, {4001, 2, 5, "Skill_2001.png"},
+               {5001, 3, 0, "Skill_2001.png"}});
+    bind(1, 3001);
+    bind(2, 4001);
+    bind(3, 5001);
+    bind(4, 6001);
+    BattleSceneMediator* hud = open();
+    BattleSkillMediator* skills = hud->getSkills();
+    answerSkills(hud, kMe + 1, {3001});  // another player's list
+    EXPECT_EQ(skills->getButton(1)->getTag(), -1);
+    EXPECT_TRUE(skillsOf(hud)->m_buttonMap.empty());
+    // 0, 1, above 10,000,000, rowless 6001, another job's 4001: skipped.
+    answerSkills(hud, kMe, {0, 1, 10000001, 6001, 4001, 3001, 3002});
+    EXPECT_TRUE(skills->getButton(1)->isVisible());
+    EXPECT_EQ(skills->getButton(1)->getTag(), 3000);
+    EXPECT_EQ(skills->getButton(1)->getContentSize(), cocos2d::Size(80, 80));  // 3001's icon, not 3002's
+    EXPECT_TRUE(skills->getFrame(1)->isVisible());
+    EXPECT_FALSE(skills->getButton(2)->isVisible());
+    EXPECT_FALSE(skills->getButton(3)->isVisible());
+    EXPECT_FALSE(skills->getButton(4)->isVisible());
+    EXPECT_TRUE(hud->checkCanUseSkill(1));
+    EXPECT_FALSE(hud->checkCanUseSkill(2));
+    EXPECT_FALSE(hud->checkCanUseSkill(5));
+    EXPECT_NE(skillsOf(hud)->m_coolDowns[0], nullptr);
+    EXPECT_EQ(skillsOf(hud)->m_coolDowns[1], nullptr);
+    me()->m_boundCommands.clear();
+}
+
+TEST_F(Hud, TheAttackButtonReachesSeventyNinePointsNotEightyOne) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    const cocos2d::Vec2 c = worldCentre(hud->getSkills()->getAttack());
+    touchRecord(301, {c + cocos2d::Vec2(81, 0)});
+    EXPECT_TRUE(keys().empty());
+    endTouches();
+    touchRecord(301, {c + cocos2d::Vec2(0, 79)});
+    EXPECT_EQ(keys(), (std::vector<std::pair<int, bool>>{{0, true}}));
+    endTouches();
+}
+
+TEST_F(Hud, HeldAttackPressesEveryTwelveFramesAndTheEndSendsNoRelease) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    const cocos2d::Vec2 c = worldCentre(hud->getSkills()->getAttack());
+    // Frame 0: the touch; two touches together: only the first counts.
+    touchRecord(301, {c, worldCentre(hud->getSkills()->getButton(2))});
+    std::vector<std::pair<int, bool>> expected = {{0, true}};
+    for (int f = 1; f < 30; ++f) {
+        frame();
+        if (f == 11 || f == 23) expected.emplace_back(0, false);
+        if (f == 12 || f == 24) expected.emplace_back(0, true);
+    }
+    endTouches();
+    frames(3);
+    EXPECT_EQ(keys(), expected);
+}
+
+TEST_F(Hud, ASkillInCoolDownPostsTheManualSwitchButSendsNoKey) {
+    onMapRow(7001, 1);
+    skillRows({{3001, 1, 0, "Skill_3001.png"}});
+    bind(1, 3001);
+    BattleSceneMediator* hud = open();
+    answerSkills(hud, kMe, {3001});
+    ASSERT_TRUE(hud->getSkills()->getButton(1)->isVisible());
+    int32_t cd[2] = {3000, 2000};
+    TMessage::getInstance()->sendMsg(611, cd);
+    ASSERT_FALSE(skillsOf(hud)->m_coolDowns[0]->isFinished());
+    HeardMessages heard({639});
+    touchRecord(301, {worldCentre(hud->getSkills()->getButton(1))});
+    EXPECT_EQ(heard.order(), std::vector<int>{639});
+    EXPECT_TRUE(keys().empty());
+    endTouches();
+    me()->m_boundCommands.clear();
+}
+
+TEST_F(Hud, BadTouchRecordsAreIgnored) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    touchRecord(301, {});
+    endTouches();
+    TMessage::getInstance()->sendMsg(301, nullptr);
+    TMessage::getInstance()->sendMsg(303, nullptr);
+    touchRecord(303, {cocos2d::Vec2(10, 10)});  // an end that never began
+    EXPECT_TRUE(keys().empty());
+    EXPECT_FALSE(skillsOf(hud)->m_pressed);
+}
+
+TEST_F(Hud, SkillGuideFiveHighlightsNinetySixSquareAtTheOffset) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    fightNS::GuiPareStruct g;
+    g.circle = true;
+    g.offset = cocos2d::Vec2(30, 40);
+    EXPECT_TRUE(hud->ClickSkillGuide(g, 5));
+    ASSERT_NE(hud->getSkills()->m_guides.layer, nullptr);
+    EXPECT_EQ(hud->getSkills()->m_guides.layer->getObRect(), cocos2d::Rect(30, 40, 96, 96));
+}
+
+TEST_F(Hud, APausePressWithBothGuideLayersRemovesOnlyTheRoundOneAndPosts918Once) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    fightNS::GuiPareStruct round;
+    round.circle = true;
+    fightNS::GuiPareStruct rect;
+    EXPECT_TRUE(hud->clickPauseGuide(round));
+    EXPECT_TRUE(hud->clickAutoGuide(rect));
+    ASSERT_NE(hud->m_guides.layer, nullptr);
+    ASSERT_NE(hud->m_guides.rectLayer, nullptr);
+    EXPECT_EQ(hud->m_guides.layer->getLocalZOrder(), 20);
+    HeardMessages heard({918});
+    hud->getController()->onPauseClick(nullptr);
+    EXPECT_EQ(heard.order(), std::vector<int>{918});
+    EXPECT_EQ(hud->m_guides.layer, nullptr);
+    EXPECT_NE(hud->m_guides.rectLayer, nullptr);
+    hud->getController()->onCertainClick(nullptr);
+}
+
+TEST_F(Hud, BelowTheLevelThresholdTheAutoButtonOnlyShowsTheNotice) {
+    onMapRow(7001, 1);
+    tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(41);
+    const float twenty = 20.0f;
+    std::memcpy(reinterpret_cast<char*>(&f) + 8, &twenty, sizeof(twenty));
+    formula_ = std::make_unique<TableRows<tagFormulaConstantSet>>(fightNS::GameConfigData::getInstance()->m_FormulaConstant,
+                                                                  std::vector<tagFormulaConstantSet>{f});
+    tagChinese t = tableRow<tagChinese>(606);
+    std::strncpy(t.text, "auto from level %d", sizeof(t.text) - 1);
+    chinese_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                       std::vector<tagChinese>{t});
+    me()->setAttr(fightNS::ATTR_LEVEL, 19);
+    BattleSceneMediator* hud = open();
+    HeardMessages heard({652, 639});
+    hud->onAutoFight();
+    EXPECT_EQ(fightNS::BattleScene_autoFlag, 0);
+    EXPECT_TRUE(heard.order().empty());
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(notice->getRegisterNodeByName("desc"))->getString(), "auto from level 20");
+}
+
+TEST_F(Hud, PauseStopsTheFrameCallbacksAndResumePosts644) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    HeardMessages heard({643, 644});
+    hud->getController()->onPauseClick(nullptr);
+    EXPECT_TRUE(EnterFrameManager::isPaused());
+    EXPECT_NE(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false), nullptr);
+    hud->getController()->onCertainClick(nullptr);
+    EXPECT_FALSE(EnterFrameManager::isPaused());
+    EXPECT_EQ(heard.order(), (std::vector<int>{643, 644}));
+}
+
+TEST_F(Hud, OnATeamCopyThePauseDialogOpensButTheBattleGoesOn) {
+    onMapRow(7001, 11);
+    BattleSceneMediator* hud = open();
+    HeardMessages heard({643, 644});
+    hud->getController()->onPauseClick(nullptr);
+    EXPECT_FALSE(EnterFrameManager::isPaused());
+    EXPECT_NE(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false), nullptr);
+    hud->getController()->onCertainClick(nullptr);
+    EXPECT_EQ(heard.order(), std::vector<int>{644});
+}
+
+TEST_F(Hud, TheTutorialStageIgnoresThePauseButtonAndTheBackground) {
+    onMapRow(1010, 1);
+    BattleSceneMediator* hud = open();
+    hud->getController()->onPauseClick(nullptr);
+    TMessage::getInstance()->sendMsg(915);
+    EXPECT_FALSE(EnterFrameManager::isPaused());
+    EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false), nullptr);
+}
+
+TEST_F(Hud, ALostConnectionOpensTheReconnectDialogOnce) {
+    onMapRow(7001, 1);
+    fightNS::GameServerData::getInstance()->inTown = false;
+    BattleSceneMediator* hud = open();
+    int32_t lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    EXPECT_TRUE(hud->getController()->isReconnectShown());
+    CMediator* first = fightNS::BattleMediatorManager::getInstance()->getMediator(48, false);
+    ASSERT_NE(first, nullptr);
+    TMessage::getInstance()->sendMsg(906, &lost);
+    EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(48, false), first);
+    HeardMessages heard({7});
+    hud->getController()->reconnectCertain(nullptr);
+    EXPECT_EQ(heard.order(), std::vector<int>{7});
+    EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(48, false), nullptr);
+    EXPECT_FALSE(hud->getController()->isReconnectShown());
+    fightNS::GameServerData::getInstance()->inTown = true;
+}
+
+}  // namespace
