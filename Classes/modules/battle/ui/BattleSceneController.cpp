@@ -42,6 +42,7 @@ constexpr int kCoolDown = 611;
 constexpr int kChainHint = 634;
 constexpr int kRedPacketNotice = 925;
 constexpr int kLoginElsewhere = 410;
+constexpr int kNotice = 348;
 constexpr int kTouchBegan = 301;
 constexpr int kTouchMoved = 302;
 constexpr int kTouchEnded = 303;
@@ -86,6 +87,7 @@ BattleSceneController::~BattleSceneController() {
     bus->removeMsg(kChainHint, m_chainHandle);
     bus->removeMsg(kRedPacketNotice, m_hongBaoHandle);
     ServerTool::getInstance()->removeMsg(kLoginElsewhere, m_loginAgainHandle);
+    ServerTool::getInstance()->removeMsg(kNotice, m_noticeHandle);
     if (m_teamIdleCall != nullptr) {
         m_teamIdleCall->callBack = nullptr;
         EnterFrameManager::releaseCall(m_teamIdleCall);
@@ -125,6 +127,7 @@ void BattleSceneController::inited() {
     bus->listenMsg(kChainHint, m_chainHandle);
     bus->listenMsg(kRedPacketNotice, m_hongBaoHandle);
     ServerTool::getInstance()->listenMsg(kLoginElsewhere, m_loginAgainHandle);
+    ServerTool::getInstance()->listenMsg(kNotice, m_noticeHandle);
     CheckIsHaveHongBao(nullptr);
     BattleScene_autoFlag = 0;
     m_hintSlot = -1;
@@ -274,5 +277,9 @@ void BattleSceneController::onEnterFrame3(float dt) {
 }
 
 void BattleSceneController::checkSendRankRequest(float) {}
+
+void BattleSceneController::onShowTextNotify(TEvent* event) {
+    if (event != nullptr && event->data != nullptr) getMediator()->ShowScrollAd(static_cast<NoticeTextNotify*>(event->data));
+}
 
 }  // namespace fightNS

@@ -52,6 +52,8 @@ public:
     void setManualFight(TEvent* event);
     void onEnterFrame3(float dt);
 
+    // Wire 348: a server notice for the banner strip.
+    void onShowTextNotify(TEvent* event);
     // The world-boss ranking refresh of every frame; the outcome's code fills it.
     void checkSendRankRequest(float dt);
 
@@ -101,6 +103,7 @@ private:
     TEventHandle<BattleSceneController> m_cdHandle{this, &BattleSceneController::setSkillCoolDownTime};
     TEventHandle<BattleSceneController> m_chainHandle{this, &BattleSceneController::setSkillSprite};
     TEventHandle<BattleSceneController> m_hongBaoHandle{this, &BattleSceneController::CheckIsHaveHongBao};
+    TEventHandle<BattleSceneController> m_noticeHandle{this, &BattleSceneController::onShowTextNotify};
     TEventHandle<BattleSceneController> m_loginAgainHandle{this, &BattleSceneController::onLoginAgain};
     TEventHandle<BattleSceneController> m_cancelHandle{this, &BattleSceneController::onCancelClick};
     TEventHandle<BattleSceneController> m_certainHandle{this, &BattleSceneController::onCertainClick};

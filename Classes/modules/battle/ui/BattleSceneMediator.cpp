@@ -76,10 +76,6 @@ BattleSceneMediator::~BattleSceneMediator() {
         m_call->callBack = nullptr;
         EnterFrameManager::releaseCall(m_call);
     }
-    if (m_call2 != nullptr) {
-        m_call2->callBack = nullptr;
-        EnterFrameManager::releaseCall(m_call2);
-    }
     TMessage::getInstance()->removeMsg(kBossTime, m_bossTimeHandle);
     if (m_view != nullptr) m_view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_aniHandle);
 }
@@ -113,6 +109,7 @@ void BattleSceneMediator::inited() {
     // the interface rather than stopping the client.
     const bool loaded = !m_view->getChildren().empty();
     if (!loaded) GameDebugger::sendLog("cocos2d-x debug info", 0, "battle interface: %s could not be read", kLayout);
+    m_scrollAd.bind(m_view);
 
     m_virtualControl = new VirtualControlMediator();
     registerSub(m_virtualControl, "controller");
@@ -199,10 +196,9 @@ void BattleSceneMediator::inited() {
     TMessage::getInstance()->listenMsg(kBossTime, m_bossTimeHandle);
     m_call = EnterFrameManager::createCall();
     m_call->callBack = [this](float dt) { onEnterFrame(dt); };
-    m_call2 = EnterFrameManager::createCall();
-    m_call2->callBack = [this](float dt) { onEnterFrame2(dt); };
-    m_call2->pause();
     m_view->release();  // the target holds it
+    CheckBossAd();
+    checkActivityAd();
 }
 
 void BattleSceneMediator::disposeSub(CMediator*& sub) {
@@ -411,8 +407,5 @@ void BattleSceneMediator::setMaxCombo(int combo) { m_maxCombo = combo; }
 void BattleSceneMediator::onEnterFrame(float dt) {
     if (BattleSceneController* controller = getController()) controller->checkSendRankRequest(dt);
 }
-
-// The banner scroller's tick; the banners drive it.
-void BattleSceneMediator::onEnterFrame2(float) {}
 
 }  // namespace fightNS

@@ -3,10 +3,12 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
+#include "modules/battle/ui/BattleScrollAd.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/PlainLayerMediator.h"
 
 class EnterFrameCallSystem;
+class NoticeTextNotify;
 class TEvent;
 struct tagMapSet;
 namespace cocos2d {
@@ -86,7 +88,14 @@ public:
     void setMaxCombo(int combo);
 
     void onEnterFrame(float dt);
-    void onEnterFrame2(float dt);
+    // The banners.
+    void onEnterFrame2(float dt) { m_scrollAd.onEnterFrame2(dt); }
+    void CheckBossAd() { m_scrollAd.CheckBossAd(); }
+    void checkActivityAd() { m_scrollAd.checkActivityAd(); }
+    void ShowScrollAd(NoticeTextNotify* notify) { m_scrollAd.ShowScrollAd(notify); }
+    void playNextScrollAd() { m_scrollAd.playNextScrollAd(); }
+    void FinishScrollAd() { m_scrollAd.FinishScrollAd(); }
+    BattleScrollAd& getScrollAd() { return m_scrollAd; }
 
     VirtualControlMediator* getVirtualControl() const { return m_virtualControl; }
     BattleSkillMediator* getSkills() const { return m_skills; }
@@ -118,7 +127,8 @@ private:
     std::string m_pendingText;
     cocos2d::Color4B m_pendingColour;
     EnterFrameCallSystem* m_call = nullptr;
-    EnterFrameCallSystem* m_call2 = nullptr;
+    // Runs its own scroller callback while a banner plays.
+    BattleScrollAd m_scrollAd;
     BattleSkillMediator* m_skills = nullptr;
     PlayerUIMediator* m_playerUI = nullptr;
     MonsterUIMediator* m_monsterUI = nullptr;
