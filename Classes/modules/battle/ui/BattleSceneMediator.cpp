@@ -277,7 +277,7 @@ bool BattleSceneMediator::clickGuide(const GuiPareStruct& guide, cocos2d::Rect r
 }
 
 void BattleSceneMediator::onLeaveTalk(int talkId, cocos2d::Vec2 offset) {
-    cocos2d::Node* pause = m_pauseBtn != nullptr ? m_pauseBtn : getNamedNode("pauseBtn");
+    cocos2d::Node* pause = getNamedNode("pauseBtn");
     if (pause == nullptr || pause->getParent() == nullptr) return;
     auto* bubble = new EntityTalkNode();
     bubble->autorelease();

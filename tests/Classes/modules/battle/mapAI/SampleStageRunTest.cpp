@@ -138,7 +138,7 @@ TEST_F(SampleStageRun, TheScriptRunsTheWaveAndWinsOnceTheLastMonsterIsGone) {
         const cocos2d::Vec2 at = fightNS::ShowBossWarn::banner()->getPosition();
         EXPECT_EQ(pixel(at.x, at.y), cocos2d::Color3B(255, 32, 32));
         EXPECT_EQ(pixel(600, 260 + 24), cocos2d::Color3B(40, 150, 200));
-        EXPECT_EQ(pixel(100, 100), cocos2d::Color3B(0x60, 0x60, 0x60));
+        EXPECT_EQ(pixel(300, 100), cocos2d::Color3B(0x60, 0x60, 0x60));  // clear of the joystick
     }
 
     // The clear wait holds while the wave dies and ends once it has left the battle.

@@ -256,7 +256,9 @@ TEST_F(GuideHighlights, TheRedFrameShownTwiceLeavesOneFrameAroundNodeFrame1) {
 }
 
 TEST_F(GuideHighlights, ARedFrameWithoutItsNodeIsLoggedAndFails) {
-    fightNS::BattleMediatorManager::getInstance()->getMediator(0, true)->registerTarget(scene_);
+    CMediator* hud = fightNS::BattleMediatorManager::getInstance()->getMediator(0, true);
+    hud->registerTarget(scene_);
+    dynamic_cast<fightNS::PlainLayerMediator*>(hud)->getView()->removeNameNode("nodeFrame1");  // the layout has one
     OneStepRun run(createMapAction<fightNS::ShowRedFrameGuide>(), rect(3));
     frame();
     EXPECT_TRUE(run.failed());
