@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "game/AutoLoginManager.h"
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "inc/TouchEventData.h"
@@ -56,6 +57,7 @@ protected:
         savedId_ = me()->getId();
         me()->setId(kMe);
         me()->setAttr(fightNS::ATTR_LEVEL, 30);
+        me()->setAttr(fightNS::ATTR_JOB, 1);
         EnterFrameManager::start();
     }
     void TearDown() override {
@@ -289,8 +291,8 @@ TEST_F(Hud, TheChainHintShowsOn634AndHidesOnTheCoolDownOfItsSlot) {
 
 TEST_F(Hud, TheSkillListFillsOneButtonPerBindIdAndSkipsBadIds) {
     onMapRow(7001, 1);
-    skillRows({{3001, 1, 0, "Skill_3001.png"}, {3002, 1, 0, "Skill_3002.png"}, {4001, 2, 5, "Skill_2001.png"},
-               {5001, 3, 0, "Skill_2001.png"}});
+    skillRows({{3001, 1, 1, "Skill_3001.png"}, {3002, 1, 1, "Skill_3002.png"}, {4001, 2, 5, "Skill_2001.png"},
+               {5001, 3, 1, "Skill_2001.png"}});
     bind(1, 3001);
     bind(2, 4001);
     bind(3, 5001);
@@ -348,7 +350,7 @@ TEST_F(Hud, HeldAttackPressesEveryTwelveFramesAndTheEndSendsNoRelease) {
 
 TEST_F(Hud, ASkillInCoolDownPostsTheManualSwitchButSendsNoKey) {
     onMapRow(7001, 1);
-    skillRows({{3001, 1, 0, "Skill_3001.png"}});
+    skillRows({{3001, 1, 1, "Skill_3001.png"}});
     bind(1, 3001);
     BattleSceneMediator* hud = open();
     answerSkills(hud, kMe, {3001});
@@ -472,10 +474,15 @@ TEST_F(Hud, ALostConnectionOpensTheReconnectDialogOnce) {
     TMessage::getInstance()->sendMsg(906, &lost);
     EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(48, false), first);
     HeardMessages heard({7});
+    // A connecting screen that is there already is kept (unbound here, so no link is tried).
+    CMediator* connecting = fightNS::BattleMediatorManager::getInstance()->getMediator(11, true);
     hud->getController()->reconnectCertain(nullptr);
     EXPECT_EQ(heard.order(), std::vector<int>{7});
     EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(48, false), nullptr);
     EXPECT_FALSE(hud->getController()->isReconnectShown());
+    EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(11, false), connecting);
+    EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), 7001);
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
     fightNS::GameServerData::getInstance()->inTown = true;
 }
 
