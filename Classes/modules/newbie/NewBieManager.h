@@ -46,10 +46,6 @@ public:
 
     // Whether the guide's own stage script is running.
     bool isAIRun() const { return m_mapAI != nullptr; }
-    // Starts the tutorial stage; here it counts the starts, the guide comes with the main city.
-    void GotoNewBieRaid() { ++m_newbieRaidStarts; }
-
-    int m_newbieRaidStarts = 0;
     int m_npcDialogShows = 0;
     int m_levelUpChecks = 0;
 
