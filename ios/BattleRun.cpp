@@ -45,7 +45,7 @@ BattleRun::BattleRun(std::string picture, int limitFrames) : m_picture(std::move
 BattleRun::~BattleRun() {
     ServerTool::getInstance()->removeMsg(77, m_startHandle);
     TMessage::getInstance()->removeMsg(kMonsterDead, m_deadHandle);
-    if (m_fighting) releaseHeroControls();
+    if (m_fighting) m_script.release();
 }
 
 void BattleRun::start() {
@@ -94,7 +94,7 @@ void BattleRun::eachFrame() {
     if (++m_frames > m_limitFrames) {
         std::fprintf(stderr, "game_client: the monster was not beaten within %d frames\n", m_limitFrames);
         m_failed = true;
-        if (m_fighting) releaseHeroControls();
+        if (m_fighting) m_script.release();
         return;
     }
     fightNS::Entity* monster = entity(kMonsterEntity);
@@ -108,7 +108,7 @@ void BattleRun::eachFrame() {
     }
     if (monster == nullptr) {
         if (!m_pictured) picture();  // no number was caught rising: the last frame of the fight
-        releaseHeroControls();
+        m_script.release();
         if (m_dead) {
             m_won = true;
             std::printf("game_client: the monster is freed; dead monsters %d, hero HP %.0f\n",
@@ -122,5 +122,9 @@ void BattleRun::eachFrame() {
     }
     // The picture waits for a damage number rising over a struck fighter.
     if (!m_pictured && heroInReach(own, monster) && marksRising() >= kMarksInPicture) picture();
-    steerHeroTowards(own, monster, m_fightFrames++);
+    ++m_fightFrames;
+    if (!m_script.steer(own, monster)) {
+        std::fprintf(stderr, "game_client: the battle interface has no joystick or attack button\n");
+        m_failed = true;
+    }
 }

@@ -17,9 +17,10 @@
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
 //   --battle FILE      with --server: from the main city, ask for the sample team stage (51),
-//                      enter its battle on 77, load it and play the hero with a fixed input
-//                      script until the server's monster has died and is freed; the battle's
-//                      picture (map, hero and monster) goes to FILE; the run fails when the
+//                      enter its battle on 77, load it and play the hero with a fixed script
+//                      of touches on the battle interface's joystick and attack button until
+//                      the server's monster has died and is freed; the battle's picture (map,
+//                      hero, monster and the interface) goes to FILE; the run fails when the
 //                      monster is not beaten within 60 s of frames
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
