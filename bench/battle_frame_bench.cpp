@@ -7,6 +7,8 @@
 // (finished with glFinish, on the offscreen GLES2 context) beside the same frame with drawing
 // off, the plain baseline. The drawing cost is the difference of the two. Counter
 // "hp_lost_per_frame": the monster's HP lost per measured frame, above 0 while the fight goes on.
+// A third case draws the same frame with the battle interface (battle screen 0, its layout
+// and every display on it) over the map; against the drawing case it gives the interface's cost.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -28,6 +30,9 @@
 #include "RootInner.h"
 #include "SampleBattleData.h"
 #include "SampleData.h"
+#include "game/PlayerMyself.h"
+#include "inc/CMediator.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "SyncCreateEntity.h"
 #include "comm/WallClock.h"
 #include "core/GameGlobal.h"
@@ -63,7 +68,8 @@ bool prepareOnce() {
         std::fprintf(stdout, "sample data: %s\n", error.c_str());
         return false;
     }
-    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
+    // The interface's layout and sheets come from the build's art (the writers of the build).
+    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/", SAMPLE_DATA_DIR});
     // Log lines are not what is measured.
     if (std::freopen("/dev/null", "w", stderr) == nullptr) return false;
     fightNS::setClockSource(&benchClock);
@@ -80,7 +86,7 @@ bool prepareOnce() {
 
 class Battle {
 public:
-    Battle() {
+    explicit Battle(bool hud) {
         fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
         std::string folder = sample_data::kTeamFolder;
         map->loadMap(folder);
@@ -119,9 +125,15 @@ public:
         monster_->initAI();
         monster_->startAI();
         fightNS::IMapInterFace::gameFrameManager->start();
+        if (hud) {
+            fightNS::GameServerData::getInstance()->getPlayerMyself()->setSceneId(sample_data::kTeamStage);
+            fightNS::BattleMediatorManager::getInstance()->getMediator(0, true)->registerTarget(
+                cocos2d::Director::getInstance()->getRunningScene());
+        }
         for (int i = 0; i < 60; ++i) frame(false);  // the fight under way
     }
     ~Battle() {
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
         fightNS::IBattleInterface::entityManager->clear();
         fightNS::IMapInterFace::mapManager->getBattleHolder()->removeFromParent();
         fightNS::IMapInterFace::mapManager->clear();
@@ -142,7 +154,7 @@ private:
     fightNS::Entity* monster_ = nullptr;
 };
 
-void battleFrame(benchmark::State& state, bool drawing) {
+void battleFrame(benchmark::State& state, bool drawing, bool hud = false) {
     if (!cocos2d::GLContext::getInstance()->isAvailable()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -151,7 +163,7 @@ void battleFrame(benchmark::State& state, bool drawing) {
         state.SkipWithError("the sample battle could not be set up");
         return;
     }
-    Battle battle;
+    Battle battle(hud);
     const float before = battle.monsterHp();
     for (auto _ : state) battle.frame(drawing);
     // The fight goes on while measured: the monster's HP lost per frame.
@@ -161,8 +173,10 @@ void battleFrame(benchmark::State& state, bool drawing) {
 
 void BM_SampleBattleFrameDrawing(benchmark::State& state) { battleFrame(state, true); }
 void BM_SampleBattleFrameNoDrawing(benchmark::State& state) { battleFrame(state, false); }
+void BM_SampleBattleFrameDrawingWithHud(benchmark::State& state) { battleFrame(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_SampleBattleFrameDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleBattleFrameNoDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleBattleFrameDrawingWithHud)->Unit(benchmark::kMicrosecond);
