@@ -137,6 +137,7 @@ void BattleSceneController::inited() {
     if (HudMap::current().kind == HudMap::kTeamCopy) {
         m_teamIdleCall = EnterFrameManager::createCall();
         m_teamIdleCall->callBack = [this](float dt) { onEnterFrame3(dt); };
+        m_teamIdleCall->start();
     }
 }
 

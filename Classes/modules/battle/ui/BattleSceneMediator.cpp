@@ -196,6 +196,7 @@ void BattleSceneMediator::inited() {
     TMessage::getInstance()->listenMsg(kBossTime, m_bossTimeHandle);
     m_call = EnterFrameManager::createCall();
     m_call->callBack = [this](float dt) { onEnterFrame(dt); };
+    m_call->start();
     m_view->release();  // the target holds it
     CheckBossAd();
     checkActivityAd();

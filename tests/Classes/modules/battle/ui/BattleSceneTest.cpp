@@ -487,3 +487,32 @@ TEST_F(Hud, ALostConnectionOpensTheReconnectDialogOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hud, ATeamCopyTriesTheAutomaticFightOnceFiveSecondsPassWithoutATouch) {
+    onMapRow(7001, 11);
+    HeardMessages heard({639});
+    BattleSceneMediator* hud = open();
+    ASSERT_TRUE(hud->getController()->isTeamIdleRunning());
+    frames(290);  // about 4.85 s
+    EXPECT_TRUE(hud->getController()->isTeamIdleRunning());
+    frames(12);  // past 5 s: the toggle runs (no fighter here, so it only logs) and the wait ends
+    EXPECT_FALSE(hud->getController()->isTeamIdleRunning());
+    EXPECT_FLOAT_EQ(hud->getController()->getTeamIdleTime(), 0);
+    EXPECT_TRUE(heard.order().empty());
+}
+
+TEST_F(Hud, ASkillTouchOnATeamCopyEndsTheWaitForGood) {
+    onMapRow(7001, 11);
+    BattleSceneMediator* hud = open();
+    frames(180);
+    ASSERT_TRUE(hud->getController()->isTeamIdleRunning());
+    TMessage::getInstance()->sendMsg(639);
+    EXPECT_FALSE(hud->getController()->isTeamIdleRunning());
+    frames(300);
+    EXPECT_FALSE(hud->getController()->isTeamIdleRunning());
+    EXPECT_EQ(fightNS::BattleScene_autoFlag, 0);
+}
+
+}  // namespace
