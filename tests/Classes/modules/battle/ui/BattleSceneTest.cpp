@@ -164,7 +164,14 @@ TEST_F(Hud, OpensFromItsLayoutWithEveryDisplayOnItsAnchorAndPostsTheSkillRequest
     EXPECT_FALSE(named(hud, "boss_rank")->isVisible());
     EXPECT_EQ(hud->getRankList(), nullptr);
     EXPECT_FALSE(named(hud, "Automaticbattle")->isVisible());
-    if (render()) savePicture("battle_hud");
+    if (render()) {
+        savePicture("battle_hud");
+        // The attack button's orange at its middle, the joystick's knob at its rest point.
+        const cocos2d::Vec2 attack = worldCentre(hud->getSkills()->getAttack());
+        EXPECT_EQ(pixel(static_cast<int>(attack.x), static_cast<int>(attack.y)), cocos2d::Color4B(230, 90, 30, 255));
+        const cocos2d::Vec2 knob = worldCentre(hud->getVirtualControl()->getHub());
+        EXPECT_EQ(pixel(static_cast<int>(knob.x), static_cast<int>(knob.y)), cocos2d::Color4B(230, 230, 60, 255));
+    }
 }
 
 struct KindCase {
