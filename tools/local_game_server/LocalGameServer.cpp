@@ -401,6 +401,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (const PlayerWorldAnswers::Frame& f : answers) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 frames.push_back(makeFrame(f.id, m_sequence++, f.body, f.damaged));

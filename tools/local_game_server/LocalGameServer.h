@@ -14,6 +14,7 @@
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
 #include "SettlementWorld.h"
+#include "ResultWorld.h"
 
 namespace google {
 namespace protobuf {
@@ -110,6 +111,8 @@ public:
     BattleAnswers& battle() { return m_battle; }
     // The arena's, guild boss's and pet dealer's fight ends, 348 and 395 (see SettlementWorld.h).
     SettlementAnswers& settlement() { return m_settlement; }
+    // Rewards, relives, leaving, rankings and tower history at a battle's end (see ResultWorld.h).
+    ResultAnswers& results() { return m_results; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's or the
     // battle's (609, 612, 613, 692) built from the current world; false for another id or
     // without a link.
@@ -159,6 +162,7 @@ private:
     SocialAnswers m_social;
     BattleAnswers m_battle;
     SettlementAnswers m_settlement;
+    ResultAnswers m_results;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -12,6 +12,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
 
 namespace fightNS {
@@ -72,6 +73,23 @@ int NewBieManager::isGuideFinished(int guideId) const {
 
 bool NewBieManager::isMainQuestAcceped(int questId) const {
     return GameServerData::getInstance()->getPlayerMyself()->isMainQuestAcceped(questId);
+}
+
+bool NewBieManager::isMainQuestFinished(int questId) const {
+    const PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
+    if (questId == 0 || (player->m_mainQuestId == 0 && player->m_mainQuestState == 0)) return true;
+    if (questId == player->m_mainQuestId && player->m_mainQuestState == 2) return true;
+    const ResMapTempete<tagQuestSet>& quests = GameConfigData::getInstance()->m_QuestSet;
+    const tagQuestSet* current = quests.getDataById(player->m_mainQuestId);
+    if (current == nullptr) return false;
+    int id = current->preQuest;
+    for (int step = 0; step < quests.getCount(); ++step) {
+        if (id == questId) return true;
+        const tagQuestSet* record = quests.getDataById(id);
+        if (record == nullptr) return false;
+        id = record->preQuest;
+    }
+    return false;
 }
 
 }  // namespace fightNS

@@ -39,6 +39,9 @@ public:
     // 1 when the guide is recorded as finished, else 0.
     int isGuideFinished(int guideId) const;
     bool isMainQuestAcceped(int questId) const;
+    // True for 0, with no main quest left, for the current main quest once done (state 2) and
+    // for any quest before it along the chain (the walk is bounded by the table's size).
+    bool isMainQuestFinished(int questId) const;
     // The guide hooks of the quest dialog: when it shows, and when it or its conversation goes
     // (the level-up checks). Here they only count their calls; the checks come with the guide.
     void OnShowNpcDialog() { ++m_npcDialogShows; }

@@ -199,6 +199,8 @@ public:
     int32_t m_viewedJob = 1;
     // 21, 22
     int32_t m_heroChallengeAi = 0;
+    // set while the hero challenge screen is in use
+    bool m_heroChallengeOpen = false;
     bool m_towerAwardClaimable = false;
     // 23 to 27
     std::vector<_TeamInvitePlayer> m_invitations;

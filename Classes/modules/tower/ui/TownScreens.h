@@ -2,6 +2,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/ui/ArenaUIMediator.h"
+#include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/ViewPlayerMediator.h"
 
@@ -9,10 +10,8 @@ namespace fightNS {
 
 // Main-city screens a battle may open (stages, arena, shops, ranks, chat), in their least
 // form: a plain view opened by number; their layouts come with their features.
-class RaidDetailMediator : public PlainLayerMediator {};
 class RaidResultMediator : public PlainLayerMediator {};
 class RaidGiftMediator : public PlainLayerMediator {};
-class HeroChallengeUIMediator : public PlainLayerMediator {};
 class StrengthRechargeMediator : public PlainLayerMediator {};
 // The VIP and recharge screen (town screen 43, battle 20): what prompts ask of it is recorded.
 class VIPUIMediator : public RecordingLayerMediator {
@@ -36,7 +35,6 @@ class ArenaRuleMediator : public PlainLayerMediator {};
 class RankMediator : public PlainLayerMediator {};
 class MysteryShopBuyMediator : public PlainLayerMediator {};
 class WorldBossRankListMediator : public PlainLayerMediator {};
-class WorldBossFailUIMediator : public PlainLayerMediator {};
 class MainChatUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -11,6 +11,8 @@
 #include "modules/battle/ui/PetSettlementMediator.h"
 #include "modules/battle/ui/SHVRewardMediator.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
+#include "modules/battle/ui/FailureMediator.h"
+#include "modules/battle/ui/SettlementMediator.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
 #include "modules/battle/ui/PkMatchScreens.h"
 #include "modules/common/CommonHelpMediator.h"

@@ -1,0 +1,124 @@
+#include "ResultWorld.h"
+
+#include "BossRaidRankAnswer.pb.h"
+#include "CommonAnswer.pb.h"
+#include "RaidGetRewardAnswer.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "RaidLeaveAnswer.pb.h"
+#include "RaidRecordAnswer.pb.h"
+#include "ReliveAnswer.pb.h"
+#include "ReliveRequest.pb.h"
+#include "ThousandTowerHistoryRecordAnswer.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+void fill(BossRankData* r, const ResultWorld::Ranked& from) {
+    r->set_id(0);
+    r->set_rank(from.rank);
+    r->set_name(from.name);
+    r->set_lv(1);
+    r->set_job(1);
+    r->set_hurt(from.hurt);
+    r->set_reward(0);
+    r->set_gift(0);
+}
+
+std::string reward(const ResultWorld& w) {
+    RaidGetRewardAnswer a;
+    a.set_result(w.rewardResult);
+    RewardData* r = a.mutable_reward();
+    r->set_exp(w.exp);
+    r->set_gold(w.gold);
+    r->set_dragonsoul(w.dragonSoul);
+    r->set_lieminggold(w.huntingCoins);
+    for (const ResultWorld::Item& item : w.items) {
+        ItemData* d = r->add_item();
+        d->set_itemid(item.id);
+        d->set_itemnum(item.count);
+    }
+    a.set_crit(w.crit);
+    a.set_exp_double(0);
+    a.set_playerid(w.occupierId);
+    a.set_name(w.occupierName);
+    a.set_hurt(w.occupierHurt);
+    a.set_playerviplv(w.occupierVip);
+    return bytesOf(a);
+}
+
+std::string history(const ResultWorld& w) {
+    ThousandTowerHistoryRecordAnswer a;
+    a.set_result(w.historyResult);
+    for (uint32_t v : w.historyScores) a.add_raid_score(v);
+    for (uint32_t v : w.historyTenSecond) a.add_ten_sencond(v);
+    for (uint32_t v : w.historyContinuous) a.add_continuous(v);
+    for (uint32_t v : w.historyUnharmed) a.add_unharmed(v);
+    return bytesOf(a);
+}
+
+std::string rank(const ResultWorld& w) {
+    BossRaidRankAnswer a;
+    a.set_result(w.rankResult);
+    a.set_id(0);
+    a.set_type(0);
+    fill(a.mutable_myrank(), w.own);
+    fill(a.mutable_lastattack(), w.own);
+    for (const ResultWorld::Ranked& r : w.ranking) fill(a.add_data(), r);
+    a.set_bosshp(w.bossHp);
+    return bytesOf(a);
+}
+
+}  // namespace
+
+std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, const std::string& body) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const ResultWorld& w = m_world;
+    const Mode mode = modeOf(requestId);
+    switch (requestId) {
+        case 82: {
+            RaidGetRewardRequest request;
+            if (!request.ParsePartialFromString(body)) return {};
+            return PlayerWorldAnswers::framesFor(83, reward(w), mode);
+        }
+        case 49: {
+            RaidRecordAnswer a;
+            a.set_result(0);
+            a.set_sweepcount(0);
+            for (const auto& [raid, record] : w.raidRecords) {
+                RaidRecord* r = a.add_record();
+                r->set_raidid(raid);
+                r->set_raidrecord(record);
+            }
+            return PlayerWorldAnswers::framesFor(50, bytesOf(a), mode);
+        }
+        case 78: {
+            RaidLeaveAnswer a;
+            a.set_result(w.leaveResult);
+            a.set_sceneid(w.leaveScene);
+            a.set_posx(w.leaveX);
+            a.set_posy(w.leaveY);
+            return PlayerWorldAnswers::framesFor(79, bytesOf(a), mode);
+        }
+        case 678: {
+            CommonAnswer a;
+            a.set_result(w.leaveRoomResult);
+            return PlayerWorldAnswers::framesFor(679, bytesOf(a), mode);
+        }
+        case 88: {
+            ReliveRequest request;
+            if (!request.ParsePartialFromString(body)) return {};
+            ReliveAnswer a;
+            a.set_result(w.reliveResult);
+            a.set_lefttimes(w.reliveLeft);
+            return PlayerWorldAnswers::framesFor(89, bytesOf(a), mode);
+        }
+        case 603: return PlayerWorldAnswers::framesFor(604, rank(w), mode);
+        case 639: return PlayerWorldAnswers::framesFor(640, history(w), mode);
+        default: return {};
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The end of a battle as the local game server answers it: the reward request (82 -> 83, the
+// fight record 437 before it is only recorded), the raid records (49 -> 50), leaving the
+// stage (78 -> 79) or the team room (678 -> 679), the relive (88 -> 89), the world-boss
+// ranking (603 -> 604) and the tower history (639 -> 640). A test sets the answers it needs.
+// Safe on any thread.
+struct ResultWorld {
+    struct Item {
+        uint32_t id, count;
+    };
+    struct Ranked {
+        uint32_t rank;  // 0 for the first place
+        std::string name;
+        uint32_t hurt;
+    };
+
+    // 83
+    uint32_t rewardResult = 0;
+    uint32_t exp = 120, gold = 300, dragonSoul = 0, huntingCoins = 0;
+    std::vector<Item> items = {{70010, 2}, {10001, 1}};
+    uint32_t crit = 0;
+    uint64_t occupierId = 0;
+    std::string occupierName;
+    uint32_t occupierHurt = 0, occupierVip = 0;
+    // 50: stage id -> record
+    std::vector<std::pair<uint32_t, uint32_t>> raidRecords;
+    // 79
+    uint32_t leaveResult = 0;
+    uint32_t leaveScene = 1, leaveX = 100, leaveY = 200;
+    uint32_t leaveRoomResult = 0;  // 679
+    // 89
+    uint32_t reliveResult = 0;
+    uint32_t reliveLeft = 1;
+    // 604
+    uint32_t rankResult = 0;
+    uint32_t bossHp = 10000;
+    Ranked own = {1, "me", 900};
+    std::vector<Ranked> ranking = {{0, "first", 1200}, {1, "me", 900}, {2, "third", 300}};
+    // 640
+    uint32_t historyResult = 0;
+    std::vector<uint32_t> historyScores = {88};
+    std::vector<uint32_t> historyTenSecond = {1};
+    std::vector<uint32_t> historyContinuous = {0};
+    std::vector<uint32_t> historyUnharmed = {1};
+};
+
+class ResultAnswers : public AreaAnswers<ResultWorld> {
+public:
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+};
