@@ -199,8 +199,9 @@ public:
     int32_t m_viewedJob = 1;
     // 21, 22
     int32_t m_heroChallengeAi = 0;
-    // set while the hero challenge screen is in use
+    // set while the hero challenge screen is in use; the opponent of its last duel
     bool m_heroChallengeOpen = false;
+    int32_t m_heroChallengeOpponent = 0;
     bool m_towerAwardClaimable = false;
     // 23 to 27
     std::vector<_TeamInvitePlayer> m_invitations;

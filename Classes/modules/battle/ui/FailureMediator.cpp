@@ -141,7 +141,7 @@ void FailureModel::onReliveBack(TEvent* event) {
 
 void FailureModel::onRestartBack(TEvent*) { BattleManager::getInstance()->restartBattle(); }
 
-void leaveForMainCity(TEvent* event) {
+void leaveForMainCity(TEvent* event, bool clearHeroChallenge) {
     const auto* answer = event ? static_cast<const RaidLeaveAnswer*>(event->data) : nullptr;
     if (!answer) return;
     if (answer->result() != 0) {
@@ -150,7 +150,7 @@ void leaveForMainCity(TEvent* event) {
     }
     const RaidLeaveAnswer copy = *answer;
     PlayerMyself* player = me();
-    player->m_heroChallengeOpen = false;
+    if (clearHeroChallenge) player->m_heroChallengeOpen = false;
     // Releases every battle screen, the caller's own included; a second call is harmless.
     BattleManager::getInstance()->exitBattle();
     player->setPosX(static_cast<float>(copy.posx()));

@@ -21,7 +21,7 @@ namespace fightNS {
 // otherwise the hero-challenge flag is cleared, the battle ends, the player is placed at the
 // answer's scene and position and the main city is entered. Every battle screen goes with the
 // battle, the caller's included, and a second answer finds no battle to end.
-void leaveForMainCity(TEvent* event);
+void leaveForMainCity(TEvent* event, bool clearHeroChallenge = true);
 
 // Hears the leave answer (79: the battle ends and the main city is entered), the relive
 // answer (89) and the restart (77); sends 78 or 678 to leave and 88 to relive.

@@ -91,7 +91,7 @@ public:
     void onOccupyCertainClick(TEvent* event);
 
     // What the screen's model sends and hears.
-    void SendCreateRaid(unsigned int mapId);
+    static void SendCreateRaid(unsigned int mapId);
     void onMainCityCall();
     // The leave request of a screen: 678 in a team copy where the profile says so, else 78.
     static void sendLeave(const NextStageProfile& profile);

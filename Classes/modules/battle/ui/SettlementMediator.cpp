@@ -94,6 +94,19 @@ void addAttr(RaidGetRewardRequest& request, uint32_t id, float value) {
 
 }  // namespace
 
+void fillRewardRequest(RaidGetRewardRequest& request, int score, int raid, int hurt) {
+    request.set_score(static_cast<uint32_t>(score));
+    request.set_raid(static_cast<uint32_t>(raid));
+    request.set_hurt(static_cast<uint32_t>(hurt));
+    Entity* player = playerEntity();
+    const EntityJudge* judge = player ? player->m_judge : nullptr;
+    addAttr(request, 1, judge ? judge->m_hp : 0.0f);
+    addAttr(request, 2, judge ? judge->m_attack : 0.0f);
+    addAttr(request, 3, judge ? judge->m_defence : 0.0f);
+    addAttr(request, 7, judge ? judge->m_dodge : 0.0f);
+    addAttr(request, 8, judge ? judge->m_crit : 0.0f);
+}
+
 int rateFight(bool activityOne, int monsterHp, int hpPercent, int64_t seconds) {
     if (activityOne) return monsterHp == 0 ? 3 : (monsterHp >= 1 && monsterHp <= 49 ? 2 : 1);
     const double h = hpPercent;
@@ -133,15 +146,7 @@ void SettlementModel::onRewardCall(int score, int raid, int hurt) {
     Entity* player = playerEntity();
     if (player && player->getBufManager()) player->getBufManager()->clearBuf();
     RaidGetRewardRequest request;
-    request.set_score(static_cast<uint32_t>(score));
-    request.set_raid(static_cast<uint32_t>(raid));
-    request.set_hurt(static_cast<uint32_t>(hurt));
-    const EntityJudge* judge = player ? player->m_judge : nullptr;
-    addAttr(request, 1, judge ? judge->m_hp : 0.0f);
-    addAttr(request, 2, judge ? judge->m_attack : 0.0f);
-    addAttr(request, 3, judge ? judge->m_defence : 0.0f);
-    addAttr(request, 7, judge ? judge->m_dodge : 0.0f);
-    addAttr(request, 8, judge ? judge->m_crit : 0.0f);
+    fillRewardRequest(request, score, raid, hurt);
     FightCheckData record;
     if (IBattleInterface::fightCompressData) record = IBattleInterface::fightCompressData->getRecord();
     ServerTool::getInstance()->send(kFightRecord, record);

@@ -12,6 +12,7 @@
 class EnterFrameCallSystem;
 class GUILayer;
 class RaidGetRewardAnswer;
+class RaidGetRewardRequest;
 class TEvent;
 
 namespace cocos2d {
@@ -28,6 +29,11 @@ class TipsNode;
 
 // The item ids of the reward slots 1 to 6 (index 0 unused), read by the touch handling.
 extern int items[7];
+
+// The reward request with the player's fighter as the server wants it: score, raid, damage
+// and five attributes from the fighter's combat judge in this order: 1 current HP, 2 attack,
+// 3 defence, 7 dodge, 8 critical (0 without a fighter).
+void fillRewardRequest(RaidGetRewardRequest& request, int score, int raid, int hurt);
 
 // Rates a fight: on maps of activity 1 by the watched monster's HP left (0 three stars, below
 // 50 two, else one); elsewhere by the HP percentage h and the fight time t (clamped to 30 to

@@ -12,6 +12,8 @@
 #include "modules/battle/ui/SHVRewardMediator.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/FailureMediator.h"
+#include "modules/battle/ui/FinishAnabasisMediator.h"
+#include "modules/battle/ui/SHVFailureMediator.h"
 #include "modules/battle/ui/SettlementMediator.h"
 #include "modules/battle/ui/LeadToByGogogoMediator.h"
 #include "modules/battle/ui/PkMatchScreens.h"

@@ -10,6 +10,7 @@
 #include "RaidCreateRequest.pb.h"
 #include "comm/TEvent.h"
 #include "game/GlobalScheduler.h"
+#include "modules/battle/BattleManager.h"
 #include "modules/battle/ui/NextStageControls.h"
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/common/CommonTipsManage.h"
@@ -238,9 +239,14 @@ TEST_F(NextStage, ANewBattleOnAnEliteStageTakesOneTryAndRestarts) {
     me()->setRaidRestTimes(3);
     controls().onRaidStartNotify(nullptr);
     EXPECT_EQ(me()->getRaidRestTimes(), 2);
+    // The restart asks the battle's data again; the loading it starts is ended here.
+    ASSERT_TRUE(pump([this] { return server_.receivedWithId(86).size() == 1; }));
+    fightNS::BattleManager::getInstance()->exitBattle();
     maps(1, 0, false);
     controls().onRaidStartNotify(nullptr);
     EXPECT_EQ(me()->getRaidRestTimes(), 2);
+    ASSERT_TRUE(pump([this] { return server_.receivedWithId(86).size() == 2; }));
+    fightNS::BattleManager::getInstance()->exitBattle();
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "modules/battle/ui/SHVFailureMediator.h"
+
+#include <string>
+
+#include "CommonRequest.pb.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/battle/BattleManager.h"
+#include "modules/battle/ui/NextStageControls.h"
+
+namespace fightNS {
+
+namespace {
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+
+}  // namespace
+
+SHVFailureModel::~SHVFailureModel() {
+    if (m_listening) ServerTool::getInstance()->removeMsg(NextStageControls::kRaidStart, m_restart);
+}
+
+void SHVFailureModel::inited() {
+    if (m_listening) return;
+    m_listening = true;
+    ServerTool::getInstance()->listenMsg(NextStageControls::kRaidStart, m_restart);
+}
+
+void SHVFailureModel::onMainCityCall() {
+    CommonRequest request;
+    ServerTool::getInstance()->send(NextStageControls::kLeave, request);
+}
+
+void SHVFailureModel::onRestartCall() {
+    me()->setRaidFail(false);
+    NextStageControls::SendCreateRaid(me()->getSceneId());
+}
+
+void SHVFailureModel::onRestartBack(TEvent*) { BattleManager::getInstance()->restartBattle(); }
+
+void SHVFailureController::initModle() { m_modle = new SHVFailureModel(); }
+
+void SHVFailureController::inited() {
+    GUILayer* view = static_cast<SHVFailureMediator*>(m_mediator)->getView();
+    view->setTouchMode(1);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener("onBackClick", m_back);
+    view->getDispatcher()->addEventListener("onAgainClick", m_again);
+}
+
+void SHVFailureController::onCancelClick(TEvent*) { static_cast<SHVFailureModel*>(m_modle)->onMainCityCall(); }
+
+void SHVFailureController::onCertainClick(TEvent*) { static_cast<SHVFailureModel*>(m_modle)->onRestartCall(); }
+
+SHVFailureMediator::~SHVFailureMediator() {
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void SHVFailureMediator::initContorler() { m_controller = new SHVFailureController(); }
+
+cocos2d::Node* SHVFailureMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+bool SHVFailureMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void SHVFailureMediator::inited() {
+    if (m_view) m_view->purge();
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer", parent,
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent) m_view->release();  // the parent holds it
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
+    if (const tagMapSet* map = stage_rules::currentMap())
+        if (map->chapter > 0) drawFloor(map->chapter);
+    const int serial = me()->getSHVCurrentSerial();
+    const tagThousandTowerSet* floor = GameConfigData::getInstance()->m_ThousandTowerSet.getDataById(serial);
+    if (floor && floor->rewardFlag != 0) return;
+    const int next = getNextRaidReward(serial);
+    // No later floor gives a reward: a count of floors would be negative, so none is shown.
+    if (next == 0) return;
+    if (auto* label = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label2")))
+        label->setString(std::to_string(next - serial));
+    if (cocos2d::Node* line = node("descNode")) line->setVisible(true);
+}
+
+void SHVFailureMediator::drawFloor(int floor) {
+    cocos2d::Node* parent = node("shuzi_node");
+    if (!parent) return;
+    int x = floor >= 10 ? 17 : 0;
+    for (int rest = floor; rest > 0; rest /= 10, x -= 34) {
+        const std::string name = "Fight" + std::to_string(rest % 10) + ".png";
+        cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        cocos2d::Sprite* digit = frame ? cocos2d::Sprite::createWithSpriteFrame(frame) : cocos2d::Sprite::create();
+        digit->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+        digit->setScale(0.6f);
+        digit->setPosition(cocos2d::Vec2(static_cast<float>(x), 0));
+        parent->addChild(digit);
+    }
+}
+
+int SHVFailureMediator::getNextRaidReward(int serial) const {
+    const auto& tower = GameConfigData::getInstance()->m_ThousandTowerSet;
+    for (int i = 0; tower.getData() && i < tower.getCount(); ++i) {
+        const tagThousandTowerSet& row = tower.getData()[i];
+        if (row.id > serial && row.rewardFlag > 0) return row.id;
+    }
+    return 0;
+}
+
+}  // namespace fightNS

@@ -1,0 +1,69 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+
+class GUILayer;
+class TEvent;
+
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// Sends 78 to leave and 51 to try the floor again; the restart (77) restarts the battle.
+class SHVFailureModel : public CModle {
+public:
+    ~SHVFailureModel() override;
+    void inited() override;
+    void onMainCityCall();
+    // The raid is no longer failed; 51 for the current map.
+    void onRestartCall();
+    void onRestartBack(TEvent* event);
+
+private:
+    bool m_listening = false;
+    TEventHandle<SHVFailureModel> m_restart{this, &SHVFailureModel::onRestartBack};
+};
+
+// "onBackClick" leaves, "onAgainClick" tries again.
+class SHVFailureController : public CControler {
+public:
+    void initModle() override;
+    void inited() override;
+    void onCancelClick(TEvent* event);
+    void onCertainClick(TEvent* event);
+
+private:
+    TEventHandle<SHVFailureController> m_back{this, &SHVFailureController::onCancelClick};
+    TEventHandle<SHVFailureController> m_again{this, &SHVFailureController::onCertainClick};
+};
+
+// Battle screen 53, the tower's loss: layout "ui/Mercenary/StorvaharnveltFail.ccbi" at the
+// visible size; the lost floor drawn in digit sprites under "shuzi_node" and, when the
+// player's floor gives no reward, the floors to the next rewarding one in "label2" (its line
+// "descNode" shown). Without a later rewarding floor the line stays as the layout has it.
+// Main thread only.
+class SHVFailureMediator : public CMediator {
+public:
+    static constexpr unsigned int kScreen = 53;
+
+    ~SHVFailureMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override;
+    // The first floor after `serial`, in table order, that gives a reward; 0 when none.
+    int getNextRaidReward(int serial) const;
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+
+private:
+    void drawFloor(int floor);
+
+    GUILayer* m_view = nullptr;
+};
+
+}  // namespace fightNS
