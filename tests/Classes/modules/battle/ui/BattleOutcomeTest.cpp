@@ -7,7 +7,8 @@
 #include "RaidGetRewardRequest.pb.h"
 #include "engine/Touch.h"
 #include "ThousandTowerHistoryRecordRequest.pb.h"
-#include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/ArenaSettlementMediator.h"
+#include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/FailureMediator.h"
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/battle/ui/SettlementMediator.h"
@@ -73,7 +74,7 @@ TEST_F(ResultTest, TheArenaScreenGetsTheResultAndALossHidesTheAutoAndPauseButton
     TMessage::getInstance()->sendMsg(BattleOutcome::kLost);
     auto* arena = static_cast<fightNS::ArenaSettlementMediator*>(screens()->getMediator(2, false));
     ASSERT_NE(arena, nullptr);
-    EXPECT_EQ(arena->calls(), (std::vector<std::string>{"setResult(0)"}));
+    EXPECT_EQ(arena->getResult(), 0);
 }
 
 TEST_F(ResultTest, AWorldBossLostOnTimeCannotBeRelivedLostByDeathCan) {
@@ -233,7 +234,10 @@ TEST_F(ResultTest, TheTowerHistoryReachesTheTowerResultOnAWin) {
     TMessage::getInstance()->sendMsg(BattleOutcome::kWon);
     auto* result = static_cast<fightNS::SHVSettlementMediator*>(screens()->getMediator(51, false));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->calls(), (std::vector<std::string>{"setHistScore(88, true, true, false)"}));
+    EXPECT_EQ(result->getHistScore(), 88);
+    EXPECT_TRUE(result->wasUnharmed());
+    EXPECT_TRUE(result->wasTenSecond());
+    EXPECT_FALSE(result->wasAlwaysCombo());
 }
 
 }  // namespace

@@ -1,0 +1,365 @@
+// The loss screens: the failure screen (battle 26) with its count-down, relive checks, dialog
+// and answers; the tower failure screen (53) with its floor digits and next-reward line; the
+// finish-anabasis screen (29) with its win reward, loss panel and buttons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "CompetitiveStartRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "ReliveRequest.pb.h"
+#include "engine/Sprite.h"
+#include "Classes/modules/battle/ui/ResultScreenFixture.h"
+#include "modules/battle/ui/FailureMediator.h"
+#include "modules/battle/ui/FinishAnabasisMediator.h"
+#include "modules/battle/ui/SHVFailureMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/ui/TownScreens.h"
+
+namespace {
+
+using fightNS::FailureMediator;
+
+tagChinese chinese(int id, const char* value) {
+    tagChinese r = tableRow<tagChinese>(id);
+    std::strncpy(r.text, value, sizeof(r.text) - 1);
+    return r;
+}
+
+// A stage (kind 1) lost; relives priced 30 diamonds or 100 gold for the first one; VIP level 0
+// allows `allowance` relives.
+class Failure : public ResultTest {
+protected:
+    void SetUp() override {
+        ResultTest::SetUp();
+        useMap(1);
+        auto& t = *fightNS::GameConfigData::getInstance();
+        texts_ = std::make_unique<TableRows<tagChinese>>(
+            t.m_Chinese, std::vector<tagChinese>{chinese(183, "Too few diamonds"), chinese(202, "Relive for %d diamonds?"),
+                                                 chinese(270, "Relive for %d gold?"), chinese(271, "Too little gold"),
+                                                 chinese(351, "No relive left")});
+        tagVIPResetSet price = tableRow<tagVIPResetSet>(1);
+        price.relivePrice = 30;
+        price.reliveValue = 100;
+        prices_ = std::make_unique<TableRows<tagVIPResetSet>>(t.m_VIPResetSet, std::vector<tagVIPResetSet>{price});
+        allow(2);
+        me()->setAttr(fightNS::ATTR_DIAMOND, 30);
+        me()->setAttr(fightNS::ATTR_GOLD, 500);
+    }
+    void TearDown() override {
+        vips_.reset();
+        prices_.reset();
+        texts_.reset();
+        ResultTest::TearDown();
+    }
+    void allow(int relives) {
+        vips_.reset();
+        tagVIPSet vip = tableRow<tagVIPSet>(0);
+        vip.reliveTimes = relives;
+        vips_ = std::make_unique<TableRows<tagVIPSet>>(fightNS::GameConfigData::getInstance()->m_VIPSet,
+                                                        std::vector<tagVIPSet>{vip});
+    }
+    FailureMediator* lose() {
+        TMessage::getInstance()->sendMsg(fightNS::BattleOutcome::kLost);
+        return static_cast<FailureMediator*>(screens()->getMediator(FailureMediator::kScreen, false));
+    }
+    void press(FailureMediator* screen, const char* selector) {
+        screen->getView()->getDispatcher()->dispatchEventWith(selector);
+    }
+    fightNS::CommonTipsWindowMediator* dialog() {
+        return static_cast<fightNS::CommonTipsWindowMediator*>(screens()->getMediator(10, false));
+    }
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+    std::unique_ptr<TableRows<tagVIPResetSet>> prices_;
+    std::unique_ptr<TableRows<tagVIPSet>> vips_;
+};
+
+TEST_F(Failure, ShowsThePricesAndASixSecondCountDownOfOneDigitAtTheCentre) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_TRUE(me()->isRaidFail());
+    EXPECT_EQ(text(screen->node("number")), "30");
+    EXPECT_EQ(text(screen->node("coin_num")), "100");
+    fightNS::FailureController* c = screen->controller();
+    EXPECT_EQ(c->countDown(), 6);
+    EXPECT_FALSE(c->tensDigit()->isVisible());
+    EXPECT_EQ(c->unitsDigit()->getPosition(), cocos2d::Vec2(0, 0));
+    c->setValue(12);
+    EXPECT_TRUE(c->tensDigit()->isVisible());
+    EXPECT_EQ(c->tensDigit()->getPosition(), cocos2d::Vec2(-45, 0));
+    EXPECT_EQ(c->unitsDigit()->getPosition(), cocos2d::Vec2(0, 0));
+    c->setValue(6);
+    if (!render()) return;
+    savePicture("battle_failure_screen");
+}
+
+TEST_F(Failure, DiamondsEqualToThePriceAskForConfirmationOneLessShowsNotice183) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    me()->setAttr(fightNS::ATTR_DIAMOND, 29);
+    press(screen, "onReliveClick");
+    EXPECT_EQ(notice(), "Too few diamonds");
+    EXPECT_EQ(dialog(), nullptr);
+    me()->setAttr(fightNS::ATTR_DIAMOND, 30);
+    press(screen, "onReliveClick");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(text(dialog()->getView()->getRegisterNodeByName("desc")), "Relive for 30 diamonds?");
+    const int left = screen->controller()->countDown();
+    frames(150, 0.02f);  // 3 s: the count-down stands while the dialog is open
+    EXPECT_EQ(screen->controller()->countDown(), left);
+}
+
+TEST_F(Failure, WithNoReliveLeftBothButtonsShowTheVipTip) {
+    allow(0);
+    fightNS::GameServerData::getInstance()->inTown = false;  // the battle's notice form of the tip
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    press(screen, "onReliveClick");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(notice().rfind("No relive left", 0), 0u);
+    press(screen, "onCoinClick");
+    EXPECT_EQ(dialog(), nullptr);
+    fightNS::GameServerData::getInstance()->inTown = true;
+}
+
+TEST_F(Failure, AConfirmedReliveSends88AndItsAnswersAreTakenByResult) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    ResultWorld w;
+    w.reliveResult = 10;
+    server_.results().setWorld(w);
+    press(screen, "onReliveClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(88).empty(); }));
+    EXPECT_EQ(lastReceived<ReliveRequest>(88).type(), 2u);
+    ASSERT_TRUE(pump([this] { return notice() == "No relive left"; }));
+    EXPECT_NE(screens()->getMediator(26, false), nullptr);
+
+    w.reliveResult = 0;
+    w.reliveLeft = 1;
+    server_.results().setWorld(w);
+    HeardMessages heard({631});
+    press(screen, "onCoinClick");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(text(dialog()->getView()->getRegisterNodeByName("desc")), "Relive for 100 gold?");
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([this] { return screens()->getMediator(26, false) == nullptr; }));
+    EXPECT_EQ(heard.heard.size(), 1u);
+    EXPECT_EQ(lastReceived<ReliveRequest>(88).type(), 1u);
+    EXPECT_EQ(me()->getReliveTimes(), 1);  // 2 allowed, 1 left
+    EXPECT_FALSE(me()->isRaidFail());
+}
+
+TEST_F(Failure, TheCountDownsEndLeavesAndInATeamCopyAsksTheAutomaticRelive) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    ResultWorld w;
+    w.leaveResult = 5;  // refused: the test's battle stays
+    server_.results().setWorld(w);
+    frames(400, 0.02f);  // 8 s
+    EXPECT_EQ(screen->controller()->countDown(), 0);
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(78).empty(); }));
+    EXPECT_TRUE(server_.receivedWithId(88).empty());
+
+    screens()->releaseMediator(26);
+    useMap(11);
+    tagFormulaConstantSet price = tableRow<tagFormulaConstantSet>(49), wait = tableRow<tagFormulaConstantSet>(48);
+    const float prices[3] = {80.0f, 20.0f, 3.0f};
+    std::memcpy(reinterpret_cast<unsigned char*>(&price) + 8, prices, sizeof(prices));
+    const float seconds = 3.0f;
+    std::memcpy(reinterpret_cast<unsigned char*>(&wait) + 8, &seconds, sizeof(seconds));
+    TableRows<tagFormulaConstantSet> formula(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {price, wait});
+    screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->controller()->countDown(), 3);
+    EXPECT_EQ(text(screen->node("number")), "20");
+    EXPECT_EQ(text(screen->node("coin_num")), "80");
+    frames(250, 0.02f);
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(88).empty(); }));
+    ReliveRequest automatic = lastReceived<ReliveRequest>(88);
+    EXPECT_EQ(automatic.type(), 1u);
+    EXPECT_EQ(automatic.autorelive(), 1u);
+}
+
+TEST_F(Failure, OnAnActivityOneMapOnlyTheWayBackIsOffered) {
+    useMap(1, 1);
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->node("reliveNode")->isVisible());
+    EXPECT_FALSE(screen->node("coin")->isVisible());
+    EXPECT_EQ(screen->node("backCityNode")->getPosition(), cocos2d::Vec2(0, -130));
+    frames(400, 0.02f);
+    flushed();
+    EXPECT_TRUE(server_.receivedWithId(78).empty());
+}
+
+TEST_F(Failure, OnAnArenaMap618DoesNothing) {
+    useMap(4);
+    screens()->getMediator(26, true)->registerTarget(anchor("resurect"));
+    TMessage::getInstance()->sendMsg(618);
+    auto* screen = static_cast<FailureMediator*>(screens()->getMediator(26, false));
+    EXPECT_FALSE(screen->isVisiable());
+}
+
+// The tower (kind 10): the lost floor is the map row's serial; the player's tower serial S.
+class TowerFailure : public ResultTest {
+protected:
+    void floorRows(int floor, std::vector<std::pair<int, int>> rewards) {
+        maps_.reset();
+        tagMapSet map{};
+        map.id = kMapId;
+        map.type = 10;
+        map.chapter = floor;
+        maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                                       std::vector<tagMapSet>{map});
+        std::vector<tagThousandTowerSet> rows;
+        for (auto [id, reward] : rewards) {
+            tagThousandTowerSet r{};
+            r.id = id;
+            r.sceneId = id == floor ? kMapId : 9000 + id;
+            r.rewardFlag = reward;
+            rows.push_back(r);
+        }
+        tower_ = std::make_unique<TableRows<tagThousandTowerSet>>(fightNS::GameConfigData::getInstance()->m_ThousandTowerSet, rows);
+    }
+    fightNS::SHVFailureMediator* lose() {
+        TMessage::getInstance()->sendMsg(fightNS::BattleOutcome::kLost);
+        return static_cast<fightNS::SHVFailureMediator*>(screens()->getMediator(53, false));
+    }
+    std::vector<cocos2d::Vec2> digits(fightNS::SHVFailureMediator* s) {
+        std::vector<cocos2d::Vec2> out;
+        for (cocos2d::Node* d : s->node("shuzi_node")->getChildren()) out.push_back(d->getPosition());
+        return out;
+    }
+    void TearDown() override {
+        tower_.reset();
+        ResultTest::TearDown();
+    }
+    std::unique_ptr<TableRows<tagThousandTowerSet>> tower_;
+};
+
+TEST_F(TowerFailure, FloorSevenIsOneDigitAtTheCentreAndTheLineCountsFloorsToTheNextReward) {
+    floorRows(7, {{7, 0}, {8, 0}, {10, 1}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(digits(s), std::vector<cocos2d::Vec2>{cocos2d::Vec2(0, 0)});
+    EXPECT_EQ(text(s->node("label2")), "3");
+    EXPECT_TRUE(s->node("descNode")->isVisible());
+    if (!render()) return;
+    savePicture("battle_tower_failure_screen");
+}
+
+TEST_F(TowerFailure, FloorTwentyFiveIsFiveRightAndTwoLeftAndARewardingFloorShowsNoLine) {
+    floorRows(25, {{25, 1}, {30, 1}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(digits(s), (std::vector<cocos2d::Vec2>{cocos2d::Vec2(17, 0), cocos2d::Vec2(-17, 0)}));
+    EXPECT_FALSE(s->node("descNode")->isVisible());
+    EXPECT_EQ(text(s->node("label2")), "");
+}
+
+TEST_F(TowerFailure, WithoutALaterRewardingFloorTheLineStaysHidden) {
+    floorRows(12, {{5, 1}, {12, 0}, {13, 0}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getNextRaidReward(12), 0);
+    EXPECT_FALSE(s->node("descNode")->isVisible());
+}
+
+TEST_F(TowerFailure, BackSends78AndAgainSends51ForTheFloor) {
+    floorRows(7, {{7, 1}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    me()->setRaidFail(true);
+    s->getView()->getDispatcher()->dispatchEventWith("onAgainClick");
+    EXPECT_FALSE(me()->isRaidFail());
+    s->getView()->getDispatcher()->dispatchEventWith("onBackClick");
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(78).empty() && !server_.receivedWithId(51).empty(); }));
+    EXPECT_EQ(lastReceived<RaidCreateRequest>(51).raidid(), static_cast<uint32_t>(kMapId));
+}
+
+class FinishAnabasis : public ResultTest {
+protected:
+    fightNS::FinishAnabasisMediator* end(int message) {
+        TMessage::getInstance()->sendMsg(message);
+        return static_cast<fightNS::FinishAnabasisMediator*>(screens()->getMediator(29, false));
+    }
+    void onDuel(bool arena) {
+        maps_.reset();
+        tagMapSet map{};
+        map.id = kMapId;
+        map.type = 6;
+        std::strncpy(map.mapFolder, arena ? "arena" : "hero", sizeof(map.mapFolder) - 1);
+        maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                                       std::vector<tagMapSet>{map});
+    }
+};
+
+TEST_F(FinishAnabasis, AWinShowsTheWinPanelAndClaimsTheRewardWithScoreThreeAndTheFiveFigures) {
+    useMap(6);
+    auto* s = end(fightNS::BattleOutcome::kWon);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->node("win")->isVisible());
+    EXPECT_FALSE(s->node("fail")->isVisible());
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(82).empty(); }));
+    RaidGetRewardRequest r = lastReceived<RaidGetRewardRequest>(82);
+    EXPECT_EQ(r.score(), 3u);
+    EXPECT_EQ(r.hurt(), 0u);
+    EXPECT_EQ(r.raid(), static_cast<uint32_t>(kMapId));
+    ASSERT_EQ(r.attr_size(), 5);
+    const uint32_t ids[5] = {1, 2, 3, 7, 8};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.attr(i).id(), ids[i]);
+    EXPECT_FLOAT_EQ(r.attr(1).value(), 210);
+    if (!render()) return;
+    savePicture("battle_finish_anabasis_screen");
+}
+
+TEST_F(FinishAnabasis, AnActivityStageLostOffersOnlyTheCityInTheMiddle) {
+    useMap(3);
+    auto* s = end(fightNS::BattleOutcome::kLost);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->node("fail")->isVisible());
+    EXPECT_FLOAT_EQ(s->node("revive")->getScale(), 0);
+    EXPECT_FLOAT_EQ(s->node("go_on")->getScale(), 0);
+    EXPECT_FALSE(s->node("out")->isVisible());
+    EXPECT_TRUE(s->node("city1")->isVisible());
+    EXPECT_FLOAT_EQ(s->node("city1")->getPositionX(), 0);
+    s->getView()->getDispatcher()->dispatchEventWith("onQuit");
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(78).empty(); }));
+}
+
+TEST_F(FinishAnabasis, RestartOnAnArenaMapStartsTheDuelAndNeverSends51) {
+    onDuel(true);
+    me()->m_heroChallengeOpponent = -5;
+    auto* s = end(fightNS::BattleOutcome::kLost);
+    ASSERT_NE(s, nullptr);
+    s->getView()->getDispatcher()->dispatchEventWith("onRestart");
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(267).empty(); }));
+    CompetitiveStartRequest duel = lastReceived<CompetitiveStartRequest>(267);
+    EXPECT_EQ(duel.playerid(), static_cast<uint64_t>(int64_t{-5}));
+    EXPECT_EQ(duel.raid(), static_cast<uint32_t>(kMapId));
+    EXPECT_TRUE(server_.receivedWithId(51).empty());
+    onDuel(false);
+    s->getView()->getDispatcher()->dispatchEventWith("onRestart");
+    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(51).empty(); }));
+}
+
+TEST_F(FinishAnabasis, QuitWithTheHeroChallengeOpenOnlyShowsIt) {
+    useMap(6);
+    auto* s = end(fightNS::BattleOutcome::kLost);
+    ASSERT_NE(s, nullptr);
+    HeardMessages heard({351});
+    s->getView()->getDispatcher()->dispatchEventWith("onQuit");
+    auto* hero = static_cast<fightNS::HeroChallengeUIMediator*>(screens()->getMediator(17, false));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(heard.heard.size(), 1u);
+    s->getView()->getDispatcher()->dispatchEventWith("onQuit");
+    EXPECT_EQ(heard.heard.size(), 1u);
+    EXPECT_EQ(hero->calls(), std::vector<std::string>{"setVisible(true)"});
+    EXPECT_EQ(me()->m_heroReturnPoint, -1);
+}
+
+}  // namespace
