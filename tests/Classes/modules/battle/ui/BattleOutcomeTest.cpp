@@ -32,6 +32,8 @@ class Outcome : public ResultTest, public ::testing::WithParamInterface<OutcomeC
 TEST_P(Outcome, OpensTheScreenOfTheKindOnItsAnchorAndPostsItsMessages) {
     const OutcomeCase& c = GetParam();
     useMap(c.kind);
+    // The arena's result reads a fighter with its controller, which this battle has not.
+    if (c.kind == 4) manager_->getEntityList().clear();
     HeardMessages heard({604, 618, 646, 649});
     TMessage::getInstance()->sendMsg(c.message);
     CMediator* screen = screens()->getMediator(c.screen, false);
@@ -71,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Outcome, ::testing::Values(
 
 TEST_F(ResultTest, TheArenaScreenGetsTheResultAndALossHidesTheAutoAndPauseButtons) {
     useMap(4);
+    manager_->getEntityList().clear();
     TMessage::getInstance()->sendMsg(BattleOutcome::kLost);
     auto* arena = static_cast<fightNS::ArenaSettlementMediator*>(screens()->getMediator(2, false));
     ASSERT_NE(arena, nullptr);

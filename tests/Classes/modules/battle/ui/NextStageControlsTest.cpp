@@ -9,6 +9,7 @@
 #include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "comm/TEvent.h"
+#include "game/EnterTowerCallback.h"
 #include "game/GlobalScheduler.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/ui/NextStageControls.h"
@@ -247,6 +248,43 @@ TEST_F(NextStage, ANewBattleOnAnEliteStageTakesOneTryAndRestarts) {
     EXPECT_EQ(me()->getRaidRestTimes(), 2);
     ASSERT_TRUE(pump([this] { return server_.receivedWithId(86).size() == 2; }));
     fightNS::BattleManager::getInstance()->exitBattle();
+}
+
+}  // namespace
+
+namespace {
+
+int g_afterCompetition = 0;
+void afterCompetition(unsigned long long, int tag) {
+    ++g_afterCompetition;
+    fightNS::EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
+}
+
+// The enter-city callback the leave buttons queue: with a pending competition notice it posts
+// its status (362 running, 361 over); with none or with it, the queue goes on to the next entry.
+TEST(CompetitionCallback, HandsTheQueueOnWithOrWithoutAPendingNotice) {
+    fightNS::EnterTowerCallback* queue = fightNS::EnterTowerCallback::getInstance();
+    fightNS::PlayerMyself* player = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    HeardMessages heard({361, 362});
+    struct Case {
+        bool pending;
+        uint32_t status;
+        std::vector<int> posted;
+    };
+    const Case cases[] = {{false, 1, {}}, {true, 1, {362}}, {true, 0, {361}}};
+    for (const Case& c : cases) {
+        heard.heard.clear();
+        player->m_competitionOn = c.pending;
+        player->m_fightInfo.set_status(c.status);
+        g_afterCompetition = 0;
+        queue->addEnterTowerCallback(&fightNS::onCompetitionFightCapOpen, 0, 0);
+        queue->addEnterTowerCallback(&afterCompetition, 0, 0);
+        for (int frame = 1; frame <= 4; ++frame) queue->runEnterTowerCallback(frame);
+        EXPECT_EQ(g_afterCompetition, 1) << c.pending;
+        EXPECT_EQ(heard.order(), c.posted) << c.pending << c.status;
+        EXPECT_TRUE(queue->entries().empty());
+    }
+    player->m_competitionOn = false;
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ protected:
         if (HasFatalFailure()) return;
         auto& store = *fightNS::GameConfigData::getInstance();
         player()->setAttr(fightNS::ATTR_MAX_HP, 1000);
+        // The tests answer the reward request themselves.
+        server_.results().setMode(82, AnswerMode::Withhold);
         setLayer(45);
         tagThousandTowerSet tower = tableRow<tagThousandTowerSet>(kSerial);
         tower.sceneId = kSceneId;  // the serial is the row of the current scene
