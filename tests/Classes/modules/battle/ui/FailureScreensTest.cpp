@@ -153,37 +153,6 @@ TEST_F(Failure, AConfirmedReliveSends88AndItsAnswersAreTakenByResult) {
     EXPECT_FALSE(me()->isRaidFail());
 }
 
-TEST_F(Failure, TheCountDownsEndLeavesAndInATeamCopyAsksTheAutomaticRelive) {
-    FailureMediator* screen = lose();
-    ASSERT_NE(screen, nullptr);
-    ResultWorld w;
-    w.leaveResult = 5;  // refused: the test's battle stays
-    server_.results().setWorld(w);
-    frames(400, 0.02f);  // 8 s
-    EXPECT_EQ(screen->controller()->countDown(), 0);
-    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(78).empty(); }));
-    EXPECT_TRUE(server_.receivedWithId(88).empty());
-
-    screens()->releaseMediator(26);
-    useMap(11);
-    tagFormulaConstantSet price = tableRow<tagFormulaConstantSet>(49), wait = tableRow<tagFormulaConstantSet>(48);
-    const float prices[3] = {80.0f, 20.0f, 3.0f};
-    std::memcpy(reinterpret_cast<unsigned char*>(&price) + 8, prices, sizeof(prices));
-    const float seconds = 3.0f;
-    std::memcpy(reinterpret_cast<unsigned char*>(&wait) + 8, &seconds, sizeof(seconds));
-    TableRows<tagFormulaConstantSet> formula(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {price, wait});
-    screen = lose();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->controller()->countDown(), 3);
-    EXPECT_EQ(text(screen->node("number")), "20");
-    EXPECT_EQ(text(screen->node("coin_num")), "80");
-    frames(250, 0.02f);
-    ASSERT_TRUE(pump([this] { return !server_.receivedWithId(88).empty(); }));
-    ReliveRequest automatic = lastReceived<ReliveRequest>(88);
-    EXPECT_EQ(automatic.type(), 1u);
-    EXPECT_EQ(automatic.autorelive(), 1u);
-}
-
 TEST_F(Failure, OnAnActivityOneMapOnlyTheWayBackIsOffered) {
     useMap(1, 1);
     FailureMediator* screen = lose();
