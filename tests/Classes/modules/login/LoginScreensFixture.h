@@ -26,6 +26,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/login/HttpServiceSettings.h"
@@ -128,6 +129,9 @@ protected:
         static cocos2d::Scene* entered = nullptr;
         ServerTool::getInstance()->getNetwork()->ConnectDown();
         frame();
+        // The drop opens the battle interface's reconnect dialog on this director's layers: the
+        // battle screens go now, while their views live, not with the kept scene later.
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
         cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
         if (current == nullptr) return;
         current->retain();

@@ -1,5 +1,9 @@
 #include "LoginScreensFixture.h"
 
+#include "modules/login/CGIUtils.h"
+#include "modules/login/HostNameCache.h"
+#include "modules/login/HttpTransfer.h"
+
 using namespace login_test;
 
 namespace {
@@ -49,6 +53,27 @@ TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u);
     frames(20, 0.1f);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u) << "the wait ends after its second ask";
+}
+
+TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
+    http_.answerJson(kListPath, "oops", 500);
+    // The game's host cache is filled once per process: here with the list host, resolved.
+    fightNS::set_dns_resolver([](const std::string& host) { return host == "127.0.0.1"; });
+    add_dns_ip("127.0.0.1", "");
+    fightNS::dnsCache().start();
+    const std::string listUrl = fightNS::HttpTransfer::fillSlots(fightNS::CGIUtils::getServerListCgiPath(), {""});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (fightNS::dnsCache().running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    fightNS::set_dns_resolver(nullptr);
+    if (!hostname_resolved(listUrl.c_str())) GTEST_SKIP() << "the host cache was filled earlier in this process";
+    open(0);
+    EXPECT_EQ(http_.requestsFor(kListPath).size(), 2u);
+    frames(1, 0.1f);
+    EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u) << "a resolved host ends the wait at once, not after 5 s";
+    frames(60, 0.1f);
+    EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u);
 }
 
 TEST_F(LoginScreens, AGoodCheckInPiecesOpensTheStartScreenOnTheSameTarget) {
