@@ -16,6 +16,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/SceneScreens.h"
 
@@ -27,12 +28,6 @@ constexpr int kTooFewDiamonds = 19;
 constexpr int kBattleNotice = 183;
 constexpr unsigned int kTownDialog = 42;
 constexpr unsigned int kBattleDialog = 10;
-
-std::string counted(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
-}
 
 }  // namespace
 
@@ -79,8 +74,8 @@ void BuyItemConfirmMediator::initItem(int itemId, int price, int count, std::str
         if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(itemId)))
             m_icon->setSpriteFrame(frame);
     }
-    if (m_countLabel) m_countLabel->setString(counted("%d", count));
-    if (m_diamonds) m_diamonds->setString(counted("x%d", price));
+    if (m_countLabel) m_countLabel->setString(countText("%d", count));
+    if (m_diamonds) m_diamonds->setString(countText("x%d", price));
     if (m_desc) m_desc->setString(text);
 }
 

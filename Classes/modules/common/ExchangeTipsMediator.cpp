@@ -40,12 +40,6 @@ void closePopup() { TowerMediatorManager::getInstance()->releaseMediator(Exchang
 
 int bagCount(int id, int type) { return GameServerData::getInstance()->getBagItems()->getNumByTypeAndID(id, type); }
 
-std::string counted(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
-}
-
 void setText(cocos2d::Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
@@ -110,7 +104,7 @@ void ExchangeTipsMediator::initData(int exchangeId, int boughtCount) {
     const int goods = row->goodsId;
     showItemIcon(m_goodsIcon, goods);
     addItemFrame(goods, m_goodsFrame, m_goodsIcon);
-    setText(m_goodsCount, counted("x%d", row->goodsCount));
+    setText(m_goodsCount, countText("x%d", row->goodsCount));
     if (m_goodsName) m_goodsName->setColor(IconManager::getInstance()->getItemColorById(static_cast<uint64_t>(goods)));
     int owned = 0;
     if (goods >= 10000 && goods <= 56999) {
@@ -137,7 +131,7 @@ void ExchangeTipsMediator::initData(int exchangeId, int boughtCount) {
     m_currencyId = row->priceItem;
     showItemIcon(m_priceIcon, m_currencyId);
     addItemFrame(m_currencyId, m_priceFrame, m_priceIcon);
-    setText(m_price, counted("x%d", row->priceCount));
+    setText(m_price, countText("x%d", row->priceCount));
     if (m_currencyName) {
         m_currencyName->setColor(IconManager::getInstance()->getItemColorById(static_cast<uint64_t>(m_currencyId)));
         m_currencyName->setString(IconManager::getInstance()->getItemNameById(static_cast<uint64_t>(m_currencyId)));

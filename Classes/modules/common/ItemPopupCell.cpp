@@ -1,6 +1,7 @@
 #include "modules/common/ItemPopupCell.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -30,6 +31,12 @@ void addItemFrame(int itemId, cocos2d::Sprite* frameNode, cocos2d::Sprite* icon)
 cocos2d::Vec2 worldPositionOf(cocos2d::Node* node) {
     if (!node) return cocos2d::Vec2();
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+std::string countText(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
 }
 
 bool withinBox(cocos2d::Vec2 point, cocos2d::Vec2 centre, float dx, float dy) {

@@ -23,6 +23,8 @@ void addItemFrame(int itemId, cocos2d::Sprite* frameNode, cocos2d::Sprite* icon)
 cocos2d::Vec2 worldPositionOf(cocos2d::Node* node);
 // Whether `point` lies within dx of `centre` in x and within dy in y.
 bool withinBox(cocos2d::Vec2 point, cocos2d::Vec2 centre, float dx, float dy);
+// One integer in a fixed format ("x%d", "+%d", "%d").
+std::string countText(const char* format, int value);
 // A table's text field, ending at its zero or at the field's width.
 template <size_t N>
 std::string fieldText(const char (&field)[N]) {

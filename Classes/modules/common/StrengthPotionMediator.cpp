@@ -75,12 +75,6 @@ int useLimit() {
     return row ? row->potionUseTimes : 0;
 }
 
-std::string counted(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, value);
-    return text;
-}
-
 cocos2d::Node* findNamed(cocos2d::Node* root, const std::string& name) {
     if (!root) return nullptr;
     for (cocos2d::Node* child : root->getChildren()) {
@@ -226,7 +220,7 @@ void StrengthPotionController::refresh() {
         const std::string n = std::to_string(k + 1);
         if (auto* gain = dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(("increment" + n).c_str()))) {
             const tagItemAttrSet* row = tables.m_ItemAttrSet.getDataById(id);
-            gain->setString(counted("+%d", row ? row->value : 0));
+            gain->setString(countText("+%d", row ? row->value : 0));
             gain->enableOutline(cocos2d::Color4B::BLACK, 1);
         }
         auto* potion = dynamic_cast<cocos2d::Sprite*>(view->getRegisterNodeByName(("mixture" + n).c_str()));
@@ -238,7 +232,7 @@ void StrengthPotionController::refresh() {
         }
         if (auto* count = dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(("count" + n).c_str()))) {
             count->setLocalZOrder(101);
-            count->setString(counted("x%d", countOf(k)));
+            count->setString(countText("x%d", countOf(k)));
         }
         if (potion && countOf(k) > 0) {
             potion->setTag(id);

@@ -180,8 +180,7 @@ TEST_F(ExchangeTips, ARefusedPurchaseKeepsItOpenWithoutANotice) {
     ExchangeTipsMediator* popup = open(1, 0);
     press(popup->getView(), "onBuyClick");
     sentAt<MallBuyRequest>(kBuy, 0);
-    flushed();
-    frames(20);  // the refusal is in
+    waitHeard(209, 1);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(noticeText(), "");
 }
@@ -198,7 +197,7 @@ TEST_F(ExchangeTips, TheMainStoresPurchaseAnswerIsNotThisPopups) {
     other.set_refreshcount(0);
     other.set_prevtime(0);
     ASSERT_TRUE(server_.sendMessage(209, other));
-    frames(30);
+    waitHeard(209, 1);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(noticeText(), "");
 }

@@ -16,6 +16,7 @@
 #include "CommonRequest.pb.h"
 #include "LocalGameServer.h"
 #include "engine/Label.h"
+#include "framework/game/LinkFixture.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -65,6 +66,7 @@ protected:
         parent_ = cocos2d::Node::create();
         scene_->addChild(parent_);
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        for (int id : {195, 209}) heard_.listen(id);
     }
     void TearDown() override {
         townScreens()->releaseAll();
@@ -115,6 +117,10 @@ protected:
         return m;
     }
     size_t sentCount(uint16_t id) const { return server_.receivedWithId(id).size(); }
+    // Until the client has taken `count` answers of the id (195 or 209) in all.
+    void waitHeard(int id, size_t count) {
+        ASSERT_TRUE(pump([&] { return heard_.withId(id).size() >= count; })) << "answer " << id << " not in";
+    }
     // The item bag as the server serves it (26 -> 27), once the client holds it.
     void serveItems(const std::vector<HoldingsWorld::Item>& items) {
         HoldingsWorld w = server_.holdings().world();
@@ -149,6 +155,7 @@ protected:
 
     ServerTool* tool_ = nullptr;
     LocalGameServer server_;
+    DispatchRecorder heard_;
     cocos2d::Node* parent_ = nullptr;
     std::vector<std::shared_ptr<void>> rows_;
     std::vector<std::pair<int, double>> saved_;

@@ -100,8 +100,7 @@ TEST_F(SweepItemTips, ARefusedUseKeepsItOpenAndSilent) {
     SweepItemTipsMediator* popup = open(kTicket);
     press(popup->getView(), "onCertainClick");
     sentAt<PropUseRequest>(kUse, 0);
-    flushed();
-    frames(20);  // the answer is in
+    waitHeard(195, 1);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(noticeText(), "");
 }
@@ -110,7 +109,7 @@ TEST_F(SweepItemTips, AnotherItemsOrAnUnaskedAnswerLeavesItOpen) {
     serveItems({{4, kTicket, 2}});
     SweepItemTipsMediator* popup = open(kTicket);
     answer(0, kTicket);  // before any use of its own
-    frames(30);
+    waitHeard(195, 1);
     EXPECT_TRUE(isOpen());
     HoldingsWorld w = server_.holdings().world();
     w.propUse.result = 3;
@@ -118,7 +117,7 @@ TEST_F(SweepItemTips, AnotherItemsOrAnUnaskedAnswerLeavesItOpen) {
     press(popup->getView(), "onCertainClick");
     sentAt<PropUseRequest>(kUse, 0);
     answer(0, kOther);  // another screen's use
-    frames(30);
+    waitHeard(195, 3);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(noticeText(), "");
 }

@@ -22,6 +22,7 @@ public:
     void setAllSlotLightDown() { record("setAllSlotLightDown"); }
 
     int m_mode = 0;
+    bool m_useAll = false;  // the use-all popup is open; it clears this when it closes
     int m_selectedEquipIndex = -1;
 };
 
