@@ -1,5 +1,6 @@
 #include "modules/battle/BattleManager.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -328,9 +329,33 @@ void BattleManager::onCreateBoss(TEvent* event) {
     BattleBufManager* buffs = m_boss->getBufManager();
     const int kind = GameServerData::getInstance()->bossKind;
     if (buffs != nullptr && (kind == 1 || kind == 2)) buffs->addInvincibility(kBossInvincibleMs, kInvincibleKind);
+    if (kind == 1 || kind == 2) scaleBoss(kind, static_cast<float>(notice->maxhp()));
     if (buffs != nullptr) buffs->addSuperArromNocolor(kBossArmourValue, kBossArmourMs, kBossArmourKind);
     GameServerData::getInstance()->bossCreateTime = notice->timestamp();
     if (m_boss->getHolder() != nullptr) m_boss->getHolder()->setVisible(false);
+}
+
+void BattleManager::scaleBoss(int kind, float maxHp) {
+    GameConfigData* tables = GameConfigData::getInstance();
+    const int bossId = GameServerData::getInstance()->bossId;
+    const tagWorldBossSet* world = kind == 1 ? tables->m_WorldBossSet.getDataById(bossId) : nullptr;
+    const tagSummonBossSet* summoned = kind == 2 ? tables->m_SummonBossSet.getDataById(bossId) : nullptr;
+    if (world == nullptr && summoned == nullptr) return;  // the boss keeps its created values
+    const float baseHp = world != nullptr ? world->hpPerLevel : summoned->hpPerLevel;
+    const tagBossRates& rates = world != nullptr ? world->rates : summoned->rates;
+    EntityJudge* judge = m_boss->m_judge;
+    // A row without a base HP would scale by infinity: the row is at fault, the boss stays as made.
+    if (judge == nullptr || !(baseHp > 0.0f) || !std::isfinite(baseHp)) {
+        GameDebugger::sendLog(kLogTag, 0, "boss row %d has no base HP", bossId);
+        return;
+    }
+    const float s = maxHp / baseHp;
+    judge->m_attack = s * rates.attackRate;
+    judge->m_defence = s * rates.defenceRate;
+    judge->m_crit = s * rates.critRate;
+    judge->m_dodge = s * rates.dodgeRate;
+    judge->m_hit = s * rates.hitRate;
+    judge->m_critResist = s * rates.critResistRate;
 }
 
 void BattleManager::onBattleSetHost(TEvent*) {

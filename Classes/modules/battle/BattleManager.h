@@ -74,6 +74,8 @@ public:
 private:
     void startLoading(TEvent* event);
     void deleteLoadingScreen();
+    // A world (1) or summoned (2) boss's numbers by its maximum HP over its row's base HP.
+    void scaleBoss(int kind, float maxHp);
 
     cocos2d::Node* m_root = nullptr;
     GameSceneLoaderMediator* m_loading = nullptr;

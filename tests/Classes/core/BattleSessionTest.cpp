@@ -364,6 +364,97 @@ TEST_F(BattleSession, StageCommandsLockUnlockAndWarnAndTheRestChangeNothing) {
     tool_->removeMsg(692, heard.handle);
 }
 
+// A world (1) or summoned (2) boss takes its numbers from its row scaled by the notice's
+// maximum HP over the row's base HP; other kinds, a missing row or a row without a base HP
+// leave the monster row's numbers (attack 11, defence 12, hit 13, dodge 14, crit 15,
+// crit resistance 16).
+struct BossScaleCase {
+    const char* name;
+    int kind, bossId;
+    float attack, defence, hit, dodge, crit, critResist;
+    bool invincible;
+};
+
+class BossScaling : public BattleSession, public ::testing::WithParamInterface<BossScaleCase> {};
+
+TEST_P(BossScaling, TheBossIsScaledByItsRowAndArmouredForTheRaid) {
+    const BossScaleCase& c = GetParam();
+    TableRows<tagMapSet> raid{tables()->m_MapSet, {[] {
+                                  tagMapSet r = mapRow(905, 5);
+                                  r.timeLimit = 300;
+                                  return r;
+                              }()}};
+    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
+    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
+                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
+                                      r.avatarId = 503;
+                                      r.hp = 100;
+                                      r.attack = 11;
+                                      r.defence = 12;
+                                      r.hit = 13;
+                                      r.dodge = 14;
+                                      r.crit = 15;
+                                      r.critResist = 16;
+                                      return r;
+                                  }()}};
+    // World boss 1: base HP 400; summoned boss 2: base HP 800; summoned boss 3: no base HP.
+    TableRows<tagWorldBossSet> world{tables()->m_WorldBossSet, {[] {
+                                         tagWorldBossSet r = tableRow<tagWorldBossSet>(1);
+                                         r.hpPerLevel = 400;
+                                         r.rates = {2, 3, 4, 5, 6, 7};
+                                         return r;
+                                     }()}};
+    TableRows<tagSummonBossSet> summoned{tables()->m_SummonBossSet, {[] {
+                                             tagSummonBossSet r = tableRow<tagSummonBossSet>(2);
+                                             r.hpPerLevel = 800;
+                                             r.rates = {2, 3, 4, 5, 6, 7};
+                                             return r;
+                                         }(), [] {
+                                             tagSummonBossSet r = tableRow<tagSummonBossSet>(3);
+                                             r.rates = {2, 3, 4, 5, 6, 7};
+                                             return r;
+                                         }()}};
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    const int savedKind = hub->bossKind, savedId = hub->bossId;
+    hub->bossKind = c.kind;
+    hub->bossId = c.bossId;
+    me()->setSceneId(905);
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    // Refreshed now: the count-down holds it hidden and invincible for 60 s.
+    const uint32_t now = static_cast<uint32_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    BattleWorld w;
+    w.boss = {0, 4294967296ull + 11, 7002, 800, 500, 300, 1600, now};
+    server_.battle().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(612));
+    ASSERT_TRUE(pump([&] { return session()->getBoss() != nullptr; }));
+    fightNS::Entity* created = session()->getBoss();
+    const fightNS::EntityJudge* j = created->m_judge;
+    EXPECT_FLOAT_EQ(j->m_attack, c.attack);
+    EXPECT_FLOAT_EQ(j->m_defence, c.defence);
+    EXPECT_FLOAT_EQ(j->m_hit, c.hit);
+    EXPECT_FLOAT_EQ(j->m_dodge, c.dodge);
+    EXPECT_FLOAT_EQ(j->m_crit, c.crit);
+    EXPECT_FLOAT_EQ(j->m_critResist, c.critResist);
+    EXPECT_EQ(j->m_maxHp, 1600.0f) << "the notice's HP stay";
+    EXPECT_EQ(created->getBufManager()->getBattleBuf(1) != nullptr, c.invincible);
+    EXPECT_NE(created->getBufManager()->getBattleBuf(21), nullptr) << "super armour on every raid boss";
+    EXPECT_FALSE(created->getHolder()->isVisible());
+    EXPECT_EQ(hub->bossCreateTime, now);
+    hub->bossKind = savedKind;
+    hub->bossId = savedId;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BossScaling, ::testing::Values(
+    BossScaleCase{"worldBoss", 1, 1, 8, 12, 16, 20, 24, 28, true},       // 1600 / 400 = 4
+    BossScaleCase{"summonedBoss", 2, 2, 4, 6, 8, 10, 12, 14, true},      // 1600 / 800 = 2
+    BossScaleCase{"summonedWithoutBaseHp", 2, 3, 11, 12, 13, 14, 15, 16, true},
+    BossScaleCase{"worldBossWithoutRow", 1, 9, 11, 12, 13, 14, 15, 16, true},
+    BossScaleCase{"otherKind", 0, 1, 11, 12, 13, 14, 15, 16, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
     int maxHp = 77, hp = 88;
     EXPECT_EQ(session()->getBossHp(&maxHp, &hp), -1);
