@@ -22,7 +22,9 @@
 #include "core/GameGlobal.h"
 #include "framework/comm/FakeClock.h"
 #include "core/GameSceneManage.h"
+#include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "framework/game/LinkFixture.h"
 #include "game/GameSceneLoaderMediator.h"
@@ -454,6 +456,48 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BossScaling, ::testing::Values(
     BossScaleCase{"worldBossWithoutRow", 1, 9, 11, 12, 13, 14, 15, 16, true},
     BossScaleCase{"otherKind", 0, 1, 11, 12, 13, 14, 15, 16, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleSession, ARestartedBattleHearsTheLoadedAndTheCountDownNoticesOnce) {
+    TableRows<tagMapSet> raid{tables()->m_MapSet, {[] {
+                                  tagMapSet r = mapRow(905, 5);
+                                  r.timeLimit = 300;
+                                  return r;
+                              }()}};
+    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
+    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
+                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
+                                      r.avatarId = 503;
+                                      r.hp = 100;
+                                      return r;
+                                  }()}};
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData::getInstance()->bossKind = 0;
+    me()->setSceneId(905);
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    for (int restart = 1; restart <= 2; ++restart) {
+        session()->restartBattle();
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1 + restart; }));
+    }
+    // One more "loaded" starts nothing: nobody listens any more.
+    TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(server_.receivedWithId(693).size(), started + 3);
+
+    // A boss refreshed now: each frame notice counts down once.
+    const uint32_t now = static_cast<uint32_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    BattleWorld w;
+    w.boss = {0, 4294967296ull + 12, 7002, 800, 500, 300, 1600, now};
+    server_.battle().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(612));
+    ASSERT_TRUE(pump([&] { return session()->getBoss() != nullptr; }));
+    CountDownRecorder heard;
+    float dt = 1.0f / 60;
+    TMessage::getInstance()->sendMsg(904, &dt);
+    EXPECT_EQ(heard.countDowns.size(), 1u);
+    session()->exitBattle();
+}
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
     int maxHp = 77, hp = 88;
