@@ -18,12 +18,15 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
+#include "game/MercenaryManager.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "support/ScreenFixture.h"
@@ -125,6 +128,9 @@ protected:
         a.set_wing(wing);
         a.set_skill(95);
         ServerTool::getInstance()->sendMsg(254, &a);
+    }
+    fightNS::IwillBeStrongController* guideController() const {
+        return static_cast<fightNS::IwillBeStrongController*>(guide_->getControler());
     }
     float barWidth(int entry) const { return guide_->leftNode("green", entry)->getContentSize().width; }
     std::string gradeOf(int entry) const {
@@ -274,6 +280,81 @@ TEST_F(CombatPowerTest, AnyOtherSuggestionReleasesTheGuideAndThePrompt) {
     ASSERT_NE(town()->getMediator(18, false), nullptr);  // equipment strengthening
 }
 
+TEST_F(CombatPowerTest, TheHenchmanWayOpensTheEntryAsFromTheCityWithTheHenchmanDataAsked) {
+    fightNS::MercenaryManager::getInstance()->setForMercenaryUI(false);
+    openPrompt();
+    openGuide();
+    guideController()->GoToUibyUiId(6);
+    auto* entry = dynamic_cast<fightNS::MercenaryEntryMediator*>(town()->getMediator(78, false));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getTarget(), scene_);
+    EXPECT_TRUE(entry->isEnterByMainCity());
+    EXPECT_TRUE(fightNS::MercenaryManager::getInstance()->isForMercenaryUI());
+    EXPECT_EQ(town()->getMediator(54, false), nullptr);
+    EXPECT_EQ(town()->getMediator(53, false), nullptr);
+}
+
+struct WorkshopJump {
+    const char* name;
+    int interfaceId;
+    std::vector<std::string> calls;
+};
+class WorkshopJumps : public CombatPowerTest, public ::testing::WithParamInterface<WorkshopJump> {};
+
+TEST_P(WorkshopJumps, OpenTheWorkshopOnItsToolWithTheWornPiecesSelected) {
+    openGuide();
+    guideController()->GoToUibyUiId(GetParam().interfaceId);
+    auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(town()->getMediator(18, false));
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->getTarget(), scene_);
+    EXPECT_EQ(workshop->calls(), GetParam().calls);
+    EXPECT_EQ(town()->getMediator(54, false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, WorkshopJumps, ::testing::Values(
+    WorkshopJump{"starUp", 33, {"addSelfEquipSlotNode()", "addUpstarNode()", "setStrengthenType(2)",
+                                "setCurSelectBagOrSelf(0)", "enableUpstarBtn()"}},
+    WorkshopJump{"levelUp", 34, {"addSelfEquipSlotNode()", "addUpLevelNode()", "setStrengthenType(4)",
+                                 "setCurSelectBagOrSelf(0)", "enableTheLevelUpBtn()"}},
+    WorkshopJump{"plainStrengthening", 7, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CombatPowerTest, TheWorkshopKeepsAParentItHasAlready) {
+    cocos2d::Node* elsewhere = cocos2d::Node::create();
+    scene_->addChild(elsewhere);
+    town()->getMediator(18, true)->registerTarget(elsewhere);
+    openGuide();
+    guideController()->GoToUibyUiId(33);
+    EXPECT_EQ(town()->getMediator(18, false)->getTarget(), elsewhere);
+}
+
+struct StoneJump {
+    const char* name;
+    int interfaceId;
+    bool exchange;
+};
+class StoneJumps : public CombatPowerTest, public ::testing::WithParamInterface<StoneJump> {};
+
+TEST_P(StoneJumps, HideTheGridShowTheStonesAndTheExchangeOnlyWhenAsked) {
+    LocalPosts posts({354});
+    openGuide();
+    guideController()->GoToUibyUiId(GetParam().interfaceId);
+    auto* grid = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(24, false));
+    auto* stones = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(25, false));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(stones, nullptr);
+    EXPECT_FALSE(grid->getView()->isVisible());
+    EXPECT_TRUE(stones->getView()->isVisible());
+    CMediator* exchange = town()->getMediator(99, false);
+    EXPECT_EQ(exchange != nullptr, GetParam().exchange);
+    if (exchange) EXPECT_EQ(exchange->getTarget(), scene_);
+    EXPECT_EQ(posts.of(354).size(), GetParam().exchange ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoneJumps, ::testing::Values(
+    StoneJump{"stonesOnly", 11, false}, StoneJump{"stonesThenTheDiamondExchange", 45, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 // ---------------------------------------------------------------- the evaluation (debt-collection screen 2)
@@ -366,6 +447,17 @@ TEST_F(EvaluationTest, AnOpenAreaOpensItsScreenAndHidesTheEvaluation) {
     pressSlots(2, 2);
     ASSERT_NE(town()->getMediator(22, false), nullptr);
     EXPECT_EQ(posts.of(306).size(), 1u);
+    EXPECT_FALSE(screen_->isVisiable());
+}
+
+TEST_F(EvaluationTest, TheHenchmanAreaOpensTheEntryAsFromTheCityWithTheHenchmanDataAsked) {
+    fightNS::MercenaryManager::getInstance()->setForMercenaryUI(false);
+    pressSlots(4, 4);
+    auto* entry = dynamic_cast<fightNS::MercenaryEntryMediator*>(town()->getMediator(78, false));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getTarget(), scene_);
+    EXPECT_TRUE(entry->isEnterByMainCity());
+    EXPECT_TRUE(fightNS::MercenaryManager::getInstance()->isForMercenaryUI());
     EXPECT_FALSE(screen_->isVisiable());
 }
 

@@ -41,6 +41,7 @@
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskNode.h"
+#include "modules/zhuizhai/MCStandIns.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
@@ -119,7 +120,9 @@ std::vector<tagDailyQuestSet> dailyRows() {
             daily(5013, "Wings", 7, 100, 1),
             daily(5014, "Three", 3, 1, 1),
             daily(5015, "Six", 6, 1, 1),
-            daily(5016, "Eight", 8, 1, 2)};
+            daily(5016, "Eight", 8, 1, 2),
+            daily(5017, "Collect", 7, 52, 1),
+            daily(5018, "Plunder", 7, 53, 1)};
 }
 
 struct Entry {
@@ -133,7 +136,7 @@ protected:
         fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
         texts_ = std::make_unique<TableRows<tagChinese>>(
             t->m_Chinese, std::vector<tagChinese>{text(12, "["), text(13, "]"), text(27, "level too low"),
-                                                  text(272, "team at level %d and up"), text(382, "stamina full"),
+                                                  text(272, "team at level %d and up"), text(349, "join a guild"), text(382, "stamina full"),
                                                   text(519, "no wings")});
         quests_ = std::make_unique<TableRows<tagQuestSet>>(t->m_QuestSet, questRows());
         dailies_ = std::make_unique<TableRows<tagDailyQuestSet>>(t->m_DailyQuestSet, dailyRows());
@@ -169,8 +172,10 @@ protected:
         fightNS::EntityMove::s_walks = fightNS::RoleMoveToTown::s_journeys = 0;
         fightNS::NpcManager::getInstance()->m_npcList.clear();
         clock_.set((kJan5 + 2 * 3600) * 1000);  // 02:00 UTC: 10:00 on the server's clock
+        towntest::leaveGuild();
     }
     void TearDown() override {
+        towntest::leaveGuild();  // the hub forgets this test's nodes
         town()->releaseAll();
         fightNS::NpcManager::getInstance()->m_npcList.clear();
         me()->m_quests.clear();
@@ -546,8 +551,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DailyGoing, ::testing::Values(
     DailyGoCase{"wingsWithoutAnyStay", 5013, true, "no wings"},
     DailyGoCase{"typeThreeCloses", 5014, false, ""},
     DailyGoCase{"typeSixCloses", 5015, false, ""},
-    DailyGoCase{"vipCloses", 5012, false, ""}),
+    DailyGoCase{"vipCloses", 5012, false, ""},
+    DailyGoCase{"collectionWithoutAGuildAsksAndCloses", 5017, false, "join a guild"},
+    DailyGoCase{"plunderWithoutAGuildAsksAndCloses", 5018, false, "join a guild"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestScreenTest, AGuildMemberGoesToTheDebtCollectionFromEitherGuildRow) {
+    towntest::joinGuild("Oak");
+    for (uint32_t id : {5017u, 5018u}) {
+        LocalPosts posts({1540});
+        open();
+        dailyAnswer({{id, 0, 0}});
+        pickDaily();
+        press("finishBtn1");
+        auto* main = dynamic_cast<fightNS::MCMainMediator*>(town()->getMediator(116, false));
+        ASSERT_NE(main, nullptr) << id;
+        EXPECT_EQ(main->getTarget(), scene_);
+        EXPECT_EQ(main->calls(), (std::vector<std::string>{"resetListUI()", "setVisible(true)"}));
+        EXPECT_EQ(posts.of(1540).size(), 1u);
+        EXPECT_EQ(town()->getMediator(38, false), nullptr);
+        EXPECT_EQ(notice(), "");
+        town()->releaseMediator(116);
+    }
+}
 
 TEST_F(QuestScreenTest, TypeTenOpensTheVipScreenOnItsRechargeView) {
     open();

@@ -2,9 +2,13 @@
 #include <cstring>
 #include <string>
 
+#include "GuildListNumberAnswer.pb.h"
+#include "comm/SingletonHolder.h"
 #include "engine/Label.h"
+#include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/tower/ui/guild/GangManager.h"
 #include "support/TableRows.h"
 
 // What the town screens' tests share: text rows of their own and the floating notice's text.
@@ -23,5 +27,19 @@ inline std::string notice() {
     auto* desc = dynamic_cast<cocos2d::Label*>(n->getRegisterNodeByName("desc"));
     return desc ? desc->getString() : "";
 }
+
+// The guild hub told by its own answer that the player is in guild `name`, or in none; the
+// hub's layer parent is cleared first, so no guild screen opens.
+inline void answerCurrentGuild(uint32_t result, const char* name = "") {
+    fightNS::GangManager* hub = SingletonHolder<fightNS::GangManager>::Instance();
+    hub->setLayerParent(nullptr);
+    GuildListNumberAnswer a;
+    a.set_result(result);
+    a.mutable_extra()->set_id(result == 0 ? 77 : 0);
+    a.mutable_extra()->set_name(name);
+    ServerTool::getInstance()->sendMsg(fightNS::GangManager::kAnswerCurrentGang, &a);
+}
+inline void joinGuild(const char* name) { answerCurrentGuild(0, name); }
+inline void leaveGuild() { answerCurrentGuild(fightNS::GangManager::kResultNoGang); }
 
 }  // namespace towntest

@@ -17,6 +17,10 @@ public:
     void addSelfEquipSlotNode() { record("addSelfEquipSlotNode"); }
     void addBagNode() { record("addBagNode"); }
     void addStrengthenNode() { record("addStrengthenNode"); }
+    void addUpstarNode() { record("addUpstarNode"); }
+    void addUpLevelNode() { record("addUpLevelNode"); }
+    void enableUpstarBtn() { record("enableUpstarBtn"); }
+    void enableTheLevelUpBtn() { record("enableTheLevelUpBtn"); }
     void setStrengthenType(StrengthenType type) { record("setStrengthenType", type); }
     void setIndex(int index) { record("setIndex", index); }
     void setCurSelectBagOrSelf(int which) { record("setCurSelectBagOrSelf", which); }

@@ -36,6 +36,7 @@
 #include "modules/tower/AutoWalkStandIns.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/guild/GuildOpeners.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskModel.h"
 #include "modules/tower/ui/task/TaskNode.h"
@@ -702,6 +703,8 @@ void TaskController::goToDailyTask(int type, int subType) {
         if (strengthen == nullptr && (strengthen = town->getMediator(165, true))) strengthen->registerTarget(parent);
         if (auto* layer = dynamic_cast<PlainLayerMediator*>(strengthen))
             if (layer->getView()) layer->getView()->setVisible(true);
+    } else if (type == 7 && (subType == 52 || subType == 53)) {
+        openDebtCollectionOrAskForGuild(parent);
     } else if (type == 7 && subType == 71) {
         if (CMediator* exchange = town->getMediator(77, true)) exchange->registerTarget(parent);
         TMessage::getInstance()->sendMsg(kMsgExchangeGold);

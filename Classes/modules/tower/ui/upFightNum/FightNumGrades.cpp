@@ -6,6 +6,9 @@
 
 #include "engine/Sprite.h"
 #include "inc/GameConfigData.h"
+#include "game/MercenaryManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/task/TaskTables.h"
 
 namespace fightNS {
@@ -40,6 +43,15 @@ bool hitsNode(cocos2d::Node* node, float x, float y, float width, float height) 
     const float left = std::floor(world.x) - node->getAnchorPoint().x * width;
     const float bottom = std::floor(world.y) - node->getAnchorPoint().y * height;
     return x >= left && x <= left + width && y >= bottom && y <= bottom + height;
+}
+
+void openHenchmanEntry(cocos2d::Node* parent) {
+    CMediator* entry = TowerMediatorManager::getInstance()->getMediator(78, true);
+    if (entry == nullptr) return;
+    entry->registerTarget(parent);
+    if (auto* henchmen = dynamic_cast<MercenaryEntryMediator*>(entry)) henchmen->setIsEnterByMainCity(true);
+    MercenaryManager::getInstance()->setForMercenaryUI(true);
+    MercenaryManager::getInstance()->initDatas();
 }
 
 }  // namespace fightNS

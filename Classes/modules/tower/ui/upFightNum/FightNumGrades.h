@@ -9,7 +9,8 @@ struct tagFightNumLevel;
 
 namespace fightNS {
 
-// What the evaluation screen and the get-stronger guide share: a score's grade and its bar.
+// What the evaluation screen and the get-stronger guide share: a score's grade and its bar,
+// the hit test and the way to the henchmen.
 // The grade is the first tagFightNumLevel row, in table order, whose range holds the score, else
 // the last row; null without rows.
 const tagFightNumLevel* getCurlevelByNum(int score);
@@ -21,5 +22,8 @@ void showGrade(cocos2d::Sprite* icon, int score);
 // True when the touch lies in the node's rectangle: its world position (whole points) less its
 // anchor times `size`, with that size.
 bool hitsNode(cocos2d::Node* node, float x, float y, float width, float height);
+// The henchman entry (town 78) registered on `parent` as entered from the main city, and the
+// henchman data made ready for the henchman screens.
+void openHenchmanEntry(cocos2d::Node* parent);
 
 }  // namespace fightNS

@@ -8,6 +8,8 @@
 #include "BattleTipsAnswer.pb.h"
 #include "CommandManager.h"
 #include "CommonRequest.pb.h"
+#include "ListBagRequest.pb.h"
+#include "comm/SingletonHolder.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -28,6 +30,9 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/login/HttpTransfer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/guild/GuildOpeners.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -43,6 +48,10 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr unsigned kPromptScreen = 53, kEvaluationScreen = 2, kStageScreen = 12;
 constexpr int kNoticeNeedsQuest = 386, kNoticeNeedsLevel = 387;
 constexpr size_t kNoticeLimit = 254;
+constexpr int kMsgDiamondToStones = 354, kMsgGuildStore = 1539;
+constexpr int kRequestBag = 26;
+constexpr uint32_t kGuildStoreBag = 1;
+constexpr StrengthenType kStrengthenStarUp = 2, kStrengthenLevelUp = 4;
 const cocos2d::Color3B kLabelColour(38, 163, 233), kSelectedColour(255, 255, 0);
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -315,6 +324,7 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
                 if (interfaceId == 26) quests->getTaskController()->onDailyClick(nullptr);
             }
             break;
+        case 6: openHenchmanEntry(parent); break;
         case 7: show(take(18, true)); break;
         case 8:
             show(take(22, false));
@@ -322,9 +332,14 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
             break;
         case 10: show(take(37, true)); break;
         case 11:
+        case 45:
             if (auto* grid = dynamic_cast<PlainLayerMediator*>(take(24, true)))
                 if (grid->getView()) grid->getView()->setVisible(false);
             show(take(25, true));
+            if (interfaceId == 45) {
+                take(99, true);
+                TMessage::getInstance()->sendMsg(kMsgDiamondToStones);
+            }
             break;
         case 12: show(take(129, false)); break;
         case 15:
@@ -339,6 +354,24 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
             take(70, false);
             TMessage::getInstance()->sendMsg(343);
             break;
+        case 33:
+        case 34:
+            if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(take(18, true))) {
+                const bool starUp = interfaceId == 33;
+                workshop->addSelfEquipSlotNode();
+                if (starUp)
+                    workshop->addUpstarNode();
+                else
+                    workshop->addUpLevelNode();
+                workshop->setStrengthenType(starUp ? kStrengthenStarUp : kStrengthenLevelUp);
+                workshop->setCurSelectBagOrSelf(0);
+                if (starUp)
+                    workshop->enableUpstarBtn();
+                else
+                    workshop->enableTheLevelUpBtn();
+            }
+            break;
+        case 35: openDebtCollectionOrAskForGuild(parent); break;
         case 41: {
             CommandManager::getInstance()->setEnable(true);
             if (CMediator* stages = town->getMediator(kStageScreen, false)) {
@@ -354,6 +387,17 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
         case 42:
             take(77, true);
             TMessage::getInstance()->sendMsg(353);
+            break;
+        case 43:
+            if (SingletonHolder<GangManager>::Instance()->getCurrentGang() != nullptr) {
+                ListBagRequest request;
+                request.set_bagtype(kGuildStoreBag);
+                ServerTool::getInstance()->send(kRequestBag, request);
+                show(take(115, false));
+                TMessage::getInstance()->sendMsg(kMsgGuildStore);
+            } else {
+                askForGuildUnder(parent);
+            }
             break;
         case 44: take(29, false); break;
         case 46:

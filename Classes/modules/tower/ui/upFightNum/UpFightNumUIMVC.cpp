@@ -204,7 +204,7 @@ void UpFightNumUIController::GoToTheUI(int slot) {
             TMessage::getInstance()->sendMsg(306);
             break;
         case 3: open(37, true); break;
-        case 4: open(78, false); break;
+        case 4: openHenchmanEntry(parent); break;
         default: break;  // the wings lead nowhere
     }
 }
