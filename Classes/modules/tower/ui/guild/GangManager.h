@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
 
 class TEvent;
@@ -40,6 +41,7 @@ public:
     static constexpr int kAnswerCurrentGang = 305;
     static constexpr uint32_t kResultNoGang = 19;
 
+    static GangManager* getInstance() { return SingletonHolder<GangManager>::Instance(); }
     GangManager();
     GangManager(const GangManager&) = delete;
     GangManager& operator=(const GangManager&) = delete;
