@@ -71,6 +71,7 @@ public:
     size_t getQueuedActionCount() const { return m_actionQueue.size(); }
     const std::list<SyncActionData*>& getActionQueue() const { return m_actionQueue; }
     size_t getQueuedMazaiCount() const { return m_mazaiQueue.size(); }
+    const MazaiCallQueue& getMazaiQueue() const { return m_mazaiQueue; }
 
 private:
     void freeAction(SyncActionData* record);

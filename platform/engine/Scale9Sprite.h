@@ -32,6 +32,7 @@ public:
     virtual bool initWithSpriteFrame(SpriteFrame* spriteFrame, const Rect& capInsets);
     virtual bool initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets);
     virtual bool setSpriteFrame(SpriteFrame* spriteFrame, const Rect& capInsets = Rect::ZERO);
+    SpriteFrame* getSpriteFrame() const { return frame_; }
 
     void setCapInsets(const Rect& capInsets);
     const Rect& getCapInsets() const { return capInsets_; }

@@ -16,6 +16,7 @@ public:
     std::vector<SyncCallMazaiEntityNotify> takeDue(uint64_t serverNowMs);
 
     size_t size() const { return pending_.size(); }
+    const std::deque<SyncCallMazaiEntityNotify>& pending() const { return pending_; }
 
 private:
     std::deque<SyncCallMazaiEntityNotify> pending_;

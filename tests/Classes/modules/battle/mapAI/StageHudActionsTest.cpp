@@ -3,13 +3,22 @@
 #include "StageBattleFixture.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AttrIdDefine.h"
 #include "CommandManager.h"
+#include "EntityMonster.h"
+#include "MonsterAI.h"
+#include "engine/cocosbuilder/CCBAnimationManager.h"
+#include "game/PlayerOthers.h"
+#include "game/st_OtherPlayerInfo.h"
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageHudActions.h"
 #include "modules/common/PVPCountingMediator.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -100,6 +109,36 @@ TEST_F(StageHud, OnAMapOfTypeSevenTheAutoFightButtonStaysHiddenAndTheFightOff) {
     EXPECT_TRUE(fightNS::CommandManager::getInstance()->getEnable());
 }
 
+TEST_F(StageHud, ShowingTheControlsAgainRestartsTheAutoFightThatHidingInterrupted) {
+    TableRows<tagFormulaConstantSet> noThreshold(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {});
+    const uint32_t job = player()->getJob();
+    player()->setAttr(fightNS::ATTR_JOB, 1);
+    fightNS::BattleSceneMediator* hud = openHud({});
+    ASSERT_NE(hud, nullptr);
+    hud->onAutoFight();
+    fightNS::MonsterAI* ai = static_cast<fightNS::EntityMonster*>(hero_)->m_monsterAI;
+    ASSERT_EQ(fightNS::BattleScene_autoFlag, 1);
+    ASSERT_EQ(ai->m_treeName, "moskbelkor_PVE");
+    heard.clear();
+    addScript("hide", {{kHideOperUi, {{"hideAttackUI", 1}}}});
+    addScript("show", {{kShowOperUi, {}}});
+    run("hide");
+    EXPECT_EQ(fightNS::BattleScene_autoFlag, 0);
+    EXPECT_EQ(ai->m_treeName, "");
+    EXPECT_FALSE(hud->getNamedNode("autoBtn")->isVisible());
+    EXPECT_TRUE(fightNS::HideOperUi::needStarAiWhenExit);
+    run("show");
+    EXPECT_EQ(fightNS::BattleScene_autoFlag, 1);
+    EXPECT_EQ(ai->m_treeName, "moskbelkor_PVE");
+    EXPECT_TRUE(hero_->isAIActive());
+    EXPECT_TRUE(hud->getNamedNode("autoBtn")->isVisible());
+    EXPECT_TRUE(hud->getNamedNode("skill")->isVisible());
+    EXPECT_FALSE(fightNS::HideOperUi::needStarAiWhenExit);
+    EXPECT_EQ(heardCount(652), 2) << "the action's own and the switch's";
+    EXPECT_TRUE(fightNS::CommandManager::getInstance()->getEnable()) << "input comes back after the restart";
+    player()->setAttr(fightNS::ATTR_JOB, job);
+}
+
 // The first seed from 1 whose first draw of the C library is 0 (mod 10000), or is not.
 unsigned seedDrawing(bool zero) {
     for (unsigned s = 1; s < 2000000; ++s) {
@@ -141,7 +180,9 @@ TEST_P(TopText, IsDrawnByTheRowsWeights) {
     run("text");
     EXPECT_FALSE(running());
     EXPECT_EQ(label->getString(), std::string(c.shown[0] ? c.shown : "before"));
-    if (c.shown[0]) EXPECT_EQ(label->getTextColor(), cocos2d::Color4B(250, 40, 10, 255));
+    if (c.shown[0]) {
+        EXPECT_EQ(label->getTextColor(), cocos2d::Color4B(250, 40, 10, 255));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, TopText, ::testing::Values(
@@ -175,20 +216,52 @@ TEST_F(StageHud, TheOwnCapacityBannerShowsTheNumberAndTheOtherFailsWithNobodyToS
     run("left");
     run("hideRight");
     EXPECT_EQ(heardCount(619), 0) << "no HUD: failure";
-    fightNS::BattleSceneMediator* hud = openHud({"left", "right", "Label3", "Label6"});
+    // The interface's own layout: its banners start hidden.
+    fightNS::BattleSceneMediator* hud = openHud({});
     ASSERT_NE(hud, nullptr);
-    hud->getNamedNode("left")->setVisible(false);
+    for (const char* n : {"left", "right", "Label3", "Label6"}) ASSERT_NE(hud->getNamedNode(n), nullptr) << n;
+    EXPECT_FALSE(hud->getNamedNode("left")->isVisible());
+    EXPECT_FALSE(hud->getNamedNode("right")->isVisible());
     player()->m_attr.values.set(fightNS::ATTR_FIGHTING_CAPACITY, 4321);
     run("left");
     EXPECT_EQ(heardCount(619), 1);
     EXPECT_TRUE(hud->getNamedNode("left")->isVisible());
     EXPECT_EQ(dynamic_cast<cocos2d::Label*>(hud->getNamedNode("Label3"))->getString(), "4321");
+    EXPECT_STREQ(hud->getView()->getAnimationManager()->getRunningSequenceName(), "LeftZhanli Timeline");
     run("right");
     EXPECT_EQ(heardCount(619), 1) << "nobody else: failure, not a wait";
     EXPECT_FALSE(running());
+    EXPECT_FALSE(hud->getNamedNode("right")->isVisible());
     run("hideRight");
     EXPECT_EQ(heardCount(619), 2);
     EXPECT_FALSE(hud->getNamedNode("right")->isVisible());
+}
+
+TEST_F(StageHud, TheOtherCapacityBannerShowsTheFirstOtherPlayerByKey) {
+    addScript("right", {{kShowCapacity, {{"left", 0}}}, {kFinishMap, {}}});
+    fightNS::PlayerOthers* others = fightNS::GameServerData::getInstance()->getPlayerOthers();
+    std::vector<std::unique_ptr<fightNS::st_OtherPlayerInfo>> records;
+    // The table does not own what it is given back; take the records out before they go.
+    struct Unlist {
+        fightNS::PlayerOthers* others;
+        ~Unlist() {
+            for (uint64_t id : {9, 5, 7}) others->DelPlayer(id);
+        }
+    } unlist{others};
+    for (auto [id, capacity] : {std::pair<uint64_t, uint32_t>{9, 900}, {5, 555}, {7, 700}}) {
+        records.push_back(std::make_unique<fightNS::st_OtherPlayerInfo>());
+        records.back()->setId(id);
+        records.back()->m_attr.values.set(fightNS::ATTR_FIGHTING_CAPACITY, capacity);
+        ASSERT_EQ(others->AddPlayer(records.back().get()), 0);
+    }
+    fightNS::BattleSceneMediator* hud = openHud({});
+    ASSERT_NE(hud, nullptr);
+    run("right");
+    EXPECT_EQ(heardCount(619), 1);
+    EXPECT_TRUE(hud->getNamedNode("right")->isVisible());
+    EXPECT_FALSE(hud->getNamedNode("left")->isVisible());
+    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(hud->getNamedNode("Label6"))->getString(), "555");
+    EXPECT_STREQ(hud->getView()->getAnimationManager()->getRunningSequenceName(), "RightZhanli Timeline");
 }
 
 }  // namespace
