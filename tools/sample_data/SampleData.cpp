@@ -9,6 +9,7 @@
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
+#include "SamplePromptData.h"
 #include "SampleSettlementData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
@@ -119,10 +120,10 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the
-    // friend limit is 30, VIP level 0 grants nothing.
+    // friend limit is 30; the VIP levels come with the prompts' rows.
     RecordBytes vipFunction(sizeof(tagUISet));
     vipFunction.i32(0, 29).i32(offsetof(tagUISet, openLevel), 20);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), {vipFunction}, error)) return false;
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withPromptFunctions({vipFunction}), error)) return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, id).i32(4, 3).f32(offset, value);
@@ -142,9 +143,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes firstQuest(sizeof(tagQuestSet));
     firstQuest.i32(0, 1001).text(4, 20, "初入江湖").i32(offsetof(tagQuestSet, questType), 1);
     if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest}, error)) return false;
-    RecordBytes vip0(sizeof(tagVIPSet));
-    vip0.i32(0, 0);
-    if (!writeTable(root, "VIPSet", sizeof(tagVIPSet), {vip0}, error)) return false;
+    if (!writeSamplePromptTables(root.string(), error)) return false;
 
     return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),
                       {music(0, "fx/click", 0), music(1, "fx/open", 0), music(25, "fx/tap", 0), music(7, "fx/close", 0), music(9, "fx/talk", 0), music(17, "fx/step", 0), music(18, "fx/run", 0),

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "SamplePromptData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 
@@ -45,12 +46,13 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     piece.i32(0, 92002).text(4, 30, "佣兵刀碎片").text(134, 20, "hequip_piece.png").i32(154, 1).i32(198, 2);
     RecordBytes stone(sizeof(tagMinggeSet));
     stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
-    return write(root, "ItemAttrSet", sizeof(tagItemAttrSet),
-                 {item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
-                  item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
-                  item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"), item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
-                  item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")},
-                 error) &&
+    std::vector<RecordBytes> items = {item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
+                                      item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
+                                      item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),
+                                      item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
+                                      item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
+    for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
+    return write(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
            write(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword}, error) &&
            write(root, "JewelrySet", sizeof(tagJewelryAttrSet), {ring}, error) &&
            write(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&

@@ -312,3 +312,57 @@ TEST_F(ItemUseAll, ATouchEndingOnCloseClosesAndClearsTheBagsFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bag's use-all: the selected cell's entry of the bag list (the items sorted by id:
+// kScroll 12 is entry 0 once served with the others), nothing without a selection or past
+// the list's end.
+TEST_F(ItemUseAll, TheBagsUseAllOpensThePopupOnTheSelectedCell) {
+    const auto& items = fightNS::GameServerData::getInstance()->getBagItems()->getItems();
+    int scroll = -1, box = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].id == static_cast<uint32_t>(kScroll)) scroll = static_cast<int>(i);
+        if (items[i].id == static_cast<uint32_t>(kBox)) box = static_cast<int>(i);
+    }
+    ASSERT_GE(scroll, 0);
+    ASSERT_GE(box, 0);
+    struct Case {
+        const char* name;
+        int selected;
+        bool opens;
+        int itemId, maximum;
+    };
+    const Case cases[] = {{"none selected", -1, false, 0, 0},
+                          {"past the list", static_cast<int>(items.size()), false, 0, 0},
+                          {"the scroll", scroll, true, kScroll, 12},
+                          {"the box", box, true, kBox, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        townScreens()->releaseMediator(197);
+        bag_->m_useAll = false;
+        bag_->m_selectedItemIndex = c.selected;
+        bag_->itemUseAll();
+        auto* popup = dynamic_cast<ItemUseAllTipsMediator*>(townScreens()->getMediator(197, false));
+        EXPECT_EQ(bag_->m_useAll, c.opens);
+        ASSERT_EQ(popup != nullptr, c.opens);
+        if (!popup) continue;
+        EXPECT_EQ(popup->getTarget(), parent_);
+        EXPECT_TRUE(popup->isVisiable());
+        EXPECT_EQ(popup->getItemId(), c.itemId);
+        EXPECT_EQ(popup->getMaximum(), c.maximum);
+        EXPECT_EQ(popup->getBagIndex(), c.selected);
+    }
+    // The popup already open is filled again, on the parent it has.
+    cocos2d::Node* other = cocos2d::Node::create();
+    scene_->addChild(other);
+    bag_->registerTarget(other);
+    bag_->m_selectedItemIndex = scroll;
+    bag_->itemUseAll();
+    auto* popup = dynamic_cast<ItemUseAllTipsMediator*>(townScreens()->getMediator(197, false));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTarget(), parent_);
+    EXPECT_EQ(popup->getItemId(), kScroll);
+}
+
+}  // namespace
