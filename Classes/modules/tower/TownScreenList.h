@@ -24,6 +24,7 @@
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/newbie/GuideScreens.h"
+#include "modules/tower/effect/NumberEffect.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
@@ -65,6 +66,7 @@
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/worldMap/WorldMapMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 // TOWN_SCREEN(number, class), ascending numbers.
