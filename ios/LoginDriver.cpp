@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "LoginAnswer.pb.h"
+#include "RunScene.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -20,54 +21,16 @@ namespace {
 constexpr int kMsgLoggedIn = 1;
 constexpr int kLoginAnswer = 2;
 
-// The first node of that name below `root`, depth first, or null.
-cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {
-    if (root == nullptr) return nullptr;
-    for (cocos2d::Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (cocos2d::Node* found = find(child, name)) return found;
-    }
-    return nullptr;
-}
-
-cocos2d::Node* scene() { return cocos2d::Director::getInstance()->getRunningScene(); }
+using runscene::find;
+using runscene::findShown;
+using runscene::labelText;
+using runscene::scene;
+using runscene::shown;
+using runscene::shownNamed;
 
 cocos2d::Node* findIn(const char* parent, const char* name) { return find(find(scene(), parent), name); }
 
-// Shown on screen: the node and every node above it are visible.
-bool shown(cocos2d::Node* node) {
-    if (node == nullptr) return false;
-    for (cocos2d::Node* n = node; n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-std::string labelText(cocos2d::Node* node) {
-    auto* label = dynamic_cast<cocos2d::Label*>(node);
-    return label != nullptr ? label->getString() : std::string();
-}
-
-// The first shown node below `root` that `match` accepts, depth first, or null.
-template <class Match>
-cocos2d::Node* findShown(cocos2d::Node* root, const Match& match) {
-    if (root == nullptr) return nullptr;
-    for (cocos2d::Node* child : root->getChildren()) {
-        if (!child->isVisible()) continue;
-        if (match(child)) return child;
-        if (cocos2d::Node* found = findShown(child, match)) return found;
-    }
-    return nullptr;
-}
-
-// A shown node of that name: hidden screens may hold nodes of the same name.
-cocos2d::Node* shownNamed(const std::string& name) {
-    return findShown(scene(), [&name](cocos2d::Node* n) { return n->getName() == name; });
-}
-
-cocos2d::ui::EditBox* nameBox() {
-    return static_cast<cocos2d::ui::EditBox*>(
-        findShown(scene(), [](cocos2d::Node* n) { return dynamic_cast<cocos2d::ui::EditBox*>(n) != nullptr; }));
-}
+cocos2d::ui::EditBox* nameBox() { return runscene::shownEditBox(); }
 
 }  // namespace
 
@@ -109,23 +72,9 @@ void LoginDriver::fail(const char* what) {
     m_step = Step::Failed;
 }
 
-void LoginDriver::picture(const char* name, const char* what) {
-    const std::string path = m_pictureDir + "/" + name;
-    if (cocos2d::FrameCapture::saveFrameToFile(path))
-        std::printf("game_client: login play: %s, pictured in %s\n", what, path.c_str());
-    else
-        std::fprintf(stderr, "game_client: login play: no picture could be written to %s\n", path.c_str());
-}
+void LoginDriver::picture(const char* name, const char* what) { runscene::picture(m_pictureDir, name, what, "login play"); }
 
-bool LoginDriver::touch(cocos2d::Node* node, const char* name) {
-    if (!shown(node)) return false;
-    const cocos2d::Size& size = node->getContentSize();
-    const cocos2d::Vec2 at = node->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
-    const cocos2d::Vec2 window = m_touches.windowPointFor(at);
-    std::printf("game_client: login play: touching \"%s\" at (%.0f, %.0f)\n", name, at.x, at.y);
-    m_touches.tap(window.x, window.y);
-    return true;
-}
+bool LoginDriver::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, "login play"); }
 
 // The window waits for the announcement file and its pages; its dots are aligned once every
 // page that can be made is made.

@@ -2,7 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE]
+//                    [--battle FILE] [--town]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
@@ -22,6 +22,13 @@
 //                      the server's monster has died and is freed; the battle's picture (map,
 //                      hero, monster and the interface) goes to FILE; the run fails when the
 //                      monster is not beaten within 60 s of frames
+//   --town             with --server: in the main city, tour its screens before the battle
+//                      (quests with the claim of a finished daily quest, the get-stronger
+//                      guide, the settings' music switch, one feedback sent to the feedback
+//                      service), pictured as town_*.png beside the screenshot; after the battle,
+//                      back in the city, log out from the settings to the account login (left
+//                      out, with a line saying so, when the battle does not lead back within
+//                      10 s); the run fails when the tour does not complete
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -41,6 +48,7 @@
 #include "BattleRun.h"
 #include "ClientRun.h"
 #include "LoginDriver.h"
+#include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
 #include "engine/FrameCapture.h"
 #include "engine/cocos2d.h"
@@ -52,6 +60,7 @@ namespace {
 constexpr int kMsgLinkResult = 906;
 constexpr int kCityFrames = 90;
 constexpr int kMsgReentered = 308;
+constexpr int kBackInCityFrames = 600;
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
@@ -118,6 +127,7 @@ int main(int argc, char** argv) {
     ClientRunOptions options;
     const char* server = nullptr;
     const char* battlePicture = nullptr;
+    bool townTour = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -127,6 +137,8 @@ int main(int argc, char** argv) {
             options.screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--battle") == 0 && i + 1 < argc) {
             battlePicture = argv[++i];
+        } else if (std::strcmp(argv[i], "--town") == 0) {
+            townTour = true;
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -139,7 +151,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE]\n");
+                         "[--screenshot FILE] [--battle FILE] [--town]\n");
             return 2;
         }
     }
@@ -148,7 +160,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_client: --battle needs --server\n");
         return 2;
     }
+    if (townTour && server == nullptr) {
+        std::fprintf(stderr, "game_client: --town needs --server\n");
+        return 2;
+    }
     std::unique_ptr<LoginDriver> player;
+    std::unique_ptr<TownScreensRun> tour;
+    int framesAfterBattle = 0;
+    bool logOutLeftOut = false;
     std::unique_ptr<BattleRun> battle;
     if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
     int cityFrames = 0;
@@ -171,6 +190,7 @@ int main(int argc, char** argv) {
             const size_t cut = shot.find_last_of('/');
             pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
             player = std::make_unique<LoginDriver>(pictureDir);
+            if (townTour) tour = std::make_unique<TownScreensRun>(pictureDir);
             connecting = std::make_unique<ReconnectPrompt>();
             watch = std::make_unique<LinkWatch>();
             std::printf("game_client: playing the login through its screens; the server list should name %s:%d\n",
@@ -188,13 +208,26 @@ int main(int argc, char** argv) {
                 if (cocos2d::FrameCapture::saveFrameToFile(path))
                     std::printf("game_client: login play: main city, pictured in %s\n", path.c_str());
             }
-            if (battle && inCity && !battle->started() && cityFrames >= kCityFrames) battle->start();
+            // The city's screens, then the battle, then the log out from the city ends the run.
+            if (tour && inCity && !tour->started() && cityFrames >= kCityFrames && !watch->reloginPending()) tour->start();
+            if (tour) tour->eachFrame();
+            const bool toured = tour && tour->toured();
+            if (battle && (toured || !tour) && cityFrames >= kCityFrames && !battle->started()) battle->start();
             if (battle) battle->eachFrame();
+            if (toured && (!battle || battle->finished()) && !logOutLeftOut) {
+                if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER) {
+                    tour->logOut();
+                } else if (++framesAfterBattle > kBackInCityFrames) {
+                    logOutLeftOut = true;
+                    std::printf("game_client: town play: the battle did not lead back to the city; no log out\n");
+                }
+            }
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
             if (player && player->step() == LoginDriver::Step::Failed) return true;
             if (battle && !battle->finished()) return false;
+            if (tour && !tour->finished() && !logOutLeftOut) return false;
             return inCity && cityFrames >= kCityFrames && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
@@ -210,11 +243,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "game_client: the battle was not won and pictured\n");
                 return false;
             }
+            if (tour && !(tour->succeeded() || (tour->toured() && logOutLeftOut))) {
+                std::fprintf(stderr, "game_client: the tour of the city's screens did not complete\n");
+                return false;
+            }
             return true;
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
     player.reset();
+    tour.reset();
     battle.reset();
     watch.reset();
     connecting.reset();

@@ -191,6 +191,27 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
         EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
 }
 
+TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 1, {"--town"});
+    awaitTheCity();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
+    const std::string out = client_->output();
+    // The sample server reports daily quest 5001 finished; the feedback counts only on the
+    // service's {"code":0}.
+    for (const char* line : {"touching \"menuDaily\"", "daily quest 5001 handed in (241), the list rebuilt (242)",
+                             "touching \"returnBtn\"", "the music switched off", "the music is on again",
+                             "typed the feedback", "the feedback sent", "the city's screens toured",
+                             "touching \"logOutBtn\"", "logged out, the account login"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("the link is lost"), std::string::npos) << out;
+    for (const char* picture : {"town_quests.png", "town_quests_daily.png", "town_quest_claimed.png", "town_guide.png",
+                                "town_settings.png", "town_settings_music_off.png", "town_feedback.png",
+                                "town_logged_out.png"})
+        EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
+}
+
 TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
     const uint16_t port = startServer(0, "server1.txt");
     ASSERT_NE(port, 0);

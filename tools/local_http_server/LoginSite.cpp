@@ -59,5 +59,6 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
     server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
     server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
     server.answerJson("/newweb/game_manage/web/user_monitor.php", "{\"code\":0}");
+    server.answerJson("/newweb/game_manage/web/suggestion.php", "{\"code\":0}");
     return true;
 }

@@ -13,6 +13,7 @@
 #include "SampleSettlementData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
+#include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
@@ -257,7 +258,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/tap", 100}, {"fx/close", 300}, {"fx/talk", 300}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}, {"fx/switch", 100}, {"fx/kill", 300}, {"fx/warn", 1000}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
-           writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
+           writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
+           writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            copyFiles(root, error);
 }
 

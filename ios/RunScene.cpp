@@ -1,0 +1,77 @@
+#include "RunScene.h"
+
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/FrameCapture.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/TouchInjector.h"
+
+namespace runscene {
+
+cocos2d::Node* findShown(cocos2d::Node* root, const std::function<bool(cocos2d::Node*)>& match) {
+    if (root == nullptr) return nullptr;
+    for (cocos2d::Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (match(child)) return child;
+        if (cocos2d::Node* found = findShown(child, match)) return found;
+    }
+    return nullptr;
+}
+
+cocos2d::Node* scene() { return cocos2d::Director::getInstance()->getRunningScene(); }
+
+cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    for (cocos2d::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (cocos2d::Node* found = find(child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool shown(cocos2d::Node* node) {
+    if (node == nullptr) return false;
+    for (cocos2d::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+cocos2d::Node* shownNamed(const std::string& name) {
+    return findShown(scene(), [&name](cocos2d::Node* n) { return n->getName() == name; });
+}
+
+cocos2d::ui::EditBox* shownEditBox() {
+    return static_cast<cocos2d::ui::EditBox*>(
+        findShown(scene(), [](cocos2d::Node* n) { return dynamic_cast<cocos2d::ui::EditBox*>(n) != nullptr; }));
+}
+
+std::string labelText(cocos2d::Node* node) {
+    auto* label = dynamic_cast<cocos2d::Label*>(node);
+    return label != nullptr ? label->getString() : std::string();
+}
+
+bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* name, const char* who) {
+    if (!shown(node)) return false;
+    const cocos2d::Size& size = node->getContentSize();
+    const cocos2d::Vec2 at = node->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    const cocos2d::Vec2 window = touches.windowPointFor(at);
+    std::printf("game_client: %s: touching \"%s\" at (%.0f, %.0f)\n", who, name, at.x, at.y);
+    touches.tap(window.x, window.y);
+    return true;
+}
+
+bool picture(const std::string& dir, const char* file, const char* what, const char* who) {
+    const std::string path = dir + "/" + file;
+    if (cocos2d::FrameCapture::saveFrameToFile(path)) {
+        std::printf("game_client: %s: %s, pictured in %s\n", who, what, path.c_str());
+        return true;
+    }
+    std::fprintf(stderr, "game_client: %s: no picture could be written to %s\n", who, path.c_str());
+    return false;
+}
+
+}  // namespace runscene

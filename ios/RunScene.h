@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace cocos2d {
+class Node;
+class TouchInjector;
+namespace ui {
+class EditBox;
+}
+}  // namespace cocos2d
+
+// What the run's drivers share to play screens as a player would: reading the running scene's
+// node tree to see which screen is up and where its buttons are, touching a node's centre,
+// and picturing the frame. Messages start with `who` ("login play", "town play").
+namespace runscene {
+
+cocos2d::Node* scene();
+// The first node of that name below `root`, depth first, or null.
+cocos2d::Node* find(cocos2d::Node* root, const std::string& name);
+// Shown on screen: the node and every node above it are visible.
+bool shown(cocos2d::Node* node);
+// The first shown node below `root` that `match` accepts, depth first, or null.
+cocos2d::Node* findShown(cocos2d::Node* root, const std::function<bool(cocos2d::Node*)>& match);
+// A shown node of that name in the running scene: hidden screens may hold nodes of the same name.
+cocos2d::Node* shownNamed(const std::string& name);
+// The first shown edit box of the running scene, or null.
+cocos2d::ui::EditBox* shownEditBox();
+std::string labelText(cocos2d::Node* node);
+// A tap at the node's centre; false (and nothing touched) when the node is not shown.
+bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* name, const char* who);
+// The frame's picture into `dir`/`file`; false with a message when it cannot be written.
+bool picture(const std::string& dir, const char* file, const char* what, const char* who);
+
+}  // namespace runscene

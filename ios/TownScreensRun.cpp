@@ -1,0 +1,320 @@
+#include "TownScreensRun.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "RunScene.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
+#include "engine/EditBox.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "game/ServerTool.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
+#include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/task/TaskController.h"
+#include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/task/TaskNode.h"
+
+namespace {
+
+constexpr const char* kWho = "town play";
+constexpr int kDailyClaimed = 242, kRating = 254;
+constexpr int kMsgShowQuests = 332;
+constexpr unsigned kQuests = 38, kGuide = 54, kSettings = 26, kFeedback = 162;
+constexpr int kFinishedDaily = 5001;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+fightNS::TaskMediator* questScreen() { return dynamic_cast<fightNS::TaskMediator*>(town()->getMediator(kQuests, false)); }
+
+int firstRow() {
+    fightNS::TaskMediator* quests = questScreen();
+    if (quests == nullptr || quests->getTaskController() == nullptr) return 0;
+    const auto& rows = quests->getTaskController()->getRows();
+    return rows.empty() ? 0 : rows.front()->getTaskId();
+}
+
+}  // namespace
+
+TownScreensRun::TownScreensRun(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
+    ServerTool::getInstance()->listenMsg(kDailyClaimed, m_answer);
+    ServerTool::getInstance()->listenMsg(kRating, m_answer);
+}
+
+TownScreensRun::~TownScreensRun() {
+    ServerTool::getInstance()->removeMsg(kDailyClaimed, m_answer);
+    ServerTool::getInstance()->removeMsg(kRating, m_answer);
+}
+
+void TownScreensRun::onAnswer(TEvent* event) {
+    int id = 0;
+    if (event) event->getType(id);
+    if (id == kDailyClaimed) ++m_dailyAnswers;
+    if (id == kRating) ++m_ratings;
+}
+
+void TownScreensRun::start() {
+    if (m_step != Step::Idle) return;
+    std::printf("game_client: %s: touring the city's screens\n", kWho);
+    moveTo(Step::Quests);
+}
+
+void TownScreensRun::eachFrame() {
+    ++m_frames;
+    ++m_phaseFrames;
+    if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames)
+        return fail("a screen did not come in time");
+    switch (m_step) {
+        case Step::Quests: return quests();
+        case Step::DailyTab: return dailyTab();
+        case Step::Claim: return claim();
+        case Step::CloseQuests: return closeQuests();
+        case Step::Guide: return guide();
+        case Step::Settings: return settings();
+        case Step::Music: return music();
+        case Step::Feedback: return feedback();
+        case Step::LogOut: return loggingOut();
+        default: return;
+    }
+}
+
+void TownScreensRun::moveTo(Step next) {
+    m_step = next;
+    m_frames = 0;
+    m_phase = 0;
+    m_phaseFrames = 0;
+}
+
+void TownScreensRun::fail(const char* what) {
+    std::fprintf(stderr, "game_client: %s: %s\n", kWho, what);
+    m_step = Step::Failed;
+}
+
+bool TownScreensRun::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, kWho); }
+
+bool TownScreensRun::touchNamed(const char* name) { return touch(runscene::shownNamed(name), name); }
+
+void TownScreensRun::picture(const char* file, const char* what) { runscene::picture(m_pictureDir, file, what, kWho); }
+
+// Where the city puts its screens: the main-city interface's node, else the scene.
+cocos2d::Node* TownScreensRun::cityNode() const {
+    if (CMediator* city = town()->getMediator(0, false))
+        if (city->getTarget() != nullptr) return static_cast<cocos2d::Node*>(city->getTarget());
+    return runscene::scene();
+}
+
+void TownScreensRun::quests() {
+    if (m_phase == 0) {
+        auto* screen = dynamic_cast<fightNS::TaskMediator*>(town()->getMediator(kQuests, true));
+        if (screen == nullptr) return fail("the quest screen cannot be made");
+        if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
+        screen->setVisible(true);
+        TMessage::getInstance()->sendMsg(kMsgShowQuests);
+        m_phase = 1;
+        m_phaseFrames = 0;
+        return;
+    }
+    // The main list comes with the answer to 90; the open effect settles meanwhile.
+    if (firstRow() == 0 || m_phaseFrames < 30) return;
+    picture("town_quests.png", "the quest screen");
+    moveTo(Step::DailyTab);
+}
+
+void TownScreensRun::dailyTab() {
+    if (m_phase == 0) {
+        if (!touchNamed("menuDaily")) return;
+        m_phase = 1;
+        m_phaseFrames = 0;
+        return;
+    }
+    // The finished daily quest heads the list.
+    if (firstRow() != kFinishedDaily || m_phaseFrames < 10) return;
+    picture("town_quests_daily.png", "the daily quests");
+    moveTo(Step::Claim);
+}
+
+void TownScreensRun::claim() {
+    if (m_phase == 0) {
+        m_dailyAnswers = 0;
+        if (!touchNamed("finishBtn1")) return;
+        m_phase = 1;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_dailyAnswers == 0 || m_phaseFrames < 30) return;
+    std::printf("game_client: %s: daily quest %d handed in (241), the list rebuilt (242)\n", kWho, kFinishedDaily);
+    picture("town_quest_claimed.png", "the claimed quest");
+    moveTo(Step::CloseQuests);
+}
+
+void TownScreensRun::closeQuests() {
+    if (m_phase == 0) {
+        if (!touchNamed("close")) return;
+        m_phase = 1;
+        return;
+    }
+    fightNS::TaskMediator* screen = questScreen();
+    if (screen != nullptr && screen->isVisiable()) return;
+    moveTo(Step::Guide);
+}
+
+void TownScreensRun::guide() {
+    switch (m_phase) {
+        case 0: {
+            m_ratings = 0;
+            CMediator* screen = town()->getMediator(kGuide, true);
+            if (screen == nullptr) return fail("the get-stronger guide cannot be made");
+            if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
+            m_phase = 1;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 1:
+            if (m_ratings == 0 || m_phaseFrames < 30) return;
+            picture("town_guide.png", "the get-stronger guide with its ratings");
+            if (!touchNamed("returnBtn")) return fail("the guide has no return button");
+            m_phase = 2;
+            return;
+        default:
+            if (town()->getMediator(kGuide, false) != nullptr) return;
+            moveTo(Step::Settings);
+    }
+}
+
+bool TownScreensRun::openSettings() {
+    auto* screen = dynamic_cast<fightNS::SystemSettingUIMediator*>(town()->getMediator(kSettings, true));
+    if (screen == nullptr) {
+        fail("the settings cannot be made");
+        return false;
+    }
+    if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
+    screen->setVisible(true);
+    return true;
+}
+
+void TownScreensRun::settings() {
+    if (m_phase == 0) {
+        if (!openSettings()) return;
+        m_phase = 1;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_phaseFrames < 30) return;
+    picture("town_settings.png", "the settings");
+    moveTo(Step::Music);
+}
+
+void TownScreensRun::music() {
+    auto* screen = dynamic_cast<fightNS::SystemSettingUIMediator*>(town()->getMediator(kSettings, false));
+    if (screen == nullptr) return fail("the settings closed");
+    const bool on = screen->getCheckMark(fightNS::SystemSettingUIMediator::kMusic)->isVisible();
+    switch (m_phase) {
+        case 0:
+            if (!on) return fail("the music is not on at first");
+            if (!touchNamed("musicBtn")) return fail("the settings have no music switch");
+            m_phase = 1;
+            m_phaseFrames = 0;
+            return;
+        case 1:
+            if (m_phaseFrames < 5) return;
+            if (on) return fail("the music switch did not turn the music off");
+            picture("town_settings_music_off.png", "the music switched off");
+            touchNamed("musicBtn");
+            m_phase = 2;
+            m_phaseFrames = 0;
+            return;
+        default:
+            if (m_phaseFrames < 5) return;
+            if (!on) return fail("the music switch did not turn the music on again");
+            std::printf("game_client: %s: the music is on again\n", kWho);
+            moveTo(Step::Feedback);
+    }
+}
+
+void TownScreensRun::feedback() {
+    auto* form = dynamic_cast<fightNS::AdviceUIMediator*>(town()->getMediator(kFeedback, false));
+    switch (m_phase) {
+        case 0:
+            if (!touchNamed("fankuiBtn")) return fail("the settings have no feedback button");
+            m_phase = 1;
+            m_phaseFrames = 0;
+            return;
+        case 1:
+            if (form == nullptr || !form->isVisiable() || m_phaseFrames < 20) return;
+            m_sentBefore = form->getAdviceCount();
+            if (!touch(form->getEditBox(), "feedback box")) return fail("the feedback form has no text box");
+            m_phase = 2;
+            m_phaseFrames = 0;
+            return;
+        case 2: {
+            cocos2d::ui::EditBox* box = form ? form->getEditBox() : nullptr;
+            if (box == nullptr || !box->isEditing()) {
+                if (m_phaseFrames > 30) fail("a tap did not open the feedback box's keyboard");
+                return;
+            }
+            box->insertText(kFeedbackText);
+            box->closeKeyboard();
+            std::printf("game_client: %s: typed the feedback \"%s\"\n", kWho, kFeedbackText);
+            m_phase = 3;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 3:
+            if (m_phaseFrames < 5) return;
+            if (!touchNamed("sendBtn")) return fail("the feedback form has no send button");
+            m_phase = 4;
+            m_phaseFrames = 0;
+            return;
+        case 4:
+            if (form == nullptr) return fail("the feedback form closed");
+            if (form->getAdviceCount() != m_sentBefore + 1) {
+                if (m_phaseFrames > 30) fail("the feedback service did not take the feedback");
+                return;
+            }
+            if (m_phaseFrames < 10) return;
+            picture("town_feedback.png", "the feedback sent");
+            if (!touchNamed("closeBtn")) return fail("the feedback form has no close button");
+            m_phase = 5;
+            return;
+        case 5:
+            if (form != nullptr && form->isVisiable()) return;
+            if (!touchNamed("closeSettingsBtn")) return fail("the settings have no close button");
+            m_phase = 6;
+            return;
+        default: {
+            CMediator* settings = town()->getMediator(kSettings, false);
+            if (settings != nullptr && settings->isVisiable()) return;
+            std::printf("game_client: %s: the city's screens toured\n", kWho);
+            moveTo(Step::Toured);
+        }
+    }
+}
+
+void TownScreensRun::logOut() {
+    if (m_step != Step::Toured) return;
+    moveTo(Step::LogOut);
+}
+
+void TownScreensRun::loggingOut() {
+    switch (m_phase) {
+        case 0:
+            if (!openSettings()) return;
+            m_phase = 1;
+            m_phaseFrames = 0;
+            return;
+        case 1:
+            if (m_phaseFrames < 30) return;
+            if (!touchNamed("logOutBtn")) return fail("the settings have no log-out button");
+            m_phase = 2;
+            m_phaseFrames = 0;
+            return;
+        default:
+            if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_LOGIN) return;
+            if (!runscene::shown(runscene::find(runscene::scene(), "loginBtn")) || m_phaseFrames < 30) return;
+            picture("town_logged_out.png", "logged out, the account login");
+            moveTo(Step::Done);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+
+#include "comm/TEventHandle.h"
+#include "engine/TouchInjector.h"
+
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+// The run's tour of the main city's screens, once the client is in the city: the quest screen
+// (pictured), its daily tab, the claim of the finished daily quest through the game server
+// (241, pictured once 242 has rebuilt the list), the get-stronger guide (pictured once the
+// server's rating, 254, is in), the settings (pictured) with the music switched off (pictured)
+// and on again, one feedback typed into the form and sent to the feedback service (pictured
+// once it is counted): then it has toured. Asked afterwards, the log out from the settings
+// back to the account login (pictured) ends it; the run's last step. Each screen
+// is opened the way the city opens it, on the city's node; inside the screens it acts only
+// through touches and the form's keyboard. Pictures go to `pictureDir` as town_*.png. Fails
+// when a screen or an answer does not come within its time. Main thread only; call eachFrame()
+// after every frame once start() was called.
+class TownScreensRun {
+public:
+    enum class Step { Idle, Quests, DailyTab, Claim, CloseQuests, Guide, Settings, Music, Feedback, Toured, LogOut, Done, Failed };
+    static constexpr const char* kFeedbackText = "城里的任务很好玩";
+
+    explicit TownScreensRun(std::string pictureDir);
+    ~TownScreensRun();
+    TownScreensRun(const TownScreensRun&) = delete;
+    TownScreensRun& operator=(const TownScreensRun&) = delete;
+
+    // The tour, in the main city.
+    void start();
+    bool started() const { return m_step != Step::Idle; }
+    bool toured() const { return m_step == Step::Toured; }
+    // After the tour, in the main city: the settings opened again for the log out.
+    void logOut();
+    void eachFrame();
+    bool finished() const { return m_step == Step::Done || m_step == Step::Failed; }
+    bool succeeded() const { return m_step == Step::Done; }
+
+private:
+    static constexpr int kWaitFrames = 600;  // 10 s at 60 frames a second
+
+    void quests();
+    void dailyTab();
+    void claim();
+    void closeQuests();
+    void guide();
+    void settings();
+    void music();
+    void feedback();
+    bool openSettings();
+    void loggingOut();
+    void moveTo(Step next);
+    void fail(const char* what);
+    bool touch(cocos2d::Node* node, const char* name);
+    bool touchNamed(const char* name);
+    void picture(const char* file, const char* what);
+    cocos2d::Node* cityNode() const;
+    void onAnswer(TEvent* event);
+
+    std::string m_pictureDir;
+    Step m_step = Step::Idle;
+    int m_frames = 0;
+    int m_phase = 0;
+    int m_phaseFrames = 0;
+    int m_dailyAnswers = 0;
+    int m_ratings = 0;
+    int m_sentBefore = 0;
+    cocos2d::TouchInjector m_touches;
+    TEventHandle<TownScreensRun> m_answer{this, &TownScreensRun::onAnswer};
+};
