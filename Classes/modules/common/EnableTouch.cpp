@@ -7,9 +7,9 @@
 #include "engine/Director.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleMediatorManager.h"
-#include "modules/common/PlainLayerMediator.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/LevelupUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -40,7 +40,7 @@ void EnableTouch::onTouchUp(TEvent*) {
     CMediator* levelUp = TowerMediatorManager::getInstance()->getMediator(kLevelUpScreen, false);
     GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: m_node = %p, md = %p", "onTouchUp", 55,
                           static_cast<void*>(m_node), static_cast<void*>(levelUp));
-    auto* screen = dynamic_cast<PlainLayerMediator*>(levelUp);
+    auto* screen = dynamic_cast<LevelupUIMediator*>(levelUp);
     if (screen && screen->getView()) screen->getView()->getDispatcher()->dispatchEventWith(kGUITouchEnded, nullptr);
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "inc/CMediator.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "modules/tower/TestMediatorManager.h"
 
 namespace fightNS {
 
@@ -11,6 +13,7 @@ cocos2d::Scene* CCBTestUI::scene() {
     cocos2d::Layer* layer = cocos2d::Layer::create();
     layer->setPosition(GameScreenAutoAdaptation::getInstance()->getOrigin());
     scene->addChild(layer);
+    if (CMediator* screen = TestMediatorManager::getInstance()->getMediator(0, true)) screen->registerTarget(layer);
     return scene;
 }
 

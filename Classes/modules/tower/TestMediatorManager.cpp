@@ -1,8 +1,19 @@
 #include "modules/tower/TestMediatorManager.h"
 
+#include "modules/tower/testUI/BattleTestMediator.h"
+#include "modules/tower/testUI/CCBTestUIMediator.h"
+
 namespace fightNS {
 
-// The screens of this factory are added with their features; until then it knows no number.
-CMediator* TestMediatorManager::createMediator(unsigned int) { return nullptr; }
+CMediator* TestMediatorManager::createMediator(unsigned int id) {
+    switch (id) {
+        case 0:
+            return new CCBTestUIMediator();
+        case 1:
+            return new BattleTestMediator();
+        default:
+            return nullptr;
+    }
+}
 
 }  // namespace fightNS

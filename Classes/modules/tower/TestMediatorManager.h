@@ -4,7 +4,7 @@
 
 namespace fightNS {
 
-// The layout test scene's screen factory.
+// The developer test screens: 0 the layout test, 1 the mock battle HUD; other numbers none.
 class TestMediatorManager : public MediatorManager {
 public:
     static TestMediatorManager* getInstance() { return SingletonHolder<TestMediatorManager>::Instance(); }

@@ -1,10 +1,47 @@
 #pragma once
-#include "modules/common/PlainLayerMediator.h"
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+
+class GUILayer;
+class TEvent;
 
 namespace fightNS {
 
-// Town screen 137, the level-up window. Here its least form: a view whose dispatcher hears the
-// touch-ended that the touch blocker forwards; the window comes with the main city.
-class LevelupUIMediator : public PlainLayerMediator {};
+class LevelupUIModle : public CModle {};
+
+// Closes the window on its close button or any touch, and lets the main-city animations go on.
+class LevelupUIController : public CControler {
+public:
+    ~LevelupUIController() override;
+    void initModle() override { m_modle = new LevelupUIModle(); }
+    void inited() override;
+    void onCertainBtnClick(TEvent*);
+
+private:
+    GUILayer* view() const;
+    TEventHandle<LevelupUIController> m_closeHandle{this, &LevelupUIController::onCertainBtnClick};
+};
+
+// Town screen 137, the level-up window: old value, new value and gain of the level, stamina,
+// stamina limit, hit points, attack and defence of the last level-up. Its stars and close
+// hint appear when the opening animation has played.
+class LevelupUIMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 137;
+
+    ~LevelupUIMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override { m_controller = new LevelupUIController(); }
+    void onAniFinished(TEvent*);
+
+    GUILayer* getView() const { return m_view; }
+
+private:
+    GUILayer* m_view = nullptr;  // owned by the target node
+    TEventHandle<LevelupUIMediator> m_aniHandle{this, &LevelupUIMediator::onAniFinished};
+};
 
 }  // namespace fightNS

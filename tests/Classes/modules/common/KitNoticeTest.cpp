@@ -176,12 +176,7 @@ TEST_F(TapCounter, AnUnswallowedIndicatorLetsTapsThroughASwallowingOneDoesNot) {
     savePicture("kit_waiting");
 }
 
-// The level-up window's view notes the touch-ended it hears.
-struct EndedJournal {
-    int ended = 0;
-    void onEnded(TEvent*) { ++ended; }
-};
-
+// The level-up window closes on the touch-ended it hears.
 TEST_F(TapCounter, TheBlockerStopsTapsAndForwardsTouchEndedToTheLevelUpWindow) {
     fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
     auto* mainCity = town->getMediator(0, true);
@@ -189,9 +184,6 @@ TEST_F(TapCounter, TheBlockerStopsTapsAndForwardsTouchEndedToTheLevelUpWindow) {
     auto* levelUp = dynamic_cast<fightNS::LevelupUIMediator*>(town->getMediator(137, true));
     ASSERT_NE(levelUp, nullptr);
     levelUp->registerTarget(scene_);
-    EndedJournal journal;
-    TEventHandle<EndedJournal> h(&journal, &EndedJournal::onEnded);
-    levelUp->getView()->getDispatcher()->addEventListener(1000003, h);
 
     fightNS::EnableTouch::getInstance()->Disable();
     GUILayer* blocker = fightNS::EnableTouch::getInstance()->getBlocker();
@@ -201,12 +193,11 @@ TEST_F(TapCounter, TheBlockerStopsTapsAndForwardsTouchEndedToTheLevelUpWindow) {
     EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), blocker);
     tap(480, 320);
     EXPECT_EQ(taps_, 0);
-    EXPECT_EQ(journal.ended, 1);
+    EXPECT_EQ(town->getMediator(137, false), nullptr);
     fightNS::EnableTouch::getInstance()->Enable();
     EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
     tap(480, 320);
     EXPECT_EQ(taps_, 1);
-    EXPECT_EQ(journal.ended, 1);
     fightNS::EnableTouch::getInstance()->Enable();  // none: nothing happens
 }
 
