@@ -98,8 +98,13 @@ TEST_F(SamplePromptRows, ExchangeRowsShowTheirGoodsAndFragmentPrice) {
         const char* name;
         const char* count;
         const char* price;
+        cocos2d::Color3B colour;
     };
-    const Case cases[] = {{1, "宝箱", "x1", "x5"}, {2, "青锋剑", "x1", "x20"}, {3, "佣兵刀碎片", "x2", "x8"}};
+    // Names coloured by quality: the box 0 green, the sword 3 orange, the henchman piece 1 (by
+    // the henchmen's colours) cyan; the fragments' own name 3 orange.
+    const Case cases[] = {{1, "宝箱", "x1", "x5", {0, 255, 42}},
+                          {2, "青锋剑", "x1", "x20", {255, 144, 0}},
+                          {3, "佣兵刀碎片", "x2", "x8", {0, 246, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         auto* popup = dynamic_cast<fightNS::ExchangeTipsMediator*>(townScreens()->getMediator(195, true));
@@ -111,6 +116,8 @@ TEST_F(SamplePromptRows, ExchangeRowsShowTheirGoodsAndFragmentPrice) {
         EXPECT_EQ(labelText(view->getRegisterNodeByName("txtNumber")), c.count);
         EXPECT_EQ(labelText(view->getRegisterNodeByName("txtNumber1")), c.price);
         EXPECT_EQ(labelText(view->getRegisterNodeByName("txtItemName1")), "神兵碎片");
+        EXPECT_EQ(view->getRegisterNodeByName("txtItemName")->getColor(), c.colour);
+        EXPECT_EQ(view->getRegisterNodeByName("txtItemName1")->getColor(), cocos2d::Color3B(255, 144, 0));
         EXPECT_EQ(labelText(view->getRegisterNodeByName("txtNumber3")), "Owned 0");
         townScreens()->releaseMediator(195);
     }

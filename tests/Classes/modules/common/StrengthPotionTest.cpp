@@ -286,4 +286,20 @@ TEST_F(StrengthPotion, WithoutPotionsThePlusButtonOpensThePurchase) {
     EXPECT_TRUE(posts.of(914).empty());
 }
 
+// The plus button with potions held: the city's kept popup is shown and filled, no purchase.
+TEST_F(StrengthPotion, WithPotionsThePlusButtonShowsTheKeptPopupFilled) {
+    StrengthPotionMediator* popup = cityPopup();
+    ASSERT_FALSE(popup->isVisiable());
+    LocalPosts posts({913, 914});
+    StrengthPotionMediator::openFromPlus(parent_);
+    EXPECT_EQ(townScreens()->getMediator(152, false), popup);
+    EXPECT_TRUE(popup->isVisiable());
+    EXPECT_EQ(posts.of(914).size(), 1u);
+    EXPECT_TRUE(posts.of(913).empty());
+    EXPECT_EQ(townScreens()->getMediator(96, false), nullptr);
+    EXPECT_EQ(labelText(node(popup, "count1")), "x0");
+    EXPECT_EQ(labelText(node(popup, "count2")), "x2");
+    EXPECT_EQ(labelText(node(popup, "count3")), "x1");
+}
+
 }  // namespace
