@@ -4,7 +4,7 @@
 
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
-#include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/ExitBattleMediator.h"
 #include "modules/battle/ui/GangBossSettlementMediator.h"
 #include "modules/battle/ui/PetSettlementMediator.h"
 #include "modules/battle/ui/SHVRewardMediator.h"

@@ -27,7 +27,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
-#include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/ExitBattleMediator.h"
 #include "modules/battle/ui/FailureMediator.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/SettlementMediator.h"

@@ -10,7 +10,10 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/GlobalScheduler.h"
@@ -71,6 +74,19 @@ bool isActivityWithEntries(int activityId) {
 const char* text(int textId) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
     return row ? row->text : "";
+}
+
+GUILayer* loadStageEndView(cocos2d::Node* parent) {
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/TheBattleOfSettlement.plist");
+    auto* view = new GUILayer();
+    view->loadCCBI("ui/TheBattleOfSettlement/TheBattleOFSettlement1.ccbi", "GUILayer", parent,
+                   cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent) view->release();
+    if (cocos2d::Node* city = view->getRegisterNodeByName("cityNode")) city->setVisible(true);
+    for (const char* name : {"label1", "label2"})
+        if (auto* label = dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(name)))
+            label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+    return view;
 }
 
 }  // namespace stage_rules

@@ -130,6 +130,9 @@ int currentMapKind();  // 0 without a row
 bool isActivityWithEntries(int activityId);  // 1, 2, 6 and 7
 // The text of a tagChinese row, empty without it.
 const char* text(int textId);
+// The layout both end-of-stage screens stand on, at the visible size on `parent` (which then
+// holds it), with "cityNode" shown and "label1" and "label2" outlined in black.
+GUILayer* loadStageEndView(cocos2d::Node* parent);
 }  // namespace stage_rules
 
 }  // namespace fightNS

@@ -507,15 +507,7 @@ cocos2d::Node* SettlementMediator::node(const char* name) const {
 
 void SettlementMediator::inited() {
     if (m_view) m_view->purge();
-    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/TheBattleOfSettlement.plist");
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/TheBattleOfSettlement/TheBattleOFSettlement1.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
-    show(node("cityNode"), true);
-    for (const char* name : {"label1", "label2"})
-        if (cocos2d::Label* label = labelOf(node(name))) label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+    m_view = stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget()));
     for (const char* name : {"star_node1", "star_node2", "star_node3"}) show(node(name), false);
     m_score = m_maxCombo = m_hpPercent = m_seconds = 0;
     m_damage = 0;

@@ -6,7 +6,7 @@
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
-#include "modules/battle/ui/BattleResultScreens.h"
+#include "modules/battle/ui/ExitBattleMediator.h"
 #include "modules/battle/ui/GangBossSettlementMediator.h"
 #include "modules/battle/ui/PetSettlementMediator.h"
 #include "modules/battle/ui/SHVRewardMediator.h"
@@ -123,7 +123,7 @@ TEST_F(BattleRegistry, EveryListedNumberGivesItsOwnScreen) {
 
 TEST_F(BattleRegistry, TheFactoryMakesAFreshScreenWithoutAView) {
     // The factory alone hands out new objects; nothing about the view exists before inited.
-    auto* a = dynamic_cast<fightNS::PlainLayerMediator*>(registry()->createMediator(12));
+    auto* a = dynamic_cast<fightNS::ExitBattleMediator*>(registry()->createMediator(12));
     auto* b = registry()->createMediator(12);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getView(), nullptr);

@@ -405,6 +405,28 @@ TEST_F(TowerResult, AStartNoticeForAnotherRaidIsIgnored) {
     EXPECT_EQ(screens()->getMediator(SHVSettlementMediator::kScreenId, false), screen);
 }
 
+TEST_F(TowerResult, TheStartNoticeOfTheLayerAskedForSetsTheSceneAndRestartsTheBattle) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    SHVSettlementMediator* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->getView()->getDispatcher()->dispatchEventWith("onChallengClick");
+    ASSERT_TRUE(waitSent(51, 1));
+    // The restart ends this battle, its stage script with it.
+    fightNS::BattleManager::getInstance()->setMapScript(script_.release());
+    const size_t asked = sent(86);
+    RaidStartNotify start;
+    start.set_hosttype(0);
+    start.set_camp_type(1);
+    start.set_raid_id(kNextLayerMap);
+    ASSERT_TRUE(server_.sendMessage(77, start));
+    ASSERT_TRUE(waitAnswer(77, 1));
+    EXPECT_EQ(player()->getSceneId(), static_cast<uint32_t>(kNextLayerMap));
+    EXPECT_EQ(screens()->getMediator(SHVSettlementMediator::kScreenId, false), nullptr);
+    // The new battle asks for the next layer's data (a tower map: host and special type 0).
+    ASSERT_TRUE(waitSent(86, asked + 1));
+    fightNS::BattleManager::getInstance()->exitBattle();
+}
+
 TEST_F(TowerResult, ThePopupLocksTouchesForTwoSecondsThenAnyTouchClosesIt) {
     figures_ = {1000, 30, 4321, 1};
     ASSERT_NE(open(), nullptr);
