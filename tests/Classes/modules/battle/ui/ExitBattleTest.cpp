@@ -77,6 +77,8 @@ protected:
         me()->setRaidRestTimes(3);
         me()->m_raidRecords.clear();
         me()->m_occupier = {};
+        savedInTown_ = fightNS::GameServerData::getInstance()->inTown;
+        fightNS::GameServerData::getInstance()->inTown = false;  // a battle scene
         maps(1);
     }
     void TearDown() override {
@@ -85,7 +87,7 @@ protected:
         me()->m_occupier = {};
         me()->setRaidRestTimes(999);
         me()->setId(0);
-        fightNS::GameServerData::getInstance()->inTown = false;
+        fightNS::GameServerData::getInstance()->inTown = savedInTown_;
         texts_.reset();
         ResultTest::TearDown();
     }
@@ -141,6 +143,7 @@ protected:
     }
 
     ExitBattleMediator* screen_ = nullptr;
+    bool savedInTown_ = true;
     OccupiedAnswers answers_;
     std::unique_ptr<TableRows<tagChinese>> texts_;
 };
