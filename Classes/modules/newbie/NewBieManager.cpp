@@ -93,3 +93,30 @@ bool NewBieManager::isMainQuestFinished(int questId) const {
 }
 
 }  // namespace fightNS
+
+namespace fightNS {
+
+void NewBieManager::initNextOpenFunc() {
+    m_nextOpenFuncs.clear();
+    const auto& table = GameConfigData::getInstance()->m_UISet;
+    const tagUISet* rows = table.getData();
+    for (int i = 0; rows != nullptr && i < table.getCount(); ++i)
+        if (rows[i].id != 32 && rows[i].order > 0) m_nextOpenFuncs.push_back(rows[i].id);
+}
+
+int NewBieManager::getNextOpenFunc() const {
+    const PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
+    int best = 999, result = 0;
+    for (int id : m_nextOpenFuncs) {
+        const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(id);
+        if (row == nullptr) continue;
+        const bool closed = player->getLevel() < static_cast<uint32_t>(row->openLevel) || !isMainQuestAcceped(row->openQuest);
+        if (closed && row->order < best) {
+            best = row->order;
+            result = id;
+        }
+    }
+    return result;
+}
+
+}  // namespace fightNS

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
 
@@ -47,12 +49,19 @@ public:
     void OnShowNpcDialog() { ++m_npcDialogShows; }
     void OnLevelUp() { ++m_levelUpChecks; }
 
+    // The functions that may be announced next: every function row but 32 with an order above 0.
+    void initNextOpenFunc();
+    // The one with the lowest order below 999 that the player's level or main quest still keeps
+    // closed (the first of equal orders); 0 for none.
+    int getNextOpenFunc() const;
+
     // Whether the guide's own stage script is running.
     bool isAIRun() const { return m_mapAI != nullptr; }
     int m_npcDialogShows = 0;
     int m_levelUpChecks = 0;
 
     MapBehaviorManager* m_mapAI = nullptr;
+    std::vector<int> m_nextOpenFuncs;
 
 private:
     TEventHandle<NewBieManager> m_raidStartHandle{this, &NewBieManager::onRaidStartNotify};
