@@ -217,6 +217,30 @@ TEST_F(StrengthPotion, ThePlusAreaOfTheMainCityOpensTheHiddenPopup) {
     EXPECT_FALSE(popup->isVisiable());
 }
 
+// The main-city interface's sample layout puts its stamina plus button "plus3" at (260, 610):
+// its area runs from x 140 to 301 and y 550 to 670.
+TEST_F(StrengthPotion, TheSampleMainInterfacesStaminaPlusOpensThePopup) {
+    plus_->removeFromParent();
+    auto* city = static_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(0, false));
+    auto* layout = new GUILayer();
+    layout->loadCCBI("ui/MainInterface/MainInterface.ccbi", "MainCity", city->getView(), cocos2d::Size(960, 640));
+    layout->release();
+    ASSERT_NE(layout->getRegisterNodeByName("plus3"), nullptr);
+    const struct {
+        float x, y;
+        bool opens;
+    } cases[] = {{260, 610, true}, {140, 550, true}, {301, 670, true}, {139, 610, false}, {302, 610, false},
+                 {260, 671, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        StrengthPotionMediator* popup = cityPopup();
+        ASSERT_FALSE(popup->isVisiable());
+        sceneTouch(c.x, c.y);
+        EXPECT_EQ(popup->isVisiable(), c.opens);
+        townScreens()->releaseMediator(152);
+    }
+}
+
 TEST_F(StrengthPotion, TheCloseButtonEndsInASmallerBoxThanItBegins) {
     StrengthPotionMediator* popup = shownCityPopup();
     cocos2d::Node* close = popup->getClose();
