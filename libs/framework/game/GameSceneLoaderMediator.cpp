@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "comm/GameDebugger.h"
 #include "comm/QueueMessage.h"
 #include "comm/RandomNumbers.h"
 #include "comm/TEvent.h"
@@ -35,7 +36,12 @@ std::string fieldText(const char* field, size_t width) { return std::string(fiel
 
 void st_GameLoaderStruct::addLAvatarIdToLoad(int avatarId) {
     const tagAvatarResSet* row = GameConfigData::getInstance()->m_AvatarResSet.getDataById(avatarId);
-    if (row == nullptr || roles.count(avatarId) != 0) return;
+    if (row == nullptr) {
+        // A record from the server or a table naming a look we do not have: loaded without it.
+        if (avatarId != 0) GameDebugger::sendLog("cocos2d-x debug info", 0, "no avatar row %d to load", avatarId);
+        return;
+    }
+    if (roles.count(avatarId) != 0) return;
     char path[256];
     std::snprintf(path, sizeof(path), "%s/%s.mobile", "role", fieldText(row->model, sizeof(row->model)).c_str());
     roles.emplace(avatarId, path);

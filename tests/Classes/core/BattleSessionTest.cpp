@@ -2,6 +2,7 @@
 // sends by map type, a refused battle, the loader list and the boss values without a boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -10,14 +11,19 @@
 
 #include "CoreFixture.h"
 #include "BattleBufManager.h"
+#include "BrainGroup.h"
+#include "CommandManager.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
+#include "EntityMonster.h"
+#include "GameFrameManager.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapHolder.h"
 #include "MapManager.h"
 #include "RootInner.h"
+#include "ViewPortManager.h"
 #include "comm/ServerTimeManager.h"
 #include "core/GameGlobal.h"
 #include "framework/comm/FakeClock.h"
@@ -28,11 +34,16 @@
 #include "engine/Sprite.h"
 #include "framework/game/LinkFixture.h"
 #include "game/GameSceneLoaderMediator.h"
+#include "comm/GameDebugger.h"
 #include "game/GameServerData.h"
+#include "game/MercenaryManager.h"
+#include "game/PlayerOthers.h"
+#include "game/st_OtherPlayerInfo.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 
 #include "CommonRequest.pb.h"
@@ -170,6 +181,57 @@ TEST_F(BattleSession, TheLoaderListNamesEachAvatarOnceAndTheBossOnlyWithARow) {
     ASSERT_NE(second.soundFev, nullptr);
     EXPECT_STREQ(second.soundFev, "zhandouMusic.fev");
     EXPECT_STREQ(second.soundFsb, "zhandouMusic.fsb");
+}
+
+std::vector<std::string> g_logLines;
+void keepLogLine(const char*, int, const char* line) { g_logLines.emplace_back(line); }
+
+TEST_F(BattleSession, RecordsNamingLooksWithoutRowsAreLoggedAndLoadedWithout) {
+    fightNS::GameMusicTool::bgmOpen = false;
+    me()->m_attr.values.set(fightNS::ATTR_AVATAR_ID, 501);
+    me()->setSceneId(903);
+    // Another player in the scene with look 599, one with the hero's look; henchman 301 in
+    // slot 1 with look 598, henchman 302 in slot 2 with the boss's look; no rows for 598/599.
+    auto* stranger = new fightNS::st_OtherPlayerInfo();
+    stranger->setId(70001);
+    stranger->m_attr.values.set(fightNS::ATTR_AVATAR_ID, 599);
+    auto* friendly = new fightNS::st_OtherPlayerInfo();
+    friendly->setId(70002);
+    friendly->m_attr.values.set(fightNS::ATTR_AVATAR_ID, 501);
+    fightNS::PlayerOthers* others = fightNS::GameServerData::getInstance()->getPlayerOthers();
+    ASSERT_EQ(others->AddPlayer(stranger), 0);
+    ASSERT_EQ(others->AddPlayer(friendly), 0);
+    TableRows<tagMachaiExSet> henchmanRows{tables()->m_MachaiExSet, {[] {
+                                               tagMachaiExSet r = tableRow<tagMachaiExSet>(301);
+                                               r.avatarId = 598;
+                                               return r;
+                                           }(), [] {
+                                               tagMachaiExSet r = tableRow<tagMachaiExSet>(302);
+                                               r.avatarId = 502;
+                                               return r;
+                                           }()}};
+    fightNS::MercenaryManager* henchmen = fightNS::MercenaryManager::getInstance();
+    const std::vector<fightNS::_MercenaryInfo*> savedAll = henchmen->m_all;
+    int savedSupport[fightNS::MercenaryManager::kSupportSlots];
+    std::copy(std::begin(henchmen->m_support), std::end(henchmen->m_support), savedSupport);
+    fightNS::_MercenaryInfo first, second;
+    first.configId = 301;
+    second.configId = 302;
+    henchmen->m_all = {&first, &second};
+    std::fill(std::begin(henchmen->m_support), std::end(henchmen->m_support), 0);
+    henchmen->m_support[1] = 301;
+    henchmen->m_support[2] = 302;
+    g_logLines.clear();
+    GameDebugger::setObserver(&keepLogLine);
+    fightNS::st_GameLoaderStruct list;
+    session()->buildLoaderList(list);
+    GameDebugger::setObserver(nullptr);
+    henchmen->m_all = savedAll;
+    std::copy(std::begin(savedSupport), std::end(savedSupport), henchmen->m_support);
+    others->clear();
+    EXPECT_EQ(list.roles, (std::map<int, std::string>{{501, "role/hero.mobile"}, {502, "role/boss.mobile"}}));
+    EXPECT_EQ(std::count(g_logLines.begin(), g_logLines.end(), "no avatar row 599 to load"), 1);
+    EXPECT_EQ(std::count(g_logLines.begin(), g_logLines.end(), "no avatar row 598 to load"), 1);
 }
 
 TEST_F(BattleSession, ALoadedBattleStartsAndTellsTheServerOnce) {
@@ -497,6 +559,118 @@ TEST_F(BattleSession, ARestartedBattleHearsTheLoadedAndTheCountDownNoticesOnce) 
     TMessage::getInstance()->sendMsg(904, &dt);
     EXPECT_EQ(heard.countDowns.size(), 1u);
     session()->exitBattle();
+}
+
+// What a loaded battle has set up when the interface (screen 0) announces its skill buttons
+// while it is built, and when the time limit is posted: each step of the start either done or
+// not yet.
+struct StartSteps {
+    bool mapBuilt, cameraBound, hostToSender, holderOnRoot, interfaceOnRoot, scriptStarted, input, clock, ready;
+    bool operator==(const StartSteps& o) const {
+        return mapBuilt == o.mapBuilt && cameraBound == o.cameraBound && hostToSender == o.hostToSender &&
+               holderOnRoot == o.holderOnRoot && interfaceOnRoot == o.interfaceOnRoot &&
+               scriptStarted == o.scriptStarted && input == o.input && clock == o.clock && ready == o.ready;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const StartSteps& s) {
+    return out << "map " << s.mapBuilt << " camera " << s.cameraBound << " host " << s.hostToSender << " holder "
+               << s.holderOnRoot << " interface " << s.interfaceOnRoot << " script " << s.scriptStarted << " input "
+               << s.input << " clock " << s.clock << " ready " << s.ready;
+}
+
+class StartWatcher {
+public:
+    StartWatcher(cocos2d::Node* root, fightNS::Entity* decoy) : root_(root), decoy_(decoy) {
+        TMessage::getInstance()->listenMsg(306, atInterface_);
+        TMessage::getInstance()->listenMsg(fightNS::BattleManager::kShowTimeLimit, atLimit_);
+    }
+    ~StartWatcher() {
+        TMessage::getInstance()->removeMsg(306, atInterface_);
+        TMessage::getInstance()->removeMsg(fightNS::BattleManager::kShowTimeLimit, atLimit_);
+    }
+    StartSteps now() const {
+        fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
+        cocos2d::Node* holder = map->getBattleHolder();
+        fightNS::EntityManager* entities = fightNS::IBattleInterface::entityManager;
+        fightNS::Entity* bound = fightNS::IBattleInterface::viewport->getBoundEntity();
+        CMediator* hud = fightNS::BattleMediatorManager::getInstance()->getMediator(0, false);
+        return {!holder->getChildren().empty(),
+                bound != decoy_ && bound == entities->getPlayer(),
+                fightNS::IBattleInterface::brainGroup->getSender().m_timeOffset == 0,
+                holder->getParent() == root_,
+                hud != nullptr && hud->getTarget() == root_,
+                fightNS::BattleManager::getInstance()->getMapScript() != nullptr,
+                fightNS::CommandManager::getInstance()->getEnable(),
+                fightNS::IMapInterFace::gameFrameManager->isRunning(),
+                fightNS::GameServerData::getInstance()->sceneLoaded};
+    }
+    std::vector<StartSteps> atInterface, atLimit;
+    std::vector<int> limits;
+
+private:
+    void onInterface(TEvent*) { atInterface.push_back(now()); }
+    void onLimit(TEvent* e) {
+        atLimit.push_back(now());
+        limits.push_back(*static_cast<int*>(e->data));
+    }
+    cocos2d::Node* root_;
+    fightNS::Entity* decoy_;
+    TEventHandle<StartWatcher> atInterface_{this, &StartWatcher::onInterface};
+    TEventHandle<StartWatcher> atLimit_{this, &StartWatcher::onLimit};
+};
+
+// The sample solo stage's map under rows of each case's type and time limit.
+TEST_F(BattleSession, ALoadedBattleStartsInItsStepsOrder) {
+    struct Case {
+        int scene, type, limit;
+        std::vector<int> limits;  // posted
+        bool input;
+    };
+    const Case cases[] = {
+        {906, 1, 90, {90}, true},
+        {907, 1, 1, {1}, true},
+        {908, 1, 0, {}, true},
+        {909, 5, 90, {}, true},   // a boss raid counts its own time down
+        {910, 4, 90, {90}, false},
+    };
+    std::vector<tagMapSet> rows;
+    for (const Case& c : cases) {
+        tagMapSet r = mapRow(c.scene, c.type);
+        std::strcpy(r.sceneName, "stage2");
+        r.timeLimit = c.limit;
+        rows.push_back(r);
+    }
+    TableRows<tagMapSet> maps{tables()->m_MapSet, rows};
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData::getInstance()->bossKind = 0;
+    const StartSteps hudBuilt{true, true, true, true, true, false, false, false, false};
+    const StartSteps limitPosted{true, true, true, true, true, true, false, false, false};
+    const StartSteps started{true, true, true, true, true, true, true, true, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        me()->setSceneId(c.scene);
+        fightNS::EntityMonster decoy;
+        decoy.m_active = 0;
+        fightNS::IBattleInterface::viewport->bindPlayer(&decoy);
+        fightNS::IBattleInterface::brainGroup->getSender().m_timeOffset = 77;
+        fightNS::CommandManager::getInstance()->setEnable(false);
+        fightNS::GameServerData::getInstance()->sceneLoaded = false;
+        StartWatcher watch(layer_, &decoy);
+        const size_t before = server_.receivedWithId(693).size();
+        session()->initBattle(layer_);
+        ASSERT_FALSE(fightNS::IMapInterFace::gameFrameManager->isRunning());
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == before + 1; }));
+        ASSERT_EQ(watch.atInterface.size(), 1u);
+        EXPECT_EQ(watch.atInterface[0], hudBuilt);
+        EXPECT_EQ(watch.limits, c.limits);
+        for (const StartSteps& at : watch.atLimit) EXPECT_EQ(at, limitPosted);
+        StartSteps after = started;
+        after.input = c.input;
+        EXPECT_EQ(watch.now(), after);
+        session()->exitBattle();
+    }
+    fightNS::CommandManager::getInstance()->setEnable(true);
 }
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {
