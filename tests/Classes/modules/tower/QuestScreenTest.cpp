@@ -35,6 +35,7 @@
 #include "modules/common/FindWayAni.h"
 #include "modules/tower/AutoWalkStandIns.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/common/TaskFinishAnimation.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
@@ -122,7 +123,9 @@ std::vector<tagDailyQuestSet> dailyRows() {
             daily(5015, "Six", 6, 1, 1),
             daily(5016, "Eight", 8, 1, 2),
             daily(5017, "Collect", 7, 52, 1),
-            daily(5018, "Plunder", 7, 53, 1)};
+            daily(5018, "Plunder", 7, 53, 1),
+            daily(5019, "Boss", 2, 34, 1),
+            daily(5020, "Hero", 9, 2, 1)};
 }
 
 struct Entry {
@@ -573,6 +576,34 @@ TEST_F(QuestScreenTest, AGuildMemberGoesToTheDebtCollectionFromEitherGuildRow) {
         EXPECT_EQ(notice(), "");
         town()->releaseMediator(116);
     }
+}
+
+TEST_F(QuestScreenTest, TheHeroChallengeRowOpensItOnTheQuestScreensNodeWith351) {
+    LocalPosts posts({351});
+    open();
+    dailyAnswer({{5020, 1, 0}});
+    pickDaily();
+    press("finishBtn1");
+    auto* hero = dynamic_cast<fightNS::HeroChallengeUIMediator*>(town()->getMediator(76, false));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getTarget(), scene_);
+    EXPECT_TRUE(hero->getView()->isVisible());
+    EXPECT_EQ(posts.of(351).size(), 1u);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
+}
+
+TEST_F(QuestScreenTest, TheBossChallengeRowOpensItWhereTheActivityHubStands) {
+    cocos2d::Node* hubNode = cocos2d::Node::create();
+    scene_->addChild(hubNode);
+    town()->getMediator(28, true)->registerTarget(hubNode);
+    open();
+    dailyAnswer({{5019, 0, 0}});
+    pickDaily();
+    press("finishBtn1");
+    CMediator* boss = town()->getMediator(29, false);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getTarget(), hubNode);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
 }
 
 TEST_F(QuestScreenTest, TypeTenOpensTheVipScreenOnItsRechargeView) {

@@ -35,6 +35,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/AutoWalkStandIns.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/guild/GuildOpeners.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -47,7 +48,8 @@ namespace {
 
 constexpr int kSoundClose = 7, kSoundPress = 9;
 constexpr int kMsgShow = 332, kMsgStaminaWindow = 909, kMsgStopGuide = 369, kMsgHenchmanTip = 1230;
-constexpr int kMsgExchangeGold = 353;
+constexpr int kMsgExchangeGold = 353, kMsgHeroChallenge = 351;
+constexpr unsigned kActivityHub = 28, kBossChallenge = 29, kHeroChallenge = 76;
 constexpr int kNoticeLevel = 27, kNoticeStaminaFull = 382, kNoticeTeamLevel = 272, kNoticeNoWings = 519;
 constexpr int kRedPointDaily = 5;
 constexpr int kStaminaCeiling = 998;
@@ -708,6 +710,17 @@ void TaskController::goToDailyTask(int type, int subType) {
     } else if (type == 7 && subType == 71) {
         if (CMediator* exchange = town->getMediator(77, true)) exchange->registerTarget(parent);
         TMessage::getInstance()->sendMsg(kMsgExchangeGold);
+    } else if (type == 2 && subType == 34) {
+        // The boss challenge opens over the activity hub, where the hub stands.
+        if (CMediator* hub = town->getMediator(kActivityHub, false))
+            if (hub->getTarget() != nullptr)
+                if (CMediator* boss = town->getMediator(kBossChallenge, true)) boss->registerTarget(hub->getTarget());
+    } else if (type == 9 && subType == 2) {
+        if (auto* hero = dynamic_cast<HeroChallengeUIMediator*>(town->getMediator(kHeroChallenge, true))) {
+            hero->registerTarget(parent);
+            hero->setVisible(true);
+        }
+        TMessage::getInstance()->sendMsg(kMsgHeroChallenge);
     } else if (type == 10) {
         if (auto* vip = dynamic_cast<VIPUIMediator*>(town->getMediator(43, true))) {
             if (vip->getTarget() == nullptr) vip->registerTarget(parent);
