@@ -9,6 +9,10 @@ class BattleMediatorManager : public MediatorManager {
 public:
     static BattleMediatorManager* getInstance() { return SingletonHolder<BattleMediatorManager>::Instance(); }
     CMediator* createMediator(unsigned int id) override;
+
+protected:
+    // The battle interface (0): the result and failure screens hang on its anchors.
+    bool outlivesOthers(unsigned int id) const override { return id == 0; }
 };
 
 }  // namespace fightNS

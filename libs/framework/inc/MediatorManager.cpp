@@ -24,6 +24,11 @@ void MediatorManager::releaseAll() {
     // A screen's tear-down may release another screen, so the map is read afresh each time.
     while (!mediators_.empty()) {
         auto it = mediators_.begin();
+        for (auto next = it; next != mediators_.end(); ++next)
+            if (!outlivesOthers(next->first)) {
+                it = next;
+                break;
+            }
         const unsigned int id = it->first;
         CMediator* mediator = it->second;
         GameDebugger::sendLog("cocos2d-x debug info", 0, "===dispose Mediator,id:%d", static_cast<int>(id));

@@ -22,11 +22,16 @@ public:
     CMediator* getMediator(unsigned int id, bool create);
     // Disposes the screen held under `id`, if any.
     void releaseMediator(unsigned int id);
-    // Disposes every held screen, in ascending number order.
+    // Disposes every held screen, in ascending number order, those that outlive the others
+    // (outlivesOthers) after the rest.
     void releaseAll();
     // False when nothing is held under `id`.
     bool isMediatorShow(unsigned int id);
     size_t count() const { return mediators_.size(); }
+
+protected:
+    // A screen others hang their views on: it goes after them in releaseAll().
+    virtual bool outlivesOthers(unsigned int) const { return false; }
 
 private:
     std::map<unsigned int, CMediator*> mediators_;

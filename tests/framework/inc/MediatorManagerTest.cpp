@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,12 @@ public:
         return new TestMediator(id);
     }
     int created = 0;
+    std::vector<unsigned int> outliving;
+
+protected:
+    bool outlivesOthers(unsigned int id) const override {
+        return std::find(outliving.begin(), outliving.end(), id) != outliving.end();
+    }
 };
 
 class ScreenRegistry : public ::testing::Test {
@@ -134,6 +141,20 @@ TEST_F(ScreenRegistry, ReleaseAllDisposesInAscendingNumberOrderModelFirst) {
     EXPECT_EQ(lines_, (std::vector<std::string>{"2 model deleted", "2 controller deleted", "2 mediator deleted",
                                                 "17 model deleted", "17 controller deleted", "17 mediator deleted",
                                                 "30 model deleted", "30 controller deleted", "30 mediator deleted"}));
+}
+
+// The screens others hang their views on go last, still in number order among themselves.
+TEST_F(ScreenRegistry, ReleaseAllDisposesTheOutlivingScreensAfterTheOthers) {
+    factory_.outliving = {0, 5};
+    for (unsigned int id : {5u, 0u, 3u, 12u}) factory_.getMediator(id, true)->registerTarget(&target_);
+    lines_.clear();
+    factory_.releaseAll();
+    std::vector<std::string> mediators;
+    for (const std::string& line : lines_)
+        if (line.find("mediator deleted") != std::string::npos) mediators.push_back(line);
+    EXPECT_EQ(mediators, (std::vector<std::string>{"3 mediator deleted", "12 mediator deleted", "0 mediator deleted",
+                                                   "5 mediator deleted"}));
+    EXPECT_EQ(factory_.count(), 0u);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "inc/TouchEventData.h"
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/ui/BattleOutcome.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/battle/ui/BattleSkillMediator.h"
 #include "modules/battle/ui/HudMap.h"
@@ -63,6 +65,8 @@ EntityMonster* playerMonster() {
 
 int intOf(TEvent* event) { return event != nullptr && event->data != nullptr ? *static_cast<const int32_t*>(event->data) : 0; }
 }  // namespace
+
+BattleSceneController::BattleSceneController() = default;
 
 BattleSceneController::~BattleSceneController() {
     if (m_viewBound)
@@ -114,6 +118,8 @@ void BattleSceneController::inited() {
         d->addEventListener("onPauseClick", m_pauseClickHandle);
         d->addEventListener("onAutomClick", m_autoClickHandle);
         m_viewBound = true;
+        m_outcome = std::make_unique<BattleOutcome>(view);
+        m_outcome->start();
     }
     TMessage* bus = TMessage::getInstance();
     bus->listenMsg(kBackToTown, m_backToTownHandle);
@@ -143,6 +149,8 @@ void BattleSceneController::inited() {
 
 void BattleSceneController::onTouchDown(TEvent* event) {
     if (event == nullptr) return;
+    const auto* record = static_cast<const TouchsEventData*>(event->data);
+    if (m_outcome && record != nullptr && record->touches != nullptr) m_outcome->onRankTouches(*record->touches);
     TMessage::getInstance()->sendMsg(kTouchBegan, event->data);
 }
 

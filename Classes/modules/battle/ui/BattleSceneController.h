@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
@@ -11,6 +13,7 @@ class Node;
 
 namespace fightNS {
 
+class BattleOutcome;
 class BattleSceneMediator;
 class BattleSceneModel;
 
@@ -31,6 +34,7 @@ public:
     static constexpr int kRedPacket = 56;
     static constexpr float kTeamIdleSeconds = 5;
 
+    BattleSceneController();
     ~BattleSceneController() override;
     void initModle() override;
     void inited() override;
@@ -54,8 +58,10 @@ public:
 
     // Wire 348: a server notice for the banner strip.
     void onShowTextNotify(TEvent* event);
-    // The world-boss ranking refresh of every frame; the outcome's code fills it.
+    // Kept empty: the outcome refreshes the world-boss ranking on a per-frame call of its own.
     void checkSendRankRequest(float dt);
+    // The end of the battle (result screens, ranking panel, tower history); made in inited().
+    BattleOutcome* getOutcome() const { return m_outcome.get(); }
 
     // Pause, leave and reconnect.
     void onPauseClick(TEvent* event);
@@ -87,6 +93,7 @@ private:
     float m_teamIdleTime = 0;
     EnterFrameCallSystem* m_teamIdleCall = nullptr;
     bool m_viewBound = false;
+    std::unique_ptr<BattleOutcome> m_outcome;
 
     TEventHandle<BattleSceneController> m_downHandle{this, &BattleSceneController::onTouchDown};
     TEventHandle<BattleSceneController> m_moveHandle{this, &BattleSceneController::onTouchMove};
