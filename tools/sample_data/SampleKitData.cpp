@@ -11,17 +11,7 @@ namespace {
 
 using table_writer::RecordBytes;
 
-bool write(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
-           std::string& error) {
-    const std::string path = root + "/excelData/" + name + ".bin";
-    if (!table_writer::writeTableFile(path, table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
-}
-
-// An item: name, kind (+204), use rule (+208), its value (+216), quality (+252), icon (+256).
+// An item: name, kind (+204), use rule (+208), its use parameter (+216), quality (+252), icon (+256).
 RecordBytes item(int id, const char* name, int kind, int useRule, int param, int quality, const char* icon) {
     RecordBytes r(sizeof(tagItemAttrSet));
     r.i32(0, id).text(4, 200, name).i32(204, kind).i32(208, useRule).i32(216, param).i32(252, quality).text(256, 200, icon);
@@ -29,6 +19,16 @@ RecordBytes item(int id, const char* name, int kind, int useRule, int param, int
 }
 
 }  // namespace
+
+bool writeTableRows(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
+                    std::string& error) {
+    const std::string path = root + "/excelData/" + name + ".bin";
+    if (!table_writer::writeTableFile(path, table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
 
 bool writeSampleKitRows(const std::string& root, std::string& error) {
     RecordBytes sword(sizeof(tagEquipAttrSet));
@@ -52,14 +52,14 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
-    return write(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
-           write(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword}, error) &&
-           write(root, "JewelrySet", sizeof(tagJewelryAttrSet), {ring}, error) &&
-           write(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&
-           write(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
-           write(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
-           write(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
-           write(root, "MinggeSet", sizeof(tagMinggeSet), {stone}, error);
+    return writeTableRows(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
+           writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword}, error) &&
+           writeTableRows(root, "JewelrySet", sizeof(tagJewelryAttrSet), {ring}, error) &&
+           writeTableRows(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&
+           writeTableRows(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
+           writeTableRows(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
+           writeTableRows(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
+           writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), {stone}, error);
 }
 
 }  // namespace sample_data

@@ -2,22 +2,13 @@
 
 #include <cstddef>
 
+#include "SampleKitData.h"
 #include "inc/GameConfigData.h"
 
 namespace sample_data {
 namespace {
 
 using table_writer::RecordBytes;
-
-bool write(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
-           std::string& error) {
-    const std::string path = root + "/excelData/" + name + ".bin";
-    if (!table_writer::writeTableFile(path, table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
-}
 
 // Level 0 grants two potions a day and nothing else; from level 1 the counts grow by the
 // level and the switches open at fixed levels, so each reset-tips type has a next level.
@@ -113,9 +104,9 @@ bool writeSamplePromptTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> levels, prices;
     for (int v = 0; v <= 10; ++v) levels.push_back(vipLevel(v));
     for (int n = 1; n <= 10; ++n) prices.push_back(resetPrices(n));
-    return write(root, "VIPSet", sizeof(tagVIPSet), levels, error) &&
-           write(root, "VIPResetSet", sizeof(tagVIPResetSet), prices, error) &&
-           write(root, "EquipExchangeSet", sizeof(tagEquipExchangeSet),
+    return writeTableRows(root, "VIPSet", sizeof(tagVIPSet), levels, error) &&
+           writeTableRows(root, "VIPResetSet", sizeof(tagVIPResetSet), prices, error) &&
+           writeTableRows(root, "EquipExchangeSet", sizeof(tagEquipExchangeSet),
                  {exchange(1, 70030, "宝箱", 1, 5, 3), exchange(2, 10001, "青锋剑", 1, 20, 1),
                   exchange(3, 92002, "佣兵刀碎片", 2, 8, 5)},
                  error);
