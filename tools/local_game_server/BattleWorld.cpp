@@ -41,15 +41,15 @@ std::string created(const BattleWorld::Monster& m) {
     return bytesOf(n);
 }
 
-BossRankData* fillRank(BossRankData* r) {
-    r->set_id(0);
-    r->set_rank(0);
-    r->set_name("");
-    r->set_lv(0);
-    r->set_job(0);
-    r->set_hurt(0);
-    r->set_reward(0);
-    r->set_gift(0);
+BossRankData* fillRank(BossRankData* r, const BattleWorld::RankLine& line) {
+    r->set_id(line.id);
+    r->set_rank(line.rank);
+    r->set_name(line.name);
+    r->set_lv(line.lv);
+    r->set_job(line.job);
+    r->set_hurt(line.hurt);
+    r->set_reward(line.reward);
+    r->set_gift(line.gift);
     return r;
 }
 
@@ -131,8 +131,9 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
             a.set_result(w.rank.result);
             a.set_id(w.rank.id);
             a.set_type(w.rank.type);
-            fillRank(a.mutable_myrank());
-            fillRank(a.mutable_lastattack());
+            fillRank(a.mutable_myrank(), w.rank.own);
+            fillRank(a.mutable_lastattack(), w.rank.lastHit);
+            for (const BattleWorld::RankLine& line : w.rank.lines) fillRank(a.add_data(), line);
             a.set_bosshp(w.rank.bossHp);
             body = bytesOf(a);
             return true;

@@ -32,8 +32,16 @@ struct BattleWorld {
         uint64_t uuid;
         uint32_t id, hp, x, y, maxHp, timestamp;
     };
+    struct RankLine {
+        uint64_t id = 0;
+        uint32_t rank = 0;
+        std::string name;
+        uint32_t lv = 0, job = 0, hurt = 0, reward = 0, gift = 0;
+    };
     struct Rank {
         uint32_t result, id, type, bossHp;
+        RankLine own = {}, lastHit = {};
+        std::vector<RankLine> lines = {};
     };
     struct StageCommand {
         uint32_t id;

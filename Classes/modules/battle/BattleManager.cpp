@@ -47,8 +47,11 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 
+#include "BossRaidRankAnswer.pb.h"
 #include "BossRaidRefreshMonsterNotify.pb.h"
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
@@ -375,11 +378,16 @@ void BattleManager::onBattleSetHost(TEvent*) {
     restartMonsterAi(false);
 }
 
-void BattleManager::onBossRaidFinished(TEvent*) {
+void BattleManager::onBossRaidFinished(TEvent* event) {
     restartMonsterAi(true);
     EntityManager* entities = IBattleInterface::entityManager;
     Entity* own = entities != nullptr ? entities->getPlayer() : nullptr;
     if (auto* monster = dynamic_cast<EntityMonster*>(own)) monster->resetAI();
+    BattleMediatorManager* screens = BattleMediatorManager::getInstance();
+    auto* ranking = dynamic_cast<WorldBossRankListMediator*>(screens->getMediator(WorldBossRankListMediator::kBattleScreen, true));
+    auto* hud = dynamic_cast<BattleSceneMediator*>(screens->getMediator(0, false));
+    if (ranking == nullptr || hud == nullptr || hud->getView() == nullptr) return;
+    ranking->initedWhenFinished(hud->getView(), const_cast<BossRaidRankAnswer*>(messageOf<BossRaidRankAnswer>(event)));
 }
 
 void BattleManager::onRaidAiCommandNotify(TEvent* event) {

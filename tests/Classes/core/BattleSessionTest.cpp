@@ -23,12 +23,15 @@
 #include "MapHolder.h"
 #include "MapManager.h"
 #include "RootInner.h"
+#include "comm/TEventDispathcher.h"
+#include "inc/GUILayer.h"
 #include "ViewPortManager.h"
 #include "comm/ServerTimeManager.h"
 #include "core/GameGlobal.h"
 #include "framework/comm/FakeClock.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -44,6 +47,8 @@
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 
 #include "CommonRequest.pb.h"
@@ -671,6 +676,103 @@ TEST_F(BattleSession, ALoadedBattleStartsInItsStepsOrder) {
         session()->exitBattle();
     }
     fightNS::CommandManager::getInstance()->setEnable(true);
+}
+
+// A fighter that counts the resets of its AI.
+class CountingMonster : public fightNS::EntityMonster {
+public:
+    void resetAI() override { ++resets; }
+    int resets = 0;
+};
+
+std::string labelText(cocos2d::Node* node) {
+    auto* label = dynamic_cast<cocos2d::Label*>(node);
+    return label ? label->getString() : "<none>";
+}
+
+TEST_F(BattleSession, TheFinalRankingResetsEveryMonstersAiAndShowsOnTheInterface) {
+    fightNS::GameMusicTool::bgmOpen = false;
+    me()->setSceneId(903);
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    auto* hud = dynamic_cast<fightNS::BattleSceneMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(0, false));
+    ASSERT_NE(hud, nullptr);
+
+    // Two monsters (one numbered by the server), a building and the own fighter.
+    fightNS::EntityManager* entities = fightNS::IBattleInterface::entityManager;
+    CountingMonster local, numbered, building, own;
+    for (CountingMonster* m : {&local, &numbered, &building}) {
+        m->m_active = 1;
+        m->objectType = 1;
+    }
+    numbered.setEntityId(4294967296ull + 3);
+    building.objectType = 2;
+    own.m_active = 1;
+    own.objectType = 0;
+    fightNS::Entity* savedPlayer = entities->getPlayer();
+    for (CountingMonster* m : {&local, &numbered, &building}) entities->getEntityList().push_back(m);
+    entities->attachPlayer(&own);
+
+    TableRows<tagChinese> texts{tables()->m_Chinese, {[] {
+                                    tagChinese r = tableRow<tagChinese>(620);
+                                    std::strcpy(r.text, "World boss ranking");
+                                    return r;
+                                }()}};
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    const int savedKind = hub->bossKind;
+    hub->bossKind = 1;
+    const uint64_t savedId = me()->getId();
+    me()->setId(8001);
+    BattleWorld w;
+    w.rank.bossHp = 10000;
+    w.rank.own = {8001, 0, "Me", 30, 2, 1234, 500, 0};
+    w.rank.lastHit = {9002, 4, "Finisher", 28, 1, 0, 0, 0};  // no last hit
+    w.rank.lines = {{9001, 0, "Top", 40, 1, 5000, 900, 0}, {8001, 1, "Me", 30, 2, 1234, 500, 0},
+                    {9003, 2, "Third", 20, 4, 10, 100, 0}};
+    server_.battle().setWorld(w);
+    struct Arrivals {
+        void onRanking(TEvent*) { ++count; }
+        int count = 0;
+        TEventHandle<Arrivals> handle{this, &Arrivals::onRanking};
+    } heard;
+    tool_->listenMsg(613, heard.handle);
+    ASSERT_TRUE(server_.pushNotice(613));
+    ASSERT_TRUE(pump([&] { return heard.count == 1; }));
+    tool_->removeMsg(613, heard.handle);
+
+    EXPECT_EQ(local.resets, 1);
+    EXPECT_EQ(numbered.resets, 1);
+    EXPECT_EQ(building.resets, 0);
+    EXPECT_EQ(own.resets, 1);
+    auto* ranking = dynamic_cast<fightNS::WorldBossRankListMediator*>(
+        fightNS::BattleMediatorManager::getInstance()->getMediator(49, false));
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_NE(ranking->getView(), nullptr);
+    EXPECT_EQ(ranking->getView()->getParent(), hud->getView());
+    EXPECT_EQ(labelText(ranking->node("title")), "World boss ranking");
+    EXPECT_EQ(labelText(ranking->node("my_rank")), "1");
+    EXPECT_EQ(labelText(ranking->node("my_name1")), "Me");
+    EXPECT_EQ(labelText(ranking->node("my_lv1")), "30");
+    EXPECT_EQ(labelText(ranking->node("my_damage1")), "1234");
+    EXPECT_EQ(labelText(ranking->node("my_rate1")), "12.34%");
+    EXPECT_EQ(labelText(ranking->node("my_gold1")), "500");
+    EXPECT_FALSE(ranking->node("last_rank")->isVisible());
+    EXPECT_FALSE(ranking->node("last_name1")->isVisible());
+    EXPECT_EQ(labelText(ranking->node("name1")), "Top");
+    EXPECT_EQ(labelText(ranking->node("damage_rate1")), "50.00%");
+    EXPECT_EQ(labelText(ranking->node("damage_rate3")), "0.10%");
+    EXPECT_TRUE(ranking->node("ranking3")->isVisible());
+    EXPECT_FALSE(ranking->node("ranking4")->isVisible());
+    EXPECT_FALSE(ranking->node("name8")->isVisible());
+    ranking->getView()->getDispatcher()->dispatchEventWith("onCloseClick");
+    EXPECT_TRUE(pump([&] { return !server_.receivedWithId(599).empty(); }));
+
+    for (CountingMonster* m : {&local, &numbered, &building}) entities->getEntityList().remove(m);
+    entities->deathPlayer();
+    if (savedPlayer != nullptr) entities->attachPlayer(savedPlayer);
+    hub->bossKind = savedKind;
+    me()->setId(savedId);
 }
 
 TEST_F(BattleSession, NoBossGivesMinusOneAndWritesNothing) {

@@ -3,6 +3,7 @@
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/ui/ArenaUIMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/ViewPlayerMediator.h"
 
@@ -34,7 +35,6 @@ class ArenaStoreMediator : public PlainLayerMediator {};
 class ArenaRuleMediator : public PlainLayerMediator {};
 class RankMediator : public PlainLayerMediator {};
 class MysteryShopBuyMediator : public PlainLayerMediator {};
-class WorldBossRankListMediator : public PlainLayerMediator {};
 class MainChatUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "comm/TEventHandle.h"
+#include "inc/CMediator.h"
+
+class BossRaidRankAnswer;
+class BossRankData;
+class GUILayer;
+class TEvent;
+
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The damage ranking of a boss fight: the own line, the last hit's line and up to eight ranked
+// lines (name, level, job icon, damage, share of the boss's HP, gold, reward item). Battle
+// screen 49 shows the final ranking when the fight ends and its button leaves the fight (599);
+// town screen 176 is the same class, its layout loaded when registered. Main thread only.
+class WorldBossRankListMediator : public CMediator {
+public:
+    static constexpr unsigned int kTownScreen = 176;
+    static constexpr unsigned int kBattleScreen = 49;
+    static constexpr int kLeave = 599;
+    static constexpr int kLines = 8;
+
+    ~WorldBossRankListMediator() override;
+    // Registered on a node: the layout in it, nothing filled.
+    void inited() override;
+    bool isVisiable() override;
+
+    // The fight is over: the layout in `parent`, the title of the hub's boss kind, the button
+    // leaving the fight, filled from `answer` at once.
+    void initedWhenFinished(void* parent, BossRaidRankAnswer* answer);
+    // 1 world boss (texts 620, 622), 2 summoned boss (621, 623); others leave the title.
+    void initTitleByType(int kind);
+    void onRankInfoAnswerImpl(BossRaidRankAnswer* answer);
+    void onLeaveClick(TEvent* event);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+    int getBossId() const { return m_bossId; }
+
+private:
+    void loadInto(cocos2d::Node* parent);
+    void dropView();
+    // One line's eight nodes; `shown` false hides them all.
+    void fillLine(const char* const names[8], const BossRankData* data, uint32_t bossHp, bool shown);
+
+    GUILayer* m_view = nullptr;
+    int32_t m_bossId = 0;
+    bool m_leaveBound = false;
+    TEventHandle<WorldBossRankListMediator> m_leave{this, &WorldBossRankListMediator::onLeaveClick};
+};
+
+}  // namespace fightNS
