@@ -7,19 +7,22 @@
 
 class TEvent;
 
-// The run's battle, once the client is in the main city: asks for the sample team stage (51),
+// The run's battle, once the client is in the main city: asks for the sample solo stage (51),
 // enters the battle scene on the 77 naming it (own scene id, then scene 1003), and once the
-// server's monster and the host notice are there plays the hero by hand, a fixed script of
-// touches injected on the battle interface's joystick and attack button (HeroTouchScript),
-// until the monster has died and is freed. The interface is in the picture. The picture of the battle goes to `picture` in the
-// first frame the hero has the monster in reach while damage numbers rise over them (map, hero,
-// monster and the numbers on screen), else in the fight's last frame. Fails when
-// the monster is not beaten within `limitFrames` frames of the request.
+// stage's own script has brought its wave (the two raiders) plays the hero by hand, a fixed
+// script of touches injected on the battle interface's joystick and attack button
+// (HeroTouchScript), raider after raider, until the script wins the stage (619). The result
+// screen then opens, asks the server for the reward (82) and counts its answer (83) up.
+// The picture of the battle goes to `picture` in the first frame the hero has a raider in
+// reach while damage numbers rise over them (map, hero, raider and the numbers on screen),
+// else in the fight's last frame; the result screen's, once its amounts are counted up, to
+// `resultPicture`. Fails when the stage is not won and its reward shown within
+// `limitFrames` frames of the request.
 class BattleRun {
 public:
-    static constexpr unsigned kStage = 3001;
+    static constexpr unsigned kStage = 3002;
 
-    explicit BattleRun(std::string picture, int limitFrames = 3600);
+    BattleRun(std::string picture, std::string resultPicture, int limitFrames = 3600);
     ~BattleRun();
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
@@ -29,29 +32,43 @@ public:
     bool started() const { return m_started; }
     // After every engine frame.
     void eachFrame();
-    bool finished() const { return m_won || m_failed; }
-    bool succeeded() const { return m_won && m_pictured; }
+    bool finished() const { return m_done || m_failed; }
+    bool succeeded() const { return m_done && m_pictured && m_resultPictured; }
 
 private:
     static constexpr int kMarksInPicture = 2;
+    // Frames the result screen is given after its timeline for the amounts to count up.
+    static constexpr int kCountUpFrames = 180;
     static int marksRising();
-    void picture();
+    bool picture(const std::string& path, const char* what);
+    void fail(const char* why);
+    void fight();
+    void watchResult();
     void onRaidStart(TEvent* event);
     void onMonsterDead(TEvent* event);
+    void onWon(TEvent* event);
+    void onReward(TEvent* event);
 
     std::string m_picture;
+    std::string m_resultPicture;
     int m_limitFrames;
     bool m_started = false;
     bool m_entered = false;
     bool m_fighting = false;
     bool m_pictured = false;
-    bool m_dead = false;
     bool m_won = false;
+    bool m_rewarded = false;
+    bool m_resultPictured = false;
+    bool m_done = false;
     bool m_failed = false;
     int m_frames = 0;
+    int m_fightFrames = 0;
+    int m_dead = 0;
+    int m_countUp = 0;
     cocos2d::TouchInjector m_touches;
     HeroTouchScript m_script{m_touches};
-    int m_fightFrames = 0;
     TEventHandle<BattleRun> m_startHandle{this, &BattleRun::onRaidStart};
     TEventHandle<BattleRun> m_deadHandle{this, &BattleRun::onMonsterDead};
+    TEventHandle<BattleRun> m_wonHandle{this, &BattleRun::onWon};
+    TEventHandle<BattleRun> m_rewardHandle{this, &BattleRun::onReward};
 };

@@ -16,12 +16,14 @@
 //                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
-//   --battle FILE      with --server: from the main city, ask for the sample team stage (51),
+//   --battle FILE      with --server: from the main city, ask for the sample solo stage (51),
 //                      enter its battle on 77, load it and play the hero with a fixed script
-//                      of touches on the battle interface's joystick and attack button until
-//                      the server's monster has died and is freed; the battle's picture (map,
-//                      hero, monster and the interface) goes to FILE; the run fails when the
-//                      monster is not beaten within 60 s of frames
+//                      of touches on the battle interface's joystick and attack button against
+//                      the stage script's raiders until the script wins the stage; the battle's
+//                      picture (map, hero, raider and the interface) goes to FILE, the result
+//                      screen's, with the server's reward counted up, beside it as
+//                      <FILE without .png>_result.png; the run fails when the stage is not won
+//                      and its reward shown within 60 s of frames
 //   --town             with --server: in the main city, tour its screens before the battle
 //                      (quests with the claim of a finished daily quest, the get-stronger
 //                      guide, the settings' music switch, one feedback sent to the feedback
@@ -58,6 +60,14 @@
 namespace {
 
 constexpr int kMsgLinkResult = 906;
+
+// The result screen's picture beside the battle's: "a/battle.png" gives "a/battle_result.png".
+std::string resultPictureFor(const std::string& battle) {
+    const size_t slash = battle.find_last_of('/');
+    const size_t dot = battle.find_last_of('.');
+    const bool suffixed = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (suffixed ? battle.substr(0, dot) : battle) + "_result.png";
+}
 constexpr int kCityFrames = 90;
 constexpr int kMsgReentered = 308;
 constexpr int kBackInCityFrames = 600;
@@ -169,7 +179,7 @@ int main(int argc, char** argv) {
     int framesAfterBattle = 0;
     bool logOutLeftOut = false;
     std::unique_ptr<BattleRun> battle;
-    if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture);
+    if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture, resultPictureFor(battlePicture));
     int cityFrames = 0;
     std::string pictureDir = ".";
     std::unique_ptr<ReconnectPrompt> connecting;
@@ -240,7 +250,7 @@ int main(int argc, char** argv) {
                 return false;
             }
             if (battle && !battle->succeeded()) {
-                std::fprintf(stderr, "game_client: the battle was not won and pictured\n");
+                std::fprintf(stderr, "game_client: the stage was not won, its reward shown and both pictured\n");
                 return false;
             }
             if (tour && !(tour->succeeded() || (tour->toured() && logOutLeftOut))) {

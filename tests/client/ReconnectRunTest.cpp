@@ -274,12 +274,13 @@ TEST_F(ClientRun, AMalformedFrameKeyIsRefusedWithoutShowingIt) {
 
 namespace {
 
-// Pixels of the battle picture by what shows them: the team stage's sky (20, 100, 60) and
-// ground (150, 110, 70), and the sample roles, whose every act is one colour (40 + 20a, G,
+// Pixels of the battle picture by what shows them: the solo stage's dusk (112, 64, 128) and
+// road (96, 96, 96), and the sample roles, whose every act is one colour (40 + 20a, G,
 // 200 - 20a) with G 60 for the hero and 150 for the monster, and the normal damage digits
-// (250, 20 + 20d, 0).
+// (250, 20 + 20d, 0); of the result screen's picture: its stars (255, 215, 0) and the
+// experience icon (60, 220, 90).
 struct BattlePixels {
-    int map = 0, hero = 0, monster = 0, marks = 0;
+    int map = 0, hero = 0, monster = 0, marks = 0, stars = 0, experience = 0;
 };
 
 BattlePixels countBattlePixels(const cocos2d::Image& image) {
@@ -288,7 +289,9 @@ BattlePixels countBattlePixels(const cocos2d::Image& image) {
     const int stride = image.hasAlpha() ? 4 : 3;
     for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += stride) {
         const int r = p[0], g = p[1], b = p[2];
-        if ((r == 20 && g == 100 && b == 60) || (r == 150 && g == 110 && b == 70)) ++n.map;
+        if ((r == 112 && g == 64 && b == 128) || (r == 96 && g == 96 && b == 96)) ++n.map;
+        if (r == 255 && g == 215 && b == 0) ++n.stars;
+        if (r == 60 && g == 220 && b == 90) ++n.experience;
         const bool roleColour = r >= 40 && r + b == 240 && (r - 40) % 20 == 0;
         if (roleColour && g == 60) ++n.hero;
         if (roleColour && g == 150) ++n.monster;
@@ -297,7 +300,7 @@ BattlePixels countBattlePixels(const cocos2d::Image& image) {
     return n;
 }
 
-TEST_F(ClientRun, TheBattleStepBeatsTheServersMonsterAndPicturesTheBattle) {
+TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultScreen) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
     const fs::path picture = root_ / "battle.png";
@@ -305,8 +308,12 @@ TEST_F(ClientRun, TheBattleStepBeatsTheServersMonsterAndPicturesTheBattle) {
     ASSERT_EQ(client_->exitCode(120), 0) << client_->output();
     const std::string out = client_->output();
     EXPECT_EQ(Program::count(out, "the raid starts (77)"), 1u) << out;
-    EXPECT_EQ(Program::count(out, "the monster died (636)"), 1u) << out;
-    EXPECT_EQ(Program::count(out, "the monster is freed"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "raider 7101 died (636)"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "raider 7102 died (636)"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "the stage is won (619)"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "the reward answer (83) reached the result screen"), 1u) << out;
+    // The local game server's reward: 120 experience and 300 gold.
+    EXPECT_EQ(Program::count(out, "the result screen shows +120 and +300"), 1u) << out;
     cocos2d::Image image;
     ASSERT_TRUE(image.initWithImageFile(picture.string()));
     const BattlePixels n = countBattlePixels(image);
@@ -316,6 +323,13 @@ TEST_F(ClientRun, TheBattleStepBeatsTheServersMonsterAndPicturesTheBattle) {
     EXPECT_GT(n.monster, 500);
     EXPECT_GT(n.map, 500);
     if (out.find("(0 damage marks rising)") == std::string::npos) EXPECT_GT(n.marks, 0) << "no damage number";
+
+    cocos2d::Image result;
+    ASSERT_TRUE(result.initWithImageFile((root_ / "battle_result.png").string()));
+    const BattlePixels r = countBattlePixels(result);
+    // Three stars of 48 x 48 and a 36 x 36 experience icon, all in view.
+    EXPECT_GT(r.stars, 3 * 48 * 48 * 9 / 10);
+    EXPECT_GT(r.experience, 36 * 36 * 9 / 10);
 }
 
 }  // namespace

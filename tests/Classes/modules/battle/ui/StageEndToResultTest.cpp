@@ -1,0 +1,107 @@
+// The sample solo stage played to its end with the battle interface open and logged in to a
+// local game server on loopback: the script's win (619) reaches the interface's outcome,
+// which opens the result screen on the interface's "settle" anchor; the screen's record (437)
+// and reward request (82) reach the server and its answer (83) fills the screen.
+#include <gtest/gtest.h>
+
+#include "FightCheckData.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "comm/GLProgramCreator.h"
+#include "engine/GLContext.h"
+#include "game/ServerTool.h"
+#include "Classes/modules/battle/ui/SettlementFixture.h"
+#include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "modules/battle/ui/BattleSceneController.h"
+#include "modules/battle/ui/SettlementMediator.h"
+
+namespace {
+
+class StageEnd : public SettlementTest {
+protected:
+    bool ownStage() const override { return false; }
+    void SetUp() override {
+        // The map's programs exist before the sample map is built.
+        if (cocos2d::GLContext::getInstance()->isAvailable()) {
+            cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+            GLProgramCreator::init();
+        }
+        SettlementTest::SetUp();
+        if (HasFatalFailure()) return;
+        fightNS::EntityJudge* j = hero_->m_judge;
+        j->m_attack = 210;
+        j->m_defence = 55;
+        j->m_dodge = 7;
+        j->m_crit = 9;
+        hero_->setPixPosXZ(300, 280);
+        hud_ = openHud({});
+        ASSERT_NE(hud_, nullptr);
+    }
+    void TearDown() override {
+        fightNS::ShowBossWarn::stopBossWarn();
+        SettlementTest::TearDown();
+        if (view_ != nullptr) cocos2d::Director::getInstance()->setOpenGLView(nullptr);
+    }
+    static std::string text(cocos2d::Node* node) {
+        auto* label = dynamic_cast<cocos2d::Label*>(node);
+        return label ? label->getString() : "<none>";
+    }
+    fightNS::BattleSceneMediator* hud_ = nullptr;
+};
+
+TEST_F(StageEnd, TheScriptsWinOpensTheResultScreenWhoseRewardComesFromTheServer) {
+    ResultWorld reward;
+    reward.exp = 75;
+    reward.gold = 410;
+    reward.items = {{70010, 3}};
+    server_.results().setWorld(reward);
+    auto* controller = static_cast<fightNS::BattleSceneController*>(hud_->getControler());
+    ASSERT_NE(controller->getOutcome(), nullptr) << "the interface owns the battle's outcome";
+
+    run("stage2");
+    ASSERT_TRUE(running());
+    for (uint64_t id : {7101u, 7102u}) {
+        fightNS::Entity* raider = manager_->getEntityById(id);
+        ASSERT_NE(raider, nullptr) << id;
+        kill(raider);
+    }
+    for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+    ASSERT_EQ(heardCount(619), 1);
+
+    auto* screen = static_cast<fightNS::SettlementMediator*>(
+        fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::SettlementMediator::kScreen, false));
+    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
+    EXPECT_EQ(screen->getView()->getParent(), hud_->getNamedNode("settle"));
+    EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(26, false), nullptr);
+
+    ASSERT_TRUE(waitSent(82, 1));
+    EXPECT_EQ(sent(437), 1u);
+    EXPECT_EQ(sent(82), 1u);
+    RaidGetRewardRequest request = lastSent<RaidGetRewardRequest>(82);
+    EXPECT_EQ(request.raid(), 3002u);
+    // Won unhurt within a few seconds: at least 80.5 points, three stars.
+    EXPECT_EQ(request.score(), 3u);
+    ASSERT_EQ(request.attr_size(), 5);
+    const uint32_t ids[5] = {1, 2, 3, 7, 8};
+    const float values[5] = {1000, 210, 55, 7, 9};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(request.attr(i).id(), ids[i]) << i;
+        EXPECT_FLOAT_EQ(request.attr(i).value(), values[i]) << i;
+    }
+
+    // The answer (83) is followed by the stage record request (49); the amounts count up once
+    // the screen's timeline has ended.
+    ASSERT_TRUE(pump([this] { return sent(49) >= 1; }));
+    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
+    EXPECT_TRUE(screen->controller()->aniFinished());
+    frames(60, 0.05f);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_EQ(text(screen->node("value1")), "+75");
+    EXPECT_EQ(text(screen->node("value2")), "+410");
+    EXPECT_TRUE(screen->node("icon1")->isVisible());
+    EXPECT_FALSE(screen->node("icon2")->isVisible());
+    EXPECT_EQ(text(screen->node("num1")), "x3");
+    for (const char* star : {"star_node1", "star_node2", "star_node3"})
+        EXPECT_TRUE(screen->node(star)->isVisible()) << star;
+}
+
+}  // namespace
