@@ -223,12 +223,12 @@ void ItemUseAllTipsController::onReduceClick(TEvent*) {
     if (p->getChosen() > 1) p->setChosen(p->getChosen() - 1);
 }
 
-void ItemUseAllTipsController::sendUse(int count) {
+bool ItemUseAllTipsController::sendUse(int count) {
     auto* p = static_cast<ItemUseAllTipsMediator*>(m_mediator);
     ItemBase entry;
     if (!bagEntry(p->getBagIndex(), entry)) {
         GameDebugger::sendLog(kTag, 0, "use refused: no bag entry %d", p->getBagIndex());
-        return;
+        return false;
     }
     PropUseRequest request;
     request.set_pos(static_cast<uint32_t>(entry.serverPos));
@@ -236,6 +236,7 @@ void ItemUseAllTipsController::sendUse(int count) {
     request.set_num(static_cast<uint32_t>(count));
     ServerTool::getInstance()->send(kPropUse, request);
     ++m_pending;
+    return true;
 }
 
 void ItemUseAllTipsController::onCertainClick(TEvent*) {
@@ -290,8 +291,8 @@ void ItemUseAllTipsController::onCertainClick(TEvent*) {
         dialog->bindData9(priceText.c_str(), keysText.c_str(), "", &m_toKey, &m_cancel);
         return;
     }
-    sendUse(m_useCount);
-    p->setVisible(false);
+    // Nothing sent: the popup stays open rather than hidden with no answer to wait for.
+    if (sendUse(m_useCount)) p->setVisible(false);
 }
 
 void ItemUseAllTipsController::onCancelClick(TEvent*) { town()->releaseMediator(kDialog); }

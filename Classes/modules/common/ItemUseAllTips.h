@@ -47,7 +47,8 @@ public:
     int getUseCount() const { return m_useCount; }
 
 private:
-    void sendUse(int count);
+    // False, with a log line, when the bag list no longer has the popup's entry.
+    bool sendUse(int count);
 
     std::map<int, int> m_gained;
     int m_useCount = 0;

@@ -365,4 +365,16 @@ TEST_F(ItemUseAll, TheBagsUseAllOpensThePopupOnTheSelectedCell) {
     EXPECT_EQ(popup->getItemId(), kScroll);
 }
 
+// The bag list lost the popup's entry (the bag emptied while it was open): nothing is sent
+// and the popup stays open to be closed, not hidden waiting for an answer that cannot come.
+TEST_F(ItemUseAll, ABagEntryGoneSendsNothingAndLeavesItOpen) {
+    ItemUseAllTipsMediator* popup = open(kScroll, 12);
+    fightNS::GameServerData::getInstance()->getBagItems()->ClearBagItem();
+    press(popup->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(kUse), 0u);
+    EXPECT_TRUE(popup->isVisiable());
+    EXPECT_TRUE(bag_->m_useAll);
+}
+
 }  // namespace
