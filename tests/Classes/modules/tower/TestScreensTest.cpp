@@ -108,6 +108,23 @@ TEST_F(TestScreens, TheLayoutTestSceneHoldsTestScreenZeroOnItsLayer) {
     scene->release();
 }
 
+// Leaving the scene takes test screen 0 along, so entering it again builds a new view instead of
+// purging the one the old layer freed.
+TEST_F(TestScreens, LeavingTheLayoutTestSceneReleasesItsScreen) {
+    for (int visit = 0; visit < 2; ++visit) {
+        cocos2d::Scene* scene = fightNS::CCBTestUI::scene();
+        scene->retain();
+        auto* layout = dynamic_cast<fightNS::CCBTestUIMediator*>(TestMediatorManager::getInstance()->getMediator(0, false));
+        ASSERT_NE(layout, nullptr);
+        ASSERT_NE(layout->getView(), nullptr);
+        EXPECT_EQ(layout->getView()->getParent(), scene->getChildren().front());
+        scene->removeAllChildren();
+        frame();  // the frame's pool lets the layer go
+        EXPECT_EQ(TestMediatorManager::getInstance()->getMediator(0, false), nullptr) << "visit " << visit;
+        scene->release();
+    }
+}
+
 // Five steps of one second: the whole seconds left after each, the callback after each step's
 // flash (counted here through the hit counter, which the heal callback moves), then the
 // node takes itself off.
