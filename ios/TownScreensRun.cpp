@@ -65,7 +65,7 @@ void TownScreensRun::start() {
 void TownScreensRun::eachFrame() {
     ++m_frames;
     ++m_phaseFrames;
-    if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames)
+    if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames * (m_step == Step::BackToCity ? 3 : 1))
         return fail("a screen did not come in time");
     switch (m_step) {
         case Step::Quests: return quests();
@@ -76,6 +76,7 @@ void TownScreensRun::eachFrame() {
         case Step::Settings: return settings();
         case Step::Music: return music();
         case Step::Feedback: return feedback();
+        case Step::BackToCity: return backToCity();
         case Step::LogOut: return loggingOut();
         default: return;
     }
@@ -295,6 +296,24 @@ void TownScreensRun::feedback() {
 
 void TownScreensRun::logOut() {
     if (m_step != Step::Toured) return;
+    moveTo(GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER ? Step::LogOut : Step::BackToCity);
+}
+
+void TownScreensRun::backToCity() {
+    if (m_phase == 0) {
+        if (touchNamed("returncity_btn")) {
+            m_phase = 1;
+            return;
+        }
+        if (m_frames >= kWaitFrames - 1) {
+            std::printf("game_client: %s: no way back to the city from scene %d; no log out\n", kWho,
+                        GameSceneManage::getInstance()->getCurrentSceneId());
+            m_step = Step::LeftOut;
+        }
+        return;
+    }
+    if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER) return;
+    std::printf("game_client: %s: back in the city\n", kWho);
     moveTo(Step::LogOut);
 }
 

@@ -14,15 +14,19 @@ class Node;
 // (241, pictured once 242 has rebuilt the list), the get-stronger guide (pictured once the
 // server's rating, 254, is in), the settings (pictured) with the music switched off (pictured)
 // and on again, one feedback typed into the form and sent to the feedback service (pictured
-// once it is counted): then it has toured. Asked afterwards, the log out from the settings
-// back to the account login (pictured) ends it; the run's last step. Each screen
+// once it is counted): then it has toured. Asked afterwards, outside the city (a battle's
+// result screen) it first goes back by the back-to-city button, then the log out from the
+// settings back to the account login (pictured) ends it; the run's last step. Each screen
 // is opened the way the city opens it, on the city's node; inside the screens it acts only
 // through touches and the form's keyboard. Pictures go to `pictureDir` as town_*.png. Fails
 // when a screen or an answer does not come within its time. Main thread only; call eachFrame()
 // after every frame once start() was called.
 class TownScreensRun {
 public:
-    enum class Step { Idle, Quests, DailyTab, Claim, CloseQuests, Guide, Settings, Music, Feedback, Toured, LogOut, Done, Failed };
+    enum class Step {
+        Idle, Quests, DailyTab, Claim, CloseQuests, Guide, Settings, Music, Feedback, Toured, BackToCity, LogOut,
+        Done, LeftOut, Failed
+    };
     static constexpr const char* kFeedbackText = "城里的任务很好玩";
 
     explicit TownScreensRun(std::string pictureDir);
@@ -34,11 +38,14 @@ public:
     void start();
     bool started() const { return m_step != Step::Idle; }
     bool toured() const { return m_step == Step::Toured; }
-    // After the tour, in the main city: the settings opened again for the log out.
+    // After the tour: outside the city (a battle's result screen) its back-to-city button
+    // first, then in the city the settings opened again for the log out. Without a way back
+    // within the wait the log out is left out, with a line saying so.
     void logOut();
     void eachFrame();
-    bool finished() const { return m_step == Step::Done || m_step == Step::Failed; }
-    bool succeeded() const { return m_step == Step::Done; }
+    bool finished() const { return m_step == Step::Done || m_step == Step::LeftOut || m_step == Step::Failed; }
+    // Done, or toured with no way back to the city for the log out.
+    bool succeeded() const { return m_step == Step::Done || m_step == Step::LeftOut; }
 
 private:
     static constexpr int kWaitFrames = 600;  // 10 s at 60 frames a second
@@ -52,6 +59,7 @@ private:
     void music();
     void feedback();
     bool openSettings();
+    void backToCity();
     void loggingOut();
     void moveTo(Step next);
     void fail(const char* what);

@@ -28,9 +28,10 @@
 //                      (quests with the claim of a finished daily quest, the get-stronger
 //                      guide, the settings' music switch, one feedback sent to the feedback
 //                      service), pictured as town_*.png beside the screenshot; after the battle,
-//                      back in the city, log out from the settings to the account login (left
-//                      out, with a line saying so, when the battle does not lead back within
-//                      10 s); the run fails when the tour does not complete
+//                      back in the city (by the result screen's back-to-city button), log out
+//                      from the settings to the account login (left out, with a line saying so,
+//                      when no way back shows within 10 s); the run fails when the tour does
+//                      not complete
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -70,7 +71,6 @@ std::string resultPictureFor(const std::string& battle) {
 }
 constexpr int kCityFrames = 90;
 constexpr int kMsgReentered = 308;
-constexpr int kBackInCityFrames = 600;
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
@@ -176,8 +176,6 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<LoginDriver> player;
     std::unique_ptr<TownScreensRun> tour;
-    int framesAfterBattle = 0;
-    bool logOutLeftOut = false;
     std::unique_ptr<BattleRun> battle;
     if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture, resultPictureFor(battlePicture));
     int cityFrames = 0;
@@ -224,20 +222,13 @@ int main(int argc, char** argv) {
             const bool toured = tour && tour->toured();
             if (battle && (toured || !tour) && cityFrames >= kCityFrames && !battle->started()) battle->start();
             if (battle) battle->eachFrame();
-            if (toured && (!battle || battle->finished()) && !logOutLeftOut) {
-                if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER) {
-                    tour->logOut();
-                } else if (++framesAfterBattle > kBackInCityFrames) {
-                    logOutLeftOut = true;
-                    std::printf("game_client: town play: the battle did not lead back to the city; no log out\n");
-                }
-            }
+            if (toured && (!battle || battle->finished())) tour->logOut();
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
             if (player && player->step() == LoginDriver::Step::Failed) return true;
             if (battle && !battle->finished()) return false;
-            if (tour && !tour->finished() && !logOutLeftOut) return false;
+            if (tour && !tour->finished()) return false;
             return inCity && cityFrames >= kCityFrames && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
@@ -253,7 +244,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "game_client: the stage was not won, its reward shown and both pictured\n");
                 return false;
             }
-            if (tour && !(tour->succeeded() || (tour->toured() && logOutLeftOut))) {
+            if (tour && !tour->succeeded()) {
                 std::fprintf(stderr, "game_client: the tour of the city's screens did not complete\n");
                 return false;
             }
