@@ -288,6 +288,9 @@ void TownScreensRun::feedback() {
         default: {
             CMediator* settings = town()->getMediator(kSettings, false);
             if (settings != nullptr && settings->isVisiable()) return;
+            // A closed settings screen stays registered on this scene's node; the run may leave
+            // the scene for a battle, so it goes now and the log out makes a new one.
+            town()->releaseMediator(kSettings);
             std::printf("game_client: %s: the city's screens toured\n", kWho);
             moveTo(Step::Toured);
         }
@@ -312,7 +315,12 @@ void TownScreensRun::backToCity() {
         }
         return;
     }
-    if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER) return;
+    if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER) {
+        m_phaseFrames = 0;
+        return;
+    }
+    // The town is built over a few frames once its scene runs.
+    if (m_phaseFrames < kSettleFrames) return;
     std::printf("game_client: %s: back in the city\n", kWho);
     moveTo(Step::LogOut);
 }

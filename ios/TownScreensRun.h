@@ -49,6 +49,7 @@ public:
 
 private:
     static constexpr int kWaitFrames = 600;  // 10 s at 60 frames a second
+    static constexpr int kSettleFrames = 60;
 
     void quests();
     void dailyTab();
