@@ -6,7 +6,6 @@
 #include "CommonRequest.pb.h"
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidCreateRequest.pb.h"
-#include "RaidLeaveAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "SkillListAnswer.pb.h"
 #include "SyncCreateEntityNotify.pb.h"
@@ -86,16 +85,8 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             a.set_cdpropnum(0);
             return PlayerWorldAnswers::framesFor(134, bytesOf(a), mode);
         }
-        case 78: {
-            RaidLeaveAnswer a;
-            a.set_result(w.leaveResult);
-            a.set_sceneid(w.leaveScene);
-            a.set_posx(w.leavePosX);
-            a.set_posy(w.leavePosY);
-            return PlayerWorldAnswers::framesFor(79, bytesOf(a), mode);
-        }
+        // 78 and 678 are the battle end's (ResultWorld.h): one answer per request.
         case 599: return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);
-        case 678: return PlayerWorldAnswers::framesFor(679, common(w.teamLeaveResult), mode);
         case 693: {
             // The battle has begun: on the announced stage its monsters, then the host notice.
             if (w.announcedStage == 0 || m_raid != w.announcedStage || mode == Mode::Withhold) return {};

@@ -8,8 +8,8 @@
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
-// host (609). 133 gives the role's learned skills (134); the leave requests 78, 599 and 678 are
-// answered with 79, 600 and 679. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
+// host (609). 133 gives the role's learned skills (134); the world boss's leave request 599 is
+// answered with 600 (78 and 678 are answered by ResultWorld.h). The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
 struct BattleWorld {
@@ -62,12 +62,8 @@ struct BattleWorld {
     // 133: the entered role's learned skills (134).
     uint32_t skillListResult = 0;
     std::vector<uint32_t> learnedSkills = {2001};
-    // Leaving a battle: 78 (79 with the city scene and spot), 599 (600), 678 (679).
-    uint32_t leaveResult = 0;
-    uint32_t leaveScene = 1;
-    uint32_t leavePosX = 500, leavePosY = 200;
+    // Leaving a world-boss battle: 599 (600).
     uint32_t bossLeaveResult = 0;
-    uint32_t teamLeaveResult = 0;
 };
 
 class BattleAnswers : public AreaAnswers<BattleWorld> {

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Classes/modules/battle/ui/HudFixture.h"
 #include "AnimationGroup.h"
+#include "CommonRequest.pb.h"
+#include "LocalGameServer.h"
+#include "comm/Network.h"
+#include "core/GameSceneManage.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "modules/login/LoginMediatorManager.h"
 #include "SkillListAnswer.pb.h"
 #include "comm/EnterFrameManager.h"
 #include "engine/ControlButton.h"
@@ -520,6 +531,263 @@ TEST_F(Hud, ASkillTouchOnATeamCopyEndsTheWaitForGood) {
     frames(300);
     EXPECT_FALSE(hud->getController()->isTeamIdleRunning());
     EXPECT_EQ(fightNS::BattleScene_autoFlag, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene manager's current scene outlives the test's director, as the login tests keep
+// theirs: a later switch clears that scene's children.
+void keepManagersScene() {
+    static cocos2d::Scene* kept = nullptr;
+    cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
+    if (current == nullptr || current == kept) return;
+    current->retain();
+    if (kept != nullptr) kept->release();
+    kept = current;
+}
+
+// Counts the wire messages of the given ids as the client receives them.
+class WireCount {
+public:
+    explicit WireCount(std::vector<int> ids) : ids_(std::move(ids)) {
+        for (int id : ids_) ServerTool::getInstance()->listenMsg(id, handle_);
+    }
+    ~WireCount() {
+        for (int id : ids_) ServerTool::getInstance()->removeMsg(id, handle_);
+    }
+    void on(TEvent* e) {
+        int id = 0;
+        e->getType(id);
+        ++counts[id];
+    }
+    std::map<int, int> counts;
+
+private:
+    std::vector<int> ids_;
+    TEventHandle<WireCount> handle_{this, &WireCount::on};
+};
+
+// The interface linked to a local game server on loopback (the login gate opened by hand),
+// the scene manager on a scene other than the city while the test's own scene runs.
+class HudOverServer : public Hud {
+protected:
+    void SetUp() override {
+        Hud::SetUp();
+        tool_ = ServerTool::getInstance();
+        tool_->m_main_thread_id = std::this_thread::get_id();
+        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
+        tool_->m_host = "127.0.0.1";
+        tool_->m_port = server_.port();
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
+        tool_->m_loginGate.store(true);
+        // A switch to the city replaces the test's scene: it is kept until the test's end.
+        scene_->retain();
+        GameSceneManage::getInstance()->goToScene(SCENE_CCBTEST, true);
+        keepManagersScene();
+        cocos2d::Director::getInstance()->replaceScene(scene_);
+        fightNS::GameServerData::getInstance()->inTown = false;
+        fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();
+    }
+    void TearDown() override {
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        keepManagersScene();
+        server_.stop();
+        pump([this] { return !tool_->getNetwork()->isConnected(); });
+        tool_->m_loginGate.store(false);
+        fightNS::GameServerData::getInstance()->inTown = true;
+        fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();
+        cocos2d::Scene* own = scene_;
+        Hud::TearDown();
+        own->release();
+    }
+    bool pump(const std::function<bool()>& done, int timeoutMs = 10000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // A request after the step; once the server has it, anything sent before is there too.
+    void flushed() {
+        static constexpr uint16_t kMarker = 65000;
+        const size_t before = server_.receivedWithId(kMarker).size();
+        CommonRequest marker;
+        tool_->send(kMarker, marker);
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(kMarker).size() > before; }));
+    }
+    size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
+    static bool hudOpen() { return fightNS::BattleMediatorManager::getInstance()->getMediator(0, false) != nullptr; }
+    static int currentScene() { return GameSceneManage::getInstance()->getCurrentSceneId(); }
+
+    ServerTool* tool_ = nullptr;
+    LocalGameServer server_;
+};
+
+struct QuitCase {
+    const char* name;
+    int kind;
+    bool throughTheDialog;  // else the pause button alone
+    uint16_t request;
+};
+
+class HudQuit : public HudOverServer, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(HudQuit, SendsTheLeaveRequestOfTheMapKind) {
+    const QuitCase& c = GetParam();
+    onMapRow(7001, c.kind);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    // The answers would end the battle; here only the requests count.
+    for (uint16_t id : {78, 599, 678}) {
+        server_.battle().setMode(id, AnswerMode::Withhold);
+        server_.results().setMode(id, AnswerMode::Withhold);
+    }
+    hud->getController()->onPauseClick(nullptr);
+    if (c.throughTheDialog) {
+        ASSERT_NE(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false), nullptr);
+        hud->getController()->onCancelClick(nullptr);
+    } else {
+        EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false), nullptr);
+    }
+    flushed();
+    for (uint16_t id : {78, 599, 678}) EXPECT_EQ(sent(id), id == c.request ? 1u : 0u) << id;
+    EXPECT_FALSE(EnterFrameManager::isPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HudQuit,
+                         ::testing::Values(QuitCase{"stage", 1, true, 78}, QuitCase{"teamCopy", 11, true, 678},
+                                           QuitCase{"worldBoss", 5, false, 599}),
+                         [](const ::testing::TestParamInfo<QuitCase>& i) { return std::string(i.param.name); });
+
+TEST_F(HudOverServer, QuittingAnArenaFightLosesItAndAsksNothing) {
+    onMapRow(7001, 4);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    HeardMessages heard({617});
+    hud->getController()->onPauseClick(nullptr);
+    hud->getController()->onCancelClick(nullptr);
+    flushed();
+    EXPECT_EQ(heard.order(), std::vector<int>{617});
+    EXPECT_EQ(sent(78) + sent(599) + sent(678), 0u);
+    EXPECT_TRUE(hudOpen());
+}
+
+struct LeaveAnswerCase {
+    const char* name;
+    int kind;
+    uint32_t result;
+    uint32_t sceneAfter;  // 0: unchanged
+};
+
+class HudLeaveAnswer : public HudOverServer, public ::testing::WithParamInterface<LeaveAnswerCase> {};
+
+TEST_P(HudLeaveAnswer, AGrantedLeaveGoesToTheCityARefusedOneKeepsTheBattle) {
+    const LeaveAnswerCase& c = GetParam();
+    onMapRow(7001, c.kind);
+    me()->setPosX(1);
+    me()->setPosY(1);
+    fightNS::GameServerData::getInstance()->bossReturnSceneId = 2200;
+    me()->setTownIdBeforeTeamRaid(2300);
+    ResultWorld results = server_.results().world();
+    results.leaveResult = results.leaveRoomResult = c.result;
+    results.leaveScene = 2100;
+    results.leaveX = 640;
+    results.leaveY = 180;
+    server_.results().setWorld(results);
+    BattleWorld battle = server_.battle().world();
+    battle.bossLeaveResult = c.result;
+    server_.battle().setWorld(battle);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    const int answer = c.kind == 11 ? 679 : c.kind == 5 ? 600 : 79;
+    WireCount answers({answer});
+    fightNS::BattleSceneModel::onMainCityCall();
+    ASSERT_TRUE(pump([&] { return answers.counts[answer] > 0; }));
+    flushed();
+    frames(3);
+    EXPECT_EQ(answers.counts[answer], 1) << "one answer for one request";
+    if (c.sceneAfter == 0) {
+        EXPECT_TRUE(hudOpen());
+        EXPECT_EQ(me()->getSceneId(), 7001u);
+        EXPECT_NE(currentScene(), SCENE_TOWER);
+        return;
+    }
+    EXPECT_FALSE(hudOpen());
+    EXPECT_EQ(me()->getSceneId(), c.sceneAfter);
+    EXPECT_EQ(currentScene(), SCENE_TOWER);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->inTown);
+    if (c.kind == 1) {
+        EXPECT_EQ(me()->getPosX(), 640u);
+        EXPECT_EQ(me()->getPosY(), 180u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HudLeaveAnswer,
+                         ::testing::Values(LeaveAnswerCase{"stageGranted", 1, 0, 2100},
+                                           LeaveAnswerCase{"stageRefused", 1, 3, 0},
+                                           LeaveAnswerCase{"worldBossGranted", 5, 0, 2200},
+                                           LeaveAnswerCase{"worldBossRefused", 5, 3, 0},
+                                           LeaveAnswerCase{"teamCopyGranted", 11, 0, 2300},
+                                           LeaveAnswerCase{"teamCopyRefused", 11, 3, 0}),
+                         [](const ::testing::TestParamInfo<LeaveAnswerCase>& i) { return std::string(i.param.name); });
+
+TEST_F(HudOverServer, BackToTownLeavesOnlyAMapOfKindZero) {
+    onMapRow(7001, 1);
+    open();
+    TMessage::getInstance()->sendMsg(308);
+    EXPECT_TRUE(hudOpen());
+    EXPECT_NE(currentScene(), SCENE_TOWER);
+    fightNS::BattleMediatorManager::getInstance()->releaseAll();
+    onMapRow(7002, 0);
+    open();
+    TMessage::getInstance()->sendMsg(308);
+    EXPECT_FALSE(hudOpen());
+    EXPECT_EQ(currentScene(), SCENE_TOWER);
+}
+
+TEST_F(HudOverServer, ARedPacketBelowLevelTwelveIsDroppedAtLevelTwelveItsScreenOpens) {
+    onMapRow(7001, 1);
+    me()->setAttr(fightNS::ATTR_LEVEL, 11);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    const auto& packets = fightNS::GameServerData::getInstance()->getHongBaoDataManage()->getPackets();
+    WireCount notices({363});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(server_.pushNotice(363));
+        ASSERT_TRUE(pump([&] { return notices.counts[363] > i; }));
+        EXPECT_TRUE(packets.empty()) << i;
+        EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(56, false), nullptr);
+    }
+    me()->setAttr(fightNS::ATTR_LEVEL, 12);
+    ASSERT_TRUE(server_.pushNotice(363));
+    ASSERT_TRUE(pump([&] { return notices.counts[363] > 2; }));
+    EXPECT_EQ(packets.size(), 1u);
+    CMediator* screen = fightNS::BattleMediatorManager::getInstance()->getMediator(56, false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTarget(), hud->getHongbaoNode());
+    // Its view hangs on the interface's node: it goes before the interface does.
+    fightNS::BattleMediatorManager::getInstance()->releaseMediator(56);
+}
+
+TEST_F(HudOverServer, LoggingOutClearsTheHubAndAsksForTheLogin) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    int32_t lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    ASSERT_TRUE(hud->getController()->isReconnectShown());
+    HeardMessages heard({930});
+    hud->getController()->onLogOutClick(nullptr);
+    EXPECT_EQ(heard.heard, (std::vector<std::pair<int, int32_t>>{{930, 1}}));
+    EXPECT_FALSE(hud->getController()->isReconnectShown());
+    EXPECT_EQ(me()->getLevel(), 0u);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->inTown);
+    fightNS::LoginMediatorManager::getInstance()->releaseAll();
 }
 
 }  // namespace
