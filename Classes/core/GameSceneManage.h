@@ -39,6 +39,12 @@ public:
 
     int getCurrentSceneId() const { return m_currentSceneId; }
     cocos2d::Scene* getCurrentScene() const { return m_currentScene; }
+    // Forgets the current scene without touching the director: a test whose director goes
+    // with its scenes leaves no scene behind for the next one.
+    void forgetCurrentScene() {
+        m_currentScene = nullptr;
+        m_currentSceneId = 0;
+    }
 
     // Posts 930 with the address of an int 1.
     static void gameCallBackLogin();

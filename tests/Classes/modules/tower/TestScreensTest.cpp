@@ -55,9 +55,6 @@ protected:
         PopupServer::TearDown();
     }
     void setLeave(uint32_t result) {
-        auto b = server_.battle().world();
-        b.leaveResult = result;
-        server_.battle().setWorld(b);
         auto r = server_.results().world();
         r.leaveResult = result;
         server_.results().setWorld(r);

@@ -537,17 +537,6 @@ TEST_F(Hud, ASkillTouchOnATeamCopyEndsTheWaitForGood) {
 
 namespace {
 
-// The scene manager's current scene outlives the test's director, as the login tests keep
-// theirs: a later switch clears that scene's children.
-void keepManagersScene() {
-    static cocos2d::Scene* kept = nullptr;
-    cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
-    if (current == nullptr || current == kept) return;
-    current->retain();
-    if (kept != nullptr) kept->release();
-    kept = current;
-}
-
 // Counts the wire messages of the given ids as the client receives them.
 class WireCount {
 public:
@@ -575,6 +564,8 @@ class HudOverServer : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
+        own_ = scene_;
+        if (own_ != nullptr) own_->retain();
         tool_ = ServerTool::getInstance();
         tool_->m_main_thread_id = std::this_thread::get_id();
         ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
@@ -583,25 +574,26 @@ protected:
         tool_->connectServer(0);
         ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
         tool_->m_loginGate.store(true);
-        // A switch to the city replaces the test's scene: it is kept until the test's end.
-        scene_->retain();
-        GameSceneManage::getInstance()->goToScene(SCENE_CCBTEST, true);
-        keepManagersScene();
+        // A switch to the city replaces the test's scene: it is kept until the test's end, and
+        // so is the scene the manager is on until then.
+        GameSceneManage::getInstance()->goToScene(SCENE_ZHUIZHAI, true);
+        away_ = GameSceneManage::getInstance()->getCurrentScene();
+        away_->retain();
         cocos2d::Director::getInstance()->replaceScene(scene_);
         fightNS::GameServerData::getInstance()->inTown = false;
         fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();
     }
     void TearDown() override {
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
-        keepManagersScene();
+        GameSceneManage::getInstance()->forgetCurrentScene();
+        if (away_ != nullptr) away_->release();
         server_.stop();
         pump([this] { return !tool_->getNetwork()->isConnected(); });
         tool_->m_loginGate.store(false);
         fightNS::GameServerData::getInstance()->inTown = true;
         fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();
-        cocos2d::Scene* own = scene_;
         Hud::TearDown();
-        own->release();
+        if (own_ != nullptr) own_->release();
     }
     bool pump(const std::function<bool()>& done, int timeoutMs = 10000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -626,6 +618,8 @@ protected:
 
     ServerTool* tool_ = nullptr;
     LocalGameServer server_;
+    cocos2d::Scene* away_ = nullptr;
+    cocos2d::Scene* own_ = nullptr;
 };
 
 struct QuitCase {
