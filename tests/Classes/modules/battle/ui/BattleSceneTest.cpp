@@ -731,6 +731,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, HudLeaveAnswer,
                          [](const ::testing::TestParamInfo<LeaveAnswerCase>& i) { return std::string(i.param.name); });
 
 TEST_F(HudOverServer, BackToTownLeavesOnlyAMapOfKindZero) {
+    // With the guide on, a role without guide steps would be sent on to the tutorial raid.
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    const bool guide = hub->newbieGuideOn;
+    hub->newbieGuideOn = false;
     onMapRow(7001, 1);
     open();
     TMessage::getInstance()->sendMsg(308);
@@ -742,6 +746,9 @@ TEST_F(HudOverServer, BackToTownLeavesOnlyAMapOfKindZero) {
     TMessage::getInstance()->sendMsg(308);
     EXPECT_FALSE(hudOpen());
     EXPECT_EQ(currentScene(), SCENE_TOWER);
+    flushed();
+    EXPECT_EQ(sent(51), 0u);
+    hub->newbieGuideOn = guide;
 }
 
 TEST_F(HudOverServer, ARedPacketBelowLevelTwelveIsDroppedAtLevelTwelveItsScreenOpens) {
