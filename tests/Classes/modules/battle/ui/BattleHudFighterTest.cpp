@@ -1,5 +1,6 @@
 // The battle interface over a headless battle with a real hero: the automatic fight's tree by
-// map kind and its end on 639, and the henchman calls of the own and of another player.
+// map kind and its end on 639, the henchman calls of the own and of another player, and the
+// joystick held through the window.
 #include "Classes/modules/battle/mapAI/StageBattleFixture.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TouchInjector.h"
 #include "game/ServerTool.h"
 #include "EntityJudge.h"
 #include "EntityMonster.h"
@@ -21,6 +23,8 @@
 #include "game/st_OtherPlayerInfo.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/BattleSkillMediator.h"
+#include "modules/common/VirtualControlControler.h"
+#include "modules/common/VirtualControlMediator.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -287,5 +291,51 @@ TEST_F(HenchmanCall, AnotherPlayersCallsWaitSixSecondsEachAndCarryItsOwnFigures)
     EXPECT_TRUE(record->m_machais.empty());
     EXPECT_TRUE(skills(hud)->m_machaiQueue.empty()) << "the own queue is untouched";
 }
+
+}  // namespace
+
+namespace {
+
+// A finger held on the battle interface, through the window as a player's would come.
+struct StickCase {
+    const char* name;
+    float dx, dy;      // from the knob's rest point; ignored when `atX` is set
+    float atX, atY;    // a window point of its own (GL points), 0 for none
+    int direction;     // of the hero's walk: 1 right, -1 left, 0 standing
+};
+
+class StickWalk : public HudFighter, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(StickWalk, HoldingTheStickWalksTheHeroOnlyFromInsideItsArea) {
+    const StickCase& c = GetParam();
+    writeMapRow(1);
+    fightNS::BattleSceneMediator* hud = openHud({});
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getVirtualControl()->getControl(), nullptr);
+    EXPECT_EQ(hud->getVirtualControl()->getControl()->area(), cocos2d::Rect(0, 0, 420, 420));
+    frame();
+    cocos2d::Node* knob = hud->getVirtualControl()->getHub();
+    const cocos2d::Vec2 rest = knob->getParent()->convertToWorldSpace(knob->getPosition());
+    const cocos2d::Vec2 at = c.atX != 0 ? cocos2d::Vec2(c.atX, c.atY) : rest + cocos2d::Vec2(c.dx, c.dy);
+    const float startX = hero_->getPixPosX();
+    cocos2d::TouchInjector touches;
+    touches.began(0, at.x, 640 - at.y);
+    frames(30);
+    const float heldX = hero_->getPixPosX();
+    if (c.direction > 0) EXPECT_GT(heldX, startX + 20);
+    if (c.direction < 0) EXPECT_LT(heldX, startX - 20);
+    if (c.direction == 0) EXPECT_EQ(heldX, startX);
+    touches.ended(0, at.x, 640 - at.y);
+    frames(3);
+    const float liftedX = hero_->getPixPosX();
+    frames(20);
+    EXPECT_EQ(hero_->getPixPosX(), liftedX) << "the lifted finger stops the walk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fingers, StickWalk,
+                         ::testing::Values(StickCase{"right", 60, 0, 0, 0, 1}, StickCase{"left", -60, 0, 0, 0, -1},
+                                           StickCase{"justOutsideTheArea", 0, 0, 421, 100, 0},
+                                           StickCase{"aboveTheArea", 0, 0, 100, 421, 0}),
+                         [](const ::testing::TestParamInfo<StickCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -792,3 +792,56 @@ TEST_F(HudOverServer, LoggingOutClearsTheHubAndAsksForTheLogin) {
 }
 
 }  // namespace
+
+namespace {
+
+struct GainCase {
+    const char* name;
+    int kind, activity;
+    bool shown;
+    const char* coins;
+};
+
+class HudGainBox : public Hud, public ::testing::WithParamInterface<GainCase> {
+protected:
+    void TearDown() override {
+        rewards_.reset();
+        activityRows_.reset();
+        Hud::TearDown();
+    }
+    std::unique_ptr<TableRows<tagRaidRewardSet>> rewards_;
+    std::unique_ptr<TableRows<tagActivitySet>> activityRows_;
+};
+
+TEST_P(HudGainBox, ShowsTheLowMultiplierOnlyOnTheFirstActivitysStages) {
+    const GainCase& c = GetParam();
+    tagMapSet map = tableRow<tagMapSet>(7001);
+    map.type = c.kind;
+    map.raidRewardId = 44;
+    maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                                   std::vector<tagMapSet>{map});
+    me()->setSceneId(7001);
+    tagRaidRewardSet reward = tableRow<tagRaidRewardSet>(44);
+    reward.gold = 15;
+    reward.goldMax = 90;
+    rewards_ = std::make_unique<TableRows<tagRaidRewardSet>>(fightNS::GameConfigData::getInstance()->m_RaidRewardSet,
+                                                             std::vector<tagRaidRewardSet>{reward});
+    tagActivitySet act{};
+    act.id = c.activity;
+    act.raidCount = 1;
+    act.raidIds[0] = 7001;
+    activityRows_ = std::make_unique<TableRows<tagActivitySet>>(fightNS::GameConfigData::getInstance()->m_ActivitySet,
+                                                                std::vector<tagActivitySet>{act});
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(named(hud, "Huode")->isVisible(), c.shown);
+    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(named(hud, "coinNum"))->getString(), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, HudGainBox,
+                         ::testing::Values(GainCase{"firstActivity", 3, 1, true, "x15"},
+                                           GainCase{"otherActivity", 3, 2, false, "x0"},
+                                           GainCase{"stageOfTheFirstActivity", 2, 1, false, "x0"}),
+                         [](const ::testing::TestParamInfo<GainCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
