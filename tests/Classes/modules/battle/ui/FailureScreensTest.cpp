@@ -173,6 +173,57 @@ TEST_F(Failure, OnAnArenaMap618DoesNothing) {
     EXPECT_FALSE(screen->isVisiable());
 }
 
+// The count-down's end: on a stage 6 s give the leave request (78); in a team copy the seconds
+// of formula row 48 give the automatic relive (88, gold, autorelive 1). A step needs more than
+// 1,000 ms, 51 frames of 20 ms: after n - 1 steps and 50 frames more one second is left, the
+// next frame ends it. The server refuses the answers so the battle stays.
+struct CountDownCase {
+    const char* name;
+    int kind;
+    int seconds;      // formula row 48's first value; the stage ignores it
+    int framesToOne;  // 20 ms frames of the first n - 1 steps (51 each)
+    uint16_t sent;    // the request at zero
+};
+
+class CountDownEnd : public Failure, public ::testing::WithParamInterface<CountDownCase> {};
+
+TEST_P(CountDownEnd, SendsItsRequestOnceAtZero) {
+    const CountDownCase& c = GetParam();
+    useMap(c.kind);
+    tagFormulaConstantSet row = tableRow<tagFormulaConstantSet>(48);
+    const float seconds = static_cast<float>(c.seconds);
+    std::memcpy(&row.value2, &seconds, sizeof(seconds));
+    TableRows<tagFormulaConstantSet> formulas(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {row});
+    ResultWorld w;
+    w.leaveResult = 5;
+    w.reliveResult = 5;
+    server_.results().setWorld(w);
+    BattleWorld battle = server_.battle().world();
+    battle.leaveResult = 5;
+    server_.battle().setWorld(battle);
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->controller()->countDown(), c.kind == 11 ? c.seconds : 6);
+    frames(c.framesToOne + 50, 0.02f);
+    EXPECT_EQ(screen->controller()->countDown(), 1);
+    frames(1, 0.02f);
+    EXPECT_EQ(screen->controller()->countDown(), 0);
+    frames(100, 0.02f);
+    flushed();
+    for (uint16_t id : {78, 88, 678}) EXPECT_EQ(server_.receivedWithId(id).size(), id == c.sent ? 1u : 0u) << id;
+    if (c.sent == 88) {
+        const ReliveRequest request = lastReceived<ReliveRequest>(88);
+        EXPECT_EQ(request.type(), 1u);
+        EXPECT_EQ(request.autorelive(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, CountDownEnd, ::testing::Values(
+    CountDownCase{"stageLeaves", 1, 9, 5 * 51, 78},
+    CountDownCase{"teamCopyRelivesByGold", 11, 3, 2 * 51, 88},
+    CountDownCase{"teamCopyOfTenSeconds", 11, 10, 9 * 51, 88}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The tower (kind 10): the lost floor is the map row's serial; the player's tower serial S.
 class TowerFailure : public ResultTest {
 protected:
