@@ -32,14 +32,35 @@ constexpr int kExitText = 348;
 cocos2d::ClippingNode* addGuideMask(cocos2d::Layer* layer, const cocos2d::Rect& rect) {
     const cocos2d::Vec2 corners[4] = {rect.origin, {rect.getMaxX(), rect.origin.y}, {rect.getMaxX(), rect.getMaxY()},
                                       {rect.origin.x, rect.getMaxY()}};
+    return addGuideHole(layer, corners, 4, cocos2d::Vec2(0, 0));
+}
+
+cocos2d::ClippingNode* addGuideHole(cocos2d::Layer* layer, const cocos2d::Vec2* points, int count,
+                                    const cocos2d::Vec2& at) {
     cocos2d::DrawNode* hole = cocos2d::DrawNode::create();
-    hole->drawPolygon(corners, 4, cocos2d::Color4F(0, 0, 0, 0), 0, cocos2d::Color4F(0, 0, 0, 0));
+    hole->drawPolygon(points, count, cocos2d::Color4F(0, 0, 0, 0), 0, cocos2d::Color4F(0, 0, 0, 0));
+    hole->setPosition(at);
     cocos2d::ClippingNode* clip = cocos2d::ClippingNode::create(hole);
     clip->setInverted(true);
     layer->addChild(clip);
     const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
     clip->addChild(cocos2d::LayerColor::create(cocos2d::Color4B(0, 0, 0, 80), window.width, window.height), 1);
     return clip;
+}
+
+void takeGuideLock(cocos2d::Node*& lockParent) {
+    if (!LockForGuide::m_layer || lockParent || !LockForGuide::m_layer->getParent()) return;
+    lockParent = LockForGuide::m_layer->getParent();
+    // Kept alive while it is out of the scene; giveGuideLockBack puts it back.
+    LockForGuide::m_layer->retain();
+    LockForGuide::m_layer->removeFromParentAndCleanup(true);
+}
+
+void giveGuideLockBack(cocos2d::Node*& lockParent) {
+    if (!LockForGuide::m_layer || !lockParent) return;
+    lockParent->addChild(LockForGuide::m_layer);
+    LockForGuide::m_layer->release();
+    lockParent = nullptr;
 }
 
 cocos2d::Sprite* addGuideFinger(cocos2d::Layer* layer, const cocos2d::Vec2& centre, cocos2d::Animate** animate) {
@@ -108,10 +129,7 @@ bool GuideRectLayer::init() {
 GuideRectLayer::~GuideRectLayer() {
     closeExitDialog();
     TowerMediatorManager::getInstance()->releaseMediator(kTalkScreen);
-    if (LockForGuide::m_layer && m_lockParent) {
-        m_lockParent->addChild(LockForGuide::m_layer);
-        LockForGuide::m_layer->release();
-    }
+    giveGuideLockBack(m_lockParent);
 }
 
 void GuideRectLayer::setObRect(const cocos2d::Rect& rect, bool withMask, bool withFinger) {
@@ -120,12 +138,7 @@ void GuideRectLayer::setObRect(const cocos2d::Rect& rect, bool withMask, bool wi
     if (withMask) m_mask = addGuideMask(this, rect);
     m_rect = rect;
     if (withFinger) PlayAni();
-    if (LockForGuide::m_layer && !m_lockParent && LockForGuide::m_layer->getParent()) {
-        m_lockParent = LockForGuide::m_layer->getParent();
-        // Kept alive while it is out of the scene; the destructor puts it back.
-        LockForGuide::m_layer->retain();
-        LockForGuide::m_layer->removeFromParentAndCleanup(true);
-    }
+    takeGuideLock(m_lockParent);
 }
 
 void GuideRectLayer::PlayAni() { m_finger = addGuideFinger(this, m_centre, &m_fingerAni); }

@@ -64,6 +64,14 @@ private:
 // the tapping finger (eight frames "dj_02.png" to "dj_09.png", 0.1 s each, 1,000 loops, back
 // to the first frame at the end) at `centre`.
 cocos2d::ClippingNode* addGuideMask(cocos2d::Layer* layer, const cocos2d::Rect& rect);
+// The same inverted clip with a convex hole of `count` points around `at`.
+cocos2d::ClippingNode* addGuideHole(cocos2d::Layer* layer, const cocos2d::Vec2* points, int count,
+                                    const cocos2d::Vec2& at);
+// Takes the stage script's touch lock out of the scene so that touches reach the hole, keeping
+// where it was in `lockParent`; nothing when another mask holds it already (it has no parent).
+void takeGuideLock(cocos2d::Node*& lockParent);
+// Puts the lock back where takeGuideLock found it.
+void giveGuideLockBack(cocos2d::Node*& lockParent);
 cocos2d::Sprite* addGuideFinger(cocos2d::Layer* layer, const cocos2d::Vec2& centre, cocos2d::Animate** animate);
 // Picks the talk of a row and shows it in town screen 63, made with `layer` as its view's
 // target when absent, placed at centre + (dx, dy) truncated.
