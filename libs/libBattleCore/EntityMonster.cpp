@@ -238,7 +238,7 @@ void EntityMonster::excuseTalk() {
 
 void EntityMonster::implTalk(int talkId) { talkNode()->setContentText(talkId); }
 
-bool EntityMonster::implTalk2(int talkId) { return talkNode()->setContentText2(talkId) != 0; }
+int EntityMonster::implTalk2(int talkId) { return talkNode()->setContentText2(talkId); }
 
 EntityTalkNode* EntityMonster::talkNode() {
     if (m_talkNode == nullptr) {

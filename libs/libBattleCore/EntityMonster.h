@@ -54,7 +54,8 @@ public:
     virtual void setDisplayVip(int level);
     virtual void excuseTalk();
     virtual void implTalk(int talkId);
-    virtual bool implTalk2(int talkId);
+    // Shows a line of the talk group; its interval in seconds, 0 when no line was picked.
+    virtual int implTalk2(int talkId);
     virtual void displayNameEnable(bool enable);
     virtual void hpEnable(bool enable);
     virtual void resetAI();

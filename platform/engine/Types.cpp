@@ -17,4 +17,11 @@ float Vec2::length() const {
     return std::sqrt(x * x + y * y);
 }
 
+float Vec2::getAngle() const { return std::atan2(y, x); }
+
+Vec2 Vec2::getNormalized() const {
+    const float n = length();
+    return n == 0 ? *this : Vec2(x / n, y / n);
+}
+
 }  // namespace cocos2d

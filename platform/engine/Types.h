@@ -26,6 +26,10 @@ struct Vec2 {
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
     float length() const;
+    // Radians from the x axis, atan2(y, x).
+    float getAngle() const;
+    // The same direction at length 1; the zero vector stays zero.
+    Vec2 getNormalized() const;
     float distance(const Vec2& o) const { return (*this - o).length(); }
     static const Vec2 ZERO;
     static const Vec2 ANCHOR_MIDDLE;

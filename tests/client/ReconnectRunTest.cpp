@@ -155,8 +155,10 @@ protected:
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
     // The client has logged in and left the login scene for the main city.
+    // The city is in once its town is built: a drop while it still loads goes back to login.
     void awaitTheCity() {
         ASSERT_TRUE(client_->waitFor("game_client: entering the main city", 40)) << client_->output();
+        ASSERT_TRUE(client_->waitFor("town of scene 1 built", 40)) << client_->output();
     }
 
     fs::path root_;

@@ -577,7 +577,7 @@ TEST_F(Fighters, OverlaysHangUnderTheOverlayNode) {
     EXPECT_FALSE(f.m_talkNode->isVisible());
     EXPECT_EQ(f.m_talkNode->getParent(), f.getHolder()->m_root->m_overlay);
     f.m_talkNode->removeFromParent();
-    EXPECT_FALSE(f.implTalk2(32));
+    EXPECT_EQ(f.implTalk2(32), 0);
     EXPECT_EQ(f.m_talkNode->getParent(), f.getHolder()->m_root->m_overlay);
 
     f.m_camp = 1;

@@ -1,4 +1,5 @@
 #include "SampleBattleData.h"
+#include "SampleCityData.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,8 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
     tw::Sheet sheet;
     for (const ActShape& shape : kRoleActs) {
         auto& act = tw::addAct(role, shape.idx, shape.name);
+        // Standing and running are the acts a role has in town.
+        act.set_iscommonact(shape.idx == 0 || shape.idx == 1);
         tw::addImage(act, roleId * 100 + shape.idx, name + "/" + imageName(shape.name), 1, shape.frames,
                      {kRoleWidth, kRoleHeight, kRoleWidth / 2, kRoleHeight});
         tw::addDefendRect(act, 1, shape.frames, {-kRoleWidth / 2.0f, kRoleHeight, kRoleWidth, kRoleHeight});
@@ -198,7 +201,9 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     RecordBytes near(sizeof(tagHateSet)), far(sizeof(tagHateSet));
     near.i32(0, 300).i32(4, 10);
     far.i32(0, 100000).i32(4, 1);
-    return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), {hero, monsterLook}, error) &&
+    std::vector<RecordBytes> avatars = {hero, monsterLook};
+    for (const RecordBytes& row : cityAvatarRows()) avatars.push_back(row);
+    return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), avatars, error) &&
            writeTable(root, "MonsterSet", sizeof(tagMonsterSet),
                       {monster, soloStageMonsterRow(kSoloStageMonsterRow), soloStageMonsterRow(kSoloStageBossRow)}, error) &&
            writeTable(root, "HateSet", sizeof(tagHateSet), {near, far}, error);

@@ -8,6 +8,7 @@
 
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
+#include "SampleCityData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
@@ -26,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using table_writer::RecordBytes;
 
-constexpr int kCityMapId = 1;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 bool writeText(const fs::path& path, const std::string& text, std::string& error) {
@@ -114,10 +114,10 @@ bool writeTables(const fs::path& root, std::string& error) {
                     error))
         return false;
 
-    // The main city's map, so the scene's music can be found by the player's scene.
-    RecordBytes city(sizeof(tagMapSet));
-    city.i32(0, kCityMapId).text(16, 40, "主城").i32(offsetof(tagMapSet, bgmId), 31).text(offsetof(tagMapSet, sceneName), 20, "zhucheng");
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {city, teamStageMapRow(), soloStageMapRow()}, error)) return false;
+    // The main city's map rows (its music is found by the player's scene), the waiting city's.
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), waitingCityMapRow(), teamStageMapRow(), soloStageMapRow()},
+                    error))
+        return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the
@@ -260,6 +260,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
+           writeSampleCityData(root.string(), error) &&
            copyFiles(root, error);
 }
 

@@ -48,6 +48,9 @@ public:
     // (the level-up checks). Here they only count their calls; the checks come with the guide.
     void OnShowNpcDialog() { ++m_npcDialogShows; }
     void OnLevelUp() { ++m_levelUpChecks; }
+    // A town was entered, and the main-city interface showed: counted the same way.
+    void OnEnterGame() { ++m_enterGames; }
+    void OnShowMainCity() { ++m_mainCityShows; }
 
     // The functions that may be announced next: every function row but 32 with an order above 0.
     void initNextOpenFunc();
@@ -59,6 +62,8 @@ public:
     bool isAIRun() const { return m_mapAI != nullptr; }
     int m_npcDialogShows = 0;
     int m_levelUpChecks = 0;
+    int m_enterGames = 0;
+    int m_mainCityShows = 0;
 
     MapBehaviorManager* m_mapAI = nullptr;
     std::vector<int> m_nextOpenFuncs;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Layer.h"
 
 namespace cocos2d {
 class Scene;
@@ -6,10 +7,12 @@ class Scene;
 
 namespace fightNS {
 
-// The main city's scene; its town screens come with the main city.
-class TowerScene {
+// The main city's layer; its destruction releases every town screen.
+class TowerScene : public cocos2d::Layer {
 public:
-    // A new autoreleased scene with its layer at the adaptation's origin.
+    ~TowerScene() override;
+    // A new autoreleased scene with its layer at the adaptation's origin, the town loading
+    // onto it and the floating notices attached.
     static cocos2d::Scene* scene();
 };
 

@@ -97,10 +97,14 @@ struct tagDailyQuestTimesSet {
     float goldFactor;
 };
 
-// MaincityRobotSet: held; no feature reads the rows.
+// MaincityRobotSet: the robot players that fill the town of scene 50.
 struct tagMaincityRobotSet {
     int32_t id;
-    char reserved4[36];
+    char name[20];
+    int32_t level;
+    int32_t job;
+    int32_t avatarId;
+    int32_t wingId;
 };
 
 // HelperCountSet: boss-fight helpers by how many have helped.
@@ -121,6 +125,10 @@ struct tagRobotHelperSet {
 };
 
 #pragma pack(pop)
+
+TABLE_FIELD_AT(tagMaincityRobotSet, level, 24);
+TABLE_FIELD_AT(tagMaincityRobotSet, avatarId, 32);
+TABLE_FIELD_AT(tagMaincityRobotSet, wingId, 36);
 
 TABLE_RECORD_SIZE(tagNPCSet, 232);
 TABLE_FIELD_AT(tagNPCSet, mapId, 104);

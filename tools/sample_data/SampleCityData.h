@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "TableFileWriter.h"
+
+// The main city of the sample data, under `root`:
+// - the town map "map/zhucheng/mobileData.md" (2400 x 640, every cell walkable; layer 1 "back"
+//   with the sky, layer 2 "main" with the ground, pictures from the sheet "map/zhucheng/zhucheng");
+// - three characters of the town (NPCSet rows 101 to 103 at (600, 260), (1200, 300), (1800, 240))
+//   with their role files "role/npc1.mobile" to "role/npc3.mobile" (acts "stand" and "run", both
+//   kept in town, each picture a colour of its own) and avatar rows 11 to 13;
+// - 20 robot players (MaincityRobotSet rows 9001 to 9020, avatar 1);
+// - the portal sheet "ui/allplist/ChuanSongMen" (frames "csm_01_01.png" to "csm_01_11.png" and
+//   "jiantou_01.png" to "jiantou_03.png", each its own colour).
+namespace sample_data {
+
+constexpr int kCityScene = 1;
+constexpr int kWaitingCityScene = 60;
+constexpr int kCityRightPortalX = 2200;
+constexpr int kCityLeftPortalX = 80;
+
+// The map rows of the town (scene 1, type 0, portals at x 2200 and 80) and of a boss waiting
+// city on the same map (scene 60, type 9).
+table_writer::RecordBytes cityMapRow();
+table_writer::RecordBytes waitingCityMapRow();
+// The characters' avatar rows, written with the battle's.
+std::vector<table_writer::RecordBytes> cityAvatarRows();
+
+bool writeSampleCityData(const std::string& root, std::string& error);
+
+}  // namespace sample_data
