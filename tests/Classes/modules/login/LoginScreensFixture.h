@@ -39,6 +39,7 @@
 #include "platform/engine/TempDir.h"
 #include "shell/NSDictionary.h"
 #include "shell/UIApplication.h"
+#include "support/KeptScene.h"
 #include "support/ScreenFixture.h"
 
 using fightNS::LoginMediatorManager;
@@ -116,6 +117,10 @@ protected:
         TMessage::getInstance()->removeMsg(906, resultHandle_);
         LoginMediatorManager::getInstance()->releaseAll();
         ServerTool::getInstance()->getNetwork()->ConnectDown();
+        // A drop outside the login (a town still loading) switches back to the login scene:
+        // whatever scene the manager ends on must outlive this test's director too.
+        frame();
+        keepTheManagersScene();
         game_.stop();
         http_.stop();
         fightNS::HttpServiceSettings::get() = saved_;
@@ -126,17 +131,12 @@ protected:
     // A scene a test entered must outlive the test's director, as the login scene does: the
     // link is closed first (what its end leads to happens now), then the current scene is kept.
     void keepEnteredScene() {
-        static cocos2d::Scene* entered = nullptr;
         ServerTool::getInstance()->getNetwork()->ConnectDown();
         frame();
         // The drop opens the battle interface's reconnect dialog on this director's layers: the
         // battle screens go now, while their views live, not with the kept scene later.
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
-        cocos2d::Scene* current = GameSceneManage::getInstance()->getCurrentScene();
-        if (current == nullptr) return;
-        current->retain();
-        if (entered != nullptr) entered->release();
-        entered = current;
+        keepTheManagersScene();
     }
     CMediator* open(unsigned id) {
         CMediator* screen = LoginMediatorManager::getInstance()->getMediator(id, true);

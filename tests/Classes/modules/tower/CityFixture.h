@@ -134,6 +134,9 @@ protected:
 
     void TearDown() override {
         fightNS::EntityMove::moveObjPool.freeAll();
+        // The town goes with its layer, as when a scene change drops it: a loading screen left
+        // waiting (a town without its map row) would answer a later test's link messages.
+        tower()->onLayerGone(layer_);
         tower()->clear();
         fightNS::TowerMediatorManager::getInstance()->releaseAll();
         fightNS::NpcManager::getInstance()->clear();

@@ -27,6 +27,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "support/KeptScene.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -126,16 +127,6 @@ protected:
     void keepScene() {
         scene_->retain();
         keptScene_ = scene_;
-    }
-    // The scene manager keeps its last scene: it must outlive this test's director, so that the
-    // next switch (or a later overlay) finds it whole.
-    static void keepTheManagersScene() {
-        static cocos2d::Scene* kept = nullptr;
-        cocos2d::Scene* now = GameSceneManage::getInstance()->getCurrentScene();
-        if (now == nullptr || now == kept) return;
-        now->retain();
-        if (kept != nullptr) kept->release();
-        kept = now;
     }
 
     std::string dir_;

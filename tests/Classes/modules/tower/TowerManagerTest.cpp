@@ -10,6 +10,7 @@
 #include "game/GameSceneLoaderMediator.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
+#include "support/KeptScene.h"
 
 namespace {
 
@@ -200,16 +201,17 @@ TEST_F(Town, AnAcceptedTransferTearsTheTownDownAndKeepsWaitingCallbacks) {
     EXPECT_NE(tower()->getLoader(), nullptr);
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
     // The scene manager keeps its last scene: it must outlive this test's director.
-    static cocos2d::Scene* kept = nullptr;
-    cocos2d::Scene* second = GameSceneManage::getInstance()->getCurrentScene();
-    second->retain();
-    if (kept != nullptr) kept->release();
-    kept = second;
+    keepTheManagersScene();
     tower()->onResLoaded(nullptr);  // the second town is built
     EXPECT_EQ(tower()->getLoader(), nullptr);
     ASSERT_EQ(fightNS::NpcManager::getInstance()->getNpcList().size(), 1u);  // scene 2's own character
     EXPECT_EQ(fightNS::NpcManager::getInstance()->getNpcList().front()->m_npcId, 201);
     EXPECT_NE(town(0), nullptr);
+    // Out the way a dropped link leaves: a manager left on the town would send a later test's
+    // drop through the town's exit, replacing that test's own scene under it.
+    fightNS::TowerManager::exitTowerBackToLogin();
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
+    keepTheManagersScene();
 }
 
 TEST_F(Town, ASceneWithoutAMapRowLoadsNothingAndDoesNotCrash) {
