@@ -30,6 +30,8 @@
 #include "core/GameGlobal.h"
 #include "framework/comm/FakeClock.h"
 #include "core/GameSceneManage.h"
+#include "modules/tower/TowerManager.h"
+#include "support/KeptScene.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -102,6 +104,12 @@ protected:
     }
     void TearDown() override {
         session()->exitBattle();
+        // A refused battle leads into the main city, whose town goes on loading and would then
+        // hear a later test's battle frames: it is left the way a dropped link leaves it.
+        if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER) {
+            fightNS::TowerManager::exitTowerBackToLogin();
+            keepTheManagersScene();
+        }
         layer_->release();
         me()->setSceneId(savedScene_);
         me()->setHostType(0);
