@@ -198,9 +198,6 @@ TEST_P(CountDownEnd, SendsItsRequestOnceAtZero) {
     w.leaveResult = 5;
     w.reliveResult = 5;
     server_.results().setWorld(w);
-    BattleWorld battle = server_.battle().world();
-    battle.leaveResult = 5;
-    server_.battle().setWorld(battle);
     FailureMediator* screen = lose();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->controller()->countDown(), c.kind == 11 ? c.seconds : 6);
