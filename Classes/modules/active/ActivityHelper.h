@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,16 @@ public:
     // Whether the lottery wheel's configuration has arrived; forgotten when the session ends.
     bool hasCarnivalConfig = false;
 
+    // The activities' red points in their least form until the activity service keeps them:
+    // type 10 is the first recharge's; the main city's own point stands apart.
+    bool isNeedRedPoint(int type) const {
+        auto it = _redPoints.find(type);
+        return it != _redPoints.end() && it->second;
+    }
+    bool isNeedMaincityRedPoint() const { return _mainCityRedPoint; }
+    void setNeedRedPoint(int type, bool on) { _redPoints[type] = on; }
+    void setNeedMaincityRedPoint(bool on) { _mainCityRedPoint = on; }
+
 private:
     ActivityHelper();
 
@@ -55,6 +66,8 @@ private:
     std::string _announcementJsonPath;
     bool _isConfigParseDone = false;
     std::set<std::string> _downloadedUrls;
+    std::map<int, bool> _redPoints;
+    bool _mainCityRedPoint = false;
     std::unique_ptr<AnnouncementParser> m_announcementParser;
     std::unique_ptr<NDownloader> m_downloader;
 };

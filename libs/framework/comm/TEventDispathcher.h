@@ -71,6 +71,16 @@ public:
     void dispatchEventWith(int key, void* data = nullptr, bool stopAtFirst = false);
     void dispatchEventWith(const char* key, void* data = nullptr, bool stopAtFirst = false);
 
+    // The listeners of an int key that are not marked removed.
+    std::size_t liveListenerCount(int key) const {
+        auto it = intHandles_.find(key);
+        if (it == intHandles_.end()) return 0;
+        std::size_t live = 0;
+        for (const auto& call : it->second->calls)
+            if (!call.removed) ++live;
+        return live;
+    }
+
     // The purge: frees the marked listeners and drops keys left without listeners.
     void handleDispose();
 

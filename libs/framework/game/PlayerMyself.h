@@ -77,6 +77,12 @@ public:
     bool isFriendOpen(int serverId) const;
     bool isMainQuestAcceped(int questId) const;
     bool checkRedPointType(int type) const { return type >= 0 && type < 64 && ((m_redPointMask >> type) & 1u); }
+    // Types outside 0..63 change nothing.
+    void setRedPointType(int type, bool on) {
+        if (type < 0 || type >= 64) return;
+        if (on) m_redPointMask |= uint64_t(1) << type;
+        else m_redPointMask &= ~(uint64_t(1) << type);
+    }
     int getMercenrySupportOpenNum() const;
     int getSHVCurrentSerial() const;
     int findBindSkill(int skillId, uint64_t playerId) const;

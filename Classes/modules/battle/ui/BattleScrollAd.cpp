@@ -84,7 +84,14 @@ std::string filledText(const std::string& text, const std::vector<std::string>& 
     return out + pieces.tail;
 }
 
-// Today's calendar date of `now` with that time of day.
+BattleAdAniDataEntry oneLabel(const std::string& text) {
+    BattleAdAniDataEntry entry;
+    appendPiece(entry, text);
+    return entry;
+}
+
+}  // namespace
+
 unsigned long long todayAt(unsigned long long now, int hour, int minute, int second) {
     const time_t t = static_cast<time_t>(now);
     tm day{};
@@ -96,14 +103,6 @@ unsigned long long todayAt(unsigned long long now, int hour, int minute, int sec
     const time_t at = std::mktime(&day);
     return at < 0 ? 0 : static_cast<unsigned long long>(at);
 }
-
-BattleAdAniDataEntry oneLabel(const std::string& text) {
-    BattleAdAniDataEntry entry;
-    appendPiece(entry, text);
-    return entry;
-}
-
-}  // namespace
 
 NoticeTextPieces splitNoticeText(const std::string& text) {
     NoticeTextPieces pieces;

@@ -68,4 +68,7 @@ struct NoticeTextPieces {
 };
 NoticeTextPieces splitNoticeText(const std::string& text);
 
+// Today's calendar date of `now` (local calendar) at that time of day, in seconds.
+unsigned long long todayAt(unsigned long long now, int hour, int minute, int second);
+
 }  // namespace fightNS

@@ -55,10 +55,25 @@ public:
     // `parent`; a null parent only posts 1501.
     void enterLayer(int type, cocos2d::Node* parent);
 
+    // The guild's red-point sources in their least form until the guild screens keep them: a
+    // new debt-collection record, a finished debt collection, the guild boss and the store.
+    bool getHasNewRecord() const { return _hasNewRecord; }
+    bool getIsMCDone() const { return _isMCDone; }
+    bool isNeedShowGangBossRed() const { return _bossRed; }
+    bool isNeddShowStoreRed() const { return _storeRed; }
+    void setHasNewRecord(bool on) { _hasNewRecord = on; }
+    void setIsMCDone(bool on) { _isMCDone = on; }
+    void setGangBossRed(bool on) { _bossRed = on; }
+    void setStoreRed(bool on) { _storeRed = on; }
+
 private:
     void onGetCurrentGang(TEvent* event);
 
     cocos2d::Node* _layerParent = nullptr;
+    bool _hasNewRecord = false;
+    bool _isMCDone = false;
+    bool _bossRed = false;
+    bool _storeRed = false;
     std::unique_ptr<GangInfo> _currentGang;
     TEventHandle<GangManager> m_currentGang{this, &GangManager::onGetCurrentGang};
 };
