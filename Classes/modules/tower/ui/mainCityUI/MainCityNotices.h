@@ -1,0 +1,80 @@
+#pragma once
+#include "comm/TEventHandle.h"
+
+class GUILayer;
+class GUINode;
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+struct CallBossData;
+
+// The main-city interface's notices and warnings: the lost link (906) and the login elsewhere
+// (410) with their reconnect dialog, the first top-up offer (403), the summoned boss (698),
+// the diamond rain (780), red packets (925), the end of a temporary title (932), the network
+// strength (365) and the team invitation (377). The interface owns one; its listeners go
+// with it. Main thread only.
+class MainCityNotices {
+public:
+    static constexpr int kLostLinkText = 65;
+    static constexpr int kElsewhereText = 381;
+    static constexpr unsigned kReconnectDialog = 160;
+    static constexpr unsigned kConnectingScreen = 67;
+    static constexpr unsigned kFirstTopUpScreen = 153;
+    static constexpr unsigned kRedPacketScreen = 147;
+    static constexpr int kRedPacketLevel = 12;
+
+    // `mainLayer` holds the nodes ("connectNode", "wifi", "diamondRain", "hongbao",
+    // "zudui_node"); `target` is the interface's target; `calledBoss` its summoned boss.
+    MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, CallBossData* calledBoss);
+    ~MainCityNotices();
+    MainCityNotices(const MainCityNotices&) = delete;
+    MainCityNotices& operator=(const MainCityNotices&) = delete;
+
+    void reconnectServer(TEvent* event);
+    void onLoginAgain(TEvent*);
+    void onNotifyUpdataTopUp(TEvent* event);
+    void callBossNotify(TEvent* event);
+    void onDiamondRainNotify(TEvent*);
+    void onDiamondRainAniFinished(TEvent*);
+    void CheckIsHaveHongBao(TEvent* = nullptr);
+    void onTempTitleHaveEnd(TEvent*);
+    void onNetworkStatus(TEvent* event);
+    void onInviteNotify(TEvent*);
+    void showWarningDialong(int textId);
+    void reconnectCertain(TEvent* = nullptr);
+    void onLogOutClick(TEvent* = nullptr);
+    // The re-login after a reconnect has ended (308): the team-copy requests go now, once
+    // the new link is logged in.
+    void onBackToTown(TEvent*);
+
+    bool isReconnectDialogShown() const { return m_reconnectDialog; }
+
+private:
+    GUILayer* m_main;
+    cocos2d::Node* m_target;
+    CallBossData* m_calledBoss;
+    GUINode* m_rain = nullptr;
+    bool m_reconnectDialog = false;
+    bool m_rainAgain = false;
+    bool m_teamRequestsDue = false;
+
+    TEventHandle<MainCityNotices> m_lost{this, &MainCityNotices::reconnectServer};
+    TEventHandle<MainCityNotices> m_elsewhere{this, &MainCityNotices::onLoginAgain};
+    TEventHandle<MainCityNotices> m_topUp{this, &MainCityNotices::onNotifyUpdataTopUp};
+    TEventHandle<MainCityNotices> m_boss{this, &MainCityNotices::callBossNotify};
+    TEventHandle<MainCityNotices> m_rainNotice{this, &MainCityNotices::onDiamondRainNotify};
+    TEventHandle<MainCityNotices> m_rainEnd{this, &MainCityNotices::onDiamondRainAniFinished};
+    TEventHandle<MainCityNotices> m_packets{this, &MainCityNotices::CheckIsHaveHongBao};
+    TEventHandle<MainCityNotices> m_title{this, &MainCityNotices::onTempTitleHaveEnd};
+    TEventHandle<MainCityNotices> m_network{this, &MainCityNotices::onNetworkStatus};
+    TEventHandle<MainCityNotices> m_invite{this, &MainCityNotices::onInviteNotify};
+    TEventHandle<MainCityNotices> m_cancel{this, &MainCityNotices::onLogOutClick};
+    TEventHandle<MainCityNotices> m_certain{this, &MainCityNotices::reconnectCertain};
+    TEventHandle<MainCityNotices> m_relogged{this, &MainCityNotices::onBackToTown};
+};
+
+}  // namespace fightNS
