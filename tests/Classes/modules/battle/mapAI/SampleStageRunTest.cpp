@@ -49,13 +49,10 @@ protected:
         ASSERT_EQ(textures->getLoaderControlerCount(), 0);
         hero_->setPixPosXZ(300, 280);
         if (hero_->m_layer != nullptr && hero_->getHolder()->getParent() == nullptr) hero_->m_layer->addChild(hero_->getHolder());
-        hud_ = openHud({"label_node", "label", "pauseBtn", "controller", "autoBtn"});
+        // The interface's own layout: its top text, pause button and joystick are the script's.
+        hud_ = openHud({});
         ASSERT_NE(hud_, nullptr);
-        auto* label = dynamic_cast<cocos2d::Label*>(hud_->getNamedNode("label"));
-        ASSERT_NE(label, nullptr);
-        label->setSystemFontSize(28);
-        label->setPosition(480, 590);
-        hud_->getNamedNode("pauseBtn")->setPosition(900, 590);
+        ASSERT_NE(dynamic_cast<cocos2d::Label*>(hud_->getNamedNode("label")), nullptr);
     }
     void TearDown() override {
         fightNS::ShowBossWarn::stopBossWarn();
