@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+class GUILayer;
+namespace cocos2d {
+class Node;
+struct Vec2;
+}  // namespace cocos2d
+
+namespace fightNS {
+
+// How many stamina resets the player has left today; written by the panel's refresh.
+extern int strengthResetTime;
+
+// The main city's player panel on the interface's main layer: level, VIP level, gold and
+// diamonds, stamina, fighting capacity and the experience bar; the capacity change effect of
+// each refresh; the touch zones of the money plus signs and the VIP arrow. The money caches
+// start from the player's values, so building the panel plays no sound. Main thread only.
+class MainCityPanel {
+public:
+    // `target` is the node the panel's popups and effects are registered on.
+    MainCityPanel(GUILayer* mainLayer, cocos2d::Node* target);
+    ~MainCityPanel();
+    MainCityPanel(const MainCityPanel&) = delete;
+    MainCityPanel& operator=(const MainCityPanel&) = delete;
+
+    void resetMyselInfo();
+    void UpDateTheExpWidth();
+
+    // The item standing for a level reward, 0 for none.
+    static int getTheLeveRewardEquipId(int rewardId);
+
+    // The capacity effect (town 45 up, 46 down) and the stamina effect (town 141).
+    void showCombatEffect(int delta);
+    void showComPhyUpEffect(int delta);
+
+    // The zones of "plus1" (gold exchange, 353), "plus2" (VIP screen, view 2) and "arrow1" (VIP
+    // screen, view 0) at a touch's location; several may fire.
+    void onTouchDown(const cocos2d::Vec2& at);
+
+    float fullExpWidth() const { return m_fullExpWidth; }
+
+private:
+    void setLabel(const char* name, const char* text);
+    void openVip(int viewType);
+
+    GUILayer* m_main;
+    cocos2d::Node* m_target;
+    uint64_t m_gold = 0, m_diamonds = 0, m_redPoints = 0;
+    float m_fullExpWidth = 0.0f;
+};
+
+// Enter-city callbacks: the queued capacity or stamina change shown once the city is entered,
+// by the panel standing then (none: the change is dropped).
+void enterTowerMainCityCallBack(unsigned long long value, int tag);
+void enterTowerMainCityCallBackPhysicalUp(unsigned long long value, int tag);
+
+}  // namespace fightNS
