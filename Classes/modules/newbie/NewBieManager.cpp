@@ -1,25 +1,192 @@
 #include "modules/newbie/NewBieManager.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "Entity.h"
 #include "GuideSaveProcessRequest.pb.h"
-#include "RaidCreateRequest.pb.h"
+#include "IBattleInterface.h"
+#include "EntityManager.h"
+#include "LevelRewardNotify.pb.h"
 #include "MapBehaviorManager.h"
+#include "PlayerAttrByIdAnswer.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "game/BagItems.h"
+#include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
+#include "game/ServerListeners.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
+#include "modules/tower/MainCityAniManager.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
 
+const int ConflictUI[7] = {12, 13, 28, 98, 55, 38, 17};
+
 namespace {
 constexpr int kGuideOverlayZ = 20;
+constexpr int kLogTag = 0;
+constexpr uint32_t kAttrLevel = 41;
+constexpr int kEntityRunning = 2, kEntityStanding = 1;
+
+template <class M>
+const M* messageOf(TEvent* event) {
+    return event == nullptr ? nullptr : static_cast<const M*>(event->data);
+}
+
+bool baseTestHolds(const NewBieManager& guide, const tagNewBieSet& row) {
+    const uint32_t level = GameServerData::getInstance()->getPlayerMyself()->getLevel();
+    return level >= static_cast<uint32_t>(row.minLevel) && guide.isGuideFinished(row.id) == 0 &&
+           (row.preGuide == 0 || guide.isGuideFinished(row.preGuide) != 0);
+}
+
+// The first row in file order passing the base test and `due`.
+template <class Due>
+const tagNewBieSet* firstDue(const NewBieManager& guide, Due due) {
+    const auto& table = GameConfigData::getInstance()->m_NewBieSet;
+    const tagNewBieSet* rows = table.getData();
+    for (int i = 0; rows != nullptr && i < table.getCount(); ++i)
+        if (baseTestHolds(guide, rows[i]) && due(rows[i])) return &rows[i];
+    return nullptr;
+}
 }  // namespace
+
+NewBieManager::NewBieManager() {
+    listenServerMessages(this, m_handles, {
+                                              {48, &NewBieManager::onAttrChanged},
+                                              {91, &NewBieManager::onTaskListBack},
+                                              {95, &NewBieManager::onTaskListBack},
+                                              {96, &NewBieManager::onTaskListBack},
+                                              {93, &NewBieManager::onTaskAcceptAnswer},
+                                              {301, &NewBieManager::OnGetLevelReward},
+                                          });
+    TMessage::getInstance()->listenMsg(653, m_vipHandle);
+}
+
+bool NewBieManager::conflictScreenShown() const {
+    TowerMediatorManager* town = TowerMediatorManager::getInstance();
+    for (int screen : ConflictUI) {
+        CMediator* shown = town->getMediator(static_cast<unsigned int>(screen), false);
+        if (shown != nullptr && shown->isVisiable()) return true;
+    }
+    return false;
+}
+
+void NewBieManager::OnLevelUp() {
+    if (conflictScreenShown()) return;
+    CheckNewbie();
+}
+
+void NewBieManager::CheckNewbie() {
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+    if (map == nullptr || map->type != 0 || isAIRun()) return;
+    BagItems* bag = GameServerData::getInstance()->getBagItems();
+    const int rewardId = bag != nullptr ? bag->getLastLevelRewardId() : 0;
+    const tagNewBieSet* row = firstDue(*this, [&](const tagNewBieSet& r) {
+        switch (r.trigger) {
+            case 2: return me->getLevel() >= static_cast<uint32_t>(r.triggerValue);
+            case 3: return isMainQuestAcceped(r.triggerValue);
+            case 4: return isMainQuestFinished(r.triggerValue);
+            case 5: return me->m_mainQuestId == r.triggerValue && me->m_mainQuestState == 0;
+            case 6: return rewardId >= r.triggerValue;
+            default: return false;
+        }
+    });
+    if (row != nullptr) {
+        runNewBieMapAI(row->id);
+        return;
+    }
+    MainCityAniManager::getInstance()->checkRunNextMainCityAni();
+}
+
+void NewBieManager::runOpenUIMapAI(int screenCode) {
+    const tagNewBieSet* row =
+        firstDue(*this, [&](const tagNewBieSet& r) { return r.trigger == 1 && r.triggerValue == screenCode; });
+    if (row != nullptr) runNewBieMapAI(row->id);
+}
+
+void NewBieManager::runNewBieMapAI(int guideId) {
+    const tagNewBieSet* row = GameConfigData::getInstance()->m_NewBieSet.getDataById(guideId);
+    if (row == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", kLogTag, "runNewBieMapAI %d: assertion config", guideId);
+        return;
+    }
+    m_curGuideId = guideId;
+    if (!GameServerData::getInstance()->newbieGuideOn || isAIRun()) return;
+    if (IBattleInterface::entityManager != nullptr) {
+        const uint64_t own = GameServerData::getInstance()->getPlayerMyself()->getId();
+        Entity* figure = IBattleInterface::entityManager->getEntityById(own);
+        if (figure != nullptr && figure->getStateName() == kEntityRunning) figure->changeState(kEntityStanding);
+    }
+    TowerMediatorManager* town = TowerMediatorManager::getInstance();
+    CMediator* offer = town->getMediator(kTopUpOffer, false);
+    if (offer != nullptr && offer->isVisiable()) town->releaseMediator(kTopUpOffer);
+    std::string name(row->script, strnlen(row->script, sizeof(row->script)));
+    auto* runner = new MapBehaviorManager();
+    m_mapAI = runner;
+    runner->runMapAI(name);
+    // A script that is missing or refused leaves an idle runner that would block every later
+    // guide; one that ended at once is gone already.
+    if (m_mapAI == runner && runner->getExcuseNode().getRoot() == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", kLogTag, "guide %d: script %s does not run", guideId,
+                              name.c_str());
+        m_mapAI = nullptr;
+        delete runner;
+    }
+}
+
+void NewBieManager::onAttrChanged(TEvent* event) {
+    const PlayerAttrByIdAnswer* answer = messageOf<PlayerAttrByIdAnswer>(event);
+    if (answer == nullptr) return;
+    // Another player's level is no reason to run our own guide checks.
+    if (answer->playerid() != GameServerData::getInstance()->getPlayerMyself()->getId()) return;
+    for (const PlayerAttr& attr : answer->attr()) {
+        if (attr.id() != kAttrLevel) continue;
+        if (GameServerData::getInstance()->inTown)
+            OnLevelUp();
+        else
+            EnterTowerCallback::getInstance()->addEnterTowerCallback(&NewbieOnLevelup,
+                                                                     static_cast<unsigned long long>(m_lastLevel), 30, 0);
+        m_lastLevel = static_cast<int>(attr.value());
+        return;
+    }
+}
+
+void NewBieManager::onTaskListBack(TEvent*) { OnQuestList(); }
+
+void NewBieManager::onTaskAcceptAnswer(TEvent*) { OnQuestList(); }
+
+void NewBieManager::onVipChanged(TEvent*) { OnLevelUp(); }
+
+void NewBieManager::OnGetLevelReward(TEvent* event) {
+    const LevelRewardNotify* notify = messageOf<LevelRewardNotify>(event);
+    if (notify == nullptr) return;
+    if (notify->result() != 0) {
+        GameDebugger::sendLog("cocos2d-x debug info", kLogTag, "%s %d: return %d", "OnGetLevelReward", __LINE__,
+                              static_cast<int>(notify->result()));
+        return;
+    }
+    const tagNewBieSet* row = firstDue(*this, [&](const tagNewBieSet& r) {
+        return r.trigger == 6 && static_cast<uint32_t>(r.triggerValue) <= notify->lastid();
+    });
+    if (row != nullptr) runNewBieMapAI(row->id);
+}
+
+void NewbieOnLevelup(unsigned long long, int tag) {
+    NewBieManager::getInstance()->OnLevelUp();
+    EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
+}
 
 void NewBieManager::GotoNewBieRaid() {
     ServerTool* tool = ServerTool::getInstance();
@@ -37,14 +204,22 @@ void NewBieManager::onRaidStartNotify(TEvent*) {
 }
 
 void NewBieManager::onAIFinish() {
-    if (m_mapAI == nullptr) return;
-    MapBehaviorManager* running = m_mapAI;
-    m_mapAI = nullptr;
-    delete running;
+    if (m_mapAI != nullptr) {
+        MapBehaviorManager* running = m_mapAI;
+        m_mapAI = nullptr;
+        delete running;
+    }
+    OnLevelUp();
+    if (isAIRun()) return;
+    TMessage::getInstance()->sendMsg(kGuideEnded);
+    if (!m_levelGiftEvents.empty()) {
+        uint64_t gift = m_levelGiftEvents.front();
+        TMessage::getInstance()->sendMsg(kLevelGiftReleased, &gift);
+        m_levelGiftEvents.pop_front();
+    }
 }
 
 void NewBieManager::exitCurGuide() {
-    EnableTouch::getInstance()->Enable();
     if (cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene()) {
         std::vector<cocos2d::Node*> overlays;
         for (cocos2d::Node* child : scene->getChildren())
@@ -52,9 +227,11 @@ void NewBieManager::exitCurGuide() {
         for (cocos2d::Node* overlay : overlays) {
             overlay->retain();
             overlay->autorelease();
-            overlay->removeFromParent();
+            overlay->removeFromParentAndCleanup(true);
         }
     }
+    EnableTouch::getInstance()->Enable();
+    setNewGuideID(m_curGuideId);
     TMessage::getInstance()->sendMsg(kGuideLeft);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "comm/SingletonHolder.h"
@@ -10,11 +12,21 @@ namespace fightNS {
 
 class MapBehaviorManager;
 
-// The newbie guide's manager. Here the stage-script runner it may hold, which it deletes when
-// its script ends and which the way back to login deletes, and the guide progress the stage
-// scripts read and record; the guide itself comes with the main city.
+// Screens during which the level-up checks wait, in the order they are asked.
+extern const int ConflictUI[7];
+
+// The newbie guide's driver: picks the guide (a tagNewBieSet row) that is due after a level-up,
+// a quest list or a VIP change, or when a screen shows, runs it as a stage script, records
+// finished guides on the server and lets held-back level gifts go as guides end. One per
+// process; its listeners stay for the process. Main thread only.
 class NewBieManager {
 public:
+    static constexpr int kGuideEnded = 921;
+    static constexpr int kLevelGiftReleased = 922;
+    static constexpr int kTopUpOffer = 153;
+
+    NewBieManager();
+
     static constexpr int kGuideLeft = 369;
     static constexpr int kGuideSave = 192;
 
@@ -30,8 +42,31 @@ public:
     void onRaidStartNotify(TEvent* event);
 
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
-    // may be the caller.
+    // may be the caller, runs the checks again and, when no next guide started, posts 921 and
+    // lets one held-back level gift go (922).
     void onAIFinish();
+
+    // Announcement checks, then the guide pick; nothing while a screen of ConflictUI shows.
+    void OnLevelUp();
+    void OnQuestList() { OnLevelUp(); }
+    // Starts the first due guide of kinds 2 to 6; on a map that is not a town map, or while a
+    // guide runs, nothing; with none due, the city's animation queue goes on.
+    void CheckNewbie();
+    // The screen-shown guides: 21 the main city, 1 a dialogue box, 2 the stage map.
+    void runOpenUIMapAI(int screenCode);
+    void OnShowMainCity() {
+        ++m_mainCityShows;
+        runOpenUIMapAI(21);
+    }
+    void OnShowCopyInterface() { runOpenUIMapAI(2); }
+    // Picks the guide and, when the guide switch is on and none runs, starts its script.
+    void runNewBieMapAI(int guideId);
+
+    void onAttrChanged(TEvent* event);
+    void onTaskListBack(TEvent* event);
+    void onTaskAcceptAnswer(TEvent* event);
+    void onVipChanged(TEvent* event);
+    void OnGetLevelReward(TEvent* event);
     // Leaves the current guide: every overlay of the running scene at z order 20 goes (kept
     // alive to the end of the frame, so a caller among them may return), touches come back and
     // local 369 is posted.
@@ -44,13 +79,16 @@ public:
     // True for 0, with no main quest left, for the current main quest once done (state 2) and
     // for any quest before it along the chain (the walk is bounded by the table's size).
     bool isMainQuestFinished(int questId) const;
-    // The guide hooks of the quest dialog: when it shows, and when it or its conversation goes
-    // (the level-up checks). Here they only count their calls; the checks come with the guide.
-    void OnShowNpcDialog() { ++m_npcDialogShows; }
-    void OnLevelUp() { ++m_levelUpChecks; }
-    // A town was entered, and the main-city interface showed: counted the same way.
-    void OnEnterGame() { ++m_enterGames; }
-    void OnShowMainCity() { ++m_mainCityShows; }
+    // The dialogue box's guides; the shows are counted for the screens that call it.
+    void OnShowNpcDialog() {
+        ++m_npcDialogShows;
+        runOpenUIMapAI(1);
+    }
+    // An ordinary town finished loading (counted for the city's tests): the checks.
+    void OnEnterGame() {
+        ++m_enterGames;
+        OnLevelUp();
+    }
 
     // The functions that may be announced next: every function row but 32 with an order above 0.
     void initNextOpenFunc();
@@ -61,15 +99,25 @@ public:
     // Whether the guide's own stage script is running.
     bool isAIRun() const { return m_mapAI != nullptr; }
     int m_npcDialogShows = 0;
-    int m_levelUpChecks = 0;
     int m_enterGames = 0;
     int m_mainCityShows = 0;
 
     MapBehaviorManager* m_mapAI = nullptr;
     std::vector<int> m_nextOpenFuncs;
+    // Level gifts the city held back while a guide ran, first in first out.
+    std::deque<uint64_t> m_levelGiftEvents;
+    int m_lastLevel = 0;
+    int m_curGuideId = 0;
 
 private:
+    bool conflictScreenShown() const;
+
     TEventHandle<NewBieManager> m_raidStartHandle{this, &NewBieManager::onRaidStartNotify};
+    std::vector<TEventHandle<NewBieManager>> m_handles;
+    TEventHandle<NewBieManager> m_vipHandle{this, &NewBieManager::onVipChanged};
 };
+
+// Enter-city callback: the level-up checks, then the next callback of the tag.
+void NewbieOnLevelup(unsigned long long data, int tag);
 
 }  // namespace fightNS

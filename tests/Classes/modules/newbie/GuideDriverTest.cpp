@@ -1,0 +1,372 @@
+// The guide driver: which guide row a level-up, a screen or a level reward starts, what blocks
+// it (a screen of the conflict list, a map that is not a town map, a running guide, an
+// unfinished prerequisite), the script it runs, the end of a guide with its held-back level
+// gifts, leaving a guide, and the level answers that count (only the own player's).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "IMapInterFace.h"
+#include "LevelRewardNotify.pb.h"
+#include "LoadDataCache.h"
+#include "MapBehaviorManager.h"
+#include "PlayerAttrByIdAnswer.pb.h"
+#include "ProtoBufDataCache.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TEventManager.h"
+#include "comm/TMessage.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "game/EnterTowerCallback.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
+#include "modules/battle/mapAI/MapScriptSetup.h"
+#include "modules/common/EnableTouch.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "support/ScreenFixture.h"
+#include "support/TableRows.h"
+
+namespace {
+
+using fightNS::NewBieManager;
+using namespace toolData::behavior;
+
+constexpr uint32_t kTown = 1002, kBattleMap = 3002;
+constexpr uint64_t kMe = 5150, kSomeoneElse = 5151;
+
+tagNewBieSet guideRow(int id, int kind, int value, int level = 1, int pre = 0, const char* script = "no_such_guide") {
+    tagNewBieSet r = tableRow<tagNewBieSet>(id);
+    r.minLevel = level;
+    r.preGuide = pre;
+    r.trigger = kind;
+    r.triggerValue = value;
+    std::strncpy(r.script, script, sizeof(r.script) - 1);
+    return r;
+}
+
+tagMapSet mapRow(int id, int type) {
+    tagMapSet r = tableRow<tagMapSet>(id);
+    r.type = type;
+    return r;
+}
+
+struct Heard {
+    int ended = 0;                // 921
+    std::vector<uint64_t> gifts;  // 922
+    int left = 0;                 // 369
+    void onEnded(TEvent*) { ++ended; }
+    void onGift(TEvent* e) { gifts.push_back(*static_cast<uint64_t*>(e->data)); }
+    void onLeft(TEvent*) { ++left; }
+};
+
+class GuideDriverTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        saved_ = {me()->getLevel(), me()->getSceneId(), me()->m_mainQuestId, me()->m_mainQuestState};
+        savedId_ = me()->getId();
+        me()->setId(kMe);
+        me()->setAttr(41, 10);
+        me()->setSceneId(kTown);
+        me()->m_mainQuestId = 0;
+        me()->m_mainQuestState = 0;
+        hub()->inTown = true;
+        hub()->newbieGuideOn = true;
+        guide()->m_curGuideId = 0;
+        guide()->m_levelGiftEvents.clear();
+        TMessage::getInstance()->listenMsg(921, endedHandle_);
+        TMessage::getInstance()->listenMsg(922, giftHandle_);
+        TMessage::getInstance()->listenMsg(369, leftHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(921, endedHandle_);
+        TMessage::getInstance()->removeMsg(922, giftHandle_);
+        TMessage::getInstance()->removeMsg(369, leftHandle_);
+        delete guide()->m_mapAI;
+        guide()->m_mapAI = nullptr;
+        guide()->m_curGuideId = 0;
+        guide()->m_levelGiftEvents.clear();
+        fightNS::TowerMediatorManager::getInstance()->releaseAll();
+        fightNS::EnableTouch::getInstance()->Enable();
+        me()->setAttr(41, saved_.level);
+        me()->setSceneId(saved_.scene);
+        me()->m_mainQuestId = saved_.quest;
+        me()->m_mainQuestState = saved_.state;
+        me()->setId(savedId_);
+        hub()->inTown = true;
+        ScreenTest::TearDown();
+    }
+    static fightNS::GameServerData* hub() { return fightNS::GameServerData::getInstance(); }
+    static fightNS::PlayerMyself* me() { return hub()->getPlayerMyself(); }
+    static NewBieManager* guide() { return NewBieManager::getInstance(); }
+
+    fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
+    TableRows<tagMapSet> maps_{t.m_MapSet, {mapRow(kTown, 0), mapRow(kBattleMap, 1)}};
+    struct {
+        uint32_t level, scene;
+        int32_t quest, state;
+    } saved_{};
+    uint64_t savedId_ = 0;
+    Heard heard_;
+    TEventHandle<Heard> endedHandle_{&heard_, &Heard::onEnded};
+    TEventHandle<Heard> giftHandle_{&heard_, &Heard::onGift};
+    TEventHandle<Heard> leftHandle_{&heard_, &Heard::onLeft};
+};
+
+// Guide ids 7100 and up are never finished; 7090 is recorded as finished here.
+TEST_F(GuideDriverTest, TheFirstDueRowInFileOrderStarts) {
+    me()->addGuideInfo(7090);
+    struct Case {
+        const char* what;
+        std::vector<tagNewBieSet> rows;
+        int questId, questState;
+        int picked;
+    };
+    const std::vector<Case> cases = {
+        {"level reached", {guideRow(7101, 2, 10)}, 0, 0, 7101},
+        {"level not reached", {guideRow(7101, 2, 11)}, 0, 0, 0},
+        {"row level above the player's", {guideRow(7101, 2, 1, 11)}, 0, 0, 0},
+        {"two due: the earlier in the file", {guideRow(7112, 2, 5), guideRow(7111, 2, 5)}, 0, 0, 7112},
+        {"finished rows are passed over", {guideRow(7090, 2, 5), guideRow(7113, 2, 5)}, 0, 0, 7113},
+        {"a screen row waits for its screen", {guideRow(7101, 1, 21)}, 0, 0, 0},
+        {"unfinished prerequisite", {guideRow(7101, 2, 5, 1, 7199)}, 0, 0, 0},
+        {"finished prerequisite", {guideRow(7101, 2, 5, 1, 7090)}, 0, 0, 7101},
+        {"current quest not yet accepted", {guideRow(7101, 5, 300)}, 300, 0, 7101},
+        {"current quest accepted", {guideRow(7101, 5, 300)}, 300, 1, 0},
+        {"quest finished", {guideRow(7101, 4, 300)}, 300, 2, 7101},
+        {"quest not finished", {guideRow(7101, 4, 300)}, 300, 1, 0},
+        {"unknown kind", {guideRow(7101, 9, 0)}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TableRows<tagNewBieSet> rows(t.m_NewBieSet, c.rows);
+        me()->m_mainQuestId = c.questId;
+        me()->m_mainQuestState = c.questState;
+        guide()->m_curGuideId = 0;
+        guide()->CheckNewbie();
+        EXPECT_EQ(guide()->m_curGuideId, c.picked) << c.what;
+        EXPECT_FALSE(guide()->isAIRun()) << c.what;  // the script is missing: dropped
+    }
+}
+
+TEST_F(GuideDriverTest, OnlyTownMapsStartGuidesFromTheChecks) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    const struct {
+        uint32_t scene;
+        int picked;
+    } cases[] = {{kTown, 7101}, {kBattleMap, 0}, {4444, 0}};
+    for (const auto& c : cases) {
+        me()->setSceneId(c.scene);
+        guide()->m_curGuideId = 0;
+        guide()->OnLevelUp();
+        EXPECT_EQ(guide()->m_curGuideId, c.picked) << c.scene;
+    }
+}
+
+TEST_F(GuideDriverTest, AShownConflictScreenHoldsTheChecksBack) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    auto* town = fightNS::TowerMediatorManager::getInstance();
+    town->getMediator(0, true)->registerTarget(scene_);
+    CMediator* quests = town->getMediator(38, true);
+    ASSERT_NE(quests, nullptr);
+    quests->registerTarget(scene_);
+    ASSERT_TRUE(quests->isVisiable());
+    guide()->OnLevelUp();
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+    town->releaseMediator(38);
+    guide()->OnLevelUp();
+    EXPECT_EQ(guide()->m_curGuideId, 7101);
+}
+
+TEST_F(GuideDriverTest, ScreenRowsStartFromTheirHooksOnly) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet,
+                                 {guideRow(7101, 1, 21), guideRow(7102, 1, 1), guideRow(7103, 1, 2), guideRow(7104, 2, 99)});
+    const struct {
+        void (NewBieManager::*hook)();
+        int picked;
+    } cases[] = {{&NewBieManager::OnShowMainCity, 7101},
+                 {&NewBieManager::OnShowNpcDialog, 7102},
+                 {&NewBieManager::OnShowCopyInterface, 7103}};
+    for (const auto& c : cases) {
+        guide()->m_curGuideId = 0;
+        (guide()->*c.hook)();
+        EXPECT_EQ(guide()->m_curGuideId, c.picked);
+    }
+    guide()->m_curGuideId = 0;
+    guide()->runOpenUIMapAI(5);
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+}
+
+// A running guide starts no second one: the checks pick nothing, the hooks only note their pick.
+TEST_F(GuideDriverTest, WhileAGuideRunsNoOtherStarts) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1), guideRow(7102, 1, 21)});
+    auto* running = new fightNS::MapBehaviorManager();
+    guide()->m_mapAI = running;
+    guide()->CheckNewbie();
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+    guide()->OnShowMainCity();
+    EXPECT_EQ(guide()->m_curGuideId, 7102);
+    EXPECT_EQ(guide()->m_mapAI, running);
+}
+
+class GuideScriptTest : public GuideDriverTest {
+protected:
+    void SetUp() override {
+        GuideDriverTest::SetUp();
+        const std::string root = ::testing::TempDir() + "guide_driver/";
+        auto* fu = cocos2d::FileUtils::getInstance();
+        fu->createDirectory(root + "MAP_AI");
+        savedPaths_ = fu->getSearchPaths();
+        fu->addSearchPath(root, true);
+        BehaviorsSetD file;
+        BehaviorTreeSetD* tree = file.add_behaviortreesets();
+        tree->set_behaviorname("guide_ends");
+        tree->mutable_rootnode()->set_nodetype(10009);  // node kinds only: ends at once
+        std::ofstream(root + "MAP_AI/MAP_AI.airBehaviorD", std::ios::binary | std::ios::trunc) << file.SerializeAsString();
+        BehaviorDefineSetD catalogue;
+        catalogue.set_curid(3);
+        std::ofstream(root + "MAP_AI/MAP_AI.airDefD", std::ios::binary | std::ios::trunc)
+            << catalogue.SerializeAsString();
+        if (fightNS::IMapInterFace::loadDataCache == nullptr)
+            fightNS::IMapInterFace::loadDataCache = new fightNS::LoadDataCache();
+        fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
+        fightNS::installMapScriptServices();
+    }
+    void TearDown() override {
+        fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
+        cocos2d::FileUtils::getInstance()->setSearchPaths(savedPaths_);
+        TEventManager::getInstance()->update(0);
+        GuideDriverTest::TearDown();
+    }
+    std::vector<std::string> savedPaths_;
+};
+
+TEST_F(GuideScriptTest, TheRowsScriptRunsAndItsEndLetsOneHeldBackGiftGo) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 1, 21, 1, 0, "guide_ends")});
+    guide()->m_levelGiftEvents = {11, 12};
+    const std::vector<std::vector<uint64_t>> gifts = {{11}, {11, 12}, {11, 12}};
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        guide()->runNewBieMapAI(7101);
+        EXPECT_FALSE(guide()->isAIRun());  // its tree ended at once and the runner went
+        EXPECT_EQ(heard_.ended, static_cast<int>(i + 1));
+        EXPECT_EQ(heard_.gifts, gifts[i]);
+    }
+}
+
+TEST_F(GuideScriptTest, AMissingScriptOrTheSwitchOffRunsNothing) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 1, 21, 1, 0, "guide_ends"), guideRow(7102, 1, 21)});
+    guide()->runNewBieMapAI(7102);
+    EXPECT_FALSE(guide()->isAIRun());
+    EXPECT_EQ(guide()->m_curGuideId, 7102);
+    hub()->newbieGuideOn = false;
+    guide()->runNewBieMapAI(7101);
+    hub()->newbieGuideOn = true;
+    EXPECT_EQ(guide()->m_curGuideId, 7101);
+    EXPECT_EQ(heard_.ended, 0);
+    guide()->runNewBieMapAI(7177);  // no such row
+    EXPECT_EQ(guide()->m_curGuideId, 7101);
+}
+
+TEST_F(GuideDriverTest, LeavingAGuideClearsTheMasksAndSavesIt) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7120, 1, 21)});
+    auto* mask1 = cocos2d::Node::create();
+    auto* mask2 = cocos2d::Node::create();
+    auto* other = cocos2d::Node::create();
+    scene_->addChild(mask1, 20);
+    scene_->addChild(other, 19);
+    scene_->addChild(mask2, 20);
+    fightNS::EnableTouch::getInstance()->Disable();
+    guide()->OnShowMainCity();
+    ASSERT_EQ(guide()->m_curGuideId, 7120);
+    EXPECT_EQ(guide()->isGuideFinished(7120), 0);
+    guide()->exitCurGuide();
+    EXPECT_EQ(mask1->getParent(), nullptr);
+    EXPECT_EQ(mask2->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), scene_);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+    EXPECT_EQ(guide()->isGuideFinished(7120), 1);
+    EXPECT_EQ(heard_.left, 1);
+}
+
+PlayerAttrByIdAnswer levelAnswer(uint64_t player, float level) {
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(player);
+    PlayerAttr* other = a.add_attr();
+    other->set_id(32);
+    other->set_value(1002);
+    PlayerAttr* attr = a.add_attr();
+    attr->set_id(41);
+    attr->set_value(level);
+    return a;
+}
+
+// Another player's level reached us with the same message; it must not run our checks.
+TEST_F(GuideDriverTest, OnlyTheOwnPlayersLevelAnswerRunsTheChecks) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    guide()->m_lastLevel = 3;
+    PlayerAttrByIdAnswer theirs = levelAnswer(kSomeoneElse, 40.7f);
+    ServerTool::getInstance()->sendMsg(48, &theirs);
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+    EXPECT_EQ(guide()->m_lastLevel, 3);
+    PlayerAttrByIdAnswer mine = levelAnswer(kMe, 11.9f);
+    ServerTool::getInstance()->sendMsg(48, &mine);
+    EXPECT_EQ(guide()->m_curGuideId, 7101);
+    EXPECT_EQ(guide()->m_lastLevel, 11);
+}
+
+TEST_F(GuideDriverTest, ALevelAnswerOutsideTheTownWaitsThirtyFramesIntoTheNext) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    fightNS::EnterTowerCallback* queue = fightNS::EnterTowerCallback::getInstance();
+    const auto drain = [queue] {
+        for (int i = 0; i < 64 && !queue->entries().empty(); ++i) {
+            queue->clearInuseCallback();
+            queue->runEnterTowerCallback(1 << 20);
+        }
+    };
+    drain();
+    ASSERT_TRUE(queue->entries().empty());
+    hub()->inTown = false;
+    guide()->m_lastLevel = 6;
+    PlayerAttrByIdAnswer mine = levelAnswer(kMe, 7);
+    ServerTool::getInstance()->sendMsg(48, &mine);
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+    EXPECT_EQ(guide()->m_lastLevel, 7);
+    ASSERT_EQ(queue->entries().size(), 1u);
+    const fightNS::enterTowerCallbackEntry& entry = *queue->entries().begin();
+    EXPECT_EQ(entry.callback, &fightNS::NewbieOnLevelup);
+    EXPECT_EQ(entry.parameter, 6u);  // the level before the answer
+    EXPECT_EQ(entry.minFrame, 30);
+    hub()->inTown = true;
+    queue->runEnterTowerCallback(29);
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+    queue->runEnterTowerCallback(30);
+    EXPECT_EQ(guide()->m_curGuideId, 7101);
+    EXPECT_TRUE(queue->entries().empty());  // handed on
+    drain();
+}
+
+TEST_F(GuideDriverTest, ALevelRewardStartsTheFirstRewardRowItReaches) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 99), guideRow(7102, 6, 5), guideRow(7103, 6, 3)});
+    const struct {
+        uint32_t result, lastId;
+        int picked;
+    } cases[] = {{0, 5, 7102}, {0, 4, 7103}, {0, 2, 0}, {1, 5, 0}};
+    for (const auto& c : cases) {
+        guide()->m_curGuideId = 0;
+        LevelRewardNotify n;
+        n.set_result(c.result);
+        n.set_id(1);
+        n.set_lastid(c.lastId);
+        ServerTool::getInstance()->sendMsg(301, &n);
+        EXPECT_EQ(guide()->m_curGuideId, c.picked) << c.result << "/" << c.lastId;
+    }
+}
+
+}  // namespace
