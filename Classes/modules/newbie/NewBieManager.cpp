@@ -1,5 +1,6 @@
 #include "modules/newbie/NewBieManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,6 +60,38 @@ const tagNewBieSet* firstDue(const NewBieManager& guide, Due due) {
         if (baseTestHolds(guide, rows[i]) && due(rows[i])) return &rows[i];
     return nullptr;
 }
+
+template <class T, class Visit>
+void eachRow(const ResMapTempete<T>& table, Visit visit) {
+    const T* rows = table.getData();
+    for (int i = 0; rows != nullptr && i < table.getCount(); ++i) visit(rows[i]);
+}
+
+bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+uint32_t playerLevel() { return GameServerData::getInstance()->getPlayerMyself()->getLevel(); }
+
+bool activityOpened(const tagActivitySet& row) {
+    return row.minLevel <= static_cast<int64_t>(playerLevel()) &&
+           GameServerData::getInstance()->getPlayerMyself()->isMainQuestAcceped(row.questId);
+}
+
+// A first-step skill of the player's job, not yet learnt, whose level is reached.
+bool skillOpened(const tagSkillSet& row) {
+    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    return static_cast<uint32_t>(row.iJob) == me->getJob() && row.needLevel <= static_cast<int64_t>(me->getLevel()) &&
+           row.rank == 0 && row.skillClass == 1;
+}
+
+bool uiOpened(const tagUISet& row) { return GameServerData::getInstance()->getPlayerMyself()->isUiShouldOpen(row.id); }
+
+// Gift functions sit in no area and no slot; only level and quest count for them.
+bool giftOpened(const tagUISet& row) {
+    return row.kind == 0 && row.announce == 0 && playerLevel() >= static_cast<uint32_t>(row.openLevel) &&
+           GameServerData::getInstance()->getPlayerMyself()->isMainQuestAcceped(row.openQuest);
+}
+
+constexpr int kArenaArea = 3;
 }  // namespace
 
 NewBieManager::NewBieManager() {
@@ -84,6 +117,11 @@ bool NewBieManager::conflictScreenShown() const {
 
 void NewBieManager::OnLevelUp() {
     if (conflictScreenShown()) return;
+    CheckNewFuncOpen();
+    CheckNewArenaOpen();
+    CheckNewSkillOpen();
+    CheckNewNewGiftFuncOpen();
+    CheckNewNewActivityFuncOpen();
     CheckNewbie();
 }
 
@@ -183,6 +221,76 @@ void NewBieManager::OnGetLevelReward(TEvent* event) {
     if (row != nullptr) runNewBieMapAI(row->id);
 }
 
+void NewBieManager::initAllOpenedFunc() {
+    m_openedFuncs.clear();
+    m_openedActivities.clear();
+    m_openedSkills.clear();
+    GameConfigData* tables = GameConfigData::getInstance();
+    eachRow(tables->m_UISet, [&](const tagUISet& r) {
+        if (uiOpened(r)) m_openedFuncs.push_back(r.id);
+    });
+    eachRow(tables->m_ActivitySet, [&](const tagActivitySet& r) {
+        if (activityOpened(r)) m_openedActivities.push_back(r.id);
+    });
+    eachRow(tables->m_SkillSet, [&](const tagSkillSet& r) {
+        if (skillOpened(r)) m_openedSkills.push_back(r.id);
+    });
+}
+
+namespace {
+// Without the main-city interface nothing is announced; what opened meanwhile is taken in
+// silently by the next entry into a town.
+bool cityShown() { return TowerMediatorManager::getInstance()->getMediator(0, false) != nullptr; }
+}  // namespace
+
+OpenedFuncAnnouncer* NewBieManager::announcer() const { return m_announcer; }
+
+void NewBieManager::CheckNewFuncOpen() {
+    if (!cityShown()) return;
+    eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
+        if ((r.kind == 0 && r.announce == 0) || r.kind == kArenaArea || listed(m_openedFuncs, r.id) || !uiOpened(r))
+            return;
+        m_openedFuncs.push_back(r.id);
+        if (OpenedFuncAnnouncer* to = announcer()) to->addNewFunc(r.id);
+    });
+}
+
+void NewBieManager::CheckNewArenaOpen() {
+    if (!cityShown()) return;
+    eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
+        if (r.kind != kArenaArea || listed(m_openedFuncs, r.id) || !uiOpened(r)) return;
+        if (OpenedFuncAnnouncer* to = announcer()) to->addNewArena(r.id);
+        m_openedFuncs.push_back(r.id);
+    });
+}
+
+void NewBieManager::CheckNewSkillOpen() {
+    if (!cityShown()) return;
+    eachRow(GameConfigData::getInstance()->m_SkillSet, [&](const tagSkillSet& r) {
+        if (listed(m_openedSkills, r.id) || !skillOpened(r)) return;
+        if (OpenedFuncAnnouncer* to = announcer()) to->addNewSkill(r.id);
+        m_openedSkills.push_back(r.id);
+    });
+}
+
+void NewBieManager::CheckNewNewGiftFuncOpen() {
+    if (!cityShown()) return;
+    eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
+        if (listed(m_openedFuncs, r.id) || !giftOpened(r)) return;
+        if (OpenedFuncAnnouncer* to = announcer()) to->addNewGiftFunc(r.id);
+        m_openedFuncs.push_back(r.id);
+    });
+}
+
+void NewBieManager::CheckNewNewActivityFuncOpen() {
+    if (!cityShown()) return;
+    eachRow(GameConfigData::getInstance()->m_ActivitySet, [&](const tagActivitySet& r) {
+        if (listed(m_openedActivities, r.id) || !activityOpened(r)) return;
+        if (OpenedFuncAnnouncer* to = announcer()) to->addNewActivityFunc(r.id);
+        m_openedActivities.push_back(r.id);
+    });
+}
+
 void NewbieOnLevelup(unsigned long long, int tag) {
     NewBieManager::getInstance()->OnLevelUp();
     EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
@@ -278,7 +386,7 @@ void NewBieManager::initNextOpenFunc() {
     const auto& table = GameConfigData::getInstance()->m_UISet;
     const tagUISet* rows = table.getData();
     for (int i = 0; rows != nullptr && i < table.getCount(); ++i)
-        if (rows[i].id != 32 && rows[i].order > 0) m_nextOpenFuncs.push_back(rows[i].id);
+        if (rows[i].id != 32 && rows[i].previewOrder > 0) m_nextOpenFuncs.push_back(rows[i].id);
 }
 
 int NewBieManager::getNextOpenFunc() const {
@@ -288,8 +396,8 @@ int NewBieManager::getNextOpenFunc() const {
         const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(id);
         if (row == nullptr) continue;
         const bool closed = player->getLevel() < static_cast<uint32_t>(row->openLevel) || !isMainQuestAcceped(row->openQuest);
-        if (closed && row->order < best) {
-            best = row->order;
+        if (closed && row->previewOrder < best) {
+            best = row->previewOrder;
             result = id;
         }
     }

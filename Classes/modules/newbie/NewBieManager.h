@@ -12,6 +12,18 @@ namespace fightNS {
 
 class MapBehaviorManager;
 
+// Takes the announcements of newly opened functions; the main-city interface's controller
+// queues their unlock animations.
+class OpenedFuncAnnouncer {
+public:
+    virtual ~OpenedFuncAnnouncer() = default;
+    virtual void addNewFunc(int uiId) = 0;
+    virtual void addNewArena(int uiId) = 0;
+    virtual void addNewSkill(int skillId) = 0;
+    virtual void addNewGiftFunc(int uiId) = 0;
+    virtual void addNewActivityFunc(int activityId) = 0;
+};
+
 // Screens during which the level-up checks wait, in the order they are asked.
 extern const int ConflictUI[7];
 
@@ -84,11 +96,28 @@ public:
         ++m_npcDialogShows;
         runOpenUIMapAI(1);
     }
-    // An ordinary town finished loading (counted for the city's tests): the checks.
+    // An ordinary town finished loading (counted for the city's tests): what is open now is
+    // taken without announcement, then the checks.
     void OnEnterGame() {
         ++m_enterGames;
+        initAllOpenedFunc();
         OnLevelUp();
     }
+
+    // Rebuilds the lists of functions, activities and skills already open; announces nothing.
+    void initAllOpenedFunc();
+    // Each announces, once, every row of its kind that has opened since, and only while the
+    // main-city interface exists.
+    void CheckNewFuncOpen();
+    void CheckNewArenaOpen();
+    void CheckNewSkillOpen();
+    void CheckNewNewGiftFuncOpen();
+    void CheckNewNewActivityFuncOpen();
+    std::vector<int> m_openedFuncs;
+    std::vector<int> m_openedActivities;
+    std::vector<int> m_openedSkills;
+    // Where the checks announce; null: the main-city interface's controller.
+    OpenedFuncAnnouncer* m_announcer = nullptr;
 
     // The functions that may be announced next: every function row but 32 with an order above 0.
     void initNextOpenFunc();
@@ -111,6 +140,7 @@ public:
 
 private:
     bool conflictScreenShown() const;
+    OpenedFuncAnnouncer* announcer() const;
 
     TEventHandle<NewBieManager> m_raidStartHandle{this, &NewBieManager::onRaidStartNotify};
     std::vector<TEventHandle<NewBieManager>> m_handles;

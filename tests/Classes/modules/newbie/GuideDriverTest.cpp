@@ -369,4 +369,178 @@ TEST_F(GuideDriverTest, ALevelRewardStartsTheFirstRewardRowItReaches) {
     }
 }
 
+// What the checks announced, in the order they announced it.
+struct Announced : fightNS::OpenedFuncAnnouncer {
+    std::string said;
+    void say(const char* what, int id) { said += (said.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(id); }
+    void addNewFunc(int id) override { say("func", id); }
+    void addNewArena(int id) override { say("arena", id); }
+    void addNewSkill(int id) override { say("skill", id); }
+    void addNewGiftFunc(int id) override { say("gift", id); }
+    void addNewActivityFunc(int id) override { say("activity", id); }
+};
+
+tagUISet uiRow(int id, int area, int slot, int level, int vip = 0, int days = 0) {
+    tagUISet r = tableRow<tagUISet>(id);
+    r.kind = area;
+    r.announce = slot;
+    r.openLevel = level;
+    r.openVip = vip;
+    r.openDays = days;
+    return r;
+}
+tagActivitySet activityRow(int id, int level, int quest = 0) {
+    tagActivitySet r = tableRow<tagActivitySet>(id);
+    r.minLevel = level;
+    r.questId = quest;
+    return r;
+}
+// step 1 is the first of a skill line; rank 0 is not learnt yet.
+tagSkillSet skillRow(int id, int job, int level, int step = 1, int rank = 0) {
+    tagSkillSet r = tableRow<tagSkillSet>(id);
+    r.iJob = job;
+    r.needLevel = level;
+    r.skillClass = step;
+    r.rank = rank;
+    return r;
+}
+tagQuestSet questRow(int id, int pre) {
+    tagQuestSet r = tableRow<tagQuestSet>(id);
+    r.preQuest = pre;
+    return r;
+}
+
+class OpenedFuncTest : public GuideDriverTest {
+protected:
+    static constexpr int kJob = 2, kAttrVip = 31;
+    void SetUp() override {
+        GuideDriverTest::SetUp();
+        savedJob_ = me()->getJob();
+        savedVip_ = me()->getVipLevel();
+        me()->setAttr(42, kJob);
+        me()->setAttr(kAttrVip, 0);
+        me()->m_mainQuestId = 500;
+        me()->m_mainQuestState = 1;
+        guide()->m_announcer = &heardCity_;
+    }
+    void TearDown() override {
+        guide()->m_announcer = nullptr;
+        guide()->m_openedFuncs.clear();
+        guide()->m_openedActivities.clear();
+        guide()->m_openedSkills.clear();
+        me()->setAttr(42, savedJob_);
+        me()->setAttr(kAttrVip, savedVip_);
+        GuideDriverTest::TearDown();
+    }
+    void showCity() { fightNS::TowerMediatorManager::getInstance()->getMediator(0, true); }
+    // What one round of checks announced.
+    std::string checks() {
+        heardCity_.said.clear();
+        guide()->OnLevelUp();
+        return heardCity_.said;
+    }
+
+    // Open at level 10: func 301, skill 905, activity 402. Blocked by VIP/days only: 304, 306.
+    TableRows<tagUISet> ui_{t.m_UISet,
+                            {uiRow(301, 1, 2, 5), uiRow(302, 1, 2, 15), uiRow(303, 3, 2, 15),
+                             uiRow(304, 0, 0, 15, 5, 100000), uiRow(305, 0, 3, 25), uiRow(306, 0, 0, 5, 5, 100000),
+                             uiRow(307, 2, 0, 15, 5, 100000)}};
+    TableRows<tagActivitySet> activities_{t.m_ActivitySet,
+                                          {activityRow(401, 15), activityRow(402, 5), activityRow(403, 1, 600),
+                                           activityRow(404, 25)}};
+    TableRows<tagSkillSet> skills_{t.m_SkillSet,
+                                   {skillRow(901, kJob, 15), skillRow(902, kJob + 1, 15), skillRow(903, kJob, 15, 1, 1),
+                                    skillRow(904, kJob, 15, 2), skillRow(905, kJob, 5)}};
+    TableRows<tagQuestSet> quests_{t.m_QuestSet, {questRow(500, 0), questRow(600, 500)}};
+    Announced heardCity_;
+    uint32_t savedJob_ = 0, savedVip_ = 0;
+};
+
+// Entering the town takes what is open without a word; each later opening is announced once,
+// by the check of its kind, in the order the checks run.
+TEST_F(OpenedFuncTest, EachNewlyOpenedRowIsAnnouncedOnceByItsCheck) {
+    showCity();
+    guide()->OnEnterGame();
+    // Only level and quest count for gift functions, so the VIP-held 306 is news already.
+    EXPECT_EQ(heardCity_.said, "gift 306");
+    EXPECT_EQ(guide()->m_openedFuncs, (std::vector<int>{301, 306}));
+    EXPECT_EQ(guide()->m_openedActivities, (std::vector<int>{402}));
+    EXPECT_EQ(guide()->m_openedSkills, (std::vector<int>{905}));
+
+    me()->setAttr(41, 20);
+    EXPECT_EQ(checks(), "func 302, arena 303, skill 901, gift 304, activity 401");
+    EXPECT_EQ(checks(), "");
+
+    // The activity waiting for quest 600 opens once that quest is taken.
+    me()->m_mainQuestId = 600;
+    EXPECT_EQ(checks(), "activity 403");
+    EXPECT_EQ(checks(), "");
+
+    // The next entry rebuilds the lists from what is open, without announcing.
+    heardCity_.said.clear();
+    guide()->initAllOpenedFunc();
+    EXPECT_EQ(heardCity_.said, "");
+    EXPECT_EQ(guide()->m_openedFuncs, (std::vector<int>{301, 302, 303}));
+    EXPECT_EQ(guide()->m_openedActivities, (std::vector<int>{401, 402, 403}));
+    EXPECT_EQ(guide()->m_openedSkills, (std::vector<int>{901, 905}));
+}
+
+TEST_F(OpenedFuncTest, WithoutTheCityNothingIsAnnouncedNorTakenIn) {
+    guide()->initAllOpenedFunc();
+    me()->setAttr(41, 20);
+    EXPECT_EQ(checks(), "");
+    EXPECT_EQ(guide()->m_openedFuncs, (std::vector<int>{301}));
+    EXPECT_EQ(guide()->m_openedActivities, (std::vector<int>{402}));
+    EXPECT_EQ(guide()->m_openedSkills, (std::vector<int>{905}));
+    showCity();
+    EXPECT_EQ(checks(), "func 302, arena 303, skill 901, gift 304, gift 306, activity 401");
+}
+
+TEST_F(OpenedFuncTest, AShownConflictScreenHoldsTheAnnouncementsBack) {
+    showCity();
+    guide()->initAllOpenedFunc();
+    me()->setAttr(41, 20);
+    CMediator* quests = fightNS::TowerMediatorManager::getInstance()->getMediator(38, true);
+    quests->registerTarget(scene_);
+    ASSERT_TRUE(quests->isVisiable());
+    EXPECT_EQ(checks(), "");
+    // Closing the quest screen may run the checks itself; either way they are made once.
+    heardCity_.said.clear();
+    fightNS::TowerMediatorManager::getInstance()->releaseMediator(38);
+    guide()->OnLevelUp();
+    EXPECT_EQ(heardCity_.said, "func 302, arena 303, skill 901, gift 304, gift 306, activity 401");
+}
+
+// The pick reads the preview order (the button order is another field): lowest below 999 of
+// the functions still closed, the first of equal ones, none at 0 or less.
+TEST_F(OpenedFuncTest, TheNextFunctionIsTheClosedOneOfLowestPreviewOrder) {
+    struct Fn {
+        int id, buttonOrder, preview, level;
+    };
+    const struct {
+        const char* what;
+        std::vector<Fn> fns;
+        int next;
+    } cases[] = {
+        {"preview order, not button order", {{311, 1, 9, 30}, {312, 9, 2, 30}}, 312},
+        {"open ones are passed over", {{311, 1, 1, 5}, {312, 2, 7, 30}}, 312},
+        {"equal: the first in the file", {{311, 0, 4, 30}, {312, 0, 4, 30}}, 311},
+        {"999 and above are none", {{311, 0, 999, 30}, {312, 0, 1500, 30}}, 0},
+        {"0 is not listed, 32 never", {{311, 0, 0, 30}, {32, 0, 1, 30}, {313, 0, 998, 30}}, 313},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<tagUISet> rows;
+        for (const Fn& f : c.fns) {
+            tagUISet r = uiRow(f.id, 1, 1, f.level);
+            r.order = f.buttonOrder;
+            r.previewOrder = f.preview;
+            rows.push_back(r);
+        }
+        TableRows<tagUISet> table(t.m_UISet, rows);
+        guide()->initNextOpenFunc();
+        EXPECT_EQ(guide()->getNextOpenFunc(), c.next);
+    }
+}
+
 }  // namespace

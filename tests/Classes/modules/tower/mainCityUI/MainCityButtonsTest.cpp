@@ -40,6 +40,7 @@ tagUISet ui(const Fn& f) {
     u.kind = f.panel;
     u.announce = f.row;
     u.order = f.order;
+    u.previewOrder = f.order;
     u.openLevel = f.level;
     u.openVip = f.vip;
     u.openDays = f.days;
