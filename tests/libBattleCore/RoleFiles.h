@@ -7,13 +7,14 @@
 
 #include "ToolDataWriter.h"
 #include "engine/FileUtils.h"
+#include "support/ProcessTempDir.h"
 
 // A resource root of its own per test, first among the search paths, with helpers that write
 // role files and action sets into it through the tool-data writer.
 class RoleFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = ::testing::TempDir() + "role_files_" +
+        root_ = processTempDir() + "role_files_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         auto* fu = cocos2d::FileUtils::getInstance();

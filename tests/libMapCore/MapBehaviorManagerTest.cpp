@@ -18,6 +18,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PoolManager.h"
 #include "inc/BehaviorAction.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ ActionBNodeSetD* addStep(SequenceBNodeSetD* parent, const std::string& name, int
 class MapScripts : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = ::testing::TempDir() + "map_scripts_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        root_ = processTempDir() + "map_scripts_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         auto* fu = cocos2d::FileUtils::getInstance();
         fu->createDirectory(root_ + "MAP_AI");
         saved_ = fu->getSearchPaths();

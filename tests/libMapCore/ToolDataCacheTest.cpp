@@ -6,6 +6,7 @@
 #include "BlockManager.h"
 #include "ProtoBufDataCache.h"
 #include "engine/FileUtils.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using toolData::mapData::MapSetD;
 class ToolDataCache : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = ::testing::TempDir() + "tooldata_cache_" +
+        root = processTempDir() + "tooldata_cache_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         auto* fu = cocos2d::FileUtils::getInstance();
         fu->createDirectory(root + "map/m1");

@@ -420,6 +420,8 @@ void BattleManager::clear() {
 void BattleManager::exitBattle() {
     deleteLoadingScreen();
     TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    // The layer outlives the battle only as long as its scene does: nothing may reach it later.
+    m_root = nullptr;
     if (IBattleInterface::fightCompressData != nullptr) IBattleInterface::fightCompressData->endRecord();
     EntityManager* entities = IBattleInterface::entityManager;
     if (entities != nullptr && entities->getPlayer() != nullptr) {
@@ -438,6 +440,16 @@ void BattleManager::exitBattle() {
     GameServerData::getInstance()->getPlayerOthers()->clear();
     CommonTipsManage::getInstance()->setRootNodeVisibleFalse();
     TMessage::getInstance()->removeMsg(GameFrameManager::kFrameMessage, m_frameHandle);
+}
+
+void BattleManager::onLayerGone(cocos2d::Node* layer) {
+    if (layer == nullptr) return;
+    const bool loadingHere = m_loading != nullptr && m_loading->getTarget() == layer;
+    if (!loadingHere && layer != m_root) return;
+    GameDebugger::sendLog(kLogTag, 0, "the battle's layer went without leaving the battle: its load is called off");
+    TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    if (loadingHere) deleteLoadingScreen();
+    m_root = nullptr;
 }
 
 void BattleManager::restartBattle() {

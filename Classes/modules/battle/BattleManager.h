@@ -55,6 +55,9 @@ public:
     void exitBattle();
     void restartBattle();
     void exitBattleBackToLogin();
+    // The battle's layer is going. A load still bound to it is called off, so its end does not
+    // build the battle on a freed layer; a battle left without exitBattle is logged.
+    void onLayerGone(cocos2d::Node* layer);
 
     int getDeadMonsterNum();
     // 0 and both values when a boss lives here; -1 and nothing written otherwise.

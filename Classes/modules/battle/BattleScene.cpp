@@ -8,7 +8,10 @@
 
 namespace fightNS {
 
-BattleScene::~BattleScene() { BattleMediatorManager::getInstance()->releaseAll(); }
+BattleScene::~BattleScene() {
+    BattleManager::getInstance()->onLayerGone(this);
+    BattleMediatorManager::getInstance()->releaseAll();
+}
 
 BattleScene* BattleScene::create() {
     auto* layer = new BattleScene();

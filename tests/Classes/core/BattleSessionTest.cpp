@@ -49,6 +49,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/BattleScene.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
@@ -263,6 +264,56 @@ TEST_F(BattleSession, ALoadedBattleStartsAndTellsTheServerOnce) {
     TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
     for (int i = 0; i < 5; ++i) step();
     EXPECT_EQ(server_.receivedWithId(693).size(), before + 1);
+}
+
+// Map 903 loads three tasks (map, the boss's look, the boss death effect), one a frame: the
+// data answer leaves the load running for a few frames more.
+TEST_F(BattleSession, LeavingWhileLoadingCallsTheLoadOffAndALaterLoadedBuildsNothing) {
+    me()->setSceneId(903);
+    fightNS::GameMusicTool::bgmOpen = false;
+    const size_t started = server_.receivedWithId(693).size();
+    DispatchRecorder heard;
+    heard.listen(87);
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return !heard.entries.empty(); }));
+    ASSERT_NE(session()->getLoadingScreen(), nullptr) << "the load ended before the test could leave it";
+    ASSERT_GT(layer_->getChildrenCount(), 0u);  // the loading screen's view
+    session()->exitBattle();
+    EXPECT_EQ(session()->getLoadingScreen(), nullptr);
+    EXPECT_EQ(session()->getRoot(), nullptr);
+    EXPECT_EQ(layer_->getChildrenCount(), 0u);
+    for (int i = 0; i < 10; ++i) step();
+    TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(server_.receivedWithId(693).size(), started);
+    EXPECT_EQ(session()->getMapScript(), nullptr);
+    EXPECT_EQ(layer_->getChildrenCount(), 0u);
+}
+
+// The battle scene dropped without leaving the battle (a test's end, a scene switch that
+// forgot the exit): its load must not build the battle on the freed layer afterwards.
+TEST_F(BattleSession, ABattleLayerGoneWhileLoadingTakesItsLoadWithIt) {
+    me()->setSceneId(903);
+    fightNS::GameMusicTool::bgmOpen = false;
+    const size_t started = server_.receivedWithId(693).size();
+    DispatchRecorder heard;
+    heard.listen(87);
+    cocos2d::Scene* scene = fightNS::BattleScene::scene();
+    scene->retain();
+    cocos2d::Node* layer = session()->getRoot();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getParent(), scene);
+    ASSERT_TRUE(pump([&] { return !heard.entries.empty(); }));
+    ASSERT_NE(session()->getLoadingScreen(), nullptr) << "the load ended before the test could drop it";
+    ASSERT_EQ(scene->getReferenceCount(), 1u);
+    scene->release();  // the scene and its layer go here
+    ASSERT_EQ(session()->getLoadingScreen(), nullptr);
+    EXPECT_EQ(session()->getRoot(), nullptr);
+    for (int i = 0; i < 10; ++i) step();
+    TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(server_.receivedWithId(693).size(), started);
+    EXPECT_EQ(session()->getMapScript(), nullptr);
 }
 
 TEST_F(BattleSession, TheHostNoticeMakesThisClientHostOnSharedMapsOnly) {

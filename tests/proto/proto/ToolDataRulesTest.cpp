@@ -10,6 +10,7 @@
 #include "ToolDataFile.h"
 #include "ToolDataRules.h"
 #include "engine/FileUtils.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST(KeyPointCurves, SpeedStartsFromOneAndColoursMovePerChannel) {
 
 class ToolDataFileRead : public ::testing::Test {
 protected:
-    std::string dir = ::testing::TempDir();
+    std::string dir = processTempDir();
     std::string write(const char* name, const std::string& bytes) {
         std::string path = dir + name;
         std::ofstream(path, std::ios::binary) << bytes;

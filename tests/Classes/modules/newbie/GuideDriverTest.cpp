@@ -30,6 +30,7 @@
 #include "modules/common/EnableTouch.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "support/ProcessTempDir.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -219,7 +220,7 @@ class GuideScriptTest : public GuideDriverTest {
 protected:
     void SetUp() override {
         GuideDriverTest::SetUp();
-        const std::string root = ::testing::TempDir() + "guide_driver/";
+        const std::string root = processTempDir() + "guide_driver/";
         auto* fu = cocos2d::FileUtils::getInstance();
         fu->createDirectory(root + "MAP_AI");
         savedPaths_ = fu->getSearchPaths();

@@ -9,6 +9,8 @@
 #include "engine/Sprite.h"
 #include "game/GameSceneLoaderMediator.h"
 #include "modules/newbie/NewBieManager.h"
+#include "modules/tower/TowerScene.h"
+#include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/MainCityUIMediator.h"
 #include "support/KeptScene.h"
 
@@ -212,6 +214,33 @@ TEST_F(Town, AnAcceptedTransferTearsTheTownDownAndKeepsWaitingCallbacks) {
     fightNS::TowerManager::exitTowerBackToLogin();
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
     keepTheManagersScene();
+}
+
+// A battle started from the city switches the scene without the town's exit: the switch drops
+// the town's layer, and the town's screens go with it, a closed (only hidden) one too. One kept
+// would show its view on the dead scene the next time the new town fetches it.
+TEST_F(Town, TheTownsLayerDroppedBySceneSwitchTakesEveryTownScreenWithIt) {
+    cocos2d::Scene* scene = fightNS::TowerScene::scene();
+    scene->retain();
+    cocos2d::Node* layer = nullptr;
+    for (cocos2d::Node* child : scene->getChildren())
+        if (dynamic_cast<fightNS::TowerScene*>(child) != nullptr) layer = child;
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(tower()->getLoader() != nullptr ? tower()->getLoader()->getTarget() : nullptr, layer);
+    tower()->onResLoaded(nullptr);
+    ASSERT_NE(town(0), nullptr);
+    auto* settings = dynamic_cast<fightNS::SystemSettingUIMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(26, true));
+    ASSERT_NE(settings, nullptr);
+    settings->registerTarget(layer);
+    settings->setVisible(true);
+    settings->setVisible(false);  // closed: hidden, still registered
+    ASSERT_NE(town(26), nullptr);
+    frames(2);  // the autoreleased layer now lives by its scene alone
+    scene->removeAllChildren();  // what a scene switch does to the scene it leaves
+    EXPECT_EQ(town(26), nullptr);
+    EXPECT_EQ(town(0), nullptr);
+    scene->release();
 }
 
 TEST_F(Town, ASceneWithoutAMapRowLoadsNothingAndDoesNotCrash) {

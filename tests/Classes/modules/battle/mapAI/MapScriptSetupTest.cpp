@@ -14,6 +14,7 @@
 #include "engine/PoolManager.h"
 #include "modules/battle/mapAI/MapScriptSetup.h"
 #include "modules/newbie/NewBieManager.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(MapActionTable, AManagerRegistersExactlyTheRowsWhoseClassIsBuilt) {
 
 // The guide's own script runner, deleted by the guide while the runner's tree ends.
 TEST(NewBieScript, TheGuideDeletesItsOwnRunnerWhenItsScriptEnds) {
-    const std::string root = ::testing::TempDir() + "newbie_script/";
+    const std::string root = processTempDir() + "newbie_script/";
     auto* fu = cocos2d::FileUtils::getInstance();
     fu->createDirectory(root + "MAP_AI");
     const std::vector<std::string> saved = fu->getSearchPaths();
