@@ -38,6 +38,7 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/QuestScreens.h"
+#include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -424,35 +425,16 @@ TEST_F(QuestDialog, TheBoxShowsThePortraitAndRewardCells) {
 
 // The quest dialog with the endpoint linked to a local game server (the login gate opened by
 // hand: the server answers quests without a login).
-class QuestDialogServer : public QuestDialog {
+class QuestDialogServer : public OverLocalServer<QuestDialog> {
 protected:
     void SetUp() override {
-        QuestDialog::SetUp();
-        tool_ = ServerTool::getInstance();
-        tool_->m_main_thread_id = std::this_thread::get_id();
-        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
-        tool_->m_host = "127.0.0.1";
-        tool_->m_port = server_.port();
-        tool_->connectServer(0);
-        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
-        tool_->m_loginGate.store(true);
+        OverLocalServer<QuestDialog>::SetUp();
+        if (HasFatalFailure()) return;
         VAzoChannel::setObserver([this](const VAzoChannel::Record& r) { records_.push_back(r); });
     }
     void TearDown() override {
         VAzoChannel::setObserver(nullptr);
-        server_.stop();
-        pump([this] { return !tool_->getNetwork()->isConnected(); });
-        tool_->m_loginGate.store(false);
-        QuestDialog::TearDown();
-    }
-    bool pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        OverLocalServer<QuestDialog>::TearDown();
     }
     void setResults(uint32_t accept, uint32_t finish) {
         PlayerWorld w;
@@ -471,8 +453,6 @@ protected:
         return out;
     }
 
-    ServerTool* tool_ = nullptr;
-    LocalGameServer server_;
     std::vector<VAzoChannel::Record> records_;
 };
 

@@ -44,6 +44,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskNode.h"
 #include "modules/zhuizhai/MCStandIns.h"
+#include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
@@ -662,42 +663,13 @@ TEST_F(AcceptStampTest, AnotherTimelineEndingLeavesItOnScreen) {
 
 // ---------------------------------------------------------------- against the local game server
 
-class QuestServerTest : public QuestScreenTest {
+class QuestServerTest : public OverLocalServer<QuestScreenTest> {
 protected:
-    void SetUp() override {
-        QuestScreenTest::SetUp();
-        tool_ = ServerTool::getInstance();
-        tool_->m_main_thread_id = std::this_thread::get_id();
-        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
-        tool_->m_host = "127.0.0.1";
-        tool_->m_port = server_.port();
-        tool_->connectServer(0);
-        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
-        tool_->m_loginGate.store(true);
-    }
-    void TearDown() override {
-        server_.stop();
-        pump([this] { return !tool_->getNetwork()->isConnected(); });
-        tool_->m_loginGate.store(false);
-        QuestScreenTest::TearDown();
-    }
-    bool pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     uint32_t sentQuest(uint16_t id) {
         QuestFinishRequest sent;
         const auto frames = server_.receivedWithId(id);
         return !frames.empty() && sent.ParseFromString(frames[0].body) ? sent.id() : 0;
     }
-
-    ServerTool* tool_ = nullptr;
-    LocalGameServer server_;
 };
 
 TEST_F(QuestServerTest, OpeningAsksForBothListsAndTheDailyAnswerFillsItsTab) {

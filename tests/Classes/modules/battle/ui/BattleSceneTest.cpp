@@ -39,6 +39,7 @@
 #include "modules/common/CoolDownTimer.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/newbie/GuideLayer.h"
+#include "support/OverLocalServer.h"
 
 namespace {
 
@@ -560,20 +561,13 @@ private:
 
 // The interface linked to a local game server on loopback (the login gate opened by hand),
 // the scene manager on a scene other than the city while the test's own scene runs.
-class HudOverServer : public Hud {
+class HudOverServer : public OverLocalServer<Hud> {
 protected:
     void SetUp() override {
-        Hud::SetUp();
+        OverLocalServer<Hud>::SetUp();
+        if (HasFatalFailure()) return;
         own_ = scene_;
         if (own_ != nullptr) own_->retain();
-        tool_ = ServerTool::getInstance();
-        tool_->m_main_thread_id = std::this_thread::get_id();
-        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
-        tool_->m_host = "127.0.0.1";
-        tool_->m_port = server_.port();
-        tool_->connectServer(0);
-        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
-        tool_->m_loginGate.store(true);
         // A switch to the city replaces the test's scene: it is kept until the test's end, and
         // so is the scene the manager is on until then.
         GameSceneManage::getInstance()->goToScene(SCENE_ZHUIZHAI, true);
@@ -587,37 +581,15 @@ protected:
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         GameSceneManage::getInstance()->forgetCurrentScene();
         if (away_ != nullptr) away_->release();
-        server_.stop();
-        pump([this] { return !tool_->getNetwork()->isConnected(); });
-        tool_->m_loginGate.store(false);
+        away_ = nullptr;
         fightNS::GameServerData::getInstance()->inTown = true;
         fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();
-        Hud::TearDown();
+        OverLocalServer<Hud>::TearDown();
         if (own_ != nullptr) own_->release();
     }
-    bool pump(const std::function<bool()>& done, int timeoutMs = 10000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    // A request after the step; once the server has it, anything sent before is there too.
-    void flushed() {
-        static constexpr uint16_t kMarker = 65000;
-        const size_t before = server_.receivedWithId(kMarker).size();
-        CommonRequest marker;
-        tool_->send(kMarker, marker);
-        ASSERT_TRUE(pump([&] { return server_.receivedWithId(kMarker).size() > before; }));
-    }
-    size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
     static bool hudOpen() { return fightNS::BattleMediatorManager::getInstance()->getMediator(0, false) != nullptr; }
     static int currentScene() { return GameSceneManage::getInstance()->getCurrentSceneId(); }
 
-    ServerTool* tool_ = nullptr;
-    LocalGameServer server_;
     cocos2d::Scene* away_ = nullptr;
     cocos2d::Scene* own_ = nullptr;
 };

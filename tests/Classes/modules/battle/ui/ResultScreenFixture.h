@@ -26,6 +26,7 @@
 #include "modules/battle/ui/BattleOutcome.h"
 #include "modules/common/CommonTipsManage.h"
 #include "Classes/modules/battle/ui/HudFixture.h"
+#include "support/OverLocalServer.h"
 
 // What the battle's displays answer to 622 (the fight is over), posted during the post as
 // they do: 623 the longest combo, 624 the player's HP, 625 the start second, 626 the damage,
@@ -62,18 +63,11 @@ private:
 // the battle, and the endpoint linked to a local game server on loopback (the login gate
 // opened by hand). The fight figures come from FakeDisplays; the analytics records and the
 // notices are kept.
-class ResultTest : public HudTest {
+class ResultTest : public OverLocalServer<HudTest> {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        tool_ = ServerTool::getInstance();
-        tool_->m_main_thread_id = std::this_thread::get_id();
-        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
-        tool_->m_host = "127.0.0.1";
-        tool_->m_port = server_.port();
-        tool_->connectServer(0);
-        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
-        tool_->m_loginGate.store(true);
+        OverLocalServer<HudTest>::SetUp();
+        if (HasFatalFailure()) return;
         VAzoChannel::setObserver([this](const VAzoChannel::Record& r) { records_.push_back(r); });
         savedManager_ = fightNS::IBattleInterface::entityManager;
         manager_ = std::make_unique<fightNS::EntityManager>();
@@ -101,33 +95,13 @@ protected:
         fightNS::IBattleInterface::entityManager = savedManager_;
         manager_.reset();
         VAzoChannel::setObserver(nullptr);
-        server_.stop();
-        pump([this] { return !tool_->getNetwork()->isConnected(); });
-        tool_->m_loginGate.store(false);
-        HudTest::TearDown();
+        OverLocalServer<HudTest>::TearDown();
     }
     // The current map's row replaced (the earlier rows are given back first).
     void useMap(int kind, int activity = 0) {
         maps_.reset();
         activities_.reset();
         onMap(kind, 0, activity);
-    }
-    bool pump(const std::function<bool()>& done, int timeoutMs = 10000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    // A request after the step; once the server has it, anything sent before is there too.
-    void flushed() {
-        static constexpr uint16_t kMarker = 65000;
-        const size_t before = server_.receivedWithId(kMarker).size();
-        CommonRequest marker;
-        tool_->send(kMarker, marker);
-        ASSERT_TRUE(pump([&] { return server_.receivedWithId(kMarker).size() > before; }));
     }
     template <class M>
     M lastReceived(uint16_t id) {
@@ -154,8 +128,6 @@ protected:
     }
     static fightNS::BattleMediatorManager* screens() { return fightNS::BattleMediatorManager::getInstance(); }
 
-    ServerTool* tool_ = nullptr;
-    LocalGameServer server_;
     std::vector<VAzoChannel::Record> records_;
     FakeDisplays displays_;
     fightNS::EntityMonster hero_;

@@ -62,9 +62,12 @@ protected:
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         // Item tips open the main city's tips layer (town 74) over this test's scene.
         fightNS::TowerMediatorManager::getInstance()->releaseAll();
-        server_.stop();
-        pump([this] { return !tool_->getNetwork()->isConnected(); });
-        for (int i = 0; i < 3; ++i) frame();
+        // A set-up that failed before the link leaves no endpoint to wait for.
+        if (tool_ != nullptr) {
+            server_.stop();
+            pump([this] { return !tool_->getNetwork()->isConnected(); });
+            for (int i = 0; i < 3; ++i) frame();
+        }
         Network::setClock(nullptr);
         if (frame_) frame_->release();
         frame_ = nullptr;
