@@ -288,9 +288,6 @@ void TownScreensRun::feedback() {
         default: {
             CMediator* settings = town()->getMediator(kSettings, false);
             if (settings != nullptr && settings->isVisiable()) return;
-            // A closed settings screen stays registered on this scene's node; the run may leave
-            // the scene for a battle, so it goes now and the log out makes a new one.
-            town()->releaseMediator(kSettings);
             std::printf("game_client: %s: the city's screens toured\n", kWho);
             moveTo(Step::Toured);
         }
