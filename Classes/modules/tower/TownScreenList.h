@@ -46,6 +46,7 @@
 #include "modules/tower/ui/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/mainCityUI/CityScreenStandIns.h"
+#include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/personal/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/PersonalStandIns.h"

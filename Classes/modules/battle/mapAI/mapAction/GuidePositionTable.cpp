@@ -5,6 +5,7 @@
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/mainCityUI/IconMenus.h"
 
 namespace fightNS {
 
@@ -33,6 +34,16 @@ bool sureGuide(CMediator* screen, const GuiPareStruct& guide, int) {
 bool cancelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
     return dialog != nullptr && dialog->guideCancelBtn(&guide);
+}
+bool achieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* menu = dynamic_cast<HideMenuMediator*>(screen);
+    return menu != nullptr && menu->guideClickAchieveBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+bool trainGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* menu = dynamic_cast<HideMenu2Mediator*>(screen);
+    if (menu == nullptr) return false;
+    menu->checkHijackedOrMCDone();
+    return menu->guideClickTrainBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
 GuidePosition g_positions[] = {
@@ -84,7 +95,7 @@ GuidePosition g_positions[] = {
     {71, GuideScreenKind::Town, 38, "TaskMediator::clickDailyTaskGuide", kGuideBoth, false, nullptr},
     {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, nullptr},
     {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, nullptr},
-    {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, nullptr},
+    {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
     {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, nullptr},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, nullptr},
@@ -105,7 +116,7 @@ GuidePosition g_positions[] = {
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},
     {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
     {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, nullptr},
-    {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, nullptr},
+    {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
     {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},
     {102, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideCancelBtn", kGuideBoth, false, cancelGuide},
     {104, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickWing", kGuideBoth, false, nullptr},
