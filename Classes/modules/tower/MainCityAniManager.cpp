@@ -86,6 +86,20 @@ bool MainCityAniManager::isAniExist(int param, MainCityAniCallback startCallback
     return false;
 }
 
-void MainCityAniManager::clearAllMainCityAni() { m_entries.clear(); }
+void MainCityAniManager::ownEndData(MainCityAniCallback endCallback, unsigned long long endData,
+                                    void (*release)(unsigned long long)) {
+    for (MainCityAniEntry& e : m_entries)
+        if (e.endCallback == endCallback && e.endData == endData && e.state != MAINCITY_ANI_ENTRY_STATE_DONE) {
+            e.releaseEndData = release;
+            return;
+        }
+}
+
+void MainCityAniManager::clearAllMainCityAni() {
+    std::list<MainCityAniEntry> dropped;
+    dropped.swap(m_entries);
+    for (const MainCityAniEntry& e : dropped)
+        if (e.releaseEndData != nullptr && e.state != MAINCITY_ANI_ENTRY_STATE_DONE) e.releaseEndData(e.endData);
+}
 
 }  // namespace fightNS

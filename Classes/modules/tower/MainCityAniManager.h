@@ -23,6 +23,8 @@ struct MainCityAniEntry {
     int state = MAINCITY_ANI_ENTRY_STATE_READY;
     int priority = 100;
     bool blockTouch = true;
+    // Frees endData when the entry is dropped before its end callback ran.
+    void (*releaseEndData)(unsigned long long) = nullptr;
 };
 
 // The main city's animations, played strictly one after another. The queue times nothing:
@@ -47,7 +49,10 @@ public:
     // Some queued entry equals all six values (priority and state are not compared).
     bool isAniExist(int param, MainCityAniCallback startCallback, unsigned long long startData,
                     MainCityAniCallback endCallback, unsigned long long endData, bool blockTouch) const;
-    // Drops every entry calling nothing: no 908, the touch block stays as it is.
+    // The queued entry with this end callback and data owns the data from now on.
+    void ownEndData(MainCityAniCallback endCallback, unsigned long long endData, void (*release)(unsigned long long));
+    // Drops every entry calling nothing but the release of data still owned: no 908, the touch
+    // block stays as it is.
     void clearAllMainCityAni();
 
 private:
