@@ -1,5 +1,7 @@
 #include "BattleWorld.h"
 
+#include "BossRaidCreateAnswer.pb.h"
+#include "BossRaidCreateRequest.pb.h"
 #include "BossRaidRankAnswer.pb.h"
 #include "BossRaidRefreshMonsterNotify.pb.h"
 #include "CommonAnswer.pb.h"
@@ -87,6 +89,15 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
         }
         // 78 and 678 are the battle end's (ResultWorld.h): one answer per request.
         case 599: return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);
+        case 597: {
+            BossRaidCreateRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            BossRaidCreateAnswer a;
+            a.set_result(w.bossCreateResult);
+            a.set_id(r.id());
+            a.set_type(r.type());
+            return PlayerWorldAnswers::framesFor(598, bytesOf(a), mode);
+        }
         case 693: {
             // The battle has begun: on the announced stage its monsters, then the host notice.
             if (w.announcedStage == 0 || m_raid != w.announcedStage || mode == Mode::Withhold) return {};

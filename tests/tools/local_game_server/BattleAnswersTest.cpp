@@ -1,12 +1,14 @@
-// The local game server's battles: raid creation (51 -> 52, 77), the battle data (86 -> 87,
-// 605 -> 606) with a result a test sets, the team stage's announcements after 693, and the
-// battle notices it pushes on request.
+// The local game server's battles: raid creation (51 -> 52, 77), a boss raid's creation
+// (597 -> 598), the battle data (86 -> 87, 605 -> 606) with a result a test sets, the team
+// stage's announcements after 693, and the battle notices it pushes on request.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BossRaidCreateAnswer.pb.h"
+#include "BossRaidCreateRequest.pb.h"
 #include "BossRaidRankAnswer.pb.h"
 #include "BossRaidRefreshMonsterNotify.pb.h"
 #include "CommonAnswer.pb.h"
@@ -83,6 +85,29 @@ TEST_F(BattleAnswersTest, TheBattleDataAnswersCarryTheResultATestSets) {
         const std::vector<Frame> frames = client_->ask(c.request, "");
         ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{c.answer}));
         EXPECT_EQ(resultOf(frames[0]), c.expected);
+    }
+}
+
+TEST_F(BattleAnswersTest, ABossRaidCreationIsAnsweredWithTheSetResultForTheAskedBoss) {
+    struct Case {
+        uint32_t result, id, type;
+    };
+    const Case cases[] = {{0, 1, 1}, {17, 1, 1}, {0, 4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result * 100 + c.id);
+        BattleWorld w;
+        w.bossCreateResult = c.result;
+        server_.battle().setWorld(w);
+        BossRaidCreateRequest request;
+        request.set_id(c.id);
+        request.set_type(c.type);
+        const std::vector<Frame> frames = client_->ask(597, request.SerializePartialAsString());
+        ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{598}));
+        BossRaidCreateAnswer answer;
+        ASSERT_TRUE(answer.ParseFromString(frames[0].body));
+        EXPECT_EQ(answer.result(), c.result);
+        EXPECT_EQ(answer.id(), c.id);
+        EXPECT_EQ(answer.type(), c.type);
     }
 }
 

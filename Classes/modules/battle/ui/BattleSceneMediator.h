@@ -118,30 +118,30 @@ public:
     GuideOverlays m_guides;
 
 protected:
+    void registerSub(CMediator* sub, const char* anchor);
+    static void disposeSub(CMediator*& sub);
+
     VirtualControlMediator* m_virtualControl = nullptr;
+    PlayerUIMediator* m_playerUI = nullptr;
+    LimitTimerMediator* m_limitTimer = nullptr;
+    cocos2d::Label* m_topMidText = nullptr;
+    cocos2d::Node* m_autoBtn = nullptr;
+    cocos2d::Node* m_pauseBtn = nullptr;
 
 private:
-    void registerSub(CMediator* sub, const char* anchor);
-    void disposeSub(CMediator*& sub);
-
     std::string m_pendingText;
     cocos2d::Color4B m_pendingColour;
     EnterFrameCallSystem* m_call = nullptr;
     // Runs its own scroller callback while a banner plays.
     BattleScrollAd m_scrollAd;
     BattleSkillMediator* m_skills = nullptr;
-    PlayerUIMediator* m_playerUI = nullptr;
     MonsterUIMediator* m_monsterUI = nullptr;
-    LimitTimerMediator* m_limitTimer = nullptr;
     MainChatUIMediator* m_chat = nullptr;
     HitUIMediator* m_hitUI = nullptr;
     cocos2d::Node* m_resurect = nullptr;
     cocos2d::Node* m_settleNode = nullptr;
     cocos2d::Node* m_hongbaoNode = nullptr;
     cocos2d::Node* m_labelNode = nullptr;
-    cocos2d::Label* m_topMidText = nullptr;
-    cocos2d::Node* m_autoBtn = nullptr;
-    cocos2d::Node* m_pauseBtn = nullptr;
     int m_buffs[kBuffSlots] = {0, 0, 0};
     cocos2d::Node* m_list = nullptr;
     // Without a combo counter or a time limit (a layout without their anchors) the stage
