@@ -1,0 +1,155 @@
+// The city's quest tracker in a test town: below level 15 a tap walks the player to the main
+// quest's character (here or in another town) or to the raid portal, one walk at a time; from
+// level 15 it opens the quest screen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+#include "../CityFixture.h"
+#include "AttrIdDefine.h"
+#include "comm/TMessage.h"
+#include "modules/common/EntityMove.h"
+#include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
+#include "modules/tower/ui/task/TaskMediator.h"
+#include "support/TableRows.h"
+
+namespace {
+
+using fightNS::EntityMove;
+using fightNS::MainCityQuestTracker;
+
+constexpr int kQuest = 501;
+constexpr int kRaid = 2101;
+constexpr int kQuestType = 1;
+
+tagQuestSet quest(int id, int accept, int finish) {
+    tagQuestSet q = tableRow<tagQuestSet>(id);
+    q.questType = kQuestType;
+    q.acceptNpc = accept;
+    q.finishNpc = finish;
+    q.targetId = kRaid;
+    return q;
+}
+
+class QuestTrackerTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        if (HasFatalFailure()) return;
+        // 102 stands in this town at (800, 250), 201 in town 2 whose left portal is at x 100.
+        quests_ = std::make_unique<TableRows<tagQuestSet>>(fightNS::GameConfigData::getInstance()->m_QuestSet,
+                                                            std::vector<tagQuestSet>{quest(kQuest, 102, 201)});
+        enterTown();
+        player()->setAttr(fightNS::ATTR_LEVEL, 14);
+        player()->m_mainQuestId = kQuest;
+        player()->m_mainQuestState = 0;
+        player()->setCurrentTask(0);
+        player()->setRaidId(0);
+        player()->setRaidChannel(0);
+        tracker_ = std::make_unique<MainCityQuestTracker>(layer_, [this] { ++cleanUps_; });
+    }
+    void TearDown() override {
+        tracker_.reset();
+        quests_.reset();
+        player()->m_mainQuestId = 0;
+        player()->m_mainQuestState = 0;
+        CityTest::TearDown();
+    }
+    void tap() { tracker_->onSecrectaryClick(nullptr); }
+    void walkEnded(fightNS::Entity* walker) { TMessage::getInstance()->sendMsg(MainCityQuestTracker::kWalkEnded, walker); }
+
+    std::unique_ptr<TableRows<tagQuestSet>> quests_;
+    std::unique_ptr<MainCityQuestTracker> tracker_;
+    int cleanUps_ = 0;
+};
+
+TEST_F(QuestTrackerTest, TheQuestStateChoosesTheTarget) {
+    struct Case {
+        const char* name;
+        int state;
+        int walks, journeys;
+        cocos2d::Vec2 point;
+        int npc;  // of a journey
+    };
+    const Case cases[] = {
+        {"toAcceptHere", 0, 1, 0, {800, 250}, 0},
+        {"toHandInElsewhere", 2, 0, 1, {250, 200}, 201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player()->m_mainQuestState = c.state;
+        const int walks = EntityMove::s_walks, journeys = fightNS::RoleMoveToTown::s_journeys;
+        tap();
+        EXPECT_EQ(EntityMove::s_walks - walks, c.walks);
+        EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys - journeys, c.journeys);
+        EXPECT_EQ(EntityMove::s_lastPoint, c.point);
+        if (c.journeys == 1) EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, c.npc);
+        EXPECT_TRUE(tracker_->isWalking());
+        EXPECT_EQ(player()->getCurrentTask(), kQuest);
+        walkEnded(hero_);
+        EXPECT_FALSE(tracker_->isWalking());
+    }
+    EXPECT_EQ(cleanUps_, 2);
+}
+
+TEST_F(QuestTrackerTest, AQuestUnderWayWalksToTheRightPortalWithItsRaid) {
+    player()->m_mainQuestState = 1;
+    tap();
+    const fightNS::EntityMove* walk = tracker_->getWalk();
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(typeid(*walk), typeid(fightNS::RoleMoveToRaid));
+    // The town's right portal at (1000, 200), 130 higher: (1000, 330), cell (50, 16) of 20 pixels.
+    EXPECT_EQ(walk->getEndPoint(), cocos2d::Vec2(50, 16));
+    EXPECT_EQ(player()->getRaidId(), kRaid);
+    EXPECT_EQ(player()->getRaidChannel(), kQuestType);
+}
+
+TEST_F(QuestTrackerTest, AWalkUnderWayBlocksUntilThePlayersOwnWalkEnds) {
+    fightNS::Entity* other = addOther(700, 600, 300);
+    ASSERT_NE(other, nullptr);
+    tap();
+    const int walks = EntityMove::s_walks;
+    tap();
+    EXPECT_EQ(EntityMove::s_walks, walks);
+    walkEnded(other);
+    tap();
+    EXPECT_EQ(EntityMove::s_walks, walks);
+    walkEnded(hero_);
+    tap();
+    EXPECT_EQ(EntityMove::s_walks, walks + 1);
+}
+
+TEST_F(QuestTrackerTest, NoQuestOrAQuestWithoutItsRowWalksNowhere) {
+    for (int id : {9999, 777}) {
+        SCOPED_TRACE(id);
+        player()->m_mainQuestId = id;
+        const int walks = EntityMove::s_walks, journeys = fightNS::RoleMoveToTown::s_journeys;
+        tap();
+        EXPECT_EQ(EntityMove::s_walks, walks);
+        EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys, journeys);
+        EXPECT_FALSE(tracker_->isWalking());
+        EXPECT_EQ(player()->getCurrentTask(), 0);
+    }
+}
+
+TEST_F(QuestTrackerTest, FromLevelFifteenTheQuestScreenOpensInstead) {
+    player()->setAttr(fightNS::ATTR_LEVEL, 15);
+    BusLog posts({MainCityQuestTracker::kQuestScreenOpened});
+    const int walks = EntityMove::s_walks;
+    int data = 5;
+    TEvent click;
+    click.data = &data;
+    tracker_->onSecrectaryClick(&click);
+    EXPECT_EQ(EntityMove::s_walks, walks);
+    auto* screen = dynamic_cast<fightNS::TaskMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(MainCityQuestTracker::kQuestScreen, false));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTarget(), layer_);
+    ASSERT_EQ(posts.heard.size(), 1u);
+    EXPECT_EQ(posts.heard[0].second, &data);
+    EXPECT_EQ(cleanUps_, 1);
+}
+
+}  // namespace
