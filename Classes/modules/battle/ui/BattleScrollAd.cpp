@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
@@ -27,7 +28,6 @@ constexpr int kBossMinutesLead = 300;
 constexpr int kBossMinutesShown = 5;
 constexpr int kMinutesText = 317;
 constexpr int kSecondsText = 545;
-constexpr int kBossSecondLeads[] = {60, 50, 40, 30, 20, 10};
 constexpr int kActivityLeads[] = {3600, 3000, 2400, 1800, 1200, 600};
 constexpr float kEndX = -2000;
 
@@ -186,12 +186,14 @@ void BattleScrollAd::CheckBossAd() {
             schedule(oneLabel(filledText(fieldText(notice->text),
                                          {name, std::to_string(kBossMinutesShown), chinese(kMinutesText)})),
                      at - kBossMinutesLead - now, key, true);
+            onBossLeadScheduled(row.id, name, kBossMinutesLead, at - kBossMinutesLead - now);
         }
-        for (int lead : kBossSecondLeads) {
+        for (int lead : bossSecondLeads()) {
             if (!(now + lead < at) || (notice = noticeRow(kBossNotice)) == nullptr) continue;
             std::snprintf(key, sizeof(key), "worldBoss%dAdTimer%dsec", row.id, lead);
             schedule(oneLabel(filledText(fieldText(notice->text), {name, std::to_string(lead), chinese(kSecondsText)})),
                      at - lead - now, key, true);
+            onBossLeadScheduled(row.id, name, lead, at - lead - now);
         }
         if (now < at && (notice = noticeRow(kBossStartNotice)) != nullptr) {
             std::snprintf(key, sizeof(key), "worldBoss%dAdTimerStart", row.id);
@@ -235,9 +237,26 @@ void BattleScrollAd::addAdData(unsigned long long time, tagActivitySet* row, int
     schedule(entry, time - lead - now, key, false);
 }
 
-void BattleScrollAd::worldBossAdCallback(BattleAdAniDataEntry entry) { queue(entry); }
+std::vector<int> BattleScrollAd::bossSecondLeads() const { return {60, 50, 40, 30, 20, 10}; }
 
-void BattleScrollAd::activityAdCallback(BattleAdAniDataEntry entry) { queue(entry); }
+void BattleScrollAd::worldBossAdCallback(BattleAdAniDataEntry entry) {
+    if (queue(entry)) onTimedStripStarted();
+}
+
+void BattleScrollAd::activityAdCallback(BattleAdAniDataEntry entry) {
+    if (queue(entry)) onTimedStripStarted();
+}
+
+void BattleScrollAd::clearQueue() {
+    // The banner on the strip stays queued so it still ends and hides the strip; dropping it
+    // too would leave the strip up and let the next banner end in its place unseen.
+    const bool onStrip = m_data.container != nullptr && m_data.container->isVisible() && !m_data.queue.empty();
+    if (!onStrip) {
+        m_data.queue.clear();
+        return;
+    }
+    m_data.queue.erase(std::next(m_data.queue.begin()), m_data.queue.end());
+}
 
 void BattleScrollAd::ShowScrollAd(NoticeTextNotify* notify) {
     if (notify == nullptr) return;
@@ -270,15 +289,16 @@ void BattleScrollAd::ShowScrollAd(NoticeTextNotify* notify) {
     queue(entry);
 }
 
-void BattleScrollAd::queue(const BattleAdAniDataEntry& entry) {
+bool BattleScrollAd::queue(const BattleAdAniDataEntry& entry) {
     m_data.queue.push_back(entry);
-    if (m_data.container == nullptr || m_data.ad == nullptr) return;
-    if (m_data.container->isVisible()) return;
+    if (m_data.container == nullptr || m_data.ad == nullptr) return false;
+    if (m_data.container->isVisible()) return false;
     m_data.container->setVisible(true);
     if (m_data.uiRootAd) m_data.uiRootAd->setVisible(true);
     m_data.ad->setVisible(true);
     playNextScrollAd();
     if (m_scroller) m_scroller->start();
+    return true;
 }
 
 void BattleScrollAd::playNextScrollAd() {

@@ -27,7 +27,7 @@ public:
     static constexpr size_t kMaxLabels = 64;
 
     BattleScrollAd();
-    ~BattleScrollAd();
+    virtual ~BattleScrollAd();
     BattleScrollAd(const BattleScrollAd&) = delete;
     BattleScrollAd& operator=(const BattleScrollAd&) = delete;
 
@@ -47,9 +47,22 @@ public:
 
     BattleScrollAdAniData& scrollAdAniData() { return m_data; }
     bool isScrolling() const;
+    // Drops the banners waiting; the one on the strip goes by and ends as usual.
+    void clearQueue();
+
+protected:
+    // The boss countdown's second leads, farthest first.
+    virtual std::vector<int> bossSecondLeads() const;
+    // A boss countdown banner is scheduled `lead` seconds (300 for the minutes banner) before
+    // the fight of `name`, `delay` seconds from now.
+    virtual void onBossLeadScheduled(int /*bossId*/, const std::string& /*name*/, int /*lead*/, unsigned long long /*delay*/) {}
+    // A scheduled banner has just started the strip.
+    virtual void onTimedStripStarted() {}
+    GUILayer* view() const { return m_view; }
 
 private:
-    void queue(const BattleAdAniDataEntry& entry);
+    // Queues the banner; true when it started the hidden strip.
+    bool queue(const BattleAdAniDataEntry& entry);
     // Schedules the banner on the view `delay` seconds from now under `key`.
     void schedule(const BattleAdAniDataEntry& entry, unsigned long long delay, const std::string& key, bool boss);
 

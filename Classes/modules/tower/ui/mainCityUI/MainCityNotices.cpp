@@ -38,6 +38,7 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
 namespace fightNS {
@@ -64,6 +65,15 @@ std::string chinese(int id) {
 
 cocos2d::Node* runningScene() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
+constexpr int kResetsLeftText = 42, kResetPriceText = 43;
+
+// The diamonds the next stamina reset of today costs; 0 without its row.
+int nextStaminaResetPrice() {
+    const int ordinal = static_cast<int>(me()->getStrengthResetTime()) + 1;
+    const tagVIPResetSet* row = GameConfigData::getInstance()->m_VIPResetSet.getDataById(ordinal);
+    return row != nullptr ? row->staminaPrice : 0;
+}
+
 }  // namespace
 
 MainCityNotices::MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, CallBossData* calledBoss)
@@ -81,6 +91,8 @@ MainCityNotices::MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, Cal
     tool->listenMsg(kBossOpened, m_boss);
     tool->listenMsg(kRain, m_rainNotice);
     m_rain = m_main != nullptr ? dynamic_cast<GUINode*>(m_main->getRegisterNodeByName("diamondRain")) : nullptr;
+    // The rain is a layout of its own, so the end of its sequence reaches its own dispatcher.
+    if (m_rain != nullptr) m_rain->loadCCBI("ui/MainInterface/DiamondRain.ccbi", "DiamondRain");
     if (m_rain != nullptr && m_rain->getDispatcher() != nullptr)
         m_rain->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_rainEnd);
     CheckIsHaveHongBao();
@@ -197,6 +209,10 @@ void MainCityNotices::onInviteNotify(TEvent*) {
 }
 
 void MainCityNotices::showWarningDialong(int textId) {
+    if (textId == kTooFewDiamondsText || textId == kNoResetsText || textId == kStaminaOfferText) {
+        showStaminaDialog(textId);
+        return;
+    }
     if (textId != kLostLinkText && textId != kElsewhereText) return;
     if (m_reconnectDialog) return;
     m_reconnectDialog = true;
@@ -208,6 +224,41 @@ void MainCityNotices::showWarningDialong(int textId) {
                      &m_cancel, "onCertainClick", &m_certain);
     dialog->setReconnectBtnLabel();
     if (dialog->getView() != nullptr) dialog->getView()->setLocalZOrder(kDialogZ);
+}
+
+void MainCityNotices::showStaminaDialog(int textId) {
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kCommonDialog, true));
+    if (dialog == nullptr) return;
+    if (dialog->getTarget() == nullptr) dialog->registerTarget(m_target);
+    const std::string text = chinese(textId);
+    if (textId != kStaminaOfferText) {
+        dialog->bindData("ui/PromptInterface/GUILayer2.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCertainClick",
+                         &m_closeDialog, nullptr, nullptr);
+        return;
+    }
+    // The texts go in as arguments: table texts are never formats.
+    char resetsLine[192], priceLine[192];
+    std::snprintf(resetsLine, sizeof(resetsLine), "%s %d", chinese(kResetsLeftText).c_str(), strengthResetTime);
+    std::snprintf(priceLine, sizeof(priceLine), "%s %d", chinese(kResetPriceText).c_str(), nextStaminaResetPrice());
+    dialog->bindData9(text.c_str(), resetsLine, priceLine, &m_buyStamina, &m_closeDialog);
+}
+
+void MainCityNotices::onCertainClick(TEvent*) {
+    onCancelClick();
+    if (strengthResetTime < 1) {
+        showWarningDialong(kNoResetsText);
+        return;
+    }
+    if (static_cast<int64_t>(me()->getDiamond()) < nextStaminaResetPrice()) {
+        showWarningDialong(kTooFewDiamondsText);
+        return;
+    }
+    MainCityUIModle::onPropBuyCall(1);
+}
+
+void MainCityNotices::onCancelClick(TEvent*) {
+    if (auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kCommonDialog, false)))
+        dialog->setVisible(false);
 }
 
 void MainCityNotices::reconnectCertain(TEvent*) {

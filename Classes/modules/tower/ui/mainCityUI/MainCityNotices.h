@@ -26,6 +26,10 @@ public:
     static constexpr unsigned kFirstTopUpScreen = 153;
     static constexpr unsigned kRedPacketScreen = 147;
     static constexpr int kRedPacketLevel = 12;
+    static constexpr int kTooFewDiamondsText = 19;
+    static constexpr int kNoResetsText = 26;
+    static constexpr int kStaminaOfferText = 82;
+    static constexpr unsigned kCommonDialog = 42;
 
     // `mainLayer` holds the nodes ("connectNode", "wifi", "diamondRain", "hongbao",
     // "zudui_node"); `target` is the interface's target; `calledBoss` its summoned boss.
@@ -44,7 +48,12 @@ public:
     void onTempTitleHaveEnd(TEvent*);
     void onNetworkStatus(TEvent* event);
     void onInviteNotify(TEvent*);
+    // 65 and 381: the reconnect dialog; 82: the stamina-reset offer; 19 and 26: its refusals.
     void showWarningDialong(int textId);
+    // The stamina-reset offer's confirm: refused without resets left (26) or diamonds (19),
+    // else bought.
+    void onCertainClick(TEvent* = nullptr);
+    void onCancelClick(TEvent* = nullptr);
     void reconnectCertain(TEvent* = nullptr);
     void onLogOutClick(TEvent* = nullptr);
     // The re-login after a reconnect has ended (308): the team-copy requests go now, once
@@ -54,6 +63,8 @@ public:
     bool isReconnectDialogShown() const { return m_reconnectDialog; }
 
 private:
+    void showStaminaDialog(int textId);
+
     GUILayer* m_main;
     cocos2d::Node* m_target;
     CallBossData* m_calledBoss;
@@ -75,6 +86,8 @@ private:
     TEventHandle<MainCityNotices> m_cancel{this, &MainCityNotices::onLogOutClick};
     TEventHandle<MainCityNotices> m_certain{this, &MainCityNotices::reconnectCertain};
     TEventHandle<MainCityNotices> m_relogged{this, &MainCityNotices::onBackToTown};
+    TEventHandle<MainCityNotices> m_buyStamina{this, &MainCityNotices::onCertainClick};
+    TEventHandle<MainCityNotices> m_closeDialog{this, &MainCityNotices::onCancelClick};
 };
 
 }  // namespace fightNS

@@ -8,6 +8,7 @@
 #include "CommonRequest.pb.h"
 #include "MailListAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "PropBuyRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kAttrBack = 48, kQuestList = 95, kMailList = 106, kNewMail = 109, kLevelReward = 301, kBossInfo = 602;
 constexpr int kFrameTick = 904;
+constexpr int kPropBuy = 196;
+constexpr uint32_t kStaminaResetCount = 60;
 
 // A result other than 0 is reported and stops the handler.
 template <class Answer>
@@ -161,6 +164,13 @@ void MainCityUIModle::onFrame(TEvent*) {
     if (clock->isToday(lastDayCheck)) return;
     lastDayCheck = clock->getNowTimeSec();
     NewBieManager::getInstance()->OnLevelUp();
+}
+
+void MainCityUIModle::onPropBuyCall(int propId) {
+    PropBuyRequest request;
+    request.set_id(static_cast<uint32_t>(propId));
+    request.set_count(kStaminaResetCount);
+    ServerTool::getInstance()->send(kPropBuy, request);
 }
 
 }  // namespace fightNS

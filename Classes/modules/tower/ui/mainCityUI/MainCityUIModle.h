@@ -55,6 +55,8 @@ public:
     void onBossInfoAnswer(TEvent* event);
     void onFrame(TEvent* event);
     void showBossRaidEffect();
+    // Buys the stamina reset (196, 60 points of the prop).
+    static void onPropBuyCall(int propId);
 
     bool bossEffectShown = false;
     uint64_t lastDayCheck = 0;
