@@ -8,12 +8,19 @@
 #include "../common/PopupServerFixture.h"
 #include "BossRaidInfoRequest.pb.h"
 #include "BossSummonRaidOpenNotify.pb.h"
+#include "CarnivalDrawHitNotify.pb.h"
+#include "PropBuyRequest.pb.h"
+#include "RedGiftNotify.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
+#include "game/HongBaoDataManage.h"
+#include "inc/GUIEvents.h"
+#include "modules/active/ActivityScreens.h"
+#include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
@@ -29,7 +36,9 @@ using fightNS::MainCityNotices;
 
 struct Posts {
     int connect = 0;
+    int rainsEnded = 0;
     void onConnect(TEvent*) { ++connect; }
+    void onRainEnded(TEvent*) { ++rainsEnded; }
 };
 
 class CityNotices : public PopupServer {
@@ -231,6 +240,170 @@ TEST_F(CityNotices, TheNetworkStrengthPicksTheIconAndAnInvitationShowsItsMarker)
     EXPECT_FALSE(marker->isVisible());
     TMessage::getInstance()->sendMsg(377);
     EXPECT_TRUE(marker->isVisible());
+}
+
+// The stamina-reset offer and its refusals: dialog 42 on the interface's target.
+class StaminaReset : public CityNotices {
+protected:
+    void SetUp() override {
+        CityNotices::SetUp();
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
+                {textRow(19, "Too few diamonds"), textRow(26, "No resets left"), textRow(42, "Resets left"),
+                 textRow(43, "Price"), textRow(82, "Buy stamina?")});
+        tagVIPResetSet first = tableRow<tagVIPResetSet>(1), second = tableRow<tagVIPResetSet>(2);
+        first.staminaPrice = 10;
+        second.staminaPrice = 30;
+        setRows(fightNS::GameConfigData::getInstance()->m_VIPResetSet, {first, second});
+        savedResets_ = fightNS::strengthResetTime;
+    }
+    void TearDown() override {
+        fightNS::strengthResetTime = savedResets_;
+        CityNotices::TearDown();
+    }
+    static fightNS::CommonTipsWindowMediator* common() {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    }
+    static std::string commonText(const char* label) {
+        fightNS::CommonTipsWindowMediator* d = common();
+        return d && d->getView() ? labelText(d->getView()->getRegisterNodeByName(label)) : "<none>";
+    }
+    int savedResets_ = 0;
+};
+
+// One reset done today: the next is the second, at 30 diamonds.
+TEST_F(StaminaReset, TheOfferShowsTheResetsLeftAndTheNextPrice) {
+    fightNS::strengthResetTime = 2;
+    setAttr(fightNS::ATTR_STRENGTH_RESET_TIME, 1);
+    notices_->showWarningDialong(82);
+    ASSERT_NE(common(), nullptr);
+    EXPECT_EQ(common()->getTarget(), static_cast<void*>(parent_));
+    EXPECT_EQ(commonText("label1"), "Buy stamina?");
+    EXPECT_EQ(commonText("label2"), "Resets left 2");
+    EXPECT_EQ(commonText("label3"), "Price 30");
+    // No row for the sixth reset: the price reads 0.
+    setAttr(fightNS::ATTR_STRENGTH_RESET_TIME, 5);
+    notices_->showWarningDialong(82);
+    EXPECT_EQ(commonText("label3"), "Price 0");
+    common()->getView()->getDispatcher()->dispatchEventWith("onCancelClick");
+    frames(30);
+    EXPECT_EQ(common(), nullptr);
+    flushed();
+    EXPECT_EQ(sentCount(196), 0u);
+}
+
+struct ResetCase {
+    const char* name;
+    int resetsLeft, resetsDone, diamonds;
+    const char* refusal;  // null: bought
+};
+
+class StaminaResetConfirm : public StaminaReset, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(StaminaResetConfirm, RefusesWithoutResetsThenWithoutDiamondsElseBuysSixty) {
+    const ResetCase& c = GetParam();
+    fightNS::strengthResetTime = c.resetsLeft;
+    setAttr(fightNS::ATTR_STRENGTH_RESET_TIME, c.resetsDone);
+    setAttr(fightNS::ATTR_DIAMOND, c.diamonds);
+    notices_->showWarningDialong(82);
+    ASSERT_NE(common(), nullptr);
+    common()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    frames(30);
+    flushed();
+    if (c.refusal == nullptr) {
+        EXPECT_EQ(common(), nullptr);
+        ASSERT_EQ(sentCount(196), 1u);
+        const PropBuyRequest r = sentAt<PropBuyRequest>(196, 0);
+        EXPECT_EQ(r.id(), 1u);
+        EXPECT_EQ(r.count(), 60u);
+        return;
+    }
+    EXPECT_EQ(sentCount(196), 0u);
+    EXPECT_EQ(commonText("desc"), c.refusal);
+    // The refusal's one button closes it.
+    common()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    frames(30);
+    EXPECT_EQ(common(), nullptr);
+    flushed();
+    EXPECT_EQ(sentCount(196), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Confirms, StaminaResetConfirm,
+    ::testing::Values(ResetCase{"noResetsBeforeThePrice", 0, 1, 0, "No resets left"},
+                      ResetCase{"noResetsWithDiamonds", 0, 1, 1000, "No resets left"},
+                      ResetCase{"oneDiamondShort", 1, 1, 29, "Too few diamonds"},
+                      ResetCase{"exactPrice", 1, 1, 30, nullptr},
+                      ResetCase{"firstResetAtTen", 3, 0, 10, nullptr},
+                      ResetCase{"noPriceRowIsFree", 1, 5, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One diamond-rain notice plays the rain's sequence twice, then it stops.
+TEST_F(CityNotices, ADiamondRainNoticeRainsTwice) {
+    auto* rain = dynamic_cast<GUINode*>(main_->getRegisterNodeByName("diamondRain"));
+    ASSERT_NE(rain, nullptr);
+    TEventHandle<Posts> ended{&posts_, &Posts::onRainEnded};
+    rain->getDispatcher()->addEventListener(kGUIAnimationCompleted, ended);
+    frames(120, 0.05f);
+    EXPECT_EQ(posts_.rainsEnded, 0);
+    CarnivalDrawHitNotify n;
+    n.set_activityid(1);
+    n.set_playerid(9);
+    n.set_playername("Ann");
+    n.set_rewardpercent(10);
+    n.set_rewarddiamond(100);
+    deliver(780, n);
+    frames(120, 0.05f);  // 6 s: four sequences of 1.5 s would fit
+    EXPECT_EQ(posts_.rainsEnded, 2);
+    rain->getDispatcher()->removeEventListener(kGUIAnimationCompleted, ended);
+}
+
+// Below level 12 each 925 drops the oldest packet unseen; from 12 the packet screen opens on
+// "hongbao" and is refreshed after.
+TEST_F(CityNotices, RedPacketsBelowLevelTwelveAreDroppedOnePerNotice) {
+    fightNS::HongBaoDataManage* packets = fightNS::GameServerData::getInstance()->getHongBaoDataManage();
+    packets->clear();
+    setAttr(fightNS::ATTR_LEVEL, 12);
+    for (uint32_t id : {1u, 2u, 3u}) {
+        RedGiftNotify n;
+        n.set_result(0);
+        n.set_id(id);
+        n.set_type(1);
+        n.set_name("Bob");
+        n.set_msgid(0);
+        n.set_viplevel(0);
+        deliver(363, n);
+    }
+    ASSERT_EQ(packets->getPackets().size(), 3u);
+    auto* screen = dynamic_cast<fightNS::HongBaoMediator*>(townScreens()->getMediator(147, false));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTarget(), static_cast<void*>(main_->getRegisterNodeByName("hongbao")));
+    EXPECT_EQ(screen->m_updateAsks, 2);  // opened by the first, refreshed by the others
+    townScreens()->releaseMediator(147);
+
+    setAttr(fightNS::ATTR_LEVEL, 11);
+    struct Step { size_t left; int32_t oldest; };
+    for (const Step& step : {Step{2, 2}, Step{1, 3}, Step{0, 0}, Step{0, 0}}) {
+        TMessage::getInstance()->sendMsg(925);
+        ASSERT_EQ(packets->getPackets().size(), step.left);
+        if (step.left > 0) EXPECT_EQ(packets->getPackets().front()->id, step.oldest);
+    }
+    EXPECT_EQ(townScreens()->getMediator(147, false), nullptr);
+}
+
+// The stamina tick's value over the level's limit (row 30: 80, no privilege cards).
+TEST_F(CityNotices, TheStaminaTickShowsTheValueOverTheLevelsLimit) {
+    tagExpSet row = tableRow<tagExpSet>(30);
+    row.maxStamina = 80;
+    setRows(fightNS::GameConfigData::getInstance()->m_ExpSet, {row});
+    setAttr(fightNS::ATTR_LEVEL, 30);
+    auto* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    me->m_timedCardActive = false;
+    me->m_lifetimeCardOwned = false;
+    int stamina = 17;
+    TMessage::getInstance()->sendMsg(331, &stamina);
+    EXPECT_EQ(labelText(main_->getRegisterNodeByName("current_phy")), "17/80");
+    TMessage::getInstance()->sendMsg(331);  // without its value: nothing changes
+    EXPECT_EQ(labelText(main_->getRegisterNodeByName("current_phy")), "17/80");
 }
 
 }  // namespace

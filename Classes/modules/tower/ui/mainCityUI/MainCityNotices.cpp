@@ -18,6 +18,7 @@
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
@@ -49,6 +50,7 @@ constexpr int kLost = 906, kPackets = 925, kTitleEnded = 932, kNetwork = 365, kI
 constexpr int kElsewhere = 410, kTopUp = 403, kBossOpened = 698, kRain = 780;
 constexpr int kBossInfo = 601, kAttrs = 47, kTitleAttr = 47, kTitleEndedText = 507;
 constexpr int kReconnect = 7;
+constexpr int kStaminaTick = 331, kLevelGiftCount = 368;
 constexpr int kTeamLeave = 678, kTeamRooms = 662, kTeamRecords = 676;
 constexpr unsigned kTeamRoom = 0, kAccountLogin = 0;
 constexpr int kScreenLayerTag = 0xFFFF;
@@ -85,6 +87,8 @@ MainCityNotices::MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, Cal
     bus->listenMsg(kNetwork, m_network);
     bus->listenMsg(kInvite, m_invite);
     bus->listenMsg(kRelogged, m_relogged);
+    bus->listenMsg(kStaminaTick, m_stamina);
+    bus->listenMsg(kLevelGiftCount, m_levelGifts);
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kElsewhere, m_elsewhere);
     tool->listenMsg(kTopUp, m_topUp);
@@ -106,6 +110,8 @@ MainCityNotices::~MainCityNotices() {
     bus->removeMsg(kNetwork, m_network);
     bus->removeMsg(kInvite, m_invite);
     bus->removeMsg(kRelogged, m_relogged);
+    bus->removeMsg(kStaminaTick, m_stamina);
+    bus->removeMsg(kLevelGiftCount, m_levelGifts);
     ServerTool* tool = ServerTool::getInstance();
     tool->removeMsg(kElsewhere, m_elsewhere);
     tool->removeMsg(kTopUp, m_topUp);
@@ -206,6 +212,19 @@ void MainCityNotices::onNetworkStatus(TEvent* event) {
 void MainCityNotices::onInviteNotify(TEvent*) {
     if (cocos2d::Node* marker = m_main != nullptr ? m_main->getRegisterNodeByName("zudui_node") : nullptr)
         marker->setVisible(true);
+}
+
+void MainCityNotices::onPlayerStrengthReset(TEvent* event) {
+    const int* stamina = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+    if (stamina != nullptr) MainCityPanel::showStamina(m_main, *stamina);
+}
+
+void MainCityNotices::onNeedUpDateTheLevelGiftNum(TEvent*) {
+    auto* label = m_main != nullptr ? dynamic_cast<cocos2d::Label*>(m_main->getRegisterNodeByName("levelReward3")) : nullptr;
+    if (label == nullptr) return;
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", static_cast<int>(hub()->getLevelGiftItemNumManage()->getCurItemNum()));
+    label->setString(text);
 }
 
 void MainCityNotices::showWarningDialong(int textId) {

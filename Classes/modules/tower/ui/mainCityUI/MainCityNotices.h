@@ -15,7 +15,8 @@ struct CallBossData;
 // The main-city interface's notices and warnings: the lost link (906) and the login elsewhere
 // (410) with their reconnect dialog, the first top-up offer (403), the summoned boss (698),
 // the diamond rain (780), red packets (925), the end of a temporary title (932), the network
-// strength (365) and the team invitation (377). The interface owns one; its listeners go
+// strength (365), the team invitation (377), the stamina tick (331), the level-gift count (368)
+// and the stamina-reset dialogs. The interface owns one; its listeners go
 // with it. Main thread only.
 class MainCityNotices {
 public:
@@ -48,6 +49,9 @@ public:
     void onTempTitleHaveEnd(TEvent*);
     void onNetworkStatus(TEvent* event);
     void onInviteNotify(TEvent*);
+    // 331 with the current stamina; 368 the level-gift counter's new count.
+    void onPlayerStrengthReset(TEvent* event);
+    void onNeedUpDateTheLevelGiftNum(TEvent*);
     // 65 and 381: the reconnect dialog; 82: the stamina-reset offer; 19 and 26: its refusals.
     void showWarningDialong(int textId);
     // The stamina-reset offer's confirm: refused without resets left (26) or diamonds (19),
@@ -86,6 +90,8 @@ private:
     TEventHandle<MainCityNotices> m_cancel{this, &MainCityNotices::onLogOutClick};
     TEventHandle<MainCityNotices> m_certain{this, &MainCityNotices::reconnectCertain};
     TEventHandle<MainCityNotices> m_relogged{this, &MainCityNotices::onBackToTown};
+    TEventHandle<MainCityNotices> m_stamina{this, &MainCityNotices::onPlayerStrengthReset};
+    TEventHandle<MainCityNotices> m_levelGifts{this, &MainCityNotices::onNeedUpDateTheLevelGiftNum};
     TEventHandle<MainCityNotices> m_buyStamina{this, &MainCityNotices::onCertainClick};
     TEventHandle<MainCityNotices> m_closeDialog{this, &MainCityNotices::onCancelClick};
 };

@@ -116,15 +116,7 @@ void MainCityPanel::resetMyselInfo() {
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(player->getLevel()));
     setLabel("levelNum", text);
 
-    int maximum = 0;
-    if (const tagExpSet* exp = GameConfigData::getInstance()->m_ExpSet.getDataById(static_cast<int>(player->getLevel())))
-        maximum = exp->maxStamina;
-    else
-        GameDebugger::sendLog(kTag, 0, "main city: no experience row %u", player->getLevel());
-    if (player->m_timedCardActive) maximum += staminaBonus(29);
-    if (player->m_lifetimeCardOwned) maximum += staminaBonus(30);
-    std::snprintf(text, sizeof(text), "%d/%d", GlobalScheduler::getInstance()->getStrength(), maximum);
-    setLabel("current_phy", text);
+    showStamina(m_main, GlobalScheduler::getInstance()->getStrength());
 
     const uint64_t capacity = player->getFightingCapacity();
     const uint64_t shown = lastShownCapacity();
@@ -152,6 +144,26 @@ void MainCityPanel::resetMyselInfo() {
     const tagVIPSet* vip = GameConfigData::getInstance()->m_VIPSet.getDataById(static_cast<int>(player->getMyselfVipLevel()));
     strengthResetTime = (vip != nullptr ? vip->staminaBuyTimes : 0) - static_cast<int>(player->getStrengthResetTime());
     UpDateTheExpWidth();
+}
+
+int MainCityPanel::staminaMaximum() {
+    const PlayerMyself* player = me();
+    int maximum = 0;
+    if (const tagExpSet* exp = GameConfigData::getInstance()->m_ExpSet.getDataById(static_cast<int>(player->getLevel())))
+        maximum = exp->maxStamina;
+    else
+        GameDebugger::sendLog(kTag, 0, "main city: no experience row %u", player->getLevel());
+    if (player->m_timedCardActive) maximum += staminaBonus(29);
+    if (player->m_lifetimeCardOwned) maximum += staminaBonus(30);
+    return maximum;
+}
+
+void MainCityPanel::showStamina(GUILayer* mainLayer, int stamina) {
+    auto* label = mainLayer != nullptr ? dynamic_cast<cocos2d::Label*>(mainLayer->getRegisterNodeByName("current_phy")) : nullptr;
+    if (label == nullptr) return;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d/%d", stamina, staminaMaximum());
+    label->setString(text);
 }
 
 void MainCityPanel::UpDateTheExpWidth() {

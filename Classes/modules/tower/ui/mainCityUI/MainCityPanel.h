@@ -26,6 +26,10 @@ public:
 
     void resetMyselInfo();
     void UpDateTheExpWidth();
+    // The main layer's "current_phy" as the stamina over its maximum.
+    static void showStamina(GUILayer* mainLayer, int stamina);
+    // The level's stamina limit with both card privileges.
+    static int staminaMaximum();
 
     // The item standing for a level reward, 0 for none.
     static int getTheLeveRewardEquipId(int rewardId);
