@@ -9,6 +9,7 @@
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 #include "modules/login/roleCreateUI/RoleCreateUIMediator.h"
+#include "modules/newbie/GuideScreens.h"
 #include "modules/login/roleListUI/RoleListUIMediator.h"
 #include "modules/login/serverListUI/ServerListMediator.h"
 #include "modules/login/testLoginUI/LoginUIMediator.h"
@@ -29,6 +30,7 @@ CMediator* LoginMediatorManager::createMediator(unsigned int id) {
         case 9: return new AnnouncementMediator();
         case 10: return new TextAnnouncementMediator();
         case 11: return new ImageNotifyMediator();
+        case 13: return new Guide7Mediator();
         case 14: return new DecompressMediator();
         default: return nullptr;
     }

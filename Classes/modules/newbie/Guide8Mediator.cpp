@@ -1,20 +1,62 @@
 #include "modules/newbie/Guide8Mediator.h"
 
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/GameDebugger.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 
 namespace fightNS {
 
-void Guide8Mediator::inited() {
-    PlainLayerMediator::inited();
-    m_view->setContentSize(cocos2d::Size(0, 0));
-    m_label = cocos2d::Label::createWithTTF("", "DroidSansFallback.ttf", 20);
-    m_view->addChild(m_label);
+GuideDialogMediator::~GuideDialogMediator() { releaseCall(); }
+
+void GuideDialogMediator::releaseCall() {
+    if (m_call == nullptr) return;
+    EnterFrameManager::releaseCall(m_call);
+    m_call = nullptr;
+}
+
+void GuideDialogMediator::inited() {
+    if (m_view != nullptr) m_view->purge();
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view = new GUILayer();
+    m_view->loadCCBI(getCCBFileName(), documentClass(), parent, cocos2d::Director::getInstance()->getVisibleSize());
+    if (parent != nullptr) m_view->release();  // the target keeps it
+    lookUpNodes();
+}
+
+cocos2d::Node* GuideDialogMediator::node(const char* name) const {
+    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+cocos2d::Node* GuideDialogMediator::need(const char* name, const char* assertion) const {
+    cocos2d::Node* found = node(name);
+    if (found == nullptr)
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: assertion %s", getCCBFileName(), assertion);
+    return found;
+}
+
+cocos2d::Label* GuideDialogMediator::needLabel(const char* name, const char* assertion) const {
+    auto* label = dynamic_cast<cocos2d::Label*>(node(name));
+    if (label == nullptr)
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: assertion %s", getCCBFileName(), assertion);
+    return label;
+}
+
+void Guide8Mediator::lookUpNodes() {
+    m_view->setAnchorPoint(cocos2d::Vec2(0, 0));
+    m_label = needLabel("label2", "desc");
+    if (m_label != nullptr) m_label->setString(m_text);
 }
 
 void Guide8Mediator::changeText(const std::string& text) {
     m_text = text;
-    if (m_label) m_label->setString(text);
+    if (m_label != nullptr) m_label->setString(text);
+}
+
+void Guide10Mediator::playLoopAni() {
+    if (cocos2d::Node* hint = need("node1", "node1")) hint->setVisible(true);
 }
 
 }  // namespace fightNS

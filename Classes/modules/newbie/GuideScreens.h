@@ -2,85 +2,188 @@
 #include <string>
 
 #include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CModle.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/newbie/Guide8Mediator.h"
 
 class TEvent;
 
 namespace cocos2d {
 class Label;
+namespace ui {
+class Scale9Sprite;
 }
+}  // namespace cocos2d
 
 namespace fightNS {
 
-// The tutorial's battle dialogs, mask and tips in their least form: a plain view that shows
-// itself when registered, with one line of text where the guide steps write one. The guide
-// fills in their looks when it grows.
-class GuideTextMediator : public PlainLayerMediator {
+// Characters of a text that are due after `seconds` of typing, one per 0.05 s.
+int typedCharacters(double seconds);
+// The label shows the first `count` characters of the text (UTF-8 characters, not bytes).
+void showTypedText(cocos2d::Label* label, const std::string& text, int count);
+
+// A picture with a text box ("Secretary", "dialog").
+class GuideSecretaryMediator : public GuideDialogMediator {
+protected:
+    void lookUpNodes() override;
+};
+
+// Town screen 47.
+class Guide2Mediator : public GuideSecretaryMediator {
+public:
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide2.ccbi"; }
+};
+
+// Battle screen 3 and town screen 48, the movement tutorial's picture; local 621 takes town
+// screen 48 away.
+class Guide3Mediator : public GuideSecretaryMediator {
+public:
+    ~Guide3Mediator() override;
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide3.ccbi"; }
+    void initContorler() override;
+    void inited() override;
+    void onMoveLearnt(TEvent*);
+
+private:
+    bool m_listening = false;
+};
+
+// Battle screen 7, the skill tutorial's picture.
+class Guide6Mediator : public Guide3Mediator {
+public:
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide3_1.ccbi"; }
+};
+
+// "onArrowClick" does nothing.
+class Guide3Controller : public CControler {
 public:
     void inited() override;
+    void onArrowClick(TEvent*) {}
+};
+
+// Battle screen 4, the end of the first tutorial raid: asks for its reward at once; the
+// return button leaves the raid, and the leave answer takes the player to the main city.
+class Guide4Mediator : public GuideSecretaryMediator {
+public:
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide4.ccbi"; }
+    void initContorler() override;
+    void inited() override;
+};
+
+class Guide4Controller : public CControler {
+public:
+    void initModle() override;
+    void inited() override;
+    void onReturnClick(TEvent*);
+};
+
+class Guide4Model : public CModle {
+public:
+    static constexpr int kTutorialRaid = 1010;
+    ~Guide4Model() override;
+    void inited() override;
+    // The reward request (82) for the tutorial raid with that score and no hurt.
+    void onRewardCall(int score);
+    // Leaves the raid (78).
+    void onMainCityCall();
+    void onLeaveAnswer(TEvent* event);
+
+private:
+    bool m_listening = false;
+};
+
+// Battle screen 5, the conversation box: the speaker's portrait and the typed text; closed
+// by a touch or "onReturnClick".
+class Guide5Mediator : public GuideDialogMediator {
+public:
+    static constexpr int kPortraits = 5;
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide5.ccbi"; }
+    void initContorler() override;
+    virtual unsigned int screenNumber() const { return 5; }
+    // Types the text anew from its first character.
     void changeText(const std::string& text);
-    const std::string& getText() const { return m_text; }
+    // "myself" shows the player's job's portrait, a job picture its portrait, any other name
+    // "ui/BanShen/<name>" in the first portrait, moved and enlarged when the name is a tuned
+    // one (flag 0 the first position, any other the second).
+    virtual void changeIcon(const std::string& name, int flag);
+    // Shows portrait `index` alone; outside 0 to 4 none.
+    void setIconByJob(int index);
+    // The speaker last asked for.
+    const std::string& getIcon() const { return m_iconName; }
+    void EnterFrame(float dt) override;
+    cocos2d::Node* portrait(int index) const { return index >= 0 && index < kPortraits ? m_portraits[index] : nullptr; }
 
 protected:
-    cocos2d::Label* m_label = nullptr;
-    std::string m_text;
+    void lookUpNodes() override;
+
+private:
+    cocos2d::Node* m_portraits[kPortraits] = {};
+    cocos2d::Label* m_dialog = nullptr;
+    std::string m_iconName;
 };
 
-// A guide dialog that the player closes with a touch on it: the touch releases its battle
-// screen number.
-class GuideTouchClosedMediator : public GuideTextMediator {
+// Battle screen 6, the conversation box with the speaker on the right.
+class Guide5_1Mediator : public Guide5Mediator {
 public:
-    explicit GuideTouchClosedMediator(unsigned int number) : m_number(number) {}
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide5_1.ccbi"; }
+    unsigned int screenNumber() const override { return 6; }
+};
+
+class Guide5Controller : public CControler {
+public:
     void inited() override;
-    void onTouched(TEvent* event);
+    void onClose(TEvent*);
+};
+
+// Battle screen 8 and login screen 13, the story picture: `picName` fills the window; the
+// caption types after 1.5 s; the screen closes by itself once the last character is due, or at
+// a touch, posting 18. Text and picture are set before the screen is registered.
+class Guide7Mediator : public GuideDialogMediator {
+public:
+    static constexpr double kQuietSeconds = 1.5;
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide7.ccbi"; }
+    void initContorler() override;
+    void inited() override;
+    void changeText(const std::string& text);
+    void EnterFrame(float dt) override;
+    // Closes at once, as a touch does; the screen is gone afterwards.
+    void close();
+    cocos2d::ui::Scale9Sprite* getPicture() const { return m_pNextBG; }
+
+    std::string picName;
 
 private:
-    unsigned int m_number;
+    cocos2d::Label* m_label = nullptr;
+    cocos2d::ui::Scale9Sprite* m_pNextBG = nullptr;
 };
 
-class Guide2Mediator : public PlainLayerMediator {};
-class Guide3Mediator : public PlainLayerMediator {};
-class Guide9Mediator : public PlainLayerMediator {};
-class Guide4Mediator : public PlainLayerMediator {};
-class Guide6Mediator : public PlainLayerMediator {};
-
-// Battle screen 5, the portrait dialog; the portrait named by changeIcon shows on the left.
-class Guide5Mediator : public GuideTouchClosedMediator {
+class Guide7Controller : public CControler {
 public:
-    Guide5Mediator() : GuideTouchClosedMediator(5) {}
-    void changeIcon(const std::string& icon, int side) {
-        m_icon = icon;
-        m_side = side;
-    }
-    const std::string& getIcon() const { return m_icon; }
+    void inited() override;
+    void onTouched(TEvent*);
+};
+
+// The battle's red tip and pause tip: the text in "label1", placed by the lower-left corner.
+class RedTipsMediator : public GuideDialogMediator {
+public:
+    const char* getCCBFileName() const override { return "ui/CombatInterface/RedTips.ccbi"; }
+    const char* documentClass() const override { return "RedTips"; }
+    void changeText(const std::string& text);
+
+protected:
+    void lookUpNodes() override;
 
 private:
-    std::string m_icon;
-    int m_side = 0;
+    cocos2d::Label* m_label = nullptr;
 };
 
-// Battle screen 6, the portrait dialog's right-hand variant.
-class Guide5_1Mediator : public GuideTouchClosedMediator {
+class PauseTipsMediator : public RedTipsMediator {
 public:
-    Guide5_1Mediator() : GuideTouchClosedMediator(6) {}
+    const char* getCCBFileName() const override { return "ui/CombatInterface/RedTips1.ccbi"; }
 };
 
-// Battle screen 8, a full-screen picture with its caption.
-class Guide7Mediator : public GuideTouchClosedMediator {
-public:
-    Guide7Mediator() : GuideTouchClosedMediator(8) {}
-    std::string m_maskPic;
-};
-
+// Battle screen 9: no opener; an empty view.
 class ScreenMaskMediator : public PlainLayerMediator {};
-class RedTipsMediator : public GuideTextMediator {};
-class PauseTipsMediator : public GuideTextMediator {};
-
-// Battle screen 47, the talk text with a tap; once the tap is due it loops its hint.
-class Guide10Mediator : public GuideTextMediator {
-public:
-    void playLoopAni() { ++m_loopAniCalls; }
-    int m_loopAniCalls = 0;
-};
 
 }  // namespace fightNS

@@ -135,7 +135,7 @@ void ShowScreenMask::onEnter() {
     auto* picture = dynamic_cast<Guide7Mediator*>(battleScreens()->getMediator(kPicture, true));
     if (picture == nullptr) return;
     picture->changeText(optionalText(*this, "text"));
-    picture->m_maskPic = optionalText(*this, "maskPic");
+    picture->picName = optionalText(*this, "maskPic");
     picture->registerTarget(scene);
 }
 

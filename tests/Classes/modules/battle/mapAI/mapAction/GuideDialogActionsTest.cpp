@@ -106,9 +106,10 @@ TEST_F(GuideDialogs, TheTimedTapIgnoresATapBeforeItsWaitAndTakesOneAfter) {
     frames(10, 0.1f);  // 1 s
     tap(100, 100);
     EXPECT_TRUE(run.running());
-    EXPECT_EQ(talk->m_loopAniCalls, 0);
+    ASSERT_NE(talk->node("node1"), nullptr);
+    EXPECT_FALSE(talk->node("node1")->isVisible());
     frames(10, 0.1f);  // 2 s
-    EXPECT_GT(talk->m_loopAniCalls, 0);
+    EXPECT_TRUE(talk->node("node1")->isVisible()) << "the hint loops once the tap is due";
     tap(100, 100);
     EXPECT_TRUE(run.succeeded());
     frames(1);
@@ -144,7 +145,7 @@ TEST_F(GuideDialogs, ThePictureEndsOnceATouchHasClosedIt) {
     auto* picture = dynamic_cast<fightNS::Guide7Mediator*>(battle()->getMediator(8, false));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getText(), "look");
-    EXPECT_EQ(picture->m_maskPic, "mask.png");
+    EXPECT_EQ(picture->picName, "mask.png");
     EXPECT_EQ(picture->getTarget(), scene_);
     frames(3);
     EXPECT_TRUE(run.running());

@@ -1,0 +1,268 @@
+// The guide dialogs: the conversation box types its text and shows one portrait, the story
+// picture stays quiet 1.5 s, types and closes itself or at a touch (posting 18), the end of
+// the tutorial raid asks for its reward and leaves the raid, the talk boxes and tips show their
+// text, and the movement picture goes on 621.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommonRequest.pb.h"
+#include "RaidGetRewardRequest.pb.h"
+#include "comm/EnterFrameManager.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GUILayer.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/newbie/Guide8Mediator.h"
+#include "modules/newbie/GuideScreens.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+#include "../common/PopupServerFixture.h"
+
+namespace {
+
+using fightNS::Guide5Mediator;
+using fightNS::Guide7Mediator;
+
+struct Counter {
+    int count = 0;
+    void on(TEvent*) { ++count; }
+};
+
+std::string labelOf(fightNS::GuideDialogMediator* screen, const char* name) { return labelText(screen->node(name)); }
+
+class GuideDialogsTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        EnterFrameManager::followDirector();
+        TMessage::getInstance()->listenMsg(18, storyHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(18, storyHandle_);
+        battle()->releaseAll();
+        fightNS::TowerMediatorManager::getInstance()->releaseAll();
+        fightNS::LoginMediatorManager::getInstance()->releaseAll();
+        ScreenTest::TearDown();
+    }
+    static fightNS::BattleMediatorManager* battle() { return fightNS::BattleMediatorManager::getInstance(); }
+    template <class M>
+    M* openBattle(unsigned id) {
+        auto* screen = dynamic_cast<M*>(battle()->getMediator(id, true));
+        EXPECT_NE(screen, nullptr);
+        if (screen != nullptr) screen->registerTarget(scene_);
+        return screen;
+    }
+    // The portraits shown, by name.
+    static std::string portraits(const Guide5Mediator* box) {
+        static const char* const names[] = {"selvara", "belkor", "turvik", "lunefa", "gomri"};
+        std::string out;
+        for (int i = 0; i < Guide5Mediator::kPortraits; ++i)
+            if (box->portrait(i) != nullptr && box->portrait(i)->isVisible())
+                out += std::string(out.empty() ? "" : " ") + names[i];
+        return out;
+    }
+
+    Counter story_;
+    TEventHandle<Counter> storyHandle_{&story_, &Counter::on};
+};
+
+// "ab€c": four characters, the third three bytes long. One character per 0.05 s from the
+// first frame; once all are due the whole text stands.
+TEST_F(GuideDialogsTest, TheConversationBoxTypesOneCharacterPerStep) {
+    auto* box = openBattle<Guide5Mediator>(5);
+    ASSERT_NE(box, nullptr);
+    box->changeText("ab\xE2\x82\xAC" "c");
+    const struct {
+        float dt;  // elapsed after it in brackets
+        const char* shown;
+    } frames[] = {{0.04f, ""},                     // (0.04)
+                  {0.02f, "a"},                    // (0.06)
+                  {0.05f, "ab"},                   // (0.11)
+                  {0.05f, "ab\xE2\x82\xAC"},       // (0.16)
+                  {0.05f, "ab\xE2\x82\xAC" "c"},   // (0.21)
+                  {0.5f, "ab\xE2\x82\xAC" "c"}};
+    for (const auto& f : frames) {
+        frame(f.dt);
+        EXPECT_EQ(labelOf(box, "dialog"), f.shown);
+    }
+    // New text starts from nothing again.
+    box->changeText("xyz");
+    frame(0.07f);
+    EXPECT_EQ(labelOf(box, "dialog"), "x");
+}
+
+TEST_F(GuideDialogsTest, TheConversationBoxClosesOnATouchOrItsReturnButton) {
+    const struct {
+        unsigned screen;
+        bool byButton;
+    } cases[] = {{5, false}, {5, true}, {6, false}, {6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + (c.byButton ? " button" : " touch"));
+        auto* box = openBattle<Guide5Mediator>(c.screen);
+        ASSERT_NE(box, nullptr);
+        box->changeText("hello");
+        if (c.byButton)
+            box->getView()->getDispatcher()->dispatchEventWith("onReturnClick");
+        else
+            tap(480, 320);
+        frames(2);
+        EXPECT_EQ(battle()->getMediator(c.screen, false), nullptr);
+    }
+}
+
+TEST_F(GuideDialogsTest, ThePortraitFollowsTheSpeaker) {
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    const uint32_t savedJob = me->getJob();
+    auto* box = openBattle<Guide5Mediator>(5);
+    ASSERT_NE(box, nullptr);
+    cocos2d::Node* first = box->portrait(0);
+    ASSERT_NE(first, nullptr);
+    const float layoutX = first->getPositionX();  // 160 in the layout
+    const struct {
+        const char* name;
+        int flag, job;
+        const char* shown;
+        float x, scale;
+    } cases[] = {
+        {"myself", 0, 4, "gomri", 160, 1},
+        {"myself", 0, 2, "turvik", 160, 1},
+        {"Lunefa.png", 1, 2, "lunefa", 160, 1},
+        {"Moskbelkor.png", 0, 2, "belkor", 160, 1},
+        {"Cressil.png", 0, 2, "selvara", -65, 1.25f},
+        {"Cressil.png", 7, 2, "selvara", -413, 1.25f},
+        {"Vonk.png", 1, 2, "selvara", -285, 1.25f},
+        // Not tuned: the picture is loaded, the portrait neither moved nor enlarged.
+        {"npc_elder.png", 0, 2, "selvara", -285, 1},
+        {"myself", 0, 4, "gomri", -285, 1},
+    };
+    ASSERT_EQ(layoutX, 160);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.flag));
+        me->setAttr(42, c.job);
+        box->changeIcon(c.name, c.flag);
+        EXPECT_EQ(portraits(box), c.shown);
+        EXPECT_EQ(first->getPositionX(), c.x);
+        EXPECT_EQ(first->getScale(), c.scale);
+    }
+    // The unknown speaker's picture: ui/BanShen/npc_elder.png, 160 by 240.
+    box->changeIcon("npc_elder.png", 0);
+    auto* sprite = dynamic_cast<cocos2d::Sprite*>(first);
+    ASSERT_TRUE(sprite != nullptr && sprite->getTexture() != nullptr);
+    EXPECT_EQ(sprite->getTexture()->getContentSize(), cocos2d::Size(160, 240));
+    box->setIconByJob(5);
+    EXPECT_EQ(portraits(box), "");
+    me->setAttr(42, savedJob);
+}
+
+// "ab€": three characters. Nothing for 1.5 s, then one per 0.05 s; the frame in which the last
+// one is due closes the picture and posts 18.
+TEST_F(GuideDialogsTest, TheStoryPictureWaitsTypesAndClosesItself) {
+    auto* picture = dynamic_cast<Guide7Mediator*>(battle()->getMediator(8, true));
+    ASSERT_NE(picture, nullptr);
+    picture->changeText("ab\xE2\x82\xAC");
+    picture->picName = "common_panel.png";
+    picture->registerTarget(scene_);
+    ASSERT_NE(picture->getPicture(), nullptr);
+    EXPECT_EQ(picture->getPicture()->getContentSize(), cocos2d::Size(960, 640));
+    EXPECT_EQ(picture->getPicture()->getLocalZOrder(), -10);
+    const struct {
+        float dt;
+        const char* shown;
+    } frames[] = {{1.0f, ""}, {0.45f, ""}, {0.08f, ""}, {0.05f, "a"}, {0.05f, "ab"}};  // 1.0 1.45 1.53 1.58 1.63
+    for (const auto& f : frames) {
+        frame(f.dt);
+        ASSERT_EQ(battle()->getMediator(8, false), picture);
+        EXPECT_EQ(labelOf(picture, "text"), f.shown);
+    }
+    EXPECT_EQ(story_.count, 0);
+    frame(0.05f);  // 1.68: the third is due
+    EXPECT_EQ(battle()->getMediator(8, false), nullptr);
+    EXPECT_EQ(story_.count, 1);
+}
+
+TEST_F(GuideDialogsTest, ATouchClosesTheStoryPictureAtOnce) {
+    for (bool login : {false, true}) {
+        SCOPED_TRACE(login ? "login 13" : "battle 8");
+        story_.count = 0;
+        MediatorManager* screens = login ? static_cast<MediatorManager*>(fightNS::LoginMediatorManager::getInstance())
+                                         : static_cast<MediatorManager*>(battle());
+        const unsigned id = login ? 13 : 8;
+        auto* picture = dynamic_cast<Guide7Mediator*>(screens->getMediator(id, true));
+        ASSERT_NE(picture, nullptr);
+        picture->changeText("a long caption");
+        picture->picName = "common_panel.png";
+        picture->registerTarget(scene_);
+        frame(1.6f);
+        tap(480, 320);
+        frames(2);
+        EXPECT_EQ(screens->getMediator(id, false), nullptr);
+        EXPECT_EQ(story_.count, 1);
+    }
+}
+
+TEST_F(GuideDialogsTest, AStoryPictureWithoutItsPictureBuildsNothing) {
+    auto* picture = dynamic_cast<Guide7Mediator*>(battle()->getMediator(8, true));
+    ASSERT_NE(picture, nullptr);
+    picture->changeText("text");
+    picture->registerTarget(scene_);
+    EXPECT_EQ(picture->getView(), nullptr);
+    EXPECT_FALSE(picture->isVisiable());
+}
+
+TEST_F(GuideDialogsTest, TalkBoxesAndTipsShowTheirText) {
+    auto* town = fightNS::TowerMediatorManager::getInstance();
+    const struct {
+        bool inTown;
+        unsigned id;
+        const char* label;
+    } cases[] = {{true, 63, "label2"}, {true, 64, "label2"}, {false, 47, "label2"}, {false, 44, "label1"}, {false, 46, "label1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CMediator* screen = c.inTown ? town->getMediator(c.id, true) : battle()->getMediator(c.id, true);
+        auto* dialog = dynamic_cast<fightNS::GuideDialogMediator*>(screen);
+        ASSERT_NE(dialog, nullptr);
+        dialog->registerTarget(scene_);
+        if (auto* talk = dynamic_cast<fightNS::Guide8Mediator*>(dialog)) talk->changeText("over here");
+        if (auto* tip = dynamic_cast<fightNS::RedTipsMediator*>(dialog)) tip->changeText("over here");
+        EXPECT_EQ(labelOf(dialog, c.label), "over here");
+        EXPECT_EQ(dialog->getView()->getAnchorPoint(), cocos2d::Vec2(0, 0));
+    }
+}
+
+TEST_F(GuideDialogsTest, TheMovementPictureGoesWhenTheMoveIsLearnt) {
+    auto* town = fightNS::TowerMediatorManager::getInstance();
+    town->getMediator(48, true)->registerTarget(scene_);
+    frames(2);
+    ASSERT_NE(town->getMediator(48, false), nullptr);
+    TMessage::getInstance()->sendMsg(621, nullptr);
+    frames(2);
+    EXPECT_EQ(town->getMediator(48, false), nullptr);
+}
+
+using TutorialEndTest = PopupServer;
+
+TEST_F(TutorialEndTest, TheEndOfTheTutorialRaidAsksForItsRewardAndLeavesOnReturn) {
+    auto* screen = dynamic_cast<fightNS::Guide4Mediator*>(battleScreens()->getMediator(4, true));
+    ASSERT_NE(screen, nullptr);
+    screen->registerTarget(scene_);
+    const RaidGetRewardRequest reward = sentAt<RaidGetRewardRequest>(82, 0);
+    EXPECT_EQ(reward.score(), 3u);
+    EXPECT_EQ(reward.raid(), 1010u);
+    EXPECT_EQ(reward.hurt(), 0u);
+    EXPECT_EQ(sentCount(78), 0u);
+    server_.results().setMode(78, AnswerMode::Withhold);  // the way to the city is not followed here
+    press(screen->getView(), "onReturnClick");
+    flushed();
+    EXPECT_EQ(sentCount(78), 1u);
+}
+
+}  // namespace
