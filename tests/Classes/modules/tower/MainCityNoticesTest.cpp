@@ -8,6 +8,7 @@
 #include "../common/PopupServerFixture.h"
 #include "BossRaidInfoRequest.pb.h"
 #include "BossSummonRaidOpenNotify.pb.h"
+#include "LevelRewardNotify.pb.h"
 #include "CarnivalDrawHitNotify.pb.h"
 #include "PropBuyRequest.pb.h"
 #include "RedGiftNotify.pb.h"
@@ -21,17 +22,23 @@
 #include "inc/GUIEvents.h"
 #include "modules/active/ActivityScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
+#include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/MainCityAniManager.h"
+#include "MapBehaviorManager.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/EnableTouch.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
 namespace {
 
+using fightNS::MainCityAniManager;
 using fightNS::MainCityNotices;
 
 struct Posts {
@@ -405,5 +412,71 @@ TEST_F(CityNotices, TheStaminaTickShowsTheValueOverTheLevelsLimit) {
     TMessage::getInstance()->sendMsg(331);  // without its value: nothing changes
     EXPECT_EQ(labelText(main_->getRegisterNodeByName("current_phy")), "17/80");
 }
+
+// The level gift (922 with reward id 5): its flight and screen for the item of reward 5, then
+// the next gift's icon for the item of reward 6, queued behind an entry that holds the queue.
+struct GiftCase {
+    const char* name;
+    bool aniOn, rewardsShown, guideRuns;
+    uint32_t lastClaimed;
+    bool queued, held;
+};
+
+class CityLevelGift : public CityNotices, public ::testing::WithParamInterface<GiftCase> {
+protected:
+    static void hold(unsigned long long, int) {}
+    void TearDown() override {
+        MainCityAniManager::getInstance()->clearAllMainCityAni();
+        fightNS::EnableTouch::getInstance()->Enable();
+        fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+        delete guide->m_mapAI;
+        guide->m_mapAI = nullptr;
+        guide->m_levelGiftEvents.clear();
+        fightNS::GameServerData::getInstance()->levelGiftAniOn = true;
+        CityNotices::TearDown();
+    }
+};
+
+TEST_P(CityLevelGift, QueuesTheGiftAndTheNextOneOrHoldsItForTheGuide) {
+    const GiftCase& c = GetParam();
+    tagLevelRewardSet five = tableRow<tagLevelRewardSet>(5), six = tableRow<tagLevelRewardSet>(6);
+    five.amount83303 = 1;
+    six.amount87300 = 2;
+    setRows(fightNS::GameConfigData::getInstance()->m_LevelRewardSet, {five, six});
+    LevelRewardNotify claimed;
+    claimed.set_result(0);
+    claimed.set_id(5);
+    claimed.set_lastid(c.lastClaimed);
+    deliver(301, claimed);
+    fightNS::GameServerData::getInstance()->levelGiftAniOn = c.aniOn;
+    if (c.rewardsShown) townScreens()->getMediator(133, true)->registerTarget(parent_);
+    fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+    if (c.guideRuns) guide->m_mapAI = new fightNS::MapBehaviorManager();
+    MainCityAniManager* queue = MainCityAniManager::getInstance();
+    queue->addMainCityAni(hold, 0, 7, nullptr, 0);
+
+    int32_t values[2] = {5, 9};
+    TMessage::getInstance()->sendMsg(922, values);
+    EXPECT_EQ(queue->isAniExist(1000002, fightNS::startLevelGiftEffect1, 83303, fightNS::runLevelGiftEffect4Back, 0, true),
+              c.queued);
+    EXPECT_EQ(queue->isAniExist(1000002, fightNS::startLevelGiftFuncAni, 83303, fightNS::endGetLeveGiftFuncAni, 0, true),
+              c.queued);
+    EXPECT_EQ(queue->isAniExist(0, fightNS::startLevelGiftEffect1, 87300, fightNS::endShowNextLeveGiftFuncAni, 0, true),
+              c.queued);
+    // Held as one value: the reward id in the low half, its companion in the high half.
+    const std::deque<uint64_t> expectedHeld =
+        c.held ? std::deque<uint64_t>{(9ull << 32) | 5ull} : std::deque<uint64_t>{};
+    EXPECT_EQ(guide->m_levelGiftEvents, expectedHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gifts, CityLevelGift,
+    ::testing::Values(GiftCase{"queued", true, false, false, 1, true, false},
+                      GiftCase{"firstClaimNone", true, false, false, 0, true, false},
+                      GiftCase{"heldForTheGuide", true, false, true, 1, false, true},
+                      GiftCase{"switchedOff", false, false, false, 1, false, false},
+                      GiftCase{"rewardsOnScreen", true, true, false, 1, false, false},
+                      GiftCase{"laterRewardClaimed", true, false, false, 2, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "BossRaidInfoRequest.pb.h"
 #include "BossSummonRaidOpenNotify.pb.h"
 #include "CommonRequest.pb.h"
+#include "BrainGroup.h"
 #include "EntityHeaderNode.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -22,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
+#include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "game/HongBaoDataManage.h"
 #include "game/PlayerMyself.h"
@@ -41,6 +44,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
+#include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 
 namespace fightNS {
 namespace {
@@ -50,7 +54,7 @@ constexpr int kLost = 906, kPackets = 925, kTitleEnded = 932, kNetwork = 365, kI
 constexpr int kElsewhere = 410, kTopUp = 403, kBossOpened = 698, kRain = 780;
 constexpr int kBossInfo = 601, kAttrs = 47, kTitleAttr = 47, kTitleEndedText = 507;
 constexpr int kReconnect = 7;
-constexpr int kStaminaTick = 331, kLevelGiftCount = 368;
+constexpr int kStaminaTick = 331, kLevelGiftCount = 368, kLevelGift = 922, kPetChange = 381;
 constexpr int kTeamLeave = 678, kTeamRooms = 662, kTeamRecords = 676;
 constexpr unsigned kTeamRoom = 0, kAccountLogin = 0;
 constexpr int kScreenLayerTag = 0xFFFF;
@@ -89,6 +93,8 @@ MainCityNotices::MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, Cal
     bus->listenMsg(kRelogged, m_relogged);
     bus->listenMsg(kStaminaTick, m_stamina);
     bus->listenMsg(kLevelGiftCount, m_levelGifts);
+    bus->listenMsg(kLevelGift, m_levelGift);
+    bus->listenMsg(kPetChange, m_petChange);
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kElsewhere, m_elsewhere);
     tool->listenMsg(kTopUp, m_topUp);
@@ -112,6 +118,8 @@ MainCityNotices::~MainCityNotices() {
     bus->removeMsg(kRelogged, m_relogged);
     bus->removeMsg(kStaminaTick, m_stamina);
     bus->removeMsg(kLevelGiftCount, m_levelGifts);
+    bus->removeMsg(kLevelGift, m_levelGift);
+    bus->removeMsg(kPetChange, m_petChange);
     ServerTool* tool = ServerTool::getInstance();
     tool->removeMsg(kElsewhere, m_elsewhere);
     tool->removeMsg(kTopUp, m_topUp);
@@ -225,6 +233,41 @@ void MainCityNotices::onNeedUpDateTheLevelGiftNum(TEvent*) {
     char text[16];
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(hub()->getLevelGiftItemNumManage()->getCurItemNum()));
     label->setString(text);
+}
+
+void MainCityNotices::onShowGetLevelGiftAni(TEvent* event) {
+    if (event == nullptr || event->data == nullptr || !hub()->levelGiftAniOn) return;
+    CMediator* rewards = town()->getMediator(kLevelRewardScreen, false);
+    if (rewards != nullptr && rewards->isVisiable()) return;
+    if (hub()->getBagItems()->getLastLevelRewardId() > 1) return;
+    int32_t values[2];
+    std::memcpy(values, event->data, sizeof(values));
+    NewBieManager* guide = NewBieManager::getInstance();
+    if (guide->isAIRun()) {
+        uint64_t held = 0;
+        std::memcpy(&held, values, sizeof(held));
+        guide->m_levelGiftEvents.push_back(held);
+        return;
+    }
+    addLevelGiftAni(MainCityPanel::getTheLeveRewardEquipId(values[0]),
+                    MainCityPanel::getTheLeveRewardEquipId(values[0] + 1));
+}
+
+void MainCityNotices::onPetChangeNotify(TEvent*) {
+    PlayerMyself* player = me();
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (player->m_petEntityId != 0 && entities != nullptr) {
+        if (Entity* pet = entities->getEntityById(player->m_petEntityId)) entities->freeEnity(pet);
+        // The record must not name the freed entity while no new pet stands.
+        player->m_petEntityId = 0;
+    }
+    if (player->getPet() == 0) return;
+    const tagPetSet* row = GameConfigData::getInstance()->m_PetSet.getDataById(static_cast<int>(player->getPet()));
+    if (row == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "pet %u has no row; no pet follows", player->getPet());
+        return;
+    }
+    if (BrainGroup* brains = IBattleInterface::brainGroup) brains->createPetEntity(row->monsterId, player);
 }
 
 void MainCityNotices::showWarningDialong(int textId) {

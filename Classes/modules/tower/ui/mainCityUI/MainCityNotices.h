@@ -15,8 +15,8 @@ struct CallBossData;
 // The main-city interface's notices and warnings: the lost link (906) and the login elsewhere
 // (410) with their reconnect dialog, the first top-up offer (403), the summoned boss (698),
 // the diamond rain (780), red packets (925), the end of a temporary title (932), the network
-// strength (365), the team invitation (377), the stamina tick (331), the level-gift count (368)
-// and the stamina-reset dialogs. The interface owns one; its listeners go
+// strength (365), the team invitation (377), the stamina tick (331), the level-gift count (368),
+// the level gift's animations (922), the pet change (381) and the stamina-reset dialogs. The interface owns one; its listeners go
 // with it. Main thread only.
 class MainCityNotices {
 public:
@@ -31,6 +31,7 @@ public:
     static constexpr int kNoResetsText = 26;
     static constexpr int kStaminaOfferText = 82;
     static constexpr unsigned kCommonDialog = 42;
+    static constexpr unsigned kLevelRewardScreen = 133;
 
     // `mainLayer` holds the nodes ("connectNode", "wifi", "diamondRain", "hongbao",
     // "zudui_node"); `target` is the interface's target; `calledBoss` its summoned boss.
@@ -52,6 +53,11 @@ public:
     // 331 with the current stamina; 368 the level-gift counter's new count.
     void onPlayerStrengthReset(TEvent* event);
     void onNeedUpDateTheLevelGiftNum(TEvent*);
+    // 922 with the level-reward id and its companion value: the gift's animations, held back
+    // while a guide script runs.
+    void onShowGetLevelGiftAni(TEvent* event);
+    // 381: the following pet's entity made again for the pet the player has now (none: gone).
+    void onPetChangeNotify(TEvent*);
     // 65 and 381: the reconnect dialog; 82: the stamina-reset offer; 19 and 26: its refusals.
     void showWarningDialong(int textId);
     // The stamina-reset offer's confirm: refused without resets left (26) or diamonds (19),
@@ -92,6 +98,8 @@ private:
     TEventHandle<MainCityNotices> m_relogged{this, &MainCityNotices::onBackToTown};
     TEventHandle<MainCityNotices> m_stamina{this, &MainCityNotices::onPlayerStrengthReset};
     TEventHandle<MainCityNotices> m_levelGifts{this, &MainCityNotices::onNeedUpDateTheLevelGiftNum};
+    TEventHandle<MainCityNotices> m_levelGift{this, &MainCityNotices::onShowGetLevelGiftAni};
+    TEventHandle<MainCityNotices> m_petChange{this, &MainCityNotices::onPetChangeNotify};
     TEventHandle<MainCityNotices> m_buyStamina{this, &MainCityNotices::onCertainClick};
     TEventHandle<MainCityNotices> m_closeDialog{this, &MainCityNotices::onCancelClick};
 };
