@@ -8,6 +8,9 @@ namespace fightNS {
 class EquipRecommendMediator : public RecordingLayerMediator {
 public:
     void creatTIp(cocos2d::Vec2 point) { record("creatTIp", point); }
+    void loadId(unsigned long long itemId, int pos, int inherit, int bagType) {
+        record("loadId", itemId, pos, inherit, bagType);
+    }
 };
 
 }  // namespace fightNS

@@ -14,9 +14,11 @@
 #include "game/GameServerData.h"
 #include "game/GlobalScheduler.h"
 #include "game/PlayerMyself.h"
+#include "game/VipDataManage.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
+#include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -33,6 +35,9 @@ constexpr int kLastExpLevel = 100;
 constexpr float kLeastBarWidth = 13.0f;
 constexpr uint64_t kQuietAfterEntering = 3;
 constexpr int kQueuedFrame = 30;
+// The seventh of the player record's values for screens.
+constexpr int kVipExpBaseline = 6;
+constexpr unsigned kRaidMap = 12, kRaidDetails = 13;
 constexpr unsigned kCityScreen = 0, kCombatUp = 45, kCombatDown = 46, kPhysicalUp = 141, kVipScreen = 43,
                    kGoldExchange = 77;
 constexpr int kGoldExchangeShown = 353;
@@ -75,7 +80,8 @@ MainCityPanel* cityPanel = nullptr;
 
 }  // namespace
 
-MainCityPanel::MainCityPanel(GUILayer* mainLayer, cocos2d::Node* target) : m_main(mainLayer), m_target(target) {
+MainCityPanel::MainCityPanel(GUILayer* mainLayer, cocos2d::Node* target)
+    : m_main(mainLayer), m_target(target), m_prompts(mainLayer, target) {
     m_gold = me()->getGold();
     m_diamonds = me()->getDiamond();
     m_redPoints = static_cast<uint64_t>(me()->getRedJiFen());
@@ -100,6 +106,13 @@ void MainCityPanel::setLabel(const char* name, const char* text) {
 void MainCityPanel::resetMyselInfo() {
     if (m_main == nullptr) return;
     PlayerMyself* player = me();
+    m_prompts.checkIsNeedShowVipTips();
+    GameDebugger::sendLog(kTag, 0, "resetMyselInfo MysteryShop %u", player->getMysteryShopState());
+    TowerMediatorManager* screens = TowerMediatorManager::getInstance();
+    if (player->getMysteryShopState() != 0 && player->getOldManMysteryShopState() != 0 &&
+        screens->getMediator(kRaidMap, false) == nullptr && screens->getMediator(kRaidDetails, false) == nullptr &&
+        !NewBieManager::getInstance()->isAIRun())
+        m_prompts.showMysteryShop();
     if (player->getGold() != m_gold) {
         m_gold = player->getGold();
         GameMusicTool::playEventByEnum(kGoldSound);
@@ -229,6 +242,21 @@ void MainCityPanel::showCombatEffect(int delta) {
 
 void MainCityPanel::showComPhyUpEffect(int delta) {
     if (delta > 0) playEffect(kPhysicalUp, delta, m_target);
+}
+
+void MainCityPanel::checkIsNeedShowVipTips2() {
+    PlayerMyself* player = me();
+    const int32_t baseline = player->m_screenValues[kVipExpBaseline];
+    const uint64_t now = ServerTimeManager::getInstance()->getNowTimeSec();
+    if (baseline == 0 || player->m_enterGameTime == 0 || now < player->m_enterGameTime + kQuietAfterEntering) return;
+    const int delta = GameServerData::getInstance()->getVipDataManage()->getCueExp() - baseline;
+    GameServerData* hub = GameServerData::getInstance();
+    if (hub->inTown && hub->sceneLoaded)
+        showComPhyUpEffect(delta);
+    else
+        EnterTowerCallback::getInstance()->addEnterTowerCallback(enterTowerMainCityCallBackPhysicalUp,
+                                                                 static_cast<unsigned long long>(static_cast<int64_t>(delta)),
+                                                                 kQueuedFrame);
 }
 
 void MainCityPanel::openVip(int viewType) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
+
 class GUILayer;
 namespace cocos2d {
 class Node;
@@ -37,6 +39,12 @@ public:
     // The capacity effect (town 45 up, 46 down) and the stamina effect (town 141).
     void showCombatEffect(int delta);
     void showComPhyUpEffect(int delta);
+    // The VIP experience gained since the record's baseline, shown as a stamina effect (queued
+    // outside a loaded town); nothing within 3 s of entering or without a baseline.
+    void checkIsNeedShowVipTips2();
+
+    // The prompts the interface opens by itself, on the same layer and target.
+    MainCityPrompts& prompts() { return m_prompts; }
 
     // The zones of "plus1" (gold exchange, 353), "plus2" (VIP screen, view 2) and "arrow1" (VIP
     // screen, view 0) at a touch's location; several may fire.
@@ -50,6 +58,7 @@ private:
 
     GUILayer* m_main;
     cocos2d::Node* m_target;
+    MainCityPrompts m_prompts;
     uint64_t m_gold = 0, m_diamonds = 0, m_redPoints = 0;
     float m_fullExpWidth = 0.0f;
 };

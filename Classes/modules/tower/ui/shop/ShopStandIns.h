@@ -1,5 +1,6 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/RecordingLayerMediator.h"
 
 namespace fightNS {
 
@@ -8,7 +9,11 @@ namespace fightNS {
 class OldManMysteryTipMediator : public PlainLayerMediator {};
 class StoreUIMediator : public PlainLayerMediator {};
 class DiamondToLieMingMediator : public PlainLayerMediator {};
-class VipRecommendMediator : public PlainLayerMediator {};
+// The VIP recommendation (town screen 139): the tip kind it is told to show, recorded.
+class VipRecommendMediator : public RecordingLayerMediator {
+public:
+    void showTipType(int tipType) { record("showTipType", tipType); }
+};
 class VipTipMediator : public PlainLayerMediator {};
 class JinDouTipMVCMediator : public PlainLayerMediator {};
 class DiamondToDragonSoulMediator : public PlainLayerMediator {};

@@ -12,12 +12,15 @@
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "AttrIdDefine.h"
+#include "VipOnlineTimeNotify.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/Label.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/GlobalScheduler.h"
 #include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "game/VipDataManage.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -214,6 +217,52 @@ TEST_F(MainCityPanelTest, AQueuedChangeIsShownWhenTheCityIsEntered) {
     EXPECT_EQ(effect(141)->effectNodes().size(), 1u);
     fightNS::enterTowerMainCityCallBackPhysicalUp(0, 0);  // no rise, no effect
     EXPECT_EQ(effect(141)->effectNodes().size(), 1u);
+}
+
+TEST_F(MainCityPanelTest, TheVipExperienceGainedSinceTheBaselineShowsAsAStaminaRise) {
+    VipOnlineTimeNotify vip;
+    vip.set_result(0);
+    vip.set_ts(0);
+    vip.set_score(150);
+    vip.set_daily_score(0);
+    ServerTool::getInstance()->sendMsg(349, &vip);
+    ASSERT_EQ(fightNS::GameServerData::getInstance()->getVipDataManage()->getCueExp(), 150);
+    const uint64_t t = now();
+    const struct {
+        const char* what;
+        int32_t baseline;
+        uint64_t entered;  // seconds before now, or 0 for not entered
+        bool inTown;
+        size_t shown, queued;
+    } cases[] = {
+        {"no baseline", 0, 60, true, 0, 0},
+        {"not entered", 100, 0, true, 0, 0},
+        {"within 3 s of entering", 100, 2, true, 0, 0},
+        {"in town", 100, 3, true, 1, 0},
+        {"in battle: queued", 100, 60, false, 0, 1},
+    };
+    auto* queue = fightNS::EnterTowerCallback::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        town()->releaseMediator(141);
+        me()->m_screenValues[6] = c.baseline;
+        me()->m_enterGameTime = c.entered == 0 ? 0 : t - c.entered;
+        fightNS::GameServerData::getInstance()->inTown = c.inTown;
+        const size_t before = queue->entries().size();
+        panel_->checkIsNeedShowVipTips2();
+        EXPECT_EQ(effect(141) != nullptr ? effect(141)->effectNodes().size() : 0u, c.shown);
+        ASSERT_EQ(queue->entries().size() - before, c.queued);
+        if (c.queued == 1) {
+            const fightNS::enterTowerCallbackEntry* rise = nullptr;
+            for (const auto& e : queue->entries())
+                if (e.callback == fightNS::enterTowerMainCityCallBackPhysicalUp) rise = &e;
+            ASSERT_NE(rise, nullptr);
+            EXPECT_EQ(rise->parameter, 50u);  // 150 - 100
+            EXPECT_EQ(rise->minFrame, 30);
+        }
+    }
+    fightNS::GameServerData::getInstance()->inTown = true;
+    fightNS::GameServerData::getInstance()->getVipDataManage()->clear();
 }
 
 TEST_F(MainCityPanelTest, TheLevelRewardsItemByTheFirstAmountThenTheCommonReward) {
