@@ -167,6 +167,22 @@ TEST_F(WaitCityTest, TheViewTakesTheWaitingCityLookOfTheBattleInterface) {
     EXPECT_NE(city->getChatStrip(), nullptr);
 }
 
+TEST_F(WaitCityTest, TheLeaveAndHideButtonsAreDrawnWithTheirFrames) {
+    WaitCityUIMediator* city = open();
+    tick();
+    if (!render()) GTEST_SKIP() << "no drawing";
+    savePicture("waiting_city");
+    auto centre = [](cocos2d::Node* node) {
+        const cocos2d::Size size = node->getContentSize();
+        return node->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    };
+    // The sheet's colours of "Leave.png" and "HideIcon.png".
+    const cocos2d::Vec2 leave = centre(city->getPauseBtn());
+    EXPECT_EQ(pixel(static_cast<int>(leave.x), static_cast<int>(leave.y)), cocos2d::Color4B(200, 60, 40, 255));
+    const cocos2d::Vec2 hide = centre(city->getAutoBtn());
+    EXPECT_EQ(pixel(static_cast<int>(hide.x), static_cast<int>(hide.y)), cocos2d::Color4B(120, 120, 200, 255));
+}
+
 TEST_F(WaitCityTest, TheCountdownShowsMinutesAndSecondsWithTheOpeningDelay) {
     struct Case {
         int h, m, s;
