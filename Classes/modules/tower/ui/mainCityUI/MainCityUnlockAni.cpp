@@ -61,9 +61,13 @@ void show(cocos2d::Node* node, bool visible) {
     if (node != nullptr) node->setVisible(visible);
 }
 
-// Node presets: one set of effect nodes shown, the others hidden.
-enum Preset { kNormal, kSkill, kUp1, kUp2, kUp3, kLevelReward1 };
+// Node presets: one set of effect nodes shown, the others hidden; the interface's own when it
+// gives them.
+using Preset = MainCityAniPreset;
+constexpr Preset kNormal = kAniPresetNormal, kSkill = kAniPresetSkill, kUp1 = kAniPresetUp1, kUp2 = kAniPresetUp2,
+                 kUp3 = kAniPresetUp3, kLevelReward1 = kAniPresetLevelReward1;
 void applyPreset(Preset preset) {
+    if (g_view != nullptr && g_view->preset) return g_view->preset(preset);
     static const char* const kHidden[] = {"effectNode1", "effectNode2", "effectNode3", "effectNode4", "effectNode5",
                                           "effectNode6", "effectNode7", "FrameNode",   "bagNode"};
     static const char* const kShown[][3] = {

@@ -16,10 +16,21 @@ class MainCityRedPoint;
 class Slot;
 struct CcbButtonInfo;
 
+// The interface's visibility presets of the announcement nodes.
+enum MainCityAniPreset {
+    kAniPresetNormal,
+    kAniPresetSkill,
+    kAniPresetUp1,
+    kAniPresetUp2,
+    kAniPresetUp3,
+    kAniPresetLevelReward1,
+};
+
 // What the unlock sequences play on: the interface's main layer, its button menu and buttons,
-// its red points, the icon of its level-reward slot and the menu's open flag, which the
-// interface keeps. The interface registers it while it stands; members it lacks stay null and
-// are skipped (without the flag the menu counts as open). Whoever owns the layers moves the
+// its red points, the icon of its level-reward slot, the menu's open flag, which the interface
+// keeps, and its node presets. The interface registers it while it stands; members it lacks
+// stay null and are skipped (without the flag the menu counts as open; without the presets the
+// nodes are set by their names). Whoever owns the layers moves the
 // queue on when one of their timelines ends.
 struct MainCityAniView {
     GUILayer* mainLayer = nullptr;
@@ -29,6 +40,7 @@ struct MainCityAniView {
     cocos2d::Node* levelRewardIcon = nullptr;
     std::function<bool()> isMenuOpen;
     std::function<void(bool)> setMenuOpen;
+    std::function<void(MainCityAniPreset)> preset;
 };
 void setMainCityAniView(MainCityAniView* view);
 MainCityAniView* getMainCityAniView();
