@@ -127,7 +127,9 @@ std::vector<tagDailyQuestSet> dailyRows() {
             daily(5017, "Collect", 7, 52, 1),
             daily(5018, "Plunder", 7, 53, 1),
             daily(5019, "Boss", 2, 34, 1),
-            daily(5020, "Hero", 9, 2, 1)};
+            daily(5020, "Hero", 9, 2, 1),
+            daily(5021, "Normal", 2, 11, 1),
+            daily(5022, "Elite", 2, 22, 1)};
 }
 
 struct Entry {
@@ -605,6 +607,47 @@ TEST_F(QuestScreenTest, TheBossChallengeRowOpensItWhereTheActivityHubStands) {
     CMediator* boss = town()->getMediator(29, false);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->getTarget(), hubNode);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
+}
+
+// Both stage rows show the stage map from the city's interface (304 when it was hidden), then
+// switch it to their own list, whichever showed before.
+TEST_F(QuestScreenTest, TheStageRowsShowTheStageMapOnTheirOwnList) {
+    using Stages = fightNS::RaidController::Stages;
+    struct Case {
+        uint32_t quest;
+        Stages before, after;
+    };
+    for (const Case& c : {Case{5021, Stages::Elite, Stages::Normal}, Case{5022, Stages::Normal, Stages::Elite}}) {
+        SCOPED_TRACE(c.quest);
+        town()->getMediator(0, true)->registerTarget(scene_);
+        auto* raid = dynamic_cast<fightNS::RaidMediator*>(town()->getMediator(12, true));
+        ASSERT_NE(raid, nullptr);
+        raid->registerTarget(scene_);
+        raid->getView()->setVisible(false);
+        if (c.before == Stages::Elite) raid->getRaidController()->onEliteLevelClick(nullptr);
+        else raid->getRaidController()->onNormalLevelClick(nullptr);
+        LocalPosts posts({304});
+        open();
+        dailyAnswer({{c.quest, 0, 0}});
+        pickDaily();
+        press("finishBtn1");
+        EXPECT_TRUE(raid->getView()->isVisible());
+        EXPECT_EQ(posts.of(304).size(), 1u);
+        EXPECT_EQ(raid->getRaidController()->getStages(), c.after);
+        EXPECT_EQ(town()->getMediator(38, false), nullptr);
+        town()->releaseMediator(12);
+        town()->releaseMediator(0);
+    }
+}
+
+// Without the city's interface there is no stage map to show: the row only closes.
+TEST_F(QuestScreenTest, AStageRowWithoutTheCitysInterfaceOnlyCloses) {
+    open();
+    dailyAnswer({{5021, 0, 0}});
+    pickDaily();
+    press("finishBtn1");
+    EXPECT_EQ(town()->getMediator(12, false), nullptr);
     EXPECT_EQ(town()->getMediator(38, false), nullptr);
 }
 

@@ -36,6 +36,8 @@
 #include "modules/common/EntityMove.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/guild/GuildOpeners.h"
@@ -50,7 +52,7 @@ namespace {
 constexpr int kSoundClose = 7, kSoundPress = 9;
 constexpr int kMsgShow = 332, kMsgStaminaWindow = 909, kMsgStopGuide = 369, kMsgHenchmanTip = 1230;
 constexpr int kMsgExchangeGold = 353, kMsgHeroChallenge = 351;
-constexpr unsigned kActivityHub = 28, kBossChallenge = 29, kHeroChallenge = 76;
+constexpr unsigned kRaidScreen = 12, kActivityHub = 28, kBossChallenge = 29, kHeroChallenge = 76;
 constexpr int kNoticeLevel = 27, kNoticeStaminaFull = 382, kNoticeTeamLevel = 272, kNoticeNoWings = 519;
 constexpr int kRedPointDaily = 5;
 constexpr int kStaminaCeiling = 998;
@@ -711,6 +713,18 @@ void TaskController::goToDailyTask(int type, int subType) {
     } else if (type == 7 && subType == 71) {
         if (CMediator* exchange = town->getMediator(77, true)) exchange->registerTarget(parent);
         TMessage::getInstance()->sendMsg(kMsgExchangeGold);
+    } else if (type == 2 && (subType == 11 || subType == 22)) {
+        // The stage map from the city's interface, then the list the row asks for.
+        if (auto* city = dynamic_cast<MainCityUIMediator*>(town->getMediator(0, false))) {
+            city->showRaidMapUI();
+            auto* raid = dynamic_cast<RaidMediator*>(town->getMediator(kRaidScreen, false));
+            if (RaidController* stages = raid != nullptr ? raid->getRaidController() : nullptr) {
+                if (subType == 11)
+                    stages->onNormalLevelClick(nullptr);
+                else
+                    stages->onEliteLevelClick(nullptr);
+            }
+        }
     } else if (type == 2 && subType == 34) {
         // The boss challenge opens over the activity hub, where the hub stands.
         if (CMediator* hub = town->getMediator(kActivityHub, false))
