@@ -15,6 +15,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
 #include "inc/GUILayer.h"
+#include "modules/battle/BattleManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -60,6 +61,9 @@ protected:
         me()->setSceneId(kMapId);
     }
     void TearDown() override {
+        // A restart from a result screen starts loading the battle again on this test's layer;
+        // left running, its end would build the battle on the freed layer in a later test.
+        fightNS::BattleManager::getInstance()->exitBattle();
         maps_.reset();
         activities_.reset();
         me()->setSceneId(0);
