@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../common/PopupServerFixture.h"
+#include "../CityFixture.h"
 #include "BossRaidCreateRequest.pb.h"
 #include "GameFrameManager.h"
 #include "IMapInterFace.h"
@@ -19,6 +20,7 @@
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/ControlButton.h"
+#include "engine/Sprite.h"
 #include "framework/comm/FakeClock.h"
 #include "game/PlayerOthers.h"
 #include "inc/GameConfigData.h"
@@ -341,6 +343,36 @@ TEST_F(WaitCityTest, TheHideButtonTellsEachOtherPlayerLeftThenForgetsThem) {
     press(city->getView(), "onAutomClick");
     EXPECT_EQ(left.ids, (std::vector<uint64_t>{903, 905}));
     EXPECT_TRUE(hub()->getPlayerOthers()->getAllPlayers().empty());
+}
+
+// Built by the town itself on a map of type 9: the right portal stays hidden while the world
+// boss is far off.
+class WaitCityInTown : public CityTest {
+protected:
+    void TearDown() override {
+        bosses_.reset();
+        hub()->bossKind = 0;
+        hub()->bossId = 0;
+        CityTest::TearDown();
+    }
+    std::unique_ptr<TableRows<tagWorldBossSet>> bosses_;
+};
+
+TEST_F(WaitCityInTown, AFarWorldBossHidesTheRightPortal) {
+    writeTownTables(9, kRight);
+    bosses_ = std::make_unique<TableRows<tagWorldBossSet>>(fightNS::GameConfigData::getInstance()->m_WorldBossSet,
+                                                           std::vector<tagWorldBossSet>{boss(1, kScene, kBossMap, "20:00:00")});
+    hub()->bossKind = 1;
+    hub()->bossId = 1;
+    clock_.set(localAt(19, 58, 0));
+    enterTown();
+    auto* city = dynamic_cast<WaitCityUIMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(1, false));
+    ASSERT_NE(city, nullptr);
+    cocos2d::Sprite* portal = tower()->getGoRaidSprite();
+    ASSERT_NE(portal, nullptr);
+    ASSERT_TRUE(portal->isVisible());
+    frame();
+    EXPECT_FALSE(portal->isVisible());
 }
 
 }  // namespace
