@@ -29,6 +29,7 @@
 #include "modules/common/EnableTouch.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 
 namespace fightNS {
 
@@ -243,7 +244,24 @@ namespace {
 bool cityShown() { return TowerMediatorManager::getInstance()->getMediator(0, false) != nullptr; }
 }  // namespace
 
-OpenedFuncAnnouncer* NewBieManager::announcer() const { return m_announcer; }
+namespace {
+// The city's unlock animations, which the interface's controller plays.
+class CityAnnouncer : public OpenedFuncAnnouncer {
+public:
+    void addNewFunc(int id) override { fightNS::addNewFunc(id); }
+    void addNewArena(int id) override { fightNS::addNewArena(id); }
+    void addNewSkill(int id) override { fightNS::addNewSkill(id); }
+    void addNewGiftFunc(int id) override { fightNS::addNewGiftFunc(id); }
+    void addNewActivityFunc(int id) override { fightNS::addNewActivityFunc(id); }
+};
+}  // namespace
+
+// The unlock animations play on the interface's view; without it they are not queued.
+OpenedFuncAnnouncer* NewBieManager::announcer() const {
+    static CityAnnouncer city;
+    if (m_announcer != nullptr) return m_announcer;
+    return getMainCityAniView() != nullptr ? &city : nullptr;
+}
 
 void NewBieManager::CheckNewFuncOpen() {
     if (!cityShown()) return;

@@ -116,7 +116,8 @@ public:
     std::vector<int> m_openedFuncs;
     std::vector<int> m_openedActivities;
     std::vector<int> m_openedSkills;
-    // Where the checks announce; null: the main-city interface's controller.
+    // Where the checks announce; null: the city's unlock animations, while the interface has
+    // registered its view for them.
     OpenedFuncAnnouncer* m_announcer = nullptr;
 
     // The functions that may be announced next: every function row but 32 with an order above 0.

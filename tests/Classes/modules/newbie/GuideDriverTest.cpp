@@ -29,7 +29,9 @@
 #include "modules/battle/mapAI/MapScriptSetup.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/newbie/NewBieManager.h"
+#include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 #include "support/ProcessTempDir.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -542,6 +544,31 @@ TEST_F(OpenedFuncTest, TheNextFunctionIsTheClosedOneOfLowestPreviewOrder) {
         guide()->initNextOpenFunc();
         EXPECT_EQ(guide()->getNextOpenFunc(), c.next);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a test's own announcer the openings go to the city's unlock animations, once the
+// interface has registered its view for them.
+TEST_F(OpenedFuncTest, TheCitysUnlockAnimationsTakeTheAnnouncements) {
+    guide()->m_announcer = nullptr;
+    auto* queue = fightNS::MainCityAniManager::getInstance();
+    queue->clearAllMainCityAni();
+    showCity();
+    guide()->initAllOpenedFunc();
+    me()->setAttr(41, 20);
+    guide()->OnLevelUp();
+    EXPECT_EQ(queue->getCurrentAniState(), 0) << "no view: nothing queued";
+    fightNS::MainCityAniView view;
+    fightNS::setMainCityAniView(&view);
+    guide()->initAllOpenedFunc();
+    me()->setAttr(41, 30);  // 305 opens
+    guide()->OnLevelUp();
+    EXPECT_NE(queue->getCurrentAniState(), 0);
+    fightNS::setMainCityAniView(nullptr);
+    queue->clearAllMainCityAni();
 }
 
 }  // namespace
