@@ -399,6 +399,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
@@ -427,7 +428,7 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 bool LocalGameServer::pushNotice(uint16_t id) {
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
-        !m_settlement.notice(id, body))
+        !m_settlement.notice(id, body) && !m_city.notice(id, body))
         return false;
     std::vector<std::string> frames;
     {

@@ -11,6 +11,7 @@
 
 #include "BattleWorld.h"
 #include "HoldingsWorld.h"
+#include "CityWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
 #include "SettlementWorld.h"
@@ -107,15 +108,17 @@ public:
     HoldingsAnswers& holdings() { return m_holdings; }
     // Other players, chat, red packets, friends and henchmen (see SocialWorld.h).
     SocialAnswers& social() { return m_social; }
+    // The main city's notices and answers (see CityWorld.h).
+    CityAnswers& city() { return m_city; }
     // Raids, battle data and battle notices (see BattleWorld.h).
     BattleAnswers& battle() { return m_battle; }
     // The arena's, guild boss's and pet dealer's fight ends, 348 and 395 (see SettlementWorld.h).
     SettlementAnswers& settlement() { return m_settlement; }
     // Rewards, relives, leaving, rankings and tower history at a battle's end (see ResultWorld.h).
     ResultAnswers& results() { return m_results; }
-    // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's or the
-    // battle's (609, 612, 613, 692) built from the current world; false for another id or
-    // without a link.
+    // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
+    // battle's (609, 612, 613, 692) or the city's (698, 780, 353) built from the current world;
+    // false for another id or without a link.
     bool pushNotice(uint16_t id);
 
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
@@ -160,6 +163,7 @@ private:
     PlayerWorldAnswers m_world;
     HoldingsAnswers m_holdings;
     SocialAnswers m_social;
+    CityAnswers m_city;
     BattleAnswers m_battle;
     SettlementAnswers m_settlement;
     ResultAnswers m_results;

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The main city's notices and answers as the local game server tells them: the summoned boss
+// (698), the diamond rain (780) and the level-up attributes (353) pushed on demand; the answers
+// to the mail list (105 -> 106), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
+// of the asked type) and the tower's last ranking (637 -> 638). A test sets a world of its
+// own; the default one is what ./run enters. Safe on any thread.
+struct CityWorld {
+    struct Mail {
+        uint64_t id;
+        std::string sender, title;
+        uint32_t read;
+    };
+    struct BossRaid {
+        uint32_t id, state, timestamp, calls, joins;
+    };
+
+    uint32_t mailResult = 0;
+    std::vector<Mail> mails;
+    uint32_t staminaBuyResult = 0;
+    uint32_t bossRaidResult = 0;
+    std::vector<BossRaid> bossRaids;
+    uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
+    // 698
+    uint32_t summonedBoss = 31, summonedType = 2;
+    std::string summonedName = "Gorm";
+    // 780
+    uint32_t rainActivity = 1, rainPercent = 10, rainDiamonds = 100;
+    uint64_t rainPlayer = 40001;
+    std::string rainPlayerName = "lucky";
+    // 353: before and after
+    uint32_t levelBefore = 11, levelAfter = 12;
+    uint32_t powerBefore = 900, powerAfter = 1000, hpBefore = 500, hpAfter = 560;
+    uint32_t attackBefore = 80, attackAfter = 90, defenceBefore = 40, defenceAfter = 45;
+};
+
+class CityAnswers : public AreaAnswers<CityWorld> {
+public:
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // The body of a notice this area pushes (698, 780, 353); false for another id.
+    bool notice(uint16_t id, std::string& body) const;
+};
