@@ -48,10 +48,9 @@
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
-#include "BattleRun.h"
+#include "CityRun.h"
 #include "ClientRun.h"
 #include "LoginDriver.h"
-#include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
 #include "engine/FrameCapture.h"
 #include "engine/cocos2d.h"
@@ -62,14 +61,6 @@ namespace {
 
 constexpr int kMsgLinkResult = 906;
 
-// The result screen's picture beside the battle's: "a/battle.png" gives "a/battle_result.png".
-std::string resultPictureFor(const std::string& battle) {
-    const size_t slash = battle.find_last_of('/');
-    const size_t dot = battle.find_last_of('.');
-    const bool suffixed = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (suffixed ? battle.substr(0, dot) : battle) + "_result.png";
-}
-constexpr int kCityFrames = 90;
 constexpr int kMsgReentered = 308;
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
@@ -175,11 +166,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<LoginDriver> player;
-    std::unique_ptr<TownScreensRun> tour;
-    std::unique_ptr<BattleRun> battle;
-    if (battlePicture != nullptr) battle = std::make_unique<BattleRun>(battlePicture, resultPictureFor(battlePicture));
-    int cityFrames = 0;
-    std::string pictureDir = ".";
+    std::unique_ptr<CityRun> city;
     std::unique_ptr<ReconnectPrompt> connecting;
     std::unique_ptr<LinkWatch> watch;
     bool pictured = false;
@@ -196,9 +183,12 @@ int main(int argc, char** argv) {
         hooks.onFirstScene = [&] {
             const std::string shot = options.screenshot;
             const size_t cut = shot.find_last_of('/');
-            pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
-            player = std::make_unique<LoginDriver>(pictureDir);
-            if (townTour) tour = std::make_unique<TownScreensRun>(pictureDir);
+            CityRunSettings settings;
+            settings.pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
+            settings.townTour = townTour;
+            if (battlePicture != nullptr) settings.battlePicture = battlePicture;
+            player = std::make_unique<LoginDriver>(settings.pictureDir);
+            city = std::make_unique<CityRun>(settings);
             connecting = std::make_unique<ReconnectPrompt>();
             watch = std::make_unique<LinkWatch>();
             std::printf("game_client: playing the login through its screens; the server list should name %s:%d\n",
@@ -210,26 +200,14 @@ int main(int argc, char** argv) {
                 inCity = true;
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
             }
-            // A second and a half of the main city (pictured), then the battle.
-            if (inCity && cityFrames <= kCityFrames && ++cityFrames == kCityFrames) {
-                const std::string path = pictureDir + "/login_city.png";
-                if (cocos2d::FrameCapture::saveFrameToFile(path))
-                    std::printf("game_client: login play: main city, pictured in %s\n", path.c_str());
-            }
-            // The city's screens, then the battle, then the log out from the city ends the run.
-            if (tour && inCity && !tour->started() && cityFrames >= kCityFrames && !watch->reloginPending()) tour->start();
-            if (tour) tour->eachFrame();
-            const bool toured = tour && tour->toured();
-            if (battle && (toured || !tour) && cityFrames >= kCityFrames && !battle->started()) battle->start();
-            if (battle) battle->eachFrame();
-            if (toured && (!battle || battle->finished())) tour->logOut();
+            // The city's steps in their order; none starts while a re-login is under way.
+            if (inCity && city) city->eachFrame(!watch->reloginPending());
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {
             if (player && player->step() == LoginDriver::Step::Failed) return true;
-            if (battle && !battle->finished()) return false;
-            if (tour && !tour->finished()) return false;
-            return inCity && cityFrames >= kCityFrames && (!watch->reloginPending() || watch->reloginOverdue());
+            if (!city || !city->finished()) return false;
+            return inCity && (!watch->reloginPending() || watch->reloginOverdue());
         };
         hooks.succeeded = [&] {
             if (player && player->step() != LoginDriver::Step::Done) {
@@ -240,21 +218,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "game_client: the link dropped and the re-login did not complete\n");
                 return false;
             }
-            if (battle && !battle->succeeded()) {
-                std::fprintf(stderr, "game_client: the stage was not won, its reward shown and both pictured\n");
-                return false;
-            }
-            if (tour && !tour->succeeded()) {
-                std::fprintf(stderr, "game_client: the tour of the city's screens did not complete\n");
-                return false;
-            }
-            return true;
+            return city && city->succeeded();
         };
     }
     const int rc = runClient(argc, argv, options, hooks);
     player.reset();
-    tour.reset();
-    battle.reset();
+    city.reset();
     watch.reset();
     connecting.reset();
     return rc;

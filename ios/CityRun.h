@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TownScreensRun;
+class BattleRun;
+
+// What the run was asked to do once it is in the main city.
+struct CityRunSettings {
+    std::string pictureDir = ".";
+    bool townTour = false;      // tour the city's screens (and log out at the end)
+    std::string battlePicture;  // play the sample stage; empty: no battle
+};
+
+// The run's work in the main city, one step after the other in a fixed order. A step starts
+// once the one before it has finished well; a step that finishes badly ends the run there.
+// The steps are the entries of one list in CityRun.cpp (citySteps()): to add a step, write a
+// function that returns it (or nothing when the run was not asked for it) and put it in the
+// list at its place. Main thread only; call eachFrame() after every frame once in the city.
+class CityRun {
+public:
+    struct Step {
+        std::string name;
+        std::function<void()> start;
+        // After every frame while the step runs (its first frame included).
+        std::function<void()> eachFrame;
+        std::function<bool()> finished;
+        std::function<bool()> succeeded;
+        // Said when the step finished badly or never finished.
+        std::string failure;
+    };
+
+    // What the steps share: the settings, and drivers that more than one step uses.
+    struct Shared {
+        CityRunSettings settings;
+        std::shared_ptr<TownScreensRun> tour;
+        std::shared_ptr<BattleRun> battle;
+    };
+
+    // The steps of the list that the settings ask for, in the list's order.
+    explicit CityRun(CityRunSettings settings);
+    // A run of exactly these steps.
+    explicit CityRun(std::vector<Step> steps);
+    ~CityRun();
+    CityRun(const CityRun&) = delete;
+    CityRun& operator=(const CityRun&) = delete;
+
+    // `mayStart` false holds back the start of the next step (a re-login under way); a step
+    // that runs goes on.
+    void eachFrame(bool mayStart = true);
+    // Every step finished well, or one finished badly.
+    bool finished() const;
+    // Every step finished well; otherwise says on stderr which one did not.
+    bool succeeded() const;
+    // The names of the steps, in order.
+    std::vector<std::string> names() const;
+    // The step that runs or starts next; the count of steps once all have run.
+    size_t current() const { return m_current; }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+    std::vector<Step> m_steps;
+    size_t m_current = 0;
+    bool m_running = false;
+    bool m_failed = false;
+};

@@ -1,0 +1,101 @@
+#include "CityRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Which steps the run's settings give, in their order.
+TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
+    struct Case {
+        bool tour;
+        const char* battle;
+        Names names;
+    };
+    const Case cases[] = {
+        {false, "", {"city picture"}},
+        {true, "", {"city picture", "town screens", "log out"}},
+        {false, "b/battle.png", {"city picture", "battle"}},
+        {true, "b/battle.png", {"city picture", "town screens", "battle", "log out"}},
+    };
+    for (const Case& c : cases) {
+        CityRunSettings settings;
+        settings.pictureDir = "/nowhere";
+        settings.townTour = c.tour;
+        settings.battlePicture = c.battle;
+        const CityRun run(settings);
+        EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", battle '" << c.battle << "'";
+        EXPECT_EQ(run.current(), 0u);
+        EXPECT_FALSE(run.finished());
+    }
+}
+
+// A scripted step: done after `frames` of its own frames, well or badly; what happens is
+// written to the shared log.
+CityRun::Step scripted(const std::string& name, int frames, bool good, std::vector<std::string>& log) {
+    auto seen = std::make_shared<int>(0);
+    return CityRun::Step{name,
+                         [name, &log] { log.push_back("start " + name); },
+                         [name, seen, &log] {
+                             ++*seen;
+                             log.push_back(name + " " + std::to_string(*seen));
+                         },
+                         [seen, frames] { return *seen >= frames; },
+                         [good] { return good; },
+                         name + " failed"};
+}
+
+TEST(CityRun, EachStepStartsTheFrameAfterTheOneBeforeFinishedWell) {
+    std::vector<std::string> log;
+    CityRun run({scripted("a", 2, true, log), scripted("b", 1, true, log), scripted("c", 1, true, log)});
+    for (int frame = 1; frame <= 6; ++frame) {
+        run.eachFrame();
+        log.push_back("frame " + std::to_string(frame));
+    }
+    const Names expected = {"start a", "a 1", "frame 1", "a 2", "frame 2", "start b", "b 1", "frame 3",
+                            "start c", "c 1", "frame 4", "frame 5", "frame 6"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(run.finished());
+    EXPECT_TRUE(run.succeeded());
+    EXPECT_EQ(run.current(), 3u);
+}
+
+TEST(CityRun, AStepThatFinishesBadlyEndsTheRunThere) {
+    std::vector<std::string> log;
+    CityRun run({scripted("a", 1, true, log), scripted("b", 2, false, log), scripted("c", 1, true, log)});
+    for (int frame = 0; frame < 6; ++frame) run.eachFrame();
+    const Names expected = {"start a", "a 1", "start b", "b 1", "b 2"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(run.finished());
+    EXPECT_FALSE(run.succeeded());
+    EXPECT_EQ(run.current(), 1u);
+}
+
+TEST(CityRun, AHeldBackStartWaitsButARunningStepGoesOn) {
+    std::vector<std::string> log;
+    CityRun run({scripted("a", 2, true, log), scripted("b", 1, true, log)});
+    run.eachFrame(false);
+    EXPECT_TRUE(log.empty());
+    run.eachFrame(true);
+    run.eachFrame(false);  // a runs on and finishes
+    run.eachFrame(false);  // b may not start
+    EXPECT_EQ(log, (Names{"start a", "a 1", "a 2"}));
+    EXPECT_FALSE(run.finished());
+    EXPECT_FALSE(run.succeeded());  // b has not run
+    run.eachFrame(true);
+    EXPECT_EQ(log, (Names{"start a", "a 1", "a 2", "start b", "b 1"}));
+    EXPECT_TRUE(run.succeeded());
+}
+
+TEST(CityRun, ARunWithoutStepsHasFinishedWell) {
+    CityRun run(std::vector<CityRun::Step>{});
+    run.eachFrame();
+    EXPECT_TRUE(run.finished());
+    EXPECT_TRUE(run.succeeded());
+}
+
+}  // namespace
