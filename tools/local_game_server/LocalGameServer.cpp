@@ -403,6 +403,9 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
+            std::string players;
+            if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 frames.push_back(makeFrame(f.id, m_sequence++, f.body, f.damaged));

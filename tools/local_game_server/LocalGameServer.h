@@ -16,6 +16,7 @@
 #include "PlayerWorld.h"
 #include "SettlementWorld.h"
 #include "ResultWorld.h"
+#include "TownWorld.h"
 
 namespace google {
 namespace protobuf {
@@ -116,6 +117,8 @@ public:
     SettlementAnswers& settlement() { return m_settlement; }
     // Rewards, relives, leaving, rankings and tower history at a battle's end (see ResultWorld.h).
     ResultAnswers& results() { return m_results; }
+    // The transfer between scenes and the guild asked for in town (see TownWorld.h).
+    TownAnswers& town() { return m_town; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692) or the city's (698, 780, 353) built from the current world;
     // false for another id or without a link.
@@ -167,6 +170,7 @@ private:
     BattleAnswers m_battle;
     SettlementAnswers m_settlement;
     ResultAnswers m_results;
+    TownAnswers m_town;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -1,8 +1,10 @@
 // The local game server as a program, for ./run and manual tries.
-// Usage: local_game_server_main [--port N] [--v6] [--guide-done N]
-//   --port N        the loopback port to listen on (0, the default: any free one)
-//   --v6            listen on ::1 as well as 127.0.0.1
-//   --guide-done N  entering the game tells that guide N is done (the tutorial raid is skipped)
+// Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N]
+//   --port N          the loopback port to listen on (0, the default: any free one)
+//   --v6              listen on ::1 as well as 127.0.0.1
+//   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
+//   --town-players N  N other players (1 to 30) enter the city (11) once it is built (after
+//                     the mail list's answer)
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line.
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <unistd.h>
 
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
     long port = 0;
     LocalGameServer::Family family = LocalGameServer::Family::V4;
     long guideDone = 0;
+    long townPlayers = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -42,10 +46,17 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "local_game_server: --guide-done wants a guide number from 1\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--town-players") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            townPlayers = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || townPlayers < 1 || townPlayers > 30) {
+                std::fprintf(stderr, "local_game_server: --town-players wants a number from 1 to 30\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--v6") == 0) {
             family = LocalGameServer::Family::Both;
         } else {
-            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N]\n");
+            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N]\n");
             return 2;
         }
     }
@@ -62,6 +73,18 @@ int main(int argc, char** argv) {
         PlayerWorld world = server.playerWorld().world();
         world.guideSteps = {static_cast<uint32_t>(guideDone)};
         server.playerWorld().setWorld(world);
+    }
+    if (townPlayers != 0) {
+        SocialWorld social = server.social().world();
+        social.entering.clear();
+        // Level 20 fighters of the hero's look, jobs 1 to 4 in turn.
+        for (long i = 0; i < townPlayers; ++i)
+            social.entering.push_back({static_cast<uint64_t>(30001 + i), "wanderer" + std::to_string(i + 1),
+                                       {{1, 1000}, {35, 1}, {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}}, 1000, 1});
+        server.social().setWorld(social);
+        TownWorld town = server.town().world();
+        town.playersAfterMailList = true;
+        server.town().setWorld(town);
     }
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The town as the local game server tells it: the transfer to another scene (13 -> 14, with
+// the result and scene a test sets), the mail list asked for on entering the city (105 ->
+// 106) and the player's guild (304 -> 305). A test sets a world of its own; the default one
+// is what ./run enters. Safe on any thread.
+struct TownWorld {
+    struct Mail {
+        uint64_t id;
+        uint32_t readed;
+    };
+    uint32_t transferResult = 0;
+    // The scene the transfer answer names; 0: the scene the request asked for.
+    uint32_t transferScene = 0;
+    uint32_t mailResult = 0;
+    std::vector<Mail> mails;
+    // 19: the player has no guild.
+    uint32_t guildResult = 19;
+    // The social area's players entering (11) go out right after the mail list's answer,
+    // once the city has been built.
+    bool playersAfterMailList = false;
+};
+
+class TownAnswers : public AreaAnswers<TownWorld> {
+public:
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // Whether the other players are pushed after this request's answer.
+    bool pushesPlayersAfter(uint16_t requestId) const;
+};
