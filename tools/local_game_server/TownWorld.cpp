@@ -66,7 +66,7 @@ std::vector<TownAnswers::Frame> TownAnswers::answer(uint16_t requestId, const st
     switch (requestId) {
         case kTransfer: {
             TransferSceneRequest r;
-            if (!r.ParsePartialFromString(body)) return {};
+            if (!w.answersTransfer || !r.ParsePartialFromString(body)) return {};
             TransferSceneAnswer a;
             a.set_result(w.transferResult);
             a.set_sceneid(w.transferScene != 0 ? w.transferScene : r.sceneid());

@@ -6,7 +6,7 @@
 #include "PlayerWorld.h"
 
 // The town as the local game server tells it: the transfer to another scene (13 -> 14, with
-// the result and scene a test sets), the mail list asked for on entering the city (105 ->
+// the result and scene a test sets; unanswered until a test asks for answers), the mail list asked for on entering the city (105 ->
 // 106) and the player's guild (304 -> 305). A test sets a world of its own; the default one
 // is what ./run enters. Safe on any thread.
 struct TownWorld {
@@ -14,6 +14,7 @@ struct TownWorld {
         uint64_t id;
         uint32_t readed;
     };
+    bool answersTransfer = false;
     uint32_t transferResult = 0;
     // The scene the transfer answer names; 0: the scene the request asked for.
     uint32_t transferScene = 0;

@@ -141,6 +141,7 @@ TEST_P(TownTransfer, TheAnswerCarriesTheResultAndSceneTheServerWasGiven) {
     const TransferCase& c = GetParam();
     enterTown();
     TownWorld world;
+    world.answersTransfer = true;
     world.transferResult = c.result;
     world.transferScene = c.answeredScene;
     server_.town().setWorld(world);
