@@ -134,12 +134,14 @@ struct AnswerCount {
 
 class TownTransfer : public TownWire, public testing::WithParamInterface<TransferCase> {
 protected:
-    AnswerCount answers_;
+    // Made once the town's handler listens, so that it hears each answer after it.
+    std::unique_ptr<AnswerCount> answers_;
 };
 
 TEST_P(TownTransfer, TheAnswerCarriesTheResultAndSceneTheServerWasGiven) {
     const TransferCase& c = GetParam();
     enterTown();
+    answers_ = std::make_unique<AnswerCount>();
     TownWorld world;
     world.answersTransfer = true;
     world.transferResult = c.result;
@@ -152,7 +154,7 @@ TEST_P(TownTransfer, TheAnswerCarriesTheResultAndSceneTheServerWasGiven) {
     TransferSceneRequest asked;
     ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(13).front().body));
     EXPECT_EQ(asked.sceneid(), 2u);
-    ASSERT_TRUE(pump([this] { return answers_.count == 1; }));
+    ASSERT_TRUE(pump([this] { return answers_->count == 1; }));
     if (c.sceneAfter != static_cast<uint32_t>(kScene)) EXPECT_TRUE(fightNS::NpcManager::getInstance()->getNpcList().empty());
     EXPECT_EQ(player()->getSceneId(), c.sceneAfter);
     if (c.sceneAfter == static_cast<uint32_t>(kScene)) {
