@@ -79,7 +79,7 @@ std::vector<TownAnswers::Frame> TownAnswers::answer(uint16_t requestId, const st
         }
         case kGuild: {
             CommonRequest r;
-            if (!r.ParsePartialFromString(body)) return {};
+            if (!w.answersGuild || !r.ParsePartialFromString(body)) return {};
             return PlayerWorldAnswers::framesFor(kGuildAnswer, guild(w), mode);
         }
         default:

@@ -7,7 +7,7 @@
 
 // The town as the local game server tells it: the transfer to another scene (13 -> 14, with
 // the result and scene a test sets; unanswered until a test asks for answers), the mail list asked for on entering the city (105 ->
-// 106) and the player's guild (304 -> 305). A test sets a world of its own; the default one
+// 106) and the player's guild (304 -> 305, once asked for). A test sets a world of its own; the default one
 // is what ./run enters. Safe on any thread.
 struct TownWorld {
     struct Mail {
@@ -20,6 +20,9 @@ struct TownWorld {
     uint32_t transferScene = 0;
     uint32_t mailResult = 0;
     std::vector<Mail> mails;
+    // The guild is answered once asked for (the program does; tests that want it set it): an
+    // answer opens the guild screens under whatever parent the guild hub was last given.
+    bool answersGuild = false;
     // 19: the player has no guild.
     uint32_t guildResult = 19;
     // The social area's players entering (11) go out right after the mail list's answer,

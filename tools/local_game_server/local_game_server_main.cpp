@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
         world.guideSteps = {static_cast<uint32_t>(guideDone)};
         server.playerWorld().setWorld(world);
     }
+    TownWorld town = server.town().world();
+    town.answersGuild = true;
+    server.town().setWorld(town);
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();
         social.entering.clear();
@@ -82,7 +85,6 @@ int main(int argc, char** argv) {
             social.entering.push_back({static_cast<uint64_t>(30001 + i), "wanderer" + std::to_string(i + 1),
                                        {{1, 1000}, {35, 1}, {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}}, 1000, 1});
         server.social().setWorld(social);
-        TownWorld town = server.town().world();
         town.playersAfterMailList = true;
         server.town().setWorld(town);
     }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Posted by the guild hub when an answer would open its screens and it has no parent for them.
+constexpr int kNoGuildShown = 1501;
+
 // The town on a real link to the local game server over loopback: what entering sends, the
 // other players arriving and leaving, and the transfer's answer.
 class TownWire : public CityTest {
@@ -65,6 +68,10 @@ protected:
 };
 
 TEST_F(TownWire, EnteringSendsRaidRecordsAndGuildAtOnceAndTheMailListOnceTheCityIsBuilt) {
+    TownWorld world;
+    world.answersGuild = true;
+    server_.town().setWorld(world);
+    BusLog log({kNoGuildShown});
     tower()->initTower(layer_);
     // Both go out with the loading, before a frame has run.
     ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) {
@@ -75,8 +82,10 @@ TEST_F(TownWire, EnteringSendsRaidRecordsAndGuildAtOnceAndTheMailListOnceTheCity
     // The mail list waits in the enter-city queue for the built town.
     ASSERT_TRUE(pump([this] { return sent(105) == 1; }));
     EXPECT_TRUE(hub()->sceneLoaded);
-    // The guild's answer (no guild, 305) and the mail list's (106) came back on the link.
+    // The guild's answer came back: no guild, and no parent for its screens on entering.
+    ASSERT_TRUE(pump([&log] { return log.count(kNoGuildShown) == 1; }));
     for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(log.count(kNoGuildShown), 1);
     EXPECT_EQ(sent(49), 1u);
     EXPECT_EQ(sent(304), 1u);
     EXPECT_EQ(sent(105), 1u);
