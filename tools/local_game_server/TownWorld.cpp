@@ -2,7 +2,6 @@
 
 #include "CommonRequest.pb.h"
 #include "GuildListNumberAnswer.pb.h"
-#include "MailListAnswer.pb.h"
 #include "TransferSceneAnswer.pb.h"
 #include "TransferSceneRequest.pb.h"
 
@@ -14,30 +13,8 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
     return s;
 }
 
-constexpr uint16_t kTransfer = 13, kTransferAnswer = 14, kMailList = 105, kMailListAnswer = 106, kGuild = 304,
+constexpr uint16_t kTransfer = 13, kTransferAnswer = 14, kMailList = 105, kGuild = 304,
                    kGuildAnswer = 305;
-
-std::string mailList(const TownWorld& w) {
-    MailListAnswer a;
-    a.set_result(w.mailResult);
-    for (const TownWorld::Mail& m : w.mails) {
-        MailEntry* e = a.add_mailentry();
-        e->set_mailid(m.id);
-        e->set_sendtime(0);
-        e->set_attachreceived(0);
-        e->set_readed(m.readed);
-        MailData* d = e->mutable_maildata();
-        d->set_sendername("");
-        d->set_content("");
-        d->set_title("");
-        d->set_type(0);
-        d->set_mailid(m.id);
-        for (auto set : {&MailData::set_gold, &MailData::set_exp, &MailData::set_diamond, &MailData::set_power,
-                         &MailData::set_competitivegold, &MailData::set_dragonsoul})
-            (d->*set)(0);
-    }
-    return bytesOf(a);
-}
 
 std::string guild(const TownWorld& w) {
     GuildListNumberAnswer a;
@@ -72,11 +49,6 @@ std::vector<TownAnswers::Frame> TownAnswers::answer(uint16_t requestId, const st
             a.set_sceneid(w.transferScene != 0 ? w.transferScene : r.sceneid());
             return PlayerWorldAnswers::framesFor(kTransferAnswer, bytesOf(a), mode);
         }
-        case kMailList: {
-            CommonRequest r;
-            if (!r.ParsePartialFromString(body)) return {};
-            return PlayerWorldAnswers::framesFor(kMailListAnswer, mailList(w), mode);
-        }
         case kGuild: {
             CommonRequest r;
             if (!w.answersGuild || !r.ParsePartialFromString(body)) return {};
@@ -89,5 +61,5 @@ std::vector<TownAnswers::Frame> TownAnswers::answer(uint16_t requestId, const st
 
 bool TownAnswers::pushesPlayersAfter(uint16_t requestId) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return requestId == kMailList && m_world.playersAfterMailList && modeOf(requestId) != Mode::Withhold;
+    return requestId == kMailList && m_world.playersAfterMailList;
 }

@@ -6,27 +6,21 @@
 #include "PlayerWorld.h"
 
 // The town as the local game server tells it: the transfer to another scene (13 -> 14, with
-// the result and scene a test sets; unanswered until a test asks for answers), the mail list asked for on entering the city (105 ->
-// 106) and the player's guild (304 -> 305, once asked for). A test sets a world of its own; the default one
-// is what ./run enters. Safe on any thread.
+// the result and scene a test sets; unanswered until a test asks for answers), the player's
+// guild (304 -> 305, once asked for) and the other players sent once the city is built. A
+// test sets a world of its own; the default one is what ./run enters. Safe on any thread.
 struct TownWorld {
-    struct Mail {
-        uint64_t id;
-        uint32_t readed;
-    };
     bool answersTransfer = false;
     uint32_t transferResult = 0;
     // The scene the transfer answer names; 0: the scene the request asked for.
     uint32_t transferScene = 0;
-    uint32_t mailResult = 0;
-    std::vector<Mail> mails;
     // The guild is answered once asked for (the program does; tests that want it set it): an
     // answer opens the guild screens under whatever parent the guild hub was last given.
     bool answersGuild = false;
     // 19: the player has no guild.
     uint32_t guildResult = 19;
-    // The social area's players entering (11) go out right after the mail list's answer,
-    // once the city has been built.
+    // The social area's players entering (11) go out right after the mail list's answer
+    // (the city area's), once the city has been built.
     bool playersAfterMailList = false;
 };
 
