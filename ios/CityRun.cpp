@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BattleRun.h"
+#include "CityWalkRun.h"
 #include "TownScreensRun.h"
 #include "engine/FrameCapture.h"
 
@@ -44,6 +45,19 @@ std::optional<Step> townScreens(Shared& shared) {
                 "the tour of the city's screens did not complete"};
 }
 
+// The town's other players pictured, then the hero walked by the joystick to the right
+// portal, and the raid map pictured.
+std::optional<Step> cityWalk(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    const auto walk = std::make_shared<CityWalkRun>(shared.settings.pictureDir);
+    return Step{"city walk",
+                [walk] { walk->start(); },
+                [walk] { walk->eachFrame(); },
+                [walk] { return walk->finished(); },
+                [walk] { return walk->succeeded(); },
+                "the city's other players and the walk to the raid map were not pictured"};
+}
+
 // The sample stage played from the city, won and its reward shown.
 std::optional<Step> battle(Shared& shared) {
     const std::string& picture = shared.settings.battlePicture;
@@ -78,6 +92,7 @@ std::optional<Step> logOut(Shared& shared) {
 constexpr MakeStep kCitySteps[] = {
     cityPicture,
     townScreens,
+    cityWalk,
     battle,
     logOut,  // last
 };

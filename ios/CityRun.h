@@ -11,6 +11,7 @@ class BattleRun;
 struct CityRunSettings {
     std::string pictureDir = ".";
     bool townTour = false;      // tour the city's screens (and log out at the end)
+    bool cityWalk = false;      // picture the town's other players, walk to the raid map
     std::string battlePicture;  // play the sample stage; empty: no battle
 };
 

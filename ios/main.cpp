@@ -2,7 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE] [--town]
+//                    [--battle FILE] [--town] [--walk]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
@@ -32,6 +32,11 @@
 //                      from the settings to the account login (left out, with a line saying so,
 //                      when no way back shows within 10 s); the run fails when the tour does
 //                      not complete
+//   --walk             with --server: in the main city, after the tour, once the game server's
+//                      other players stand in the town picture them (city_wanderers.png), then
+//                      drag the city's joystick to the right until the hero reaches the right
+//                      portal and the raid map opens (pictured as city_raid_map.png); the run
+//                      fails when the players do not come within 15 s or the raid map within 40 s
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -129,6 +134,7 @@ int main(int argc, char** argv) {
     const char* server = nullptr;
     const char* battlePicture = nullptr;
     bool townTour = false;
+    bool cityWalk = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -140,6 +146,8 @@ int main(int argc, char** argv) {
             battlePicture = argv[++i];
         } else if (std::strcmp(argv[i], "--town") == 0) {
             townTour = true;
+        } else if (std::strcmp(argv[i], "--walk") == 0) {
+            cityWalk = true;
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -152,7 +160,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE] [--town]\n");
+                         "[--screenshot FILE] [--battle FILE] [--town] [--walk]\n");
             return 2;
         }
     }
@@ -163,6 +171,10 @@ int main(int argc, char** argv) {
     }
     if (townTour && server == nullptr) {
         std::fprintf(stderr, "game_client: --town needs --server\n");
+        return 2;
+    }
+    if (cityWalk && server == nullptr) {
+        std::fprintf(stderr, "game_client: --walk needs --server\n");
         return 2;
     }
     std::unique_ptr<LoginDriver> player;
@@ -186,6 +198,7 @@ int main(int argc, char** argv) {
             CityRunSettings settings;
             settings.pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
             settings.townTour = townTour;
+            settings.cityWalk = cityWalk;
             if (battlePicture != nullptr) settings.battlePicture = battlePicture;
             player = std::make_unique<LoginDriver>(settings.pictureDir);
             city = std::make_unique<CityRun>(settings);

@@ -13,22 +13,25 @@ using Names = std::vector<std::string>;
 TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     struct Case {
         bool tour;
+        bool walk;
         const char* battle;
         Names names;
     };
     const Case cases[] = {
-        {false, "", {"city picture"}},
-        {true, "", {"city picture", "town screens", "log out"}},
-        {false, "b/battle.png", {"city picture", "battle"}},
-        {true, "b/battle.png", {"city picture", "town screens", "battle", "log out"}},
+        {false, false, "", {"city picture"}},
+        {true, false, "", {"city picture", "town screens", "log out"}},
+        {false, true, "", {"city picture", "city walk"}},
+        {false, false, "b/battle.png", {"city picture", "battle"}},
+        {true, true, "b/battle.png", {"city picture", "town screens", "city walk", "battle", "log out"}},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
         settings.pictureDir = "/nowhere";
         settings.townTour = c.tour;
+        settings.cityWalk = c.walk;
         settings.battlePicture = c.battle;
         const CityRun run(settings);
-        EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", battle '" << c.battle << "'";
+        EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", walk " << c.walk << ", battle '" << c.battle << "'";
         EXPECT_EQ(run.current(), 0u);
         EXPECT_FALSE(run.finished());
     }

@@ -80,10 +80,14 @@ int main(int argc, char** argv) {
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();
         social.entering.clear();
-        // Level 20 fighters of the hero's look, jobs 1 to 4 in turn.
-        for (long i = 0; i < townPlayers; ++i)
+        // Level 20 fighters of the hero's look, jobs 1 to 4 in turn, standing 200 pixels apart
+        // from x 250 on (33, 34: the place) at three depths.
+        for (long i = 0; i < townPlayers; ++i) {
+            const auto x = static_cast<uint32_t>(250 + 200 * i), z = static_cast<uint32_t>(180 + 50 * (i % 3));
             social.entering.push_back({static_cast<uint64_t>(30001 + i), "wanderer" + std::to_string(i + 1),
-                                       {{1, 1000}, {35, 1}, {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}}, 1000, 1});
+                                       {{1, 1000}, {33, x}, {34, z}, {35, 1}, {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}},
+                                       1000, 1});
+        }
         server.social().setWorld(social);
         town.playersAfterMailList = true;
         server.town().setWorld(town);

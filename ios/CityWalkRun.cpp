@@ -1,0 +1,136 @@
+#include "CityWalkRun.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "CommandManager.h"
+#include "Entity.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "RunScene.h"
+#include "engine/Node.h"
+#include "game/GameServerData.h"
+#include "game/PlayerOthers.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace {
+
+constexpr const char* kWho = "city walk";
+constexpr int kStickFinger = 0;
+constexpr unsigned kRaidMapScreen = 12;
+
+fightNS::Entity* entityOf(uint64_t id) {
+    fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+    return manager != nullptr ? manager->getEntityById(id) : nullptr;
+}
+
+// Other players of the town that stand on its map.
+size_t wanderersShown() {
+    size_t n = 0;
+    for (const auto& [id, info] : fightNS::GameServerData::getInstance()->getPlayerOthers()->getAllPlayers())
+        if (info != nullptr && entityOf(id) != nullptr) ++n;
+    return n;
+}
+
+bool raidMapOpen() {
+    CMediator* screen = fightNS::TowerMediatorManager::getInstance()->getMediator(kRaidMapScreen, false);
+    return screen != nullptr && screen->isVisiable();
+}
+
+}  // namespace
+
+CityWalkRun::CityWalkRun(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {}
+
+CityWalkRun::~CityWalkRun() { lift(); }
+
+void CityWalkRun::start() {
+    if (m_step != Step::Idle) return;
+    std::printf("game_client: %s: waiting for the town's other players\n", kWho);
+    moveTo(Step::Wanderers);
+}
+
+void CityWalkRun::eachFrame() {
+    ++m_frames;
+    switch (m_step) {
+        case Step::Wanderers: return wanderers();
+        case Step::Walk: return walk();
+        case Step::RaidMap: return raidMap();
+        default: return;
+    }
+}
+
+void CityWalkRun::moveTo(Step next) {
+    m_step = next;
+    m_frames = 0;
+    m_settled = 0;
+}
+
+void CityWalkRun::fail(const char* what) {
+    lift();
+    std::fprintf(stderr, "game_client: %s: %s\n", kWho, what);
+    m_step = Step::Failed;
+}
+
+void CityWalkRun::wanderers() {
+    if (wanderersShown() < kWanderers) {
+        m_settled = 0;
+        if (m_frames > kWanderersWait) fail("the town's other players did not come");
+        return;
+    }
+    if (++m_settled < kSettleFrames) return;
+    std::printf("game_client: %s: %zu other players in the town\n", kWho, wanderersShown());
+    runscene::picture(m_pictureDir, "city_wanderers.png", "the city with its other players", kWho);
+    moveTo(Step::Walk);
+}
+
+// The finger on the city's joystick, dragged to the right; false without a joystick.
+bool CityWalkRun::holdStick() {
+    if (m_fingerDown) return true;
+    cocos2d::Node* hub = runscene::shownNamed("visaul_hub");
+    if (hub == nullptr || hub->getParent() == nullptr) return false;
+    const cocos2d::Vec2 rest = hub->getParent()->convertToWorldSpace(cocos2d::Vec2(0, 0));
+    const cocos2d::Vec2 down = m_touches.windowPointFor(rest);
+    const cocos2d::Vec2 right = m_touches.windowPointFor(rest + cocos2d::Vec2(kStickReach, 0));
+    m_touches.began(kStickFinger, down.x, down.y);
+    m_touches.moved(kStickFinger, right.x, right.y);
+    m_fingerDown = true;
+    std::printf("game_client: %s: the joystick held to the right\n", kWho);
+    return true;
+}
+
+void CityWalkRun::lift() {
+    if (m_fingerDown) {
+        m_touches.cancelled(kStickFinger, 0, 0);
+        m_fingerDown = false;
+    }
+    if (m_byCommand) {
+        fightNS::CommandManager::getInstance()->inputDirCommand(fightNS::DIR_NONE);
+        m_byCommand = false;
+    }
+}
+
+void CityWalkRun::walk() {
+    if (raidMapOpen()) {
+        lift();
+        fightNS::Entity* hero = fightNS::IBattleInterface::entityManager != nullptr
+                                    ? fightNS::IBattleInterface::entityManager->getPlayer()
+                                    : nullptr;
+        std::printf("game_client: %s: the raid map opened at the right portal (hero at x %.0f)\n", kWho,
+                    hero != nullptr ? hero->getPixPosX() : -1.0f);
+        moveTo(Step::RaidMap);
+        return;
+    }
+    if (m_frames > kWalkWait) return fail("the raid map did not open at the right portal");
+    if (holdStick()) return;
+    if (m_frames < kStickWait) return;
+    if (!m_byCommand)
+        std::printf("game_client: %s: no joystick on the city's screen; the hero is steered by its command input\n", kWho);
+    m_byCommand = true;
+    fightNS::CommandManager::getInstance()->inputDirCommand(fightNS::DIR_RIGHT);
+}
+
+void CityWalkRun::raidMap() {
+    if (++m_settled < kSettleFrames) return;
+    runscene::picture(m_pictureDir, "city_raid_map.png", "the raid map opened from the city", kWho);
+    moveTo(Step::Done);
+}
