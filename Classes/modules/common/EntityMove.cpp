@@ -24,7 +24,7 @@
 #include "modules/common/FindWayAni.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
 

@@ -26,6 +26,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/FirstLayerMediator.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -86,7 +87,7 @@ cocos2d::Node* findNamed(cocos2d::Node* root, const std::string& name) {
 
 // The main-city interface's stamina plus button.
 cocos2d::Node* plusButton() {
-    auto* city = dynamic_cast<PlainLayerMediator*>(TowerMediatorManager::getInstance()->getMediator(kMainCity, false));
+    auto* city = dynamic_cast<FirstLayerMediator*>(TowerMediatorManager::getInstance()->getMediator(kMainCity, false));
     GUILayer* view = city ? city->getView() : nullptr;
     if (!view) return nullptr;
     if (cocos2d::Node* node = view->getRegisterNodeByName("plus3")) return node;

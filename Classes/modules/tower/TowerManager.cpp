@@ -42,7 +42,7 @@
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/OtherPlayerAi.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/guild/GangManager.h"
 
 namespace fightNS {

@@ -26,7 +26,7 @@
 #include "modules/newbie/GuideScreens.h"
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/QuestScreens.h"
 #include "modules/tower/ui/RaidMediator.h"

@@ -106,7 +106,8 @@ void LevelGiftItemNumManage::iniLoginItemNum() {
 
 int LevelGiftItemNumManage::getRandItemNumByHourAndMin(int hour) {
     const tagLevelGiftConfigSet* row = hourRow(hour == 0 ? kHours : hour, "levelGiftData");
-    GAME_ASSERT(row && "levelGiftData");
+    // A table without the hour's row (logged) draws nothing rather than stopping the client.
+    if (row == nullptr) return 0;
     const float r = getRandom0_1(kDrawSeed);
     return row->countMax - static_cast<int>(static_cast<float>(row->countMax - row->countMin) * r);
 }
@@ -131,14 +132,13 @@ void LevelGiftItemNumManage::upDataCurTime() {
     int32_t hourly = 0;
     for (uint64_t i = 0; i < hours; ++i) {
         const int row = static_cast<int>((static_cast<uint64_t>(drawHour) + i) % kHours) + 1;
-        const tagLevelGiftConfigSet* r = hourRow(row, "data");
-        GAME_ASSERT(r && "data");
-        hourly += r->perHour;
+        // Hours without their row (logged) lower nothing.
+        if (const tagLevelGiftConfigSet* r = hourRow(row, "data")) hourly += r->perHour;
     }
     const tm local = localOf(t);
     const tagLevelGiftConfigSet* r = hourRow(local.tm_hour + 1, "data");
-    GAME_ASSERT(r && "data");
-    const float count = static_cast<float>(m_drawnCount - hourly) - static_cast<float>(local.tm_min) * r->perMinute;
+    const float perMinute = r != nullptr ? r->perMinute : 0.0f;
+    const float count = static_cast<float>(m_drawnCount - hourly) - static_cast<float>(local.tm_min) * perMinute;
     m_count = count < 0.0f ? 1 : static_cast<int32_t>(count);
 }
 

@@ -13,7 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
 

@@ -13,7 +13,16 @@ namespace fightNS {
 // form: a plain view opened by number; their layouts come with their features.
 class RaidResultMediator : public PlainLayerMediator {};
 class RaidGiftMediator : public PlainLayerMediator {};
-class StrengthRechargeMediator : public PlainLayerMediator {};
+// The stamina purchase: the main city keeps it from the start, hidden and taking no touch
+// until a plus button shows it.
+class StrengthRechargeMediator : public PlainLayerMediator {
+public:
+    void inited() override {
+        PlainLayerMediator::inited();
+        m_view->setTouchEnabled(false);
+        m_view->setVisible(false);
+    }
+};
 // The VIP and recharge screen (town screen 43, battle 20): what prompts ask of it is recorded.
 class VIPUIMediator : public RecordingLayerMediator {
 public:

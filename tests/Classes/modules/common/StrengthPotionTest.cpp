@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/FirstLayerMediator.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/StrengthPotionMediator.h"
 
@@ -82,15 +83,16 @@ protected:
         const cocos2d::Vec2 at = worldOf(node(popup, name));
         tap(at.x, at.y);
     }
-    // The main city's interface with its stamina plus button at (700, 600).
+    // The main city's interface with its stamina plus button moved to (700, 600).
     cocos2d::Node* cityWithPlus() {
         CMediator* city = townScreens()->getMediator(0, true);
         city->registerTarget(scene_);
-        auto* view = static_cast<fightNS::PlainLayerMediator*>(city)->getView();
-        cocos2d::Node* plus = cocos2d::Node::create();
-        plus->setName("plus3");
-        plus->setPosition(view->convertToNodeSpace(cocos2d::Vec2(700, 600)));
-        view->addChild(plus);
+        auto* view = static_cast<fightNS::FirstLayerMediator*>(city)->getView();
+        cocos2d::Node* plus = view != nullptr ? view->getRegisterNodeByName("plus3") : nullptr;
+        EXPECT_NE(plus, nullptr);
+        if (plus == nullptr) return nullptr;
+        layoutPlus_ = plus->getPosition();
+        plus->setPosition(plus->getParent()->convertToNodeSpace(cocos2d::Vec2(700, 600)));
         return plus;
     }
     // A touch began on the scene's interface (301) at a GL point.
@@ -103,7 +105,14 @@ protected:
         TMessage::getInstance()->sendMsg(301, &record);
     }
 
+    // The stamina purchase the city keeps from its start: shown or not.
+    static bool purchaseShown() {
+        auto* recharge = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(96, false));
+        return recharge != nullptr && recharge->isVisiable();
+    }
+
     cocos2d::Node* plus_ = nullptr;
+    cocos2d::Vec2 layoutPlus_;
 };
 
 TEST_F(StrengthPotion, ShowsCountsAndGainsAndOnlyHeldPotionsReact) {
@@ -187,7 +196,7 @@ TEST_F(StrengthPotion, FullStaminaRefusesThePlusAreaAPotionAndBuy) {
     press(popup->getView(), "onBuyClick");
     EXPECT_EQ(noticeText(), "Stamina is full");
     EXPECT_TRUE(popup->isVisiable());
-    EXPECT_EQ(townScreens()->getMediator(96, false), nullptr);
+    EXPECT_FALSE(purchaseShown());
     EXPECT_TRUE(posts.of(913).empty());
     flushed();
     EXPECT_EQ(sentCount(kUseById), 0u);
@@ -220,12 +229,7 @@ TEST_F(StrengthPotion, ThePlusAreaOfTheMainCityOpensTheHiddenPopup) {
 // The main-city interface's sample layout puts its stamina plus button "plus3" at (260, 610):
 // its area runs from x 140 to 301 and y 550 to 670.
 TEST_F(StrengthPotion, TheSampleMainInterfacesStaminaPlusOpensThePopup) {
-    plus_->removeFromParent();
-    auto* city = static_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(0, false));
-    auto* layout = new GUILayer();
-    layout->loadCCBI("ui/MainInterface/MainInterface.ccbi", "MainCity", city->getView(), cocos2d::Size(960, 640));
-    layout->release();
-    ASSERT_NE(layout->getRegisterNodeByName("plus3"), nullptr);
+    plus_->setPosition(layoutPlus_);  // back where the interface's layout put it
     const struct {
         float x, y;
         bool opens;
@@ -303,9 +307,12 @@ TEST_F(StrengthPotion, BuyLeadsToTheSceneStaminaPurchase) {
 TEST_F(StrengthPotion, WithoutPotionsThePlusButtonOpensThePurchase) {
     setPotions(0, 0, 0, 0);
     LocalPosts posts({913, 914});
+    auto* kept = dynamic_cast<StrengthPotionMediator*>(townScreens()->getMediator(152, false));
+    ASSERT_NE(kept, nullptr);  // the city made it hidden
+    ASSERT_FALSE(purchaseShown());
     StrengthPotionMediator::openFromPlus(parent_);
-    EXPECT_EQ(townScreens()->getMediator(152, false), nullptr);
-    ASSERT_NE(townScreens()->getMediator(96, false), nullptr);
+    EXPECT_FALSE(kept->isVisiable());
+    EXPECT_TRUE(purchaseShown());
     EXPECT_EQ(posts.of(913).size(), 1u);
     EXPECT_TRUE(posts.of(914).empty());
 }
@@ -320,7 +327,7 @@ TEST_F(StrengthPotion, WithPotionsThePlusButtonShowsTheKeptPopupFilled) {
     EXPECT_TRUE(popup->isVisiable());
     EXPECT_EQ(posts.of(914).size(), 1u);
     EXPECT_TRUE(posts.of(913).empty());
-    EXPECT_EQ(townScreens()->getMediator(96, false), nullptr);
+    EXPECT_FALSE(purchaseShown());
     EXPECT_EQ(labelText(node(popup, "count1")), "x0");
     EXPECT_EQ(labelText(node(popup, "count2")), "x2");
     EXPECT_EQ(labelText(node(popup, "count3")), "x1");

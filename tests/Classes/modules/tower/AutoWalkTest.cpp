@@ -8,7 +8,7 @@
 #include "EntityController.h"
 #include "EntityMonster.h"
 #include "modules/common/EntityMove.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerScene.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "support/KeptScene.h"
 
 namespace {

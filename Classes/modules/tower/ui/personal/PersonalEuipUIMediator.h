@@ -12,6 +12,9 @@ class TipsNode;
 class PersonalEuipUIMediator : public RecordingLayerMediator {
 public:
     void requestUnloadJewely() { record("requestUnloadJewely"); }
+    // The bag view or the role's information view, as the city's buttons open the screen.
+    void addBag() { record("addBag"); }
+    void addInfo() { record("addInfo"); }
     ~PersonalEuipUIMediator() override;
     // Deletes the panel it keeps.
     void closeTip();

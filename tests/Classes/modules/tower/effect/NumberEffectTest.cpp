@@ -11,7 +11,7 @@
 #include "inc/GUINode.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "support/ScreenFixture.h"
 
 namespace {

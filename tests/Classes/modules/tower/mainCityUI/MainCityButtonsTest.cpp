@@ -68,6 +68,7 @@ protected:
         me()->m_createTime = 0;
         me()->m_mainQuestId = 0;
         me()->m_mainQuestState = 0;
+        me()->m_serverRecords.clear();  // no server record closes the friends' function
         topUp(0, 0);
         fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = false;
         main_ = new GUILayer();

@@ -25,7 +25,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
-#include "modules/tower/ui/MainCityUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "support/ScreenFixture.h"

@@ -1,0 +1,925 @@
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+
+#include <cstring>
+#include <vector>
+
+#include "Entity.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "CommandManager.h"
+#include "CommonRequest.pb.h"
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/GameDebugger.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "game/BagItems.h"
+#include "game/FirstTopUpManage.h"
+#include "game/GameServerData.h"
+#include "game/HongBaoDataManage.h"
+#include "game/LevelGiftItemNumManage.h"
+#include "game/MercenaryManagerEx.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/active/ActivityHelper.h"
+#include "modules/common/CommonMediatorManager.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/PlainLayerMediator.h"
+#include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TaskFinishAnimation.h"
+#include "modules/common/UnlockFunctionTipsMediator.h"
+#include "modules/common/VirtualControlMediator.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/MainCityAniManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityButtons.h"
+#include "modules/tower/ui/mainCityUI/MainCityNotices.h"
+#include "modules/tower/ui/mainCityUI/MainCityPanel.h"
+#include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
+#include "modules/tower/ui/mainCityUI/MainCityQuestWalk.h"
+#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+
+namespace fightNS {
+
+namespace {
+
+constexpr const char* kTag = "cocos2d-x debug info";
+constexpr const char* kFile = "Classes/modules/tower/ui/mainCityUI/MainCityMVC";
+
+// Sounds.
+constexpr int kTapSound = 25;
+constexpr int kSetUpSound = 16;
+constexpr int kMailSound = 21;
+
+// Town screens.
+constexpr unsigned kWorldMap = 11, kRaid = 12, kMail = 16, kDialogue = 17, kStrengthen = 18, kSkill = 22,
+                   kLifeGrid = 24, kGetLifeGrid = 25, kSetUp = 26, kActivities = 28, kDragon = 37, kTask = 38,
+                   kTips = 42, kVip = 43, kStore = 49, kStrong = 54, kPackageMenu = 68, kArenaMenu = 69,
+                   kDraw = 70, kStaminaBuy = 96, kAnnouncement = 100, kFriends = 129, kLevelGift = 133,
+                   kCompetition = 144, kStaminaPotions = 152, kFirstTopUp = 153, kUnlockTip = 161,
+                   kWorldBoss = 167, kEndless = 178, kRanking = 188, kInvitation = 190, kPet = 198, kRole = 2;
+constexpr unsigned kChatScreen = 1;  // of the common screens
+
+// Local messages.
+constexpr int kTouchDown = 301, kTouchMove = 302, kTouchEnd = 303, kRaidShown = 304, kWorldMapShown = 305,
+              kSkillShown = 306, kQuestsShown = 332, kDrawShown = 343, kCompetitionShown = 363,
+              kRankingShown = 376, kNetwork = 365;
+constexpr int kWalkEnded = 919, kLevelupDone = 357, kMyAttr = 900, kShowMsg = 601, kBackToView = 307,
+              kGuideStopped = 369, kTopUpChanged = 926;
+
+// Texts.
+constexpr int kLockedShopText = 49, kTradingText = 78, kCarnivalClosedText = 112;
+constexpr int kShopFunction = 16;
+constexpr int kCarnivalRequest = 775;
+constexpr int kChatZ = 25;
+constexpr int kStaminaScreensZ = 1000;
+constexpr int kQuestScreenLevel = 15;
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
+void tap() { GameMusicTool::playEventByEnum(kTapSound); }
+void* dataOf(TEvent* event) { return event != nullptr ? event->data : nullptr; }
+
+// The layout's selectors of the main layer and of the button menu.
+const struct {
+    const char* selector;
+    MainCityUIController::Handler handler;
+} kMainSelectors[] = {
+    {"onLoudSpeakerClick", &MainCityUIController::onLoudSpeakerClick},
+    {"onShopBtn", &MainCityUIController::onShopBtn},
+    {"onClickMachai", &MainCityUIController::onMercenaryClick},
+    {"onHeadClick", &MainCityUIController::onHeadClick},
+    {"onPlusClick", &MainCityUIController::onPlusClick},
+    {"onPackgeClick", &MainCityUIController::onPackageClick},
+    {"onRechargeClick", &MainCityUIController::onRechargeClick},
+    {"onSecrectaryClick", &MainCityUIController::onSecrectaryClick},
+    {"onLevelPackageClick", &MainCityUIController::onLevelPackageClick},
+    {"onNextOpenBtnClick", &MainCityUIController::onNextOpenBtnClick},
+    {"onFirstClick", &MainCityUIController::onFirstClick},
+    {"onEmailClick", &MainCityUIController::onMailClick},
+    {"onStrongClick", &MainCityUIController::onStrongClick},
+    {"onBossClick", &MainCityUIController::onBossClick},
+    {"onClickbutton211", &MainCityUIController::onRankingClick},
+    {"onWuClick", &MainCityUIController::onWujintiaozhanClick},
+    {"onJiaoyiClick", &MainCityUIController::onJiaoyiClick},
+    {"onKuanghuanClick", &MainCityUIController::onKuanghuanClick},
+    {"onInviteClick", &MainCityUIController::onInviteClick},
+    {"onCompClick", &MainCityUIController::onCompClick},
+},
+  kMenuSelectors[] = {
+      {"onHideBtn", &MainCityUIController::onHideBtn},
+      {"onGetCoinClick", &MainCityUIController::onGetCoinClick},
+      {"onArenaClick", &MainCityUIController::onArenaClick},
+};
+
+// Every handler by its own name (the function table names its handlers so).
+const struct {
+    const char* name;
+    MainCityUIController::Handler handler;
+} kHandlers[] = {
+    {"onBagClick", &MainCityUIController::onBagClick},
+    {"onActivitiesClick", &MainCityUIController::onActivitiesClick},
+    {"onSetUpClick", &MainCityUIController::onSetUpClick},
+    {"onTaskClick", &MainCityUIController::onTaskClick},
+    {"onMercenaryClick", &MainCityUIController::onMercenaryClick},
+    {"onStrengthenIconClick", &MainCityUIController::onStrengthenIconClick},
+    {"onSkillBtn", &MainCityUIController::onSkillBtn},
+    {"onGangClick", &MainCityUIController::onGangClick},
+    {"onDragonClick", &MainCityUIController::onDragonClick},
+    {"onHuntingClick", &MainCityUIController::onHuntingClick},
+    {"onFriendBtn", &MainCityUIController::onFriendBtn},
+    {"onArenaClick", &MainCityUIController::onArenaClick},
+    {"onRankingClick", &MainCityUIController::onRankingClick},
+    {"onRechargeClick", &MainCityUIController::onRechargeClick},
+    {"onShopBtn", &MainCityUIController::onShopBtn},
+    {"onPackageClick", &MainCityUIController::onPackageClick},
+    {"onShiClick", &MainCityUIController::onShiClick},
+    {"onNoticeClick", &MainCityUIController::onNoticeClick},
+    {"onFirstClick", &MainCityUIController::onFirstClick},
+    {"onYuekaClick", &MainCityUIController::onYuekaClick},
+    {"onBossClick", &MainCityUIController::onBossClick},
+    {"onWujintiaozhanClick", &MainCityUIController::onWujintiaozhanClick},
+    {"onJiaoyiClick", &MainCityUIController::onJiaoyiClick},
+    {"onPetClick", &MainCityUIController::onPetClick},
+    {"onKuanghuanClick", &MainCityUIController::onKuanghuanClick},
+    {"onLoudSpeakerClick", &MainCityUIController::onLoudSpeakerClick},
+    {"onHeadClick", &MainCityUIController::onHeadClick},
+    {"onPlusClick", &MainCityUIController::onPlusClick},
+    {"onLevelPackageClick", &MainCityUIController::onLevelPackageClick},
+    {"onMailClick", &MainCityUIController::onMailClick},
+    {"onStrongClick", &MainCityUIController::onStrongClick},
+    {"onInviteClick", &MainCityUIController::onInviteClick},
+    {"onCompClick", &MainCityUIController::onCompClick},
+    {"onWorldMapClick", &MainCityUIController::onWorldMapClick},
+    {"onSecrectaryClick", &MainCityUIController::onSecrectaryClick},
+    {"onNextOpenBtnClick", &MainCityUIController::onNextOpenBtnClick},
+    {"onGetCoinClick", &MainCityUIController::onGetCoinClick},
+    {"onHideBtn", &MainCityUIController::onHideBtn},
+};
+
+// The controller's listeners on the global bus.
+const struct {
+    int id;
+    MainCityUIController::Handler handler;
+} kBusListeners[] = {
+    {kWalkEnded, &MainCityUIController::onFinishEntityMove}, {kLevelupDone, &MainCityUIController::onLevelupEffect},
+    {kMyAttr, &MainCityUIController::onMySelfAttr},          {kShowMsg, &MainCityUIController::onShow},
+    {kBackToView, &MainCityUIController::onBackToView},      {kGuideStopped, &MainCityUIController::onStopCurNewbie},
+    {kTopUpChanged, &MainCityUIController::CheckIsHaveTOPup},
+};
+
+// Visibility of effectNode1..7, FrameNode and bagNode for each preset.
+constexpr const char* kPresetNodes[9] = {"effectNode1", "effectNode2", "effectNode3", "effectNode4", "effectNode5",
+                                         "effectNode6", "effectNode7", "FrameNode",   "bagNode"};
+constexpr char kNormal[9] = {1, 1, 0, 0, 0, 0, 0, 0, 1};
+constexpr char kSkill_[9] = {0, 0, 1, 0, 0, 0, 0, 0, 1};
+constexpr char kLevelReward1[9] = {0, 0, 1, 0, 0, 0, 0, 1, 0};
+constexpr char kUp1[9] = {0, 0, 1, 0, 0, 0, 0, 0, 1};
+constexpr char kUp2[9] = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr char kUp3[9] = {0, 0, 0, 0, 1, 0, 0, 0, 1};
+
+MainCityUIController* controllerOf(unsigned long long value) {
+    return reinterpret_cast<MainCityUIController*>(static_cast<uintptr_t>(value));
+}
+
+void playMenu(MainCityUIController* city, bool open) {
+    if (city == nullptr) return;
+    city->setButtonPanelOpen(open);
+    MainCityUIMediator* view = city->getCity();
+    if (view != nullptr && view->getButtonMenu() != nullptr) view->getButtonMenu()->playAnimation(open ? "Open" : "Close");
+    if (MainCityRedPoint* red = city->getRedPoints()) red->resetUiroot2RedPointNotify();
+}
+
+}  // namespace
+
+void StartShowBtn(unsigned long long controller, int) { playMenu(controllerOf(controller), true); }
+void StartHideBtn(unsigned long long controller, int) { playMenu(controllerOf(controller), false); }
+
+// ---------------------------------------------------------------------------------------------
+// Controller
+
+MainCityUIController::MainCityUIController() : m_redPoints(std::make_unique<MainCityRedPoint>()) {}
+
+MainCityUIController::~MainCityUIController() {
+    listenAll(false);
+    m_buttons.reset();
+    m_notices.reset();
+}
+
+void MainCityUIController::initModle() {
+    MainCityUIModle::Display display;
+    display.checkIsShowTheLevelRewardBtn = [this] {
+        if (MainCityUIMediator* city = getCity()) city->UpDateTheExpWidth();
+    };
+    display.playTaskFinishAnimation = [this] {
+        MainCityUIMediator* city = getCity();
+        if (city != nullptr && city->getTaskFinish() != nullptr) city->getTaskFinish()->play();
+    };
+    display.calledBoss = [this]() -> const CallBossData& { return m_calledBoss; };
+    m_modle = new MainCityUIModle(m_redPoints.get(), std::move(display));
+}
+
+MainCityUIMediator* MainCityUIController::getCity() const { return dynamic_cast<MainCityUIMediator*>(m_mediator); }
+
+GUILayer* MainCityUIController::mainLayer() const {
+    MainCityUIMediator* city = getCity();
+    return city != nullptr ? city->getView() : nullptr;
+}
+
+GUINode* MainCityUIController::menu() const {
+    MainCityUIMediator* city = getCity();
+    return city != nullptr ? city->getButtonMenu() : nullptr;
+}
+
+void MainCityUIController::inited() {
+    GUILayer* main = mainLayer();
+    GUINode* btnMenu = menu();
+    m_menuOpen = true;
+    // Selectors and touches.
+    m_boundMain = main;
+    m_boundMenu = btnMenu;
+    m_buttons = std::make_unique<MainCityButtons>(main, btnMenu, [this](const std::string& handler, TEvent* event) {
+        if (!handler.empty()) onCityClick(handler, event);
+    });
+    if (main != nullptr) {
+        main->setTouchMode(0);
+        main->setTouchEnabled(true);
+    }
+    // The first listeners: red points, notices; the network icon starts at full strength.
+    m_redPoints->bind(main, btnMenu, [](int id) {
+        const char* name = MainCityButtons::getButtonName(id);
+        return std::string(name != nullptr ? name : "");
+    }, [this] { return m_menuOpen; });
+    m_redPoints->setAnimationRunning([] { return MainCityAniManager::getInstance()->getCurrentAniState() != 0; });
+    m_notices = std::make_unique<MainCityNotices>(main, target(), &m_calledBoss);
+    int strength = 3;
+    TMessage::getInstance()->sendMsg(kNetwork, &strength);
+    listenAll(true);
+    nextOpenFunction();
+    m_buttons->initAllClickButton();
+    m_redPoints->resetAllRedPointNotify();
+    m_autoWalk = nullptr;
+    GameServerData::getInstance()->getHongBaoDataManage()->clear();
+    m_notices->CheckIsHaveHongBao();
+    m_hiddenRed = false;
+    GameServerData::getInstance()->getFirstTopUpManage()->checkIsNeeShowTopUpEffect();
+    m_calledBoss = CallBossData{};
+}
+
+void MainCityUIController::bindSelectors(TEventDispathcher* dispatcher, const Binding* table, int count, bool add) {
+    if (dispatcher == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        TEventHandle<MainCityUIController> handle(this, table[i].handler);
+        if (add)
+            dispatcher->addEventListener(table[i].selector, handle);
+        else
+            dispatcher->removeEventListener(table[i].selector, handle);
+    }
+}
+
+void MainCityUIController::listenAll(bool add) {
+    if (add == m_listening) return;
+    m_listening = add;
+    std::vector<Binding> mainTable, menuTable;
+    for (const auto& s : kMainSelectors) mainTable.push_back({s.selector, s.handler});
+    for (const auto& s : kMenuSelectors) menuTable.push_back({s.selector, s.handler});
+    TEventDispathcher* mainEvents = m_boundMain != nullptr ? m_boundMain->getDispatcher() : nullptr;
+    TEventDispathcher* menuEvents = m_boundMenu != nullptr ? m_boundMenu->getDispatcher() : nullptr;
+    bindSelectors(mainEvents, mainTable.data(), static_cast<int>(mainTable.size()), add);
+    bindSelectors(menuEvents, menuTable.data(), static_cast<int>(menuTable.size()), add);
+    const struct {
+        int key;
+        Handler handler;
+    } touches[] = {{kGUITouchesBegan, &MainCityUIController::onTouchDown},
+                   {kGUITouchesMoved, &MainCityUIController::onTouchMove},
+                   {kGUITouchesEnded, &MainCityUIController::onTouchEnd},
+                   {kGUITouchesCancelled, &MainCityUIController::onTouchEnd},
+                   {kGUIAnimationCompleted, &MainCityUIController::onNewFuncAniFinished}};
+    if (mainEvents != nullptr) {
+        for (const auto& t : touches) {
+            TEventHandle<MainCityUIController> handle(this, t.handler);
+            if (add)
+                mainEvents->addEventListener(t.key, handle);
+            else
+                mainEvents->removeEventListener(t.key, handle);
+        }
+    }
+    if (menuEvents != nullptr) {
+        TEventHandle<MainCityUIController> handle(this, &MainCityUIController::onShowButtonAniFinished);
+        if (add)
+            menuEvents->addEventListener(kGUIAnimationCompleted, handle);
+        else
+            menuEvents->removeEventListener(kGUIAnimationCompleted, handle);
+    }
+    TMessage* bus = TMessage::getInstance();
+    for (const auto& l : kBusListeners) {
+        TEventHandle<MainCityUIController> handle(this, l.handler);
+        if (add)
+            bus->listenMsg(l.id, handle);
+        else
+            bus->removeMsg(l.id, handle);
+    }
+}
+
+MainCityUIController::Handler MainCityUIController::handlerNamed(const std::string& name) {
+    for (const auto& h : kHandlers)
+        if (name == h.name) return h.handler;
+    return nullptr;
+}
+
+bool MainCityUIController::onCityClick(const std::string& handler, TEvent* event) {
+    Handler h = handlerNamed(handler);
+    if (h == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "main city: no handler %s", handler.c_str());
+        return false;
+    }
+    (this->*h)(event);
+    return true;
+}
+
+void MainCityUIController::guideCleanUp() {
+    if (MainCityUIMediator* city = getCity()) city->guides().closeOneAndSendMsg();
+}
+
+CMediator* MainCityUIController::open(unsigned id) {
+    CMediator* screen = screens()->getMediator(id, true);
+    if (screen == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "main city: no town screen %u", id);
+        return nullptr;
+    }
+    if (screen->getTarget() == nullptr) screen->registerTarget(getTarget());
+    return screen;
+}
+
+void MainCityUIController::show(CMediator* screen) {
+    if (auto* first = dynamic_cast<FirstLayerMediator*>(screen)) {
+        first->show();
+        if (first->getView() != nullptr) first->getView()->setVisible(true);
+    } else if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) {
+        if (plain->getView() != nullptr) plain->getView()->setVisible(true);
+    } else if (auto* potions = dynamic_cast<StrengthPotionMediator*>(screen)) {
+        potions->setVisible(true);
+    }
+}
+
+void MainCityUIController::openAndShow(unsigned id) { show(open(id)); }
+
+void MainCityUIController::onBagClick(TEvent*) {
+    tap();
+    CMediator* role = open(kRole);
+    if (auto* equip = dynamic_cast<PersonalEuipUIMediator*>(role)) equip->addBag();
+    if (MainCityUIMediator* city = getCity()) city->setVisible(false);
+    show(role);
+    guideCleanUp();
+}
+
+void MainCityUIController::onActivitiesClick(TEvent*) {
+    tap();
+    guideCleanUp();
+    open(kActivities);
+}
+
+void MainCityUIController::onSetUpClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kSetUpSound);
+    openAndShow(kSetUp);
+}
+
+void MainCityUIController::onTaskClick(TEvent* event) {
+    tap();
+    guideCleanUp();
+    openAndShow(kTask);
+    TMessage::getInstance()->sendMsg(kQuestsShown, dataOf(event));
+}
+
+void MainCityUIController::onMercenaryClick(TEvent*) {
+    MercenaryManagerEx::getInstance()->updateDatas();
+    // The henchmen list layer comes with its feature; the data refresh is what it reads.
+    GameDebugger::sendLog(kTag, 0, "main city: henchmen list not available");
+    guideCleanUp();
+}
+
+void MainCityUIController::onStrengthenIconClick(TEvent*) {
+    tap();
+    openAndShow(kStrengthen);
+    guideCleanUp();
+}
+
+void MainCityUIController::onSkillBtn(TEvent*) {
+    tap();
+    openAndShow(kSkill);
+    TMessage::getInstance()->sendMsg(kSkillShown);
+    guideCleanUp();
+}
+
+void MainCityUIController::onGangClick(TEvent*) {
+    tap();
+    GangManager::getInstance()->setLayerParent(target());
+    GangManager::getInstance()->sendGetCurrentGangInfo();
+    guideCleanUp();
+}
+
+void MainCityUIController::onDragonClick(TEvent*) {
+    tap();
+    openAndShow(kDragon);
+    guideCleanUp();
+}
+
+void MainCityUIController::onHuntingClick(TEvent*) {
+    tap();
+    if (auto* grid = dynamic_cast<PlainLayerMediator*>(open(kLifeGrid)); grid != nullptr && grid->getView() != nullptr)
+        grid->getView()->setVisible(false);
+    openAndShow(kGetLifeGrid);
+    guideCleanUp();
+}
+
+void MainCityUIController::onFriendBtn(TEvent*) {
+    tap();
+    openAndShow(kFriends);
+    guideCleanUp();
+}
+
+void MainCityUIController::onArenaClick(TEvent*) {
+    tap();
+    openAndShow(kArenaMenu);
+    guideCleanUp();
+}
+
+void MainCityUIController::onRankingClick(TEvent*) {
+    tap();
+    guideCleanUp();
+    openAndShow(kRanking);
+    TMessage::getInstance()->sendMsg(kRankingShown);
+}
+
+void MainCityUIController::onRechargeClick(TEvent*) {
+    tap();
+    CMediator* vip = open(kVip);
+    if (auto* v = dynamic_cast<VIPUIMediator*>(vip)) {
+        v->setViewType(0);
+        v->setVisible(true);
+    }
+    show(vip);
+}
+
+void MainCityUIController::onShopBtn(TEvent*) {
+    tap();
+    if (!me()->isUiShouldOpen(kShopFunction)) {
+        showLockedNotice(kLockedShopText);
+        return;
+    }
+    openAndShow(kStore);
+    guideCleanUp();
+}
+
+void MainCityUIController::onPackageClick(TEvent*) {
+    tap();
+    openAndShow(kPackageMenu);
+    guideCleanUp();
+}
+
+void MainCityUIController::onShiClick(TEvent*) {
+    tap();
+    guideCleanUp();
+    open(kDraw);
+    TMessage::getInstance()->sendMsg(kDrawShown);
+}
+
+void MainCityUIController::onNoticeClick(TEvent*) {
+    tap();
+    openAndShow(kAnnouncement);
+}
+
+void MainCityUIController::onFirstClick(TEvent*) {
+    tap();
+    open(kFirstTopUp);
+}
+
+void MainCityUIController::onYuekaClick(TEvent*) {
+    tap();
+    openAndShow(kAnnouncement);
+}
+
+void MainCityUIController::onBossClick(TEvent*) {
+    tap();
+    open(kWorldBoss);
+}
+
+void MainCityUIController::onWujintiaozhanClick(TEvent*) {
+    tap();
+    openAndShow(kEndless);
+}
+
+void MainCityUIController::onJiaoyiClick(TEvent*) { CommonTipsManage::getInstance()->playAnimTipsText(kTradingText); }
+
+void MainCityUIController::onPetClick(TEvent*) {
+    tap();
+    openAndShow(kPet);
+}
+
+void MainCityUIController::onKuanghuanClick(TEvent*) {
+    tap();
+    if (!ActivityHelper::getInstance()->hasCarnivalConfig) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kCarnivalClosedText);
+        return;
+    }
+    CommonRequest request;
+    ServerTool::getInstance()->send(kCarnivalRequest, request);
+}
+
+void MainCityUIController::onLoudSpeakerClick(TEvent*) {
+    tap();
+    CommonMediatorManager* common = CommonMediatorManager::getInstance();
+    if (common->getMediator(kChatScreen, false) != nullptr) common->releaseMediator(kChatScreen);
+    CMediator* chat = common->getMediator(kChatScreen, true);
+    if (chat == nullptr) return;
+    chat->registerTarget(getTarget());
+    if (auto* plain = dynamic_cast<PlainLayerMediator*>(chat); plain != nullptr && plain->getView() != nullptr) {
+        plain->getView()->setLocalZOrder(kChatZ);
+        plain->getView()->setVisible(true);
+    }
+}
+
+void MainCityUIController::onHeadClick(TEvent*) {
+    tap();
+    CMediator* role = open(kRole);
+    if (auto* equip = dynamic_cast<PersonalEuipUIMediator*>(role)) equip->addInfo();
+    if (MainCityUIMediator* city = getCity()) city->setVisible(false);
+    show(role);
+    guideCleanUp();
+}
+
+void MainCityUIController::onPlusClick(TEvent*) { StrengthPotionMediator::openFromPlus(target()); }
+
+void MainCityUIController::onLevelPackageClick(TEvent*) {
+    tap();
+    open(kLevelGift);
+}
+
+void MainCityUIController::onMailClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kMailSound);
+    openAndShow(kMail);
+}
+
+void MainCityUIController::onStrongClick(TEvent*) { openAndShow(kStrong); }
+
+void MainCityUIController::onInviteClick(TEvent*) {
+    if (screens()->getMediator(kInvitation, false) != nullptr || me()->m_invitations.empty()) return;
+    openAndShow(kInvitation);
+}
+
+void MainCityUIController::onCompClick(TEvent*) {
+    if (CMediator* details = screens()->getMediator(kCompetition, false))
+        show(details);
+    else
+        open(kCompetition);
+    TMessage::getInstance()->sendMsg(kCompetitionShown);
+}
+
+void MainCityUIController::onWorldMapClick(TEvent*) {
+    tap();
+    if (CMediator* map = screens()->getMediator(kWorldMap, false)) {
+        show(map);
+        return;
+    }
+    open(kWorldMap);
+    TMessage::getInstance()->sendMsg(kWorldMapShown);
+}
+
+void MainCityUIController::onSecrectaryClick(TEvent* event) {
+    guideCleanUp();
+    tap();
+    if (me()->getLevel() >= static_cast<uint32_t>(kQuestScreenLevel)) {
+        openAndShow(kTask);
+        TMessage::getInstance()->sendMsg(kQuestsShown, dataOf(event));
+        return;
+    }
+    walkToMainQuest(*this);
+}
+
+void MainCityUIController::onNextOpenBtnClick(TEvent*) {
+    const int id = NewBieManager::getInstance()->getNextOpenFunc();
+    const buttonInfo* row = getButtonInfo(id);
+    if (row == nullptr) return;
+    CMediator* tip = screens()->getMediator(kUnlockTip, true);
+    if (tip == nullptr) return;
+    tip->registerTarget(getTarget());
+    if (auto* t = dynamic_cast<UnlockFunctionTipsMediator*>(tip)) t->setUiFunction(id, row->icon);
+}
+
+void MainCityUIController::onGetCoinClick(TEvent*) { tap(); }
+
+void MainCityUIController::onHideBtn(TEvent*) {
+    tap();
+    if (m_menuOpen)
+        HideBtn();
+    else
+        ShowBtn();
+}
+
+void MainCityUIController::onCancelClick(TEvent*) {
+    if (auto* tips = dynamic_cast<CommonTipsWindowMediator*>(screens()->getMediator(kTips, false))) tips->setVisible(false);
+}
+
+void MainCityUIController::showLockedNotice(int textId) {
+    auto* tips = dynamic_cast<CommonTipsWindowMediator*>(open(kTips));
+    if (tips == nullptr) return;
+    const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
+    const std::string text = row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    TEventHandle<MainCityUIController> cancel(this, &MainCityUIController::onCancelClick);
+    tips->bindData2(text.c_str(), &cancel);
+}
+
+void MainCityUIController::ShowBtn() {
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "ShowBtn", __LINE__);
+    MainCityAniManager::getInstance()->addMainCityAni(&StartShowBtn, reinterpret_cast<uintptr_t>(this), kMenuKind,
+                                                      nullptr, 0, kMenuPriority, true);
+}
+
+void MainCityUIController::HideBtn() {
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "HideBtn", __LINE__);
+    MainCityAniManager::getInstance()->addMainCityAni(&StartHideBtn, reinterpret_cast<uintptr_t>(this), kMenuKind,
+                                                      nullptr, 0, kMenuPriority, true);
+}
+
+void MainCityUIController::onTouchDown(TEvent* event) {
+    TMessage::getInstance()->sendMsg(kTouchDown, dataOf(event));
+    auto* data = static_cast<TouchsEventData*>(dataOf(event));
+    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return;
+    const cocos2d::Vec2 at = (*data->touches)[0]->getLocation();
+    MainCityUIMediator* city = getCity();
+    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->onTouchDown(at);
+}
+
+void MainCityUIController::onTouchMove(TEvent* event) { TMessage::getInstance()->sendMsg(kTouchMove, dataOf(event)); }
+
+void MainCityUIController::onTouchEnd(TEvent* event) { TMessage::getInstance()->sendMsg(kTouchEnd, dataOf(event)); }
+
+void MainCityUIController::onFinishEntityMove(TEvent* event) {
+    if (m_autoWalk == nullptr || event == nullptr) return;
+    EntityManager* entities = IBattleInterface::entityManager;
+    Entity* own = entities != nullptr ? entities->getPlayer() : nullptr;
+    if (own != nullptr && event->data == own) m_autoWalk = nullptr;
+}
+
+void MainCityUIController::onLevelupEffect(TEvent*) {
+    open(kLevelupScreen);
+    if (MainCityUIMediator* city = getCity()) city->UpDateTheExpWidth();
+}
+
+void MainCityUIController::onMySelfAttr(TEvent*) {
+    if (MainCityUIMediator* city = getCity()) {
+        city->resetMyselInfo();
+        city->UpDateTheExpWidth();
+    }
+}
+
+void MainCityUIController::onShow(TEvent*) {}
+
+void MainCityUIController::onBackToView(TEvent*) {
+    if (GUILayer* main = mainLayer()) main->setVisible(true);
+    if (me()->isRaidFail()) me()->setRaidFail(false);
+}
+
+void MainCityUIController::onStopCurNewbie(TEvent*) {
+    if (MainCityUIMediator* city = getCity()) city->guides().forget();
+}
+
+void MainCityUIController::onShowButtonAniFinished(TEvent*) { MainCityAniManager::getInstance()->runNextMainCityAni(); }
+
+void MainCityUIController::onNewFuncAniFinished(TEvent*) { MainCityAniManager::getInstance()->runNextMainCityAni(); }
+
+void MainCityUIController::CheckIsHaveTOPup(TEvent* event) {
+    if (m_buttons) m_buttons->CheckIsHaveTOPup(event);
+}
+
+void MainCityUIController::addClickButton(int id) {
+    if (m_buttons) m_buttons->addClickButton(id);
+}
+
+void MainCityUIController::nextOpenFunction() {
+    if (m_buttons) m_buttons->nextOpenFunction();
+}
+
+// The announcements themselves come with the unlock sequences; until then an unlock places
+// its button at once.
+void MainCityUIController::addNewFunc(int id) {
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni id = %d", "addNewFunc", __LINE__, id);
+    addClickButton(id);
+    nextOpenFunction();
+}
+void MainCityUIController::addNewSkill(int skillId) {
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewSkill", __LINE__);
+    (void)skillId;
+}
+void MainCityUIController::addNewGiftFunc(int id) {
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewGiftFunc", __LINE__);
+    (void)id;
+    nextOpenFunction();
+}
+void MainCityUIController::addBossFunc(int id) {
+    nextOpenFunction();
+    if (m_buttons) m_buttons->initBossButton();
+    (void)id;
+}
+void MainCityUIController::addNewArena(int id) {
+    nextOpenFunction();
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewArena", __LINE__);
+    (void)id;
+}
+void MainCityUIController::addNewActivityFunc(int activityId) {
+    nextOpenFunction();
+    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewActivityFunc", __LINE__);
+    (void)activityId;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mediator
+
+MainCityUIMediator::MainCityUIMediator() {
+    cacheMoney();
+    // The notice button keeps its opening icon for the first days after the server opened.
+    const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(kNoticeDaysConstant);
+    const unsigned days = row != nullptr ? static_cast<unsigned>(static_cast<int>(row->floatValue(2))) : 0u;
+    const unsigned today = static_cast<unsigned>(ServerTimeManager::getInstance()->getNowTimeSec() / 86400);
+    const unsigned openDay = static_cast<unsigned>(ServerTool::getInstance()->m_serverOpenTime) / 86400u;
+    if (buttonInfo* notice = getButtonInfo(kNoticeFunction)) notice->icon = today < days + openDay ? "Notice.png" : "Notice1.png";
+}
+
+MainCityUIMediator::~MainCityUIMediator() {
+    // The controller unbinds from the layouts while they still stand.
+    deleteTriad();
+    CMediator* dialogue = screens()->getMediator(kDialogue, false);
+    if (dialogue != nullptr && m_midNode != nullptr && dialogue->getTarget() == m_midNode) screens()->releaseMediator(kDialogue);
+    m_panel.reset();
+    delete m_stick;
+    m_stick = nullptr;
+    if (m_view != nullptr) m_view->unscheduleUpdate();
+    if (m_adNode != nullptr) m_adNode->purge();
+    if (m_btnCCB != nullptr) m_btnCCB->purge();
+    if (m_fightCCB != nullptr) m_fightCCB->purge();
+}
+
+void MainCityUIMediator::cacheMoney() {
+    PlayerMyself* player = me();
+    m_gold = player->getGold();
+    m_diamonds = player->getDiamond();
+    m_redPointsCache = player->getRedJiFen();
+}
+
+cocos2d::Node* MainCityUIMediator::node(const char* name) const {
+    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+cocos2d::Node* MainCityUIMediator::find(const char* name) const {
+    cocos2d::Node* n = node(name);
+    if (n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node %s", kFile, name);
+    return n;
+}
+
+void MainCityUIMediator::inited() {
+    GameDebugger::sendLog(kTag, 0, "inited");
+    if (m_view != nullptr) {
+        m_view->purge();
+        m_view->release();
+        m_view = nullptr;
+    }
+    delete m_stick;
+    m_stick = nullptr;
+    m_panel.reset();
+    const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
+    m_view = new GUILayer();
+    m_view->loadCCBI(kLayout, "MainCity", m_parent, size);
+    m_view->setContentSize(size);
+    GameServerData::getInstance()->getLevelGiftItemNumManage()->iniData();
+
+    m_btnCCB = dynamic_cast<GUINode*>(find("m_BtnCCB"));
+    if (m_btnCCB != nullptr) MainCityButtons::loadMenu(m_view);
+    find("vip_node");
+    m_fightCCB = dynamic_cast<GUINode*>(find("m_fightCCB"));
+    if (cocos2d::Node* chatBtn = find("chatBtn")) chatBtn->setVisible(false);
+    m_midNode = find("midNode");
+    if (m_midNode == nullptr) {
+        // The character dialogue needs its parent: the middle of the screen.
+        m_midNode = cocos2d::Node::create();
+        m_midNode->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
+        m_view->addChild(m_midNode);
+    }
+    for (const char* name : {"MysteriouNode", "levelRewardEnode", "levelRewardBg11", "available", "LevelGiftFontBgSp",
+                             "levelReward2"})
+        find(name);
+    m_chatNode = find("chatNode");
+    if (m_chatNode != nullptr) {
+        if (!m_chatNode->getChildren().empty()) m_chatNode->getChildren().front()->setVisible(false);
+        m_chatNode->setVisible(true);
+    }
+    for (const char* name : {"newFrame", "quan", "first_rechargenode", "levelReward3", "ad_container"}) find(name);
+    m_adNode = dynamic_cast<GUINode*>(find("ad_node"));
+    if (m_adNode != nullptr && m_adNode->getRegisterNodeByName("ad") == nullptr)
+        GameDebugger::sendLog(kTag, 0, "%s: scrollAdAniData.ad", kFile);
+
+    if (!GameServerData::getInstance()->hideCityRoles) {
+        if (cocos2d::Node* stickNode = find("vsControler")) {
+            m_stick = new VirtualControlMediator();
+            m_stick->registerTarget(stickNode);
+        }
+    }
+    for (unsigned id : {kStaminaBuy, kStaminaPotions}) {
+        CMediator* screen = screens()->getMediator(id, true);
+        if (screen == nullptr) continue;
+        screen->registerTarget(getTarget());
+        cocos2d::Node* view = nullptr;
+        if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) view = plain->getView();
+        if (auto* potions = dynamic_cast<StrengthPotionMediator*>(screen)) view = potions->getView();
+        if (view != nullptr) view->setLocalZOrder(kStaminaScreensZ);
+    }
+    for (const char* name : {"equipRecommendNode", "current_phy", "expBlue", "current_exp"}) find(name);
+    m_panel = std::make_unique<MainCityPanel>(m_view, m_parent);
+
+    for (const char* name : {"label1", "label2", "label3", "label4"})
+        if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+    m_hongbao = find("hongbao");
+
+    UpDateTheExpWidth();
+    if (me()->isRaidFail()) me()->setRaidFail(false);
+    m_taskFinish = TaskFinishAnimation::create();
+    m_view->addChild(m_taskFinish);
+    cacheMoney();
+    IconManager::getInstance()->addPlist();
+
+    NewBieManager::getInstance()->initNextOpenFunc();
+    NewBieManager::getInstance()->OnShowMainCity();
+    resetMyselInfo();
+    GameServerData::getInstance()->getBagItems()->checkIdIsTempTitleAndDo(me()->getTitleId());
+    m_zuduiNode = find("zudui_node");
+    m_diamondRain = dynamic_cast<GUINode*>(find("diamondRain"));
+}
+
+void MainCityUIMediator::dispose() {
+    delete m_stick;
+    m_stick = nullptr;
+    CMediator::dispose();
+}
+
+bool MainCityUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+void MainCityUIMediator::resetMyselInfo() {
+    if (m_panel) m_panel->resetMyselInfo();
+}
+
+void MainCityUIMediator::UpDateTheExpWidth() {
+    if (m_panel) m_panel->UpDateTheExpWidth();
+}
+
+void MainCityUIMediator::showRaidMapUI() {
+    CommandManager::getInstance()->setEnable(true);
+    if (auto* raid = dynamic_cast<RaidMediator*>(screens()->getMediator(kRaid, false))) {
+        if (raid->getView() != nullptr && !raid->getView()->isVisible()) TMessage::getInstance()->sendMsg(kRaidShown);
+        if (raid->getView() != nullptr) raid->getView()->setVisible(true);
+        return;
+    }
+    if (CMediator* raid = screens()->getMediator(kRaid, true)) raid->registerTarget(getTarget());
+    TMessage::getInstance()->sendMsg(kRaidShown);
+}
+
+void MainCityUIMediator::setVisible(bool visible) {
+    if (m_view != nullptr) {
+        m_view->setTouchEnabled(visible);
+        m_view->setVisible(visible);
+    }
+    CommandManager::getInstance()->inputDirCommand(8);
+    if (!visible) return;
+    UpDateTheExpWidth();
+    NewBieManager::getInstance()->OnShowMainCity();
+    if (me()->isRaidFail()) me()->setRaidFail(false);
+}
+
+void MainCityUIMediator::applyPreset(const char flags[9]) {
+    for (int i = 0; i < 9; ++i)
+        if (cocos2d::Node* n = find(kPresetNodes[i])) n->setVisible(flags[i] != 0);
+}
+
+void MainCityUIMediator::SetNewFuncAniNodeStateForNormal() { applyPreset(kNormal); }
+void MainCityUIMediator::SetNewSkillAniNodeState() { applyPreset(kSkill_); }
+void MainCityUIMediator::SetNewFuncAniNodeStateForLevelReward1() { applyPreset(kLevelReward1); }
+void MainCityUIMediator::SetNewFuncAniNodeStateForUp1() { applyPreset(kUp1); }
+void MainCityUIMediator::SetNewFuncAniNodeStateForUp2() { applyPreset(kUp2); }
+void MainCityUIMediator::SetNewFuncAniNodeStateForUp3() { applyPreset(kUp3); }
+
+}  // namespace fightNS

@@ -1,0 +1,431 @@
+// The main-city interface (town screen 0) over its sample layout: the notice icon by the server's
+// age, the virtual stick and the stamina screens it builds, the visibility presets of the
+// unlock nodes, showing it again, its clicks by the function table's names and by the layout's
+// selectors, the locked shop, the guide clean-up, the button menu through the animation queue,
+// the level-up window and the listeners it leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../common/KitSounds.h"
+#include "../../common/LocalPosts.h"
+#include "AttrIdDefine.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Label.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/VirtualControlMediator.h"
+#include "modules/newbie/GuideLayer.h"
+#include "modules/tower/MainCityAniManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/mainCityUI/MainCityButtons.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "support/ScreenFixture.h"
+#include "support/TableRows.h"
+
+namespace {
+
+using fightNS::MainCityUIController;
+using fightNS::MainCityUIMediator;
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+constexpr uint64_t kDayMs = 86400ull * 1000ull;
+
+tagFormulaConstantSet noticeDays(float days) {
+    tagFormulaConstantSet c = tableRow<tagFormulaConstantSet>(27);
+    std::memcpy(&c.value2, &days, sizeof(days));
+    return c;
+}
+tagChinese text(int id, const char* value) {
+    tagChinese t = tableRow<tagChinese>(id);
+    std::strncpy(t.text, value, sizeof(t.text) - 1);
+    return t;
+}
+tagUISet function(int id, int level) {
+    tagUISet u = tableRow<tagUISet>(id);
+    u.openLevel = level;
+    return u;
+}
+
+class MainCityMVCTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        me()->setAttr(fightNS::ATTR_LEVEL, 20);
+        me()->m_mainQuestId = 0;
+        me()->m_mainQuestState = 0;
+        me()->setRaidFail(false);
+        fightNS::GameServerData::getInstance()->inTown = true;
+        fightNS::GameServerData::getInstance()->hideCityRoles = false;
+        auto* t = fightNS::GameConfigData::getInstance();
+        texts_ = std::make_unique<TableRows<tagChinese>>(
+            t->m_Chinese, std::vector<tagChinese>{text(49, "Shop locked"), text(78, "Trading closed"), text(112, "No carnival")});
+    }
+    void TearDown() override {
+        town()->releaseAll();
+        fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
+        fightNS::GameServerData::getInstance()->hideCityRoles = false;
+        if (fightNS::buttonInfo* notice = fightNS::getButtonInfo(27)) notice->icon = "Notice.png";
+        ServerTool::getInstance()->m_serverOpenTime = 0;
+        me()->setRaidFail(false);
+        functions_.reset();
+        texts_.reset();
+        ScreenTest::TearDown();
+    }
+    MainCityUIMediator* open() {
+        city_ = dynamic_cast<MainCityUIMediator*>(town()->getMediator(0, true));
+        EXPECT_NE(city_, nullptr);
+        if (city_ != nullptr) city_->registerTarget(scene_);
+        return city_;
+    }
+    static std::string floatingText() {
+        GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+        auto* desc = notice != nullptr ? dynamic_cast<cocos2d::Label*>(notice->getRegisterNodeByName("desc")) : nullptr;
+        return desc != nullptr && notice->isVisible() ? desc->getString() : "";
+    }
+    MainCityUIController* control() const { return city_ != nullptr ? city_->getMainCityControl() : nullptr; }
+    void openFunctions(std::vector<tagUISet> rows) {
+        functions_.reset();
+        functions_ = std::make_unique<TableRows<tagUISet>>(fightNS::GameConfigData::getInstance()->m_UISet, rows);
+    }
+    // The town screens standing now, by number.
+    static std::vector<unsigned> standing() {
+        std::vector<unsigned> out;
+        for (unsigned id = 1; id <= 214; ++id)
+            if (town()->getMediator(id, false) != nullptr) out.push_back(id);
+        return out;
+    }
+
+    MainCityUIMediator* city_ = nullptr;
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+    std::unique_ptr<TableRows<tagUISet>> functions_;
+};
+
+// Day numbers are whole days of server time; the opening day is the opening time in whole
+// days, taken unsigned.
+TEST_F(MainCityMVCTest, TheNoticeIconKeepsItsOpeningLookForTheConstantsDays) {
+    const struct {
+        const char* what;
+        int openTime;
+        uint64_t nowMs;
+        float days;
+        const char* icon;
+    } cases[] = {
+        {"day 2 of 3", 0, 2 * kDayMs + 5000, 3.0f, "Notice.png"},
+        {"day 3 of 3", 0, 3 * kDayMs, 3.0f, "Notice1.png"},
+        {"opened on day 10 at 100 s, now day 12", 864100, 12 * kDayMs + 1000, 3.0f, "Notice.png"},
+        {"opened on day 10, now day 13", 864100, 13 * kDayMs, 3.0f, "Notice1.png"},
+        {"2.9 days count as 2", 0, 2 * kDayMs, 2.9f, "Notice1.png"},
+        // -86400 read unsigned is day 49709: every day before it keeps the opening look.
+        {"an opening time below zero", -86400, 13 * kDayMs, 3.0f, "Notice.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableRows<tagFormulaConstantSet> constants(fightNS::GameConfigData::getInstance()->m_FormulaConstant,
+                                                   {noticeDays(c.days)});
+        ServerTool::getInstance()->m_serverOpenTime = c.openTime;
+        clock_.set(c.nowMs);
+        fightNS::getButtonInfo(27)->icon = "none";
+        MainCityUIMediator built;
+        EXPECT_EQ(fightNS::getButtonInfo(27)->icon, c.icon);
+    }
+}
+
+TEST_F(MainCityMVCTest, TheViewIsTheLayoutWithItsStickAndTheKeptStaminaScreens) {
+    ASSERT_NE(open(), nullptr);
+    GUILayer* main = city_->getView();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getParent(), scene_);
+    EXPECT_NE(main->getRegisterNodeByName("plus3"), nullptr);  // the interface's own layout
+    EXPECT_NE(city_->getButtonMenu(), nullptr);
+    ASSERT_NE(city_->getButtonMenu()->getRegisterNodeByName("hideBtn"), nullptr);  // the menu's layout read into it
+    EXPECT_TRUE(city_->isVisiable());
+    EXPECT_EQ(city_->getMidNode(), main->getRegisterNodeByName("midNode"));
+    EXPECT_FALSE(main->getRegisterNodeByName("chatBtn")->isVisible());
+    cocos2d::Node* chat = main->getRegisterNodeByName("chatNode");
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_FALSE(chat->getChildren().front()->isVisible());
+    ASSERT_NE(city_->getVirtualControl(), nullptr);
+    EXPECT_EQ(city_->getVirtualControl()->getTargetView(), main->getRegisterNodeByName("vsControler"));
+    ASSERT_NE(city_->getVirtualControl()->getHub(), nullptr);
+    // The stamina screens stand hidden on the interface's target, over everything of it.
+    auto* purchase = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(96, false));
+    auto* potions = dynamic_cast<fightNS::StrengthPotionMediator*>(town()->getMediator(152, false));
+    ASSERT_NE(purchase, nullptr);
+    ASSERT_NE(potions, nullptr);
+    EXPECT_EQ(purchase->getTarget(), scene_);
+    EXPECT_EQ(potions->getTarget(), scene_);
+    EXPECT_EQ(purchase->getView()->getLocalZOrder(), 1000);
+    EXPECT_EQ(potions->getView()->getLocalZOrder(), 1000);
+    EXPECT_FALSE(purchase->isVisiable());
+    EXPECT_FALSE(potions->isVisiable());
+}
+
+TEST_F(MainCityMVCTest, WithTheCityRolesHiddenThereIsNoStick) {
+    fightNS::GameServerData::getInstance()->hideCityRoles = true;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(city_->getVirtualControl(), nullptr);
+    EXPECT_NE(town()->getMediator(96, false), nullptr);  // the rest is built as usual
+    EXPECT_NE(city_->getPanel(), nullptr);
+}
+
+TEST_F(MainCityMVCTest, ThePresetsShowTheirUnlockNodes) {
+    ASSERT_NE(open(), nullptr);
+    using Preset = void (MainCityUIMediator::*)();
+    const char* nodes[9] = {"effectNode1", "effectNode2", "effectNode3", "effectNode4", "effectNode5",
+                            "effectNode6", "effectNode7", "FrameNode",   "bagNode"};
+    const struct {
+        const char* what;
+        Preset preset;
+        const char* shown;  // one digit per node above
+    } cases[] = {
+        {"normal", &MainCityUIMediator::SetNewFuncAniNodeStateForNormal, "110000001"},
+        {"skill", &MainCityUIMediator::SetNewSkillAniNodeState, "001000001"},
+        {"level reward", &MainCityUIMediator::SetNewFuncAniNodeStateForLevelReward1, "001000010"},
+        {"up 1", &MainCityUIMediator::SetNewFuncAniNodeStateForUp1, "001000001"},
+        {"up 2", &MainCityUIMediator::SetNewFuncAniNodeStateForUp2, "000100001"},
+        {"up 3", &MainCityUIMediator::SetNewFuncAniNodeStateForUp3, "000010001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Start from the opposite of what the preset wants, so every node has to change.
+        for (int i = 0; i < 9; ++i) city_->node(nodes[i])->setVisible(c.shown[i] == '0');
+        (city_->*c.preset)();
+        std::string got;
+        for (int i = 0; i < 9; ++i) got += city_->node(nodes[i])->isVisible() ? '1' : '0';
+        EXPECT_EQ(got, c.shown);
+    }
+}
+
+TEST_F(MainCityMVCTest, ShowingItAgainClearsARaidFailureHidingDoesNot) {
+    ASSERT_NE(open(), nullptr);
+    me()->setRaidFail(true);
+    city_->setVisible(false);
+    EXPECT_FALSE(city_->isVisiable());
+    EXPECT_TRUE(me()->isRaidFail());
+    city_->setVisible(true);
+    EXPECT_TRUE(city_->isVisiable());
+    EXPECT_FALSE(me()->isRaidFail());
+}
+
+// Each click opens its town screen on the interface's target with its sound and post.
+TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
+    openFunctions({function(16, 1)});
+    ASSERT_NE(open(), nullptr);
+    KitSounds sounds(build_);
+    const struct {
+        const char* handler;
+        std::vector<unsigned> screens;  // opened by the click
+        const char* sound;              // null: no countable sound
+        int post;                       // 0: none
+    } cases[] = {
+        {"onSetUpClick", {26}, "fx/switch", 0},
+        {"onTaskClick", {38}, "fx/tap", 332},
+        {"onSkillBtn", {22}, "fx/tap", 306},
+        {"onRankingClick", {188}, "fx/tap", 376},
+        {"onShiClick", {70}, "fx/tap", 343},
+        {"onDragonClick", {37}, "fx/tap", 0},
+        {"onFriendBtn", {129}, "fx/tap", 0},
+        {"onArenaClick", {69}, "fx/tap", 0},
+        {"onPackageClick", {68}, "fx/tap", 0},
+        {"onNoticeClick", {100}, "fx/tap", 0},
+        {"onYuekaClick", {100}, "fx/tap", 0},
+        {"onFirstClick", {153}, "fx/tap", 0},
+        {"onBossClick", {167}, "fx/tap", 0},
+        {"onWujintiaozhanClick", {178}, "fx/tap", 0},
+        {"onPetClick", {198}, "fx/tap", 0},
+        {"onLevelPackageClick", {133}, "fx/tap", 0},
+        {"onActivitiesClick", {28}, "fx/tap", 0},
+        {"onStrengthenIconClick", {18}, "fx/tap", 0},
+        {"onHuntingClick", {24, 25}, "fx/tap", 0},
+        {"onShopBtn", {49}, "fx/tap", 0},
+        {"onRechargeClick", {43}, "fx/tap", 0},
+        {"onMailClick", {16}, nullptr, 0},
+        {"onStrongClick", {54}, nullptr, 0},
+        {"onCompClick", {144}, nullptr, 363},
+        {"onWorldMapClick", {11}, "fx/tap", 305},
+    };
+    const std::vector<unsigned> before = standing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        sounds.clear();
+        LocalPosts posts({306, 332, 343, 363, 376, 305});
+        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
+        for (unsigned id : c.screens) {
+            CMediator* screen = town()->getMediator(id, false);
+            ASSERT_NE(screen, nullptr) << id;
+            EXPECT_EQ(screen->getTarget(), scene_) << id;
+        }
+        EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch"), c.sound != nullptr ? 1 : 0);
+        if (c.sound != nullptr) EXPECT_EQ(sounds.started(c.sound), 1);
+        EXPECT_EQ(posts.all().size(), c.post != 0 ? 1u : 0u);
+        if (c.post != 0) EXPECT_EQ(posts.of(c.post).size(), 1u);
+        for (unsigned id : standing())
+            if (std::find(before.begin(), before.end(), id) == before.end()) town()->releaseMediator(id);
+    }
+    EXPECT_FALSE(control()->onCityClick("onNothingClick", nullptr));
+}
+
+// The layout's selectors reach their handlers: the bag and the head open the role screen on
+// its own view and hide the interface; the renamed selectors land on the right handler.
+TEST_F(MainCityMVCTest, TheLayoutsSelectorsReachTheirHandlers) {
+    ASSERT_NE(open(), nullptr);
+    TEventDispathcher* main = city_->getView()->getDispatcher();
+    const struct {
+        const char* selector;
+        unsigned screen;
+        const char* call;  // recorded by the role screen, or null
+    } cases[] = {
+        {"onEmailClick", 16, nullptr},     {"onClickbutton211", 188, nullptr}, {"onWuClick", 178, nullptr},
+        {"onPackgeClick", 68, nullptr},    {"onLevelPackageClick", 133, nullptr}, {"onStrongClick", 54, nullptr},
+        {"onHeadClick", 2, "addInfo()"},     {"onRechargeClick", 43, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        main->dispatchEventWith(c.selector);
+        CMediator* screen = town()->getMediator(c.screen, false);
+        ASSERT_NE(screen, nullptr);
+        if (c.call != nullptr) {
+            auto* role = dynamic_cast<fightNS::PersonalEuipUIMediator*>(screen);
+            ASSERT_NE(role, nullptr);
+            EXPECT_EQ(role->calls().front(), c.call);
+            EXPECT_FALSE(city_->isVisiable());
+            city_->setVisible(true);
+        }
+        town()->releaseMediator(c.screen);
+    }
+    control()->onBagClick(nullptr);
+    auto* role = dynamic_cast<fightNS::PersonalEuipUIMediator*>(town()->getMediator(2, false));
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->calls().front(), "addBag()");
+    EXPECT_FALSE(city_->isVisiable());
+}
+
+TEST_F(MainCityMVCTest, ALockedShopShowsTheNoticeBoxAndTradingOnlyItsTip) {
+    openFunctions({function(16, 30)});  // opens at level 30, the player is 20
+    ASSERT_NE(open(), nullptr);
+    control()->onShopBtn(nullptr);
+    EXPECT_EQ(town()->getMediator(49, false), nullptr);
+    auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTarget(), scene_);
+    ASSERT_TRUE(box->isVisiable());
+    auto* desc = dynamic_cast<cocos2d::Label*>(findByName(scene_, "desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getString(), "Shop locked");
+    // Its confirm button closes it.
+    TEventDispathcher* boxEvents = nullptr;
+    for (cocos2d::Node* n = desc; n != nullptr && boxEvents == nullptr; n = n->getParent())
+        if (auto* layer = dynamic_cast<GUILayer*>(n)) boxEvents = layer->getDispatcher();
+    ASSERT_NE(boxEvents, nullptr);
+    boxEvents->dispatchEventWith("onCertainClick");
+    EXPECT_EQ(town()->getMediator(42, false), nullptr);
+    // Trading and the closed carnival only float their texts; no sound for trading.
+    KitSounds sounds(build_);
+    const struct {
+        const char* handler;
+        const char* text;
+        int taps;
+    } tips[] = {{"onJiaoyiClick", "Trading closed", 0}, {"onKuanghuanClick", "No carnival", 1}};
+    for (const auto& c : tips) {
+        SCOPED_TRACE(c.handler);
+        sounds.clear();
+        const std::vector<unsigned> before = standing();
+        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
+        EXPECT_EQ(floatingText(), c.text);
+        EXPECT_EQ(sounds.started("fx/tap"), c.taps);
+        EXPECT_EQ(standing(), before);
+    }
+}
+
+TEST_F(MainCityMVCTest, TheGuideCleanUpTellsOnlyTheFirstListenerAndOnlyWhenAMaskWent) {
+    ASSERT_NE(open(), nullptr);
+    struct Ear {
+        int heard = 0;
+        void on(TEvent*) { ++heard; }
+    } first, second;
+    TEventHandle<Ear> a(&first, &Ear::on), b(&second, &Ear::on);
+    TMessage::getInstance()->listenMsg(918, a);
+    TMessage::getInstance()->listenMsg(918, b);
+    control()->onDragonClick(nullptr);  // no mask up: nothing
+    EXPECT_EQ(first.heard + second.heard, 0);
+    fightNS::GuideLayer* mask = fightNS::GuideLayer::create();
+    scene_->addChild(mask);
+    city_->guides().layer = mask;
+    town()->releaseMediator(37);
+    control()->onDragonClick(nullptr);
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 0);
+    EXPECT_EQ(city_->guides().layer, nullptr);
+    const auto& left = scene_->getChildren();
+    EXPECT_EQ(std::find(left.begin(), left.end(), static_cast<cocos2d::Node*>(mask)), left.end());
+    // Handlers without the clean-up leave a mask alone.
+    fightNS::GuideLayer* kept = fightNS::GuideLayer::create();
+    scene_->addChild(kept);
+    city_->guides().layer = kept;
+    control()->onPetClick(nullptr);
+    EXPECT_EQ(city_->guides().layer, kept);
+    EXPECT_EQ(first.heard, 1);
+    TMessage::getInstance()->removeMsg(918, a);
+    TMessage::getInstance()->removeMsg(918, b);
+}
+
+// The menu opens and closes only through the animation queue; the end of one of its timelines
+// moves the queue on.
+TEST_F(MainCityMVCTest, TheMenuTogglesThroughTheAnimationQueue) {
+    ASSERT_NE(open(), nullptr);
+    fightNS::MainCityAniManager* queue = fightNS::MainCityAniManager::getInstance();
+    EXPECT_TRUE(control()->isButtonPanelOpen());
+    // Something already queued keeps the toggle waiting.
+    queue->addMainCityAni([](unsigned long long, int) {}, 0, 7, nullptr, 0, 100, true);
+    TEventDispathcher* menuEvents = city_->getButtonMenu()->getDispatcher();
+    menuEvents->dispatchEventWith("onHideBtn");
+    EXPECT_TRUE(control()->isButtonPanelOpen());
+    EXPECT_TRUE(queue->isAniExist(MainCityUIController::kMenuKind, &fightNS::StartHideBtn,
+                                  reinterpret_cast<uintptr_t>(control()), nullptr, 0, true));
+    // The first entry's timeline ends on the main layer: the toggle starts.
+    city_->getView()->getDispatcher()->dispatchEventWith(2000001);
+    EXPECT_FALSE(control()->isButtonPanelOpen());
+    // The menu's "Close" ends: the queue empties; the next press opens it again.
+    menuEvents->dispatchEventWith(2000001);
+    EXPECT_EQ(queue->getCurrentAniState(), 0);
+    menuEvents->dispatchEventWith("onHideBtn");
+    EXPECT_TRUE(control()->isButtonPanelOpen());
+}
+
+TEST_F(MainCityMVCTest, TheLevelUpOpensTheLevelUpWindow) {
+    ASSERT_NE(open(), nullptr);
+    TMessage::getInstance()->sendMsg(357);
+    CMediator* window = town()->getMediator(MainCityUIController::kLevelupScreen, false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getTarget(), scene_);
+}
+
+TEST_F(MainCityMVCTest, ReleasingTheInterfaceRemovesItsListeners) {
+    TEventDispathcher* bus = TMessage::getInstance()->getDispatcher();
+    const int ids[] = {919, 357, 900, 307, 369, 926, 906, 908};
+    std::vector<size_t> before;
+    for (int id : ids) before.push_back(bus->liveListenerCount(id));
+    ASSERT_NE(open(), nullptr);
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(bus->liveListenerCount(ids[i]), before[i] + 1) << ids[i];
+    town()->releaseMediator(0);
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(bus->liveListenerCount(ids[i]), before[i]) << ids[i];
+}
+
+}  // namespace
