@@ -49,6 +49,7 @@
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
@@ -218,6 +219,10 @@ void StartHideBtn(unsigned long long controller, int) { playMenu(controllerOf(co
 MainCityUIController::MainCityUIController() : m_redPoints(std::make_unique<MainCityRedPoint>()) {}
 
 MainCityUIController::~MainCityUIController() {
+    if (getMainCityAniView() == &m_aniView) {
+        setMainCityAniView(nullptr);
+        releaseLevelGiftSlot();
+    }
     listenAll(false);
     m_buttons.reset();
     m_notices.reset();
@@ -281,6 +286,14 @@ void MainCityUIController::inited() {
     m_hiddenRed = false;
     GameServerData::getInstance()->getFirstTopUpManage()->checkIsNeeShowTopUpEffect();
     m_calledBoss = CallBossData{};
+    m_aniView.mainLayer = main;
+    m_aniView.menu = btnMenu;
+    m_aniView.buttons = m_buttons.get();
+    m_aniView.redPoints = m_redPoints.get();
+    m_aniView.levelRewardIcon = getCity() != nullptr ? getCity()->node("levelRewardBg11") : nullptr;
+    m_aniView.isMenuOpen = [this] { return m_menuOpen; };
+    m_aniView.setMenuOpen = [this](bool open) { m_menuOpen = open; };
+    setMainCityAniView(&m_aniView);
 }
 
 void MainCityUIController::bindSelectors(TEventDispathcher* dispatcher, const Binding* table, int count, bool add) {
@@ -376,6 +389,8 @@ void MainCityUIController::show(CMediator* screen) {
         if (plain->getView() != nullptr) plain->getView()->setVisible(true);
     } else if (auto* potions = dynamic_cast<StrengthPotionMediator*>(screen)) {
         potions->setVisible(true);
+    } else if (auto* icons = dynamic_cast<IconMenuMediator*>(screen)) {
+        icons->setVisible(true);
     }
 }
 
@@ -457,7 +472,9 @@ void MainCityUIController::onFriendBtn(TEvent*) {
 
 void MainCityUIController::onArenaClick(TEvent*) {
     tap();
-    openAndShow(kArenaMenu);
+    CMediator* menu = open(kArenaMenu);
+    if (auto* arena = dynamic_cast<HideMenu2Mediator*>(menu)) arena->checkHijackedOrMCDone();
+    show(menu);
     guideCleanUp();
 }
 
@@ -717,37 +734,12 @@ void MainCityUIController::nextOpenFunction() {
     if (m_buttons) m_buttons->nextOpenFunction();
 }
 
-// The announcements themselves come with the unlock sequences; until then an unlock places
-// its button at once.
-void MainCityUIController::addNewFunc(int id) {
-    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni id = %d", "addNewFunc", __LINE__, id);
-    addClickButton(id);
-    nextOpenFunction();
-}
-void MainCityUIController::addNewSkill(int skillId) {
-    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewSkill", __LINE__);
-    (void)skillId;
-}
-void MainCityUIController::addNewGiftFunc(int id) {
-    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewGiftFunc", __LINE__);
-    (void)id;
-    nextOpenFunction();
-}
-void MainCityUIController::addBossFunc(int id) {
-    nextOpenFunction();
-    if (m_buttons) m_buttons->initBossButton();
-    (void)id;
-}
-void MainCityUIController::addNewArena(int id) {
-    nextOpenFunction();
-    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewArena", __LINE__);
-    (void)id;
-}
-void MainCityUIController::addNewActivityFunc(int activityId) {
-    nextOpenFunction();
-    GameDebugger::sendLog(kTag, 0, "%s %d: addMainCityAni", "addNewActivityFunc", __LINE__);
-    (void)activityId;
-}
+void MainCityUIController::addNewFunc(int id) { fightNS::addNewFunc(id); }
+void MainCityUIController::addNewSkill(int skillId) { fightNS::addNewSkill(skillId); }
+void MainCityUIController::addNewGiftFunc(int id) { fightNS::addNewGiftFunc(id); }
+void MainCityUIController::addBossFunc(int id) { fightNS::addBossFunc(id); }
+void MainCityUIController::addNewArena(int id) { fightNS::addNewArena(id); }
+void MainCityUIController::addNewActivityFunc(int activityId) { fightNS::addNewActivityFunc(activityId); }
 
 // ---------------------------------------------------------------------------------------------
 // Mediator

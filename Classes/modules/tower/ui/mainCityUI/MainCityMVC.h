@@ -7,6 +7,8 @@
 #include "inc/CControler.h"
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
 class GUILayer;
@@ -37,7 +39,7 @@ void StartHideBtn(unsigned long long controller, int param);
 // clicks, the touch zones, the button menu and the listeners of the interface. Owns the
 // buttons, the red points and the notices; everything it registers goes with it. Main thread
 // only.
-class MainCityUIController : public CControler {
+class MainCityUIController : public CControler, public OpenedFuncAnnouncer {
 public:
     using Handler = void (MainCityUIController::*)(TEvent*);
 
@@ -123,12 +125,12 @@ public:
     void CheckIsHaveTOPup(TEvent* event);
 
     // Unlocks the guide driver announces; each queues its announcement.
-    void addNewFunc(int id);
-    void addNewSkill(int skillId);
-    void addNewGiftFunc(int id);
+    void addNewFunc(int id) override;
+    void addNewSkill(int skillId) override;
+    void addNewGiftFunc(int id) override;
     void addBossFunc(int id);
-    void addNewArena(int id);
-    void addNewActivityFunc(int activityId);
+    void addNewArena(int id) override;
+    void addNewActivityFunc(int activityId) override;
     void addClickButton(int id);
     void nextOpenFunction();
 
@@ -169,6 +171,8 @@ private:
     std::unique_ptr<MainCityRedPoint> m_redPoints;
     std::unique_ptr<MainCityButtons> m_buttons;
     std::unique_ptr<MainCityNotices> m_notices;
+    // What the unlock announcements play on while this interface stands.
+    MainCityAniView m_aniView;
     // The main layer and menu whose dispatchers hold the bindings.
     GUILayer* m_boundMain = nullptr;
     GUINode* m_boundMenu = nullptr;
