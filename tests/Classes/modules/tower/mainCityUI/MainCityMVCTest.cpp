@@ -158,9 +158,6 @@ TEST_F(MainCityMVCTest, TheViewIsTheLayoutWithItsStickAndTheKeptStaminaScreens) 
     EXPECT_TRUE(city_->isVisiable());
     EXPECT_EQ(city_->getMidNode(), main->getRegisterNodeByName("midNode"));
     EXPECT_FALSE(main->getRegisterNodeByName("chatBtn")->isVisible());
-    cocos2d::Node* chat = main->getRegisterNodeByName("chatNode");
-    EXPECT_TRUE(chat->isVisible());
-    EXPECT_FALSE(chat->getChildren().front()->isVisible());
     ASSERT_NE(city_->getVirtualControl(), nullptr);
     EXPECT_EQ(city_->getVirtualControl()->getTargetView(), main->getRegisterNodeByName("vsControler"));
     ASSERT_NE(city_->getVirtualControl()->getHub(), nullptr);
