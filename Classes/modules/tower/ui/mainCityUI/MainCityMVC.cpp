@@ -293,7 +293,6 @@ void MainCityUIController::inited() {
     m_aniView.levelRewardIcon = getCity() != nullptr ? getCity()->node("levelRewardBg11") : nullptr;
     m_aniView.isMenuOpen = [this] { return m_menuOpen; };
     m_aniView.setMenuOpen = [this](bool open) { m_menuOpen = open; };
-    setMainCityAniView(&m_aniView);
 }
 
 void MainCityUIController::bindSelectors(TEventDispathcher* dispatcher, const Binding* table, int count, bool add) {
