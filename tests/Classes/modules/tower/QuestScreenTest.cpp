@@ -39,6 +39,7 @@
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/common/TaskFinishAnimation.h"
+#include "modules/tower/ui/guild/GangManager.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -129,7 +130,18 @@ std::vector<tagDailyQuestSet> dailyRows() {
             daily(5019, "Boss", 2, 34, 1),
             daily(5020, "Hero", 9, 2, 1),
             daily(5021, "Normal", 2, 11, 1),
-            daily(5022, "Elite", 2, 22, 1)};
+            daily(5022, "Elite", 2, 22, 1),
+            daily(5023, "Arena", 2, 41, 1),
+            daily(5024, "Endless", 2, 71, 1),
+            daily(5025, "Strengthen", 7, 11, 1),
+            daily(5026, "Hunting", 7, 32, 1),
+            daily(5027, "Dragon", 7, 42, 1),
+            daily(5028, "Draw", 7, 84, 1),
+            daily(5029, "Pet", 7, 110, 1),
+            daily(5030, "Skill", 7, 130, 1),
+            daily(5031, "Activities", 9, 1, 1),
+            daily(5032, "Stamina", 7, 81, 1),
+            daily(5033, "Guild", 7, 140, 1)};
 }
 
 struct Entry {
@@ -639,6 +651,79 @@ TEST_F(QuestScreenTest, TheStageRowsShowTheStageMapOnTheirOwnList) {
         town()->releaseMediator(12);
         town()->releaseMediator(0);
     }
+}
+
+// Rows that go where a city button goes: the button's screen opens on the interface's node and
+// the quest screen closes.
+struct CityButtonCase {
+    const char* name;
+    uint32_t quest;
+    unsigned screen;
+};
+class DailyCityButtons : public QuestScreenTest, public ::testing::WithParamInterface<CityButtonCase> {};
+
+TEST_P(DailyCityButtons, TheRowPressesItsButton) {
+    const CityButtonCase& c = GetParam();
+    town()->getMediator(0, true)->registerTarget(scene_);
+    ASSERT_EQ(town()->getMediator(c.screen, false), nullptr);
+    open();
+    dailyAnswer({{c.quest, 1, 0}});
+    pickDaily();
+    press("finishBtn1");
+    CMediator* opened = town()->getMediator(c.screen, false);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getTarget(), scene_);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DailyCityButtons, ::testing::Values(
+    CityButtonCase{"arenaMenu", 5023, 69},
+    CityButtonCase{"endlessRanking", 5024, 178},
+    CityButtonCase{"workshop", 5025, 18},
+    CityButtonCase{"huntingGrid", 5026, 25},
+    CityButtonCase{"dragonPattern", 5027, 37},
+    CityButtonCase{"tenDraw", 5028, 70},
+    CityButtonCase{"pets", 5029, 198},
+    CityButtonCase{"skills", 5030, 22},
+    CityButtonCase{"activityHub", 5031, 28},
+    CityButtonCase{"bossChallengeOverTheHubItOpens", 5019, 29},
+    CityButtonCase{"heroChallengeRowOpensTheHubToo", 5020, 28}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The stamina row presses the plus sign: without potions the purchase shows, with 913.
+TEST_F(QuestScreenTest, TheStaminaRowPressesThePlusSign) {
+    town()->getMediator(0, true)->registerTarget(scene_);
+    LocalPosts posts({913, 914});
+    open();
+    dailyAnswer({{5032, 1, 0}});
+    pickDaily();
+    press("finishBtn1");
+    EXPECT_EQ(posts.of(913).size(), 1u);
+    EXPECT_TRUE(posts.of(914).empty());
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
+}
+
+// The guild row presses the guild button: the guild hub takes the interface's node.
+TEST_F(QuestScreenTest, TheGuildRowPressesTheGuildButton) {
+    fightNS::GangManager::getInstance()->setLayerParent(nullptr);
+    town()->getMediator(0, true)->registerTarget(scene_);
+    open();
+    dailyAnswer({{5033, 1, 0}});
+    pickDaily();
+    press("finishBtn1");
+    EXPECT_EQ(fightNS::GangManager::getInstance()->getLayerParent(), scene_);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
+    fightNS::GangManager::getInstance()->setLayerParent(nullptr);
+}
+
+// Without the city's interface nothing is pressed: the row only closes.
+TEST_F(QuestScreenTest, AButtonRowWithoutTheCitysInterfaceOnlyCloses) {
+    open();
+    dailyAnswer({{5023, 1, 0}});
+    pickDaily();
+    press("finishBtn1");
+    EXPECT_EQ(town()->getMediator(69, false), nullptr);
+    EXPECT_EQ(town()->getMediator(38, false), nullptr);
 }
 
 // Without the city's interface there is no stage map to show: the row only closes.

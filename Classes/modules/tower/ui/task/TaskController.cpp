@@ -681,10 +681,37 @@ void TaskController::goToMainQuest(int state, int questId) {
     }
 }
 
+namespace {
+
+// Daily rows that go where one of the city's buttons goes: its handler runs as if pressed.
+struct CityPress {
+    int type, subType;
+    MainCityUIController::Handler press;
+};
+constexpr CityPress kCityPresses[] = {
+    {2, 34, &MainCityUIController::onActivitiesClick},     {2, 41, &MainCityUIController::onArenaClick},
+    {2, 71, &MainCityUIController::onWujintiaozhanClick},  {7, 11, &MainCityUIController::onStrengthenIconClick},
+    {7, 32, &MainCityUIController::onHuntingClick},        {7, 42, &MainCityUIController::onDragonClick},
+    {7, 81, &MainCityUIController::onPlusClick},           {7, 84, &MainCityUIController::onShiClick},
+    {7, 110, &MainCityUIController::onPetClick},           {7, 120, &MainCityUIController::onShopBtn},
+    {7, 130, &MainCityUIController::onSkillBtn},           {7, 140, &MainCityUIController::onGangClick},
+    {9, 1, &MainCityUIController::onActivitiesClick},      {9, 2, &MainCityUIController::onActivitiesClick},
+};
+
+}  // namespace
+
 void TaskController::goToDailyTask(int type, int subType) {
     TowerMediatorManager* town = TowerMediatorManager::getInstance();
     auto* parent = static_cast<cocos2d::Node*>(screen()->getTarget());
     if (type == 7 && subType == 72) return;
+    auto* city = dynamic_cast<MainCityUIMediator*>(town->getMediator(0, false));
+    if (MainCityUIController* control = city != nullptr ? city->getMainCityControl() : nullptr) {
+        for (const CityPress& row : kCityPresses)
+            if (row.type == type && row.subType == subType) {
+                (control->*row.press)(nullptr);
+                break;
+            }
+    }
     if (type == 2 && subType == 61) {
         const tagUISet* ui = taskTables().m_UISet.getDataById(52);
         const int need = ui ? ui->openLevel : 0;
@@ -715,7 +742,7 @@ void TaskController::goToDailyTask(int type, int subType) {
         TMessage::getInstance()->sendMsg(kMsgExchangeGold);
     } else if (type == 2 && (subType == 11 || subType == 22)) {
         // The stage map from the city's interface, then the list the row asks for.
-        if (auto* city = dynamic_cast<MainCityUIMediator*>(town->getMediator(0, false))) {
+        if (city != nullptr) {
             city->showRaidMapUI();
             auto* raid = dynamic_cast<RaidMediator*>(town->getMediator(kRaidScreen, false));
             if (RaidController* stages = raid != nullptr ? raid->getRaidController() : nullptr) {
