@@ -70,9 +70,10 @@ protected:
     }
 
     // The frames of `link` without heartbeats and without the requests the own player sends
-    // on every enter-game answer (the quest list, bag parts, wings, friends and so on).
+    // on every enter-game answer (the quest list, bag parts, wings, friends and so on), and the
+    // renown reward request an attribute answer with renown sends whenever it comes in.
     std::vector<LocalGameServer::Received> onLink(int link) const {
-        static const std::set<int> kEnterGameFollowUps = {90, 26, 145, 274, 293, 243, 619, 783, 792, 352, 190};
+        static const std::set<int> kEnterGameFollowUps = {90, 26, 145, 274, 293, 243, 619, 783, 792, 352, 190, 744};
         std::vector<LocalGameServer::Received> out;
         for (const auto& r : server_.received()) {
             if (r.connection == link && r.id != 0 && kEnterGameFollowUps.count(r.id) == 0) out.push_back(r);
