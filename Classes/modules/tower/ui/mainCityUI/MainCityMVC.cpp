@@ -54,7 +54,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
-#include "modules/tower/ui/mainCityUI/MainCityQuestWalk.h"
+#include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
 
 namespace fightNS {
@@ -619,14 +619,9 @@ void MainCityUIController::onWorldMapClick(TEvent*) {
 }
 
 void MainCityUIController::onSecrectaryClick(TEvent* event) {
-    guideCleanUp();
-    tap();
-    if (me()->getLevel() >= static_cast<uint32_t>(kQuestScreenLevel)) {
-        openAndShow(kTask);
-        TMessage::getInstance()->sendMsg(kQuestsShown, dataOf(event));
-        return;
-    }
-    walkToMainQuest(*this);
+    if (!m_questTracker)
+        m_questTracker = std::make_unique<MainCityQuestTracker>(static_cast<cocos2d::Node*>(m_target), [this] { guideCleanUp(); });
+    m_questTracker->onSecrectaryClick(event);
 }
 
 void MainCityUIController::onNextOpenBtnClick(TEvent*) {

@@ -25,6 +25,7 @@ class EntityMove;
 class MainCityButtons;
 class MainCityNotices;
 class MainCityPanel;
+class MainCityQuestTracker;
 class MainCityRedPoint;
 class MainCityUIMediator;
 class TaskFinishAnimation;
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<MainCityRedPoint> m_redPoints;
     std::unique_ptr<MainCityButtons> m_buttons;
     std::unique_ptr<MainCityNotices> m_notices;
+    std::unique_ptr<MainCityQuestTracker> m_questTracker;
     // What the unlock announcements play on while this interface stands.
     MainCityAniView m_aniView;
     // The main layer and menu whose dispatchers hold the bindings.
