@@ -30,6 +30,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
+#include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
@@ -748,11 +749,22 @@ MainCityUIMediator::MainCityUIMediator() {
     if (buttonInfo* notice = getButtonInfo(kNoticeFunction)) notice->icon = today < days + openDay ? "Notice.png" : "Notice1.png";
 }
 
+bool MainCityUIMediator::hangsOnView(cocos2d::Node* node) const {
+    for (; node != nullptr && m_view != nullptr; node = node->getParent()) {
+        if (node == m_view || node == m_midNode) return true;
+    }
+    return false;
+}
+
 MainCityUIMediator::~MainCityUIMediator() {
     // The controller unbinds from the layouts while they still stand.
     deleteTriad();
-    CMediator* dialogue = screens()->getMediator(kDialogue, false);
-    if (dialogue != nullptr && m_midNode != nullptr && dialogue->getTarget() == m_midNode) screens()->releaseMediator(kDialogue);
+    // Screens hung on our own nodes (the character dialogue on the middle node, the prompts on
+    // theirs) go first: their views would otherwise be cleared under a parent already freed.
+    for (unsigned id : {kDialogue, MainCityPrompts::kVipRecommend, MainCityPrompts::kEquipRecommend, MainCityPrompts::kChat}) {
+        CMediator* screen = screens()->getMediator(id, false);
+        if (screen != nullptr && hangsOnView(static_cast<cocos2d::Node*>(screen->getTarget()))) screens()->releaseMediator(id);
+    }
     m_panel.reset();
     delete m_stick;
     m_stick = nullptr;

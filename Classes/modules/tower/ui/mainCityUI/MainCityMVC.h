@@ -232,6 +232,8 @@ private:
     // Visibility of the nine preset nodes, from a row of nine flags.
     void applyPreset(const char flags[9]);
     cocos2d::Node* find(const char* name) const;
+    // The node is the view, the middle node or lies under one of them.
+    bool hangsOnView(cocos2d::Node* node) const;
     void cacheMoney();
 
     GUINode* m_btnCCB = nullptr;
