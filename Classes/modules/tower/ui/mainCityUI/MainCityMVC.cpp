@@ -238,6 +238,9 @@ void MainCityUIController::initModle() {
         MainCityUIMediator* city = getCity();
         if (city != nullptr && city->getTaskFinish() != nullptr) city->getTaskFinish()->play();
     };
+    display.worldBossAdNotify = [this](int seconds, int bossType, const std::string& name, unsigned bossId) {
+        if (MainCityUIMediator* city = getCity()) city->worldBossAdNotify(seconds, bossType, name, bossId);
+    };
     display.calledBoss = [this]() -> const CallBossData& { return m_calledBoss; };
     m_modle = new MainCityUIModle(m_redPoints.get(), std::move(display));
 }
@@ -766,6 +769,7 @@ MainCityUIMediator::~MainCityUIMediator() {
         if (screen != nullptr && hangsOnView(static_cast<cocos2d::Node*>(screen->getTarget()))) screens()->releaseMediator(id);
     }
     m_panel.reset();
+    m_scrollAd.reset();  // its timers live on the main layer
     delete m_stick;
     m_stick = nullptr;
     if (m_view != nullptr) m_view->unscheduleUpdate();
@@ -801,6 +805,7 @@ void MainCityUIMediator::inited() {
     delete m_stick;
     m_stick = nullptr;
     m_panel.reset();
+    m_scrollAd.reset();
     const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
     m_view = new GUILayer();
     m_view->loadCCBI(kLayout, "MainCity", m_parent, size);
@@ -831,6 +836,7 @@ void MainCityUIMediator::inited() {
     m_adNode = dynamic_cast<GUINode*>(find("ad_node"));
     if (m_adNode != nullptr && m_adNode->getRegisterNodeByName("ad") == nullptr)
         GameDebugger::sendLog(kTag, 0, "%s: scrollAdAniData.ad", kFile);
+    m_scrollAd = std::make_unique<MainCityScrollAd>(m_view, m_parent);
 
     if (!GameServerData::getInstance()->hideCityRoles) {
         if (cocos2d::Node* stickNode = find("vsControler")) {
@@ -867,6 +873,24 @@ void MainCityUIMediator::inited() {
     GameServerData::getInstance()->getBagItems()->checkIdIsTempTitleAndDo(me()->getTitleId());
     m_zuduiNode = find("zudui_node");
     m_diamondRain = dynamic_cast<GUINode*>(find("diamondRain"));
+    CheckBossAd();
+    checkActivityAd();
+}
+
+void MainCityUIMediator::ShowScrollAd(NoticeTextNotify* notify) {
+    if (m_scrollAd) m_scrollAd->ShowScrollAd(notify);
+}
+
+void MainCityUIMediator::CheckBossAd() {
+    if (m_scrollAd) m_scrollAd->CheckBossAd();
+}
+
+void MainCityUIMediator::checkActivityAd() {
+    if (m_scrollAd) m_scrollAd->checkActivityAd();
+}
+
+void MainCityUIMediator::worldBossAdNotify(int seconds, int bossType, const std::string& name, unsigned int bossId) {
+    if (m_scrollAd) m_scrollAd->worldBossAdNotify(seconds, bossType, name, bossId);
 }
 
 void MainCityUIMediator::dispose() {

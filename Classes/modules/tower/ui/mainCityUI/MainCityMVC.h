@@ -8,6 +8,7 @@
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/newbie/NewBieManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityScrollAd.h"
 #include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
@@ -216,6 +217,13 @@ public:
     void resetMyselInfo();
     void UpDateTheExpWidth();
 
+    // The notice strip of the main layer.
+    void ShowScrollAd(NoticeTextNotify* notify);
+    void CheckBossAd();
+    void checkActivityAd();
+    void worldBossAdNotify(int seconds, int bossType, const std::string& name, unsigned int bossId);
+    MainCityScrollAd* getScrollAd() const { return m_scrollAd.get(); }
+
     // Visibility presets of the unlock-animation nodes.
     void SetNewFuncAniNodeStateForNormal();
     void SetNewSkillAniNodeState();
@@ -247,6 +255,7 @@ private:
     VirtualControlMediator* m_stick = nullptr;
     TaskFinishAnimation* m_taskFinish = nullptr;
     std::unique_ptr<MainCityPanel> m_panel;
+    std::unique_ptr<MainCityScrollAd> m_scrollAd;
     GuideOverlays m_guides;
     uint64_t m_gold = 0, m_diamonds = 0, m_redPointsCache = 0;
 };

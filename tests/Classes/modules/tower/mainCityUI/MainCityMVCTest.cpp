@@ -14,6 +14,7 @@
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "AttrIdDefine.h"
+#include "NoticeTextNotify.pb.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -426,3 +427,30 @@ TEST_F(MainCityMVCTest, ReleasingTheInterfaceRemovesItsListeners) {
 }
 
 }  // namespace
+
+// The interface's notice strip stands on its own layout: a server notice given to the interface
+// runs on it, and a boss tip it is told of opens town screen 181 on the interface's target.
+TEST_F(MainCityMVCTest, TheNoticeStripRunsOnTheInterfacesLayout) {
+    tagNoticeText row = tableRow<tagNoticeText>(902);
+    std::strncpy(row.text, "Double gold today", sizeof(row.text) - 1);
+    TableRows<tagNoticeText> notices(fightNS::GameConfigData::getInstance()->m_NoticeTextSet, {row});
+    ASSERT_NE(open(), nullptr);
+    fightNS::MainCityScrollAd* strip = city_->getScrollAd();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->scrollAdAniData().container, city_->node("ad_container"));
+    EXPECT_FALSE(strip->scrollAdAniData().container->isVisible());
+
+    NoticeTextNotify notice;
+    notice.set_result(0);
+    notice.add_data()->set_id(902);
+    city_->ShowScrollAd(&notice);
+    EXPECT_TRUE(strip->scrollAdAniData().container->isVisible());
+    ASSERT_EQ(strip->scrollAdAniData().ad->getChildren().size(), 1u);
+    EXPECT_EQ(static_cast<cocos2d::Label*>(strip->scrollAdAniData().ad->getChildren().front())->getString(),
+              "Double gold today");
+
+    city_->worldBossAdNotify(60, 2, "Ragnar", 7);
+    CMediator* tip = town()->getMediator(fightNS::MainCityScrollAd::kBossTipScreen, false);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getTarget(), scene_);
+}
