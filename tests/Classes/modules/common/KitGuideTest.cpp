@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "GuideMaskFixture.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
@@ -22,7 +23,6 @@
 #include "modules/common/GuideRectLayer2.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -32,62 +32,14 @@ using fightNS::GuideRectLayer_v2;
 
 const cocos2d::Rect kHole(400, 300, 100, 60);
 
-class GuideTest : public ScreenTest {
+class GuideTest : public GuideMaskTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        scene_->addChild(cocos2d::LayerColor::create(cocos2d::Color4B(255, 255, 255, 255), 960, 640), -1);
-        auto* item = cocos2d::MenuItem::create([this](cocos2d::Ref*) { ++below_; });
-        item->setContentSize(cocos2d::Size(960, 640));
-        item->setPosition(480, 320);
-        auto* menu = cocos2d::Menu::create(item, nullptr);
-        menu->setPosition(0, 0);
-        scene_->addChild(menu);
-    }
-    void TearDown() override {
-        fightNS::EnableTouch::getInstance()->Enable();
-        fightNS::TowerMediatorManager::getInstance()->releaseAll();
-        fightNS::LockForGuide::m_layer = nullptr;
-        ScreenTest::TearDown();
-    }
     GuideRectLayer* addRect(bool mask = true, bool finger = false) {
         GuideRectLayer* layer = GuideRectLayer::create();
         scene_->addChild(layer, 20);
         layer->setObRect(kHole, mask, finger);
         return layer;
     }
-    // A tap `ms` later on the server clock, the frames running meanwhile.
-    void tapLater(float x, float y, int ms) {
-        frame(static_cast<float>(ms) / 1000.0f);
-        tap(x, y);
-    }
-    tagTalkList talk(int w1, int w2, int w3) {
-        tagTalkList r = tableRow<tagTalkList>(7);
-        std::strcpy(r.text1, "one");
-        std::strcpy(r.text2, "two");
-        std::strcpy(r.text3, "three");
-        r.weight1 = w1;
-        r.weight2 = w2;
-        r.weight3 = w3;
-        return r;
-    }
-    // A seed whose first draw of 0 to 9999 lies in [low, high], found with the C generator.
-    static unsigned seedDrawing(int low, int high) {
-        for (unsigned s = 1; s < 100000; ++s) {
-            std::srand(s);
-            const int r = std::rand() % 10000;
-            if (r >= low && r <= high) return s;
-        }
-        return 0;
-    }
-
-    fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-    TableRows<tagChinese> texts_{t.m_Chinese, {[] {
-                                     tagChinese r = tableRow<tagChinese>(348);
-                                     std::strcpy(r.text, "leave the guide?");
-                                     return r;
-                                 }()}};
-    int below_ = 0;
 };
 
 TEST_F(GuideTest, TheWindowIsDimmedButTheHole) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "../common/GuideMaskFixture.h"
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -21,7 +22,6 @@
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -30,25 +30,15 @@ using fightNS::GuideLayer;
 
 const cocos2d::Rect kButton(400, 300, 100, 60);  // centre (450, 330), hole radius 50
 
-class GuideLayerTest : public ScreenTest {
+class GuideLayerTest : public GuideMaskTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        scene_->addChild(cocos2d::LayerColor::create(cocos2d::Color4B(255, 255, 255, 255), 960, 640), -1);
-        auto* item = cocos2d::MenuItem::create([this](cocos2d::Ref*) { ++below_; });
-        item->setContentSize(cocos2d::Size(960, 640));
-        item->setPosition(480, 320);
-        auto* menu = cocos2d::Menu::create(item, nullptr);
-        menu->setPosition(0, 0);
-        scene_->addChild(menu);
+        GuideMaskTest::SetUp();
         fightNS::GameServerData::getInstance()->inTown = false;
     }
     void TearDown() override {
         fightNS::GameServerData::getInstance()->inTown = false;
-        fightNS::EnableTouch::getInstance()->Enable();
-        fightNS::TowerMediatorManager::getInstance()->releaseAll();
-        fightNS::LockForGuide::m_layer = nullptr;
-        ScreenTest::TearDown();
+        GuideMaskTest::TearDown();
     }
     GuideLayer* addMask(const cocos2d::Rect& rect = kButton, bool finger = false) {
         GuideLayer* layer = GuideLayer::create();
@@ -56,36 +46,8 @@ protected:
         layer->setObRect(rect, true, finger);
         return layer;
     }
-    void tapLater(float x, float y, int ms) {
-        frame(static_cast<float>(ms) / 1000.0f);
-        tap(x, y);
-    }
-    // A seed whose first draw of 0 to 9999 is exactly `value`, found with the C generator.
-    static unsigned seedDrawing(int value) {
-        for (unsigned s = 1; s < 1000000; ++s) {
-            std::srand(s);
-            if (std::rand() % 10000 == value) return s;
-        }
-        return 0;
-    }
-    static tagTalkList talk(int w1, int w2, int w3) {
-        tagTalkList r = tableRow<tagTalkList>(7);
-        std::strcpy(r.text1, "one");
-        std::strcpy(r.text2, "two");
-        std::strcpy(r.text3, "three");
-        r.weight1 = w1;
-        r.weight2 = w2;
-        r.weight3 = w3;
-        return r;
-    }
-
-    fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-    TableRows<tagChinese> texts_{t.m_Chinese, {[] {
-                                     tagChinese r = tableRow<tagChinese>(348);
-                                     std::strcpy(r.text, "leave the guide?");
-                                     return r;
-                                 }()}};
-    int below_ = 0;
+    // A seed whose first draw of 0 to 9999 is exactly `value`.
+    static unsigned seedDrawing(int value) { return GuideMaskTest::seedDrawing(value, value); }
 };
 
 TEST_F(GuideLayerTest, ATouchOnTheButtonEdgesIncludedReachesItOthersAreSwallowed) {
