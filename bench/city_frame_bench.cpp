@@ -1,0 +1,225 @@
+// One frame of the sample town (scene 1, its map, characters, portals and interface, built by
+// the town's own loading) with 30 other players wandering to its characters, each with a pet
+// that follows, waits and walks about. The players arrive by the local game server's arrival
+// notice (11), handled as a received one: a record in the hub each, then 602, the battle
+// receiver creating the figure and its pet. Each iteration is one Director::mainLoop frame
+// with drawing off (the game's clock 17 ms on per frame): the frame clock and its 904 (the
+// entity manager's step, the town's border rules), the walks, and the service that starts
+// the wanders and steps the pets. Against it, the plain baseline: the entity manager's step
+// alone over the same figures. A third case is the same town frame without the 30 players.
+// Counters, sampled over the measured frames: "walking", the share of the 30 players
+// running (above 0 while they wander), and "pets_following", the share of pets following.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AttrIdDefine.h"
+#include "Entity.h"
+#include "EntityController.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "SampleBattleData.h"
+#include "SampleCityData.h"
+#include "SampleData.h"
+#include "TableFileWriter.h"
+#include "SceneAddPlayerNotify.pb.h"
+#include "SocialWorld.h"
+#include "comm/WallClock.h"
+#include "core/GameGlobal.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLContext.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/PlayerOthers.h"
+#include "game/ServerTool.h"
+#include "game/st_OtherPlayerInfo.h"
+#include "inc/GameConfigData.h"
+#include "inc/tables/PetRecords.h"
+#include "modules/tower/OtherPlayerAi.h"
+#include "modules/tower/TowerScene.h"
+
+namespace {
+
+constexpr int kWanderers = 30;
+constexpr uint64_t kFirstWanderer = 30001;
+constexpr int kPetRow = 1;
+constexpr int kPetAvatar = 11;  // the first character's figure, kept in town
+constexpr int kSceneAddPlayerNotify = 11;
+
+uint64_t g_nowMs = 1700000000000ull;
+void benchClock(timeval& tv) {
+    tv.tv_sec = static_cast<time_t>(g_nowMs / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((g_nowMs % 1000) * 1000);
+}
+
+// The sample data set and one pet row written into a folder of this run, the tables loaded
+// and the game's services created.
+bool prepareOnce() {
+    static bool ready = false;
+    static bool tried = false;
+    if (tried) return ready;
+    tried = true;
+    char dir[] = "/tmp/city_frame_bench_XXXXXX";
+    if (mkdtemp(dir) == nullptr) return false;
+    std::string error;
+    if (!sample_data::writeSampleData(dir, error)) {
+        std::fprintf(stdout, "sample data: %s\n", error.c_str());
+        return false;
+    }
+    table_writer::RecordBytes pet(sizeof(tagPetSet));
+    pet.i32(0, kPetRow).text(4, 50, "pet").i32(offsetof(tagPetSet, monsterId), kPetAvatar);
+    if (!table_writer::writeTableFile(std::string(dir) + "/excelData/PetSet.bin",
+                                      table_writer::simpleTable(sizeof(tagPetSet), {pet}, "PetSet")))
+        return false;
+    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/", SAMPLE_DATA_DIR});
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) return false;  // log lines are not measured
+    fightNS::setClockSource(&benchClock);
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->setOpenGLView(cocos2d::GLView::createWithRect("bench", cocos2d::Rect(0, 0, 960, 640)));
+    director->runWithScene(cocos2d::Scene::create());
+    director->mainLoop(1.0f / 60);
+    fightNS::GameConfigData::getInstance()->loadData();
+    fightNS::st_GameGlobal::init();
+    fightNS::OtherPlayerAi::getInstance();  // made at the first login scene in the game
+    // The pet distances of the game's formula row: follow beyond 150 px, a walk of 40 frames.
+    fightNS::TOO_FAR_FROM_OWER_DISTANCE = 150.0f;
+    fightNS::PET_RAND_MOVE_FRAMES = 40.0f;
+    ready = fightNS::IBattleInterface::entityManager != nullptr;
+    return ready;
+}
+
+void step() {
+    g_nowMs += 17;
+    cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
+}
+
+// The town entered the game's way (its scene replacing the running one, loading until the
+// scene is loaded), then `players` wanderers with pets arriving.
+class Town {
+public:
+    explicit Town(int players) {
+        fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+        fightNS::PlayerMyself* me = hub->getPlayerMyself();
+        me->setId(1);
+        me->setSceneId(sample_data::kCityScene);
+        me->setAttr(fightNS::ATTR_AVATAR_ID, sample_data::kHeroAvatar);
+        me->setAttr(fightNS::ATTR_LEVEL, 20);
+        hub->inTown = true;
+        hub->sceneLoaded = false;
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        director->setDrawingEnabled(false);
+        director->replaceScene(fightNS::TowerScene::scene());
+        for (int i = 0; i < 600 && !hub->sceneLoaded; ++i) step();
+        if (!hub->sceneLoaded) std::abort();
+        if (players > 0) arrive(players);
+        if (figuresWithPets() != players) std::abort();
+        // Their first wander timers run out over the first seconds, so the run starts under way.
+        for (const auto& [id, info] : hub->getPlayerOthers()->getAllPlayers()) info->m_aiTimer = 0.2f + 0.1f * (id % 20);
+        for (int i = 0; i < 300; ++i) step();
+    }
+    // The town goes with its scene, as when a battle replaces it.
+    ~Town() {
+        cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+        step();
+        step();
+    }
+
+    // The share of players (and pets) running now.
+    void count(double& running, double& following) const {
+        fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+        for (const auto& [id, info] : fightNS::GameServerData::getInstance()->getPlayerOthers()->getAllPlayers()) {
+            fightNS::Entity* e = manager->getEntityById(id);
+            if (e != nullptr && e->getStateName() == fightNS::STATE_RUN) running += 1.0 / kWanderers;
+            if (info->m_petAiState == 0) following += 1.0 / kWanderers;
+        }
+    }
+
+private:
+    // Players of the hub with their figure and their pet's on the map.
+    static int figuresWithPets() {
+        fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+        int n = 0;
+        for (const auto& [id, info] : fightNS::GameServerData::getInstance()->getPlayerOthers()->getAllPlayers())
+            n += manager->getEntityById(id) != nullptr && info->m_petEntityId != 0 &&
+                 manager->getEntityById(info->m_petEntityId) != nullptr;
+        return n;
+    }
+
+    // The local game server's arrival notice of `players` wanderers (their place, the hero's
+    // look, level 20, jobs 1 to 4 in turn, the pet row), parsed and dispatched on the server bus
+    // as a received frame is.
+    static void arrive(int players) {
+        SocialWorld world;
+        world.entering.clear();
+        for (int i = 0; i < players; ++i) {
+            const auto x = static_cast<uint32_t>(300 + 60 * i), z = static_cast<uint32_t>(200 + 40 * (i % 3));
+            world.entering.push_back({kFirstWanderer + static_cast<uint64_t>(i), "wanderer" + std::to_string(i + 1),
+                                      {{1, 1000}, {33, x}, {34, z}, {35, static_cast<uint32_t>(sample_data::kHeroAvatar)},
+                                       {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}, {64, kPetRow}},
+                                      1000, 1});
+        }
+        SocialAnswers social;
+        social.setWorld(world);
+        std::string body;
+        SceneAddPlayerNotify notice;
+        if (!social.notice(kSceneAddPlayerNotify, body) || !notice.ParseFromString(body)) std::abort();
+        ServerTool::getInstance()->sendMsg(kSceneAddPlayerNotify, &notice);
+    }
+};
+
+bool ready(benchmark::State& state) {
+    if (!cocos2d::GLContext::getInstance()->isAvailable()) {
+        state.SkipWithError("no offscreen GL context");
+        return false;
+    }
+    if (!prepareOnce()) {
+        state.SkipWithError("the sample town could not be set up");
+        return false;
+    }
+    return true;
+}
+
+void cityFrame(benchmark::State& state, int players) {
+    if (!ready(state)) return;
+    Town town(players);
+    double running = 0, following = 0;
+    int64_t frame = 0, sampled = 0;
+    for (auto _ : state) {
+        step();
+        // Looked at every 16th frame, outside the measured time.
+        if ((++frame & 15) == 0) {
+            state.PauseTiming();
+            town.count(running, following);
+            ++sampled;
+            state.ResumeTiming();
+        }
+    }
+    const double samples = sampled > 0 ? static_cast<double>(sampled) : 1.0;
+    state.counters["walking"] = benchmark::Counter(running / samples);
+    state.counters["pets_following"] = benchmark::Counter(following / samples);
+    state.counters["figures"] = static_cast<double>(fightNS::IBattleInterface::entityManager->getEntityList().size());
+}
+
+void BM_CityFrameWith30WanderersAndPets(benchmark::State& state) { cityFrame(state, kWanderers); }
+void BM_CityFrameAlone(benchmark::State& state) { cityFrame(state, 0); }
+
+// The plain baseline: the entity manager's step over the same town and figures, nothing else.
+void BM_EntityManagerStepOnly(benchmark::State& state) {
+    if (!ready(state)) return;
+    Town town(kWanderers);
+    fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+    for (auto _ : state) manager->onEnterFrame(1.0f / 60);
+    state.counters["figures"] = static_cast<double>(manager->getEntityList().size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_EntityManagerStepOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrameWith30WanderersAndPets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrameAlone)->Unit(benchmark::kMicrosecond);
