@@ -6,6 +6,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
 
@@ -46,13 +47,20 @@ bool trainGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     return menu->guideClickTrainBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
+// The city interface's hooks (town screen 0).
+template <bool (MainCityUIMediator::*Hook)(const GuiPareStruct&)>
+bool cityGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* city = dynamic_cast<MainCityUIMediator*>(screen);
+    return city != nullptr && (city->*Hook)(guide);
+}
+
 GuidePosition g_positions[] = {
-    {3, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSecrectaryGuide", kGuideCircle, false, nullptr},
+    {3, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSecrectaryGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSecrectaryGuide>},
     {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
     {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
     {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, nullptr},
     {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
-    {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, nullptr},
+    {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickBagGuide>},
     {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, nullptr},
     {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, nullptr},
     {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, nullptr},
@@ -60,52 +68,52 @@ GuidePosition g_positions[] = {
     {17, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideClickFirestTitle", kGuideBoth, false, nullptr},
     {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, nullptr},
     {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
-    {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, nullptr},
+    {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSkillGuide>},
     {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, nullptr},
-    {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, nullptr},
+    {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickStrengthGuide>},
     {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, nullptr},
     {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
-    {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, nullptr},
+    {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickDragonGuide>},
     {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
     {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
-    {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, nullptr},
+    {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickLieMingGuide>},
     {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, nullptr},
     {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, nullptr},
     {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, nullptr},
     {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, nullptr},
     {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
-    {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, nullptr},
-    {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, nullptr},
+    {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},
+    {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickFriendGuide>},
     {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, nullptr},
     {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, nullptr},
     {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, nullptr},
-    {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, nullptr},
+    {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickActivityGuide>},
     {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, nullptr},
-    {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, nullptr},
+    {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickHeadIconGuide>},
     {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, nullptr},
     {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, nullptr},
     {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, nullptr},
-    {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, nullptr},
+    {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShopGuide>},
     {61, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {62, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {63, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {64, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {65, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
-    {70, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickTaskGuide", kGuideCircle, false, nullptr},
+    {70, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickTaskGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickTaskGuide>},
     {71, GuideScreenKind::Town, 38, "TaskMediator::clickDailyTaskGuide", kGuideBoth, false, nullptr},
     {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, nullptr},
-    {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, nullptr},
+    {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGiftGuide>},
     {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
     {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
-    {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, nullptr},
+    {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, nullptr},
     {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, nullptr},
     {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
     {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
     {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
     {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, nullptr},
-    {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, nullptr},
-    {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, nullptr},
+    {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, cityGuide<&MainCityUIMediator::ClickRankGuide>},
+    {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShilianchouGuide>},
     {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, nullptr},
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
     {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
@@ -115,7 +123,7 @@ GuidePosition g_positions[] = {
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nullptr},
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},
     {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
-    {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, nullptr},
+    {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickJingjiGuide>},
     {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
     {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},
     {102, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideCancelBtn", kGuideBoth, false, cancelGuide},

@@ -23,6 +23,7 @@ class Node;
 namespace fightNS {
 
 class EntityMove;
+struct GuiPareStruct;
 class MainCityButtons;
 class MainCityNotices;
 class MainCityPanel;
@@ -204,6 +205,28 @@ public:
     MainCityPanel* getPanel() const { return m_panel.get(); }
     VirtualControlMediator* getVirtualControl() const { return m_stick; }
     GuideOverlays& guides() { return m_guides; }
+
+    // Guide hooks: each frames its button with the step's overlay and returns true once it
+    // stands (a second call adds none); false while an unlock plays, the button menu is being
+    // toggled to the state the button needs, or the function is not placed.
+    bool ClickSecrectaryGuide(const GuiPareStruct& step);
+    bool ClickBagGuide(const GuiPareStruct& step);
+    bool ClickSkillGuide(const GuiPareStruct& step);
+    bool ClickStrengthGuide(const GuiPareStruct& step);
+    bool ClickDragonGuide(const GuiPareStruct& step);
+    bool ClickLieMingGuide(const GuiPareStruct& step);
+    bool ClickGuildGuide(const GuiPareStruct& step);
+    bool ClickFriendGuide(const GuiPareStruct& step);
+    bool ClickActivityGuide(const GuiPareStruct& step);
+    bool ClickHeadIconGuide(const GuiPareStruct& step);
+    bool ClickShopGuide(const GuiPareStruct& step);
+    bool ClickTaskGuide(const GuiPareStruct& step);
+    bool ClickGiftGuide(const GuiPareStruct& step);
+    bool ClickMachaiGuide(const GuiPareStruct& step);
+    bool ClickRankGuide(const GuiPareStruct& step);
+    bool ClickShilianchouGuide(const GuiPareStruct& step);
+    bool ClickJingjiGuide(const GuiPareStruct& step);
+
     TaskFinishAnimation* getTaskFinish() const { return m_taskFinish; }
     // A node of the main layer by its layout name, or null.
     cocos2d::Node* node(const char* name) const;
