@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Classes/modules/battle/mapAI/mapAction/OneStepRun.h"
@@ -50,7 +51,8 @@ protected:
         HookLog::answer = false;
     }
     void TearDown() override {
-        for (int id : hooked_) fightNS::setGuideHook(id, nullptr);
+        // Each row gets its own hook back (the screens' features fill most of them).
+        for (auto it = hooked_.rbegin(); it != hooked_.rend(); ++it) fightNS::setGuideHook(it->first, it->second);
         fightNS::ShowRedFrameGuide::stopShowRedFrameGuide();
         fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
         fightNS::LockForGuide::removeLock();
@@ -60,7 +62,9 @@ protected:
         ScreenTest::TearDown();
     }
     void hook(int posId) {
-        hooked_.push_back(posId);
+        const fightNS::GuidePosition* row = fightNS::findGuidePosition(posId);
+        ASSERT_NE(row, nullptr);
+        hooked_.emplace_back(posId, row->call);
         ASSERT_TRUE(fightNS::setGuideHook(posId, HookLog::hook));
     }
     CMediator* openTown(unsigned int id) {
@@ -76,7 +80,7 @@ protected:
         return {{"posId", posId}, {"textId", 0}, {"textPosX", 5}, {"textPosY", 6}, {"showFinger", 0},
                 {"radius", 30}, {"showGray", 1}, {"offsetX", 0}, {"offsetY", 0}};
     }
-    std::vector<int> hooked_;
+    std::vector<std::pair<int, fightNS::GuideHook>> hooked_;
 };
 
 TEST(GuidePositions, OneRowPerIdWithTheBattleInterfaceAndCommonDialogHooksWired) {
@@ -86,6 +90,9 @@ TEST(GuidePositions, OneRowPerIdWithTheBattleInterfaceAndCommonDialogHooksWired)
     EXPECT_EQ(ids.size(), fightNS::guidePositionCount());
     EXPECT_EQ(fightNS::guidePositionCount(), 93u);
     for (int id : {61, 62, 63, 64, 65, 101, 105, 91, 102}) EXPECT_NE(fightNS::findGuidePosition(id)->call, nullptr) << id;
+    // The city interface's rows.
+    for (int id : {3, 8, 20, 22, 25, 28, 37, 40, 45, 50, 56, 70, 73, 76, 87, 88, 99})
+        EXPECT_NE(fightNS::findGuidePosition(id)->call, nullptr) << id;
     const fightNS::GuidePosition* bagButton = fightNS::findGuidePosition(12);
     EXPECT_EQ(bagButton->screen, 4u);
     EXPECT_TRUE(bagButton->shownAtOnce);
