@@ -26,6 +26,11 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "MapBehaviorManager.h"
+#include "core/GameSceneManage.h"
+#include "engine/UserDefault.h"
+#include "game/LevelGiftItemNumManage.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "support/KeptScene.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
@@ -153,6 +158,63 @@ TEST_F(CityNotices, TheReconnectConfirmAsksForTheLinkAndSendsTheTeamRequestsAfte
     for (const auto& r : got)
         if (r.id == 678 || r.id == 662 || r.id == 676) order.push_back(r.id);
     EXPECT_EQ(order, (std::vector<uint16_t>{678, 662, 676}));
+}
+
+// Leaving for the login scene: the hub forgotten (its other players gone), the login scene
+// current and no reconnect dialog left.
+class CityNoticesToLogin : public CityNotices {
+protected:
+    void SetUp() override {
+        CityNotices::SetUp();
+        // The scene manager may still name a scene an earlier test's director took along.
+        GameSceneManage::getInstance()->forgetCurrentScene();
+        scene_->retain();
+        auto* other = new fightNS::st_OtherPlayerInfo();
+        other->setId(5);
+        ASSERT_EQ(fightNS::GameServerData::getInstance()->getPlayerOthers()->AddPlayer(other), 0);
+    }
+    void TearDown() override {
+        fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+        delete guide->m_mapAI;
+        guide->m_mapAI = nullptr;
+        fightNS::LoginMediatorManager::getInstance()->releaseAll();
+        keepTheManagersScene();
+        fightNS::GameServerData::getInstance()->getPlayerOthers()->clear();
+        cocos2d::Scene* kept = scene_;
+        CityNotices::TearDown();
+        kept->release();
+    }
+    static void expectLeftForLogin() {
+        EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
+        EXPECT_TRUE(fightNS::GameServerData::getInstance()->getPlayerOthers()->getAllPlayers().empty());
+        EXPECT_EQ(dialog(), nullptr);
+    }
+};
+
+TEST_F(CityNoticesToLogin, ALoginElsewhereDuringAGuideScriptGoesStraightToLogin) {
+    fightNS::NewBieManager::getInstance()->m_mapAI = new fightNS::MapBehaviorManager();
+    // Straight to the wire's listeners: no frame may run before the tear-down keeps the login
+    // scene (the director of this fixture does not hold it).
+    CommonRequest elsewhere;
+    ServerTool::getInstance()->sendMsg(410, &elsewhere);
+    expectLeftForLogin();
+    EXPECT_FALSE(notices_->isReconnectDialogShown());
+}
+
+// The dialog's other button: the login screen opens on the layer of the scene the city leaves
+// for, so that it is seen once that scene runs.
+TEST_F(CityNoticesToLogin, LoggingOutFromTheDialogOpensTheLoginScreenOnTheLoginScene) {
+    lost(1);
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCancelClick");
+    EXPECT_FALSE(notices_->isReconnectDialogShown());
+    expectLeftForLogin();
+    cocos2d::Scene* login = GameSceneManage::getInstance()->getCurrentScene();
+    ASSERT_NE(login, nullptr);
+    CMediator* screen = fightNS::LoginMediatorManager::getInstance()->getMediator(0, false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTarget(), static_cast<void*>(login->getChildByTag(0xFFFF)));
+    EXPECT_NE(screen->getTarget(), nullptr);
 }
 
 struct TopUpCase {
@@ -411,6 +473,41 @@ TEST_F(CityNotices, TheStaminaTickShowsTheValueOverTheLevelsLimit) {
     EXPECT_EQ(labelText(main_->getRegisterNodeByName("current_phy")), "17/80");
     TMessage::getInstance()->sendMsg(331);  // without its value: nothing changes
     EXPECT_EQ(labelText(main_->getRegisterNodeByName("current_phy")), "17/80");
+}
+
+// 368: "levelReward3" shows the counter's count at each notice. Every hour row draws the same
+// fixed count and lowers nothing, so a fresh draw gives exactly that count.
+TEST_F(CityNotices, TheLevelGiftCountNoticeShowsTheCountersCount) {
+    cocos2d::UserDefault* store = cocos2d::UserDefault::getInstance();
+    const std::string storedTime = store->getStringForKey("LAST_TIME_LOGINTIME", "");
+    const int storedCount = store->getIntegerForKey("LAST_TIME_LONGINNUM", 0);
+    fightNS::LevelGiftItemNumManage* counter = fightNS::GameServerData::getInstance()->getLevelGiftItemNumManage();
+    const int before = counter->getCurItemNum();
+    auto drawFixed = [&](int count) {
+        std::vector<tagLevelGiftConfigSet> rows;
+        for (int hour = 1; hour <= 24; ++hour) {
+            tagLevelGiftConfigSet r = tableRow<tagLevelGiftConfigSet>(hour);
+            r.countMin = r.countMax = count;
+            r.perMinute = 0.0f;
+            r.perHour = 0;
+            rows.push_back(r);
+        }
+        setRows(fightNS::GameConfigData::getInstance()->m_LevelGiftConfigSet, rows);
+        store->setIntegerForKey("LAST_TIME_LONGINNUM", 0);  // nothing stored: a new draw
+        counter->ReadXml();
+        counter->iniLoginItemNum();
+        counter->upDataCurTime();
+    };
+    cocos2d::Node* label = main_->getRegisterNodeByName("levelReward3");
+    ASSERT_NE(label, nullptr);
+    for (int count : {37, 12}) {
+        drawFixed(count);
+        TMessage::getInstance()->sendMsg(368);
+        EXPECT_EQ(labelText(label), std::to_string(count));
+    }
+    drawFixed(before);
+    store->setStringForKey("LAST_TIME_LOGINTIME", storedTime);
+    store->setIntegerForKey("LAST_TIME_LONGINNUM", storedCount);
 }
 
 // The level gift (922 with reward id 5): its flight and screen for the item of reward 5, then

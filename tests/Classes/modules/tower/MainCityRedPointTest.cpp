@@ -226,6 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"nothing", [] {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The draw's ticket in the bag lights the draw button on the refresh; any other item does not.
+TEST_F(RedPoints, ADrawTicketInTheBagLightsTheDrawButton) {
+    setRows(fightNS::GameConfigData::getInstance()->m_ItemAttrSet,
+            {tableRow<tagItemAttrSet>(83304), tableRow<tagItemAttrSet>(83303)});
+    struct Case {
+        const char* name;
+        uint32_t item, count;
+        Lit lit;
+    };
+    const Case cases[] = {{"otherItem", 83303, 5, {}}, {"oneTicket", 83304, 1, {"red_button024"}}};
+    for (const Case& c : cases) {
+        serveItems({{0, c.item, c.count}});
+        red_->resetAllRedPointNotify();
+        TMessage::getInstance()->sendMsg(908);
+        EXPECT_EQ(lit(), c.lit) << c.name;
+    }
+}
+
 TEST_F(RedPoints, UnreadMailSetsTypeThreeOnEachRefreshAndClearingItClearsTheFlag) {
     me()->setUnReadMail(true);
     TMessage::getInstance()->sendMsg(908);

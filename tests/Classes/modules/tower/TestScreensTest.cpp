@@ -14,10 +14,12 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "modules/tower/CCBTestUI.h"
+#include "modules/tower/TowerManager.h"
 #include "modules/tower/TestMediatorManager.h"
 #include "modules/tower/testUI/BattleTestMediator.h"
 #include "modules/tower/testUI/CCBTestUIMediator.h"
 #include "modules/tower/testUI/CountTimer.h"
+#include "support/KeptScene.h"
 
 namespace {
 
@@ -52,7 +54,9 @@ protected:
         TMessage::getInstance()->removeMsg(601, shownHandle_);
         TestMediatorManager::getInstance()->releaseAll();
         cocos2d::takeMessageBoxes();
+        cocos2d::Scene* kept = keptScene_;
         PopupServer::TearDown();
+        if (kept != nullptr) kept->release();
     }
     void setLeave(uint32_t result) {
         auto r = server_.results().world();
@@ -85,10 +89,17 @@ protected:
         ++shown_;
         // Only read while the answer is dispatched.
         if (e->data != nullptr) shownResult_ = static_cast<int>(static_cast<RaidLeaveAnswer*>(e->data)->result());
+        shownScene_ = GameSceneManage::getInstance()->getCurrentSceneId();
+        shownMockGone_ = TestMediatorManager::getInstance()->getMediator(1, false) == nullptr;
+        // This fixture's director does not hold the scene the answer switched to.
+        keepTheManagersScene();
     }
 
     int shown_ = 0;
     int shownResult_ = -1;
+    int shownScene_ = 0;
+    bool shownMockGone_ = false;
+    cocos2d::Scene* keptScene_ = nullptr;  // a test that switches scenes keeps the fixture's
     TEventHandle<TestScreens> shownHandle_{this, &TestScreens::onShown};
 };
 
@@ -327,6 +338,27 @@ TEST_F(TestScreens, ARefusedLeaveKeepsTheMock) {
     frames(3);
     EXPECT_EQ(TestMediatorManager::getInstance()->getMediator(1, false), mock);
     EXPECT_EQ(shown_, 0);
+}
+
+// A granted leave: the test screens go, the city scene is asked for and the answer is posted
+// as 601 once the city is the current scene.
+TEST_F(TestScreens, AGrantedLeaveGoesBackToTheCityAndPostsTheAnswer) {
+    GameSceneManage::getInstance()->forgetCurrentScene();
+    scene_->retain();
+    keptScene_ = scene_;
+    setLeave(0);
+    BattleTestMediator* mock = openMock();
+    ASSERT_NE(mock, nullptr);
+    press(mock->getView(), "onPauseClick");
+    ASSERT_TRUE(pump([this] { return shown_ > 0; }));
+    // Out again at once, so that no later test finds this town.
+    fightNS::TowerManager::exitTowerBackToLogin();
+    keepTheManagersScene();
+    EXPECT_EQ(shown_, 1);
+    EXPECT_EQ(shownResult_, 0);
+    EXPECT_EQ(shownScene_, SCENE_TOWER);
+    EXPECT_TRUE(shownMockGone_);
+    EXPECT_EQ(cocos2d::takeMessageBoxes().count, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "PlayerAttrByIdRequest.pb.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "comm/GameDebugger.h"
+#include "core/GameSceneManage.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
@@ -353,7 +354,10 @@ void MainCityNotices::onLogOutClick(TEvent*) {
     TowerManager::exitTowerBackToLogin();
     LoginMediatorManager* login = LoginMediatorManager::getInstance();
     if (login->getMediator(kAccountLogin, false) != nullptr) return;
-    cocos2d::Node* scene = runningScene();
+    // The director runs the login scene only from the next frame on; the screen goes on the
+    // layer of the scene the city leaves for, not on the city scene that is being emptied.
+    cocos2d::Node* scene = GameSceneManage::getInstance()->getCurrentScene();
+    if (scene == nullptr) scene = runningScene();
     cocos2d::Node* layer = scene != nullptr ? scene->getChildByTag(kScreenLayerTag) : nullptr;
     if (CMediator* screen = login->getMediator(kAccountLogin, true)) screen->registerTarget(layer);
 }
