@@ -1,8 +1,19 @@
 #include "modules/common/CommonMediatorManager.h"
 
+#include "modules/common/CommonScreenList.h"
+
 namespace fightNS {
 
-// The screens of this factory are added with their features; until then it knows no number.
-CMediator* CommonMediatorManager::createMediator(unsigned int) { return nullptr; }
+CMediator* CommonMediatorManager::createMediator(unsigned int id) {
+#define COMMON_SCREEN_CASE(number, Class) \
+    case number:                          \
+        return new Class();
+    switch (id) {
+        COMMON_SCREEN_LIST(COMMON_SCREEN_CASE)
+        default:
+            return nullptr;
+    }
+#undef COMMON_SCREEN_CASE
+}
 
 }  // namespace fightNS

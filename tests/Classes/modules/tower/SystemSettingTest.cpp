@@ -23,6 +23,7 @@
 #include "modules/active/ActivityHelper.h"
 #include "Classes/modules/common/KitSounds.h"
 #include "inc/FModManager.h"
+#include "modules/common/CommonMediatorManager.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
@@ -36,6 +37,7 @@ using fightNS::GameSetting;
 using fightNS::SystemSettingUIMediator;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+fightNS::CommonMediatorManager* common() { return fightNS::CommonMediatorManager::getInstance(); }
 
 // The layout's panel is 520 x 400 in the middle of the window; the five switches sit at x 220
 // of it, from y 330 down by 62, in the order music, sound, shield, information, smooth mode.
@@ -90,6 +92,7 @@ protected:
     }
     void TearDown() override {
         town()->releaseAll();
+        common()->releaseAll();
         fightNS::GameServerData::getInstance()->getPlayerOthers()->clear();
         cocos2d::UserDefault::destroyInstance();
         cocos2d::Scene* kept = keptScene_;
@@ -124,6 +127,15 @@ protected:
     }
 
     // A test that leaves for the login scene keeps the window's scene, which the switch replaces.
+    // The waiting room and the chat open on the window's node, as the city opens them.
+    void openCommonScreens() {
+        for (unsigned id : {0u, 1u}) {
+            CMediator* screen = common()->getMediator(id, true);
+            ASSERT_NE(screen, nullptr) << id;
+            screen->registerTarget(scene_);
+        }
+    }
+
     void keepScene() {
         scene_->retain();
         keptScene_ = scene_;
@@ -267,8 +279,10 @@ TEST_F(SystemSettingTest, LogOutForgetsTheSessionBeforeGoingBackToLogin) {
     fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = true;
     fightNS::AnnouncementMediator::isEnterGame = false;
     addOther(5);
+    openCommonScreens();
     Heard heard;
     press(actionAt(1));
+    EXPECT_EQ(common()->count(), 0u);  // the waiting room and the chat are released
     std::vector<Heard::Post> back = heard.of(930);
     ASSERT_EQ(back.size(), 1u);
     ASSERT_NE(back[0].data, nullptr);
@@ -283,9 +297,11 @@ TEST_F(SystemSettingTest, SwitchRoleLeavesTheCityAndPostsLoggedIn) {
     fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = true;
     fightNS::AnnouncementMediator::isEnterGame = true;
     addOther(5);
+    openCommonScreens();
     Heard heard;
     press(actionAt(2));
     keepTheManagersScene();
+    EXPECT_EQ(common()->count(), 0u);
     ASSERT_EQ(heard.of(1).size(), 1u);
     EXPECT_EQ(heard.of(1)[0].data, nullptr);
     EXPECT_FALSE(heard.of(1)[0].enterGame);

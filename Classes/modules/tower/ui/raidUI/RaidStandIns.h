@@ -12,6 +12,11 @@ namespace fightNS {
 class WorldBossUIMediator : public PlainLayerMediator {};
 class CallBossUIMediator : public PlainLayerMediator {};
 class TeamCopyActivitesMediator : public PlainLayerMediator {};
+// Common screen 0 (the team-copy waiting room): it outlives a change of scene.
+class MultiPlayerWaitingMediator : public PlainLayerMediator {
+public:
+    MultiPlayerWaitingMediator() : PlainLayerMediator(true) {}
+};
 class SHVRankUIMediator : public PlainLayerMediator {};
 class SHVMainUIMediator : public PlainLayerMediator {};
 class BossTips1Mediator : public PlainLayerMediator {};
