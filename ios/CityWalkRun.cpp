@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "CommandManager.h"
 #include "Entity.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
@@ -103,10 +102,6 @@ void CityWalkRun::lift() {
         m_touches.cancelled(kStickFinger, 0, 0);
         m_fingerDown = false;
     }
-    if (m_byCommand) {
-        fightNS::CommandManager::getInstance()->inputDirCommand(fightNS::DIR_NONE);
-        m_byCommand = false;
-    }
 }
 
 void CityWalkRun::walk() {
@@ -122,11 +117,7 @@ void CityWalkRun::walk() {
     }
     if (m_frames > kWalkWait) return fail("the raid map did not open at the right portal");
     if (holdStick()) return;
-    if (m_frames < kStickWait) return;
-    if (!m_byCommand)
-        std::printf("game_client: %s: no joystick on the city's screen; the hero is steered by its command input\n", kWho);
-    m_byCommand = true;
-    fightNS::CommandManager::getInstance()->inputDirCommand(fightNS::DIR_RIGHT);
+    if (m_frames > kStickWait) fail("no joystick on the city's screen");
 }
 
 void CityWalkRun::raidMap() {

@@ -7,10 +7,8 @@
 // city was built) stand in the town, the city is pictured with them (city_wanderers.png);
 // then a finger holds the city's joystick dragged to the right until the hero reaches the
 // right portal and the raid map opens, which is pictured (city_raid_map.png), and the finger
-// lifts. Without a joystick on the city's screen the hero is steered by the command input
-// the joystick feeds, with a line saying so. Fails when the players or the raid map do not
-// come within their time. Main thread only; call eachFrame() after every frame once
-// start() was called.
+// lifts. Fails when the players, the joystick or the raid map do not come within their
+// time. Main thread only; call eachFrame() after every frame once start() was called.
 class CityWalkRun {
 public:
     static constexpr size_t kWanderers = 3;
@@ -46,6 +44,5 @@ private:
     int m_frames = 0;
     int m_settled = 0;
     bool m_fingerDown = false;
-    bool m_byCommand = false;
     cocos2d::TouchInjector m_touches;
 };
