@@ -29,56 +29,25 @@
 #include "MapManager.h"
 #include "RootInner.h"
 #include "SampleBattleData.h"
-#include "SampleData.h"
+#include "SampleGameBench.h"
 #include "game/PlayerMyself.h"
 #include "inc/CMediator.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "SyncCreateEntity.h"
-#include "comm/WallClock.h"
-#include "core/GameGlobal.h"
 #include "game/GameServerData.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/GLContext.h"
-#include "engine/GLView.h"
 #include "engine/Scene.h"
-#include "inc/GameConfigData.h"
 
 namespace {
 
-// The game's clock, 17 ms on each frame, so both kinds of frame run the same logic steps
-// whatever their own wall time.
-uint64_t g_nowMs = 1700000000000ull;
-void benchClock(timeval& tv) {
-    tv.tv_sec = static_cast<time_t>(g_nowMs / 1000);
-    tv.tv_usec = static_cast<suseconds_t>((g_nowMs % 1000) * 1000);
-}
-
-// The whole sample data set written once into a folder of this run, the only search path,
-// with the tables loaded and the battle services created.
+// The whole sample data set, with the tables loaded and the battle services created.
 bool prepareOnce() {
     static bool ready = false;
     static bool tried = false;
     if (tried) return ready;
     tried = true;
-    char dir[] = "/tmp/battle_frame_bench_XXXXXX";
-    if (mkdtemp(dir) == nullptr) return false;
-    std::string error;
-    if (!sample_data::writeSampleData(dir, error)) {
-        std::fprintf(stdout, "sample data: %s\n", error.c_str());
-        return false;
-    }
-    // The interface's layout and sheets come from the build's art (the writers of the build).
-    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/", SAMPLE_DATA_DIR});
-    // Log lines are not what is measured.
-    if (std::freopen("/dev/null", "w", stderr) == nullptr) return false;
-    fightNS::setClockSource(&benchClock);
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->setOpenGLView(cocos2d::GLView::createWithRect("bench", cocos2d::Rect(0, 0, 960, 640)));
-    director->runWithScene(cocos2d::Scene::create());
-    director->mainLoop(1.0f / 60);  // the scene becomes the running one
-    fightNS::GameConfigData::getInstance()->loadData();
-    fightNS::st_GameGlobal::init();
+    if (!sample_game_bench::prepare("battle_frame_bench")) return false;
     ready = fightNS::IMapInterFace::mapManager != nullptr && fightNS::IBattleInterface::entityManager != nullptr &&
             fightNS::IBattleInterface::brainGroup != nullptr && fightNS::IMapInterFace::gameFrameManager != nullptr;
     return ready;
@@ -140,10 +109,8 @@ public:
     }
     void frame(bool drawing) {
         if (hero_->getActName() == "stand") hero_->perfrom("attack", false);
-        cocos2d::Director* director = cocos2d::Director::getInstance();
-        director->setDrawingEnabled(drawing);
-        g_nowMs += 17;
-        director->mainLoop(1.0f / 60);
+        cocos2d::Director::getInstance()->setDrawingEnabled(drawing);
+        sample_game_bench::frame();
         if (drawing) glFinish();
     }
 

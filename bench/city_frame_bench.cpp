@@ -23,23 +23,18 @@
 #include "IBattleInterface.h"
 #include "SampleBattleData.h"
 #include "SampleCityData.h"
-#include "SampleData.h"
+#include "SampleGameBench.h"
 #include "TableFileWriter.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SocialWorld.h"
-#include "comm/WallClock.h"
-#include "core/GameGlobal.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/GLContext.h"
-#include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
 #include "game/st_OtherPlayerInfo.h"
-#include "inc/GameConfigData.h"
 #include "inc/tables/PetRecords.h"
 #include "modules/tower/OtherPlayerAi.h"
 #include "modules/tower/TowerScene.h"
@@ -52,40 +47,19 @@ constexpr int kPetRow = 1;
 constexpr int kPetAvatar = 11;  // the first character's figure, kept in town
 constexpr int kSceneAddPlayerNotify = 11;
 
-uint64_t g_nowMs = 1700000000000ull;
-void benchClock(timeval& tv) {
-    tv.tv_sec = static_cast<time_t>(g_nowMs / 1000);
-    tv.tv_usec = static_cast<suseconds_t>((g_nowMs % 1000) * 1000);
-}
-
-// The sample data set and one pet row written into a folder of this run, the tables loaded
-// and the game's services created.
+// The sample data set and one pet row, with the tables loaded and the game's services created.
 bool prepareOnce() {
     static bool ready = false;
     static bool tried = false;
     if (tried) return ready;
     tried = true;
-    char dir[] = "/tmp/city_frame_bench_XXXXXX";
-    if (mkdtemp(dir) == nullptr) return false;
-    std::string error;
-    if (!sample_data::writeSampleData(dir, error)) {
-        std::fprintf(stdout, "sample data: %s\n", error.c_str());
-        return false;
-    }
-    table_writer::RecordBytes pet(sizeof(tagPetSet));
-    pet.i32(0, kPetRow).text(4, 50, "pet").i32(offsetof(tagPetSet, monsterId), kPetAvatar);
-    if (!table_writer::writeTableFile(std::string(dir) + "/excelData/PetSet.bin",
-                                      table_writer::simpleTable(sizeof(tagPetSet), {pet}, "PetSet")))
-        return false;
-    cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/", SAMPLE_DATA_DIR});
-    if (std::freopen("/dev/null", "w", stderr) == nullptr) return false;  // log lines are not measured
-    fightNS::setClockSource(&benchClock);
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->setOpenGLView(cocos2d::GLView::createWithRect("bench", cocos2d::Rect(0, 0, 960, 640)));
-    director->runWithScene(cocos2d::Scene::create());
-    director->mainLoop(1.0f / 60);
-    fightNS::GameConfigData::getInstance()->loadData();
-    fightNS::st_GameGlobal::init();
+    const auto petRow = [](const std::string& dir) {
+        table_writer::RecordBytes pet(sizeof(tagPetSet));
+        pet.i32(0, kPetRow).text(4, 50, "pet").i32(offsetof(tagPetSet, monsterId), kPetAvatar);
+        return table_writer::writeTableFile(dir + "/excelData/PetSet.bin",
+                                            table_writer::simpleTable(sizeof(tagPetSet), {pet}, "PetSet"));
+    };
+    if (!sample_game_bench::prepare("city_frame_bench", petRow)) return false;
     fightNS::OtherPlayerAi::getInstance();  // made at the first login scene in the game
     // The pet distances of the game's formula row: follow beyond 150 px, a walk of 40 frames.
     fightNS::TOO_FAR_FROM_OWER_DISTANCE = 150.0f;
@@ -94,10 +68,7 @@ bool prepareOnce() {
     return ready;
 }
 
-void step() {
-    g_nowMs += 17;
-    cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
-}
+void step() { sample_game_bench::frame(); }
 
 // The town entered the game's way (its scene replacing the running one, loading until the
 // scene is loaded), then `players` wanderers with pets arriving.
