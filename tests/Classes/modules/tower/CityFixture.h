@@ -39,6 +39,7 @@
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "support/TestBattleServices.h"
 
 // Local messages of the global bus as they arrive, by id, with the data pointer.
 class BusLog {
@@ -97,33 +98,10 @@ protected:
         player()->setAttr(fightNS::ATTR_AVATAR_ID, kHeroAvatar);
         hub()->inTown = true;
         hub()->sceneLoaded = false;
-        scene_ = cocos2d::Scene::create();
-        cocos2d::Director* director = cocos2d::Director::getInstance();
-        if (director->getRunningScene() != nullptr) director->replaceScene(scene_);
-        else director->runWithScene(scene_);
-        director->mainLoop(0);
-        director->setWinSize(cocos2d::Size(960, 640));
-        GameScreenAutoAdaptation::getInstance()->setLsSize(960, 640);
-        savedCache_ = fightNS::IMapInterFace::loadDataCache;
-        savedMap_ = fightNS::IMapInterFace::mapManager;
-        savedClock_ = fightNS::IMapInterFace::gameFrameManager;
-        savedHolder_ = fightNS::IMapInterFace::entityHolder;
-        cache_ = std::make_unique<fightNS::LoadDataCache>();
-        fightNS::IMapInterFace::loadDataCache = cache_.get();
-        map_ = std::make_unique<fightNS::MapManager>();
-        std::string name = "towntest";
-        map_->loadMap(name);
-        fightNS::IMapInterFace::mapManager = map_.get();
-        fightNS::IMapInterFace::entityHolder = manager_->getEntityHolder();
+        scene_ = freshTestScene();
+        services_.install("towntest", pools_, brains_, manager_->getEntityHolder());
         layer_ = cocos2d::Layer::create();
         scene_->addChild(layer_);
-        fightNS::IBattleInterface::battleSyncStruct = &pools_;
-        fightNS::IBattleInterface::brainGroup = &brains_;
-        savedViewport_ = fightNS::IBattleInterface::viewport;
-        viewport_ = std::make_unique<fightNS::ViewPortManager>();
-        fightNS::IBattleInterface::viewport = viewport_.get();
-        battleClock_ = std::make_unique<fightNS::GameFrameManager>();
-        fightNS::IMapInterFace::gameFrameManager = battleClock_.get();
         hero_ = makeHero(400, 300);
         ASSERT_NE(hero_, nullptr);
         // No stick held from an earlier test.
@@ -149,19 +127,9 @@ protected:
         hub()->getPlayerOthers()->clear();
         EnterFrameManager::start();
         if (manager_) manager_->clear();
-        battleClock_.reset();
-        fightNS::IMapInterFace::gameFrameManager = savedClock_;
-        fightNS::IBattleInterface::viewport = savedViewport_;
-        viewport_.reset();
-        fightNS::IMapInterFace::mapManager = savedMap_;
-        fightNS::IMapInterFace::entityHolder = savedHolder_;
-        fightNS::IBattleInterface::battleSyncStruct = nullptr;
-        fightNS::IBattleInterface::brainGroup = nullptr;
-        brains_.clear();
-        if (map_ && map_->getBattleHolder() != nullptr) map_->getBattleHolder()->removeFromParent();
-        map_.reset();
-        fightNS::IMapInterFace::loadDataCache = savedCache_;
-        cache_.reset();
+        services_.release([this] {
+            if (map_ && map_->getBattleHolder() != nullptr) map_->getBattleHolder()->removeFromParent();
+        });
         player()->setSceneId(0);
         hub()->sceneLoaded = false;
         hub()->inTown = true;
@@ -276,14 +244,10 @@ protected:
     fightNS::Entity* hero_ = nullptr;
     fightNS::BattleServerData pools_;
     fightNS::BrainGroup brains_;
-    std::unique_ptr<fightNS::LoadDataCache> cache_;
-    std::unique_ptr<fightNS::MapManager> map_;
-    std::unique_ptr<fightNS::GameFrameManager> battleClock_;
-    std::unique_ptr<fightNS::ViewPortManager> viewport_;
-    fightNS::LoadDataCache* savedCache_ = nullptr;
-    fightNS::MapManager* savedMap_ = nullptr;
-    fightNS::GameFrameManager* savedClock_ = nullptr;
-    fightNS::ViewPortManager* savedViewport_ = nullptr;
-    cocos2d::Node* savedHolder_ = nullptr;
+    TestBattleServices services_;
+    std::unique_ptr<fightNS::LoadDataCache>& cache_ = services_.cache;
+    std::unique_ptr<fightNS::MapManager>& map_ = services_.map;
+    std::unique_ptr<fightNS::GameFrameManager>& battleClock_ = services_.clock;
+    std::unique_ptr<fightNS::ViewPortManager>& viewport_ = services_.viewport;
     FakeClock clock_{1000000};
 };

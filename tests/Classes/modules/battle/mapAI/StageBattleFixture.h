@@ -38,6 +38,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/MapScriptSetup.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "support/TestBattleServices.h"
 
 // A named parameter of a script node: int, float or text.
 struct ScriptParam {
@@ -90,39 +91,16 @@ protected:
         }
         player()->setSceneId(ownStage() ? kSceneId : kSampleStage);
         fightNS::GameServerData::getInstance()->inTown = false;  // fighters load every act
-        scene_ = cocos2d::Scene::create();
-        cocos2d::Director* director = cocos2d::Director::getInstance();
-        if (director->getRunningScene() != nullptr) director->replaceScene(scene_);
-        else director->runWithScene(scene_);
-        director->mainLoop(0);
-
-        director->setWinSize(cocos2d::Size(960, 640));
-        GameScreenAutoAdaptation::getInstance()->setLsSize(960, 640);
-        savedCache_ = fightNS::IMapInterFace::loadDataCache;
-        savedMap_ = fightNS::IMapInterFace::mapManager;
-        savedClock_ = fightNS::IMapInterFace::gameFrameManager;
-        cache_ = std::make_unique<fightNS::LoadDataCache>();
-        fightNS::IMapInterFace::loadDataCache = cache_.get();
-        savedEntityHolder_ = fightNS::IMapInterFace::entityHolder;
+        scene_ = freshTestScene();
         // The sample stage is drawn: its fighters stand on the map's main layer.
-        if (!ownStage()) fightNS::IMapInterFace::entityHolder = manager_->getEntityHolder();
-        map_ = std::make_unique<fightNS::MapManager>();
-        std::string name = ownStage() ? "stagetest" : "stage2";
-        map_->loadMap(name);
+        services_.install(ownStage() ? "stagetest" : "stage2", pools_, brains_,
+                          ownStage() ? nullptr : manager_->getEntityHolder());
         map_->initMap();
         ASSERT_EQ(map_->getMapWidth(), ownStage() ? 2400 : 1920);
         ASSERT_EQ(map_->getScreenSize().width, 960.0f);
-        fightNS::IMapInterFace::mapManager = map_.get();
         root_ = cocos2d::Node::create();
         scene_->addChild(root_);
         root_->addChild(map_->getBattleHolder());
-        fightNS::IBattleInterface::battleSyncStruct = &pools_;
-        fightNS::IBattleInterface::brainGroup = &brains_;
-        savedViewport_ = fightNS::IBattleInterface::viewport;
-        viewport_ = std::make_unique<fightNS::ViewPortManager>();
-        fightNS::IBattleInterface::viewport = viewport_.get();
-        battleClock_ = std::make_unique<fightNS::GameFrameManager>();
-        fightNS::IMapInterFace::gameFrameManager = battleClock_.get();
         battleClock_->start();
 
         hero_ = manager_->CreateMonster(0, "role/hero1.mobile", 1, 0, false, nullptr);
@@ -148,19 +126,9 @@ protected:
         EnterFrameManager::start();
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         if (manager_) manager_->clear();
-        battleClock_.reset();
-        fightNS::IMapInterFace::gameFrameManager = savedClock_;
-        fightNS::IBattleInterface::viewport = savedViewport_;
-        viewport_.reset();
-        fightNS::IMapInterFace::mapManager = savedMap_;
-        fightNS::IBattleInterface::battleSyncStruct = nullptr;
-        fightNS::IBattleInterface::brainGroup = nullptr;
-        brains_.clear();
-        if (root_ != nullptr) root_->removeFromParent();
-        map_.reset();
-        fightNS::IMapInterFace::entityHolder = savedEntityHolder_;
-        fightNS::IMapInterFace::loadDataCache = savedCache_;
-        cache_.reset();
+        services_.release([this] {
+            if (root_ != nullptr) root_->removeFromParent();
+        });
         player()->setSceneId(0);
         fightNS::GameServerData::getInstance()->inTown = true;
         cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
@@ -350,14 +318,10 @@ protected:
     fightNS::BrainGroup brains_;
     toolData::behavior::BehaviorsSetD* trees_ = nullptr;
     std::unique_ptr<fightNS::MapBehaviorManager> script_;
-    std::unique_ptr<fightNS::LoadDataCache> cache_;
-    std::unique_ptr<fightNS::MapManager> map_;
-    std::unique_ptr<fightNS::GameFrameManager> battleClock_;
-    fightNS::LoadDataCache* savedCache_ = nullptr;
-    fightNS::MapManager* savedMap_ = nullptr;
-    fightNS::GameFrameManager* savedClock_ = nullptr;
-    cocos2d::Node* savedEntityHolder_ = nullptr;
-    std::unique_ptr<fightNS::ViewPortManager> viewport_;
-    fightNS::ViewPortManager* savedViewport_ = nullptr;
+    TestBattleServices services_;
+    std::unique_ptr<fightNS::LoadDataCache>& cache_ = services_.cache;
+    std::unique_ptr<fightNS::MapManager>& map_ = services_.map;
+    std::unique_ptr<fightNS::GameFrameManager>& battleClock_ = services_.clock;
+    std::unique_ptr<fightNS::ViewPortManager>& viewport_ = services_.viewport;
     FakeClock clock_{1000000};
 };
