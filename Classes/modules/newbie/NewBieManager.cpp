@@ -28,6 +28,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/tower/MainCityAniManager.h"
+#include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 
@@ -326,7 +327,7 @@ void NewBieManager::GotoNewBieRaid() {
 
 void NewBieManager::onRaidStartNotify(TEvent*) {
     ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
-    GameSceneManage::getInstance()->goToScene(SCENE_BATTLE, false);
+    TowerManager::getInstance()->exitTower(SCENE_BATTLE, false);
 }
 
 void NewBieManager::onAIFinish() {

@@ -23,7 +23,10 @@
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/newbie/GuideScreens.h"
+#include "core/GameSceneManage.h"
+#include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "support/KeptScene.h"
 
 #include "../common/PopupServerFixture.h"
 
@@ -248,7 +251,19 @@ TEST_F(GuideDialogsTest, TheMovementPictureGoesWhenTheMoveIsLearnt) {
     EXPECT_EQ(town->getMediator(48, false), nullptr);
 }
 
-using TutorialEndTest = PopupServer;
+// A test that leaves for another scene keeps its own alive until its fixture is done with it.
+class TutorialEndTest : public PopupServer {
+protected:
+    void TearDown() override {
+        PopupServer::TearDown();
+        if (kept_ != nullptr) kept_->release();
+    }
+    void keepOwnScene() {
+        scene_->retain();
+        kept_ = scene_;
+    }
+    cocos2d::Scene* kept_ = nullptr;
+};
 
 TEST_F(TutorialEndTest, TheEndOfTheTutorialRaidAsksForItsRewardAndLeavesOnReturn) {
     auto* screen = dynamic_cast<fightNS::Guide4Mediator*>(battleScreens()->getMediator(4, true));
@@ -263,6 +278,64 @@ TEST_F(TutorialEndTest, TheEndOfTheTutorialRaidAsksForItsRewardAndLeavesOnReturn
     press(screen->getView(), "onReturnClick");
     flushed();
     EXPECT_EQ(sentCount(78), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The answer to leaving the tutorial raid: a refusal keeps the player in the raid with the
+// screen open; an accepted leave ends the battle, takes the position and town from the answer
+// and goes to the city.
+TEST_F(TutorialEndTest, TheLeaveAnswerTakesThePlayerToTheTownItNames) {
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    setAttr(32, 1010);
+    setAttr(33, 5);
+    setAttr(34, 6);
+    heard_.listen(79);
+    keepOwnScene();  // the city's scene replaces this test's
+    struct Case {
+        uint32_t result;
+        bool leaves;
+    };
+    for (const Case c : {Case{3, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.result);
+        ResultWorld w = server_.results().world();
+        w.leaveResult = c.result;
+        w.leaveScene = 1;
+        w.leaveX = 640;
+        w.leaveY = 210;
+        server_.results().setWorld(w);
+        auto* screen = dynamic_cast<fightNS::Guide4Mediator*>(battleScreens()->getMediator(4, true));
+        ASSERT_NE(screen, nullptr);
+        if (screen->getView() == nullptr) screen->registerTarget(scene_);
+        press(screen->getView(), "onReturnClick");
+        if (!c.leaves) {
+            waitHeard(79, 1);
+            EXPECT_NE(battleScreens()->getMediator(4, false), nullptr);
+            EXPECT_EQ(me->getSceneId(), 1010u);
+            EXPECT_EQ(me->getAttr(33), 5);
+            continue;
+        }
+        // The city's scene is kept as soon as the answer made it (this test's director runs its
+        // own scene, so nothing else holds the new one).
+        struct Keeper {
+            void on(TEvent*) { keepTheManagersScene(); }
+        } keeper;
+        TEventHandle<Keeper> keep(&keeper, &Keeper::on);
+        ServerTool::getInstance()->listenMsg(79, keep);
+        const bool arrived =
+            pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER; });
+        ServerTool::getInstance()->removeMsg(79, keep);
+        ASSERT_TRUE(arrived);
+        EXPECT_EQ(battleScreens()->getMediator(4, false), nullptr);
+        EXPECT_EQ(me->getSceneId(), 1u);
+        EXPECT_EQ(me->getAttr(33), 640);
+        EXPECT_EQ(me->getAttr(34), 210);
+    }
+    // Out of the town the way a dropped link leaves, on a scene that outlives this test.
+    fightNS::TowerManager::exitTowerBackToLogin();
+    keepTheManagersScene();
 }
 
 }  // namespace

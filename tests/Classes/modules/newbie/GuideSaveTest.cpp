@@ -1,8 +1,14 @@
 // Saving a finished guide over a real link: the save (192) reaches the game server once per
-// guide id, carrying that id; an id already recorded sends nothing.
+// guide id, carrying that id; an id already recorded sends nothing. The tutorial raid leaves the
+// town for the battle once it starts.
 #include <gtest/gtest.h>
 
 #include "GuideSaveProcessRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "core/GameSceneManage.h"
+#include "modules/battle/BattleManager.h"
+#include "modules/tower/MainCityAniManager.h"
+#include "support/KeptScene.h"
 #include "../common/PopupServerFixture.h"
 #include "modules/newbie/NewBieManager.h"
 
@@ -19,6 +25,41 @@ TEST_F(GuideSaveTest, EachGuideIsSavedOnTheServerOnce) {
     EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 0).guide(), 7301u);
     EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 1).guide(), 7302u);
     EXPECT_EQ(guide->isGuideFinished(7302), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialRaidTest : public PopupServer {
+protected:
+    void TearDown() override {
+        PopupServer::TearDown();
+        if (kept_ != nullptr) kept_->release();
+    }
+    cocos2d::Scene* kept_ = nullptr;
+};
+
+// The first tutorial raid asked for from the city: once the raid starts (77) the town is left
+// as a whole (its screens and queued animations go) and the battle scene runs.
+TEST_F(TutorialRaidTest, TheStartedRaidLeavesTheTownForTheBattle) {
+    scene_->retain();  // the battle's scene replaces this test's
+    kept_ = scene_;
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    setAttr(32, 1002);
+    townScreens()->getMediator(48, true)->registerTarget(scene_);
+    fightNS::MainCityAniManager::getInstance()->addMainCityAni([](unsigned long long, int) {}, 0, 7, nullptr, 0);
+    fightNS::NewBieManager::getInstance()->GotoNewBieRaid();
+    EXPECT_EQ(me->getSceneId(), 1010u);
+    const RaidCreateRequest sent = sentAt<RaidCreateRequest>(51, 0);
+    EXPECT_EQ(sent.raidid(), 1010u);
+    EXPECT_EQ(sent.playerid(), 0u);
+    ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
+    EXPECT_EQ(townScreens()->getMediator(48, false), nullptr);
+    EXPECT_EQ(fightNS::MainCityAniManager::getInstance()->getCurrentAniState(), 0);
+    fightNS::BattleManager::getInstance()->exitBattle();
+    keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/ui/guild/GangManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
+#include "modules/battle/BattleManager.h"
+#include "support/KeptScene.h"
 
 #include "../../common/PopupServerFixture.h"
 
@@ -68,6 +70,7 @@ protected:
         fightNS::GangManager::getInstance()->setHasNewRecord(false);
         fightNS::GangManager::getInstance()->setIsMCDone(false);
         PopupServer::TearDown();
+        if (keptScene_ != nullptr) keptScene_->release();
     }
     static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
     template <class M>
@@ -102,6 +105,7 @@ protected:
     }();
     int savedFuncCode_ = 0;
     uint64_t savedMask_ = 0;
+    cocos2d::Scene* keptScene_ = nullptr;  // a test that leaves for another scene keeps its own
     Counter finished_;
     TEventHandle<Counter> finishedHandle_{&finished_, &Counter::on};
 };
@@ -343,6 +347,27 @@ TEST_F(IconMenusTest, TrainingCreatesItsRaidAndTheOtherPvpButtons) {
     EXPECT_EQ(sent.playerid(), 0u);
     EXPECT_EQ(me()->getSceneId(), 2601u);
     EXPECT_FALSE(pvp->isVisiable());
+}
+
+}  // namespace
+
+namespace {
+
+// The training raid, once created and started (52, then 77), leaves the town as a whole for the
+// battle scene: the menu goes with the town's screens.
+TEST_F(IconMenusTest, AStartedTrainingRaidLeavesTheTownForTheBattle) {
+    scene_->retain();  // the battle's scene replaces this test's
+    keptScene_ = scene_;
+    me()->setAttr(41, 20);
+    auto* pvp = open<HideMenu2Mediator>(kPvpMenu);
+    ASSERT_NE(pvp, nullptr);
+    press(pvp->getView(), "onLianClick");
+    EXPECT_EQ(sentAt<RaidCreateRequest>(51, 0).raidid(), 2601u);
+    ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
+    EXPECT_EQ(townScreens()->getMediator(kPvpMenu, false), nullptr);
+    fightNS::BattleManager::getInstance()->exitBattle();
+    keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
 }
 
 }  // namespace
