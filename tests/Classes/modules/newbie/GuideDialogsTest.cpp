@@ -336,6 +336,7 @@ TEST_F(TutorialEndTest, TheLeaveAnswerTakesThePlayerToTheTownItNames) {
     // Out of the town the way a dropped link leaves, on a scene that outlives this test.
     fightNS::TowerManager::exitTowerBackToLogin();
     keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
 }
 
 }  // namespace
