@@ -1,17 +1,20 @@
 #include "TownScreensRun.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "RunScene.h"
 #include "comm/TEvent.h"
-#include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/EditBox.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/ServerTool.h"
+#include "inc/GUINode.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityButtons.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/task/TaskController.h"
@@ -22,13 +25,39 @@ namespace {
 
 constexpr const char* kWho = "town play";
 constexpr int kDailyClaimed = 242, kRating = 254;
-constexpr int kMsgShowQuests = 332;
 constexpr unsigned kQuests = 38, kGuide = 54, kSettings = 26, kFeedback = 162;
 constexpr int kFinishedDaily = 5001;
+constexpr int kQuestFunction = 4, kSettingsFunction = 3;
+constexpr int kMenuFrames = 40;     // the button menu's opening plays meanwhile
+constexpr int kClosingFrames = 30;  // a closed screen's effect plays meanwhile
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
 fightNS::TaskMediator* questScreen() { return dynamic_cast<fightNS::TaskMediator*>(town()->getMediator(kQuests, false)); }
+
+fightNS::MainCityUIMediator* city() { return dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false)); }
+
+// The city's button holding the function (on the main layer or in the button menu), or null
+// when it is not placed.
+cocos2d::Node* functionButton(int function, bool& inMenu) {
+    fightNS::MainCityUIMediator* interface = city();
+    if (interface == nullptr) return nullptr;
+    const fightNS::CcbButtonInfo* slots = fightNS::getButtonSlots();
+    for (int i = 0; i < fightNS::kButtonSlots; ++i) {
+        if (slots[i].info == nullptr || slots[i].info->id != function) continue;
+        inMenu = slots[i].panel != 0;
+        if (!inMenu) return interface->node(slots[i].nodeName);
+        GUINode* menu = interface->getButtonMenu();
+        return menu != nullptr ? menu->getRegisterNodeByName(slots[i].nodeName) : nullptr;
+    }
+    return nullptr;
+}
+
+bool menuOpen() {
+    fightNS::MainCityUIMediator* interface = city();
+    return interface != nullptr && interface->getMainCityControl() != nullptr &&
+           interface->getMainCityControl()->isButtonPanelOpen();
+}
 
 int firstRow() {
     fightNS::TaskMediator* quests = questScreen();
@@ -66,7 +95,7 @@ void TownScreensRun::eachFrame() {
     ++m_frames;
     ++m_phaseFrames;
     if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames * (m_step == Step::BackToCity ? 3 : 1))
-        return fail("a screen did not come in time");
+        return fail(m_waitingFor != nullptr ? m_waitingFor : "a screen did not come in time");
     switch (m_step) {
         case Step::Quests: return quests();
         case Step::DailyTab: return dailyTab();
@@ -84,6 +113,8 @@ void TownScreensRun::eachFrame() {
 
 void TownScreensRun::moveTo(Step next) {
     m_step = next;
+    m_waitingFor = nullptr;
+    m_menuAsked = false;
     m_frames = 0;
     m_phase = 0;
     m_phaseFrames = 0;
@@ -100,26 +131,16 @@ bool TownScreensRun::touchNamed(const char* name) { return touch(runscene::shown
 
 void TownScreensRun::picture(const char* file, const char* what) { runscene::picture(m_pictureDir, file, what, kWho); }
 
-// Where the city puts its screens: the main-city interface's node, else the scene.
-cocos2d::Node* TownScreensRun::cityNode() const {
-    if (CMediator* city = town()->getMediator(0, false))
-        if (city->getTarget() != nullptr) return static_cast<cocos2d::Node*>(city->getTarget());
-    return runscene::scene();
-}
-
 void TownScreensRun::quests() {
     if (m_phase == 0) {
-        auto* screen = dynamic_cast<fightNS::TaskMediator*>(town()->getMediator(kQuests, true));
-        if (screen == nullptr) return fail("the quest screen cannot be made");
-        if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
-        screen->setVisible(true);
-        TMessage::getInstance()->sendMsg(kMsgShowQuests);
+        if (!pressFunction(kQuestFunction, "the quest button", "the quest screen did not open")) return;
         m_phase = 1;
         m_phaseFrames = 0;
         return;
     }
     // The main list comes with the answer to 90; the open effect settles meanwhile.
-    if (firstRow() == 0 || m_phaseFrames < 30) return;
+    fightNS::TaskMediator* screen = questScreen();
+    if (screen == nullptr || !screen->isVisiable() || firstRow() == 0 || m_phaseFrames < 30) return;
     picture("town_quests.png", "the quest screen");
     moveTo(Step::DailyTab);
 }
@@ -155,10 +176,12 @@ void TownScreensRun::closeQuests() {
     if (m_phase == 0) {
         if (!touchNamed("close")) return;
         m_phase = 1;
+        m_phaseFrames = 0;
         return;
     }
     fightNS::TaskMediator* screen = questScreen();
-    if (screen != nullptr && screen->isVisiable()) return;
+    if (screen != nullptr && screen->isVisiable()) m_phaseFrames = 0;
+    if (m_phaseFrames < kClosingFrames) return;
     moveTo(Step::Guide);
 }
 
@@ -166,34 +189,59 @@ void TownScreensRun::guide() {
     switch (m_phase) {
         case 0: {
             m_ratings = 0;
-            CMediator* screen = town()->getMediator(kGuide, true);
-            if (screen == nullptr) return fail("the get-stronger guide cannot be made");
-            if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
+            fightNS::MainCityUIMediator* interface = city();
+            if (!touch(interface != nullptr ? interface->node("strongBtn") : nullptr, "strongBtn"))
+                return fail("the city has no get-stronger button");
+            m_waitingFor = "the get-stronger guide did not open";
             m_phase = 1;
             m_phaseFrames = 0;
             return;
         }
-        case 1:
-            if (m_ratings == 0 || m_phaseFrames < 30) return;
+        case 1: {
+            CMediator* screen = town()->getMediator(kGuide, false);
+            if (screen == nullptr || !screen->isVisiable() || m_ratings == 0 || m_phaseFrames < 30) return;
             picture("town_guide.png", "the get-stronger guide with its ratings");
             if (!touchNamed("returnBtn")) return fail("the guide has no return button");
             m_phase = 2;
+            m_phaseFrames = 0;
             return;
+        }
         default:
-            if (town()->getMediator(kGuide, false) != nullptr) return;
+            // The guide's layer runs its closing effect after the screen is gone, taking touches.
+            if (town()->getMediator(kGuide, false) != nullptr) m_phaseFrames = 0;
+            if (m_phaseFrames < kClosingFrames) return;
             moveTo(Step::Settings);
     }
 }
 
-bool TownScreensRun::openSettings() {
-    auto* screen = dynamic_cast<fightNS::SystemSettingUIMediator*>(town()->getMediator(kSettings, true));
-    if (screen == nullptr) {
-        fail("the settings cannot be made");
+bool TownScreensRun::pressFunction(int function, const char* what, const char* waitingFor) {
+    bool inMenu = false;
+    cocos2d::Node* button = functionButton(function, inMenu);
+    if (button == nullptr) {
+        fail((std::string("the city has no ") + what).c_str());
         return false;
     }
-    if (screen->getTarget() == nullptr) screen->registerTarget(cityNode());
-    screen->setVisible(true);
+    if (inMenu && !menuOpen()) {
+        if (!m_menuAsked && touchNamed("hideBtn")) {
+            m_menuAsked = true;
+            m_phaseFrames = 0;
+        }
+        return false;
+    }
+    if (m_menuAsked && m_phaseFrames < kMenuFrames) return false;
+    if (!touch(button, what)) return false;
+    m_menuAsked = false;
+    m_waitingFor = waitingFor;
     return true;
+}
+
+bool TownScreensRun::openSettings() {
+    return pressFunction(kSettingsFunction, "the settings button", "the settings did not open");
+}
+
+bool TownScreensRun::settingsShown() const {
+    CMediator* screen = town()->getMediator(kSettings, false);
+    return screen != nullptr && screen->isVisiable();
 }
 
 void TownScreensRun::settings() {
@@ -203,7 +251,7 @@ void TownScreensRun::settings() {
         m_phaseFrames = 0;
         return;
     }
-    if (m_phaseFrames < 30) return;
+    if (!settingsShown() || m_phaseFrames < 30) return;
     picture("town_settings.png", "the settings");
     moveTo(Step::Music);
 }
@@ -284,10 +332,11 @@ void TownScreensRun::feedback() {
             if (form != nullptr && form->isVisiable()) return;
             if (!touchNamed("closeSettingsBtn")) return fail("the settings have no close button");
             m_phase = 6;
+            m_phaseFrames = 0;
             return;
         default: {
-            CMediator* settings = town()->getMediator(kSettings, false);
-            if (settings != nullptr && settings->isVisiable()) return;
+            if (settingsShown()) m_phaseFrames = 0;
+            if (m_phaseFrames < kClosingFrames) return;
             std::printf("game_client: %s: the city's screens toured\n", kWho);
             moveTo(Step::Toured);
         }
@@ -325,12 +374,13 @@ void TownScreensRun::backToCity() {
 void TownScreensRun::loggingOut() {
     switch (m_phase) {
         case 0:
-            if (!openSettings()) return;
+            // Whatever closed last plays its closing effect first.
+            if (m_phaseFrames < kClosingFrames || !openSettings()) return;
             m_phase = 1;
             m_phaseFrames = 0;
             return;
         case 1:
-            if (m_phaseFrames < 30) return;
+            if (!settingsShown() || m_phaseFrames < 30) return;
             if (!touchNamed("logOutBtn")) return fail("the settings have no log-out button");
             m_phase = 2;
             m_phaseFrames = 0;

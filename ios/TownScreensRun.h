@@ -17,8 +17,10 @@ class Node;
 // once it is counted): then it has toured. Asked afterwards, outside the city (a battle's
 // result screen) it first goes back by the back-to-city button, then the log out from the
 // settings back to the account login (pictured) ends it; the run's last step. Each screen
-// is opened the way the city opens it, on the city's node; inside the screens it acts only
-// through touches and the form's keyboard. Pictures go to `pictureDir` as town_*.png. Fails
+// is opened by a touch on its button of the city's interface (the quest and settings buttons
+// where the function table placed them, the button menu opened first when needed, the
+// get-stronger button of the main layer); inside the screens it acts only through touches and
+// the form's keyboard; a screen that does not open fails the tour. Pictures go to `pictureDir` as town_*.png. Fails
 // when a screen or an answer does not come within its time. Main thread only; call eachFrame()
 // after every frame once start() was called.
 class TownScreensRun {
@@ -59,7 +61,12 @@ private:
     void settings();
     void music();
     void feedback();
+    // Presses the city's button of the function, opening the button menu first when the
+    // button lies in its closed menu; true once pressed. A button that is not placed fails the
+    // tour; `waitingFor` is said when the screen then does not come.
+    bool pressFunction(int function, const char* what, const char* waitingFor);
     bool openSettings();
+    bool settingsShown() const;
     void backToCity();
     void loggingOut();
     void moveTo(Step next);
@@ -67,7 +74,6 @@ private:
     bool touch(cocos2d::Node* node, const char* name);
     bool touchNamed(const char* name);
     void picture(const char* file, const char* what);
-    cocos2d::Node* cityNode() const;
     void onAnswer(TEvent* event);
 
     std::string m_pictureDir;
@@ -78,6 +84,8 @@ private:
     int m_dailyAnswers = 0;
     int m_ratings = 0;
     int m_sentBefore = 0;
+    bool m_menuAsked = false;
+    const char* m_waitingFor = nullptr;
     cocos2d::TouchInjector m_touches;
     TEventHandle<TownScreensRun> m_answer{this, &TownScreensRun::onAnswer};
 };

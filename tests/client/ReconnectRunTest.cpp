@@ -202,7 +202,9 @@ TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
     const std::string out = client_->output();
     // The sample server reports daily quest 5001 finished; the feedback counts only on the
     // service's {"code":0}.
-    for (const char* line : {"touching \"menuDaily\"", "daily quest 5001 handed in (241), the list rebuilt (242)",
+    // Each screen opens by a touch on its button of the city's interface.
+    for (const char* line : {"touching \"the quest button\"", "touching \"strongBtn\"", "touching \"the settings button\"",
+                             "touching \"menuDaily\"", "daily quest 5001 handed in (241), the list rebuilt (242)",
                              "touching \"returnBtn\"", "the music switched off", "the music is on again",
                              "typed the feedback", "the feedback sent", "the city's screens toured",
                              "touching \"logOutBtn\"", "logged out, the account login"})

@@ -124,7 +124,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     // friend limit is 30; the VIP levels come with the prompts' rows.
     RecordBytes vipFunction(sizeof(tagUISet));
     vipFunction.i32(0, 29).i32(offsetof(tagUISet, openLevel), 20);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withPromptFunctions({vipFunction}), error)) return false;
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction})), error)) return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, id).i32(4, 3).f32(offset, value);

@@ -83,4 +83,23 @@ bool writeSampleQuestData(const std::string& root, std::string& error) {
                  {grade(1, 0, 49, "GradeC"), grade(2, 50, 89, "GradeB"), grade(3, 90, 100000, "GradeA")}, error);
 }
 
+std::vector<RecordBytes> withCityButtons(std::vector<RecordBytes> rows) {
+    const struct {
+        int id;
+        const char* name;
+        int panel, row, order;
+    } buttons[] = {{4, "任务", 0, 2, 1}, {3, "设置", 2, 1, 2}};
+    for (const auto& b : buttons) {
+        RecordBytes r(sizeof(tagUISet));
+        r.i32(0, b.id)
+            .text(offsetof(tagUISet, name), 30, b.name)
+            .i32(offsetof(tagUISet, kind), b.panel)
+            .i32(offsetof(tagUISet, announce), b.row)
+            .i32(offsetof(tagUISet, order), b.order)
+            .i32(offsetof(tagUISet, openLevel), 1);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 }  // namespace sample_data

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "TableFileWriter.h"
 
 namespace sample_data {
 
@@ -7,5 +10,9 @@ namespace sample_data {
 // sample game server reports finished, and 5002 under way), the get-stronger guide's ways with
 // their suggestions, and the three grades of a rating.
 bool writeSampleQuestData(const std::string& root, std::string& error);
+
+// The function rows of the city's quest button (4, on the main layer's first place) and its
+// settings button (3, in the button menu's second panel), open from level 1, added to `rows`.
+std::vector<table_writer::RecordBytes> withCityButtons(std::vector<table_writer::RecordBytes> rows);
 
 }  // namespace sample_data

@@ -57,6 +57,9 @@
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/worldMap/WorldMapMVC.h"
 
 namespace fightNS {
 
@@ -98,6 +101,13 @@ PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 void tap() { GameMusicTool::playEventByEnum(kTapSound); }
 void* dataOf(TEvent* event) { return event != nullptr ? event->data : nullptr; }
+
+// The screen shown by its own setVisible when it is one of `Screens`.
+template <class... Screens>
+void showOwn(CMediator* screen) {
+    (void)((dynamic_cast<Screens*>(screen) != nullptr ? (static_cast<Screens*>(screen)->setVisible(true), true) : false) ||
+           ...);
+}
 
 // The layout's selectors of the main layer and of the button menu.
 const struct {
@@ -394,6 +404,9 @@ void MainCityUIController::show(CMediator* screen) {
         potions->setVisible(true);
     } else if (auto* icons = dynamic_cast<IconMenuMediator*>(screen)) {
         icons->setVisible(true);
+    } else {
+        // Screens that hide themselves on closing and stay registered come back by their own show.
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator>(screen);
     }
 }
 

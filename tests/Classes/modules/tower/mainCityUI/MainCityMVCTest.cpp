@@ -35,6 +35,9 @@
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/worldMap/WorldMapMVC.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -278,6 +281,35 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
             if (std::find(before.begin(), before.end(), id) == before.end()) town()->releaseMediator(id);
     }
     EXPECT_FALSE(control()->onCityClick("onNothingClick", nullptr));
+}
+
+// A screen that its own close only hid (it stays registered) comes back at the next press of
+// its button.
+TEST_F(MainCityMVCTest, AScreenItsCloseHidIsShownAgainByItsButton) {
+    ASSERT_NE(open(), nullptr);
+    const struct {
+        const char* handler;
+        unsigned screen;
+        void (*hide)(CMediator*);
+    } cases[] = {
+        {"onSetUpClick", 26, [](CMediator* m) { static_cast<fightNS::SystemSettingUIMediator*>(m)->setVisible(false); }},
+        {"onTaskClick", 38, [](CMediator* m) { static_cast<fightNS::TaskMediator*>(m)->setVisible(false); }},
+        {"onWorldMapClick", 11, [](CMediator* m) { static_cast<fightNS::WorldMapMediator*>(m)->setVisible(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
+        CMediator* screen = town()->getMediator(c.screen, false);
+        ASSERT_NE(screen, nullptr);
+        frames(20);
+        c.hide(screen);
+        frames(20);  // the closing effect ends hidden
+        ASSERT_FALSE(screen->isVisiable());
+        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
+        EXPECT_EQ(town()->getMediator(c.screen, false), screen);
+        EXPECT_TRUE(screen->isVisiable());
+        town()->releaseMediator(c.screen);
+    }
 }
 
 // The layout's selectors reach their handlers: the bag and the head open the role screen on
