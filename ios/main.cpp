@@ -38,7 +38,7 @@
 //                      portal and the raid map opens (pictured as city_raid_map.png); the run
 //                      fails when the players do not come within 15 s or the raid map within 40 s
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 30 s of wall time beyond --seconds. Exits 2 on a bad option or a
+// never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
 #include <chrono>
 #include <memory>
