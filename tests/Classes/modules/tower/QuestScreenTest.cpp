@@ -32,6 +32,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/FindWayAni.h"
 #include "modules/common/EntityMove.h"
 #include "modules/tower/NpcManager.h"
@@ -141,7 +142,8 @@ std::vector<tagDailyQuestSet> dailyRows() {
             daily(5030, "Skill", 7, 130, 1),
             daily(5031, "Activities", 9, 1, 1),
             daily(5032, "Stamina", 7, 81, 1),
-            daily(5033, "Guild", 7, 140, 1)};
+            daily(5033, "Guild", 7, 140, 1),
+            daily(5034, "Shop", 7, 120, 1)};
 }
 
 struct Entry {
@@ -155,7 +157,7 @@ protected:
         fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
         texts_ = std::make_unique<TableRows<tagChinese>>(
             t->m_Chinese, std::vector<tagChinese>{text(12, "["), text(13, "]"), text(27, "level too low"),
-                                                  text(272, "team at level %d and up"), text(349, "join a guild"), text(382, "stamina full"),
+                                                  text(272, "team at level %d and up"), text(349, "join a guild"), text(382, "stamina full"), text(49, "shop locked"),
                                                   text(519, "no wings")});
         quests_ = std::make_unique<TableRows<tagQuestSet>>(t->m_QuestSet, questRows());
         dailies_ = std::make_unique<TableRows<tagDailyQuestSet>>(t->m_DailyQuestSet, dailyRows());
@@ -714,6 +716,46 @@ TEST_F(QuestScreenTest, TheGuildRowPressesTheGuildButton) {
     EXPECT_EQ(fightNS::GangManager::getInstance()->getLayerParent(), scene_);
     EXPECT_EQ(town()->getMediator(38, false), nullptr);
     fightNS::GangManager::getInstance()->setLayerParent(nullptr);
+}
+
+// The shop row presses the shop button: the store opens on the interface's node while the shop
+// function is open (level 30 here), the locked-shop box with its text otherwise; the quest
+// screen closes either way.
+TEST_F(QuestScreenTest, TheShopRowPressesTheShopButtonLockedOrNot) {
+    const struct {
+        int openLevel;
+        bool store;
+    } cases[] = {{30, true}, {31, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openLevel);
+        tagUISet team = tableRow<tagUISet>(52), shop = tableRow<tagUISet>(16);
+        team.openLevel = 40;
+        shop.openLevel = c.openLevel;
+        ui_.reset();
+        ui_ = std::make_unique<TableRows<tagUISet>>(fightNS::GameConfigData::getInstance()->m_UISet,
+                                                    std::vector<tagUISet>{team, shop});
+        town()->getMediator(0, true)->registerTarget(scene_);
+        open();
+        dailyAnswer({{5034, 1, 0}});
+        pickDaily();
+        press("finishBtn1");
+        CMediator* store = town()->getMediator(49, false);
+        auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+        if (c.store) {
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->getTarget(), scene_);
+            EXPECT_EQ(box, nullptr);
+        } else {
+            EXPECT_EQ(store, nullptr);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisiable());
+            auto* desc = dynamic_cast<cocos2d::Label*>(findByName(scene_, "desc"));
+            ASSERT_NE(desc, nullptr);
+            EXPECT_EQ(desc->getString(), "shop locked");
+        }
+        EXPECT_EQ(town()->getMediator(38, false), nullptr);
+        town()->releaseAll();
+    }
 }
 
 // Without the city's interface nothing is pressed: the row only closes.
