@@ -5,9 +5,20 @@
 #include <utility>
 
 #include "BattleRun.h"
+#include "CityNoticesRun.h"
 #include "CityWalkRun.h"
+#include "RunScene.h"
 #include "TownScreensRun.h"
+#include "core/GameSceneManage.h"
 #include "engine/FrameCapture.h"
+#include "engine/Node.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/LevelupUIMediator.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 
 namespace {
 
@@ -88,9 +99,133 @@ std::optional<Step> logOut(Shared& shared) {
                 "the log out from the city did not complete"};
 }
 
+// ---------------------------------------------------------------- the server's pushes
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+fightNS::MainCityUIMediator* cityInterface() {
+    return dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false));
+}
+
+// A step of phases over the server's pushes; nothing without the server's process.
+std::optional<Step> phased(Shared& shared, const char* name, const char* failure,
+                           std::vector<PhasedRun::Phase> (*phases)(const ServerNudge&, PhasedRun&)) {
+    if (shared.settings.serverPid <= 0) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
+    auto run = std::make_shared<PhasedRun>("city notices", shared.settings.pictureDir);
+    // The phases touch through the run that holds them.
+    run->setPhases(phases(server, *run));
+    return Step{name,
+                [run] { run->start(); },
+                [run] { run->eachFrame(); },
+                [run] { return run->finished(); },
+                [run] { return run->succeeded(); },
+                failure};
+}
+
+// Lit as the interface lights a red point.
+bool lit(cocos2d::Node* node) { return node != nullptr && runscene::shown(node) && node->getOpacity() == 255; }
+
+// The server's red-point list (the package's type 0, the mail's 3 and the draw's 21): the
+// three types set, the mail's point lit, and the package's and the draw's where the city
+// placed those buttons.
+std::vector<PhasedRun::Phase> redPointPhases(const ServerNudge& server, PhasedRun&) {
+    return {{"the red points the server pushed",
+             [server] { return server.ask(ServerNudge::Ask::RedPoints); },
+             [] {
+                 fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+                 fightNS::MainCityUIMediator* city = cityInterface();
+                 fightNS::MainCityUIController* controls = city ? city->getMainCityControl() : nullptr;
+                 fightNS::MainCityRedPoint* red = controls ? controls->getRedPoints() : nullptr;
+                 if (red == nullptr) return false;
+                 for (int type : {0, 3, 21})
+                     if (!me->checkRedPointType(type)) return false;
+                 // The package and the draw only where the city placed their buttons.
+                 for (int function : {17, 19})
+                     if (red->redNodeOf(function, 1) != nullptr && !lit(red->redNodeOf(function, 1))) return false;
+                 return lit(red->nodeIn(1, "Email_red"));
+             },
+             300, 10, "city_red_points.png"}};
+}
+
+std::optional<Step> cityRedPoints(Shared& shared) {
+    return phased(shared, "red points", "the red points the server pushed did not light the city's buttons",
+                  redPointPhases);
+}
+
+fightNS::LevelupUIMediator* levelUpWindow() {
+    return dynamic_cast<fightNS::LevelupUIMediator*>(town()->getMediator(fightNS::LevelupUIMediator::kScreen, false));
+}
+
+// The server's level-up: the effect on the hero, then the level-up window with its stars once
+// its opening has played; a tap closes it.
+std::vector<PhasedRun::Phase> levelUpPhases(const ServerNudge& server, PhasedRun& run) {
+    return {{"the level-up window after the server's level-up",
+             [server] { return server.ask(ServerNudge::Ask::LevelUp); },
+             [] {
+                 fightNS::LevelupUIMediator* window = levelUpWindow();
+                 GUILayer* view = window ? window->getView() : nullptr;
+                 return view != nullptr && runscene::shown(view->getRegisterNodeByName("xingxing"));
+             },
+             900, 20, "city_level_up.png"},
+            {"the city after the level-up window closed",
+             [&run] {
+                 fightNS::LevelupUIMediator* window = levelUpWindow();
+                 return window != nullptr && run.touch(window->getView(), "the level-up window");
+             },
+             [] { return levelUpWindow() == nullptr || !levelUpWindow()->isVisiable(); },
+             120, 10, ""}};
+}
+
+std::optional<Step> cityLevelUp(Shared& shared) {
+    return phased(shared, "level-up", "the server's level-up did not show its window in the city, or it did not close",
+                  levelUpPhases);
+}
+
+constexpr unsigned kReconnectDialog = 160, kConnecting = 67;
+
+// The link dropped by the server: the city's reconnect dialog, pictured; its confirm touched;
+// the re-login (308) ends with the city standing again, neither the dialog nor the connecting
+// screen left, pictured.
+std::vector<PhasedRun::Phase> reconnectPhases(const ServerNudge& server, PhasedRun& run) {
+    auto relogins = std::make_shared<std::unique_ptr<ReloginCount>>();
+    auto dialogView = [] {
+        auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(kReconnectDialog, false));
+        return dialog != nullptr ? dialog->getView() : nullptr;
+    };
+    return {{"the reconnect dialog after the server dropped the link",
+             [server, relogins] {
+                 *relogins = std::make_unique<ReloginCount>();
+                 return server.ask(ServerNudge::Ask::CloseLink);
+             },
+             [dialogView] { return dialogView() != nullptr && runscene::shown(dialogView()); },
+             600, 10, "city_reconnect_dialog.png"},
+            {"the city again after the reconnect",
+             [&run, dialogView] {
+                 // Confirmed already when the player's stand-in was quicker.
+                 GUILayer* view = dialogView();
+                 return view == nullptr || run.touch(view->getRegisterNodeByName("sureBtn"), "sureBtn");
+             },
+             [relogins] {
+                 return *relogins && (*relogins)->count() >= 1 &&
+                        GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER && cityInterface() != nullptr &&
+                        town()->getMediator(kReconnectDialog, false) == nullptr &&
+                        town()->getMediator(kConnecting, false) == nullptr;
+             },
+             900, 30, "city_reconnected.png"}};
+}
+
+std::optional<Step> cityReconnect(Shared& shared) {
+    return phased(shared, "reconnect", "the dropped link did not come back through the city's reconnect dialog",
+                  reconnectPhases);
+}
+
 // The city's steps, in the order they run.
 constexpr MakeStep kCitySteps[] = {
     cityPicture,
+    cityRedPoints,
+    cityLevelUp,
+    cityReconnect,
     townScreens,
     cityWalk,
     battle,

@@ -13,6 +13,9 @@ struct CityRunSettings {
     bool townTour = false;      // tour the city's screens (and log out at the end)
     bool cityWalk = false;      // picture the town's other players, walk to the raid map
     std::string battlePicture;  // play the sample stage; empty: no battle
+    // The local game server's process: asked to push red points, a scrolling notice and a
+    // level-up and to drop the link, each pictured; 0: not asked.
+    int serverPid = 0;
 };
 
 // The run's work in the main city, one step after the other in a fixed order. A step starts

@@ -5,15 +5,21 @@
 #include "core/GameSceneManage.h"
 #include "engine/Scene.h"
 #include "game/AutoLoginManager.h"
+#include "game/ServerTool.h"
 #include "game/TimeTickManager.h"
+#include "comm/Network.h"
+#include "comm/TEventDispathcher.h"
 #include "inc/CMediator.h"
+#include "inc/GUILayer.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace {
 constexpr int kMsgLinkResult = 906;
 constexpr int kMsgConnect = 7;
 constexpr unsigned kTownConnecting = 67;
+constexpr unsigned kTownReconnectDialog = 160;
 constexpr unsigned kBattleConnecting = 11;
 }  // namespace
 
@@ -47,6 +53,19 @@ void ReconnectPrompt::confirm() {
         id = kBattleConnecting;
     }
     if (registry == nullptr) return;
+    // Back already (the player confirmed the scene's own dialog in time): nothing to do.
+    if (ServerTool::getInstance()->getNetwork() != nullptr && ServerTool::getInstance()->getNetwork()->isConnected()) return;
+    if (scenes->getCurrentSceneId() == SCENE_TOWER) {
+        // The town asks with its own reconnect dialog: its confirm reconnects, as the player's
+        // press would; once pressed (the connecting screen is up) there is nothing left to do.
+        if (CMediator* dialog = registry->getMediator(kTownReconnectDialog, false)) {
+            auto* window = dynamic_cast<fightNS::CommonTipsWindowMediator*>(dialog);
+            if (window != nullptr && window->getView() != nullptr)
+                window->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+            return;
+        }
+        if (registry->getMediator(id, false) != nullptr) return;
+    }
     fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
     if (registry->getMediator(id, false) == nullptr) {
         if (CMediator* screen = registry->getMediator(id, true)) screen->registerTarget(scenes->getCurrentScene());

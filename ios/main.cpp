@@ -2,7 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE] [--town] [--walk]
+//                    [--battle FILE] [--town] [--walk] [--server-pid N]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
@@ -37,6 +37,15 @@
 //                      drag the city's joystick to the right until the hero reaches the right
 //                      portal and the raid map opens (pictured as city_raid_map.png); the run
 //                      fails when the players do not come within 15 s or the raid map within 40 s
+//   --server-pid N     with --server: the game server runs as process N (the local game server,
+//                      which takes real-time signals): in the main city, before the tour, ask
+//                      it to push the red-point list (the package's and the draw's points lit,
+//                      city_red_points.png), a scrolling notice (on the city's strip while it
+//                      scrolls, city_scroll_notice_run.png) and a level-up (the effect, then the
+//                      level-up window, city_level_up.png, closed by a tap), then to drop the
+//                      link (the city's reconnect dialog, city_reconnect_dialog.png, confirmed
+//                      by a tap, the re-login and the city again, city_reconnected.png); the
+//                      run fails when one of them does not come in time
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -135,6 +144,7 @@ int main(int argc, char** argv) {
     const char* battlePicture = nullptr;
     bool townTour = false;
     bool cityWalk = false;
+    long serverPid = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -148,6 +158,13 @@ int main(int argc, char** argv) {
             townTour = true;
         } else if (std::strcmp(argv[i], "--walk") == 0) {
             cityWalk = true;
+        } else if (std::strcmp(argv[i], "--server-pid") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            serverPid = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || serverPid < 1 || serverPid > 4194304) {
+                std::fprintf(stderr, "game_client: --server-pid wants a process id\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -160,7 +177,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE] [--town] [--walk]\n");
+                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N]\n");
             return 2;
         }
     }
@@ -171,6 +188,10 @@ int main(int argc, char** argv) {
     }
     if (townTour && server == nullptr) {
         std::fprintf(stderr, "game_client: --town needs --server\n");
+        return 2;
+    }
+    if (serverPid != 0 && server == nullptr) {
+        std::fprintf(stderr, "game_client: --server-pid needs --server\n");
         return 2;
     }
     if (cityWalk && server == nullptr) {
@@ -199,6 +220,7 @@ int main(int argc, char** argv) {
             settings.pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
             settings.townTour = townTour;
             settings.cityWalk = cityWalk;
+            settings.serverPid = static_cast<int>(serverPid);
             if (battlePicture != nullptr) settings.battlePicture = battlePicture;
             player = std::make_unique<LoginDriver>(settings.pictureDir);
             city = std::make_unique<CityRun>(settings);

@@ -16,6 +16,7 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         bool walk;
         const char* battle;
         Names names;
+        int serverPid = 0;
     };
     const Case cases[] = {
         {false, false, "", {"city picture"}},
@@ -23,6 +24,8 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         {false, true, "", {"city picture", "city walk"}},
         {false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, "b/battle.png", {"city picture", "town screens", "city walk", "battle", "log out"}},
+        {false, false, "", {"city picture", "red points", "level-up", "reconnect"}, 4321},
+        {true, false, "", {"city picture", "red points", "level-up", "reconnect", "town screens", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
@@ -30,6 +33,7 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         settings.townTour = c.tour;
         settings.cityWalk = c.walk;
         settings.battlePicture = c.battle;
+        settings.serverPid = c.serverPid;
         const CityRun run(settings);
         EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", walk " << c.walk << ", battle '" << c.battle << "'";
         EXPECT_EQ(run.current(), 0u);

@@ -5,6 +5,7 @@
 #include "BossSummonRaidOpenNotify.pb.h"
 #include "CarnivalDrawHitNotify.pb.h"
 #include "CommonAnswer.pb.h"
+#include "FunctionAvailableNotify.pb.h"
 #include "MailListAnswer.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
 #include "UpgradeAttrNotify.pb.h"
@@ -120,6 +121,16 @@ bool CityAnswers::notice(uint16_t id, std::string& body) const {
             n.set_cur_defence(w.defenceAfter);
             n.set_prew_level(w.levelBefore);
             n.set_cur_level(w.levelAfter);
+            body = bytesOf(n);
+            return true;
+        }
+        case 193: {
+            FunctionAvailableNotify n;
+            n.set_result(0);
+            for (uint32_t type : w.redPointTypes) {
+                n.add_type(type);
+                n.add_ts(0);
+            }
             body = bytesOf(n);
             return true;
         }

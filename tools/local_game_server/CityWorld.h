@@ -6,7 +6,8 @@
 #include "PlayerWorld.h"
 
 // The main city's notices and answers as the local game server tells them: the summoned boss
-// (698), the diamond rain (780) and the level-up attributes (353) pushed on demand; the answers
+// (698), the diamond rain (780), the level-up attributes (353) and the red-point list (193,
+// each type due at once) pushed on demand; the answers
 // to the mail list (105 -> 106), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
 // of the asked type) and the tower's last ranking (637 -> 638). A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
@@ -33,6 +34,8 @@ struct CityWorld {
     uint32_t rainActivity = 1, rainPercent = 10, rainDiamonds = 100;
     uint64_t rainPlayer = 40001;
     std::string rainPlayerName = "lucky";
+    // 193: the package's, the mail's and the draw's red points
+    std::vector<uint32_t> redPointTypes = {0, 3, 21};
     // 353: before and after
     uint32_t levelBefore = 11, levelAfter = 12;
     uint32_t powerBefore = 900, powerAfter = 1000, hpBefore = 500, hpAfter = 560;
@@ -42,6 +45,6 @@ struct CityWorld {
 class CityAnswers : public AreaAnswers<CityWorld> {
 public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
-    // The body of a notice this area pushes (698, 780, 353); false for another id.
+    // The body of a notice this area pushes (698, 780, 353, 193); false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };

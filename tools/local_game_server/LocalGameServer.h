@@ -120,7 +120,7 @@ public:
     // The transfer between scenes and the guild asked for in town (see TownWorld.h).
     TownAnswers& town() { return m_town; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
-    // battle's (609, 612, 613, 692) or the city's (698, 780, 353) built from the current world;
+    // battle's (609, 612, 613, 692) or the city's (698, 780, 353, 193) built from the current world;
     // false for another id or without a link.
     bool pushNotice(uint16_t id);
 

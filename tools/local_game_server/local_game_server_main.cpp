@@ -7,7 +7,9 @@
 //                     the mail list's answer)
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
-// SIGUSR2 makes it answer again; each prints a line.
+// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +4
+// make it push, on the current link, the red-point list (193), the scrolling notice (348),
+// the level-up (353), or close the link; each prints a line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +24,29 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_silent = 0;
+// One flag per real-time signal SIGRTMIN+1 .. +4, taken by the main loop.
+constexpr int kNudges = 4;
+volatile std::sig_atomic_t g_nudged[kNudges] = {};
 void onSignal(int) { g_stop = 1; }
 void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
+void onNudge(int sig) {
+    const int k = sig - SIGRTMIN - 1;
+    if (k >= 0 && k < kNudges) g_nudged[k] = 1;
+}
+
+// What a nudge does: push one notice, or close the link (id 0).
+void nudge(LocalGameServer& server, int k) {
+    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0};
+    static const char* const kWhat[kNudges] = {"the red-point list (193)", "the scrolling notice (348)",
+                                               "the level-up (353)", "the link closed"};
+    bool done = true;
+    if (kPushes[k] == 0)
+        server.closeClient();
+    else
+        done = server.pushNotice(kPushes[k]);
+    std::printf("local_game_server: %s%s\n", kWhat[k], done ? (kPushes[k] == 0 ? "" : " pushed") : ": no link");
+    std::fflush(stdout);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +91,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::signal(SIGUSR1, onSilence);
     std::signal(SIGUSR2, onSilence);
+    for (int k = 0; k < kNudges; ++k) std::signal(SIGRTMIN + 1 + k, onNudge);
     LocalGameServer server;
     if (guideDone != 0) {
         PlayerWorld world = server.playerWorld().world();
@@ -107,6 +131,11 @@ int main(int argc, char** argv) {
             std::printf("local_game_server: %s\n", silent ? "silent" : "answering again");
             std::fflush(stdout);
         }
+        for (int k = 0; k < kNudges; ++k)
+            if (g_nudged[k]) {
+                g_nudged[k] = 0;
+                nudge(server, k);
+            }
     }
     server.stop();
     return 0;

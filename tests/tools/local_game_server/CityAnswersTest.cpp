@@ -1,6 +1,6 @@
 // The local game server's city: the mail list, the stamina purchase, the boss raids of the
 // asked type and the tower's last ranking answered; the summoned boss, the diamond rain and
-// the level-up attributes pushed on request.
+// the level-up attributes and the red-point list pushed on request.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "CarnivalDrawHitNotify.pb.h"
 #include "CommonAnswer.pb.h"
 #include "FrameClient.h"
+#include "FunctionAvailableNotify.pb.h"
 #include "LocalGameServer.h"
 #include "MailListAnswer.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
@@ -71,7 +72,7 @@ TEST_F(CityAnswersTest, TheBossRaidsAnswerTheAskedTypeAndTheStaminaPurchaseItsRe
 }
 
 TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
-    for (uint16_t id : {698, 780, 353}) ASSERT_TRUE(server_.pushNotice(id)) << id;
+    for (uint16_t id : {698, 780, 353, 193}) ASSERT_TRUE(server_.pushNotice(id)) << id;
     const Frame boss = client_->next();
     ASSERT_EQ(boss.id, 698);
     BossSummonRaidOpenNotify b;
@@ -89,6 +90,14 @@ TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
     ASSERT_TRUE(u.ParseFromString(level.body));
     EXPECT_EQ(u.prew_level(), 11u);
     EXPECT_EQ(u.cur_level(), 12u);
+    // The red-point list: the package's, the mail's and the draw's types, all due now.
+    const Frame red = client_->next();
+    ASSERT_EQ(red.id, 193);
+    FunctionAvailableNotify f;
+    ASSERT_TRUE(f.ParseFromString(red.body));
+    EXPECT_EQ(f.result(), 0u);
+    EXPECT_EQ(std::vector<uint32_t>(f.type().begin(), f.type().end()), (std::vector<uint32_t>{0, 3, 21}));
+    EXPECT_EQ(std::vector<uint32_t>(f.ts().begin(), f.ts().end()), (std::vector<uint32_t>{0, 0, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "CityNoticesRun.h"
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include <sys/types.h>
+
+#include "RunScene.h"
+#include "comm/TMessage.h"
+
+namespace {
+constexpr int kMsgReentered = 308;
+}  // namespace
+
+bool ServerNudge::ask(Ask what) const {
+    if (m_pid <= 0) return false;
+    if (::kill(static_cast<pid_t>(m_pid), SIGRTMIN + static_cast<int>(what)) == 0) return true;
+    std::fprintf(stderr, "game_client: the game server (process %d) cannot be asked\n", m_pid);
+    return false;
+}
+
+PhasedRun::PhasedRun(std::string who, std::string pictureDir)
+    : m_who(std::move(who)), m_pictureDir(std::move(pictureDir)) {}
+
+void PhasedRun::start() { m_started = true; }
+
+void PhasedRun::eachFrame() {
+    if (!m_started || finished()) return;
+    Phase& phase = m_phases[m_current];
+    if (!m_acted) {
+        m_acted = true;
+        m_frames = 0;
+        m_settled = -1;
+        if (phase.action && !phase.action()) return fail(phase.what + ": could not be asked for");
+        return;
+    }
+    ++m_frames;
+    if (m_settled < 0) {
+        if (phase.reached && !phase.reached()) {
+            if (m_frames > phase.waitFrames) fail(phase.what + ": not seen in time");
+            return;
+        }
+        m_settled = 0;
+    }
+    if (m_settled++ < phase.settleFrames) return;
+    if (!phase.picture.empty() && !runscene::picture(m_pictureDir, phase.picture.c_str(), phase.what.c_str(), m_who.c_str()))
+        return fail("no picture");
+    ++m_current;
+    m_acted = false;
+}
+
+bool PhasedRun::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, m_who.c_str()); }
+
+void PhasedRun::fail(const std::string& what) {
+    std::fprintf(stderr, "game_client: %s: %s\n", m_who.c_str(), what.c_str());
+    m_failed = true;
+}
+
+ReloginCount::ReloginCount() { TMessage::getInstance()->listenMsg(kMsgReentered, m_handle); }
+
+ReloginCount::~ReloginCount() { TMessage::getInstance()->removeMsg(kMsgReentered, m_handle); }

@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comm/TEventHandle.h"
+#include "engine/TouchInjector.h"
+
+class TEvent;
+
+// Asks the local game server (the process of that id) to push something or close the link:
+// one real-time signal per request, as the server program takes them.
+class ServerNudge {
+public:
+    enum class Ask { RedPoints = 1, ScrollingNotice = 2, LevelUp = 3, CloseLink = 4 };
+
+    explicit ServerNudge(int serverPid) : m_pid(serverPid) {}
+    bool known() const { return m_pid > 0; }
+    // False with a message when the signal cannot be sent.
+    bool ask(Ask what) const;
+
+private:
+    int m_pid;
+};
+
+// A run step made of phases, one after the other: each phase does its action once, then
+// waits until its condition holds (failing after its wait), lets the screen settle and
+// pictures it when it names a picture. Main thread only; call eachFrame() after every frame
+// once start() was called.
+class PhasedRun {
+public:
+    struct Phase {
+        std::string what;              // what the picture shows; also said when it fails
+        std::function<bool()> action;  // false: the step fails at once
+        std::function<bool()> reached;
+        int waitFrames = 600;
+        int settleFrames = 10;
+        std::string picture;           // file in the picture folder; empty: none
+    };
+
+    PhasedRun(std::string who, std::string pictureDir);
+    PhasedRun(const PhasedRun&) = delete;
+    PhasedRun& operator=(const PhasedRun&) = delete;
+    // Before start().
+    void setPhases(std::vector<Phase> phases) { m_phases = std::move(phases); }
+
+    void start();
+    void eachFrame();
+    bool finished() const { return m_failed || m_current >= m_phases.size(); }
+    bool succeeded() const { return !m_failed && m_current >= m_phases.size(); }
+
+    // A tap at the node's centre; false when it is not shown.
+    bool touch(cocos2d::Node* node, const char* name);
+
+private:
+    void fail(const std::string& what);
+
+    std::string m_who;
+    std::string m_pictureDir;
+    std::vector<Phase> m_phases;
+    size_t m_current = 0;
+    bool m_started = false;
+    bool m_acted = false;
+    bool m_failed = false;
+    int m_frames = 0;
+    int m_settled = -1;
+    cocos2d::TouchInjector m_touches;
+};
+
+// Counts the re-logins that ended (308) while it stands.
+class ReloginCount {
+public:
+    ReloginCount();
+    ~ReloginCount();
+    ReloginCount(const ReloginCount&) = delete;
+    ReloginCount& operator=(const ReloginCount&) = delete;
+    int count() const { return m_count; }
+
+private:
+    void onReentered(TEvent*) { ++m_count; }
+    int m_count = 0;
+    TEventHandle<ReloginCount> m_handle{this, &ReloginCount::onReentered};
+};
