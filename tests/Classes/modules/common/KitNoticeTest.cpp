@@ -22,6 +22,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/WaitUtil.h"
+#include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "support/ScreenFixture.h"
@@ -181,6 +182,8 @@ TEST_F(TapCounter, TheBlockerStopsTapsAndForwardsTouchEndedToTheLevelUpWindow) {
     fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
     auto* mainCity = town->getMediator(0, true);
     mainCity->registerTarget(scene_);
+    // Entered as a town is: what is open now is known, so the empty queue announces nothing.
+    fightNS::NewBieManager::getInstance()->initAllOpenedFunc();
     auto* levelUp = dynamic_cast<fightNS::LevelupUIMediator*>(town->getMediator(137, true));
     ASSERT_NE(levelUp, nullptr);
     levelUp->registerTarget(scene_);

@@ -334,6 +334,8 @@ TEST_F(LevelUpWindow, AnyTouchClosesItAndRunsTheNextAnimation) {
         } else {
             CMediator* city = fightNS::TowerMediatorManager::getInstance()->getMediator(0, true);
             city->registerTarget(scene_);
+            // Entered as a town is: what the new level opened is known, not announced.
+            fightNS::NewBieManager::getInstance()->initAllOpenedFunc();
             fightNS::EnableTouch::getInstance()->Disable();
             ASSERT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
             tap(100, 100);

@@ -22,6 +22,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/newbie/GuideLayer.h"
+#include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -78,6 +79,8 @@ protected:
         city_ = dynamic_cast<MainCityUIMediator*>(town()->getMediator(0, true));
         ASSERT_NE(city_, nullptr);
         city_->registerTarget(scene_);
+        // Entered as a town is: the functions above are known, so the empty queue announces none.
+        fightNS::NewBieManager::getInstance()->initAllOpenedFunc();
         ASSERT_NE(control(), nullptr);
         ASSERT_TRUE(control()->isButtonPanelOpen());
     }
