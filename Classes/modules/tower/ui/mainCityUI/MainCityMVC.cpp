@@ -307,6 +307,19 @@ void MainCityUIController::inited() {
     m_aniView.levelRewardIcon = getCity() != nullptr ? getCity()->node("levelRewardBg11") : nullptr;
     m_aniView.isMenuOpen = [this] { return m_menuOpen; };
     m_aniView.setMenuOpen = [this](bool open) { m_menuOpen = open; };
+    m_aniView.preset = [this](MainCityAniPreset preset) {
+        MainCityUIMediator* city = getCity();
+        if (city == nullptr) return;
+        switch (preset) {
+            case kAniPresetNormal: city->SetNewFuncAniNodeStateForNormal(); break;
+            case kAniPresetSkill: city->SetNewSkillAniNodeState(); break;
+            case kAniPresetUp1: city->SetNewFuncAniNodeStateForUp1(); break;
+            case kAniPresetUp2: city->SetNewFuncAniNodeStateForUp2(); break;
+            case kAniPresetUp3: city->SetNewFuncAniNodeStateForUp3(); break;
+            case kAniPresetLevelReward1: city->SetNewFuncAniNodeStateForLevelReward1(); break;
+        }
+    };
+    setMainCityAniView(&m_aniView);
 }
 
 void MainCityUIController::bindSelectors(TEventDispathcher* dispatcher, const Binding* table, int count, bool add) {

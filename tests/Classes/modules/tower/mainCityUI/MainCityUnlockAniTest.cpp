@@ -2,7 +2,8 @@
 // sequence each kind of function queues, a menu function opening the shut menu and staying
 // open, a function without a slot running straight through, the captions, the red points put
 // out, the skill, activity and level-gift sequences, the flight's landing point (with a
-// picture of the icon mid-flight) and the queue freeing a record it still owns.
+// picture of the icon mid-flight), the queue freeing a record it still owns, and the same over
+// the interface screen itself.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 #include "support/ScreenFixture.h"
@@ -468,6 +470,68 @@ TEST_F(MainCityUnlockAniTest, AGiftReachingOpenLevelRewardsDoesNotWaitOnThem) {
         EXPECT_EQ(queue()->getCurrentAniState(), 0);
         EXPECT_FALSE(rewardIcon_->isVisible()) << "no next gift";
     }
+}
+
+// Over the interface itself (town screen 0): its controller's announcements play on its own
+// layers through the view it registers, its timeline listeners move them on, and the view goes
+// with the interface.
+class MainCityUnlockAniCityTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        queue()->clearAllMainCityAni();
+        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+        me->setAttr(fightNS::ATTR_LEVEL, 20);
+        me->m_mainQuestId = 0;
+        me->m_mainQuestState = 0;
+        rows_ = std::make_unique<TableRows<tagUISet>>(fightNS::GameConfigData::getInstance()->m_UISet,
+                                                      std::vector<tagUISet>{ui(1, 0, 2, 1, -1, "Bag")});
+        texts_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                         std::vector<tagChinese>{text(141, "New function: %s")});
+        city_ = dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, true));
+        ASSERT_NE(city_, nullptr);
+        city_->registerTarget(scene_);
+    }
+    void TearDown() override {
+        town()->releaseAll();
+        queue()->clearAllMainCityAni();
+        texts_.reset();
+        rows_.reset();
+        ScreenTest::TearDown();
+    }
+    bool playOut() {
+        for (int k = 0; k < 100 && queue()->getCurrentAniState() != 0; ++k) frame(0.1f);
+        return queue()->getCurrentAniState() == 0;
+    }
+
+    fightNS::MainCityUIMediator* city_ = nullptr;
+    std::unique_ptr<TableRows<tagUISet>> rows_;
+    std::unique_ptr<TableRows<tagChinese>> texts_;
+};
+
+TEST_F(MainCityUnlockAniCityTest, TheControllersNewFunctionPlaysOnTheInterface) {
+    fightNS::MainCityUIController* control = city_->getMainCityControl();
+    ASSERT_NE(control, nullptr);
+    GUILayer* main = city_->getView();
+    ASSERT_NE(fightNS::getMainCityAniView(), nullptr);
+    EXPECT_EQ(fightNS::getMainCityAniView()->mainLayer, main);
+    control->addNewFunc(1);
+    auto* label = dynamic_cast<cocos2d::Label*>(main->getRegisterNodeByName("label2"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "New function: Bag");
+    cocos2d::Node* slot = main->getRegisterNodeByName("button021");
+    EXPECT_FALSE(slot->isVisible());
+    EXPECT_TRUE(main->getRegisterNodeByName("effectNode3")->isVisible());  // the interface's preset Up1
+    ASSERT_TRUE(playOut()) << "the interface's timeline listeners move the queue on";
+    EXPECT_TRUE(slot->isVisible());
+}
+
+TEST_F(MainCityUnlockAniCityTest, TheViewGoesWithTheInterface) {
+    ASSERT_NE(fightNS::getMainCityAniView(), nullptr);
+    town()->releaseMediator(0);
+    EXPECT_EQ(fightNS::getMainCityAniView(), nullptr);
+    fightNS::addNewFunc(1);  // no interface: runs through without touching freed layers
+    EXPECT_EQ(queue()->getCurrentAniState(), 0);
 }
 
 }  // namespace
