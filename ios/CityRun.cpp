@@ -6,6 +6,7 @@
 
 #include "BattleRun.h"
 #include "CityNoticesRun.h"
+#include "CityTourRun.h"
 #include "CityWalkRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -67,6 +68,29 @@ std::optional<Step> cityWalk(Shared& shared) {
                 [walk] { return walk->finished(); },
                 [walk] { return walk->succeeded(); },
                 "the city's other players and the walk to the raid map were not pictured"};
+}
+
+// A step of the city tour's buttons: one part of CityTourRun.
+std::optional<Step> tourPart(Shared& shared, CityTourRun::Part part, const char* name, const char* failure) {
+    if (!shared.settings.cityTour) return std::nullopt;
+    const auto run = std::make_shared<CityTourRun>(part, shared.settings.pictureDir);
+    return Step{name,
+                [run] { run->start(); },
+                [run] { run->eachFrame(); },
+                [run] { return run->finished(); },
+                [run] { return run->succeeded(); },
+                failure};
+}
+
+// The quest tracker pressed: the hero walks to the main quest's character, pictured there.
+std::optional<Step> questWalk(Shared& shared) {
+    return tourPart(shared, CityTourRun::Part::QuestWalk, "quest tracker walk",
+                    "the quest tracker did not walk the hero to its quest's character");
+}
+
+// The panel's left arrow pressed: the VIP screen on its privileges view, pictured.
+std::optional<Step> leftArrow(Shared& shared) {
+    return tourPart(shared, CityTourRun::Part::LeftArrow, "left arrow", "the panel's left arrow did not open the VIP screen");
 }
 
 // The sample stage played from the city, won and its reward shown.
@@ -227,6 +251,8 @@ constexpr MakeStep kCitySteps[] = {
     cityLevelUp,
     cityReconnect,
     townScreens,
+    questWalk,
+    leftArrow,
     cityWalk,
     battle,
     logOut,  // last

@@ -2,7 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE] [--town] [--walk] [--server-pid N]
+//                    [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
@@ -46,6 +46,11 @@
 //                      link (the city's reconnect dialog, city_reconnect_dialog.png, confirmed
 //                      by a tap, the re-login and the city again, city_reconnected.png); the
 //                      run fails when one of them does not come in time
+//   --city-tour        with --server: in the main city, after the tour, touch the quest tracker
+//                      and picture the hero once it walked beside its main quest's character
+//                      (city_quest_walk.png), then the player panel's arrow and picture the VIP
+//                      screen it opens (city_vip.png); the run fails when either does not come
+//                      within 20 s
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
@@ -145,6 +150,7 @@ int main(int argc, char** argv) {
     bool townTour = false;
     bool cityWalk = false;
     long serverPid = 0;
+    bool cityTour = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -165,6 +171,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "game_client: --server-pid wants a process id\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--city-tour") == 0) {
+            cityTour = true;
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -177,7 +185,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N]\n");
+                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour]\n");
             return 2;
         }
     }
@@ -196,6 +204,10 @@ int main(int argc, char** argv) {
     }
     if (cityWalk && server == nullptr) {
         std::fprintf(stderr, "game_client: --walk needs --server\n");
+        return 2;
+    }
+    if (cityTour && server == nullptr) {
+        std::fprintf(stderr, "game_client: --city-tour needs --server\n");
         return 2;
     }
     std::unique_ptr<LoginDriver> player;
@@ -221,6 +233,7 @@ int main(int argc, char** argv) {
             settings.townTour = townTour;
             settings.cityWalk = cityWalk;
             settings.serverPid = static_cast<int>(serverPid);
+            settings.cityTour = cityTour;
             if (battlePicture != nullptr) settings.battlePicture = battlePicture;
             player = std::make_unique<LoginDriver>(settings.pictureDir);
             city = std::make_unique<CityRun>(settings);

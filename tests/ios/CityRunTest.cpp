@@ -14,28 +14,32 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     struct Case {
         bool tour;
         bool walk;
+        bool cityTour;
         const char* battle;
         Names names;
         int serverPid = 0;
     };
     const Case cases[] = {
-        {false, false, "", {"city picture"}},
-        {true, false, "", {"city picture", "town screens", "log out"}},
-        {false, true, "", {"city picture", "city walk"}},
-        {false, false, "b/battle.png", {"city picture", "battle"}},
-        {true, true, "b/battle.png", {"city picture", "town screens", "city walk", "battle", "log out"}},
-        {false, false, "", {"city picture", "red points", "level-up", "reconnect"}, 4321},
-        {true, false, "", {"city picture", "red points", "level-up", "reconnect", "town screens", "log out"}, 4321},
+        {false, false, false, "", {"city picture"}},
+        {true, false, false, "", {"city picture", "town screens", "log out"}},
+        {false, true, false, "", {"city picture", "city walk"}},
+        {false, false, true, "", {"city picture", "quest tracker walk", "left arrow"}},
+        {false, false, false, "b/battle.png", {"city picture", "battle"}},
+        {true, true, true, "b/battle.png",
+         {"city picture", "town screens", "quest tracker walk", "left arrow", "city walk", "battle", "log out"}},
+        {false, false, false, "", {"city picture", "red points", "level-up", "reconnect"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "level-up", "reconnect", "town screens", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
         settings.pictureDir = "/nowhere";
         settings.townTour = c.tour;
         settings.cityWalk = c.walk;
+        settings.cityTour = c.cityTour;
         settings.battlePicture = c.battle;
         settings.serverPid = c.serverPid;
         const CityRun run(settings);
-        EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", walk " << c.walk << ", battle '" << c.battle << "'";
+        EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", walk " << c.walk << ", city tour " << c.cityTour << ", battle '" << c.battle << "'";
         EXPECT_EQ(run.current(), 0u);
         EXPECT_FALSE(run.finished());
     }

@@ -1,10 +1,12 @@
 // The local game server as a program, for ./run and manual tries.
-// Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N]
+// Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
 //   --port N          the loopback port to listen on (0, the default: any free one)
 //   --v6              listen on ::1 as well as 127.0.0.1
 //   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
 //   --town-players N  N other players (1 to 30) enter the city (11) once it is built (after
 //                     the mail list's answer)
+//   --main-quest ID:S the player's quest list holds main quest ID in state S (0 to accept,
+//                     1 under way, 2 to hand in) instead of the default world's
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +4
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     LocalGameServer::Family family = LocalGameServer::Family::V4;
     long guideDone = 0;
     long townPlayers = 0;
+    long mainQuest = 0, mainQuestState = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -76,10 +79,19 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "local_game_server: --town-players wants a number from 1 to 30\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--main-quest") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            mainQuest = std::strtol(argv[++i], &end, 10);
+            const bool split = *end == ':';
+            if (split) mainQuestState = std::strtol(end + 1, &end, 10);
+            if (!split || *end != '\0' || mainQuest < 1 || mainQuest > 1000000 || mainQuestState < 0 || mainQuestState > 2) {
+                std::fprintf(stderr, "local_game_server: --main-quest wants ID:STATE, a quest from 1 and a state 0 to 2\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--v6") == 0) {
             family = LocalGameServer::Family::Both;
         } else {
-            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N]\n");
+            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]\n");
             return 2;
         }
     }
@@ -96,6 +108,11 @@ int main(int argc, char** argv) {
     if (guideDone != 0) {
         PlayerWorld world = server.playerWorld().world();
         world.guideSteps = {static_cast<uint32_t>(guideDone)};
+        server.playerWorld().setWorld(world);
+    }
+    if (mainQuest != 0) {
+        PlayerWorld world = server.playerWorld().world();
+        world.quests = {{static_cast<uint32_t>(mainQuest), static_cast<uint32_t>(mainQuestState), 0}};
         server.playerWorld().setWorld(world);
     }
     TownWorld town = server.town().world();

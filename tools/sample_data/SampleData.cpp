@@ -143,7 +143,15 @@ bool writeTables(const fs::path& root, std::string& error) {
     if (!writeTable(root, "ExpSet", sizeof(tagExpSet), levels, error)) return false;
     RecordBytes firstQuest(sizeof(tagQuestSet));
     firstQuest.i32(0, 1001).text(4, 20, "初入江湖").i32(offsetof(tagQuestSet, questType), 1);
-    if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest}, error)) return false;
+    // The next main quest is taken from the healer (102) standing in the city.
+    RecordBytes healerQuest(sizeof(tagQuestSet));
+    healerQuest.i32(0, 1002)
+        .text(4, 20, "拜见药师")
+        .i32(offsetof(tagQuestSet, questType), 1)
+        .i32(offsetof(tagQuestSet, acceptNpc), 102)
+        .i32(offsetof(tagQuestSet, finishNpc), 102)
+        .i32(offsetof(tagQuestSet, preQuest), 1001);
+    if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest, healerQuest}, error)) return false;
     if (!writeSamplePromptTables(root.string(), error)) return false;
 
     return writeTable(root, "MusicResSet", sizeof(tagMusicResSet),

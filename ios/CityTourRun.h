@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/TouchInjector.h"
+
+// The run's city steps that press the interface's own buttons and zones:
+// - QuestWalk: a touch on the quest tracker ("secretary") sets the hero walking to the
+//   character of its main quest (the accepting one, or the handing-in one once finished); once
+//   the hero stands beside that character the city is pictured (city_quest_walk.png). Fails when
+//   the quest leads to no character of this town or the walk does not end there in time.
+// - LeftArrow: a touch on the player panel's arrow ("arrow1") opens the VIP screen on its
+//   privileges view (type 0), pictured (city_vip.png), then the screen is released (it has no
+//   close button of its own yet). Fails when the screen does not open.
+// Main thread only; call eachFrame() after every frame once start() was called.
+class CityTourRun {
+public:
+    enum class Part { QuestWalk, LeftArrow };
+
+    CityTourRun(Part part, std::string pictureDir);
+    CityTourRun(const CityTourRun&) = delete;
+    CityTourRun& operator=(const CityTourRun&) = delete;
+
+    void start();
+    void eachFrame();
+    bool finished() const { return m_done || m_failed; }
+    bool succeeded() const { return m_done; }
+
+private:
+    static constexpr int kWaitFrames = 1200;  // 20 s at 60 frames a second
+    static constexpr int kSettleFrames = 30;
+    static constexpr float kBeside = 120;  // how near the character the walk must end
+
+    void questWalk();
+    void leftArrow();
+    void fail(const char* what);
+
+    Part m_part;
+    std::string m_pictureDir;
+    bool m_started = false, m_done = false, m_failed = false;
+    int m_phase = 0;
+    int m_frames = 0;
+    int m_phaseFrames = 0;
+    float m_lastX = -1;
+    float m_targetX = 0, m_targetY = 0;
+    cocos2d::TouchInjector m_touches;
+};
