@@ -93,6 +93,12 @@ std::optional<Step> leftArrow(Shared& shared) {
     return tourPart(shared, CityTourRun::Part::LeftArrow, "left arrow", "the panel's left arrow did not open the VIP screen");
 }
 
+// The world map from the city's left border: to the second city and back.
+std::optional<Step> worldMap(Shared& shared) {
+    return tourPart(shared, CityTourRun::Part::WorldMap, "world map",
+                    "the world map did not take the hero to the second city and back");
+}
+
 // The sample stage played from the city, won and its reward shown.
 std::optional<Step> battle(Shared& shared) {
     const std::string& picture = shared.settings.battlePicture;
@@ -253,6 +259,7 @@ constexpr MakeStep kCitySteps[] = {
     townScreens,
     questWalk,
     leftArrow,
+    worldMap,
     cityWalk,
     battle,
     logOut,  // last

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "Entity.h"
@@ -19,7 +20,10 @@
 namespace {
 
 constexpr const char* kWho = "city tour";
-constexpr unsigned kVipScreen = 43, kDialogue = 17;
+constexpr unsigned kVipScreen = 43, kDialogue = 17, kWorldMap = 11;
+constexpr int kStickFinger = 0;
+constexpr float kStickLeft = -60;
+constexpr int kTownFrames = 90;  // a town built anew settles meanwhile
 constexpr int kToAccept = 0, kToHandIn = 2;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -38,9 +42,18 @@ cocos2d::Node* cityNode(const char* name) {
 
 CityTourRun::CityTourRun(Part part, std::string pictureDir) : m_part(part), m_pictureDir(std::move(pictureDir)) {}
 
+CityTourRun::~CityTourRun() { lift(); }
+
+void CityTourRun::lift() {
+    if (!m_fingerDown) return;
+    m_touches.cancelled(kStickFinger, 0, 0);
+    m_fingerDown = false;
+}
+
 void CityTourRun::start() { m_started = true; }
 
 void CityTourRun::fail(const char* what) {
+    lift();
     std::fprintf(stderr, "game_client: %s: %s\n", kWho, what);
     m_failed = true;
 }
@@ -49,11 +62,15 @@ void CityTourRun::eachFrame() {
     if (!m_started || finished()) return;
     ++m_frames;
     ++m_phaseFrames;
-    if (m_frames > kWaitFrames)
-        return fail(m_part == Part::QuestWalk ? "the quest tracker's walk did not end beside its character"
-                                              : "the VIP screen did not open from the panel's arrow");
-    if (m_part == Part::QuestWalk) questWalk();
-    else leftArrow();
+    if (m_frames > kWaitFrames * (m_part == Part::WorldMap ? 2 : 1))
+        return fail(m_part == Part::QuestWalk  ? "the quest tracker's walk did not end beside its character"
+                    : m_part == Part::LeftArrow ? "the VIP screen did not open from the panel's arrow"
+                                                : "the world map's journey did not come to its town in time");
+    switch (m_part) {
+        case Part::QuestWalk: return questWalk();
+        case Part::LeftArrow: return leftArrow();
+        case Part::WorldMap: return worldMap();
+    }
 }
 
 void CityTourRun::questWalk() {
@@ -141,5 +158,66 @@ void CityTourRun::leftArrow() {
         }
         default:
             return;
+    }
+}
+
+void CityTourRun::worldMap() {
+    if (m_phase < 10) {
+        if (travel(2, "city_world_map.png", "city_second_town.png")) m_phase = 10;
+        return;
+    }
+    if (m_phase == 10) m_phase = 20;  // the way back, by the same steps
+    if (travel(1, "city_world_map_back.png", "city_first_town_again.png")) {
+        std::printf("game_client: %s: back in the first city by the world map\n", kWho);
+        m_done = true;
+    }
+}
+
+bool CityTourRun::travel(int city, const char* mapPicture, const char* townPicture) {
+    const int step = m_phase % 10;
+    const int base = m_phase - step;
+    CMediator* map = town()->getMediator(kWorldMap, false);
+    const bool mapShown = map != nullptr && map->isVisiable();
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    switch (step) {
+        case 0:
+            // The town settles first (built anew after a journey) and whatever closed last goes.
+            if (m_phaseFrames < kSettleFrames) return false;
+            if (!runscene::holdStick(m_touches, kStickFinger, kStickLeft)) {
+                if (m_phaseFrames > kTownFrames) fail("the city has no joystick");
+                return false;
+            }
+            m_fingerDown = true;
+            std::printf("game_client: %s: the joystick held to the left\n", kWho);
+            m_phase = base + 1;
+            m_phaseFrames = 0;
+            return false;
+        case 1:
+            if (!mapShown) return false;
+            lift();
+            m_phase = base + 2;
+            m_phaseFrames = 0;
+            return false;
+        case 2: {
+            if (m_phaseFrames < kSettleFrames) return false;
+            runscene::picture(m_pictureDir, mapPicture, "the world map from the city's left border", kWho);
+            const std::string name = "city" + std::to_string(city);
+            if (!runscene::touch(m_touches, runscene::shownNamed(name), name.c_str(), kWho))
+                fail("the world map has no such city");
+            m_phase = base + 3;
+            m_phaseFrames = 0;
+            return false;
+        }
+        default: {
+            const tagMapSet* row = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+            if (row == nullptr || row->cityId != city || runscene::shownNamed("visaul_hub") == nullptr) {
+                m_phaseFrames = 0;
+                return false;
+            }
+            if (m_phaseFrames < kTownFrames) return false;
+            std::printf("game_client: %s: arrived in city %d (scene %u)\n", kWho, city, me->getSceneId());
+            runscene::picture(m_pictureDir, townPicture, "the town the world map led to", kWho);
+            return true;
+        }
     }
 }

@@ -11,12 +11,17 @@
 // - LeftArrow: a touch on the player panel's arrow ("arrow1") opens the VIP screen on its
 //   privileges view (type 0), pictured (city_vip.png), then the screen is released (it has no
 //   close button of its own yet). Fails when the screen does not open.
+// - WorldMap: the joystick held to the left until the city's left border opens the world map
+//   (pictured, city_world_map.png); a touch on its second city sends the transfer, and once the
+//   town is built for that city it is pictured (city_second_town.png); then the same way back
+//   to the first city. Fails when the map or a town does not come in time.
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
-    enum class Part { QuestWalk, LeftArrow };
+    enum class Part { QuestWalk, LeftArrow, WorldMap };
 
     CityTourRun(Part part, std::string pictureDir);
+    ~CityTourRun();
     CityTourRun(const CityTourRun&) = delete;
     CityTourRun& operator=(const CityTourRun&) = delete;
 
@@ -32,6 +37,10 @@ private:
 
     void questWalk();
     void leftArrow();
+    void worldMap();
+    // One journey by the world map to the city of that number; true once there and settled.
+    bool travel(int city, const char* mapPicture, const char* townPicture);
+    void lift();
     void fail(const char* what);
 
     Part m_part;
@@ -41,6 +50,7 @@ private:
     int m_frames = 0;
     int m_phaseFrames = 0;
     float m_lastX = -1;
+    bool m_fingerDown = false;
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };

@@ -85,13 +85,7 @@ void CityWalkRun::wanderers() {
 // The finger on the city's joystick, dragged to the right; false without a joystick.
 bool CityWalkRun::holdStick() {
     if (m_fingerDown) return true;
-    cocos2d::Node* hub = runscene::shownNamed("visaul_hub");
-    if (hub == nullptr || hub->getParent() == nullptr) return false;
-    const cocos2d::Vec2 rest = hub->getParent()->convertToWorldSpace(cocos2d::Vec2(0, 0));
-    const cocos2d::Vec2 down = m_touches.windowPointFor(rest);
-    const cocos2d::Vec2 right = m_touches.windowPointFor(rest + cocos2d::Vec2(kStickReach, 0));
-    m_touches.began(kStickFinger, down.x, down.y);
-    m_touches.moved(kStickFinger, right.x, right.y);
+    if (!runscene::holdStick(m_touches, kStickFinger, kStickReach)) return false;
     m_fingerDown = true;
     std::printf("game_client: %s: the joystick held to the right\n", kWho);
     return true;

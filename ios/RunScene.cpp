@@ -64,6 +64,17 @@ bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* nam
     return true;
 }
 
+bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach) {
+    cocos2d::Node* hub = shownNamed("visaul_hub");
+    if (hub == nullptr || hub->getParent() == nullptr) return false;
+    const cocos2d::Vec2 rest = hub->getParent()->convertToWorldSpace(cocos2d::Vec2(0, 0));
+    const cocos2d::Vec2 down = touches.windowPointFor(rest);
+    const cocos2d::Vec2 side = touches.windowPointFor(rest + cocos2d::Vec2(reach, 0));
+    touches.began(finger, down.x, down.y);
+    touches.moved(finger, side.x, side.y);
+    return true;
+}
+
 bool picture(const std::string& dir, const char* file, const char* what, const char* who) {
     const std::string path = dir + "/" + file;
     if (cocos2d::FrameCapture::saveFrameToFile(path)) {

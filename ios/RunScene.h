@@ -29,6 +29,9 @@ cocos2d::ui::EditBox* shownEditBox();
 std::string labelText(cocos2d::Node* node);
 // A tap at the node's centre; false (and nothing touched) when the node is not shown.
 bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* name, const char* who);
+// A finger (`finger`) put on the city's joystick and dragged `reach` points sideways (negative:
+// to the left), held until lifted; false (nothing touched) without a shown joystick.
+bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach);
 // The frame's picture into `dir`/`file`; false with a message when it cannot be written.
 bool picture(const std::string& dir, const char* file, const char* what, const char* who);
 

@@ -49,8 +49,11 @@
 //   --city-tour        with --server: in the main city, after the tour, touch the quest tracker
 //                      and picture the hero once it walked beside its main quest's character
 //                      (city_quest_walk.png), then the player panel's arrow and picture the VIP
-//                      screen it opens (city_vip.png); the run fails when either does not come
-//                      within 20 s
+//                      screen it opens (city_vip.png), then hold the joystick to the left until
+//                      the city's left border opens the world map (city_world_map.png), touch
+//                      its second city and picture the town built for it (city_second_town.png),
+//                      and come back the same way to the first city; the run fails when one of
+//                      them does not come within 20 s (the world map's two journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.

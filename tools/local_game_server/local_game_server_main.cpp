@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     }
     TownWorld town = server.town().world();
     town.answersGuild = true;
+    town.answersTransfer = true;  // the world map's cities
     server.town().setWorld(town);
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();

@@ -136,7 +136,9 @@ bool writeCityRows(const std::string& root, std::string& error) {
 
 }  // namespace
 
-RecordBytes cityMapRow() { return townRow(kCityScene, 0, "主城"); }
+// The world map's cities by their number on it.
+RecordBytes cityMapRow() { return townRow(kCityScene, 0, "主城").i32(offsetof(tagMapSet, cityId), 1); }
+RecordBytes secondCityMapRow() { return townRow(kSecondCityScene, 0, "西城").i32(offsetof(tagMapSet, cityId), 2); }
 RecordBytes waitingCityMapRow() { return townRow(kWaitingCityScene, 9, "等待城"); }
 
 std::vector<RecordBytes> cityAvatarRows() {

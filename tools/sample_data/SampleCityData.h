@@ -17,6 +17,7 @@ namespace sample_data {
 
 constexpr int kCityScene = 1;
 constexpr int kWaitingCityScene = 60;
+constexpr int kSecondCityScene = 2;  // the world map's second city, on the same map
 constexpr int kCityRightPortalX = 2200;
 constexpr int kCityLeftPortalX = 80;
 
@@ -24,6 +25,7 @@ constexpr int kCityLeftPortalX = 80;
 // city on the same map (scene 60, type 9).
 table_writer::RecordBytes cityMapRow();
 table_writer::RecordBytes waitingCityMapRow();
+table_writer::RecordBytes secondCityMapRow();
 // The characters' avatar rows, written with the battle's.
 std::vector<table_writer::RecordBytes> cityAvatarRows();
 

@@ -114,8 +114,9 @@ bool writeTables(const fs::path& root, std::string& error) {
                     error))
         return false;
 
-    // The main city's map rows (its music is found by the player's scene), the waiting city's.
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), waitingCityMapRow(), teamStageMapRow(), soloStageMapRow()},
+    // The main city's map rows (its music is found by the player's scene), the world map's second
+    // city's, the waiting city's.
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), secondCityMapRow(), waitingCityMapRow(), teamStageMapRow(), soloStageMapRow()},
                     error))
         return false;
 
