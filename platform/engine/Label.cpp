@@ -360,6 +360,21 @@ Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, i
     return label;
 }
 
+bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
+    Image probe;
+    if (itemWidth <= 0 || itemHeight <= 0 || !probe.initWithImageFile(charMapFile)) {
+        log("Label: glyph strip %s does not load; the label keeps its font", charMapFile.c_str());
+        return false;
+    }
+    charMapPath_ = charMapFile;
+    charWidth_ = itemWidth;
+    charHeight_ = itemHeight;
+    charStart_ = startCharMap;
+    bmFontPath_.clear();
+    updateContent();
+    return true;
+}
+
 void Label::updateCharMapContent() {
     if (textSprite_) {
         textSprite_->release();

@@ -34,6 +34,9 @@ public:
     // A label of fixed-size glyphs cut from one picture, left to right then top to bottom,
     // the first being `startCharMap`; null when the picture does not load.
     static Label* createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
+    // Draws the text from that glyph strip from now on; false (and the label unchanged) when
+    // the picture does not load or a glyph size is not positive.
+    bool setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,

@@ -8,15 +8,23 @@
 #include "IBattleInterface.h"
 #include "CommandManager.h"
 #include "CommonRequest.pb.h"
+#include "NoticeTextNotify.pb.h"
 #include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureCache.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Repeat.h"
+#include "engine/RotateActions.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "game/BagItems.h"
@@ -57,6 +65,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -87,7 +96,10 @@ constexpr int kTouchDown = 301, kTouchMove = 302, kTouchEnd = 303, kRaidShown = 
               kSkillShown = 306, kQuestsShown = 332, kDrawShown = 343, kCompetitionShown = 363,
               kRankingShown = 376, kNetwork = 365;
 constexpr int kWalkEnded = 919, kLevelupDone = 357, kMyAttr = 900, kShowMsg = 601, kBackToView = 307,
-              kGuideStopped = 369, kTopUpChanged = 926;
+              kGuideStopped = 369, kTopUpChanged = 926, kVipTipDue = 358, kSuggestDue = 366, kCompetitionOver = 361,
+              kCompetitionOn = 362;
+// Wire messages.
+constexpr int kServerNotice = 348;
 
 // Texts.
 constexpr int kLockedShopText = 49, kTradingText = 78, kCarnivalClosedText = 112;
@@ -96,6 +108,15 @@ constexpr int kCarnivalRequest = 775;
 constexpr int kChatZ = 25;
 constexpr int kStaminaScreensZ = 1000;
 constexpr int kQuestScreenLevel = 15;
+
+// Pictures.
+constexpr const char* kDigits = "ui/CommonRes/CommDigital.png";
+constexpr int kDigitWidth = 28, kDigitHeight = 36;
+constexpr const char* kVipSheet = "ui/allplist/Vip.plist";
+constexpr const char* kMonsterSheet = "ui/allplist/Monster.plist";
+constexpr const char* kLoadingPicture = "ui/Exp/YellowLOADING.png";
+constexpr const char* kLoadingFrame = "YellowLOADING.png";
+const cocos2d::Rect kLoadingRect(0, 0, 18, 15);
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
@@ -194,8 +215,21 @@ const struct {
     {kWalkEnded, &MainCityUIController::onFinishEntityMove}, {kLevelupDone, &MainCityUIController::onLevelupEffect},
     {kMyAttr, &MainCityUIController::onMySelfAttr},          {kShowMsg, &MainCityUIController::onShow},
     {kBackToView, &MainCityUIController::onBackToView},      {kGuideStopped, &MainCityUIController::onStopCurNewbie},
-    {kTopUpChanged, &MainCityUIController::CheckIsHaveTOPup},
+    {kTopUpChanged, &MainCityUIController::CheckIsHaveTOPup}, {kVipTipDue, &MainCityUIController::onNeedUpdataTheVipTip},
+    {kSuggestDue, &MainCityUIController::onNeedCheckTheSuggest},
+    {kCompetitionOver, &MainCityUIController::onCompetitionFightCapNotify},
+    {kCompetitionOn, &MainCityUIController::onCompetitionFightCap},
 };
+// Its listeners on the game server's messages.
+const struct {
+    int id;
+    MainCityUIController::Handler handler;
+} kWireListeners[] = {
+    {kServerNotice, &MainCityUIController::onShowTextNotify},
+};
+
+constexpr const char* kCompetitionButton = "competitionFightCapBtn";
+constexpr const char* kCompetitionEffectFrame = "EffectPic.png";
 
 // Visibility of effectNode1..7, FrameNode and bagNode for each preset.
 constexpr const char* kPresetNodes[9] = {"effectNode1", "effectNode2", "effectNode3", "effectNode4", "effectNode5",
@@ -235,6 +269,8 @@ MainCityUIController::~MainCityUIController() {
         releaseLevelGiftSlot();
     }
     listenAll(false);
+    if (m_competitionCall != nullptr) EnterFrameManager::releaseCall(m_competitionCall);
+    m_competitionCall = nullptr;
     m_buttons.reset();
     m_notices.reset();
 }
@@ -297,6 +333,10 @@ void MainCityUIController::inited() {
     m_autoWalk = nullptr;
     GameServerData::getInstance()->getHongBaoDataManage()->clear();
     m_notices->CheckIsHaveHongBao();
+    if (m_competitionCall == nullptr) {
+        m_competitionCall = EnterFrameManager::createCall();
+        m_competitionCall->callBack = [this](float dt) { onCompetitionFightCapEffect(dt); };
+    }
     m_hiddenRed = false;
     GameServerData::getInstance()->getFirstTopUpManage()->checkIsNeeShowTopUpEffect();
     m_calledBoss = CallBossData{};
@@ -374,6 +414,14 @@ void MainCityUIController::listenAll(bool add) {
             bus->listenMsg(l.id, handle);
         else
             bus->removeMsg(l.id, handle);
+    }
+    ServerTool* wire = ServerTool::getInstance();
+    for (const auto& l : kWireListeners) {
+        TEventHandle<MainCityUIController> handle(this, l.handler);
+        if (add)
+            wire->listenMsg(l.id, handle);
+        else
+            wire->removeMsg(l.id, handle);
     }
 }
 
@@ -742,6 +790,73 @@ void MainCityUIController::onStopCurNewbie(TEvent*) {
     if (MainCityUIMediator* city = getCity()) city->guides().forget();
 }
 
+void MainCityUIController::onNeedUpdataTheVipTip(TEvent*) {
+    MainCityUIMediator* city = getCity();
+    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->checkIsNeedShowVipTips2();
+}
+
+void MainCityUIController::onNeedCheckTheSuggest(TEvent*) {
+    MainCityUIMediator* city = getCity();
+    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->prompts().checkIsNeedShowSuggestTip();
+}
+
+void MainCityUIController::onCompetitionFightCapNotify(TEvent*) { openAndShow(kCompetitionNotice); }
+
+void MainCityUIController::onCompetitionFightCap(TEvent*) {
+    MainCityUIMediator* city = getCity();
+    cocos2d::Node* button = city != nullptr ? city->node(kCompetitionButton) : nullptr;
+    if (button == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "%s: no node %s", kFile, kCompetitionButton);
+    } else if (!button->isVisible()) {
+        button->setVisible(true);
+        TMessage::getInstance()->sendMsg(kCompetitionShown);
+    }
+    if (m_competitionCall != nullptr) m_competitionCall->start();
+}
+
+bool MainCityUIController::isCompetitionEffectWaiting() const {
+    return m_competitionCall != nullptr && !m_competitionCall->m_isPause;
+}
+
+void MainCityUIController::onCompetitionFightCapEffect(float) {
+    PlayerMyself* player = me();
+    const uint64_t stamp = player->m_fightInfo.fight_ts();
+    if (!player->m_competitionOn || stamp == 0) return;
+    if (ServerTimeManager::getInstance()->getNowTimeSec() <= stamp + kCompetitionEffectAfter) return;
+    MainCityUIMediator* city = getCity();
+    cocos2d::Node* button = city != nullptr ? city->node(kCompetitionButton) : nullptr;
+    if (button != nullptr) {
+        button->removeChildByTag(kCompetitionEffectFirst);
+        button->removeChildByTag(kCompetitionEffectSecond);
+        const struct {
+            int tag;
+            float scaleX, scaleY, turnSeconds;
+        } rings[] = {{kCompetitionEffectFirst, 0.5f, 0.5f, 4.0f}, {kCompetitionEffectSecond, -0.4f, 0.45f, 6.0f}};
+        const cocos2d::Size size = button->getContentSize();
+        for (const auto& r : rings) {
+            cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameByName(kCompetitionEffectFrame);
+            if (frame == nullptr) {
+                GameDebugger::sendLog(kTag, 0, "%s: no frame %s", kFile, kCompetitionEffectFrame);
+                break;
+            }
+            cocos2d::Sprite* ring = cocos2d::Sprite::createWithSpriteFrame(frame);
+            ring->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
+            ring->setAnchorPoint(button->getAnchorPoint());
+            ring->setScaleX(r.scaleX);
+            ring->setScaleY(r.scaleY);
+            ring->runAction(cocos2d::RepeatForever::create(cocos2d::RotateBy::create(r.turnSeconds, 360.0f)));
+            button->addChild(ring, -1, r.tag);
+        }
+    }
+    if (m_competitionCall != nullptr) m_competitionCall->pause();
+}
+
+void MainCityUIController::onShowTextNotify(TEvent* event) {
+    MainCityUIMediator* city = getCity();
+    if (city != nullptr && event != nullptr && event->data != nullptr)
+        city->ShowScrollAd(static_cast<NoticeTextNotify*>(event->data));
+}
+
 void MainCityUIController::onShowButtonAniFinished(TEvent*) { MainCityAniManager::getInstance()->runNextMainCityAni(); }
 
 void MainCityUIController::onNewFuncAniFinished(TEvent*) { MainCityAniManager::getInstance()->runNextMainCityAni(); }
@@ -850,9 +965,12 @@ void MainCityUIMediator::inited() {
         m_midNode->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
         m_view->addChild(m_midNode);
     }
-    for (const char* name : {"MysteriouNode", "levelRewardEnode", "levelRewardBg11", "available", "LevelGiftFontBgSp",
-                             "levelReward2"})
+    for (const char* name : {"MysteriouNode", "levelRewardEnode", "levelRewardBg11", "available", "LevelGiftFontBgSp"})
         find(name);
+    if (auto* levelNeeded = dynamic_cast<cocos2d::Label*>(find("levelReward2"))) {
+        const std::string digits = cocos2d::FileUtils::getInstance()->fullPathForFilename(kDigits);
+        levelNeeded->setCharMap(digits, kDigitWidth, kDigitHeight, '0');
+    }
     m_chatNode = find("chatNode");
     if (m_chatNode != nullptr) {
         if (!m_chatNode->getChildren().empty()) m_chatNode->getChildren().front()->setVisible(false);
@@ -881,6 +999,7 @@ void MainCityUIMediator::inited() {
     }
     for (const char* name : {"equipRecommendNode", "current_phy", "expBlue", "current_exp"}) find(name);
     m_panel = std::make_unique<MainCityPanel>(m_view, m_parent);
+    addSheetsAndLoadingFrame();
 
     for (const char* name : {"label1", "label2", "label3", "label4"})
         if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
@@ -893,14 +1012,32 @@ void MainCityUIMediator::inited() {
     cacheMoney();
     IconManager::getInstance()->addPlist();
 
+    m_panel->checkIsNeedShowVipTips2();
     NewBieManager::getInstance()->initNextOpenFunc();
     NewBieManager::getInstance()->OnShowMainCity();
     resetMyselInfo();
+    m_panel->prompts().checkIsNeedShowSuggestTip();
+    EmailDataCgiManage::getInstance()->clear();
+    EmailDataCgiManage::getInstance()->requestEmailListCgi();
     GameServerData::getInstance()->getBagItems()->checkIdIsTempTitleAndDo(me()->getTitleId());
-    m_zuduiNode = find("zudui_node");
-    m_diamondRain = dynamic_cast<GUINode*>(find("diamondRain"));
+
     CheckBossAd();
     checkActivityAd();
+    m_panel->prompts().checkIshowChatBtn();
+    m_panel->prompts().isAutoShowTheTopUp();
+    m_zuduiNode = find("zudui_node");
+    m_diamondRain = dynamic_cast<GUINode*>(find("diamondRain"));
+}
+
+void MainCityUIMediator::addSheetsAndLoadingFrame() {
+    cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
+    for (const char* sheet : {kVipSheet, kMonsterSheet}) frames->addSpriteFramesWithFile(sheet);
+    cocos2d::Texture2D* loading = cocos2d::Director::getInstance()->getTextureCache()->addImage(kLoadingPicture);
+    if (loading == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "%s: no picture %s", kFile, kLoadingPicture);
+        return;
+    }
+    frames->addSpriteFrame(cocos2d::SpriteFrame::createWithTexture(loading, kLoadingRect), kLoadingFrame);
 }
 
 void MainCityUIMediator::ShowScrollAd(NoticeTextNotify* notify) {
@@ -917,6 +1054,10 @@ void MainCityUIMediator::checkActivityAd() {
 
 void MainCityUIMediator::worldBossAdNotify(int seconds, int bossType, const std::string& name, unsigned int bossId) {
     if (m_scrollAd) m_scrollAd->worldBossAdNotify(seconds, bossType, name, bossId);
+}
+
+void MainCityUIMediator::onEnterFrame(float dt) {
+    if (m_scrollAd) m_scrollAd->onEnterFrame(dt);
 }
 
 void MainCityUIMediator::dispose() {

@@ -12,6 +12,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
+class EnterFrameCallSystem;
 class GUILayer;
 class GUINode;
 class TEvent;
@@ -49,6 +50,9 @@ public:
     static constexpr int kMenuKind = 1000001;
     static constexpr int kMenuPriority = 100;
     static constexpr int kLevelupScreen = 137;
+    static constexpr unsigned kCompetitionNotice = 143;
+    static constexpr int kCompetitionEffectFirst = 1001, kCompetitionEffectSecond = 1002;
+    static constexpr unsigned kCompetitionEffectAfter = 600;
 
     MainCityUIController();
     ~MainCityUIController() override;
@@ -126,6 +130,17 @@ public:
     void onShowButtonAniFinished(TEvent* event);
     void onNewFuncAniFinished(TEvent* event);
     void CheckIsHaveTOPup(TEvent* event);
+    // 358: the VIP experience effect checked again; 366: the equipment suggestion.
+    void onNeedUpdataTheVipTip(TEvent* event);
+    void onNeedCheckTheSuggest(TEvent* event);
+    // 361: the competition notice (town 143); 362: the competition button shown (363 posted
+    // when it was hidden), then its effect placed once the fight is over 600 s old.
+    void onCompetitionFightCapNotify(TEvent* event);
+    void onCompetitionFightCap(TEvent* event);
+    void onCompetitionFightCapEffect(float dt);
+    bool isCompetitionEffectWaiting() const;
+    // Wire 348: a server notice for the city's strip.
+    void onShowTextNotify(TEvent* event);
 
     // Unlocks the guide driver announces; each queues its announcement.
     void addNewFunc(int id) override;
@@ -171,6 +186,8 @@ private:
     bool m_listening = false;
     EntityMove* m_autoWalk = nullptr;
     CallBossData m_calledBoss;
+    // Runs onCompetitionFightCapEffect from 362 until the effect is placed.
+    EnterFrameCallSystem* m_competitionCall = nullptr;
     std::unique_ptr<MainCityRedPoint> m_redPoints;
     std::unique_ptr<MainCityButtons> m_buttons;
     std::unique_ptr<MainCityNotices> m_notices;
@@ -245,6 +262,9 @@ public:
     void CheckBossAd();
     void checkActivityAd();
     void worldBossAdNotify(int seconds, int bossType, const std::string& name, unsigned int bossId);
+    // The strip's per-frame step: runs (from the strip's own per-frame call, made paused) only
+    // while a notice scrolls.
+    void onEnterFrame(float dt);
     MainCityScrollAd* getScrollAd() const { return m_scrollAd.get(); }
 
     // Visibility presets of the unlock-animation nodes.
@@ -260,6 +280,8 @@ public:
     uint64_t cachedRedPoints() const { return m_redPointsCache; }
 
 private:
+    // The VIP and monster sheets and the loading bar's frame the interface's screens draw with.
+    void addSheetsAndLoadingFrame();
     // Visibility of the nine preset nodes, from a row of nine flags.
     void applyPreset(const char flags[9]);
     cocos2d::Node* find(const char* name) const;

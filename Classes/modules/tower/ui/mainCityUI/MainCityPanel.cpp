@@ -9,7 +9,9 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
+#include "engine/ControlButton.h"
 #include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/GlobalScheduler.h"
@@ -18,6 +20,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/IconManager.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
@@ -94,6 +97,17 @@ MainCityPanel::~MainCityPanel() {
     if (cityPanel == this) cityPanel = nullptr;
 }
 
+void MainCityPanel::showHead(int job) {
+    auto* head = dynamic_cast<cocos2d::extension::ControlButton*>(m_main->getRegisterNodeByName("headIcon"));
+    cocos2d::SpriteFrame* face = IconManager::getInstance()->getHeadIconSpriteFrameByJob(job);
+    if (head == nullptr || face == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "main city: no head button or head of job %d", job);
+        return;
+    }
+    if (head->getBackgroundSprite() != nullptr) head->getBackgroundSprite()->setSpriteFrame(face);
+    head->setBackgroundSpriteFrameForState(face, cocos2d::extension::Control::State::HIGH_LIGHTED);
+}
+
 void MainCityPanel::setLabel(const char* name, const char* text) {
     auto* label = m_main != nullptr ? dynamic_cast<cocos2d::Label*>(m_main->getRegisterNodeByName(name)) : nullptr;
     if (label == nullptr) {
@@ -126,8 +140,11 @@ void MainCityPanel::resetMyselInfo() {
         GameMusicTool::playEventByEnum(kDiamondSound);
     }
     char text[32];
+    if (auto* stamina = dynamic_cast<cocos2d::Label*>(m_main->getRegisterNodeByName("current_phy")))
+        stamina->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     std::snprintf(text, sizeof(text), "%d", static_cast<int>(player->getLevel()));
     setLabel("levelNum", text);
+    showHead(static_cast<int>(player->getJob()));
 
     showStamina(m_main, GlobalScheduler::getInstance()->getStrength());
 

@@ -54,6 +54,8 @@ public:
 
 private:
     void setLabel(const char* name, const char* text);
+    // The head button's look for the player's job, normal and pressed.
+    void showHead(int job);
     void openVip(int viewType);
 
     GUILayer* m_main;

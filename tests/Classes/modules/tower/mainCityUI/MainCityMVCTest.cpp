@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +15,16 @@
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "AttrIdDefine.h"
+#include "EquipBetterNotify.pb.h"
 #include "NoticeTextNotify.pb.h"
+#include "VipOnlineTimeNotify.pb.h"
+#include "comm/ServerTimeManager.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
+#include "game/ItemSuggestManage.h"
+#include "game/VipDataManage.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
@@ -26,6 +32,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/effect/NumberEffect.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/newbie/GuideLayer.h"
@@ -35,6 +42,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -485,4 +493,328 @@ TEST_F(MainCityMVCTest, TheNoticeStripRunsOnTheInterfacesLayout) {
     CMediator* tip = town()->getMediator(fightNS::MainCityScrollAd::kBossTipScreen, false);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getTarget(), scene_);
+}
+
+// The listeners of the interface that reach its panel, prompts, strip, competition button and
+// guide layers: each posted id (or server message) against what it changes on the interface.
+// Every case starts from the state its message changes, so a missing listener shows.
+TEST_F(MainCityMVCTest, EachListenedMessageChangesItsPartOfTheInterface) {
+    tagNoticeText row = tableRow<tagNoticeText>(903);
+    std::strncpy(row.text, "Server maintenance at noon", sizeof(row.text) - 1);
+    TableRows<tagNoticeText> notices(fightNS::GameConfigData::getInstance()->m_NoticeTextSet, {row});
+    auto* hub = fightNS::GameServerData::getInstance();
+    const struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<void()> post;
+        std::function<void()> check;
+    } cases[] = {
+        {"358: VIP experience over the baseline shows as a stamina rise",
+         [] {
+             me()->m_screenValues[6] = 100;
+             me()->m_enterGameTime = fightNS::ServerTimeManager::getInstance()->getNowTimeSec() - 60;
+         },
+         [] {
+             VipOnlineTimeNotify vip;  // its manager posts 358 once it has taken the score
+             vip.set_result(0);
+             vip.set_ts(0);
+             vip.set_score(150);
+             vip.set_daily_score(0);
+             ServerTool::getInstance()->sendMsg(349, &vip);
+         },
+         [] {
+             auto* rise = dynamic_cast<fightNS::NumberEffectMediator*>(town()->getMediator(141, false));
+             ASSERT_NE(rise, nullptr);
+             EXPECT_EQ(rise->effectNodes().size(), 1u);
+         }},
+        {"366: the equipment suggestion opens on its node",
+         [] {},
+         [] {
+             EquipBetterNotify better;  // its manager posts 366
+             better.set_result(0);
+             better.set_id(20001);
+             better.set_pos(2);
+             better.set_inherit(1);
+             better.set_bagtype(7);
+             ServerTool::getInstance()->sendMsg(46, &better);
+         },
+         [this] {
+             auto* suggestion = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(62, false));
+             ASSERT_NE(suggestion, nullptr);
+             ASSERT_NE(suggestion->getView(), nullptr);
+             EXPECT_EQ(suggestion->getView()->getParent(), city_->node("equipRecommendNode"));
+         }},
+        {"361: the competition notice opens on the target",
+         [] {},
+         [] { TMessage::getInstance()->sendMsg(361); },
+         [this] {
+             auto* notice = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(143, false));
+             ASSERT_NE(notice, nullptr);
+             EXPECT_EQ(notice->getTarget(), scene_);
+             ASSERT_NE(notice->getView(), nullptr);
+             EXPECT_TRUE(notice->getView()->isVisible());
+         }},
+        {"362: the competition button shows and its effect waits",
+         [this] { EXPECT_FALSE(city_->node("competitionFightCapBtn")->isVisible()); },
+         [] { TMessage::getInstance()->sendMsg(362); },
+         [this] {
+             EXPECT_TRUE(city_->node("competitionFightCapBtn")->isVisible());
+             EXPECT_TRUE(control()->isCompetitionEffectWaiting());
+         }},
+        {"900: the panel shows the new level",
+         [] { me()->setAttr(fightNS::ATTR_LEVEL, 33); },
+         [] { TMessage::getInstance()->sendMsg(900); },
+         [this] {
+             auto* level = dynamic_cast<cocos2d::Label*>(city_->node("levelNum"));
+             ASSERT_NE(level, nullptr);
+             EXPECT_EQ(level->getString(), "33");
+         }},
+        {"307: the main layer is shown again and the raid failure forgotten",
+         [this] {
+             city_->getView()->setVisible(false);
+             me()->setRaidFail(true);
+         },
+         [] { TMessage::getInstance()->sendMsg(307); },
+         [this] {
+             EXPECT_TRUE(city_->getView()->isVisible());
+             EXPECT_FALSE(me()->isRaidFail());
+         }},
+        {"369: both guide layers are forgotten, not removed",
+         [this] {
+             fightNS::GuideLayer* mask = fightNS::GuideLayer::create();
+             scene_->addChild(mask, 0, 4242);
+             city_->guides().layer = mask;
+         },
+         [] { TMessage::getInstance()->sendMsg(369); },
+         [this] {
+             EXPECT_EQ(city_->guides().layer, nullptr);
+             EXPECT_NE(scene_->getChildByTag(4242), nullptr);  // the guide driver removes it
+             scene_->removeChildByTag(4242);
+         }},
+        {"348: a server notice runs on the city's strip",
+         [this] { EXPECT_FALSE(city_->node("ad_container")->isVisible()); },
+         [] {
+             NoticeTextNotify notice;
+             notice.set_result(0);
+             notice.add_data()->set_id(903);
+             ServerTool::getInstance()->sendMsg(348, &notice);
+         },
+         [this] {
+             EXPECT_TRUE(city_->node("ad_container")->isVisible());
+             cocos2d::Node* ad = city_->getScrollAd()->scrollAdAniData().ad;
+             ASSERT_EQ(ad->getChildren().size(), 1u);
+             EXPECT_EQ(static_cast<cocos2d::Label*>(ad->getChildren().front())->getString(), "Server maintenance at noon");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hub->inTown = true;
+        hub->sceneLoaded = true;
+        hub->getItemSuggestManage()->clear();
+        ASSERT_NE(open(), nullptr);
+        c.arrange();
+        c.post();
+        c.check();
+        town()->releaseAll();
+        city_ = nullptr;
+        for (int& v : me()->m_screenValues) v = 0;
+        me()->m_enterGameTime = 0;
+        me()->setAttr(fightNS::ATTR_LEVEL, 20);
+    }
+    hub->sceneLoaded = false;
+    hub->getVipDataManage()->clear();
+    hub->getItemSuggestManage()->clear();
+}
+
+// The competition effect is placed once the fight stamp is over 600 s old, then the per-frame
+// check stops; until then it looks every frame.
+TEST_F(MainCityMVCTest, TheCompetitionEffectWaitsForTheFightToBeOverTenMinutesOld) {
+    const uint64_t stamp = 5000;  // server seconds
+    const struct {
+        const char* what;
+        bool received;
+        uint32_t fightStamp;
+        uint64_t nowSec;
+        bool placed;
+    } cases[] = {
+        {"no competition data", false, stamp, stamp + 700, false},
+        {"no fight stamp", true, 0, stamp + 700, false},
+        {"exactly 600 s after", true, stamp, stamp + 600, false},
+        {"601 s after", true, stamp, stamp + 601, true},
+    };
+    fightNS::PlayerMyself* player = me();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock_.set(c.nowSec * 1000);
+        player->m_competitionOn = c.received;
+        player->m_fightInfo.set_fight_ts(c.fightStamp);
+        ASSERT_NE(open(), nullptr);
+        cocos2d::Node* button = city_->node("competitionFightCapBtn");
+        ASSERT_NE(button, nullptr);
+        TMessage::getInstance()->sendMsg(362);
+        frames(2);
+        cocos2d::Node* first = button->getChildByTag(MainCityUIController::kCompetitionEffectFirst);
+        cocos2d::Node* second = button->getChildByTag(MainCityUIController::kCompetitionEffectSecond);
+        EXPECT_EQ(first != nullptr, c.placed);
+        EXPECT_EQ(second != nullptr, c.placed);
+        EXPECT_EQ(control()->isCompetitionEffectWaiting(), !c.placed);
+        if (c.placed && first != nullptr && second != nullptr) {
+            EXPECT_FLOAT_EQ(first->getScaleX(), 0.5f);
+            EXPECT_FLOAT_EQ(first->getScaleY(), 0.5f);
+            EXPECT_FLOAT_EQ(second->getScaleX(), -0.4f);
+            EXPECT_FLOAT_EQ(second->getScaleY(), 0.45f);
+            EXPECT_EQ(first->getLocalZOrder(), -1);
+            const cocos2d::Size size = button->getContentSize();
+            EXPECT_FLOAT_EQ(first->getPositionX(), size.width / 2);
+            EXPECT_FLOAT_EQ(first->getPositionY(), size.height / 2);
+            // A quarter of its 4 s turn later the first has turned 90 degrees, the second 60.
+            const float firstAt = first->getRotation(), secondAt = second->getRotation();
+            frames(60);  // 1 s
+            EXPECT_NEAR(first->getRotation() - firstAt, 90.0f, 2.0f);
+            EXPECT_NEAR(second->getRotation() - secondAt, 60.0f, 2.0f);
+        }
+        town()->releaseAll();
+        city_ = nullptr;
+    }
+    player->m_competitionOn = false;
+    player->m_fightInfo.set_fight_ts(0);
+}
+
+// The listeners added for the panel, prompts, competition and the server's notices go with the
+// interface.
+TEST_F(MainCityMVCTest, ReleasingTheInterfaceRemovesItsPanelCompetitionAndNoticeListeners) {
+    TEventDispathcher* bus = TMessage::getInstance()->getDispatcher();
+    TEventDispathcher* wire = ServerTool::getInstance()->getDispatcher();
+    const struct {
+        TEventDispathcher* on;
+        int id;
+    } ids[] = {{bus, 358}, {bus, 366}, {bus, 361}, {bus, 362}, {wire, 348}};
+    std::vector<size_t> before;
+    for (const auto& l : ids) before.push_back(l.on->liveListenerCount(l.id));
+    ASSERT_NE(open(), nullptr);
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(ids[i].on->liveListenerCount(ids[i].id), before[i] + 1) << ids[i].id;
+    town()->releaseMediator(0);
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(ids[i].on->liveListenerCount(ids[i].id), before[i]) << ids[i].id;
+}
+
+// Building the interface: the level-reward figure drawn from the digit strip, the VIP and
+// monster sheets and the loading bar's frame put in the cache, the reward-mail list asked for
+// again even when it was asked for before.
+TEST_F(MainCityMVCTest, BuildingItPreparesTheDigitsTheSheetsAndAsksForTheRewardMailsAgain) {
+    cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
+    ASSERT_EQ(frames->getSpriteFrameByName("YellowLOADING.png"), nullptr);
+    ASSERT_EQ(frames->getSpriteFrameByName("vip_badge.png"), nullptr);
+    fightNS::EmailDataCgiManage* mails = fightNS::EmailDataCgiManage::getInstance();
+    mails->requestEmailListCgi();  // an earlier entry asked already
+    const int asked = mails->requestCount();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(mails->requestCount(), asked + 1);
+    EXPECT_TRUE(mails->isListRequested());
+
+    auto* levelNeeded = dynamic_cast<cocos2d::Label*>(city_->node("levelReward2"));
+    ASSERT_NE(levelNeeded, nullptr);
+    levelNeeded->setString("15");
+    // Two glyphs of the strip, 28 x 36 each.
+    EXPECT_FLOAT_EQ(levelNeeded->getContentSize().width, 56.0f);
+    EXPECT_FLOAT_EQ(levelNeeded->getContentSize().height, 36.0f);
+
+    cocos2d::SpriteFrame* loading = frames->getSpriteFrameByName("YellowLOADING.png");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FLOAT_EQ(loading->getRect().size.width, 18.0f);  // of the 24 x 15 picture
+    EXPECT_FLOAT_EQ(loading->getRect().size.height, 15.0f);
+    EXPECT_NE(frames->getSpriteFrameByName("vip_badge.png"), nullptr);
+}
+
+// The prompts the interface checks once it is built: each opens from the state a case sets.
+TEST_F(MainCityMVCTest, BuildingItChecksTheSuggestionChatAndTopUpPrompts) {
+    auto* hub = fightNS::GameServerData::getInstance();
+    tagUISet chat = function(37, 10);
+    tagFormulaConstantSet topUp = tableRow<tagFormulaConstantSet>(46);
+    const float fromLevel = 15.0f, percent = 0.0f;
+    std::memcpy(&topUp.value2, &fromLevel, sizeof(fromLevel));
+    std::memcpy(&topUp.value3, &percent, sizeof(percent));
+    TableRows<tagFormulaConstantSet> constants(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {topUp});
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        unsigned screen;
+        const char* under;  // the node of the main layer it hangs under, or null for the target
+    } cases[] = {
+        {"an equipment suggestion waiting",
+         [] {
+             EquipBetterNotify better;
+             better.set_result(0);
+             better.set_id(20001);
+             better.set_pos(2);
+             better.set_inherit(1);
+             better.set_bagtype(7);
+             ServerTool::getInstance()->sendMsg(46, &better);
+         },
+         62, "equipRecommendNode"},
+        {"the chat function open", [this, chat] { openFunctions({chat}); }, 186, "chatNode"},
+        {"the first top-up offer shown by itself", [] { me()->m_autoShowTopUp = true; }, 153, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        me()->m_autoShowTopUp = false;
+        hub->getItemSuggestManage()->clear();
+        functions_.reset();
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(town()->getMediator(c.screen, false), nullptr);  // not without the case's state
+        town()->releaseAll();
+        c.arrange();
+        ASSERT_NE(open(), nullptr);
+        CMediator* screen = town()->getMediator(c.screen, false);
+        ASSERT_NE(screen, nullptr);
+        if (c.under == nullptr) {
+            EXPECT_EQ(screen->getTarget(), scene_);
+        } else {
+            auto* plain = dynamic_cast<fightNS::PlainLayerMediator*>(screen);
+            const bool onNode = screen->getTarget() == city_->node(c.under) ||
+                                (plain != nullptr && plain->getView() != nullptr && plain->getView()->getParent() == city_->node(c.under));
+            EXPECT_TRUE(onNode);
+        }
+        town()->releaseAll();
+        city_ = nullptr;
+    }
+    me()->m_autoShowTopUp = true;
+    hub->getItemSuggestManage()->clear();
+    functions_.reset();
+}
+
+// The interface drawn over an empty scene: the bag placed in the menu's first slot and the
+// menu's own hide button, the panel's head and stamina plus sign, the stick's ring and knob and
+// the level-reward figure in its digit strip, each in its frame's colour where the layout puts
+// it; an empty slot draws nothing.
+TEST_F(MainCityMVCTest, TheInterfaceIsDrawnWhereItsLayoutPutsIt) {
+    me()->setAttr(fightNS::ATTR_JOB, 1);
+    tagUISet bag = function(1, 1);
+    bag.kind = 1;      // the menu's first panel
+    bag.announce = 1;  // its first row
+    bag.order = 1;
+    openFunctions({bag});
+    ASSERT_NE(open(), nullptr);
+    auto* levelNeeded = dynamic_cast<cocos2d::Label*>(city_->node("levelReward2"));
+    ASSERT_NE(levelNeeded, nullptr);
+    levelNeeded->setString("15");  // two glyphs of the digit strip, centred on (870, 200)
+    frame();
+    if (!render()) GTEST_SKIP() << "no drawing";
+    savePicture("city_interface");
+    const struct {
+        const char* what;
+        int x, y;
+        int r, g, b;
+    } probes[] = {
+        {"bag in button111 (900, 60)", 885, 75, 229, 68, 68},
+        {"hide button (930, 30)", 950, 10, 229, 135, 68},
+        {"head of job 1 (50, 590)", 50, 590, 21, 1, 201},
+        {"stamina plus (260, 610)", 260, 610, 68, 77, 229},
+        {"stick knob (150, 150)", 150, 150, 230, 230, 60},
+        {"stick ring below the knob", 150, 90, 90, 90, 160},
+        {"level-reward digits", 850, 186, 250, 230, 60},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.r, p.g, p.b)) << p.what;
+    // The empty slot above the bag stays unplaced: no slot frame at (900, 130).
+    EXPECT_FALSE(near(pixel(900, 130), 68, 229, 117)) << "empty button112";
+    me()->setAttr(fightNS::ATTR_JOB, 0);
 }
