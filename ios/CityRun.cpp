@@ -183,6 +183,33 @@ std::optional<Step> cityRedPoints(Shared& shared) {
                   redPointPhases);
 }
 
+// The texts of the notice strip's labels, one after the other.
+std::string stripText(cocos2d::Node* strip) {
+    std::string text;
+    if (strip == nullptr) return text;
+    for (cocos2d::Node* label : strip->getChildren()) text += runscene::labelText(label);
+    return text;
+}
+
+// The server's scrolling notice (row 1802 with "Ragnar") on the city's strip, pictured while
+// it scrolls.
+std::vector<PhasedRun::Phase> noticePhases(const ServerNudge& server, PhasedRun&) {
+    return {{"the scrolling notice the server pushed",
+             [server] { return server.ask(ServerNudge::Ask::ScrollingNotice); },
+             [] {
+                 fightNS::MainCityUIMediator* city = cityInterface();
+                 cocos2d::Node* band = city ? city->node("ad_container") : nullptr;
+                 return band != nullptr && runscene::shown(band) &&
+                        stripText(city->node("ad")).find("Ragnar") != std::string::npos;
+             },
+             300, 90, "city_scroll_notice_run.png"}};
+}
+
+std::optional<Step> cityScrollingNotice(Shared& shared) {
+    return phased(shared, "scrolling notice", "the server's scrolling notice did not run on the city's strip",
+                  noticePhases);
+}
+
 fightNS::LevelupUIMediator* levelUpWindow() {
     return dynamic_cast<fightNS::LevelupUIMediator*>(town()->getMediator(fightNS::LevelupUIMediator::kScreen, false));
 }
@@ -254,6 +281,7 @@ std::optional<Step> cityReconnect(Shared& shared) {
 constexpr MakeStep kCitySteps[] = {
     cityPicture,
     cityRedPoints,
+    cityScrollingNotice,
     cityLevelUp,
     cityReconnect,
     townScreens,

@@ -27,8 +27,8 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
          {"city picture", "town screens", "quest tracker walk", "left arrow", "world map", "city walk", "battle", "log out"}},
-        {false, false, false, "", {"city picture", "red points", "level-up", "reconnect"}, 4321},
-        {true, false, false, "", {"city picture", "red points", "level-up", "reconnect", "town screens", "log out"}, 4321},
+        {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
