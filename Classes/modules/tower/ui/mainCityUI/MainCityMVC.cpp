@@ -978,7 +978,8 @@ void MainCityUIMediator::inited() {
     }
     for (const char* name : {"newFrame", "quan", "first_rechargenode", "levelReward3", "ad_container"}) find(name);
     m_adNode = dynamic_cast<GUINode*>(find("ad_node"));
-    if (m_adNode != nullptr && m_adNode->getRegisterNodeByName("ad") == nullptr)
+    // A layout read into "ad_node" gives its members to the main layer, so "ad" may stand there.
+    if (m_adNode != nullptr && m_adNode->getRegisterNodeByName("ad") == nullptr && node("ad") == nullptr)
         GameDebugger::sendLog(kTag, 0, "%s: scrollAdAniData.ad", kFile);
     m_scrollAd = std::make_unique<MainCityScrollAd>(m_view, m_parent);
 
