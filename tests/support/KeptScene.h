@@ -1,14 +1,23 @@
 #pragma once
 #include "core/GameSceneManage.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 
 // The scene manager holds its current scene without owning it; a test that ends with the
 // manager on a scene of its own making keeps that scene alive past the test's director, so that
 // the next switch (or a later overlay) finds it whole. One scene is kept at a time.
+// A manager whose first switch came while the test's own scene ran had its scene refused by the
+// director, and that scene is gone by the end of the frame: it is forgotten, never touched.
 inline void keepTheManagersScene() {
     static cocos2d::Scene* kept = nullptr;
-    cocos2d::Scene* now = GameSceneManage::getInstance()->getCurrentScene();
+    GameSceneManage* manager = GameSceneManage::getInstance();
+    cocos2d::Scene* now = manager->getCurrentScene();
     if (now == nullptr || now == kept) return;
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    if (now != director->getRunningScene() && now != director->getNextScene()) {
+        manager->forgetCurrentScene();
+        return;
+    }
     now->retain();
     if (kept != nullptr) kept->release();
     kept = now;
