@@ -99,6 +99,12 @@ std::optional<Step> worldMap(Shared& shared) {
                     "the world map did not take the hero to the second city and back");
 }
 
+// The world boss's waiting city entered over the game server, its countdown, and left.
+std::optional<Step> waitingCity(Shared& shared) {
+    return tourPart(shared, CityTourRun::Part::WaitingCity, "waiting city",
+                    "the waiting city was not entered, counted down and left");
+}
+
 // The sample stage played from the city, won and its reward shown.
 std::optional<Step> battle(Shared& shared) {
     const std::string& picture = shared.settings.battlePicture;
@@ -288,6 +294,7 @@ constexpr MakeStep kCitySteps[] = {
     questWalk,
     leftArrow,
     worldMap,
+    waitingCity,
     cityWalk,
     battle,
     logOut,  // last

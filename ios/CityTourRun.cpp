@@ -16,6 +16,10 @@
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
+#include "TransferSceneRequest.pb.h"
+#include "engine/Label.h"
+#include "game/ServerTool.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ constexpr unsigned kVipScreen = 43, kDialogue = 17, kWorldMap = 11;
 constexpr int kStickFinger = 0;
 constexpr float kStickLeft = -60;
 constexpr int kTownFrames = 90;  // a town built anew settles meanwhile
+constexpr int kWaitingScene = 60, kWaitedBoss = 2, kWorldBossKind = 1, kTransferScene = 13;
 constexpr int kToAccept = 0, kToHandIn = 2;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -65,11 +70,13 @@ void CityTourRun::eachFrame() {
     if (m_frames > kWaitFrames * (m_part == Part::WorldMap ? 2 : 1))
         return fail(m_part == Part::QuestWalk  ? "the quest tracker's walk did not end beside its character"
                     : m_part == Part::LeftArrow ? "the VIP screen did not open from the panel's arrow"
-                                                : "the world map's journey did not come to its town in time");
+                    : m_part == Part::WorldMap  ? "the world map's journey did not come to its town in time"
+                                                : "the waiting city did not come, count down and let the hero leave in time");
     switch (m_part) {
         case Part::QuestWalk: return questWalk();
         case Part::LeftArrow: return leftArrow();
         case Part::WorldMap: return worldMap();
+        case Part::WaitingCity: return waitingCity();
     }
 }
 
@@ -218,6 +225,68 @@ bool CityTourRun::travel(int city, const char* mapPicture, const char* townPictu
             std::printf("game_client: %s: arrived in city %d (scene %u)\n", kWho, city, me->getSceneId());
             runscene::picture(m_pictureDir, townPicture, "the town the world map led to", kWho);
             return true;
+        }
+    }
+}
+
+void CityTourRun::waitingCity() {
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    fightNS::PlayerMyself* me = hub->getPlayerMyself();
+    auto* waiting = dynamic_cast<fightNS::WaitCityUIMediator*>(town()->getMediator(fightNS::WaitCityUIMediator::kScreen, false));
+    const bool inWaiting = waiting != nullptr && waiting->isVisiable() && me->getSceneId() == kWaitingScene;
+    switch (m_phase) {
+        case 0: {
+            if (m_phaseFrames < kSettleFrames) return;
+            // What the world-boss screen sets before it sends the player on: the boss and the
+            // town to come back to.
+            hub->bossKind = kWorldBossKind;
+            hub->bossId = kWaitedBoss;
+            hub->bossReturnSceneId = static_cast<int32_t>(me->getSceneId());
+            TransferSceneRequest request;
+            request.set_sceneid(kWaitingScene);
+            ServerTool::getInstance()->send(kTransferScene, request);
+            std::printf("game_client: %s: asking to enter the waiting city (scene %d) for boss %d\n", kWho, kWaitingScene,
+                        kWaitedBoss);
+            m_phase = 1;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 1: {
+            if (!inWaiting) {
+                m_phaseFrames = 0;
+                return;
+            }
+            if (m_phaseFrames < kTownFrames) return;
+            cocos2d::Label* label = waiting->getBossLabel();
+            m_countdown = label != nullptr ? label->getString() : std::string();
+            m_phase = 2;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 2: {
+            if (m_phaseFrames < kTownFrames) return;
+            cocos2d::Label* label = waiting != nullptr ? waiting->getBossLabel() : nullptr;
+            const std::string now = label != nullptr ? label->getString() : std::string();
+            if (now.empty() || now == m_countdown) return fail("the waiting city's countdown does not move");
+            std::printf("game_client: %s: the countdown went from \"%s\" to \"%s\"\n", kWho, m_countdown.c_str(), now.c_str());
+            runscene::picture(m_pictureDir, "city_waiting_city.png", "the waiting city with its countdown", kWho);
+            if (!runscene::touch(m_touches, runscene::shownNamed("pauseBtn"), "pauseBtn", kWho))
+                return fail("the waiting city has no leave button");
+            m_phase = 3;
+            m_phaseFrames = 0;
+            return;
+        }
+        default: {
+            const bool back = static_cast<int32_t>(me->getSceneId()) == hub->bossReturnSceneId &&
+                              town()->getMediator(0, false) != nullptr && runscene::shownNamed("visaul_hub") != nullptr;
+            if (!back) {
+                m_phaseFrames = 0;
+                return;
+            }
+            if (m_phaseFrames < kTownFrames) return;
+            runscene::picture(m_pictureDir, "city_left_waiting.png", "the city again, the waiting city left", kWho);
+            std::printf("game_client: %s: left the waiting city for scene %u\n", kWho, me->getSceneId());
+            m_done = true;
         }
     }
 }

@@ -15,10 +15,14 @@
 //   (pictured, city_world_map.png); a touch on its second city sends the transfer, and once the
 //   town is built for that city it is pictured (city_second_town.png); then the same way back
 //   to the first city. Fails when the map or a town does not come in time.
+// - WaitingCity: the world boss's waiting city entered over the game server (the transfer to
+//   its scene, with the boss and the town to come back to set as the world-boss screen sets
+//   them), pictured with its countdown (city_waiting_city.png) once the countdown has moved,
+//   then left by its leave button back to the city (city_left_waiting.png).
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
-    enum class Part { QuestWalk, LeftArrow, WorldMap };
+    enum class Part { QuestWalk, LeftArrow, WorldMap, WaitingCity };
 
     CityTourRun(Part part, std::string pictureDir);
     ~CityTourRun();
@@ -38,6 +42,7 @@ private:
     void questWalk();
     void leftArrow();
     void worldMap();
+    void waitingCity();
     // One journey by the world map to the city of that number; true once there and settled.
     bool travel(int city, const char* mapPicture, const char* townPicture);
     void lift();
@@ -51,6 +56,7 @@ private:
     int m_phaseFrames = 0;
     float m_lastX = -1;
     bool m_fingerDown = false;
+    std::string m_countdown;
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };

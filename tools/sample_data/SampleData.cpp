@@ -96,7 +96,8 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 408, 4, 150, "角色名含有非法字符"), text(chinese, 411, 4, 150, "角色名长度为2到6个汉字"),
                      text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服"),
                      text(chinese, 143, 4, 150, "是否退出当前战斗？"), text(chinese, 381, 4, 150, "您的账号在别处登录"),
-                     text(chinese, 606, 4, 150, "%d级开启自动战斗"), text(chinese, 619, 4, 150, "退出竞技场将判定为失败，是否退出？")}), error))
+                     text(chinese, 606, 4, 150, "%d级开启自动战斗"), text(chinese, 619, 4, 150, "退出竞技场将判定为失败，是否退出？"),
+                     text(chinese, 514, 4, 150, "距离开启还有%s"), text(chinese, 544, 4, 150, "首领已开启")}), error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.
