@@ -164,6 +164,16 @@ protected:
         return queue()->getCurrentAniState() == 0;
     }
 
+    // Pixels of the last picture in the box (x0, y0)..(x1, y1) brighter than the black ground.
+    int litPixels(int x0, int y0, int x1, int y1) const {
+        int lit = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const cocos2d::Color4B p = pixel(x, y);
+                lit += (p.r > 80 || p.g > 80 || p.b > 80) ? 1 : 0;
+            }
+        return lit;
+    }
     std::string labelText(const char* name) const {
         auto* label = dynamic_cast<cocos2d::Label*>(main_->getRegisterNodeByName(name));
         return label != nullptr ? label->getString() : std::string("<no label>");
@@ -280,10 +290,25 @@ TEST_F(MainCityUnlockAniTest, AMainLayerFunctionFliesToItsSlotPictured) {
     EXPECT_TRUE(near(pixel(static_cast<int>(at.x) - 30, static_cast<int>(at.y) - 30), 191, 229, 68, 6));
     EXPECT_TRUE(near(pixel(480, 230), 0, 0, 0, 6)) << "nothing left at the start";
     EXPECT_TRUE(near(pixel(420, 440), 0, 0, 0, 6)) << "not yet at the slot";
+    // The caption went with its step: neither line is drawn right of the flying icon.
+    EXPECT_EQ(litPixels(505, 271, 560, 289), 0) << "the menu function's line";
+    EXPECT_EQ(litPixels(505, 241, 560, 259), 0) << "the caption line";
     ASSERT_TRUE(playOut());
     EXPECT_TRUE(slot->isVisible());
     EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
     EXPECT_EQ(main_->getRegisterNodeByName("effectNode5")->getPosition(), cocos2d::Vec2(420, 470));
+}
+
+// A function of the main layer's row is captioned once, on the line its caption step shows
+// (world y 250, 70 under the caption node at (480, 320)); the menu function's line (y 280)
+// stays dark. Both lines used to stand, stacked.
+TEST_F(MainCityUnlockAniTest, AMainLayerFunctionsCaptionIsDrawnOncePictured) {
+    fightNS::addNewFunc(1);
+    EXPECT_EQ(labelText("label3"), "New function: Bag");
+    if (!render()) return;
+    savePicture("unlock-caption");
+    EXPECT_GT(litPixels(400, 241, 560, 259), 20) << "the caption line";
+    EXPECT_EQ(litPixels(400, 271, 560, 289), 0) << "the menu function's line";
 }
 
 TEST_F(MainCityUnlockAniTest, ClearingTheQueueFreesTheDataItStillOwns) {
