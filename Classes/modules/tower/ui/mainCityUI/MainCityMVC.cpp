@@ -278,7 +278,8 @@ MainCityUIController::~MainCityUIController() {
 void MainCityUIController::initModle() {
     MainCityUIModle::Display display;
     display.checkIsShowTheLevelRewardBtn = [this] {
-        if (MainCityUIMediator* city = getCity()) city->UpDateTheExpWidth();
+        MainCityUIMediator* city = getCity();
+        if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->checkIsShowTheLevelRewardBtn();
     };
     display.playTaskFinishAnimation = [this] {
         MainCityUIMediator* city = getCity();
@@ -344,7 +345,8 @@ void MainCityUIController::inited() {
     m_aniView.menu = btnMenu;
     m_aniView.buttons = m_buttons.get();
     m_aniView.redPoints = m_redPoints.get();
-    m_aniView.levelRewardIcon = getCity() != nullptr ? getCity()->node("levelRewardBg11") : nullptr;
+    m_aniView.levelRewardIcon =
+        getCity() != nullptr && getCity()->getPanel() != nullptr ? getCity()->getPanel()->levelRewardIcon() : nullptr;
     m_aniView.isMenuOpen = [this] { return m_menuOpen; };
     m_aniView.setMenuOpen = [this](bool open) { m_menuOpen = open; };
     m_aniView.preset = [this](MainCityAniPreset preset) {
@@ -758,7 +760,13 @@ void MainCityUIController::onTouchDown(TEvent* event) {
 
 void MainCityUIController::onTouchMove(TEvent* event) { TMessage::getInstance()->sendMsg(kTouchMove, dataOf(event)); }
 
-void MainCityUIController::onTouchEnd(TEvent* event) { TMessage::getInstance()->sendMsg(kTouchEnd, dataOf(event)); }
+void MainCityUIController::onTouchEnd(TEvent* event) {
+    TMessage::getInstance()->sendMsg(kTouchEnd, dataOf(event));
+    auto* data = static_cast<TouchsEventData*>(dataOf(event));
+    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return;
+    MainCityUIMediator* city = getCity();
+    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->onTouchEnd((*data->touches)[0]->getLocation());
+}
 
 void MainCityUIController::onFinishEntityMove(TEvent* event) {
     if (m_autoWalk == nullptr || event == nullptr) return;

@@ -13,7 +13,9 @@
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "game/EnterTowerCallback.h"
+#include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "game/LevelGiftItemNumManage.h"
 #include "game/GlobalScheduler.h"
 #include "game/PlayerMyself.h"
 #include "game/VipDataManage.h"
@@ -21,6 +23,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/Slot.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
@@ -45,6 +48,7 @@ constexpr unsigned kCityScreen = 0, kCombatUp = 45, kCombatDown = 46, kPhysicalU
                    kGoldExchange = 77;
 constexpr int kGoldExchangeShown = 353;
 constexpr float kPlusRight = 41.0f, kPlusLeft = 120.0f, kZoneHalf = 60.0f;
+constexpr int kLevelRewardSlotType = 37;
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
@@ -90,11 +94,73 @@ MainCityPanel::MainCityPanel(GUILayer* mainLayer, cocos2d::Node* target)
     m_redPoints = static_cast<uint64_t>(me()->getRedJiFen());
     if (cocos2d::Node* bar = m_main != nullptr ? m_main->getRegisterNodeByName("expBlue") : nullptr)
         m_fullExpWidth = bar->getContentSize().width;
+    auto* rewardBase = m_main != nullptr ? dynamic_cast<cocos2d::Sprite*>(m_main->getRegisterNodeByName("levelRewardBg11")) : nullptr;
+    if (rewardBase != nullptr) {
+        m_levelRewardSlot = new Slot(rewardBase);
+        m_levelRewardSlot->m_mediator->SetSlotType(kLevelRewardSlotType);
+    } else if (m_main != nullptr) {
+        GameDebugger::sendLog(kTag, 0, "main city: no level-reward sprite levelRewardBg11");
+    }
     cityPanel = this;
 }
 
 MainCityPanel::~MainCityPanel() {
     if (cityPanel == this) cityPanel = nullptr;
+    if (m_levelRewardSlot != nullptr) {
+        m_levelRewardSlot->m_mediator->ClearItemIconIgnoreIndex();
+        m_levelRewardSlot->release();
+    }
+}
+
+SlotUIMediator* MainCityPanel::levelRewardSlot() const {
+    return m_levelRewardSlot != nullptr ? m_levelRewardSlot->m_mediator : nullptr;
+}
+
+cocos2d::Node* MainCityPanel::levelRewardIcon() const {
+    return m_levelRewardSlot != nullptr ? m_levelRewardSlot->m_mediator->m_iconSprite : nullptr;
+}
+
+bool MainCityPanel::levelRewardIconShown() const {
+    const cocos2d::Node* icon = levelRewardIcon();
+    return icon != nullptr && icon->getParent() != nullptr && icon->isVisible();
+}
+
+void MainCityPanel::showNode(const char* name, bool visible) {
+    if (cocos2d::Node* node = m_main != nullptr ? m_main->getRegisterNodeByName(name) : nullptr) node->setVisible(visible);
+}
+
+void MainCityPanel::checkIsShowTheLevelRewardBtn() {
+    if (m_main == nullptr) return;
+    const BagItems* bag = GameServerData::getInstance()->getBagItems();
+    const int last = bag->getLastLevelRewardId();
+    const auto& table = GameConfigData::getInstance()->m_LevelRewardSet;
+    const tagLevelRewardSet* rows = table.getData();
+    if (rows != nullptr && table.getCount() > 0 && last == rows[table.getCount() - 1].id) {
+        if (SlotUIMediator* slot = levelRewardSlot()) slot->setIconVisible(false);
+        for (const char* name : {"levelRewardBg11", "levelReward2", "levelReward3", "LevelGiftFontBgSp", "newFrame",
+                                 "available", "levelRewardEnode", "quan"})
+            showNode(name, false);
+        return;
+    }
+    const bool ready = bag->getLevelRewardId() != 0;
+    showNode("levelRewardEnode", ready);
+    showNode("quan", ready);
+    const int next = last + 1;
+    if (const tagLevelRewardSet* row = table.getDataById(next)) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", row->level);
+        setLabel("levelReward2", text);
+        for (const char* name : {"levelReward2", "levelReward3", "LevelGiftFontBgSp"}) showNode(name, true);
+        if (static_cast<int64_t>(me()->getLevel()) < row->level) {
+            showNode("available", false);
+            std::snprintf(text, sizeof(text), "%d", GameServerData::getInstance()->getLevelGiftItemNumManage()->getCurItemNum());
+            setLabel("levelReward3", text);
+        } else {
+            for (const char* name : {"LevelGiftFontBgSp", "levelReward2", "levelReward3"}) showNode(name, false);
+            showNode("available", true);
+        }
+    }
+    setTheLeveRewardIcon(next);
 }
 
 void MainCityPanel::showHead(int job) {
@@ -120,6 +186,7 @@ void MainCityPanel::setLabel(const char* name, const char* text) {
 void MainCityPanel::resetMyselInfo() {
     if (m_main == nullptr) return;
     PlayerMyself* player = me();
+    checkIsShowTheLevelRewardBtn();
     m_prompts.checkIsNeedShowVipTips();
     GameDebugger::sendLog(kTag, 0, "resetMyselInfo MysteryShop %u", player->getMysteryShopState());
     TowerMediatorManager* screens = TowerMediatorManager::getInstance();
@@ -227,7 +294,10 @@ void MainCityPanel::UpDateTheExpWidth() {
     setLabel("current_exp", text);
 }
 
-int MainCityPanel::getTheLeveRewardEquipId(int rewardId) {
+namespace {
+// The item standing for a level reward: the first fixed kind with an amount, else the first
+// common reward item that suits the player (with its icon, when asked).
+int chooseRewardItem(int rewardId, bool needIcon) {
     const tagLevelRewardSet* row = GameConfigData::getInstance()->m_LevelRewardSet.getDataById(rewardId);
     if (row == nullptr) return 0;
     const struct {
@@ -244,12 +314,30 @@ int MainCityPanel::getTheLeveRewardEquipId(int rewardId) {
         const int32_t item = reward->entries[k].itemId;
         if (item >= 10000 && item <= 56999) {
             const tagEquipAttrSet* equip = GameConfigData::getInstance()->m_EquipAttrSet.getDataById(item);
-            if (equip != nullptr && (equip->job == 0 || equip->job == static_cast<int32_t>(me()->getJob()))) return item;
+            if (equip == nullptr || (equip->job != 0 && equip->job != static_cast<int32_t>(me()->getJob()))) continue;
         } else if ((item >= 70000 && item <= 89999) || (item >= 91000 && item <= 91999)) {
-            if (GameConfigData::getInstance()->m_ItemAttrSet.getDataById(item) != nullptr) return item;
+            if (GameConfigData::getInstance()->m_ItemAttrSet.getDataById(item) == nullptr) continue;
+        } else {
+            continue;
         }
+        if (needIcon && IconManager::getInstance()->getSpriteFrameById(static_cast<unsigned long long>(item)) == nullptr) {
+            GameDebugger::sendLog(kTag, 0, "main city: no icon for level reward item %d", item);
+            return 0;
+        }
+        return item;
     }
     return 0;
+}
+}  // namespace
+
+int MainCityPanel::getTheLeveRewardEquipId(int rewardId) { return chooseRewardItem(rewardId, false); }
+
+void MainCityPanel::setTheLeveRewardIcon(int rewardId) {
+    SlotUIMediator* slot = levelRewardSlot();
+    const int item = chooseRewardItem(rewardId, true);
+    if (slot == nullptr || item == 0) return;
+    slot->ClearItemIconIgnoreIndex();
+    slot->addIconCirleOutLineOrInLine(item);
 }
 
 void MainCityPanel::showCombatEffect(int delta) {
@@ -286,6 +374,7 @@ void MainCityPanel::openVip(int viewType) {
 
 void MainCityPanel::onTouchDown(const cocos2d::Vec2& at) {
     if (m_main == nullptr) return;
+    if (levelRewardIconShown()) levelRewardSlot()->isinTheSlot(at, false, false);
     for (const char* name : {"plus1", "plus2"}) {
         cocos2d::Node* plus = m_main->getRegisterNodeByName(name);
         if (plus == nullptr) continue;
@@ -303,6 +392,10 @@ void MainCityPanel::onTouchDown(const cocos2d::Vec2& at) {
         const cocos2d::Vec2 p = worldOf(arrow);
         if (std::fabs(at.x - p.x) <= kZoneHalf && std::fabs(at.y - p.y) <= kZoneHalf) openVip(0);
     }
+}
+
+void MainCityPanel::onTouchEnd(const cocos2d::Vec2& at) {
+    if (levelRewardIconShown()) levelRewardSlot()->isinTheSlot(at, true, false);
 }
 
 void enterTowerMainCityCallBack(unsigned long long value, int tag) {

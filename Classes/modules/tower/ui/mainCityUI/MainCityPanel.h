@@ -11,6 +11,9 @@ struct Vec2;
 
 namespace fightNS {
 
+class Slot;
+class SlotUIMediator;
+
 // How many stamina resets the player has left today; written by the panel's refresh.
 extern int strengthResetTime;
 
@@ -35,6 +38,16 @@ public:
 
     // The item standing for a level reward, 0 for none.
     static int getTheLeveRewardEquipId(int rewardId);
+    // The level-reward corner: gone once every reward is claimed; otherwise the ready mark, the
+    // level the next reward needs or the gift count, and the next reward's item in the slot.
+    void checkIsShowTheLevelRewardBtn();
+    // The reward's item in the level-reward slot; nothing without one (a common reward's item
+    // also needs its icon).
+    void setTheLeveRewardIcon(int rewardId);
+    // The item cell over "levelRewardBg11" (a tap opens the level rewards), null without it.
+    SlotUIMediator* levelRewardSlot() const;
+    // The cell's icon, null without the cell.
+    cocos2d::Node* levelRewardIcon() const;
 
     // The capacity effect (town 45 up, 46 down) and the stamina effect (town 141).
     void showCombatEffect(int delta);
@@ -48,7 +61,10 @@ public:
 
     // The zones of "plus1" (gold exchange, 353), "plus2" (VIP screen, view 2) and "arrow1" (VIP
     // screen, view 0) at a touch's location; several may fire.
+    // The level-reward cell takes the touch first while its icon shows.
     void onTouchDown(const cocos2d::Vec2& at);
+    // A touch ending on the pressed level-reward cell taps it.
+    void onTouchEnd(const cocos2d::Vec2& at);
 
     float fullExpWidth() const { return m_fullExpWidth; }
 
@@ -57,12 +73,15 @@ private:
     // The head button's look for the player's job, normal and pressed.
     void showHead(int job);
     void openVip(int viewType);
+    void showNode(const char* name, bool visible);
+    bool levelRewardIconShown() const;
 
     GUILayer* m_main;
     cocos2d::Node* m_target;
     MainCityPrompts m_prompts;
     uint64_t m_gold = 0, m_diamonds = 0, m_redPoints = 0;
     float m_fullExpWidth = 0.0f;
+    Slot* m_levelRewardSlot = nullptr;
 };
 
 // Enter-city callbacks: the queued capacity or stamina change shown once the city is entered,

@@ -12,17 +12,21 @@
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "AttrIdDefine.h"
+#include "LevelRewardNotify.pb.h"
 #include "VipOnlineTimeNotify.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/Label.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
+#include "game/LevelGiftItemNumManage.h"
 #include "game/GlobalScheduler.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
+#include "modules/common/Slot.h"
 #include "game/VipDataManage.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -342,6 +346,121 @@ TEST_F(MainCityPanelTest, TheSecondPlusAndTheArrowOpenTheVipScreenWithTheirViews
             EXPECT_EQ(vip->calls(), (std::vector<std::string>{c.view, "setVisible(true)"}));
         }
         town()->releaseMediator(43);
+    }
+}
+
+// Three rewards needing levels 5, 10 and 20, each standing for a fixed item.
+class LevelRewardCorner : public MainCityPanelTest {
+protected:
+    void SetUp() override {
+        MainCityPanelTest::SetUp();
+        auto reward = [](int id, int level) {
+            tagLevelRewardSet r = tableRow<tagLevelRewardSet>(id);
+            r.level = level;
+            r.amount83300 = 1;
+            return r;
+        };
+        rewards_ = std::make_unique<TableRows<tagLevelRewardSet>>(
+            fightNS::GameConfigData::getInstance()->m_LevelRewardSet,
+            std::vector<tagLevelRewardSet>{reward(1, 5), reward(2, 10), reward(3, 20)});
+    }
+    void TearDown() override {
+        claimed(0, 0);
+        rewards_.reset();
+        MainCityPanelTest::TearDown();
+    }
+    // The bag's level rewards as the server's notice sets them (out of town: nothing is shown).
+    static void claimed(int ready, int last) {
+        fightNS::GameServerData::getInstance()->inTown = false;
+        LevelRewardNotify n;
+        n.set_result(0);
+        n.set_id(ready);
+        n.set_lastid(last);
+        ServerTool::getInstance()->sendMsg(301, &n);
+        fightNS::GameServerData::getInstance()->inTown = true;
+        // A ready reward's announcement is not what these tests look at.
+        for (int i = 0; i < 64 && !fightNS::EnterTowerCallback::getInstance()->entries().empty(); ++i) {
+            fightNS::EnterTowerCallback::getInstance()->clearInuseCallback();
+            fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(1 << 30);
+        }
+        fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
+    }
+    bool shown(const char* name) const { return main_->getRegisterNodeByName(name)->isVisible(); }
+    bool iconShown() const {
+        const cocos2d::Node* icon = panel_->levelRewardIcon();
+        return icon != nullptr && icon->getParent() != nullptr && icon->isVisible();
+    }
+    std::unique_ptr<TableRows<tagLevelRewardSet>> rewards_;
+};
+
+TEST_F(LevelRewardCorner, ShowsTheNextRewardsLevelOrThatItIsReachedAndGoesOnceAllAreClaimed) {
+    ASSERT_NE(panel_->levelRewardSlot(), nullptr);
+    EXPECT_EQ(panel_->levelRewardSlot()->m_slotType, 37);
+    const std::string count =
+        std::to_string(fightNS::GameServerData::getInstance()->getLevelGiftItemNumManage()->getCurItemNum());
+    const struct {
+        const char* name;
+        int ready, last, level;
+        bool corner, needed, reached, icon;
+        const char* neededLevel;
+    } cases[] = {
+        {"nothing claimed, below level 5", 0, 0, 3, false, true, false, true, "5"},
+        {"one claimed, one ready, level 12", 2, 1, 12, true, false, true, true, "10"},
+        {"every reward claimed", 0, 3, 30, false, false, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"levelRewardBg11", "levelReward2", "levelReward3", "LevelGiftFontBgSp", "newFrame",
+                                 "available", "levelRewardEnode", "quan"})
+            main_->getRegisterNodeByName(name)->setVisible(true);
+        dynamic_cast<cocos2d::Label*>(main_->getRegisterNodeByName("levelReward3"))->setString("lv");
+        me()->setAttr(fightNS::ATTR_LEVEL, c.level);
+        claimed(c.ready, c.last);
+        panel_->checkIsShowTheLevelRewardBtn();
+        EXPECT_EQ(shown("levelRewardEnode"), c.corner);
+        EXPECT_EQ(shown("quan"), c.corner);
+        EXPECT_EQ(shown("levelReward2"), c.needed);
+        EXPECT_EQ(shown("levelReward3"), c.needed);
+        EXPECT_EQ(shown("LevelGiftFontBgSp"), c.needed);
+        EXPECT_EQ(shown("available"), c.reached);
+        if (c.neededLevel != nullptr) EXPECT_EQ(label("levelReward2"), c.neededLevel);
+        if (c.needed) EXPECT_EQ(label("levelReward3"), count);
+        EXPECT_EQ(iconShown(), c.icon);
+        if (!c.icon) {
+            EXPECT_FALSE(shown("levelRewardBg11"));
+            EXPECT_FALSE(shown("newFrame"));
+        }
+    }
+}
+
+// The cell over "levelRewardBg11" (60 x 60, centred at world (880, 240)) opens the level
+// rewards over the interface's target for a touch that begins and ends inside it while its
+// icon shows.
+TEST_F(LevelRewardCorner, ATapOnTheCellOpensTheLevelRewardsWhileItsIconShows) {
+    const struct {
+        const char* name;
+        int last;  // 3: every reward claimed, no icon
+        cocos2d::Vec2 down, up;
+        bool opened;
+    } cases[] = {
+        {"inside", 0, {880, 240}, {880, 240}, true},
+        {"at the right edge", 0, {909, 269}, {909, 269}, true},
+        {"past the right edge", 0, {911, 240}, {911, 240}, false},
+        {"began outside", 0, {700, 240}, {880, 240}, false},
+        {"ended outside", 0, {880, 240}, {880, 300}, false},
+        {"no icon", 3, {880, 240}, {880, 240}, false},
+    };
+    me()->setAttr(fightNS::ATTR_LEVEL, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        claimed(0, c.last);
+        panel_->checkIsShowTheLevelRewardBtn();
+        panel_->onTouchDown(c.down);
+        panel_->onTouchEnd(c.up);
+        CMediator* rewards = town()->getMediator(133, false);
+        EXPECT_EQ(rewards != nullptr, c.opened);
+        if (rewards != nullptr) EXPECT_EQ(rewards->getTarget(), scene_);
+        town()->releaseMediator(133);
     }
 }
 
