@@ -10,7 +10,10 @@
 #include "../CityFixture.h"
 #include "AttrIdDefine.h"
 #include "comm/TMessage.h"
+#include "engine/TouchInjector.h"
+#include "inc/GUILayer.h"
 #include "modules/common/EntityMove.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "support/TableRows.h"
@@ -150,6 +153,48 @@ TEST_F(QuestTrackerTest, FromLevelFifteenTheQuestScreenOpensInstead) {
     ASSERT_EQ(posts.heard.size(), 1u);
     EXPECT_EQ(posts.heard[0].second, &data);
     EXPECT_EQ(cleanUps_, 1);
+}
+
+// The city's own interface: a tap on its quest tracker's button ("secretary" at (60, 400) in
+// the sample layout) starts the walk to the quest's accepting character, 102 at (800, 250).
+class QuestTrackerButton : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        if (HasFatalFailure()) return;
+        quests_ = std::make_unique<TableRows<tagQuestSet>>(fightNS::GameConfigData::getInstance()->m_QuestSet,
+                                                            std::vector<tagQuestSet>{quest(kQuest, 102, 201)});
+        player()->setAttr(fightNS::ATTR_LEVEL, 14);
+        player()->m_mainQuestId = kQuest;
+        player()->m_mainQuestState = 0;
+        player()->setCurrentTask(0);
+        enterTown();
+    }
+    void TearDown() override {
+        quests_.reset();
+        player()->m_mainQuestId = 0;
+        player()->m_mainQuestState = 0;
+        CityTest::TearDown();
+    }
+    std::unique_ptr<TableRows<tagQuestSet>> quests_;
+};
+
+TEST_F(QuestTrackerButton, ATapOnTheInterfacesTrackerWalksToTheQuestsCharacter) {
+    auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(0, false));
+    ASSERT_NE(city, nullptr);
+    cocos2d::Node* button = city->getView()->getRegisterNodeByName("secretary");
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->getParent()->convertToWorldSpace(button->getPosition()), cocos2d::Vec2(60, 400));
+    const int walks = EntityMove::s_walks;
+    cocos2d::TouchInjector touches;
+    const cocos2d::Vec2 at = touches.windowPointFor(cocos2d::Vec2(60, 400));
+    touches.tap(at.x, at.y);
+    EXPECT_EQ(EntityMove::s_walks - walks, 1);
+    EXPECT_EQ(EntityMove::s_lastPoint, cocos2d::Vec2(800, 250));
+    EXPECT_EQ(player()->getCurrentTask(), kQuest);
+    // A second tap while the walk runs starts none.
+    touches.tap(at.x, at.y);
+    EXPECT_EQ(EntityMove::s_walks - walks, 1);
 }
 
 }  // namespace
