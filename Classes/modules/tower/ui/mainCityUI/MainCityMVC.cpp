@@ -43,6 +43,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ActivityStandIns.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -58,6 +59,7 @@
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
@@ -597,9 +599,18 @@ void MainCityUIController::onShiClick(TEvent*) {
     TMessage::getInstance()->sendMsg(kDrawShown);
 }
 
+void MainCityUIController::openNotices(bool monthlyCard) {
+    auto* notices = dynamic_cast<ActivityAnnouncementContainerMediator*>(open(kAnnouncement));
+    if (notices == nullptr) return;
+    notices->initPersonalInfo();
+    notices->reset();
+    if (monthlyCard) notices->jumpToYuekaLayer();
+    notices->setVisible(true);
+}
+
 void MainCityUIController::onNoticeClick(TEvent*) {
     tap();
-    openAndShow(kAnnouncement);
+    openNotices(false);
 }
 
 void MainCityUIController::onFirstClick(TEvent*) {
@@ -609,7 +620,7 @@ void MainCityUIController::onFirstClick(TEvent*) {
 
 void MainCityUIController::onYuekaClick(TEvent*) {
     tap();
-    openAndShow(kAnnouncement);
+    openNotices(true);
 }
 
 void MainCityUIController::onBossClick(TEvent*) {
@@ -677,7 +688,11 @@ void MainCityUIController::onStrongClick(TEvent*) { openAndShow(kStrong); }
 
 void MainCityUIController::onInviteClick(TEvent*) {
     if (screens()->getMediator(kInvitation, false) != nullptr || me()->m_invitations.empty()) return;
-    openAndShow(kInvitation);
+    auto* invitation = dynamic_cast<TeamCopyMCInvitationMediator*>(open(kInvitation));
+    if (invitation == nullptr) return;
+    const _TeamInvitePlayer& first = me()->m_invitations.front();
+    invitation->setData(first.id, first.roomId, first.name);
+    show(invitation);
 }
 
 void MainCityUIController::onCompClick(TEvent*) {

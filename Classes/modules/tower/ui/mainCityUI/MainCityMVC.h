@@ -175,6 +175,8 @@ private:
     void guideCleanUp();
     // Fetched with creation and given the interface's target when it has none.
     CMediator* open(unsigned id);
+    // The notices (town 100) set up and shown, at the monthly card when asked.
+    void openNotices(bool monthlyCard);
     void openAndShow(unsigned id);
     void show(CMediator* screen);
     cocos2d::Node* target() const { return static_cast<cocos2d::Node*>(getTarget()); }

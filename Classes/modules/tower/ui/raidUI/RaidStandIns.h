@@ -4,6 +4,7 @@
 
 #include "inc/GUILayer.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/RecordingLayerMediator.h"
 
 namespace fightNS {
 
@@ -50,7 +51,13 @@ class SHVSweepMediator : public PlainLayerMediator {};
 class SHVRandomMediator : public PlainLayerMediator {};
 class InvitationUIMediator : public PlainLayerMediator {};
 class TeamCopySweepMediator : public PlainLayerMediator {};
-class TeamCopyMCInvitationMediator : public PlainLayerMediator {};
+// The city's invitation keeps the invitation it was given.
+class TeamCopyMCInvitationMediator : public RecordingLayerMediator {
+public:
+    void setData(int copyId, unsigned long long inviterId, std::string inviterName) {
+        record("setData", copyId, inviterId, inviterName);
+    }
+};
 class BenefitTimeNotifyMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -32,6 +32,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/common/VirtualControlMediator.h"
@@ -289,6 +290,41 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
             if (std::find(before.begin(), before.end(), id) == before.end()) town()->releaseMediator(id);
     }
     EXPECT_FALSE(control()->onCityClick("onNothingClick", nullptr));
+}
+
+// The notices are set up before they show, at the monthly card for its button; the invitation
+// gets the first invitation the player holds, and nothing opens without one.
+TEST_F(MainCityMVCTest, TheNoticesAndTheInvitationAreSetUpBeforeTheyShow) {
+    ASSERT_NE(open(), nullptr);
+    const struct {
+        const char* handler;
+        unsigned screen;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"onNoticeClick", 100, {"initPersonalInfo()", "reset()", "setVisible(true)"}},
+        {"onYuekaClick", 100, {"initPersonalInfo()", "reset()", "jumpToYuekaLayer()", "setVisible(true)"}},
+        {"onInviteClick", 190, {"setData(7, 90000000001, Mira)"}},
+    };
+    me()->m_invitations.clear();
+    ASSERT_TRUE(control()->onCityClick("onInviteClick", nullptr));
+    EXPECT_EQ(town()->getMediator(190, false), nullptr) << "no invitation";
+    fightNS::_TeamInvitePlayer first, second;
+    first.id = 7;
+    first.roomId = 90000000001ull;
+    first.name = "Mira";
+    second.id = 8;
+    second.name = "Olen";
+    me()->m_invitations = {first, second};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
+        auto* screen = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(c.screen, false));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getTarget(), scene_);
+        EXPECT_EQ(screen->calls(), c.calls);
+        town()->releaseMediator(c.screen);
+    }
+    me()->m_invitations.clear();
 }
 
 // A screen that its own close only hid (it stays registered) comes back at the next press of
