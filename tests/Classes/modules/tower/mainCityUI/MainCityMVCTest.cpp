@@ -829,6 +829,10 @@ TEST_F(MainCityMVCTest, TheInterfaceIsDrawnWhereItsLayoutPutsIt) {
     bag.announce = 1;  // its first row
     bag.order = 1;
     openFunctions({bag});
+    // The next level reward needs level 30: its level figure stands in the corner.
+    tagLevelRewardSet reward = tableRow<tagLevelRewardSet>(1);
+    reward.level = 30;
+    TableRows<tagLevelRewardSet> rewards(fightNS::GameConfigData::getInstance()->m_LevelRewardSet, {reward});
     ASSERT_NE(open(), nullptr);
     auto* levelNeeded = dynamic_cast<cocos2d::Label*>(city_->node("levelReward2"));
     ASSERT_NE(levelNeeded, nullptr);
