@@ -161,7 +161,9 @@ void TowerManager::initTower(cocos2d::Node* layer) {
     m_loaderMediator = new GameSceneLoaderMediator();
     m_loaderMediator->registerTarget(layer);
     PlayerMyself* player = me();
-    m_mapConfig = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(player->getSceneId()));
+    const tagMapSet* row = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(player->getSceneId()));
+    m_mapRow = row != nullptr ? std::make_shared<tagMapSet>(*row) : nullptr;
+    m_mapConfig = m_mapRow.get();
     if (m_mapConfig == nullptr) {
         // Tables come by update: a town without its row stays behind the loading screen.
         listenLocal(false);

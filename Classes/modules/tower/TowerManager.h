@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
 #include "core/GameSceneManage.h"
@@ -72,6 +74,9 @@ private:
     bool applyBorders(float x);
 
     GameSceneLoaderMediator* m_loaderMediator = nullptr;
+    // A copy of the town's row: the tables may be read again (a return to login) while the town
+    // still runs its frames, which freed the row under a pointer into them.
+    std::shared_ptr<tagMapSet> m_mapRow;
     tagMapSet* m_mapConfig = nullptr;
     int m_frameCount = 0;
     cocos2d::Sprite* m_goRaidSprite = nullptr;
