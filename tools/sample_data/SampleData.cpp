@@ -105,7 +105,18 @@ bool writeTables(const fs::path& root, std::string& error) {
     talk1.i32(0, 1001).text(offsetof(tagTalkList, text1), 120, "跟我来，打倒前面的怪物！").i32(offsetof(tagTalkList, weight1), 10000);
     talk2.i32(0, 1002).text(offsetof(tagTalkList, text1), 120, "点击屏幕继续").i32(offsetof(tagTalkList, weight1), 5000)
         .text(offsetof(tagTalkList, text2), 120, "轻触屏幕继续").i32(offsetof(tagTalkList, weight2), 5000);
-    if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2, soloStageTalkRow()}, error)) return false;
+    // The city guide's line beside the bag button.
+    RecordBytes talk3(sizeof(tagTalkList));
+    talk3.i32(0, 1003).text(offsetof(tagTalkList, text1), 120, "打开背包看看").i32(offsetof(tagTalkList, weight1), 10000);
+    if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2, soloStageTalkRow(), talk3}, error)) return false;
+    // The city guide (script "guide2": the bag button under the round mask, then the guide
+    // saved) comes after the tutorial (guide 1) while main quest 1003 waits to be accepted; the
+    // quests the runs play (1001 accepted, 1002 waiting) never start it.
+    RecordBytes cityGuide(sizeof(tagNewBieSet));
+    cityGuide.i32(0, 2).i32(offsetof(tagNewBieSet, minLevel), 1).i32(offsetof(tagNewBieSet, preGuide), 1)
+        .i32(offsetof(tagNewBieSet, trigger), 5).i32(offsetof(tagNewBieSet, triggerValue), 1003)
+        .text(offsetof(tagNewBieSet, script), 32, "guide2");
+    if (!writeTable(root, "NewBieSet", sizeof(tagNewBieSet), {cityGuide}, error)) return false;
     if (!writeTable(root, "ColorSet", sizeof(tagColorSet), {soloStageColourRow()}, error)) return false;
 
     const size_t tips = sizeof(tagLoadingTipsSet);
@@ -126,7 +137,12 @@ bool writeTables(const fs::path& root, std::string& error) {
     // friend limit is 30; the VIP levels come with the prompts' rows.
     RecordBytes vipFunction(sizeof(tagUISet));
     vipFunction.i32(0, 29).i32(offsetof(tagUISet, openLevel), 20);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction})), error)) return false;
+    // The bag, open from the start, first in the menu's upper row (the city guide points at it).
+    RecordBytes bagFunction(sizeof(tagUISet));
+    bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
+        .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction, bagFunction})), error))
+        return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, id).i32(4, 3).f32(offset, value);
