@@ -263,6 +263,7 @@ protected:
         kept_ = scene_;
     }
     cocos2d::Scene* kept_ = nullptr;
+    cocos2d::Scene* town_ = nullptr;
 };
 
 TEST_F(TutorialEndTest, TheEndOfTheTutorialRaidAsksForItsRewardAndLeavesOnReturn) {
@@ -317,16 +318,21 @@ TEST_F(TutorialEndTest, TheLeaveAnswerTakesThePlayerToTheTownItNames) {
             EXPECT_EQ(me->getAttr(33), 5);
             continue;
         }
-        // The city's scene is kept as soon as the answer made it (this test's director runs its
-        // own scene, so nothing else holds the new one).
+        // The city's scene is held as soon as the answer made it: this test's director runs its
+        // own scene and refuses the new one, which would be gone at the end of the frame.
         struct Keeper {
-            void on(TEvent*) { keepTheManagersScene(); }
+            cocos2d::Scene* town = nullptr;
+            void on(TEvent*) {
+                town = GameSceneManage::getInstance()->getCurrentScene();
+                if (town != nullptr) town->retain();
+            }
         } keeper;
         TEventHandle<Keeper> keep(&keeper, &Keeper::on);
         ServerTool::getInstance()->listenMsg(79, keep);
         const bool arrived =
             pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER; });
         ServerTool::getInstance()->removeMsg(79, keep);
+        town_ = keeper.town;
         ASSERT_TRUE(arrived);
         EXPECT_EQ(battleScreens()->getMediator(4, false), nullptr);
         EXPECT_EQ(me->getSceneId(), 1u);
@@ -337,6 +343,7 @@ TEST_F(TutorialEndTest, TheLeaveAnswerTakesThePlayerToTheTownItNames) {
     fightNS::TowerManager::exitTowerBackToLogin();
     keepTheManagersScene();
     GameSceneManage::getInstance()->forgetCurrentScene();
+    if (town_ != nullptr) town_->release();
 }
 
 }  // namespace
