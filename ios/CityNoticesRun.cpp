@@ -52,6 +52,12 @@ void PhasedRun::eachFrame() {
 
 bool PhasedRun::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, m_who.c_str()); }
 
+void PhasedRun::touchAt(const cocos2d::Vec2& at, const char* name) {
+    const cocos2d::Vec2 window = m_touches.windowPointFor(at);
+    std::printf("game_client: %s: touching %s at (%.0f, %.0f)\n", m_who.c_str(), name, at.x, at.y);
+    m_touches.tap(window.x, window.y);
+}
+
 void PhasedRun::fail(const std::string& what) {
     std::fprintf(stderr, "game_client: %s: %s\n", m_who.c_str(), what.c_str());
     m_failed = true;

@@ -52,6 +52,8 @@ public:
 
     // A tap at the node's centre; false when it is not shown.
     bool touch(cocos2d::Node* node, const char* name);
+    // A tap at a point of the scene (GL points), said as `name`.
+    void touchAt(const cocos2d::Vec2& at, const char* name);
 
 private:
     void fail(const std::string& what);

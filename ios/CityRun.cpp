@@ -16,6 +16,10 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "inc/GUINode.h"
+#include "modules/newbie/GuideLayer.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -283,8 +287,89 @@ std::optional<Step> cityReconnect(Shared& shared) {
                   reconnectPhases);
 }
 
+// ---------------------------------------------------------------- the city guide
+
+constexpr unsigned kRoleScreen = 2;
+constexpr int kCityGuide = 2;
+
+fightNS::GuideLayer* guideMask() {
+    fightNS::MainCityUIMediator* city = cityInterface();
+    return city != nullptr ? city->guides().layer : nullptr;
+}
+
+// The guide of main quest 1002 waiting: the round mask over the bag button, pictured; a touch
+// in its hole presses the bag (the role screen opens), the mask goes and the guide is saved
+// (192); the city without the mask pictured; the role screen, which has no close button yet,
+// released; the menu the guide closed opened again by its toggle.
+std::vector<PhasedRun::Phase> guidePhases(PhasedRun& run) {
+    return {{"the city guide's round mask over the bag button",
+             [] { return true; },
+             [] {
+                 fightNS::GuideLayer* mask = guideMask();
+                 return mask != nullptr && runscene::shown(mask) && cityInterface()->getButtonMenu() != nullptr &&
+                        cityInterface()->getButtonMenu()->getRegisterNodeByName("button111") != nullptr;
+             },
+             900, 20, "city_guide_mask.png"},
+            {"the city without the guide's mask after the bag was pressed through it",
+             [&run] {
+                 fightNS::GuideLayer* mask = guideMask();
+                 cocos2d::Node* bag = cityInterface()->getButtonMenu()->getRegisterNodeByName("button111");
+                 const cocos2d::Vec2 corner = bag->convertToWorldSpace(cocos2d::Vec2::ZERO);
+                 if (mask->getObRect().origin.distance(corner) > 1.0f) {
+                     std::fprintf(stderr, "game_client: city guide: the mask's hole is not on the bag button\n");
+                     return false;
+                 }
+                 // Left of and above the hole's centre: the menu's toggle has its corner there.
+                 run.touchAt(mask->getCentre() + cocos2d::Vec2(-15, 15), "the guide's hole");
+                 return true;
+             },
+             [] {
+                 return guideMask() == nullptr && town()->getMediator(kRoleScreen, false) != nullptr &&
+                        fightNS::NewBieManager::getInstance()->isGuideFinished(kCityGuide) != 0 &&
+                        !fightNS::NewBieManager::getInstance()->isAIRun();
+             },
+             300, 10, ""},
+            {"the city after the guide, the role screen released",
+             [] {
+                 // The bag hid the city's interface; the screen's closing would show it again.
+                 town()->releaseMediator(kRoleScreen);
+                 cityInterface()->setVisible(true);
+                 std::printf("game_client: city guide: the role screen released (it has no close button yet)\n");
+                 return true;
+             },
+             [] {
+                 return town()->getMediator(kRoleScreen, false) == nullptr && guideMask() == nullptr &&
+                        runscene::shownNamed("hideBtn") != nullptr;
+             },
+             60, 10, "city_guide_done.png"},
+            {"the city's menu open again by its toggle (the guide had closed it)",
+             [&run] {
+                 fightNS::MainCityUIController* controls = cityInterface()->getMainCityControl();
+                 return controls->isButtonPanelOpen() ||
+                        run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
+             },
+             [] {
+                 return cityInterface()->getMainCityControl()->isButtonPanelOpen() &&
+                        fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0;
+             },
+             120, 10, ""}};
+}
+
+std::optional<Step> cityGuide(Shared& shared) {
+    if (!shared.settings.cityGuide) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("city guide", shared.settings.pictureDir);
+    run->setPhases(guidePhases(*run));
+    return Step{"city guide",
+                [run] { run->start(); },
+                [run] { run->eachFrame(); },
+                [run] { return run->finished(); },
+                [run] { return run->succeeded(); },
+                "the city guide did not mask the bag button, take the touch through its hole and end saved"};
+}
+
 // The city's steps, in the order they run.
 constexpr MakeStep kCitySteps[] = {
+    cityGuide,  // first: its mask holds every other touch
     cityPicture,
     cityRedPoints,
     cityScrollingNotice,

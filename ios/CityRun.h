@@ -13,6 +13,7 @@ struct CityRunSettings {
     bool townTour = false;      // tour the city's screens (and log out at the end)
     bool cityWalk = false;      // picture the town's other players, walk to the raid map
     bool cityTour = false;      // the quest tracker's walk, the panel's left arrow
+    bool cityGuide = false;     // the city guide the server's main quest starts, played through
     std::string battlePicture;  // play the sample stage; empty: no battle
     // The local game server's process: asked to push red points, a scrolling notice and a
     // level-up and to drop the link, each pictured; 0: not asked.

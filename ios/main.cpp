@@ -2,7 +2,7 @@
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
 // Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour]
+//                    [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --server H:P       once the first scene shows, play the login through its screens by touches
@@ -46,6 +46,9 @@
 //                      link (the city's reconnect dialog, city_reconnect_dialog.png, confirmed
 //                      by a tap, the re-login and the city again, city_reconnected.png); the
 //                      run fails when one of them does not come in time
+//   --city-guide       with --server: first in the main city, wait for the city guide's round
+//                      mask over the bag button (city_guide_mask.png), touch its hole, see the
+//                      guide end saved and the mask gone (city_guide_done.png)
 //   --city-tour        with --server: in the main city, after the tour, touch the quest tracker
 //                      and picture the hero once it walked beside its main quest's character
 //                      (city_quest_walk.png), then the player panel's arrow and picture the VIP
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     bool cityWalk = false;
     long serverPid = 0;
     bool cityTour = false;
+    bool cityGuide = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
@@ -179,6 +183,8 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--city-tour") == 0) {
             cityTour = true;
+        } else if (std::strcmp(argv[i], "--city-guide") == 0) {
+            cityGuide = true;
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -191,7 +197,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour]\n");
+                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]\n");
             return 2;
         }
     }
@@ -210,6 +216,10 @@ int main(int argc, char** argv) {
     }
     if (cityWalk && server == nullptr) {
         std::fprintf(stderr, "game_client: --walk needs --server\n");
+        return 2;
+    }
+    if (cityGuide && server == nullptr) {
+        std::fprintf(stderr, "game_client: --city-guide needs --server\n");
         return 2;
     }
     if (cityTour && server == nullptr) {
@@ -240,6 +250,7 @@ int main(int argc, char** argv) {
             settings.cityWalk = cityWalk;
             settings.serverPid = static_cast<int>(serverPid);
             settings.cityTour = cityTour;
+            settings.cityGuide = cityGuide;
             if (battlePicture != nullptr) settings.battlePicture = battlePicture;
             player = std::make_unique<LoginDriver>(settings.pictureDir);
             city = std::make_unique<CityRun>(settings);

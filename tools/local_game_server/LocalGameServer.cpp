@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 
@@ -17,6 +19,7 @@
 #include "CreatePlayerRequest.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "EnterGameRequest.pb.h"
+#include "GuideSaveProcessRequest.pb.h"
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
 #include "PlayerInfoAnswer.pb.h"
@@ -387,6 +390,21 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
             answer(10, a);
+            break;
+        }
+        case 192: {
+            // A finished guide: kept for the next enter-game answer (a re-login must not play it again).
+            GuideSaveProcessRequest save;
+            if (!save.ParseFromString(body) || save.guide() == 0) {
+                std::fprintf(stderr, "local_game_server: guide save refused (bad body)\n");
+                break;
+            }
+            PlayerWorld world = m_world.world();
+            if (std::find(world.guideSteps.begin(), world.guideSteps.end(), save.guide()) == world.guideSteps.end())
+                world.guideSteps.push_back(save.guide());
+            m_world.setWorld(world);
+            std::printf("local_game_server: guide %u saved\n", save.guide());
+            std::fflush(stdout);
             break;
         }
         default: {

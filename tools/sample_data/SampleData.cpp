@@ -110,11 +110,11 @@ bool writeTables(const fs::path& root, std::string& error) {
     talk3.i32(0, 1003).text(offsetof(tagTalkList, text1), 120, "打开背包看看").i32(offsetof(tagTalkList, weight1), 10000);
     if (!writeTable(root, "TalkList", sizeof(tagTalkList), {talk1, talk2, soloStageTalkRow(), talk3}, error)) return false;
     // The city guide (script "guide2": the bag button under the round mask, then the guide
-    // saved) comes after the tutorial (guide 1) while main quest 1003 waits to be accepted; the
-    // quests the runs play (1001 accepted, 1002 waiting) never start it.
+    // saved) comes after the tutorial (guide 1) while main quest 1002 waits to be accepted (as
+    // in the run, which plays it first in the city); 1001 or 1003 accepted never start it.
     RecordBytes cityGuide(sizeof(tagNewBieSet));
     cityGuide.i32(0, 2).i32(offsetof(tagNewBieSet, minLevel), 1).i32(offsetof(tagNewBieSet, preGuide), 1)
-        .i32(offsetof(tagNewBieSet, trigger), 5).i32(offsetof(tagNewBieSet, triggerValue), 1003)
+        .i32(offsetof(tagNewBieSet, trigger), 5).i32(offsetof(tagNewBieSet, triggerValue), 1002)
         .text(offsetof(tagNewBieSet, script), 32, "guide2");
     if (!writeTable(root, "NewBieSet", sizeof(tagNewBieSet), {cityGuide}, error)) return false;
     if (!writeTable(root, "ColorSet", sizeof(tagColorSet), {soloStageColourRow()}, error)) return false;

@@ -1,4 +1,4 @@
-// The sample data's city guide, played whole: with the tutorial done and main quest 1003 waiting,
+// The sample data's city guide, played whole: with the tutorial done and main quest 1002 waiting,
 // entering the city starts "guide2"; the city's menu closes first, the round mask then stands
 // over the bag button with its talk; a touch on the hole presses the bag (the role screen opens
 // on the bag), the mask goes, the guide is saved as finished and its script ends.
@@ -128,12 +128,12 @@ protected:
     std::unique_ptr<TableRows<tagMapSet>> maps_;
 };
 
-// The quests the runs play start no guide.
-TEST_F(SampleGuideTest, TheRunsQuestsStartNoGuide) {
+// Only main quest 1002 waiting starts the city guide: accepted, or another quest, starts none.
+TEST_F(SampleGuideTest, OtherQuestsStartNoGuide) {
     ASSERT_NE(openCity(), nullptr);
     const struct {
         int quest, state;
-    } cases[] = {{1001, 1}, {1002, 0}, {1003, 1}};
+    } cases[] = {{1001, 1}, {1002, 1}, {1003, 0}, {1003, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quest);
         me()->m_mainQuestId = c.quest;
@@ -144,7 +144,7 @@ TEST_F(SampleGuideTest, TheRunsQuestsStartNoGuide) {
 }
 
 TEST_F(SampleGuideTest, TheCityGuideMasksTheBagUntilItIsPressedThenIsSaved) {
-    me()->m_mainQuestId = 1003;
+    me()->m_mainQuestId = 1002;
     me()->m_mainQuestState = 0;
     fightNS::MainCityUIMediator* city = openCity();
     ASSERT_NE(city, nullptr);
