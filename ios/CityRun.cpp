@@ -31,6 +31,17 @@ using Step = CityRun::Step;
 using Shared = CityRun::Shared;
 using MakeStep = std::optional<Step> (*)(Shared&);
 
+// A step that is one run object's start, per-frame work, end and verdict.
+template <class Run>
+Step runStep(std::string name, std::shared_ptr<Run> run, std::string failure) {
+    return Step{std::move(name),
+                [run] { run->start(); },
+                [run] { run->eachFrame(); },
+                [run] { return run->finished(); },
+                [run] { return run->succeeded(); },
+                std::move(failure)};
+}
+
 // A second and a half of the main city, then its picture.
 std::optional<Step> cityPicture(Shared& shared) {
     constexpr int kCityFrames = 90;
@@ -66,24 +77,15 @@ std::optional<Step> townScreens(Shared& shared) {
 std::optional<Step> cityWalk(Shared& shared) {
     if (!shared.settings.cityWalk) return std::nullopt;
     const auto walk = std::make_shared<CityWalkRun>(shared.settings.pictureDir);
-    return Step{"city walk",
-                [walk] { walk->start(); },
-                [walk] { walk->eachFrame(); },
-                [walk] { return walk->finished(); },
-                [walk] { return walk->succeeded(); },
-                "the city's other players and the walk to the raid map were not pictured"};
+    return runStep("city walk", walk,
+                   "the city's other players and the walk to the raid map were not pictured");
 }
 
 // A step of the city tour's buttons: one part of CityTourRun.
 std::optional<Step> tourPart(Shared& shared, CityTourRun::Part part, const char* name, const char* failure) {
     if (!shared.settings.cityTour) return std::nullopt;
     const auto run = std::make_shared<CityTourRun>(part, shared.settings.pictureDir);
-    return Step{name,
-                [run] { run->start(); },
-                [run] { run->eachFrame(); },
-                [run] { return run->finished(); },
-                [run] { return run->succeeded(); },
-                failure};
+    return runStep(name, run, failure);
 }
 
 // The quest tracker pressed: the hero walks to the main quest's character, pictured there.
@@ -119,12 +121,8 @@ std::optional<Step> battle(Shared& shared) {
     const bool suffixed = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     shared.battle = std::make_shared<BattleRun>(picture, (suffixed ? picture.substr(0, dot) : picture) + "_result.png");
     const std::shared_ptr<BattleRun> run = shared.battle;
-    return Step{"battle",
-                [run] { run->start(); },
-                [run] { run->eachFrame(); },
-                [run] { return run->finished(); },
-                [run] { return run->succeeded(); },
-                "the stage was not won, its reward shown and both pictured"};
+    return runStep("battle", run,
+                   "the stage was not won, its reward shown and both pictured");
 }
 
 // Back to the city if elsewhere, then the log out from the settings; the run's last step.
@@ -155,12 +153,7 @@ std::optional<Step> phased(Shared& shared, const char* name, const char* failure
     auto run = std::make_shared<PhasedRun>("city notices", shared.settings.pictureDir);
     // The phases touch through the run that holds them.
     run->setPhases(phases(server, *run));
-    return Step{name,
-                [run] { run->start(); },
-                [run] { run->eachFrame(); },
-                [run] { return run->finished(); },
-                [run] { return run->succeeded(); },
-                failure};
+    return runStep(name, run, failure);
 }
 
 // Lit as the interface lights a red point.
@@ -359,12 +352,8 @@ std::optional<Step> cityGuide(Shared& shared) {
     if (!shared.settings.cityGuide) return std::nullopt;
     auto run = std::make_shared<PhasedRun>("city guide", shared.settings.pictureDir);
     run->setPhases(guidePhases(*run));
-    return Step{"city guide",
-                [run] { run->start(); },
-                [run] { run->eachFrame(); },
-                [run] { return run->finished(); },
-                [run] { return run->succeeded(); },
-                "the city guide did not mask the bag button, take the touch through its hole and end saved"};
+    return runStep("city guide", run,
+                   "the city guide did not mask the bag button, take the touch through its hole and end saved");
 }
 
 // The city's steps, in the order they run.
