@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <set>
-#include <thread>
 
 #include "BattleReceiver.h"
 #include "CityFixture.h"
@@ -12,6 +9,7 @@
 #include "comm/Network.h"
 #include "game/ServerTool.h"
 #include "support/KeptScene.h"
+#include "support/OverLocalServer.h"
 
 namespace {
 
@@ -20,39 +18,12 @@ constexpr int kNoGuildShown = 1501;
 
 // The town on a real link to the local game server over loopback: what entering sends, the
 // other players arriving and leaving, and the transfer's answer.
-class TownWire : public CityTest {
+class TownWire : public OverLocalServer<CityTest> {
 protected:
-    void SetUp() override {
-        CityTest::SetUp();
-        if (HasFatalFailure()) return;
-        tool_ = ServerTool::getInstance();
-        tool_->m_main_thread_id = std::this_thread::get_id();
-        ASSERT_TRUE(server_.start(0, LocalGameServer::Family::V4));
-        tool_->m_host = "127.0.0.1";
-        tool_->m_port = server_.port();
-        tool_->connectServer(0);
-        ASSERT_TRUE(pump([this] { return server_.hasClient() && tool_->getNetwork()->isConnected(); }));
-        tool_->m_loginGate.store(true);
-    }
     void TearDown() override {
         receiver_.reset();
-        server_.stop();
-        if (tool_ != nullptr) {
-            pump([this] { return !tool_->getNetwork()->isConnected(); });
-            tool_->m_loginGate.store(false);
-        }
-        CityTest::TearDown();
+        OverLocalServer<CityTest>::TearDown();
     }
-    bool pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
     std::set<uint64_t> others() const {
         std::set<uint64_t> ids;
         for (const auto& [id, info] : hub()->getPlayerOthers()->getAllPlayers()) ids.insert(id);
@@ -62,8 +33,6 @@ protected:
         return {id, "wanderer", {{1, 1000}, {35, static_cast<uint32_t>(kHeroAvatar)}, {41, 20}, {42, 1}}, 1000, 1};
     }
 
-    ServerTool* tool_ = nullptr;
-    LocalGameServer server_;
     std::unique_ptr<fightNS::BattleReceiver> receiver_;
 };
 
