@@ -27,6 +27,35 @@ bool ActionInterval::isDone() const {
     return elapsed_ + kEndSlack >= duration_;
 }
 
+ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
+    if (!action) return nullptr;
+    auto* reverse = new ReverseTime();
+    reverse->initWithDuration(action->getDuration());
+    action->retain();
+    reverse->other_ = action;
+    reverse->autorelease();
+    return reverse;
+}
+
+ReverseTime::~ReverseTime() {
+    if (other_) other_->release();
+}
+
+void ReverseTime::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    other_->startWithTarget(target);
+    other_->update(1);
+}
+
+void ReverseTime::stop() {
+    other_->stop();
+    ActionInterval::stop();
+}
+
+void ReverseTime::update(float t) {
+    other_->update(1 - t);
+}
+
 void ActionInstant::step(float) {
     update(1);
 }

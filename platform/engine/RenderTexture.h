@@ -27,6 +27,8 @@ public:
 
     Texture2D* getTexture() const { return texture_; }
     Sprite* getSprite() const { return sprite_; }
+    // 0 without a GL context or when the target could not be made.
+    unsigned int getFrameBufferName() const { return frameBuffer_; }
 
 private:
     bool initWithSize(int width, int height);

@@ -14,7 +14,9 @@
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
+#include "engine/GridActions.h"
 #include "engine/Label.h"
+#include "engine/NodeGrid.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -314,8 +316,12 @@ void Guide7Mediator::inited() {
     } else {
         const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
         m_pNextBG->setContentSize(window);
-        m_pNextBG->setPosition(window.width / 2, window.height / 2);
-        m_view->addChild(m_pNextBG, -10);
+        // Behind the layout; the picture builds up tile row by tile row.
+        cocos2d::NodeGrid* grid = cocos2d::NodeGrid::create();
+        grid->setPosition(window.width / 2, window.height / 2);
+        grid->addChild(m_pNextBG);
+        m_view->addChild(grid, -10);
+        grid->runAction(cocos2d::FadeOutUpTiles::create(kBuildSeconds, cocos2d::Size(1, kBuildRows))->reverse());
     }
     if (m_call != nullptr) m_call->start();
 }

@@ -136,12 +136,16 @@ public:
     void onClose(TEvent*);
 };
 
-// Battle screen 8 and login screen 13, the story picture: `picName` fills the window; the
+// Battle screen 8 and login screen 13, the story picture: `picName` fills the window, built up
+// row by row from the top over the first 1.5 s (its grid sits behind the layout); the
 // caption types after 1.5 s; the screen closes by itself once the last character is due, or at
 // a touch, posting 18. Text and picture are set before the screen is registered.
 class Guide7Mediator : public GuideDialogMediator {
 public:
     static constexpr double kQuietSeconds = 1.5;
+    // The picture builds up over this time, in this many rows of the window's height.
+    static constexpr float kBuildSeconds = 1.5f;
+    static constexpr int kBuildRows = 65;
     const char* getCCBFileName() const override { return "ui/MainInterface/Guide7.ccbi"; }
     void initContorler() override;
     void inited() override;

@@ -12,7 +12,9 @@
 #include "comm/EnterFrameManager.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "engine/Grid.h"
 #include "engine/Label.h"
+#include "engine/NodeGrid.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -176,7 +178,13 @@ TEST_F(GuideDialogsTest, TheStoryPictureWaitsTypesAndClosesItself) {
     picture->registerTarget(scene_);
     ASSERT_NE(picture->getPicture(), nullptr);
     EXPECT_EQ(picture->getPicture()->getContentSize(), cocos2d::Size(960, 640));
-    EXPECT_EQ(picture->getPicture()->getLocalZOrder(), -10);
+    // In a grid at the window's centre, behind the layout.
+    auto* grid = dynamic_cast<cocos2d::NodeGrid*>(picture->getPicture()->getParent());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getLocalZOrder(), -10);
+    EXPECT_EQ(grid->getParent(), picture->getView());
+    EXPECT_EQ(grid->getPosition(), cocos2d::Vec2(480, 320));
+    EXPECT_EQ(picture->getPicture()->getPosition(), cocos2d::Vec2(0, 0));
     const struct {
         float dt;
         const char* shown;
@@ -190,6 +198,43 @@ TEST_F(GuideDialogsTest, TheStoryPictureWaitsTypesAndClosesItself) {
     frame(0.05f);  // 1.68: the third is due
     EXPECT_EQ(battle()->getMediator(8, false), nullptr);
     EXPECT_EQ(story_.count, 1);
+}
+
+// The picture (40, 40, 60) builds up from the top over 1.5 s in 65 rows of 640/65 points.
+// Half way the fade runs at 0.5: its line stands 0.5 * 69 - 4 = 30.5 rows up, so rows 0 to 29
+// (below y 295) are gone and rows from 34 (above y 335) stand whole; at 1.5 s the grid is gone
+// and the whole picture stands.
+TEST_F(GuideDialogsTest, TheStoryPictureBuildsUpRowByRowFromTheTop) {
+    if (!drawing()) GTEST_SKIP() << "drawing switched off";
+    auto* picture = dynamic_cast<Guide7Mediator*>(battle()->getMediator(8, true));
+    ASSERT_NE(picture, nullptr);
+    picture->changeText("caption");
+    picture->picName = "common_panel.png";
+    picture->registerTarget(scene_);
+    ASSERT_NE(picture->getPicture(), nullptr);
+    auto* grid = dynamic_cast<cocos2d::NodeGrid*>(picture->getPicture()->getParent());
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        const char* name;
+        float dt;
+        bool built;
+        std::vector<int> blank, shown;  // rows of pixels
+    } steps[] = {
+        {"start", 0, false, {5, 320, 635}, {}},
+        {"half", 0.75f, false, {5, 150, 290}, {340, 500, 635}},
+        {"end", 0.75f, true, {}, {5, 150, 290, 340, 635}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        frame(s.dt);
+        ASSERT_TRUE(render());
+        if (std::string(s.name) == "half") savePicture("story_picture_half_built");
+        EXPECT_EQ(grid->getGrid() == nullptr, s.built);
+        for (int x : {10, 480, 950}) {
+            for (int y : s.blank) EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << x << ", " << y;
+            for (int y : s.shown) EXPECT_TRUE(near(pixel(x, y), 40, 40, 60)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(GuideDialogsTest, ATouchClosesTheStoryPictureAtOnce) {
