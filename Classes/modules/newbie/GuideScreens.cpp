@@ -291,9 +291,34 @@ void Guide5Controller::onClose(TEvent*) {
 
 // ---- the story picture ----
 
-void Guide7Mediator::initContorler() { m_controller = new Guide7Controller(); }
+void StoryPictureMediator::changeText(const std::string& text) { restartTyping(text, false); }
 
-void Guide7Mediator::changeText(const std::string& text) { restartTyping(text, false); }
+bool StoryPictureMediator::addPicture() {
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CommonRes.plist");
+    cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(picName);
+    m_pNextBG = frame != nullptr ? cocos2d::ui::Scale9Sprite::createWithSpriteFrame(frame, cocos2d::Rect(1, 1, 1, 1))
+                                 : nullptr;
+    if (m_pNextBG == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: assertion %s", getCCBFileName(), "m_pNextBG");
+        return false;
+    }
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+    m_pNextBG->setContentSize(window);
+    cocos2d::NodeGrid* grid = cocos2d::NodeGrid::create();
+    grid->setPosition(window.width / 2, window.height / 2);
+    grid->addChild(m_pNextBG);
+    m_view->addChild(grid, kPictureZ);
+    grid->runAction(cocos2d::FadeOutUpTiles::create(kBuildSeconds, cocos2d::Size(1, kBuildRows))->reverse());
+    return true;
+}
+
+bool StoryPictureMediator::typeCaption(float dt) {
+    m_elapsed += dt;
+    if (m_elapsed <= kQuietSeconds) return false;
+    return typeAt(m_label, static_cast<double>(m_elapsed) - kQuietSeconds);
+}
+
+void Guide7Mediator::initContorler() { m_controller = new Guide7Controller(); }
 
 void Guide7Mediator::inited() {
     if (picName.empty()) {
@@ -307,29 +332,12 @@ void Guide7Mediator::inited() {
     GuideDialogMediator::inited();
     m_label = needLabel("text", "text");
     if (m_label != nullptr) m_label->setString("");
-    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CommonRes.plist");
-    cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(picName);
-    m_pNextBG = frame != nullptr ? cocos2d::ui::Scale9Sprite::createWithSpriteFrame(frame, cocos2d::Rect(1, 1, 1, 1))
-                                 : nullptr;
-    if (m_pNextBG == nullptr) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: assertion %s", getCCBFileName(), "m_pNextBG");
-    } else {
-        const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
-        m_pNextBG->setContentSize(window);
-        // Behind the layout; the picture builds up tile row by tile row.
-        cocos2d::NodeGrid* grid = cocos2d::NodeGrid::create();
-        grid->setPosition(window.width / 2, window.height / 2);
-        grid->addChild(m_pNextBG);
-        m_view->addChild(grid, -10);
-        grid->runAction(cocos2d::FadeOutUpTiles::create(kBuildSeconds, cocos2d::Size(1, kBuildRows))->reverse());
-    }
+    addPicture();
     if (m_call != nullptr) m_call->start();
 }
 
 void Guide7Mediator::EnterFrame(float dt) {
-    m_elapsed += dt;
-    if (m_elapsed <= kQuietSeconds) return;
-    if (!typeAt(m_label, static_cast<double>(m_elapsed) - kQuietSeconds)) return;
+    if (!typeCaption(dt)) return;
     TMessage::getInstance()->sendMsg(kStoryEnded, nullptr);
     // The last release destroys this screen.
     LoginMediatorManager::getInstance()->releaseMediator(12);
@@ -339,16 +347,41 @@ void Guide7Mediator::EnterFrame(float dt) {
 
 void Guide7Mediator::close() { closeStory(); }
 
-void Guide7Controller::inited() {
+void TouchToCloseController::inited() {
     GUILayer* view = static_cast<GuideDialogMediator*>(m_mediator)->getView();
     if (view == nullptr) return;
     enableTouches(view);
-    TEventHandle<Guide7Controller> touched(this, &Guide7Controller::onTouched);
+    TEventHandle<TouchToCloseController> touched(this, &TouchToCloseController::onTouched);
     view->getDispatcher()->addEventListener(kGUITouchEnded, touched);
 }
 
-void Guide7Controller::onTouched(TEvent*) {
-    later(closeStory);
+void Guide7Controller::onTouched(TEvent*) { later(closeStory); }
+
+void ScreenMaskMediator::initContorler() { m_controller = new ScreenMaskController(); }
+
+void ScreenMaskMediator::inited() {
+    const char* failed = m_textLen <= 0 ? "textLen > 0"
+                         : picName.empty() ? "picName.length() > 0"
+                         : m_view != nullptr ? "uiRoot == NULL"
+                                             : nullptr;
+    if (failed != nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: assertion %s", getCCBFileName(), failed);
+        return;
+    }
+    PlainLayerMediator::inited();
+    m_label = cocos2d::Label::createWithTTF("", "DroidSansFallback.ttf", 20);
+    if (m_label == nullptr) m_label = cocos2d::Label::create();
+    m_label->setPosition(100, 400);
+    m_view->addChild(m_label);
+    addPicture();
+    if (m_call != nullptr) m_call->start();
+}
+
+// Typed out, the text stays until a touch closes the screen.
+void ScreenMaskMediator::EnterFrame(float dt) { typeCaption(dt); }
+
+void ScreenMaskController::onTouched(TEvent*) {
+    later([] { battleScreens()->releaseMediator(ScreenMaskMediator::kScreen); });
 }
 
 // ---- the battle's tips ----

@@ -136,36 +136,74 @@ public:
     void onClose(TEvent*);
 };
 
-// Battle screen 8 and login screen 13, the story picture: `picName` fills the window, built up
-// row by row from the top over the first 1.5 s (its grid sits behind the layout); the
-// caption types after 1.5 s; the screen closes by itself once the last character is due, or at
-// a touch, posting 18. Text and picture are set before the screen is registered.
-class Guide7Mediator : public GuideDialogMediator {
+// The story picture's common part: `picName` fills the window, built up row by row from the
+// top over the first 1.5 s in a grid behind everything else on the view; the text types
+// after 1.5 s at one character per 0.05 s. Text and picture are set before the screen is
+// registered.
+class StoryPictureMediator : public GuideDialogMediator {
 public:
     static constexpr double kQuietSeconds = 1.5;
     // The picture builds up over this time, in this many rows of the window's height.
     static constexpr float kBuildSeconds = 1.5f;
     static constexpr int kBuildRows = 65;
-    const char* getCCBFileName() const override { return "ui/MainInterface/Guide7.ccbi"; }
-    void initContorler() override;
-    void inited() override;
+    static constexpr int kPictureZ = -10;
     void changeText(const std::string& text);
-    void EnterFrame(float dt) override;
-    // Closes at once, as a touch does; the screen is gone afterwards.
-    void close();
     cocos2d::ui::Scale9Sprite* getPicture() const { return m_pNextBG; }
 
     std::string picName;
 
-private:
+protected:
+    // The picture in its grid on the view; false (logged) when the frame is missing.
+    bool addPicture();
+    // Types what is due after dt more seconds; true in the frame in which the last character
+    // is due: the whole text stands then and the per-frame call is gone.
+    bool typeCaption(float dt);
+
     cocos2d::Label* m_label = nullptr;
     cocos2d::ui::Scale9Sprite* m_pNextBG = nullptr;
 };
 
-class Guide7Controller : public CControler {
+// Battle screen 8 and login screen 13, the story picture over its layout's caption "text":
+// the screen closes by itself once the last character is due, or at a touch, posting 18.
+class Guide7Mediator : public StoryPictureMediator {
+public:
+    const char* getCCBFileName() const override { return "ui/MainInterface/Guide7.ccbi"; }
+    void initContorler() override;
+    void inited() override;
+    void EnterFrame(float dt) override;
+    // Closes at once, as a touch does; the screen is gone afterwards.
+    void close();
+};
+
+// Closes its screen on the view's touch-ended event.
+class TouchToCloseController : public CControler {
 public:
     void inited() override;
-    void onTouched(TEvent*);
+    virtual void onTouched(TEvent*) = 0;
+};
+
+class Guide7Controller : public TouchToCloseController {
+public:
+    void onTouched(TEvent*) override;
+};
+
+// Battle screen 9, the story picture without a layout: a bare view with an empty label of
+// size 20 at (100, 400) that types the text; a touch releases the screen. It needs both text
+// and picture; no opener in the game gives them.
+class ScreenMaskMediator : public StoryPictureMediator {
+public:
+    static constexpr unsigned int kScreen = 9;
+    // No layout: its assertions name the class.
+    const char* getCCBFileName() const override { return "fightNS::ScreenMaskMediator"; }
+    void initContorler() override;
+    void inited() override;
+    void EnterFrame(float dt) override;
+    cocos2d::Label* getLabel() const { return m_label; }
+};
+
+class ScreenMaskController : public TouchToCloseController {
+public:
+    void onTouched(TEvent*) override;
 };
 
 // The battle's red tip and pause tip: the text in "label1", placed by the lower-left corner.
@@ -186,8 +224,5 @@ class PauseTipsMediator : public RedTipsMediator {
 public:
     const char* getCCBFileName() const override { return "ui/CombatInterface/RedTips1.ccbi"; }
 };
-
-// Battle screen 9: no opener; an empty view.
-class ScreenMaskMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -30,6 +30,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "support/KeptScene.h"
 
+#include "../common/KitLog.h"
 #include "../common/PopupServerFixture.h"
 
 namespace {
@@ -264,6 +265,100 @@ TEST_F(GuideDialogsTest, AStoryPictureWithoutItsPictureBuildsNothing) {
     picture->registerTarget(scene_);
     EXPECT_EQ(picture->getView(), nullptr);
     EXPECT_FALSE(picture->isVisiable());
+}
+
+// Battle screen 9: the picture builds up as the story picture's does, behind a bare view's
+// label of size 20 at (100, 400) that types "ab" after 1.5 s; typed out it stays until a touch
+// releases the screen, and posts nothing.
+TEST_F(GuideDialogsTest, TheScreenMaskShowsItsPictureAndTextUntilATouch) {
+    auto* mask = dynamic_cast<fightNS::ScreenMaskMediator*>(battle()->getMediator(9, true));
+    ASSERT_NE(mask, nullptr);
+    mask->changeText("ab");
+    mask->picName = "common_panel.png";
+    mask->registerTarget(scene_);
+    ASSERT_NE(mask->getView(), nullptr);
+    EXPECT_EQ(mask->getView()->getParent(), scene_);
+    cocos2d::Label* label = mask->getLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), mask->getView());
+    EXPECT_EQ(label->getPosition(), cocos2d::Vec2(100, 400));
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 20);
+    EXPECT_EQ(label->getString(), "");
+    ASSERT_NE(mask->getPicture(), nullptr);
+    auto* grid = dynamic_cast<cocos2d::NodeGrid*>(mask->getPicture()->getParent());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getParent(), mask->getView());
+    EXPECT_EQ(grid->getPosition(), cocos2d::Vec2(480, 320));
+    EXPECT_EQ(mask->getPicture()->getContentSize(), cocos2d::Size(960, 640));
+
+    frame(0.75f);  // half built: rows below y 295 gone, above y 335 whole
+    if (drawing()) {
+        ASSERT_TRUE(render());
+        EXPECT_TRUE(near(pixel(480, 150), 0, 0, 0));
+        EXPECT_TRUE(near(pixel(480, 500), 40, 40, 60));
+    }
+    const struct {
+        float dt;
+        const char* shown;
+    } steps[] = {{0.75f, ""}, {0.08f, "a"}, {0.05f, "ab"}, {1.0f, "ab"}};  // 1.5 1.58 1.63 2.63
+    for (const auto& f : steps) {
+        frame(f.dt);
+        ASSERT_EQ(battle()->getMediator(9, false), mask);
+        EXPECT_EQ(label->getString(), f.shown);
+    }
+    EXPECT_EQ(grid->getGrid(), nullptr);
+    tap(480, 320);
+    frames(2);
+    EXPECT_EQ(battle()->getMediator(9, false), nullptr);
+    EXPECT_EQ(story_.count, 0);
+}
+
+TEST_F(GuideDialogsTest, AScreenMaskWithoutTextOrPictureBuildsNothing) {
+    const struct {
+        const char* text;
+        const char* picture;
+        const char* assertion;
+    } cases[] = {
+        {"", "common_panel.png", "textLen > 0"},
+        {"ab", "", "picName.length() > 0"},
+        {"", "", "textLen > 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assertion);
+        KitLog log;
+        auto* mask = dynamic_cast<fightNS::ScreenMaskMediator*>(battle()->getMediator(9, true));
+        ASSERT_NE(mask, nullptr);
+        mask->changeText(c.text);
+        mask->picName = c.picture;
+        mask->registerTarget(scene_);
+        EXPECT_EQ(mask->getView(), nullptr);
+        EXPECT_FALSE(mask->isVisiable());
+        const auto lines = log.under("cocos2d-x debug info");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find(std::string("assertion ") + c.assertion), std::string::npos) << lines[0].text;
+        frames(2, 1.0f);
+        tap(480, 320);
+        frames(2);
+        battle()->releaseMediator(9);
+    }
+}
+
+// A second build of a built screen is refused and leaves the first view as it was.
+TEST_F(GuideDialogsTest, AScreenMaskIsBuiltOnce) {
+    auto* mask = dynamic_cast<fightNS::ScreenMaskMediator*>(battle()->getMediator(9, true));
+    ASSERT_NE(mask, nullptr);
+    mask->changeText("ab");
+    mask->picName = "common_panel.png";
+    mask->registerTarget(scene_);
+    GUILayer* view = mask->getView();
+    ASSERT_NE(view, nullptr);
+    KitLog log;
+    mask->inited();
+    EXPECT_EQ(mask->getView(), view);
+    EXPECT_EQ(scene_->getChildrenCount(), 1u);
+    const auto lines = log.under("cocos2d-x debug info");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("assertion uiRoot == NULL"), std::string::npos) << lines[0].text;
 }
 
 TEST_F(GuideDialogsTest, TalkBoxesAndTipsShowTheirText) {
