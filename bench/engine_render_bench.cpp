@@ -2,7 +2,8 @@
 // renderer): 2,000 sprites of one texture in one frame, batched into one draw call, beside
 // the same sprites forced to one draw call each (each with a program state of its own); and
 // one frame of a 10,000-node scene graph visited with drawing off (transforms, ordering and
-// command queueing only). Each iteration is one Director::mainLoop frame, finished with
+// command queueing only); and a window-sized picture drawn through a 1 x 65 tile grid (its
+// off-screen pass and 65 tiles) beside the same picture drawn plainly. Each iteration is one Director::mainLoop frame, finished with
 // glFinish so the GPU work is inside the measurement.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,9 @@
 #include "engine/GLContext.h"
 #include "engine/GLProgramState.h"
 #include "engine/GLView.h"
+#include "engine/GridActions.h"
 #include "engine/Image.h"
+#include "engine/NodeGrid.h"
 #include "engine/PoolManager.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -113,5 +116,44 @@ void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
     resetEngine();
 }
 BENCHMARK(BM_TenThousandNodeGraphVisitedWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+void windowPicture(benchmark::State& state, bool throughGrid) {
+    if (!GLContext::getInstance()->isAvailable()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    resetEngine();
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createWithRect("bench", Rect(0, 0, 960, 640)));
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    NodeGrid* grid = NodeGrid::create();
+    Sprite* picture = Sprite::createWithTexture(checkerTexture());
+    picture->setScaleX(960.0f / 16);
+    picture->setScaleY(640.0f / 16);
+    picture->setPosition(480, 320);
+    grid->addChild(picture);
+    scene->addChild(grid);
+    director->mainLoop(1.0f / 60);
+    // Long enough never to end within the measurement: the grid stays on, half built.
+    if (throughGrid) grid->runAction(FadeOutUpTiles::create(1e6f, Size(1, 65)));
+    director->mainLoop(5e5f);
+    for (auto _ : state) {
+        director->mainLoop(0);
+        glFinish();
+    }
+    state.counters["grid"] = grid->getGrid() != nullptr ? 1 : 0;
+    resetEngine();
+}
+
+void BM_WindowPicturePlain(benchmark::State& state) {
+    windowPicture(state, false);
+}
+BENCHMARK(BM_WindowPicturePlain)->Unit(benchmark::kMillisecond);
+
+void BM_WindowPictureThroughTileGrid(benchmark::State& state) {
+    windowPicture(state, true);
+}
+BENCHMARK(BM_WindowPictureThroughTileGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

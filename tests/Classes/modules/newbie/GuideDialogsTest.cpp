@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommonRequest.pb.h"
@@ -238,9 +239,10 @@ TEST_F(GuideDialogsTest, TheStoryPictureBuildsUpRowByRowFromTheTop) {
     }
 }
 
+// Also while the picture is still building up (0.5 s): its grid goes with the screen.
 TEST_F(GuideDialogsTest, ATouchClosesTheStoryPictureAtOnce) {
-    for (bool login : {false, true}) {
-        SCOPED_TRACE(login ? "login 13" : "battle 8");
+    for (auto [login, at] : {std::pair{false, 1.6f}, {true, 1.6f}, {false, 0.5f}}) {
+        SCOPED_TRACE(std::string(login ? "login 13" : "battle 8") + " at " + std::to_string(at));
         story_.count = 0;
         MediatorManager* screens = login ? static_cast<MediatorManager*>(fightNS::LoginMediatorManager::getInstance())
                                          : static_cast<MediatorManager*>(battle());
@@ -250,11 +252,16 @@ TEST_F(GuideDialogsTest, ATouchClosesTheStoryPictureAtOnce) {
         picture->changeText("a long caption");
         picture->picName = "common_panel.png";
         picture->registerTarget(scene_);
-        frame(1.6f);
+        frame(at);
         tap(480, 320);
         frames(2);
         EXPECT_EQ(screens->getMediator(id, false), nullptr);
         EXPECT_EQ(story_.count, 1);
+        EXPECT_EQ(scene_->getChildrenCount(), 0u);
+        if (drawing()) {
+            ASSERT_TRUE(render());
+            EXPECT_TRUE(near(pixel(480, 500), 0, 0, 0));
+        }
     }
 }
 
