@@ -12,6 +12,7 @@
 #include "BattleWorld.h"
 #include "HoldingsWorld.h"
 #include "CityWorld.h"
+#include "DailyRewardWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
 #include "SettlementWorld.h"
@@ -119,6 +120,8 @@ public:
     ResultAnswers& results() { return m_results; }
     // The transfer between scenes and the guild asked for in town (see TownWorld.h).
     TownAnswers& town() { return m_town; }
+    // The sign-in and login-day reward status (see DailyRewardWorld.h).
+    DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692) or the city's (698, 780, 353, 193) built from the current world;
     // false for another id or without a link.
@@ -171,6 +174,7 @@ private:
     SettlementAnswers m_settlement;
     ResultAnswers m_results;
     TownAnswers m_town;
+    DailyRewardAnswers m_dailyRewards;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

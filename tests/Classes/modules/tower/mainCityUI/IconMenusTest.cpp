@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonRequest.pb.h"
 #include "GetDailyRewardAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "comm/TEventHandle.h"
@@ -214,6 +215,88 @@ TEST_F(IconMenusTest, SevenOnlineRewardsHideTheOnlineIconUntilTheNextOpening) {
     }
     package->setVisible(true);
     EXPECT_TRUE(package->isShown("button311"));
+}
+
+// The reward status asked for over the link (210) comes back from the server as 211: seven
+// online rewards hide the icon and its point, a failed answer changes nothing, and the next
+// opening shows the icon again.
+TEST_F(IconMenusTest, TheServersRewardStatusHidesTheOnlineIconUntilTheMenuOpensAgain) {
+    me()->setRedPointType(0, true);
+    auto* package = open<HideMenuMediator>(kPackageMenu);
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(package->isShown("button311") && package->isShown("red1"));
+    // Heard after the menu's own listener, which registered when the menu was made.
+    Counter answered;
+    TEventHandle<Counter> heard(&answered, &Counter::on);
+    tool_->listenMsg(211, heard);
+    const struct {
+        uint32_t result, onlineTaken;
+        bool shown;
+    } steps[] = {{3, 7, true}, {0, 6, true}, {0, 7, false}, {9, 0, false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.result) + " / " + std::to_string(s.onlineTaken));
+        DailyRewardWorld w;
+        w.result = s.result;
+        w.online = s.onlineTaken;
+        w.onlinereceive = s.onlineTaken;
+        w.itemid = {3001, 3002};
+        w.itemnum = {1, 2};
+        w.viplist = {0, 0};
+        server_.dailyRewards().setWorld(w);
+        const int before = answered.count;
+        CommonRequest ask;
+        tool_->send(210, ask);
+        ASSERT_TRUE(pump([&] { return answered.count == before + 1; }));
+        EXPECT_EQ(package->isShown("button311"), s.shown);
+        EXPECT_EQ(package->isShown("red1"), s.shown);
+    }
+    tool_->removeMsg(211, heard);
+    EXPECT_EQ(sentCount(210), 4u);
+    EXPECT_TRUE(package->isShown("button313")) << "the other icons stay";
+    static_cast<fightNS::IconMenuController*>(package->getControler())->close();
+    EXPECT_FALSE(package->isVisiable());
+    // A failed answer's error report loads the tables when nothing had loaded them: the test's
+    // functions are set again, so the opening finds function 24 open as before.
+    setRows(fightNS::GameConfigData::getInstance()->m_UISet, {fn(24, 5), fn(25, 5)});
+    package->setVisible(true);
+    EXPECT_TRUE(package->isShown("button311"));
+    EXPECT_TRUE(package->isShown("red1"));
+}
+
+// Closing reports the guide step finished once whenever a guide of either kind was up, and
+// not at all with none, on both menus.
+TEST_F(IconMenusTest, ClosingReportsTheGuideStepOnceForAnyOverlayAndNeverWithout) {
+    const struct {
+        const char* what;
+        bool mask, rect;
+        int reports;
+    } cases[] = {{"none", false, false, 0}, {"mask", true, false, 1}, {"rectangle", false, true, 1}, {"both", true, true, 1}};
+    auto* package = open<HideMenuMediator>(kPackageMenu);
+    auto* pvp = open<HideMenu2Mediator>(kPvpMenu);
+    ASSERT_TRUE(package && pvp);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fightNS::GuiPareStruct circle = circle_, rect;
+        for (IconMenuMediator* menu : {static_cast<IconMenuMediator*>(package), static_cast<IconMenuMediator*>(pvp)}) {
+            menu->setVisible(true);
+            const bool isPackage = menu == package;
+            auto place = [&](fightNS::GuiPareStruct* step) {
+                return isPackage ? package->guideClickAchieveBtn(step) : pvp->guideClickTrainBtn(step);
+            };
+            if (c.mask) {
+                ASSERT_EQ(place(&circle), 1);
+            }
+            if (c.rect) {
+                ASSERT_EQ(place(&rect), 1);
+            }
+            const int before = finished_.count;
+            static_cast<fightNS::IconMenuController*>(menu->getControler())->close();
+            EXPECT_EQ(finished_.count - before, c.reports) << (isPackage ? "package" : "pvp");
+            EXPECT_EQ(overlaysOnScene(), 0u);
+            EXPECT_EQ(menu->guides().layer, nullptr);
+            EXPECT_EQ(menu->guides().rectLayer, nullptr);
+        }
+    }
 }
 
 // The hooks frame the achievements icon and the training button, both at (position, size) of
