@@ -33,17 +33,7 @@ uint32_t resultOf(const Frame& f) {
     return a.ParseFromString(f.body) ? a.result() : 9999;
 }
 
-class BattleAnswersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
-    }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
-};
+class BattleAnswersTest : public LinkedServerTest {};
 
 TEST_F(BattleAnswersTest, ACreatedRaidIsAnsweredThenStartedUnderItsId) {
     const std::vector<Frame> frames = client_->ask(51, raidRequest(3001));

@@ -21,24 +21,18 @@
 
 namespace {
 
-class CityAnswersTest : public ::testing::Test {
+class CityAnswersTest : public LinkedServerTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
-    }
     template <class M>
     M only(uint16_t request, const std::string& body, uint16_t answer) {
         const std::vector<Frame> frames = client_->ask(request, body);
         M m;
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{answer}));
-        if (!frames.empty()) EXPECT_TRUE(m.ParseFromString(frames[0].body));
+        if (!frames.empty()) {
+            EXPECT_TRUE(m.ParseFromString(frames[0].body));
+        }
         return m;
     }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
 };
 
 TEST_F(CityAnswersTest, TheMailListCarriesTheWorldsMailsWithTheirReadFlags) {

@@ -12,17 +12,7 @@
 
 namespace {
 
-class DailyRewardAnswersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
-    }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
-};
+class DailyRewardAnswersTest : public LinkedServerTest {};
 
 std::vector<uint32_t> listOf(const google::protobuf::RepeatedField<uint32_t>& f) { return {f.begin(), f.end()}; }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,3 +75,16 @@ inline std::vector<uint16_t> idsOf(const std::vector<Frame>& frames) {
     for (const Frame& f : frames) ids.push_back(f.id);
     return ids;
 }
+
+// A local game server on a free loopback port with one FrameClient linked to it.
+class LinkedServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.start(0));
+        client_ = std::make_unique<FrameClient>(server_.port());
+        ASSERT_TRUE(client_->connected());
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
+    }
+    LocalGameServer server_;
+    std::unique_ptr<FrameClient> client_;
+};

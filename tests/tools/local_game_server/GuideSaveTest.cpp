@@ -21,16 +21,13 @@ std::string save(uint32_t guide) {
     return r.SerializePartialAsString();
 }
 
-class GuideSaveTest : public ::testing::Test {
+class GuideSaveTest : public LinkedServerTest {
 protected:
     void SetUp() override {
         PlayerWorld w = server_.playerWorld().world();
         w.guideSteps = {1};
         server_.playerWorld().setWorld(w);
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
+        LinkedServerTest::SetUp();
     }
     // The guides of the enter-game answer.
     std::vector<uint32_t> enteredGuides() {
@@ -41,8 +38,6 @@ protected:
         if (frames.size() != 1 || frames[0].id != 10 || !a.ParseFromString(frames[0].body)) return {0xFFFFFFFF};
         return {a.guideinfo().begin(), a.guideinfo().end()};
     }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
 };
 
 TEST_F(GuideSaveTest, SavedGuidesComeBackInTheNextEnterGameAnswerOnce) {

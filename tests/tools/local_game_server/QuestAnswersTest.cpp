@@ -24,17 +24,7 @@ std::string finish(uint32_t id) {
     return r.SerializePartialAsString();
 }
 
-class QuestAnswersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
-    }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
-};
+class QuestAnswersTest : public LinkedServerTest {};
 
 struct QuestCase {
     const char* name;
