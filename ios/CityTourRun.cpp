@@ -8,6 +8,7 @@
 #include "Entity.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
+#include "RootInner.h"
 #include "RunScene.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -17,9 +18,10 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
-#include "TransferSceneRequest.pb.h"
 #include "engine/Label.h"
-#include "game/ServerTool.h"
+#include "comm/ServerTimeManager.h"
+#include "core/GameSceneManage.h"
+#include "modules/battle/BattleManager.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ constexpr unsigned kVipScreen = 43, kDialogue = 17, kWorldMap = 11;
 constexpr int kStickFinger = 0;
 constexpr float kStickLeft = -60;
 constexpr int kTownFrames = 90;  // a town built anew settles meanwhile
-constexpr int kWaitingScene = 60, kWaitedBoss = 2, kWorldBossKind = 1, kTransferScene = 13;
+constexpr int kWaitedBoss = 2, kWorldBossKind = 1, kBossGateCity = 3;
+constexpr int kBossLead = 30;  // seconds from the gate's tap to the boss's opening
+constexpr int kDaySeconds = 24 * 3600;
 constexpr int kToAccept = 0, kToHandIn = 2;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -67,11 +71,11 @@ void CityTourRun::eachFrame() {
     if (!m_started || finished()) return;
     ++m_frames;
     ++m_phaseFrames;
-    if (m_frames > kWaitFrames * (m_part == Part::WorldMap ? 2 : 1))
+    if (m_frames > kWaitFrames * (m_part == Part::WorldMap || m_part == Part::WaitingCity ? 2 : 1))
         return fail(m_part == Part::QuestWalk  ? "the quest tracker's walk did not end beside its character"
                     : m_part == Part::LeftArrow ? "the VIP screen did not open from the panel's arrow"
                     : m_part == Part::WorldMap  ? "the world map's journey did not come to its town in time"
-                                                : "the waiting city did not come, count down and let the hero leave in time");
+                                                : "the waiting city did not come, count down and lead into the boss raid in time");
     switch (m_part) {
         case Part::QuestWalk: return questWalk();
         case Part::LeftArrow: return leftArrow();
@@ -180,12 +184,11 @@ void CityTourRun::worldMap() {
     }
 }
 
-bool CityTourRun::travel(int city, const char* mapPicture, const char* townPicture) {
+bool CityTourRun::mapTouched(int city, const char* mapPicture) {
     const int step = m_phase % 10;
     const int base = m_phase - step;
     CMediator* map = town()->getMediator(kWorldMap, false);
     const bool mapShown = map != nullptr && map->isVisiable();
-    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
     switch (step) {
         case 0:
             // The town settles first (built anew after a journey) and whatever closed last goes.
@@ -209,83 +212,146 @@ bool CityTourRun::travel(int city, const char* mapPicture, const char* townPictu
             if (m_phaseFrames < kSettleFrames) return false;
             runscene::picture(m_pictureDir, mapPicture, "the world map from the city's left border", kWho);
             const std::string name = "city" + std::to_string(city);
-            if (!runscene::touch(m_touches, runscene::shownNamed(name), name.c_str(), kWho))
+            if (!runscene::touch(m_touches, runscene::shownNamed(name), name.c_str(), kWho)) {
                 fail("the world map has no such city");
-            m_phase = base + 3;
-            m_phaseFrames = 0;
-            return false;
-        }
-        default: {
-            const tagMapSet* row = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
-            if (row == nullptr || row->cityId != city || runscene::shownNamed("visaul_hub") == nullptr) {
-                m_phaseFrames = 0;
                 return false;
             }
-            if (m_phaseFrames < kTownFrames) return false;
-            std::printf("game_client: %s: arrived in city %d (scene %u)\n", kWho, city, me->getSceneId());
-            runscene::picture(m_pictureDir, townPicture, "the town the world map led to", kWho);
+            m_phase = base + 3;
+            m_phaseFrames = 0;
             return true;
         }
+        default:
+            return false;
     }
+}
+
+bool CityTourRun::travel(int city, const char* mapPicture, const char* townPicture) {
+    if (m_phase % 10 < 3) {
+        mapTouched(city, mapPicture);
+        return false;
+    }
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    const tagMapSet* row = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
+    if (row == nullptr || row->cityId != city || runscene::shownNamed("visaul_hub") == nullptr) {
+        m_phaseFrames = 0;
+        return false;
+    }
+    if (m_phaseFrames < kTownFrames) return false;
+    std::printf("game_client: %s: arrived in city %d (scene %u)\n", kWho, city, me->getSceneId());
+    runscene::picture(m_pictureDir, townPicture, "the town the world map led to", kWho);
+    return true;
+}
+
+namespace {
+tagWorldBossSet* waitedBoss() { return fightNS::GameConfigData::getInstance()->m_WorldBossSet.getDataById(kWaitedBoss); }
+}  // namespace
+
+void CityTourRun::setUpBoss() {
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    // What the world-boss screen sets before it sends the player on: the boss and the town to
+    // come back to.
+    hub->bossKind = kWorldBossKind;
+    hub->bossId = kWaitedBoss;
+    hub->bossReturnSceneId = static_cast<int32_t>(hub->getPlayerMyself()->getSceneId());
+    // And the boss opens half a minute from now, whatever the clock says, so that the waiting
+    // city counts down a few seconds before it asks for the raid.
+    tagWorldBossSet* row = waitedBoss();
+    if (row == nullptr) return;
+    const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    const int opening = fightNS::displaySecondsOfDay(now) + kBossLead;
+    // Past midnight the countdown reads the opening as a day away gone: the raid is asked at once.
+    m_openingWrapped = opening >= kDaySeconds;
+    const int at = opening % kDaySeconds;
+    std::snprintf(row->startTime, sizeof(row->startTime), "%02d:%02d:%02d", at / 3600, at / 60 % 60, at % 60);
+    std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
 
 void CityTourRun::waitingCity() {
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
     fightNS::PlayerMyself* me = hub->getPlayerMyself();
+    const tagWorldBossSet* boss = waitedBoss();
+    if (boss == nullptr) return fail("the data has no world boss to wait for");
+    if (m_phase < 3) {
+        // The gate is touched on the frame its map settled: the boss is set just before.
+        if (m_phase == 2 && m_phaseFrames >= kSettleFrames) setUpBoss();
+        mapTouched(kBossGateCity, "city_world_map_boss.png");
+        return;
+    }
     auto* waiting = dynamic_cast<fightNS::WaitCityUIMediator*>(town()->getMediator(fightNS::WaitCityUIMediator::kScreen, false));
-    const bool inWaiting = waiting != nullptr && waiting->isVisiable() && me->getSceneId() == kWaitingScene;
+    const bool inWaiting = waiting != nullptr && waiting->isVisiable() && me->getSceneId() == static_cast<uint32_t>(boss->waitSceneId);
+    GameSceneManage* scenes = GameSceneManage::getInstance();
+    const bool inBattle = scenes->getCurrentSceneId() == SCENE_BATTLE;
     switch (m_phase) {
-        case 0: {
-            if (m_phaseFrames < kSettleFrames) return;
-            // What the world-boss screen sets before it sends the player on: the boss and the
-            // town to come back to.
-            hub->bossKind = kWorldBossKind;
-            hub->bossId = kWaitedBoss;
-            hub->bossReturnSceneId = static_cast<int32_t>(me->getSceneId());
-            TransferSceneRequest request;
-            request.set_sceneid(kWaitingScene);
-            ServerTool::getInstance()->send(kTransferScene, request);
-            std::printf("game_client: %s: asking to enter the waiting city (scene %d) for boss %d\n", kWho, kWaitingScene,
-                        kWaitedBoss);
-            m_phase = 1;
-            m_phaseFrames = 0;
-            return;
-        }
-        case 1: {
+        case 3: {
             if (!inWaiting) {
+                if (inBattle) return fail("the waiting city was left before it was seen");
                 m_phaseFrames = 0;
                 return;
             }
-            if (m_phaseFrames < kTownFrames) return;
+            if (m_phaseFrames < kSettleFrames) return;
             cocos2d::Label* label = waiting->getBossLabel();
             m_countdown = label != nullptr ? label->getString() : std::string();
-            m_phase = 2;
+            std::printf("game_client: %s: in the waiting city (scene %u): \"%s\"\n", kWho, me->getSceneId(),
+                        m_countdown.c_str());
+            m_phase = 4;
             m_phaseFrames = 0;
             return;
         }
-        case 2: {
-            if (m_phaseFrames < kTownFrames) return;
-            cocos2d::Label* label = waiting != nullptr ? waiting->getBossLabel() : nullptr;
+        case 4: {
+            if (m_openingWrapped) {
+                std::printf("game_client: %s: the opening fell past midnight, the raid is asked at once\n", kWho);
+                m_phase = 5;
+                return;
+            }
+            cocos2d::Label* label = inWaiting ? waiting->getBossLabel() : nullptr;
             const std::string now = label != nullptr ? label->getString() : std::string();
-            if (now.empty() || now == m_countdown) return fail("the waiting city's countdown does not move");
+            if (now == m_countdown) {
+                if (m_phaseFrames > kTownFrames) fail("the waiting city's countdown does not move");
+                return;
+            }
+            if (me->getSceneId() != static_cast<uint32_t>(boss->waitSceneId))
+                return fail("the waiting city asked for the raid before its countdown moved");
             std::printf("game_client: %s: the countdown went from \"%s\" to \"%s\"\n", kWho, m_countdown.c_str(), now.c_str());
             runscene::picture(m_pictureDir, "city_waiting_city.png", "the waiting city with its countdown", kWho);
+            m_phase = 5;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 5:
+            // The ask puts the player on the raid's map; the granted raid leaves for the battle.
+            if (me->getSceneId() != static_cast<uint32_t>(boss->bossSceneId)) return;
+            std::printf("game_client: %s: the waiting city asked for the boss raid (map %d)\n", kWho, boss->bossSceneId);
+            m_phase = 6;
+            m_phaseFrames = 0;
+            return;
+        case 6: {
+            fightNS::Entity* shown = fightNS::BattleManager::getInstance()->getBoss();
+            const bool standing = inBattle && hub->sceneLoaded && shown != nullptr && shown->getHolder() != nullptr &&
+                                  shown->getHolder()->isVisible();
+            if (!standing) {
+                m_phaseFrames = 0;
+                return;
+            }
+            if (m_phaseFrames < kSettleFrames) return;
+            std::printf("game_client: %s: the boss stands in the raid (map %u)\n", kWho, me->getSceneId());
+            runscene::picture(m_pictureDir, "city_boss_battle.png", "the boss raid's battle with its boss", kWho);
             if (!runscene::touch(m_touches, runscene::shownNamed("pauseBtn"), "pauseBtn", kWho))
-                return fail("the waiting city has no leave button");
-            m_phase = 3;
+                return fail("the boss raid has no leave button");
+            m_phase = 7;
             m_phaseFrames = 0;
             return;
         }
         default: {
-            const bool back = static_cast<int32_t>(me->getSceneId()) == hub->bossReturnSceneId &&
+            const bool back = scenes->getCurrentSceneId() == SCENE_TOWER &&
+                              static_cast<int32_t>(me->getSceneId()) == hub->bossReturnSceneId &&
                               town()->getMediator(0, false) != nullptr && runscene::shownNamed("visaul_hub") != nullptr;
             if (!back) {
                 m_phaseFrames = 0;
                 return;
             }
             if (m_phaseFrames < kTownFrames) return;
-            runscene::picture(m_pictureDir, "city_left_waiting.png", "the city again, the waiting city left", kWho);
-            std::printf("game_client: %s: left the waiting city for scene %u\n", kWho, me->getSceneId());
+            runscene::picture(m_pictureDir, "city_after_boss.png", "the city again, the boss raid left", kWho);
+            std::printf("game_client: %s: left the boss raid for scene %u\n", kWho, me->getSceneId());
             m_done = true;
         }
     }

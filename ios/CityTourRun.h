@@ -15,10 +15,13 @@
 //   (pictured, city_world_map.png); a touch on its second city sends the transfer, and once the
 //   town is built for that city it is pictured (city_second_town.png); then the same way back
 //   to the first city. Fails when the map or a town does not come in time.
-// - WaitingCity: the world boss's waiting city entered over the game server (the transfer to
-//   its scene, with the boss and the town to come back to set as the world-boss screen sets
-//   them), pictured with its countdown (city_waiting_city.png) once the countdown has moved,
-//   then left by its leave button back to the city (city_left_waiting.png).
+// - WaitingCity: the world boss's gate picked on the world map (reached from the city's left
+//   border as above; pictured, city_world_map_boss.png): the game server answers its transfer
+//   into the waiting city, pictured with its countdown once it moves (city_waiting_city.png);
+//   shortly before the boss opens the waiting city asks for the boss raid and, granted, leaves
+//   for the battle, pictured once the boss stands there (city_boss_battle.png); the leave button
+//   of the battle takes the hero back to the city (city_after_boss.png). The world-boss screen
+//   that would pick the boss is not built yet: the run sets what it would (see waitingCity()).
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
@@ -45,6 +48,11 @@ private:
     void waitingCity();
     // One journey by the world map to the city of that number; true once there and settled.
     bool travel(int city, const char* mapPicture, const char* townPicture);
+    // The world map opened from the city's left border, pictured and its city of that number
+    // touched; true once touched (m_phase counts on from base + 3).
+    bool mapTouched(int city, const char* mapPicture);
+    // Sets the boss and its opening as the world-boss screen would, just before the gate's tap.
+    void setUpBoss();
     void lift();
     void fail(const char* what);
 
@@ -57,6 +65,7 @@ private:
     float m_lastX = -1;
     bool m_fingerDown = false;
     std::string m_countdown;
+    bool m_openingWrapped = false;  // the opening fell past midnight: no countdown to see
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };

@@ -55,11 +55,13 @@
 //                      screen it opens (city_vip.png), then hold the joystick to the left until
 //                      the city's left border opens the world map (city_world_map.png), touch
 //                      its second city and picture the town built for it (city_second_town.png),
-//                      and come back the same way to the first city, then enter the world
-//                      boss's waiting city over the server, picture its countdown once it moved
-//                      (city_waiting_city.png) and leave it by its leave button back to the city
-//                      (city_left_waiting.png); the run fails when one of them does not come
-//                      within 20 s (the world map's two journeys: 40 s)
+//                      and come back the same way to the first city, then touch the world
+//                      boss's gate on the world map (city_world_map_boss.png), picture the
+//                      waiting city's countdown once it moved (city_waiting_city.png), the boss
+//                      raid's battle it leads into once the boss stands there
+//                      (city_boss_battle.png) and the city the battle's leave button brings
+//                      the hero back to (city_after_boss.png); the run fails when one of them
+//                      does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.

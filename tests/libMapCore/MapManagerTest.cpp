@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "CameraMover.h"
@@ -9,6 +10,8 @@
 #include "MapItem.h"
 #include "MapLayer.h"
 #include "SampleBattleData.h"
+#include "SampleBossData.h"
+#include "inc/GameConfigData.h"
 
 namespace {
 
@@ -181,6 +184,47 @@ TEST_F(MapTest, SampleStageMapBuilds) {
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->getKind(), fightNS::MapItem::kParticle);
     EXPECT_EQ(fire->getId(), 202);
+}
+
+template <class Row>
+Row rowOf(const table_writer::RecordBytes& bytes) {
+    Row row;
+    EXPECT_EQ(bytes.size(), sizeof(Row));
+    std::memcpy(&row, bytes.bytes().data(), sizeof(Row));
+    return row;
+}
+
+// The world boss's raid: its row leads from the waiting city to a boss raid map whose file
+// (read by the row's scene name) builds, with the boss the battle loads.
+TEST_F(MapTest, SampleBossRaidMapBuildsFromTheWaitedBosssRow) {
+    const auto boss = rowOf<tagWorldBossSet>(sample_data::waitedWorldBossRow());
+    const auto raid = rowOf<tagMapSet>(sample_data::bossRaidMapRow());
+    const auto monster = rowOf<tagMonsterSet>(sample_data::bossMonsterRow());
+    EXPECT_EQ(boss.waitSceneId, 60);
+    EXPECT_EQ(boss.bossSceneId, raid.id);
+    EXPECT_EQ(raid.id, 3003);
+    EXPECT_EQ(raid.type, 5);  // a boss raid
+    EXPECT_EQ(raid.bossId, monster.id);
+    EXPECT_EQ(monster.hp, 8000);
+    EXPECT_FLOAT_EQ(boss.hpPerLevel, 8000.0f);  // the boss sent at 8000 keeps its rates
+    EXPECT_EQ(raid.iMountGroupNum, 0);
+    const std::string scene(raid.sceneName, strnlen(raid.sceneName, sizeof raid.sceneName));
+    ASSERT_EQ(scene, "bossden");
+
+    std::string error;
+    ASSERT_TRUE(sample_data::writeSampleBattleData(dir(), error)) << error;
+    build(scene);
+    std::vector<MapLayer*> layers = layersOf(map_->getBattleHolder());
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0]->getLayerData()->layername(), "back");
+    EXPECT_EQ(layers[1]->getLayerData()->layername(), "main");
+    EXPECT_EQ(map_->getLockRight(), 1200);
+    // 1200 x 640 in cells of 20.
+    EXPECT_EQ(map_->getWalkEnabel().blockManager().getColumns(), 60);
+    EXPECT_EQ(map_->getWalkEnabel().blockManager().getRows(), 32);
+    // The birth point and the boss's place are walkable.
+    EXPECT_TRUE(map_->checkEnabel(250, 0, 250, 300));
+    EXPECT_TRUE(map_->checkEnabel(600, 0, 600, 300));
 }
 
 struct MoveCase {

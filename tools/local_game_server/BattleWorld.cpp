@@ -1,5 +1,7 @@
 #include "BattleWorld.h"
 
+#include <ctime>
+
 #include "BossRaidCreateAnswer.pb.h"
 #include "BossRaidCreateRequest.pb.h"
 #include "BossRaidRankAnswer.pb.h"
@@ -39,6 +41,19 @@ std::string created(const BattleWorld::Monster& m) {
     n.set_hpdegree(m.hpDegree);
     n.set_defencedegree(m.defenceDegree);
     n.set_attackdegree(m.attackDegree);
+    return bytesOf(n);
+}
+
+std::string bossRefresh(const BattleWorld::Boss& b) {
+    BossRaidRefreshMonsterNotify n;
+    n.set_result(b.result);
+    n.set_uuid(b.uuid);
+    n.set_id(b.id);
+    n.set_hp(b.hp);
+    n.set_pointx(b.x);
+    n.set_pointy(b.y);
+    n.set_maxhp(b.maxHp);
+    n.set_timestamp(b.timestamp);
     return bytesOf(n);
 }
 
@@ -96,11 +111,21 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             a.set_result(w.bossCreateResult);
             a.set_id(r.id());
             a.set_type(r.type());
+            if (w.bossCreateResult == 0 && mode != Mode::Withhold) m_raid = w.bossRaidStage;
             return PlayerWorldAnswers::framesFor(598, bytesOf(a), mode);
         }
         case 693: {
+            if (mode == Mode::Withhold) return {};
+            // A boss raid's battle has begun: its boss, made a while ago.
+            if (w.bossRaidStage != 0 && m_raid == w.bossRaidStage) {
+                BattleWorld::Boss boss = w.boss;
+                const auto now = static_cast<uint32_t>(std::time(nullptr));
+                boss.timestamp = now > w.bossAge ? now - w.bossAge : 0;
+                out.push_back({612, bossRefresh(boss), false});
+                return out;
+            }
             // The battle has begun: on the announced stage its monsters, then the host notice.
-            if (w.announcedStage == 0 || m_raid != w.announcedStage || mode == Mode::Withhold) return {};
+            if (w.announcedStage == 0 || m_raid != w.announcedStage) return {};
             for (const BattleWorld::Monster& m : w.monsters) out.push_back({18, created(m), false});
             out.push_back({609, bytesOf(CommonRequest()), false});
             return out;
@@ -115,19 +140,7 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
     switch (id) {
         case 410:
         case 609: body = bytesOf(CommonRequest()); return true;
-        case 612: {
-            BossRaidRefreshMonsterNotify n;
-            n.set_result(w.boss.result);
-            n.set_uuid(w.boss.uuid);
-            n.set_id(w.boss.id);
-            n.set_hp(w.boss.hp);
-            n.set_pointx(w.boss.x);
-            n.set_pointy(w.boss.y);
-            n.set_maxhp(w.boss.maxHp);
-            n.set_timestamp(w.boss.timestamp);
-            body = bytesOf(n);
-            return true;
-        }
+        case 612: body = bossRefresh(w.boss); return true;
         case 613: {
             BossRaidRankAnswer a;
             a.set_result(w.rank.result);

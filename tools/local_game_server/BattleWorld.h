@@ -8,7 +8,7 @@
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
-// host (609). 133 gives the role's learned skills (134); the world boss's leave request 599 is
+// host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134); the world boss's leave request 599 is
 // answered with 600 (78 and 678 are answered by ResultWorld.h), a boss raid's creation 597 with 598. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
@@ -64,8 +64,12 @@ struct BattleWorld {
     std::vector<uint32_t> learnedSkills = {2001};
     // Leaving a world-boss battle: 599 (600).
     uint32_t bossLeaveResult = 0;
-    // Creating a boss raid from a waiting city: 597 (598 with the request's id and type).
+    // Creating a boss raid from a waiting city: 597 (598 with the request's id and type). A
+    // created raid is on `bossRaidStage`, whose 693 brings its boss (612, `boss`), made
+    // `bossAge` seconds before, so past the minute it waits unseen when that is over 60.
     uint32_t bossCreateResult = 0;
+    uint32_t bossRaidStage = 3003;
+    uint32_t bossAge = 61;
 };
 
 class BattleAnswers : public AreaAnswers<BattleWorld> {

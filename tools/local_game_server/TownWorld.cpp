@@ -46,7 +46,8 @@ std::vector<TownAnswers::Frame> TownAnswers::answer(uint16_t requestId, const st
             if (!w.answersTransfer || !r.ParsePartialFromString(body)) return {};
             TransferSceneAnswer a;
             a.set_result(w.transferResult);
-            a.set_sceneid(w.transferScene != 0 ? w.transferScene : r.sceneid());
+            const bool gate = w.bossGateScene != 0 && r.sceneid() == w.bossGateScene;
+            a.set_sceneid(gate ? w.bossWaitingScene : w.transferScene != 0 ? w.transferScene : r.sceneid());
             return PlayerWorldAnswers::framesFor(kTransferAnswer, bytesOf(a), mode);
         }
         case kGuild: {

@@ -14,6 +14,8 @@ struct TownWorld {
     uint32_t transferResult = 0;
     // The scene the transfer answer names; 0: the scene the request asked for.
     uint32_t transferScene = 0;
+    // The transfer to the world boss's gate city leads into its waiting city instead; 0: none.
+    uint32_t bossGateScene = 0, bossWaitingScene = 0;
     // The guild is answered once asked for (the program does; tests that want it set it): an
     // answer opens the guild screens under whatever parent the guild hub was last given.
     bool answersGuild = false;

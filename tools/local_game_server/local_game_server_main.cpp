@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
     TownWorld town = server.town().world();
     town.answersGuild = true;
     town.answersTransfer = true;  // the world map's cities
+    // The sample world map's third city is the world boss's gate: into its waiting city.
+    town.bossGateScene = 3;
+    town.bossWaitingScene = 60;
     server.town().setWorld(town);
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "SampleBossData.h"
 #include "SampleStageData.h"
 #include "SheetWriter.h"
 #include "TableFileWriter.h"
@@ -205,7 +206,7 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     for (const RecordBytes& row : cityAvatarRows()) avatars.push_back(row);
     return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), avatars, error) &&
            writeTable(root, "MonsterSet", sizeof(tagMonsterSet),
-                      {monster, soloStageMonsterRow(kSoloStageMonsterRow), soloStageMonsterRow(kSoloStageBossRow)}, error) &&
+                      {monster, soloStageMonsterRow(kSoloStageMonsterRow), soloStageMonsterRow(kSoloStageBossRow), bossMonsterRow()}, error) &&
            writeTable(root, "HateSet", sizeof(tagHateSet), {near, far}, error);
 }
 
@@ -214,7 +215,8 @@ bool writeBattleRows(const std::string& root, std::string& error) {
 bool writeSampleBattleData(const std::string& root, std::string& error) {
     return writeRole(root, 0, 1, "hero1", error) && writeRole(root, 1, 2, "monster1", error) &&
            writeEffects(root, error) && tw::writePng(root + "/roleShadow.png", tw::disc(40, 16, 0x00000080), error) &&
-           writeMap(root, error) && writeTeamMap(root, error) && writeSoloStageMap(root, error) && writeBattleRows(root, error) &&
+           writeMap(root, error) && writeTeamMap(root, error) && writeSoloStageMap(root, error) && writeBossRaidMap(root, error) &&
+           writeBattleRows(root, error) &&
            writeStageArt(root, error);
 }
 

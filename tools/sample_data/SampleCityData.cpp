@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "SampleBossData.h"
 #include "SheetWriter.h"
 #include "ToolDataWriter.h"
 #include "inc/tables/QuestTalkRecords.h"
@@ -139,6 +140,7 @@ bool writeCityRows(const std::string& root, std::string& error) {
 // The world map's cities by their number on it.
 RecordBytes cityMapRow() { return townRow(kCityScene, 0, "主城").i32(offsetof(tagMapSet, cityId), 1); }
 RecordBytes secondCityMapRow() { return townRow(kSecondCityScene, 0, "西城").i32(offsetof(tagMapSet, cityId), 2); }
+RecordBytes bossGateMapRow() { return townRow(kBossGateScene, 0, "王城门").i32(offsetof(tagMapSet, cityId), kBossGateCity); }
 RecordBytes waitingCityMapRow() { return townRow(kWaitingCityScene, 9, "等待城"); }
 
 std::vector<RecordBytes> cityAvatarRows() {

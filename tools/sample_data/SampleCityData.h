@@ -26,6 +26,8 @@ constexpr int kCityLeftPortalX = 80;
 table_writer::RecordBytes cityMapRow();
 table_writer::RecordBytes waitingCityMapRow();
 table_writer::RecordBytes secondCityMapRow();
+// The world map's third city, at the world boss's gate (scene 3, type 0, city 3, on the same map).
+table_writer::RecordBytes bossGateMapRow();
 // The characters' avatar rows, written with the battle's.
 std::vector<table_writer::RecordBytes> cityAvatarRows();
 

@@ -8,6 +8,7 @@
 
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
+#include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
@@ -128,7 +129,8 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // The main city's map rows (its music is found by the player's scene), the world map's second
     // city's, the waiting city's.
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), secondCityMapRow(), waitingCityMapRow(), teamStageMapRow(), soloStageMapRow()},
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), secondCityMapRow(), bossGateMapRow(), waitingCityMapRow(), teamStageMapRow(),
+                     soloStageMapRow(), bossRaidMapRow()},
                     error))
         return false;
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "SampleBossData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 
@@ -73,18 +74,10 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
     }
     RecordBytes boss(sizeof(tagWorldBossSet));
     boss.i32(0, 1).text(offsetof(tagWorldBossSet, name), 30, "Ragnar").text(offsetof(tagWorldBossSet, startTime), 10, "20:00:00");
-    // The run's waiting city (scene 60) waits for this one; it opens at the day's last second, so
-    // a run sees its countdown well above the half minute before the opening.
-    RecordBytes waited(sizeof(tagWorldBossSet));
-    waited.i32(0, 2)
-        .text(offsetof(tagWorldBossSet, name), 30, "Grendel")
-        .i32(offsetof(tagWorldBossSet, waitSceneId), 60)
-        .i32(offsetof(tagWorldBossSet, bossSceneId), 3002)
-        .text(offsetof(tagWorldBossSet, startTime), 10, "23:59:59");
     return write(root, "ThousandTowerSet", sizeof(tagThousandTowerSet), floors, error) &&
            write(root, "ThousandTowerTimeSet", sizeof(tagThousandTowerTimeSet), times, error) &&
            write(root, "ArenaRewardSet", sizeof(tagArenaRewardSet), arena, error) &&
-           write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waited}, error) &&
+           write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waitedWorldBossRow()}, error) &&
            write(root, "ActivitySet", sizeof(tagActivitySet), {activity(2, "竞技场"), activity(6, "公会战")}, error) &&
            write(root, "NoticeTextSet", sizeof(tagNoticeText),
                  {notice(1802, "%s将在%s%s后出现", {1}), notice(1803, "世界BOSS已出现！"),

@@ -1,8 +1,9 @@
 // The local game server's battles: raid creation (51 -> 52, 77), a boss raid's creation
-// (597 -> 598), the battle data (86 -> 87, 605 -> 606) with a result a test sets, the team
+// (597 -> 598, the boss of a granted one after 693), the battle data (86 -> 87, 605 -> 606) with a result a test sets, the team
 // stage's announcements after 693, and the battle notices it pushes on request.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,52 @@ TEST_F(BattleAnswersTest, AStartedTeamStageBringsItsMonsterThenTheHostNotice) {
     EXPECT_FLOAT_EQ(monster.hpdegree(), 1.0f);
     // Every 693 is recorded.
     EXPECT_EQ(server_.receivedWithId(693).size(), 3u);
+}
+
+std::string bossRaidRequest(uint32_t id) {
+    BossRaidCreateRequest r;
+    r.set_id(id);
+    r.set_type(1);
+    return r.SerializePartialAsString();
+}
+
+TEST_F(BattleAnswersTest, AGrantedBossRaidsStartBringsItsBossMadeTheWorldsAgeAgo) {
+    BattleWorld w;
+    w.bossRaidStage = 4004;
+    w.bossAge = 100;
+    w.boss = {0, 4294967296ull + 9, 7002, 3000, 640, 280, 9000, 1};
+    server_.battle().setWorld(w);
+    // Before the raid is made, a started battle brings nothing.
+    EXPECT_TRUE(client_->ask(693, "").empty());
+    ASSERT_EQ(idsOf(client_->ask(597, bossRaidRequest(2))), (std::vector<uint16_t>{598}));
+    EXPECT_EQ(server_.battle().currentRaid(), 4004u);
+    const auto before = static_cast<uint32_t>(std::time(nullptr));
+    const std::vector<Frame> frames = client_->ask(693, "");
+    const auto after = static_cast<uint32_t>(std::time(nullptr));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{612}));
+    BossRaidRefreshMonsterNotify boss;
+    ASSERT_TRUE(boss.ParseFromString(frames[0].body));
+    EXPECT_EQ(boss.uuid(), 4294967305u);
+    EXPECT_EQ(boss.id(), 7002u);
+    EXPECT_EQ(boss.hp(), 3000u);
+    EXPECT_EQ(boss.maxhp(), 9000u);
+    EXPECT_EQ(boss.pointx(), 640u);
+    EXPECT_EQ(boss.pointy(), 280u);
+    // Made 100 s before the battle began, not at the world's fixed stamp.
+    EXPECT_GE(boss.timestamp(), before - 100);
+    EXPECT_LE(boss.timestamp(), after - 100);
+    // Another raid made afterwards ends the boss raid's announcements.
+    ASSERT_EQ(client_->ask(51, raidRequest(1010)).size(), 2u);
+    EXPECT_TRUE(client_->ask(693, "").empty());
+}
+
+TEST_F(BattleAnswersTest, ARefusedBossRaidStartsNoBossBattle) {
+    BattleWorld w;
+    w.bossCreateResult = 17;
+    server_.battle().setWorld(w);
+    ASSERT_EQ(idsOf(client_->ask(597, bossRaidRequest(2))), (std::vector<uint16_t>{598}));
+    EXPECT_EQ(server_.battle().currentRaid(), 0u);
+    EXPECT_TRUE(client_->ask(693, "").empty());
 }
 
 TEST_F(BattleAnswersTest, BattleNoticesGoOutOnRequestFromTheWorld) {

@@ -302,11 +302,19 @@ TEST_F(WaitCityTest, ACreatedRaidLeavesTheTownForTheBattleScene) {
     scene_->retain();
     keptScene_ = scene_;
     open();
-    at(19, 59, 40);
+    at(19, 59, 35);  // 30 seconds left: not yet
+    tick();
+    EXPECT_TRUE(requests().empty());
+    later(1);
     tick();
     ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
+    EXPECT_EQ(requests().size(), 1u);
     EXPECT_FALSE(spinnerShown());
     EXPECT_EQ(townScreens()->getMediator(WaitCityUIMediator::kScreen, false), nullptr);
+    // The battle is the boss raid's: on its map, whose data the battle asks for (605).
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kBossMap));
+    ASSERT_TRUE(pump([this] { return sentCount(605) == 1; }));
+    EXPECT_EQ(sentCount(86), 0u);
     fightNS::BattleManager::getInstance()->exitBattle();
     // Left on no scene: a later test's link drop must not go through this battle's way out.
     keepTheManagersScene();

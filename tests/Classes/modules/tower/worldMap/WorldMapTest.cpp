@@ -11,9 +11,14 @@
 #include "../../common/PopupServerFixture.h"
 #include "RaidRecordAnswer.pb.h"
 #include "TransferSceneRequest.pb.h"
+#include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
+#include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
+#include "modules/tower/TowerManager.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
+#include "support/KeptScene.h"
 
 namespace {
 
@@ -173,6 +178,41 @@ TEST_F(WorldMapTest, AClearedStageOpensItsCityAndTheRecordsAnswerRefreshesTheLoc
     EXPECT_FALSE(lockShown(map, 2));
     me()->m_raidRecords[3001] = 3;
     EXPECT_EQ(pressCity(map, 5), 50);
+}
+
+// The transfer answers (14) that reached the client, after the town manager's own handler: the
+// scene it switched to is kept past the frame, as the test's director does not own it.
+struct TransferAnswers {
+    TransferAnswers() { ServerTool::getInstance()->listenMsg(14, handle); }
+    ~TransferAnswers() { ServerTool::getInstance()->removeMsg(14, handle); }
+    void onAnswer(TEvent*) {
+        ++count;
+        keepTheManagersScene();
+    }
+    int count = 0;
+    TEventHandle<TransferAnswers> handle{this, &TransferAnswers::onAnswer};
+};
+
+TEST_F(WorldMapTest, TheWorldBossGateIsAskedForAndTheServerLeadsIntoTheWaitingCity) {
+    auto* t = fightNS::GameConfigData::getInstance();
+    // The gate is a city of the map; the waiting city (type 9) is none.
+    setRows(t->m_MapSet, {city(10, 0, 1, "Home", 0), city(3, 0, 3, "Gate", 0), city(60, 9, 3, "Waiting", 0)});
+    TownWorld world;
+    world.answersTransfer = true;
+    world.bossGateScene = 3;
+    world.bossWaitingScene = 60;
+    server_.town().setWorld(world);
+    me()->setSceneId(10);
+    fightNS::TowerManager::getInstance();  // its handler of 14 comes first
+    TransferAnswers answers;
+    WorldMapMediator* map = open();
+    EXPECT_EQ(pressCity(map, 3), 3);
+    ASSERT_TRUE(pump([&answers] { return answers.count == 1; }));
+    EXPECT_EQ(me()->getSceneId(), 60u);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+    // Out the way a dropped link leaves, so that no later test goes through this town.
+    fightNS::TowerManager::exitTowerBackToLogin();
+    keepTheManagersScene();
 }
 
 TEST_F(WorldMapTest, TheCloseButtonClosesOnlyWhenTheTouchStaysInItsBox) {
