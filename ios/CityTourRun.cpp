@@ -284,6 +284,11 @@ void CityTourRun::waitingCity() {
     switch (m_phase) {
         case 3: {
             if (!inWaiting) {
+                // An opening past midnight is asked for on the waiting city's first frame.
+                if (m_openingWrapped && me->getSceneId() == static_cast<uint32_t>(boss->bossSceneId)) {
+                    m_phase = 4;
+                    return;
+                }
                 if (inBattle) return fail("the waiting city was left before it was seen");
                 m_phaseFrames = 0;
                 return;

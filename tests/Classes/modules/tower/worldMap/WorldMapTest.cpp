@@ -209,7 +209,8 @@ TEST_F(WorldMapTest, TheWorldBossGateIsAskedForAndTheServerLeadsIntoTheWaitingCi
     EXPECT_EQ(pressCity(map, 3), 3);
     ASSERT_TRUE(pump([&answers] { return answers.count == 1; }));
     EXPECT_EQ(me()->getSceneId(), 60u);
-    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+    // The town was left to be built anew on that scene: its screens, the map among them, went.
+    EXPECT_EQ(townScreens()->getMediator(11, false), nullptr);
     // Out the way a dropped link leaves, so that no later test goes through this town.
     fightNS::TowerManager::exitTowerBackToLogin();
     keepTheManagersScene();
