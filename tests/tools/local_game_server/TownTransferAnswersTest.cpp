@@ -2,7 +2,6 @@
 // names instead, and the world boss's gate city that leads into its waiting city.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,7 @@ struct TransferCase {
     uint32_t asked, answered;
 };
 
-class TownTransferAnswers : public ::testing::TestWithParam<TransferCase> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.start(0));
-        client_ = std::make_unique<FrameClient>(server_.port());
-        ASSERT_TRUE(client_->connected());
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 3000));
-    }
-    LocalGameServer server_;
-    std::unique_ptr<FrameClient> client_;
-};
+class TownTransferAnswers : public LinkedServerTest, public ::testing::WithParamInterface<TransferCase> {};
 
 TEST_P(TownTransferAnswers, TheAnswerNamesTheSceneTheWorldLeadsTo) {
     const TransferCase& c = GetParam();
