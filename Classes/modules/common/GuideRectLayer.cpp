@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "comm/GameDebugger.h"
 #include "comm/RandomNumbers.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/Animation.h"
@@ -70,7 +71,14 @@ cocos2d::Sprite* addGuideFinger(cocos2d::Layer* layer, const cocos2d::Vec2& cent
     char name[16];
     for (int i = 2; i <= 9; ++i) {
         std::snprintf(name, sizeof(name), "dj_%02d.png", i);
-        frames.push_back(cache->getSpriteFrameByName(name));
+        cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);
+        // A sheet without one of its frames would tap with a gap; the mask stays without a finger.
+        if (frame == nullptr) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "guide finger: assertion spriteFrame (%s)", name);
+            if (animate) *animate = nullptr;
+            return nullptr;
+        }
+        frames.push_back(frame);
     }
     cocos2d::Animation* animation = cocos2d::Animation::createWithSpriteFrames(frames, 0.1f, 1000);
     animation->setRestoreOriginalFrame(true);

@@ -14,6 +14,7 @@
 #include "LoadDataCache.h"
 #include "MapBehaviorManager.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "QuestListAnswer.pb.h"
 #include "ProtoBufDataCache.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -407,9 +408,11 @@ tagSkillSet skillRow(int id, int job, int level, int step = 1, int rank = 0) {
     r.rank = rank;
     return r;
 }
+// A main-line quest: a quest list naming it makes it the current quest.
 tagQuestSet questRow(int id, int pre) {
     tagQuestSet r = tableRow<tagQuestSet>(id);
     r.preQuest = pre;
+    r.questType = 1;
     return r;
 }
 
@@ -512,6 +515,110 @@ TEST_F(OpenedFuncTest, AShownConflictScreenHoldsTheAnnouncementsBack) {
     fightNS::TowerMediatorManager::getInstance()->releaseMediator(38);
     guide()->OnLevelUp();
     EXPECT_EQ(heardCity_.said, "func 302, arena 303, skill 901, gift 304, gift 306, activity 401");
+}
+
+// Every screen of the conflict list holds back each kind of trigger (the own level answer, a
+// quest list, a VIP change): nothing is announced and no guide starts while it shows. Once it
+// is gone the same trigger announces and starts (so the trigger does reach the checks).
+TEST_F(OpenedFuncTest, EveryConflictScreenHoldsEveryTriggerBack) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    showCity();
+    const struct {
+        const char* what;
+        void (*fire)();
+    } triggers[] = {
+        {"level answer",
+         [] {
+             PlayerAttrByIdAnswer mine = levelAnswer(kMe, 20);
+             ServerTool::getInstance()->sendMsg(48, &mine);
+         }},
+        {"quest list",
+         [] {
+             QuestListAnswer list;
+             list.set_result(0);
+             QuestData* current = list.add_questentry();
+             current->set_id(500);
+             current->set_state(1);
+             current->set_progress(0);
+             ServerTool::getInstance()->sendMsg(91, &list);
+         }},
+        {"vip change", [] { TMessage::getInstance()->sendMsg(653, nullptr); }},
+    };
+    const std::string everything = "func 302, arena 303, skill 901, gift 304, gift 306, activity 401";
+    // Level 10 taken in silently, then level 20 reached: six openings are news.
+    const auto freshRound = [this] {
+        me()->setAttr(41, 10);
+        guide()->initAllOpenedFunc();
+        me()->setAttr(41, 20);
+        heardCity_.said.clear();
+        guide()->m_curGuideId = 0;
+    };
+    auto* town = fightNS::TowerMediatorManager::getInstance();
+    for (int screen : {12, 13, 28, 98, 55, 38, 17}) {
+        for (const auto& trigger : triggers) {
+            SCOPED_TRACE(std::to_string(screen) + " / " + trigger.what);
+            freshRound();
+            CMediator* shown = town->getMediator(static_cast<unsigned>(screen), true);
+            ASSERT_NE(shown, nullptr);
+            shown->registerTarget(scene_);
+            ASSERT_TRUE(shown->isVisiable());
+            trigger.fire();
+            EXPECT_EQ(heardCity_.said, "");
+            EXPECT_EQ(guide()->m_curGuideId, 0);
+            town->releaseMediator(static_cast<unsigned>(screen));
+            freshRound();
+            trigger.fire();
+            EXPECT_EQ(heardCity_.said, everything);
+            EXPECT_EQ(guide()->m_curGuideId, 7101);
+        }
+    }
+}
+
+// Off the town maps the guide checks start nothing, but the same round still announces.
+TEST_F(OpenedFuncTest, OffTheTownMapsTheAnnouncementsStillRun) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    showCity();
+    guide()->initAllOpenedFunc();
+    me()->setAttr(41, 20);
+    me()->setSceneId(kBattleMap);
+    EXPECT_EQ(checks(), "func 302, arena 303, skill 901, gift 304, gift 306, activity 401");
+    EXPECT_EQ(guide()->m_curGuideId, 0);
+}
+
+// Finished means the current quest complete or any quest before it along the chain; the
+// walk ends at a missing row and, in a looping chain, after as many steps as there are rows.
+TEST_F(OpenedFuncTest, AQuestIsFinishedWhenItLiesBeforeTheCurrentOne) {
+    const std::vector<tagQuestSet> chain = {questRow(100, 0), questRow(200, 100), questRow(300, 200),
+                                            questRow(350, 250)};
+    const std::vector<tagQuestSet> loop = {questRow(500, 600), questRow(600, 500)};
+    const struct {
+        const char* what;
+        const std::vector<tagQuestSet>* rows;
+        int current, state, asked;
+        bool finished;
+    } cases[] = {
+        {"quest 0", &chain, 300, 1, 0, true},
+        {"no quest left", &chain, 0, 0, 777, true},
+        {"the current one, complete", &chain, 300, 2, 300, true},
+        {"the current one, accepted", &chain, 300, 1, 300, false},
+        {"the current one, not yet accepted", &chain, 300, 0, 300, false},
+        {"one before", &chain, 300, 0, 200, true},
+        {"two before", &chain, 300, 1, 100, true},
+        {"after the current one", &chain, 200, 2, 300, false},
+        {"not on the chain", &chain, 300, 1, 400, false},
+        {"the current quest has no row", &chain, 999, 1, 100, false},
+        {"named before a missing row", &chain, 350, 1, 250, true},
+        {"behind a missing row", &chain, 350, 1, 100, false},
+        {"on a looping chain", &loop, 500, 1, 600, true},
+        {"off a looping chain", &loop, 500, 1, 700, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableRows<tagQuestSet> quests(t.m_QuestSet, *c.rows);
+        me()->m_mainQuestId = c.current;
+        me()->m_mainQuestState = c.state;
+        EXPECT_EQ(guide()->isMainQuestFinished(c.asked), c.finished);
+    }
 }
 
 // The pick reads the preview order (the button order is another field): lowest below 999 of

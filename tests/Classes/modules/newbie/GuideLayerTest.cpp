@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../common/GuideMaskFixture.h"
+#include "../common/KitLog.h"
 #include "engine/ClippingNode.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
@@ -223,6 +227,32 @@ TEST_F(GuideLayerTest, TheFingerTapsAtTheCentre) {
     GuideLayer* layer = addMask(kButton, true);
     ASSERT_NE(layer->getFinger(), nullptr);
     EXPECT_EQ(layer->getFinger()->getPosition(), cocos2d::Vec2(450, 330));
+}
+
+// A sheet that lost one of its eight frames: the step logs it and goes on without a finger,
+// the hole still passing touches to the button.
+TEST_F(GuideLayerTest, AMissingFingerFrameLeavesTheMaskWithoutAFinger) {
+    const char* sheet = "ui/allplist/KickEffect.plist";
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(sheet);
+    ASSERT_NE(cache->getSpriteFrameByName("dj_05.png"), nullptr);
+    // Dropping a frame forgets which sheets were read; with the sheet out of reach it stays gone.
+    cache->removeSpriteFrameByName("dj_05.png");
+    auto* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->setSearchPaths({"/nonexistent/"});
+    KitLog log;
+    GuideLayer* layer = addMask(kButton, true);
+    files->setSearchPaths(paths);
+    EXPECT_EQ(layer->getFinger(), nullptr);
+    EXPECT_NE(layer->getClip(), nullptr);
+    int assertions = 0;
+    for (const KitLog::Line& line : log.under("cocos2d-x debug info"))
+        assertions += line.text.find("assertion spriteFrame") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(assertions, 1);
+    tapLater(450, 330, 1000);
+    EXPECT_EQ(below_, 1);
+    cache->addSpriteFramesWithFile(sheet);  // whole again for the next finger
 }
 
 TEST_F(GuideLayerTest, AnEmptyTargetPlacesNoMask) {

@@ -27,6 +27,22 @@ TEST_F(GuideSaveTest, EachGuideIsSavedOnTheServerOnce) {
     EXPECT_EQ(guide->isGuideFinished(7302), 1);
 }
 
+// Leaving a guide saves the current one on the server; before any pick that is guide 0.
+TEST_F(GuideSaveTest, LeavingAGuideSavesTheCurrentOne) {
+    fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+    guide->m_curGuideId = 7310;
+    guide->exitCurGuide();
+    guide->m_curGuideId = 0;
+    const bool zeroKnown = guide->isGuideFinished(0) != 0;  // another test may have left before a pick
+    guide->exitCurGuide();
+    flushed();
+    ASSERT_EQ(sentCount(192), zeroKnown ? 1u : 2u);
+    EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 0).guide(), 7310u);
+    if (!zeroKnown) EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 1).guide(), 0u);
+    EXPECT_EQ(guide->isGuideFinished(7310), 1);
+    EXPECT_EQ(guide->isGuideFinished(0), 1);
+}
+
 }  // namespace
 
 namespace {
