@@ -25,6 +25,7 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kFirstTopUp = 32;
 constexpr int kCarnival = 56;
 constexpr float kFirstTopUpEffectRaise = 35.0f;
+constexpr int kFirstTopUpRedPoint = 10;
 
 buttonInfo g_buttons[kButtonRows] = {
     {1, "bag.png", "onBagClick", 65, 80},
@@ -202,20 +203,22 @@ void MainCityButtons::place(bool onlyNamed, int namedId) {
         slot.info = nullptr;
         bindSlot(i);
         node->setScale(0.0f);
-        for (auto it = rows.begin(); it != rows.end(); ++it) {
+        for (auto it = rows.begin(); it != rows.end();) {
             const tagUISet* r = *it;
-            if (panelOf(r) != slot.panel || rowOf(r) != slot.row) continue;
-            const bool open = onlyNamed ? me()->getLevel() >= static_cast<uint32_t>(r->openLevel) &&
-                                              NewBieManager::getInstance()->isMainQuestAcceped(r->openQuest)
-                                        : me()->isUiShouldOpen(r->id);
-            buttonInfo* info = getButtonInfo(r->id);
-            if (!open || info == nullptr) continue;
-            rows.erase(it);
-            if (setButtonIcon(node, info->icon, info->width, info->height)) {
-                slot.info = info;
-                bindSlot(i);
-                node->setScale(1.0f);
+            buttonInfo* info = panelOf(r) == slot.panel && rowOf(r) == slot.row ? getButtonInfo(r->id) : nullptr;
+            const bool open = info != nullptr && (onlyNamed ? me()->getLevel() >= static_cast<uint32_t>(r->openLevel) &&
+                                                                  NewBieManager::getInstance()->isMainQuestAcceped(r->openQuest)
+                                                            : me()->isUiShouldOpen(r->id));
+            if (!open) {
+                ++it;
+                continue;
             }
+            it = rows.erase(it);
+            // A row whose icon is missing is dropped and the slot goes to the next one.
+            if (!setButtonIcon(node, info->icon, info->width, info->height)) continue;
+            slot.info = info;
+            bindSlot(i);
+            node->setScale(1.0f);
             break;
         }
     }
@@ -274,8 +277,7 @@ void MainCityButtons::resetFirstRechargeEffectPosition() {
         return;
     }
     effect->setPosition(node->getPosition() + cocos2d::Vec2(0, kFirstTopUpEffectRaise));
-    // The activities' red points are not kept by this client yet: the effect waits for them.
-    effect->setVisible(false);
+    effect->setVisible(ActivityHelper::getInstance()->isNeedRedPoint(kFirstTopUpRedPoint));
 }
 
 void MainCityButtons::CheckIsHaveTOPup(TEvent*) {

@@ -4,10 +4,12 @@
 // button and the clicks reaching the handlers by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../common/KitLog.h"
 #include "AttrIdDefine.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "comm/TEventDispathcher.h"
@@ -81,6 +83,7 @@ protected:
         buttons_.reset();
         rows_.reset();
         fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = false;
+        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, false);
         fightNS::NewBieManager::getInstance()->m_nextOpenFuncs.clear();
         topUp(0, 0);
         ScreenTest::TearDown();
@@ -240,6 +243,43 @@ TEST_F(MainCityButtonsTest, TheFirstTopUpRowFollowsTheOfferAndItsSlotIsRefreshed
     functions({{32, 0, 2, 1, 50}});
     b->initAllClickButton();
     EXPECT_FLOAT_EQ(effect->getScale(), 0.0f);
+}
+
+// The first top-up's effect stands on its slot only while activity type 10 wants a red point.
+TEST_F(MainCityButtonsTest, TheFirstTopUpEffectShowsWithItsRedPoint) {
+    functions({{32, 0, 2, 1, 1}});
+    cocos2d::Node* effect = main_->getRegisterNodeByName("first_rechargenode");
+    const struct {
+        int type;
+        bool on, shown;
+    } cases[] = {{10, true, true}, {10, false, false}, {9, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.on ? " on" : " off"));
+        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(c.type, c.on);
+        effect->setVisible(!c.shown);
+        make()->initAllClickButton();
+        EXPECT_EQ(effect->isVisible(), c.shown);
+        EXPECT_FLOAT_EQ(effect->getScale(), 1.0f);
+        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(c.type, false);
+    }
+}
+
+// An icon missing from the sheets is logged and its function left out: the slot goes to the
+// next function of its row.
+TEST_F(MainCityButtonsTest, AFunctionWhoseIconIsMissingGivesItsSlotToTheNext) {
+    functions({{1, 0, 2, 1, 1}, {2, 0, 2, 2, 1}, {3, 0, 2, 3, 1}});
+    fightNS::buttonInfo* activities = fightNS::getButtonInfo(2);
+    ASSERT_NE(activities, nullptr);
+    const std::string icon = activities->icon;
+    activities->icon = "NoSuchIcon.png";
+    KitLog log;
+    make()->initAllClickButton();
+    activities->icon = icon;
+    EXPECT_EQ(placed(kBottom), "1 3 - - - -");
+    EXPECT_EQ(MainCityButtons::getButtonName(2), nullptr);
+    const auto& lines = KitLog::lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const KitLog::Line& l) { return l.text.find("NoSuchIcon.png") != std::string::npos; }));
 }
 
 TEST_F(MainCityButtonsTest, TheNextFunctionButtonShowsTheLowestOrderStillClosed) {

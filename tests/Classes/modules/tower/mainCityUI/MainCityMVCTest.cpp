@@ -17,6 +17,7 @@
 #include "AttrIdDefine.h"
 #include "EquipBetterNotify.pb.h"
 #include "NoticeTextNotify.pb.h"
+#include "PowerPotionNumNotify.pb.h"
 #include "VipOnlineTimeNotify.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEventDispathcher.h"
@@ -42,6 +43,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/guild/GangManager.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
@@ -239,12 +241,28 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
     openFunctions({function(16, 1)});
     ASSERT_NE(open(), nullptr);
     KitSounds sounds(build_);
+    sounds.give(21, "fx/kill");  // the mail's own sound
+    PowerPotionNumNotify none;  // an empty bag of stamina potions
+    none.set_result(0);
+    none.set_big_bottle(0);
+    none.set_mid_bottle(0);
+    none.set_min_bottle(0);
+    none.set_count(0);
+    ServerTool::getInstance()->sendMsg(391, &none);
     const struct {
         const char* handler;
         std::vector<unsigned> screens;  // opened by the click
-        const char* sound;              // null: no countable sound
+        const char* sound;              // null: none of the three
         int post;                       // 0: none
     } cases[] = {
+        {"onBagClick", {2}, "fx/tap", 0},
+        {"onHeadClick", {2}, "fx/tap", 0},
+        {"onMercenaryClick", {}, nullptr, 0},
+        {"onGangClick", {}, "fx/tap", 0},
+        {"onLoudSpeakerClick", {}, "fx/tap", 0},
+        {"onGetCoinClick", {}, "fx/tap", 0},
+        {"onPlusClick", {}, nullptr, 913},  // no stamina potions: the purchase
+        {"onInviteClick", {}, nullptr, 0},  // no invitation held
         {"onSetUpClick", {26}, "fx/switch", 0},
         {"onTaskClick", {38}, "fx/tap", 332},
         {"onSkillBtn", {22}, "fx/tap", 306},
@@ -266,7 +284,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
         {"onHuntingClick", {24, 25}, "fx/tap", 0},
         {"onShopBtn", {49}, "fx/tap", 0},
         {"onRechargeClick", {43}, "fx/tap", 0},
-        {"onMailClick", {16}, nullptr, 0},
+        {"onMailClick", {16}, "fx/kill", 0},
         {"onStrongClick", {54}, nullptr, 0},
         {"onCompClick", {144}, nullptr, 363},
         {"onWorldMapClick", {11}, "fx/tap", 305},
@@ -275,20 +293,23 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
         sounds.clear();
-        LocalPosts posts({306, 332, 343, 363, 376, 305});
+        LocalPosts posts({306, 332, 343, 363, 376, 305, 913, 914});
         ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
         for (unsigned id : c.screens) {
             CMediator* screen = town()->getMediator(id, false);
             ASSERT_NE(screen, nullptr) << id;
             EXPECT_EQ(screen->getTarget(), scene_) << id;
         }
-        EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch"), c.sound != nullptr ? 1 : 0);
+        EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch") + sounds.started("fx/kill"), c.sound != nullptr ? 1 : 0);
         if (c.sound != nullptr) EXPECT_EQ(sounds.started(c.sound), 1);
         EXPECT_EQ(posts.all().size(), c.post != 0 ? 1u : 0u);
         if (c.post != 0) EXPECT_EQ(posts.of(c.post).size(), 1u);
         for (unsigned id : standing())
             if (std::find(before.begin(), before.end(), id) == before.end()) town()->releaseMediator(id);
+        if (!city_->isVisiable()) city_->setVisible(true);  // the role screen hid it
     }
+    EXPECT_EQ(fightNS::GangManager::getInstance()->getLayerParent(), scene_);
+    fightNS::GangManager::getInstance()->setLayerParent(nullptr);
     EXPECT_FALSE(control()->onCityClick("onNothingClick", nullptr));
 }
 
@@ -471,7 +492,7 @@ TEST_F(MainCityMVCTest, TheMenuTogglesThroughTheAnimationQueue) {
     TEventDispathcher* menuEvents = city_->getButtonMenu()->getDispatcher();
     menuEvents->dispatchEventWith("onHideBtn");
     EXPECT_TRUE(control()->isButtonPanelOpen());
-    EXPECT_TRUE(queue->isAniExist(MainCityUIController::kMenuKind, &fightNS::StartHideBtn,
+    EXPECT_TRUE(queue->isAniExist(1000001, &fightNS::StartHideBtn,
                                   reinterpret_cast<uintptr_t>(control()), nullptr, 0, true));
     // The first entry's timeline ends on the main layer: the toggle starts.
     city_->getView()->getDispatcher()->dispatchEventWith(2000001);

@@ -120,6 +120,8 @@ TEST_F(MainCityPanelTest, TheExperienceBarByLevelAndExperience) {
         {1, 50, true, 150, "50%"},      // level 1 counts from nothing: 50 of 100
         {2, 100, false, 0, "0%"},       // nothing yet of the 300 to level 3
         {2, 101, true, 13, "0%"},       // one point: a width of 1 shows 13
+        {99, 9041, true, 13, "4%"},     // 41 of 1000: 12.3 wide shows 13 as well
+        {99, 9048, true, 14, "4%"},     // 48 of 1000: 14.4 wide shows 14
         {2, 175, true, 75, "25%"},
         {2, 325, true, 225, "75%"},
         {2, 500, true, 300, "100%"},    // beyond the next level: full
@@ -161,6 +163,15 @@ TEST_F(MainCityPanelTest, LabelsStaminaAndMoneySounds) {
     panel_->resetMyselInfo();
     EXPECT_EQ(sounds.started("fx/run"), 1);
     EXPECT_EQ(label("goldNum"), "1,234,000");
+    // The diamonds have a sound of their own, once per change too.
+    sounds.give(19, "fx/warn");
+    sounds.clear();
+    me()->setAttr(fightNS::ATTR_DIAMOND, 1234567);
+    panel_->resetMyselInfo();
+    panel_->resetMyselInfo();
+    EXPECT_EQ(sounds.started("fx/warn"), 1);
+    EXPECT_EQ(sounds.started("fx/run"), 0);
+    EXPECT_EQ(label("diamondNum"), "1,234,567");
 }
 
 TEST_F(MainCityPanelTest, TheCapacityChangeIsShownQueuedOrHeldBack) {
