@@ -265,6 +265,39 @@ TEST_F(GuideDialogsTest, ATouchClosesTheStoryPictureAtOnce) {
     }
 }
 
+// Whichever screen shows the picture and however it ends, the other story screen goes with it:
+// battle 8 and login 13 are both held here (login 12 is no screen the login factory makes).
+TEST_F(GuideDialogsTest, TheStoryPictureTakesEveryStoryScreenWithIt) {
+    auto* login = fightNS::LoginMediatorManager::getInstance();
+    const struct {
+        bool onLogin, byTouch;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.onLogin ? "login 13" : "battle 8") + (c.byTouch ? ", touched" : ", typed out"));
+        story_.count = 0;
+        ASSERT_NE(login->getMediator(13, true), nullptr);
+        ASSERT_NE(battle()->getMediator(8, true), nullptr);
+        auto* picture =
+            dynamic_cast<Guide7Mediator*>(c.onLogin ? login->getMediator(13, false) : battle()->getMediator(8, false));
+        ASSERT_NE(picture, nullptr);
+        picture->changeText("a");
+        picture->picName = "common_panel.png";
+        picture->registerTarget(scene_);
+        if (c.byTouch) {
+            frame(0.5f);
+            tap(480, 320);
+            frames(2);
+        } else {
+            for (int i = 0; i < 40 && story_.count == 0; ++i) frame(0.05f);  // "a" is due 1.55 s in
+        }
+        EXPECT_EQ(story_.count, 1);
+        EXPECT_EQ(battle()->getMediator(8, false), nullptr);
+        EXPECT_EQ(login->getMediator(13, false), nullptr);
+        login->releaseAll();
+        battle()->releaseAll();
+    }
+}
+
 TEST_F(GuideDialogsTest, AStoryPictureWithoutItsPictureBuildsNothing) {
     auto* picture = dynamic_cast<Guide7Mediator*>(battle()->getMediator(8, true));
     ASSERT_NE(picture, nullptr);

@@ -201,8 +201,28 @@ TEST_F(GuideLayerTest, TheTalkFollowsTheWeights) {
 
 TEST_F(GuideLayerTest, AMissingTalkRowShowsNothing) {
     GuideLayer* layer = addMask();
+    KitLog log;
     layer->setContentText(99, 0, 0);
     EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(63, false), nullptr);
+    const auto lines = log.under("cocos2d-x debug info");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("assertion talkData"), std::string::npos) << lines[0].text;
+    tapLater(450, 330, 1000);
+    EXPECT_EQ(below_, 1);
+}
+
+// Without its text the exit offer is logged and not opened; the mask goes on as before.
+TEST_F(GuideLayerTest, AnExitOfferWithoutItsTextOpensNothing) {
+    fightNS::GameServerData::getInstance()->inTown = true;
+    TableRows<tagChinese> noTexts(t.m_Chinese, {});
+    GuideLayer* layer = addMask();
+    KitLog log;
+    tapLater(100, 100, 1000);
+    tapLater(100, 100, 100);
+    EXPECT_EQ(layer->getExitDialog(), nullptr);
+    const auto lines = log.under("cocos2d-x debug info");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("assertion tc"), std::string::npos) << lines[0].text;
     tapLater(450, 330, 1000);
     EXPECT_EQ(below_, 1);
 }
