@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/Sprite.h"
@@ -99,6 +100,11 @@ TEST_F(NumberEffectTest, CountsUpByTheSharedClockAndShiftsBySkippedPlaces) {
         EXPECT_EQ(digits(copy, t.format, t.places), "");
         e->onEnterFrame(t.c.elapsed);
         EXPECT_EQ(digits(copy, t.format, t.places), t.c.digits);
+        // The digits take the first places: "num1" onwards, the rest stay hidden.
+        for (int k = 1; k <= t.places; ++k) {
+            const std::string name = "num" + std::to_string(k);
+            EXPECT_EQ(copy->getRegisterNodeByName(name)->isVisible(), k <= static_cast<int>(std::strlen(t.c.digits))) << name;
+        }
         EXPECT_FLOAT_EQ(copy->getPositionX(), t.c.x);
         EXPECT_FLOAT_EQ(copy->getPositionY(), t.c.y);
         e->removeOldest();

@@ -504,6 +504,30 @@ TEST_F(MainCityMVCTest, TheMenuTogglesThroughTheAnimationQueue) {
     EXPECT_TRUE(control()->isButtonPanelOpen());
 }
 
+// The toggle's entry waits behind everything of its own priority 100 already queued and goes
+// ahead of a waiting entry of lower priority.
+int g_started[2];
+void startEqual(unsigned long long, int) { ++g_started[0]; }
+void startLower(unsigned long long, int) { ++g_started[1]; }
+
+TEST_F(MainCityMVCTest, TheMenuToggleQueuesAtPriorityOneHundred) {
+    ASSERT_NE(open(), nullptr);
+    fightNS::MainCityAniManager* queue = fightNS::MainCityAniManager::getInstance();
+    g_started[0] = g_started[1] = 0;
+    queue->addMainCityAni([](unsigned long long, int) {}, 0, 7, nullptr, 0, 100, true);  // playing
+    queue->addMainCityAni(&startEqual, 0, 7, nullptr, 0, 100, true);
+    queue->addMainCityAni(&startLower, 0, 7, nullptr, 0, 99, true);
+    city_->getButtonMenu()->getDispatcher()->dispatchEventWith("onHideBtn");
+    queue->runNextMainCityAni();
+    EXPECT_EQ(g_started[0], 1);
+    EXPECT_TRUE(control()->isButtonPanelOpen());
+    queue->runNextMainCityAni();
+    EXPECT_FALSE(control()->isButtonPanelOpen());
+    EXPECT_EQ(g_started[1], 0);
+    queue->runNextMainCityAni();
+    EXPECT_EQ(g_started[1], 1);
+}
+
 TEST_F(MainCityMVCTest, TheLevelUpOpensTheLevelUpWindow) {
     ASSERT_NE(open(), nullptr);
     TMessage::getInstance()->sendMsg(357);
