@@ -23,6 +23,8 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
 #include "game/ItemSuggestManage.h"
 #include "game/VipDataManage.h"
@@ -36,8 +38,10 @@
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/UnlockFunctionTipsMediator.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/newbie/GuideLayer.h"
+#include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -526,6 +530,32 @@ TEST_F(MainCityMVCTest, TheMenuToggleQueuesAtPriorityOneHundred) {
     EXPECT_EQ(g_started[1], 0);
     queue->runNextMainCityAni();
     EXPECT_EQ(g_started[1], 1);
+}
+
+// The next function's button opens the unlock tip of the lowest closed function with its icon;
+// with every function open it opens nothing.
+TEST_F(MainCityMVCTest, TheNextFunctionsButtonOpensItsUnlockTip) {
+    fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+    auto previewed = [](int id, int level) {
+        tagUISet u = function(id, level);
+        u.previewOrder = 1;
+        return u;
+    };
+    openFunctions({previewed(1, 1), previewed(8, 30)});  // the skills wait for level 30
+    guide->initNextOpenFunc();
+    ASSERT_NE(open(), nullptr);
+    city_->getView()->getDispatcher()->dispatchEventWith("onNextOpenBtnClick");
+    auto* tip = dynamic_cast<fightNS::UnlockFunctionTipsMediator*>(town()->getMediator(161, false));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getTarget(), scene_);
+    ASSERT_NE(tip->getIcon(), nullptr);
+    EXPECT_TRUE(tip->getIcon()->isFrameDisplayed(cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("Skill.png")));
+    town()->releaseMediator(161);
+    openFunctions({previewed(1, 1), previewed(8, 20)});
+    guide->initNextOpenFunc();
+    city_->getView()->getDispatcher()->dispatchEventWith("onNextOpenBtnClick");
+    EXPECT_EQ(town()->getMediator(161, false), nullptr);
+    guide->m_nextOpenFuncs.clear();
 }
 
 TEST_F(MainCityMVCTest, TheLevelUpOpensTheLevelUpWindow) {

@@ -3,10 +3,12 @@
 // level 15 it opens the quest screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <typeinfo>
 #include <vector>
 
+#include "../../common/KitSounds.h"
 #include "../CityFixture.h"
 #include "AttrIdDefine.h"
 #include "comm/TMessage.h"
@@ -80,11 +82,16 @@ TEST_F(QuestTrackerTest, TheQuestStateChoosesTheTarget) {
         {"toAcceptHere", 0, 1, 0, {800, 250}, 0},
         {"toHandInElsewhere", 2, 0, 1, {250, 200}, 201},
     };
+    const char* build = std::getenv("GAME_BINARY_DIR");
+    ASSERT_NE(build, nullptr);
+    KitSounds sounds(build);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player()->m_mainQuestState = c.state;
         const int walks = EntityMove::s_walks, journeys = fightNS::RoleMoveToTown::s_journeys;
+        sounds.clear();
         tap();
+        EXPECT_EQ(sounds.started("fx/tap"), 1);
         EXPECT_EQ(EntityMove::s_walks - walks, c.walks);
         EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys - journeys, c.journeys);
         EXPECT_EQ(EntityMove::s_lastPoint, c.point);

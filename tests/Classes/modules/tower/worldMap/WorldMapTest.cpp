@@ -124,6 +124,8 @@ TEST_F(WorldMapTest, WithoutACityRowForTheSceneTheArrowStays) {
 }
 
 TEST_F(WorldMapTest, CityClicksSendTheTransferOrRefuseWithTheFirstFailingCondition) {
+    KitSounds sounds(build_);
+    sounds.give(5, "fx/kill");  // the city buttons' sound
     WorldMapMediator* map = open();
     const struct {
         int city;
@@ -144,7 +146,9 @@ TEST_F(WorldMapTest, CityClicksSendTheTransferOrRefuseWithTheFirstFailingConditi
         SCOPED_TRACE("city " + std::to_string(c.city));
         auto* control = static_cast<WorldMapController*>(map->getControler());
         const std::string before = noticeText();
+        sounds.clear();
         EXPECT_EQ(pressCity(map, c.city), c.sent);
+        EXPECT_EQ(sounds.started("fx/kill"), 1);  // sent or refused
         EXPECT_EQ(noticeText(), c.notice != nullptr ? std::string(c.notice) : before);
         if (c.sent == 0) {
             EXPECT_EQ(control->failedIndex(), c.failedIndex);
