@@ -30,6 +30,8 @@
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "support/KeptScene.h"
+#include "support/ProcessTempDir.h"
+#include "engine/FileUtils.h"
 
 #include "../common/KitLog.h"
 #include "../common/PopupServerFixture.h"
@@ -418,6 +420,47 @@ TEST_F(GuideDialogsTest, TalkBoxesAndTipsShowTheirText) {
         if (auto* tip = dynamic_cast<fightNS::RedTipsMediator*>(dialog)) tip->changeText("over here");
         EXPECT_EQ(labelOf(dialog, c.label), "over here");
         EXPECT_EQ(dialog->getView()->getAnchorPoint(), cocos2d::Vec2(0, 0));
+    }
+}
+
+// A layout that lacks a node the screen needs: the screen logs the node's assertion, shows what
+// it has and takes its text and animation calls without a crash.
+TEST_F(GuideDialogsTest, ALayoutWithoutANeededNodeIsLoggedAndTheScreenGoesOn) {
+    auto* files = cocos2d::FileUtils::getInstance();
+    const std::string root = processTempDir() + "guide_layouts/";
+    const struct {
+        bool inTown;
+        unsigned id;
+        const char* layout;      // the screen's own file ...
+        const char* standIn;     // ... replaced by this one, which lacks the node
+        const char* assertion;
+    } cases[] = {
+        {true, 63, "ui/MainInterface/Guide8.ccbi", "ui/MainInterface/Guide2.ccbi", "ui/MainInterface/Guide8.ccbi: assertion desc"},
+        {false, 47, "ui/MainInterface/Guide10.ccbi", "ui/MainInterface/Guide8.ccbi", "ui/MainInterface/Guide10.ccbi: assertion node1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const cocos2d::Data standIn = files->getDataFromFile(c.standIn);
+        ASSERT_FALSE(standIn.isNull());
+        const std::string target = root + c.layout;
+        files->createDirectory(target.substr(0, target.rfind('/')));
+        ASSERT_TRUE(files->writeDataToFile(standIn, target));
+        const std::vector<std::string> paths = files->getSearchPaths();
+        files->addSearchPath(root, true);
+        KitLog log;
+        CMediator* screen = c.inTown ? fightNS::TowerMediatorManager::getInstance()->getMediator(c.id, true)
+                                     : battle()->getMediator(c.id, true);
+        auto* talk = dynamic_cast<fightNS::Guide8Mediator*>(screen);
+        ASSERT_NE(talk, nullptr);
+        talk->registerTarget(scene_);
+        talk->changeText("over here");
+        if (auto* loop = dynamic_cast<fightNS::Guide10Mediator*>(talk)) loop->playLoopAni();
+        files->setSearchPaths(paths);
+        EXPECT_NE(talk->getView(), nullptr);
+        int asserted = 0;
+        for (const KitLog::Line& line : log.under("cocos2d-x debug info")) asserted += line.text == c.assertion ? 1 : 0;
+        EXPECT_EQ(asserted, 1);
+        frames(2);
     }
 }
 

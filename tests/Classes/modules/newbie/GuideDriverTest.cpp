@@ -36,6 +36,7 @@
 #include "support/ProcessTempDir.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "../common/KitLog.h"
 
 namespace {
 
@@ -232,6 +233,9 @@ protected:
         BehaviorTreeSetD* tree = file.add_behaviortreesets();
         tree->set_behaviorname("guide_ends");
         tree->mutable_rootnode()->set_nodetype(10009);  // node kinds only: ends at once
+        BehaviorTreeSetD* refused = file.add_behaviortreesets();
+        refused->set_behaviorname("guide_refused");
+        refused->mutable_rootnode()->set_nodetype(99999);  // no such node kind
         std::ofstream(root + "MAP_AI/MAP_AI.airBehaviorD", std::ios::binary | std::ios::trunc) << file.SerializeAsString();
         BehaviorDefineSetD catalogue;
         catalogue.set_curid(3);
@@ -275,6 +279,34 @@ TEST_F(GuideScriptTest, AMissingScriptOrTheSwitchOffRunsNothing) {
     EXPECT_EQ(heard_.ended, 0);
     guide()->runNewBieMapAI(7177);  // no such row
     EXPECT_EQ(guide()->m_curGuideId, 7101);
+}
+
+// A guide whose script is missing or refused is logged and dropped: no idle runner is left to
+// hold back the next guide.
+TEST_F(GuideScriptTest, AScriptThatDoesNotRunIsLoggedAndBlocksNoLaterGuide) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 1, 21, 1, 0, "guide_ends"),
+                                                 guideRow(7102, 1, 21, 1, 0, "no_such_guide"),
+                                                 guideRow(7103, 1, 21, 1, 0, "guide_refused")});
+    const struct {
+        int guide;
+        const char* logged;
+    } cases[] = {{7102, "guide 7102: script no_such_guide does not run"},
+                 {7103, "guide 7103: script guide_refused does not run"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guide);
+        heard_.ended = 0;
+        {
+            KitLog log;
+            guide()->runNewBieMapAI(c.guide);
+            EXPECT_FALSE(guide()->isAIRun());
+            int dropped = 0;
+            for (const KitLog::Line& line : log.under("cocos2d-x debug info"))
+                dropped += line.text == c.logged ? 1 : 0;
+            EXPECT_EQ(dropped, 1);
+        }
+        guide()->runNewBieMapAI(7101);
+        EXPECT_EQ(heard_.ended, 1);  // the next guide ran its script to the end
+    }
 }
 
 TEST_F(GuideDriverTest, LeavingAGuideClearsTheMasksAndSavesIt) {
