@@ -841,7 +841,9 @@ TEST_F(MainCityMVCTest, BuildingItChecksTheSuggestionChatAndTopUpPrompts) {
     auto* hub = fightNS::GameServerData::getInstance();
     tagUISet chat = function(37, 10);
     tagFormulaConstantSet topUp = tableRow<tagFormulaConstantSet>(46);
-    const float fromLevel = 15.0f, percent = 0.0f;
+    // A share below 0 never wins the roll (a share of 0 still wins one roll in a hundred), so
+    // only the case's own flag opens the offer.
+    const float fromLevel = 15.0f, percent = -1.0f;
     std::memcpy(&topUp.value2, &fromLevel, sizeof(fromLevel));
     std::memcpy(&topUp.value3, &percent, sizeof(percent));
     TableRows<tagFormulaConstantSet> constants(fightNS::GameConfigData::getInstance()->m_FormulaConstant, {topUp});
