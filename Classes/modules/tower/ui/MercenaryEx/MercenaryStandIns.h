@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Layer.h"
+#include "engine/Macros.h"
 #include "modules/common/PlainLayerMediator.h"
 
 namespace fightNS {
@@ -28,5 +30,11 @@ class MercenaryObtainEffectMediator : public PlainLayerMediator {};
 class MercenaryTotalAttrMediator : public PlainLayerMediator {};
 class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
 class ChoseMercenaryMediator : public PlainLayerMediator {};
+
+// The henchman list layer in its least form: an empty layer.
+class MercenaryListEx : public cocos2d::Layer {
+public:
+    CREATE_FUNC(MercenaryListEx);
+};
 
 }  // namespace fightNS

@@ -56,6 +56,7 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/guild/GangManager.h"
@@ -506,8 +507,12 @@ void MainCityUIController::onTaskClick(TEvent* event) {
 
 void MainCityUIController::onMercenaryClick(TEvent*) {
     MercenaryManagerEx::getInstance()->updateDatas();
-    // The henchmen list layer comes with its feature; the data refresh is what it reads.
-    GameDebugger::sendLog(kTag, 0, "main city: henchmen list not available");
+    if (MercenaryListEx* list = MercenaryListEx::create(); list != nullptr && target() != nullptr) {
+        const cocos2d::Director* director = cocos2d::Director::getInstance();
+        const cocos2d::Size visible = director->getVisibleSize();
+        list->setPosition(director->getVisibleOrigin() + cocos2d::Vec2(visible.width / 2, visible.height / 2));
+        target()->addChild(list);
+    }
     guideCleanUp();
 }
 
@@ -648,6 +653,8 @@ void MainCityUIController::onKuanghuanClick(TEvent*) {
     }
     CommonRequest request;
     ServerTool::getInstance()->send(kCarnivalRequest, request);
+    if (ZhuanzhuanLayer1* carnival = ZhuanzhuanLayer1::create(); carnival != nullptr && target() != nullptr)
+        target()->addChild(carnival);
 }
 
 void MainCityUIController::onLoudSpeakerClick(TEvent*) {

@@ -33,6 +33,8 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/active/ActivityHelper.h"
+#include "modules/active/ActivityStandIns.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
@@ -47,6 +49,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/guild/GangManager.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
@@ -451,6 +454,27 @@ TEST_F(MainCityMVCTest, ALockedShopShowsTheNoticeBoxAndTradingOnlyItsTip) {
         EXPECT_EQ(sounds.started("fx/tap"), c.taps);
         EXPECT_EQ(standing(), before);
     }
+}
+
+// The henchmen button adds the list layer at the middle of the screen, the open carnival its
+// lottery layer, both to the interface's target.
+TEST_F(MainCityMVCTest, TheHenchmenAndTheOpenCarnivalAddTheirLayersToTheTarget) {
+    ASSERT_NE(open(), nullptr);
+    auto count = [this](auto* kind) {
+        std::vector<cocos2d::Node*> found;
+        for (cocos2d::Node* child : scene_->getChildren())
+            if (dynamic_cast<decltype(kind)>(child) != nullptr) found.push_back(child);
+        return found;
+    };
+    fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = true;
+    ASSERT_TRUE(control()->onCityClick("onKuanghuanClick", nullptr));
+    fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = false;
+    EXPECT_EQ(count(static_cast<fightNS::ZhuanzhuanLayer1*>(nullptr)).size(), 1u);
+    EXPECT_EQ(floatingText(), "");
+    ASSERT_TRUE(control()->onCityClick("onMercenaryClick", nullptr));
+    const std::vector<cocos2d::Node*> lists = count(static_cast<fightNS::MercenaryListEx*>(nullptr));
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0]->getPosition(), cocos2d::Vec2(480, 320));
 }
 
 TEST_F(MainCityMVCTest, TheGuideCleanUpTellsOnlyTheFirstListenerAndOnlyWhenAMaskWent) {
