@@ -122,17 +122,7 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
 void DrawNode::onDraw(const Mat4& transform) {
     getGLProgramState()->apply(transform);
     GL::blendFunc(blendFunc_.src, blendFunc_.dst);
-    GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
-    const auto* base = reinterpret_cast<const char*>(vertices_.data());
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, vertices));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V2F_C4B_T2F, colors));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    GL::drawTriangles(vertices_.data(), static_cast<unsigned int>(vertices_.size()));
 }
 
 }  // namespace cocos2d

@@ -2,7 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
+
 #include "engine/GLContext.h"
+#include "engine/GLProgram.h"
+#include "engine/VertexTypes.h"
 
 namespace cocos2d {
 namespace GL {
@@ -78,6 +82,21 @@ void enableVertexAttribs(unsigned int flags) {
             glDisableVertexAttribArray(i);
     }
     g_attribs = flags;
+}
+
+void drawTriangles(const V2F_C4B_T2F* vertices, unsigned int count) {
+    if (!isDrawing() || count == 0) return;
+    enableVertexAttribs(VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const GLsizei stride = sizeof(V2F_C4B_T2F);
+    const auto* base = reinterpret_cast<const char*>(vertices);
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(V2F_C4B_T2F, vertices));
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(V2F_C4B_T2F, colors));
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(V2F_C4B_T2F, texCoords));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }
 
 void invalidateStateCache() {

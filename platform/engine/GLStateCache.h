@@ -4,6 +4,9 @@
 // the blend function and the enabled vertex attributes. Each does nothing when no GL context
 // exists, so headless runs can call them freely.
 namespace cocos2d {
+
+struct V2F_C4B_T2F;
+
 namespace GL {
 
 enum {
@@ -23,6 +26,8 @@ void useProgram(unsigned int program);
 void deleteProgram(unsigned int program);
 void blendFunc(unsigned int sfactor, unsigned int dfactor);
 void enableVertexAttribs(unsigned int flags);
+// Draws the vertices as a list of triangles with the bound program, from client memory.
+void drawTriangles(const V2F_C4B_T2F* vertices, unsigned int count);
 // Forgets what is believed bound, after code that set GL state directly.
 void invalidateStateCache();
 

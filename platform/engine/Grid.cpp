@@ -117,17 +117,7 @@ void TiledGrid3D::afterDraw() {
     GL::bindTexture2D(target_->getTexture()->getName());
     // The picture holds colours already multiplied by their alpha.
     GL::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
-    const auto* base = reinterpret_cast<const char*>(vertices.data());
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, vertices));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V2F_C4B_T2F, colors));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    GL::drawTriangles(vertices.data(), static_cast<unsigned int>(vertices.size()));
 }
 
 }  // namespace cocos2d
