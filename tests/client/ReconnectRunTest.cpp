@@ -326,7 +326,7 @@ TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultS
     EXPECT_GT(n.hero, 500);
     EXPECT_GT(n.monster, 500);
     EXPECT_GT(n.map, 500);
-    if (out.find("(0 damage marks rising)") == std::string::npos) EXPECT_GT(n.marks, 0) << "no damage number";
+    if (out.find("(0 damage marks rising)") == std::string::npos) { EXPECT_GT(n.marks, 0) << "no damage number"; }
 
     cocos2d::Image result;
     ASSERT_TRUE(result.initWithImageFile((root_ / "battle_result.png").string()));

@@ -125,7 +125,7 @@ TEST_F(TestLogin, TheRememberBoxTogglesItsTick) {
     tapNode("rememberBtn");
     EXPECT_FALSE(screen()->rememberPassword());
     EXPECT_FALSE(node("Check")->isVisible());
-    if (render()) EXPECT_FALSE(near(pixel(700, 350), 255, 240, 150, 8)) << "the tick is gone";
+    if (render()) { EXPECT_FALSE(near(pixel(700, 350), 255, 240, 150, 8)) << "the tick is gone"; }
 }
 
 TEST_F(TestLogin, ARefusedCheckAndNoServerShowTheirNotices) {

@@ -38,7 +38,7 @@ TEST_F(GuideSaveTest, LeavingAGuideSavesTheCurrentOne) {
     flushed();
     ASSERT_EQ(sentCount(192), zeroKnown ? 1u : 2u);
     EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 0).guide(), 7310u);
-    if (!zeroKnown) EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 1).guide(), 0u);
+    if (!zeroKnown) { EXPECT_EQ(sentAt<GuideSaveProcessRequest>(192, 1).guide(), 0u); }
     EXPECT_EQ(guide->isGuideFinished(7310), 1);
     EXPECT_EQ(guide->isGuideFinished(0), 1);
 }

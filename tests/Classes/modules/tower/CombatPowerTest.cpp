@@ -347,7 +347,7 @@ TEST_P(StoneJumps, HideTheGridShowTheStonesAndTheExchangeOnlyWhenAsked) {
     EXPECT_TRUE(stones->getView()->isVisible());
     CMediator* exchange = town()->getMediator(99, false);
     EXPECT_EQ(exchange != nullptr, GetParam().exchange);
-    if (exchange) EXPECT_EQ(exchange->getTarget(), scene_);
+    if (exchange) { EXPECT_EQ(exchange->getTarget(), scene_); }
     EXPECT_EQ(posts.of(354).size(), GetParam().exchange ? 1u : 0u);
 }
 

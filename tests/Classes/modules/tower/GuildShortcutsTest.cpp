@@ -80,7 +80,7 @@ TEST_P(CurrentGuildAnswers, SetTheCurrentGuildAndOpenTheTopScreenUnderTheParent)
     for (unsigned id : {101u, 102u}) {
         CMediator* m = townScreens()->getMediator(id, false);
         EXPECT_EQ(m != nullptr, id == c.screen) << id;
-        if (m) EXPECT_EQ(m->getTarget(), parent_);
+        if (m) { EXPECT_EQ(m->getTarget(), parent_); }
     }
     std::vector<int> ids;
     for (const auto& p : posts.all()) ids.push_back(p.id);

@@ -238,7 +238,7 @@ TEST_P(CityTopUp, OpensTheOfferOnlyForAPaidUnclaimedFirstTopUp) {
     deliver(403, a);
     CMediator* after = townScreens()->getMediator(153, false);
     EXPECT_EQ(after != nullptr && after != before, c.opens);
-    if (c.opens) EXPECT_EQ(after->getTarget(), static_cast<void*>(parent_));
+    if (c.opens) { EXPECT_EQ(after->getTarget(), static_cast<void*>(parent_)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CityTopUp,
@@ -275,7 +275,7 @@ TEST_P(CitySummonedBoss, AsksForTheRaidsOnlyForATypeTwoBossThePlayerMayJoin) {
     EXPECT_EQ(called_.name, "Gorm");
     flushed();
     EXPECT_EQ(sentCount(601), c.asks ? 1u : 0u);
-    if (c.asks) EXPECT_EQ(sentAt<BossRaidInfoRequest>(601, 0).type(), 2u);
+    if (c.asks) { EXPECT_EQ(sentAt<BossRaidInfoRequest>(601, 0).type(), 2u); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, CitySummonedBoss,
@@ -454,7 +454,7 @@ TEST_F(CityNotices, RedPacketsBelowLevelTwelveAreDroppedOnePerNotice) {
     for (const Step& step : {Step{2, 2}, Step{1, 3}, Step{0, 0}, Step{0, 0}}) {
         TMessage::getInstance()->sendMsg(925);
         ASSERT_EQ(packets->getPackets().size(), step.left);
-        if (step.left > 0) EXPECT_EQ(packets->getPackets().front()->id, step.oldest);
+        if (step.left > 0) { EXPECT_EQ(packets->getPackets().front()->id, step.oldest); }
     }
     EXPECT_EQ(townScreens()->getMediator(147, false), nullptr);
 }

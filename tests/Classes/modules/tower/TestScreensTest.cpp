@@ -36,7 +36,7 @@ TEST(TestMediatorManager, MakesTheLayoutTestAndTheBattleMockOnly) {
         CMediator* screen = factory.createMediator(id);
         EXPECT_EQ(dynamic_cast<fightNS::CCBTestUIMediator*>(screen) != nullptr, id == 0) << id;
         EXPECT_EQ(dynamic_cast<BattleTestMediator*>(screen) != nullptr, id == 1) << id;
-        if (id > 1) EXPECT_EQ(screen, nullptr) << id;
+        if (id > 1) { EXPECT_EQ(screen, nullptr) << id; }
         delete screen;
     }
 }

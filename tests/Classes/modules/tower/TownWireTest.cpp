@@ -133,7 +133,7 @@ TEST_P(TownTransfer, TheAnswerCarriesTheResultAndSceneTheServerWasGiven) {
     ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(13).front().body));
     EXPECT_EQ(asked.sceneid(), 2u);
     ASSERT_TRUE(pump([this] { return answers_->count == 1; }));
-    if (c.sceneAfter != static_cast<uint32_t>(kScene)) EXPECT_TRUE(fightNS::NpcManager::getInstance()->getNpcList().empty());
+    if (c.sceneAfter != static_cast<uint32_t>(kScene)) { EXPECT_TRUE(fightNS::NpcManager::getInstance()->getNpcList().empty()); }
     EXPECT_EQ(player()->getSceneId(), c.sceneAfter);
     if (c.sceneAfter == static_cast<uint32_t>(kScene)) {
         EXPECT_NE(fightNS::TowerMediatorManager::getInstance()->getMediator(0, false), nullptr);

@@ -120,7 +120,7 @@ TEST_P(ArenaLoss, ShowsTheRankOrNoneAndHalfTheCoins) {
     EXPECT_FALSE(screen->winNode->isVisible());
     EXPECT_EQ(screen->rank1->isVisible(), c.rankShown);
     EXPECT_EQ(screen->not1->isVisible(), !c.rankShown);
-    if (c.rankShown) EXPECT_EQ(text(screen->rank1), c.rankText);
+    if (c.rankShown) { EXPECT_EQ(text(screen->rank1), c.rankText); }
     EXPECT_EQ(text(screen->coin_num1), "17");  // 35 x 50 / 100
 }
 

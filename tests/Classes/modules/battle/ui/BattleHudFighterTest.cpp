@@ -322,9 +322,9 @@ TEST_P(StickWalk, HoldingTheStickWalksTheHeroOnlyFromInsideItsArea) {
     touches.began(0, at.x, 640 - at.y);
     frames(30);
     const float heldX = hero_->getPixPosX();
-    if (c.direction > 0) EXPECT_GT(heldX, startX + 20);
-    if (c.direction < 0) EXPECT_LT(heldX, startX - 20);
-    if (c.direction == 0) EXPECT_EQ(heldX, startX);
+    if (c.direction > 0) { EXPECT_GT(heldX, startX + 20); }
+    if (c.direction < 0) { EXPECT_LT(heldX, startX - 20); }
+    if (c.direction == 0) { EXPECT_EQ(heldX, startX); }
     touches.ended(0, at.x, 640 - at.y);
     frames(3);
     const float liftedX = hero_->getPixPosX();

@@ -302,7 +302,7 @@ TEST_F(MainCityButtonsTest, TheNextFunctionButtonShowsTheLowestOrderStillClosed)
         fightNS::NewBieManager::getInstance()->initNextOpenFunc();
         make()->nextOpenFunction();
         EXPECT_EQ(holder->isVisible(), c.shown);
-        if (c.icon != nullptr) EXPECT_TRUE(shows(button, c.icon));
+        if (c.icon != nullptr) { EXPECT_TRUE(shows(button, c.icon)); }
         holder->setVisible(true);
     }
 }

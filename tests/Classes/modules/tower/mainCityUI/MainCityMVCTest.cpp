@@ -308,9 +308,9 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
             EXPECT_EQ(screen->getTarget(), scene_) << id;
         }
         EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch") + sounds.started("fx/kill"), c.sound != nullptr ? 1 : 0);
-        if (c.sound != nullptr) EXPECT_EQ(sounds.started(c.sound), 1);
+        if (c.sound != nullptr) { EXPECT_EQ(sounds.started(c.sound), 1); }
         EXPECT_EQ(posts.all().size(), c.post != 0 ? 1u : 0u);
-        if (c.post != 0) EXPECT_EQ(posts.of(c.post).size(), 1u);
+        if (c.post != 0) { EXPECT_EQ(posts.of(c.post).size(), 1u); }
         for (unsigned id : standing())
             if (std::find(before.begin(), before.end(), id) == before.end()) town()->releaseMediator(id);
         if (!city_->isVisiable()) city_->setVisible(true);  // the role screen hid it

@@ -135,7 +135,7 @@ TEST_F(MainCityPanelTest, TheExperienceBarByLevelAndExperience) {
         bar->setVisible(!c.shown);
         panel_->UpDateTheExpWidth();
         EXPECT_EQ(bar->isVisible(), c.shown);
-        if (c.shown) EXPECT_FLOAT_EQ(bar->getContentSize().width, c.width);
+        if (c.shown) { EXPECT_FLOAT_EQ(bar->getContentSize().width, c.width); }
         EXPECT_EQ(label("current_exp"), c.text);
     }
 }
@@ -434,8 +434,8 @@ TEST_F(LevelRewardCorner, ShowsTheNextRewardsLevelOrThatItIsReachedAndGoesOnceAl
         EXPECT_EQ(shown("levelReward3"), c.needed);
         EXPECT_EQ(shown("LevelGiftFontBgSp"), c.needed);
         EXPECT_EQ(shown("available"), c.reached);
-        if (c.neededLevel != nullptr) EXPECT_EQ(label("levelReward2"), c.neededLevel);
-        if (c.needed) EXPECT_EQ(label("levelReward3"), count);
+        if (c.neededLevel != nullptr) { EXPECT_EQ(label("levelReward2"), c.neededLevel); }
+        if (c.needed) { EXPECT_EQ(label("levelReward3"), count); }
         EXPECT_EQ(iconShown(), c.icon);
         if (!c.icon) {
             EXPECT_FALSE(shown("levelRewardBg11"));
@@ -470,7 +470,7 @@ TEST_F(LevelRewardCorner, ATapOnTheCellOpensTheLevelRewardsWhileItsIconShows) {
         panel_->onTouchEnd(c.up);
         CMediator* rewards = town()->getMediator(133, false);
         EXPECT_EQ(rewards != nullptr, c.opened);
-        if (rewards != nullptr) EXPECT_EQ(rewards->getTarget(), scene_);
+        if (rewards != nullptr) { EXPECT_EQ(rewards->getTarget(), scene_); }
         town()->releaseMediator(133);
     }
 }

@@ -235,7 +235,7 @@ TEST_F(MainCityPromptsTest, TheMysteryShopTipOpensUnlessTheStoreOrTheTipStands) 
         prompts_->showMysteryShop();
         CMediator* tip = townScreens()->getMediator(MainCityPrompts::kMysteryTip, false);
         EXPECT_EQ(tip != nullptr && tip != before, c.opens);
-        if (c.opens) EXPECT_EQ(tip->getTarget(), parent_);
+        if (c.opens) { EXPECT_EQ(tip->getTarget(), parent_); }
         EXPECT_EQ(me()->getOldManMysteryShopState(), c.opens ? 0u : 1u);
         townScreens()->releaseAll();
     }

@@ -95,7 +95,7 @@ TEST_F(QuestTrackerTest, TheQuestStateChoosesTheTarget) {
         EXPECT_EQ(EntityMove::s_walks - walks, c.walks);
         EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys - journeys, c.journeys);
         EXPECT_EQ(EntityMove::s_lastPoint, c.point);
-        if (c.journeys == 1) EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, c.npc);
+        if (c.journeys == 1) { EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, c.npc); }
         EXPECT_TRUE(tracker_->isWalking());
         EXPECT_EQ(player()->getCurrentTask(), kQuest);
         walkEnded(hero_);

@@ -335,7 +335,7 @@ TEST_F(WaitCityTest, TheLeaveButtonAsksForTheReturnTownOnlyWhenOneIsSet) {
         press(city->getView(), "onPauseClick");
         flushed();
         ASSERT_EQ(sentCount(13) - before, c.requests);
-        if (c.requests == 1) EXPECT_EQ(sentAt<TransferSceneRequest>(13, before).sceneid(), 1u);
+        if (c.requests == 1) { EXPECT_EQ(sentAt<TransferSceneRequest>(13, before).sceneid(), 1u); }
         townScreens()->releaseAll();
     }
 }
