@@ -200,14 +200,15 @@ TEST_F(MapTest, SampleBossRaidMapBuildsFromTheWaitedBosssRow) {
     const auto boss = rowOf<tagWorldBossSet>(sample_data::waitedWorldBossRow());
     const auto raid = rowOf<tagMapSet>(sample_data::bossRaidMapRow());
     const auto monster = rowOf<tagMonsterSet>(sample_data::bossMonsterRow());
-    EXPECT_EQ(boss.waitSceneId, 60);
-    EXPECT_EQ(boss.bossSceneId, raid.id);
-    EXPECT_EQ(raid.id, 3003);
-    EXPECT_EQ(raid.type, 5);  // a boss raid
-    EXPECT_EQ(raid.bossId, monster.id);
-    EXPECT_EQ(monster.hp, 8000);
-    EXPECT_FLOAT_EQ(boss.hpPerLevel, 8000.0f);  // the boss sent at 8000 keeps its rates
-    EXPECT_EQ(raid.iMountGroupNum, 0);
+    // The rows are packed: their fields are copied (unary +) before the checks bind to them.
+    EXPECT_EQ(+boss.waitSceneId, 60);
+    EXPECT_EQ(+boss.bossSceneId, +raid.id);
+    EXPECT_EQ(+raid.id, 3003);
+    EXPECT_EQ(+raid.type, 5);  // a boss raid
+    EXPECT_EQ(+raid.bossId, +monster.id);
+    EXPECT_EQ(+monster.hp, 8000);
+    EXPECT_FLOAT_EQ(+boss.hpPerLevel, 8000.0f);  // the boss sent at 8000 keeps its rates
+    EXPECT_EQ(+raid.iMountGroupNum, 0);
     const std::string scene(raid.sceneName, strnlen(raid.sceneName, sizeof raid.sceneName));
     ASSERT_EQ(scene, "bossden");
 
