@@ -261,8 +261,8 @@ void CityTourRun::setUpBoss() {
     const int opening = fightNS::displaySecondsOfDay(now) + kBossLead;
     // Past midnight the countdown reads the opening as a day away gone: the raid is asked at once.
     m_openingWrapped = opening >= kDaySeconds;
-    const int at = opening % kDaySeconds;
-    std::snprintf(row->startTime, sizeof(row->startTime), "%02d:%02d:%02d", at / 3600, at / 60 % 60, at % 60);
+    const unsigned at = static_cast<unsigned>(opening) % kDaySeconds;
+    std::snprintf(row->startTime, sizeof(row->startTime), "%02u:%02u:%02u", at / 3600, at / 60 % 60, at % 60);
     std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
 

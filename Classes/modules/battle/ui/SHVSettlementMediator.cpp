@@ -367,17 +367,25 @@ void SHVSettlementMediator::setLevel() {
         int value;
         float x;
     };
-    std::vector<Place> places;
+    Place places[3] = {};
+    int count = 0;
     if (n >= 1000) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "tower layer %d has no digits", n);
     } else if (n >= 100) {
-        places = {{n % 10, 27}, {n / 10 % 10, 0}, {n / 100, -27}};
+        places[0] = {n % 10, 27};
+        places[1] = {n / 10 % 10, 0};
+        places[2] = {n / 100, -27};
+        count = 3;
     } else if (n >= 10) {
-        places = {{n % 10, 17}, {n / 10, -17}};
+        places[0] = {n % 10, 17};
+        places[1] = {n / 10, -17};
+        count = 2;
     } else if (n >= 1) {
-        places = {{n, 0}};
+        places[0] = {n, 0};
+        count = 1;
     }
-    for (const Place& p : places) {
+    for (int i = 0; i < count; ++i) {
+        const Place& p = places[i];
         cocos2d::Sprite* s = digit(p.value);
         if (s == nullptr || levelNode == nullptr) continue;
         s->setScale(0.6f);
