@@ -4,7 +4,7 @@
 #include "comm/TEventHandle.h"
 #include "comm/Task.h"
 
-struct TEvent;
+class TEvent;
 
 namespace fightNS {
 

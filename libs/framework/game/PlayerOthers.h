@@ -9,7 +9,7 @@ class TEvent;
 
 namespace fightNS {
 
-class st_OtherPlayerInfo;
+struct st_OtherPlayerInfo;
 
 // The other players sharing the own player's scene, by id (ascending, the order callers walk),
 // at most 30 and at most the scene's own limit. Owns the records. Every change is posted: 602 a

@@ -17,7 +17,6 @@ namespace fightNS {
 
 namespace {
 constexpr int kTagBase = 500000;
-constexpr float kCellPixels = 20;
 
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeDUsec()); }
 

@@ -60,7 +60,6 @@ constexpr int kGuideLeft = 369;
 constexpr int kCoolDownEnded = 651;
 constexpr int kStopAutoFight = 639;
 constexpr int kGuideDialogTouched = 620;
-constexpr int kGuideDone = 918;
 constexpr int kSkillListRequest = 133;
 constexpr int kSkillListAnswer = 134;
 constexpr int kGuideDialogScreen = 7;

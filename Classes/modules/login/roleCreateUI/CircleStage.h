@@ -49,7 +49,7 @@ public:
     void updateDistances();
     void updateZorders();
     void initAppearance();
-    void updateColor();
+    void updateColor() override;
     // The job now in front; 0 while a turn runs.
     int changeToNext();
     int changeToFore();

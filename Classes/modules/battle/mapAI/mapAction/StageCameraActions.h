@@ -30,8 +30,7 @@ public:
     void onEnterFrame(float dt) override;
 
 private:
-    int m_x = 0;
-    int m_y = 0;
+    int m_x = 0;  // the clamped x the holder must reach
 };
 
 // Points the camera at the player until it is there, then binds the viewport to the player.

@@ -110,7 +110,6 @@ constexpr int kShopFunction = 16;
 constexpr int kCarnivalRequest = 775;
 constexpr int kChatZ = 25;
 constexpr int kStaminaScreensZ = 1000;
-constexpr int kQuestScreenLevel = 15;
 
 // Pictures.
 constexpr const char* kDigits = "ui/CommonRes/CommDigital.png";

@@ -108,7 +108,6 @@ private:
     std::vector<cocos2d::Sprite*> m_rewardIcons;
     DailyQuestListAnswer m_dailyList;
     cocos2d::extension::ScrollView* m_list = nullptr;  // a child of "scrollNode"
-    cocos2d::Node* m_tip = nullptr;                    // the reward tip shown, a child of "tipsNode"
     std::vector<TEventHandle<TaskController>> m_viewHandles;
     TEventHandle<TaskController> m_show{this, &TaskController::onShow};
     TEventHandle<TaskController> m_staminaWindow{this, &TaskController::onStaminaWindow};
