@@ -162,8 +162,7 @@ void TowerManager::initTower(cocos2d::Node* layer) {
     m_loaderMediator->registerTarget(layer);
     PlayerMyself* player = me();
     const tagMapSet* row = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(player->getSceneId()));
-    m_mapRow = row != nullptr ? std::make_shared<tagMapSet>(*row) : nullptr;
-    m_mapConfig = m_mapRow.get();
+    m_mapConfig = row != nullptr ? std::make_unique<tagMapSet>(*row) : nullptr;
     if (m_mapConfig == nullptr) {
         // Tables come by update: a town without its row stays behind the loading screen.
         listenLocal(false);

@@ -56,7 +56,7 @@ public:
     // empty.
     void addRobotPlayers();
 
-    const tagMapSet* getMapConfig() const { return m_mapConfig; }
+    const tagMapSet* getMapConfig() const { return m_mapConfig.get(); }
     GameSceneLoaderMediator* getLoader() const { return m_loaderMediator; }
     int getFrameCount() const { return m_frameCount; }
     cocos2d::Sprite* getGoRaidSprite() const { return m_goRaidSprite; }
@@ -76,8 +76,7 @@ private:
     GameSceneLoaderMediator* m_loaderMediator = nullptr;
     // A copy of the town's row: the tables may be read again (a return to login) while the town
     // still runs its frames, which freed the row under a pointer into them.
-    std::shared_ptr<tagMapSet> m_mapRow;
-    tagMapSet* m_mapConfig = nullptr;
+    std::unique_ptr<tagMapSet> m_mapConfig;
     int m_frameCount = 0;
     cocos2d::Sprite* m_goRaidSprite = nullptr;
     cocos2d::Sprite* m_goMapSprite = nullptr;
