@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "ServerTextFormat.h"
 
 namespace fightNS {
 
@@ -29,26 +30,11 @@ void centreView(GUILayer* view, cocos2d::Node* parent) {
 }
 
 std::string formatTableText(const char* text, const std::string& value) {
-    std::string out = text ? text : "";
-    for (size_t at = out.find('%'); at != std::string::npos && at + 1 < out.size(); at = out.find('%', at + 2)) {
-        if (out[at + 1] == 's' || out[at + 1] == 'd') return out.replace(at, 2, value);
-    }
-    return out;
+    return formatTableText(text, std::vector<std::string>{value});
 }
 
 std::string formatTableText(const char* text, const std::vector<std::string>& values) {
-    const std::string in = text ? text : "";
-    std::string out;
-    size_t next = 0;
-    for (size_t at = 0; at < in.size(); ++at) {
-        if (in[at] == '%' && at + 1 < in.size() && (in[at + 1] == 's' || in[at + 1] == 'd') && next < values.size()) {
-            out += values[next++];
-            ++at;
-        } else {
-            out += in[at];
-        }
-    }
-    return out;
+    return fillPattern(text ? text : "", values, kUnboundedText, UnfilledConversion::Kept);
 }
 
 std::string tableText(int id) {

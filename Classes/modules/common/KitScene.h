@@ -22,10 +22,10 @@ namespace fightNS {
 // in its parent's space.
 void centreView(GUILayer* view, cocos2d::Node* parent);
 
-// A table text with the first "%s" or "%d" of it replaced by `value`; the text itself is
-// never used as a format, since it comes from a data file.
+// A table text filled by `fillPattern` (never used as a format, since it comes from a data
+// file): its first conversion takes `value`, the ones beyond stay as they stand.
 std::string formatTableText(const char* text, const std::string& value);
-// The same with each "%s" or "%d" in turn taking the next value; the ones beyond stay.
+// The same with each conversion in turn taking the next value; the ones beyond stay.
 std::string formatTableText(const char* text, const std::vector<std::string>& values);
 // The text of a row of the text table; empty when the row is missing.
 std::string tableText(int id);

@@ -1,6 +1,7 @@
 #include "modules/login/HttpTransfer.h"
 
 #include "comm/GameDebugger.h"
+#include "ServerTextFormat.h"
 
 namespace fightNS {
 namespace {
@@ -83,25 +84,7 @@ std::string HttpTransfer::percentEncode(const std::string& text) {
 }
 
 std::string HttpTransfer::fillSlots(const std::string& format, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            const char c = format[i + 1];
-            if (c == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-            if ((c == 's' || c == 'd') && next < values.size()) {
-                out += values[next++];
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
+    return fillPattern(format, values, kUnboundedText, UnfilledConversion::Kept);
 }
 
 }  // namespace fightNS

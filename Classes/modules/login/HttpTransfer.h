@@ -30,8 +30,8 @@ public:
 
     // RFC 3986: every byte but letters, digits and "-._~" as "%XX".
     static std::string percentEncode(const std::string& text);
-    // Replaces the "%s" and "%d" slots of `format`, left to right, with `values` (as they
-    // are); "%%" stands for "%". Slots without a value are left. Never a printf.
+    // `format` filled by `fillPattern`: its conversions, left to right, take `values` as they
+    // are; "%%" stands for "%"; conversions without a value are left. Never a printf.
     static std::string fillSlots(const std::string& format, const std::vector<std::string>& values);
 };
 

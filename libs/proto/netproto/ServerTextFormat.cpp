@@ -54,7 +54,8 @@ void cutUtf8(std::string& text, size_t limit) {
 
 }  // namespace
 
-std::string fillPattern(const std::string& pattern, const std::vector<std::string>& values, size_t capacity) {
+std::string fillPattern(const std::string& pattern, const std::vector<std::string>& values, size_t capacity,
+                        UnfilledConversion unfilled) {
     if (capacity == 0) return std::string();
     const size_t limit = capacity - 1;
     std::string out;
@@ -79,6 +80,11 @@ std::string fillPattern(const std::string& pattern, const std::vector<std::strin
         if (after == i + 1) {
             out.push_back('%');
             ++i;
+            continue;
+        }
+        if (next >= values.size() && unfilled == UnfilledConversion::Kept) {
+            out.append(pattern, i, after - i);
+            i = after;
             continue;
         }
         std::string value = next < values.size() ? values[next] : std::string();

@@ -50,6 +50,32 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"RoomForTheTerminatorOnly", "abc", {}, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct KeptCase {
+    const char* name;
+    std::string pattern;
+    std::vector<std::string> values;
+    std::string expected;
+};
+
+class FillPatternKeepingUnfilled : public ::testing::TestWithParam<KeptCase> {};
+
+// Addresses and table texts are filled in steps: what has no value yet stays for the next step.
+TEST_P(FillPatternKeepingUnfilled, LeavesConversionsBeyondTheValuesAsTheyStand) {
+    const KeptCase& c = GetParam();
+    EXPECT_EQ(fillPattern(c.pattern, c.values, kUnboundedText, UnfilledConversion::Kept), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FillPatternKeepingUnfilled,
+    ::testing::Values(
+        KeptCase{"SecondSlotStays", "x=%s&y=%d", {"1"}, "x=1&y=%d"},
+        KeptCase{"FlagsOfAKeptSlotStay", "%d and %02d", {"7"}, "7 and %02d"},
+        KeptCase{"AValueIsNeverReadAsAPattern", "a?tag=%d%s", {"3", "&k=%s"}, "a?tag=3&k=%s"},
+        KeptCase{"PercentSignStillCollapses", "100%% of %s", {"%d"}, "100% of %d"},
+        KeptCase{"NoValuesKeepsAll", "%s-%d", {}, "%s-%d"},
+        KeptCase{"PaddedValueAsInTheChat", "%03d left", {"9"}, "009 left"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RedGiftCase {
     const char* name;
     std::vector<std::string> argv;
