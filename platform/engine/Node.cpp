@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -15,6 +16,9 @@
 namespace cocos2d {
 namespace {
 unsigned long long g_nextArrival = 0;
+// Each visit's walk over its children has a number of its own, so a child knows whether the
+// current walk has reached it.
+unsigned long long g_nextWalk = 0;
 }
 
 Node* Node::create() {
@@ -96,6 +100,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     auto pos = std::upper_bound(children_.begin(), children_.end(), localZOrder,
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(pos, child);
+    ++childrenVersion_;
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
@@ -107,7 +112,10 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     // The callbacks above may have changed the children; find it again.
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it != children_.end()) {
+        children_.erase(it);
+        ++childrenVersion_;
+    }
     child->parent_ = nullptr;
     child->release();
 }
@@ -146,6 +154,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    ++childrenVersion_;
     insertChild(child, localZOrder);
 }
 
@@ -355,7 +364,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // ---------------------------------------------------------------- transforms
 
-Mat4 Node::getNodeToParentTransform() const {
+const Mat4& Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    transformDirty_ = false;
     const float radians = -rotation_ * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     const float ax = anchorPoint_.x * contentSize_.width, ay = anchorPoint_.y * contentSize_.height;
@@ -368,7 +379,8 @@ Mat4 Node::getNodeToParentTransform() const {
     const float py = ignoreAnchor_ ? position_.y + ay : position_.y;
     t.m[12] = px - (t.m[0] * ax + t.m[4] * ay);
     t.m[13] = py - (t.m[1] * ax + t.m[5] * ay);
-    return t;
+    transform_ = t;
+    return transform_;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {
@@ -424,18 +436,49 @@ void Node::visit() {
     visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
 }
 
+const Mat4& Node::worldTransformFor(const Mat4& parentTransform) {
+    // The parent's matrix is compared rather than trusted to a flag: the same node may be
+    // visited from another root (a capture, a clipping stencil) with a matrix of its own.
+    if (transformDirty_ || !worldValid_ || std::memcmp(&parentWorld_, &parentTransform, sizeof(Mat4)) != 0) {
+        parentWorld_ = parentTransform;
+        world_ = parentTransform * getNodeToParentTransform();
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+size_t Node::nextChildToVisit(size_t index, unsigned int version, unsigned long long walk) const {
+    if (version == childrenVersion_) return index;
+    // The list changed under the walk: go on with the first child it has not reached.
+    size_t i = 0;
+    while (i < children_.size() && children_[i]->visitWalk_ == walk) ++i;
+    return i;
+}
+
+void Node::visitChild(Node* child, Renderer* renderer, uint32_t flags, unsigned long long walk) {
+    child->visitWalk_ = walk;
+    child->retain();  // its visit may remove it
+    child->visit(renderer, world_, flags);
+    child->release();
+}
+
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
-    const Mat4 transform = parentTransform * getNodeToParentTransform();
-    retain();
-    std::vector<Node*> children = children_;
-    for (Node* c : children) c->retain();
+    retain();  // a child's visit may remove this node from its parent
+    worldTransformFor(parentTransform);
+    const unsigned long long walk = ++g_nextWalk;
+    const unsigned int version = childrenVersion_;
     size_t i = 0;
-    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
-        children[i]->visit(renderer, transform, parentFlags);
-    draw(renderer, transform, parentFlags);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, transform, parentFlags);
-    for (Node* c : children) c->release();
+    while (i < children_.size() && children_[i]->localZOrder_ < 0) {
+        visitChild(children_[i], renderer, parentFlags, walk);
+        i = nextChildToVisit(i + 1, version, walk);
+    }
+    draw(renderer, world_, parentFlags);
+    i = nextChildToVisit(i, version, walk);
+    while (i < children_.size()) {
+        visitChild(children_[i], renderer, parentFlags, walk);
+        i = nextChildToVisit(i + 1, version, walk);
+    }
     release();
 }
 

@@ -58,34 +58,58 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
 
     // --- geometry and look ---
-    virtual void setPosition(const Vec2& position) { position_ = position; }
+    virtual void setPosition(const Vec2& position) {
+        position_ = position;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    virtual void setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+    virtual void setAnchorPoint(const Vec2& anchor) {
+        anchorPoint_ = anchor;
+        transformDirty_ = true;
+    }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     // When set, the node's origin (not its anchor) sits at its position; the anchor stays the
     // centre of rotation and scale. Layers and scenes set it.
-    virtual void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    virtual void ignoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchor_ = ignore;
+        transformDirty_ = true;
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    virtual void setContentSize(const Size& size) { contentSize_ = size; }
+    virtual void setContentSize(const Size& size) {
+        contentSize_ = size;
+        transformDirty_ = true;
+    }
     virtual const Size& getContentSize() const { return contentSize_; }
-    virtual void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    virtual void setScale(float scale) {
+        scaleX_ = scaleY_ = scale;
+        transformDirty_ = true;
+    }
     void setScale(float scaleX, float scaleY) {
         setScaleX(scaleX);
         setScaleY(scaleY);
     }
-    virtual void setScaleX(float scaleX) { scaleX_ = scaleX; }
-    virtual void setScaleY(float scaleY) { scaleY_ = scaleY; }
+    virtual void setScaleX(float scaleX) {
+        scaleX_ = scaleX;
+        transformDirty_ = true;
+    }
+    virtual void setScaleY(float scaleY) {
+        scaleY_ = scaleY;
+        transformDirty_ = true;
+    }
     // The X scale; ask the axes when they differ.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    virtual void setRotation(float degrees) { rotation_ = degrees; }
+    virtual void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
@@ -155,7 +179,8 @@ public:
     // --- transforms ---
     // From this node's space (origin at its bottom-left corner) to its parent's: translate to
     // the position, turn clockwise by the rotation, scale, move the anchor to the origin.
-    Mat4 getNodeToParentTransform() const;
+    // Kept until position, anchor, size, scale or rotation change.
+    const Mat4& getNodeToParentTransform() const;
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
@@ -166,7 +191,9 @@ public:
 
     // --- drawing ---
     // Children of negative z, this node's draw(), then the rest, each with its node-to-world
-    // transform; invisible subtrees are skipped. Drawing is queued on the renderer.
+    // transform; invisible subtrees are skipped. Drawing is queued on the renderer. A child
+    // removed during the walk is not visited after its removal; one added during it is
+    // visited in the same walk.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Queues this node's own drawing; `transform` is its node-to-world transform.
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
@@ -183,6 +210,13 @@ public:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
+    // The node-to-world transform for this visit; rebuilt only when the local transform or
+    // the parent's changed since the last one.
+    const Mat4& worldTransformFor(const Mat4& parentTransform);
+    void visitChild(Node* child, Renderer* renderer, uint32_t flags, unsigned long long walk);
+    // `index` while the child list is as it was at `version`, else the first child the walk
+    // has not reached.
+    size_t nextChildToVisit(size_t index, unsigned int version, unsigned long long walk) const;
 
 protected:
     // Called when the displayed colour or opacity changed; drawing nodes refresh their vertices.
@@ -192,6 +226,10 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // Bumped on every insertion or removal, so a walk over children_ sees a change.
+    unsigned int childrenVersion_ = 0;
+    // The walk of the parent's visit that reached this node last.
+    unsigned long long visitWalk_ = 0;
     int tag_ = INVALID_TAG;
     std::string name_;
     int localZOrder_ = 0;
@@ -211,6 +249,12 @@ private:
     bool cascadeColor_ = false;
     float globalZOrder_ = 0;
     bool ignoreAnchor_ = false;
+    mutable bool transformDirty_ = true;
+    mutable Mat4 transform_;
+    // The world transform of the last visit and the parent's it was built from.
+    bool worldValid_ = false;
+    Mat4 parentWorld_;
+    Mat4 world_;
     GLProgramState* glProgramState_ = nullptr;
     bool running_ = false;
     Scheduler* scheduler_ = nullptr;

@@ -30,6 +30,7 @@ void Renderer::addCommand(RenderCommand* command) {
 void Renderer::clean() {
     queue_.clear();
     batchQuads_.clear();
+    batchQuadCount_ = 0;
     batchFirst_ = nullptr;
 }
 
@@ -65,27 +66,36 @@ void Renderer::setupBuffers() {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::appendQuads(const QuadCommand* cmd) {
+void Renderer::appendQuads(const QuadCommand* cmd, ssize_t first, ssize_t count) {
+    if (!drawsGL()) {
+        // Nothing reads the vertices when nothing is drawn; only their number counts.
+        batchQuadCount_ += static_cast<size_t>(count);
+        return;
+    }
+    const V3F_C4B_T2F_Quad* quads = cmd->getQuads() + first;
     const Mat4& mv = cmd->getModelView();
-    const bool identity = mv.isIdentity();
-    for (ssize_t i = 0; i < cmd->getQuadCount(); ++i) {
-        V3F_C4B_T2F_Quad q = cmd->getQuads()[i];
-        if (!identity) {
+    if (mv.isIdentity()) {
+        // Already in world space (a sprite moves its own quad once per change).
+        batchQuads_.insert(batchQuads_.end(), quads, quads + count);
+    } else {
+        for (ssize_t i = 0; i < count; ++i) {
+            V3F_C4B_T2F_Quad q = quads[i];
             q.tl.vertices = mv.transformPoint(q.tl.vertices);
             q.bl.vertices = mv.transformPoint(q.bl.vertices);
             q.tr.vertices = mv.transformPoint(q.tr.vertices);
             q.br.vertices = mv.transformPoint(q.br.vertices);
+            batchQuads_.push_back(q);
         }
-        batchQuads_.push_back(q);
     }
+    batchQuadCount_ = batchQuads_.size();
 }
 
 void Renderer::flushQuads() {
     if (!batchFirst_) return;
     const QuadCommand* first = batchFirst_;
     batchFirst_ = nullptr;
-    if (batchQuads_.empty()) return;
-    const size_t count = batchQuads_.size();
+    if (batchQuadCount_ == 0) return;
+    const size_t count = batchQuadCount_;
     ++drawnBatches_;
     drawnVertices_ += count * 4;
     if (drawsGL()) {
@@ -112,6 +122,7 @@ void Renderer::flushQuads() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     batchQuads_.clear();
+    batchQuadCount_ = 0;
 }
 
 bool Renderer::drawsGL() const {
@@ -129,41 +140,47 @@ void Renderer::countWithoutDrawing() {
     countOnly_ = false;
 }
 
+void Renderer::sortQueue() {
+    const auto lower = [](const RenderCommand* a, const RenderCommand* b) {
+        return a->getGlobalOrder() < b->getGlobalOrder();
+    };
+    // Most frames queue everything at one global z: nothing to move.
+    if (std::is_sorted(queue_.begin(), queue_.end(), lower)) return;
+    // Stable by the queue position; std::sort needs no buffer of its own, unlike stable_sort.
+    sortKeys_.clear();
+    for (size_t i = 0; i < queue_.size(); ++i) sortKeys_.push_back({queue_[i]->getGlobalOrder(), i, queue_[i]});
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+        return a.order < b.order || (!(b.order < a.order) && a.position < b.position);
+    });
+    for (size_t i = 0; i < queue_.size(); ++i) queue_[i] = sortKeys_[i].command;
+}
+
 void Renderer::run() {
     drawnBatches_ = 0;
     drawnVertices_ = 0;
-    std::stable_sort(queue_.begin(), queue_.end(), [](const RenderCommand* a, const RenderCommand* b) {
-        return a->getGlobalOrder() < b->getGlobalOrder();
-    });
+    sortQueue();
     if (drawsGL()) GL::invalidateStateCache();
     for (RenderCommand* command : queue_) {
         if (command->getType() == RenderCommand::Type::QUAD_COMMAND) {
             auto* quad = static_cast<QuadCommand*>(command);
             if (quad->getQuadCount() <= 0 || !quad->getQuads()) continue;
+            const size_t quadCount = static_cast<size_t>(quad->getQuadCount());
             const bool joins = batchFirst_ && quad->getMaterialID() != QuadCommand::MATERIAL_ID_DO_NOT_BATCH &&
                                quad->getMaterialID() == batchFirst_->getMaterialID() &&
-                               batchQuads_.size() + static_cast<size_t>(quad->getQuadCount()) <= VBO_SIZE_QUADS;
+                               batchQuadCount_ + quadCount <= VBO_SIZE_QUADS;
             if (!joins) {
                 flushQuads();
                 batchFirst_ = quad;
             }
             // A command larger than one call is drawn in slices.
-            if (static_cast<size_t>(quad->getQuadCount()) > VBO_SIZE_QUADS) {
-                const Mat4& mv = quad->getModelView();
-                for (ssize_t i = 0; i < quad->getQuadCount(); ++i) {
-                    if (batchQuads_.size() == VBO_SIZE_QUADS) {
-                        flushQuads();
-                        batchFirst_ = quad;
-                    }
-                    V3F_C4B_T2F_Quad q = quad->getQuads()[i];
-                    q.tl.vertices = mv.transformPoint(q.tl.vertices);
-                    q.bl.vertices = mv.transformPoint(q.bl.vertices);
-                    q.tr.vertices = mv.transformPoint(q.tr.vertices);
-                    q.br.vertices = mv.transformPoint(q.br.vertices);
-                    batchQuads_.push_back(q);
+            for (size_t done = 0; done < quadCount;) {
+                if (batchQuadCount_ == VBO_SIZE_QUADS) {
+                    flushQuads();
+                    batchFirst_ = quad;
                 }
-            } else {
-                appendQuads(quad);
+                const size_t slice = std::min(quadCount - done, VBO_SIZE_QUADS - batchQuadCount_);
+                appendQuads(quad, static_cast<ssize_t>(done), static_cast<ssize_t>(slice));
+                done += slice;
             }
         } else if (command->getType() == RenderCommand::Type::CUSTOM_COMMAND) {
             flushQuads();

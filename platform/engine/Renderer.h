@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <sys/types.h>
 #include <vector>
 
 #include "engine/Types.h"
@@ -12,7 +13,8 @@ class QuadCommand;
 
 // Collects the commands queued during a visit and draws them at the end of the frame, in
 // order of global z (stable). Quads of consecutive quad commands of one material are moved to
-// the world on the CPU and drawn with one glDrawElements; custom commands run in between.
+// the world on the CPU (unless their command's transform is the identity: already there) and
+// drawn with one glDrawElements; custom commands run in between.
 // The counters (quad draw calls and their vertices) describe the last render and are kept even when drawing is off, so tests and
 // benchmarks can see the batching without a GPU.
 class Renderer {
@@ -46,12 +48,22 @@ public:
 private:
     void setupBuffers();
     void flushQuads();
-    void appendQuads(const QuadCommand* cmd);
+    // Quads [first, first + count) of the command, which fit the current batch.
+    void appendQuads(const QuadCommand* cmd, ssize_t first, ssize_t count);
+    void sortQueue();
     void run();
     bool drawsGL() const;
 
     std::vector<RenderCommand*> queue_;
     std::vector<V3F_C4B_T2F_Quad> batchQuads_;
+    // Quads in the current batch; batchQuads_ holds them only when they are drawn.
+    size_t batchQuadCount_ = 0;
+    struct SortKey {
+        float order;
+        size_t position;
+        RenderCommand* command;
+    };
+    std::vector<SortKey> sortKeys_;
     const QuadCommand* batchFirst_ = nullptr;
     unsigned int vbo_ = 0;
     unsigned int ibo_ = 0;

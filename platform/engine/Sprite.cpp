@@ -84,6 +84,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     unflippedOffsetPositionFromCenter_ = Vec2::ZERO;
     const Color4B white(255, 255, 255, 255);
     quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = white;
+    quadChanged();
     setTexture(texture);
     updateGLProgram();
     setTextureRect(rect, rotated, rect.size);
@@ -180,6 +181,7 @@ void Sprite::updateVertices() {
     quad_.br.vertices = Vec3(x2, y1, 0);
     quad_.tl.vertices = Vec3(x1, y2, 0);
     quad_.tr.vertices = Vec3(x2, y2, 0);
+    quadChanged();
 }
 
 void Sprite::setTextureCoords(const Rect& rect) {
@@ -210,6 +212,7 @@ void Sprite::setTextureCoords(const Rect& rect) {
         quad_.tl.texCoords = Tex2F(left, top);
         quad_.tr.texCoords = Tex2F(right, top);
     }
+    quadChanged();
 }
 
 void Sprite::setSpriteFrame(const std::string& spriteFrameName) {
@@ -272,11 +275,23 @@ void Sprite::updateColor() {
         color.b = static_cast<GLubyte>(color.b * opacity / 255);
     }
     quad_.tl.colors = quad_.bl.colors = quad_.tr.colors = quad_.br.colors = color;
+    quadChanged();
 }
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!texture_ || !renderer || !getGLProgramState()) return;
-    quadCommand_.init(getGlobalZOrder(), texture_->getName(), getGLProgramState(), blendFunc_, &quad_, 1, transform);
+    if (!worldQuadValid_ || std::memcmp(&worldQuadTransform_, &transform, sizeof(Mat4)) != 0) {
+        worldQuad_ = quad_;
+        worldQuad_.tl.vertices = transform.transformPoint(quad_.tl.vertices);
+        worldQuad_.bl.vertices = transform.transformPoint(quad_.bl.vertices);
+        worldQuad_.tr.vertices = transform.transformPoint(quad_.tr.vertices);
+        worldQuad_.br.vertices = transform.transformPoint(quad_.br.vertices);
+        worldQuadTransform_ = transform;
+        worldQuadValid_ = true;
+    }
+    // In the world already, so the renderer copies it as it is.
+    quadCommand_.init(getGlobalZOrder(), texture_->getName(), getGLProgramState(), blendFunc_, &worldQuad_, 1,
+                      Mat4::IDENTITY);
     quadCommand_.setAlphaTextureID(texture_->getAlphaTexture() ? texture_->getAlphaTexture()->getName() : 0);
     renderer->addCommand(&quadCommand_);
 }

@@ -96,8 +96,17 @@ protected:
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool opacityModifyRGB_ = false;
+    // Every change of quad_ goes through here, so the world copy is rebuilt.
+    void quadChanged() { worldQuadValid_ = false; }
+
     V3F_C4B_T2F_Quad quad_;
     QuadCommand quadCommand_;
+
+private:
+    // quad_ in the world of the last draw, rebuilt when the quad or the transform changed.
+    V3F_C4B_T2F_Quad worldQuad_;
+    Mat4 worldQuadTransform_;
+    bool worldQuadValid_ = false;
 };
 
 }  // namespace cocos2d

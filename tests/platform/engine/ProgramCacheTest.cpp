@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DrawingFixture.h"
 #include "EngineFixture.h"
@@ -138,6 +140,41 @@ TEST_F(HeadlessBatching, GlobalZOrderDrawsAfterLowerOnesWhateverTheTree) {
     b->setGlobalZOrder(1);
     frames(1);
     EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 2u);  // a c | b
+}
+
+// Two materials, plain (P) and additive (A); equal global z keeps the tree order, so the
+// calls are counted by hand from the sorted order.
+TEST_F(HeadlessBatching, EqualGlobalZKeepsTheTreeOrderAfterSorting) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, float>> sprites;  // additive?, global z
+        size_t calls;
+    };
+    const std::vector<Case> cases = {
+        // Sorted: A0 P0 | P1 A1 -> A, P P, A.
+        {"two levels", {{false, 1}, {true, 0}, {true, 1}, {false, 0}}, 3},
+        // Sorted: P0 P0 P0 A1 A1 -> one call each material.
+        {"one material a level", {{true, 1}, {false, 0}, {true, 1}, {false, 0}, {false, 0}}, 2},
+        // Already in order: A0 A0 P0 P2 A2 -> A A, P P, A.
+        {"in order", {{true, 0}, {true, 0}, {false, 0}, {false, 2}, {true, 2}}, 3},
+        // Sorted: P-1 A-1 | A0 A0 P0 -> P, A A A, P.
+        {"below zero", {{true, 0}, {false, -1}, {true, 0}, {true, -1}, {false, 0}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        director()->setDrawingEnabled(false);
+        Scene* scene = Scene::create();
+        director()->runWithScene(scene);
+        for (const auto& [additive, z] : c.sprites) {
+            Sprite* s = Sprite::create();
+            if (additive) s->setBlendFunc(BlendFunc::ADDITIVE);
+            s->setGlobalZOrder(z);
+            scene->addChild(s);
+        }
+        frames(1);
+        EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), c.calls);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -133,6 +138,77 @@ TEST_F(SceneGraphTest, BoundingBoxFollowsAnchorAndScale) {
     EXPECT_FLOAT_EQ(box.origin.y, 50);
     EXPECT_FLOAT_EQ(box.size.width, 200);
     EXPECT_FLOAT_EQ(box.size.height, 100);
+}
+
+// A journal node that runs `onDraw` once, at its first draw, before noting itself.
+class ActingNode : public JournalNode {
+public:
+    using JournalNode::JournalNode;
+    static ActingNode* make(Journal* journal, const std::string& name) {
+        auto* node = new ActingNode(journal, name);
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
+        if (onDraw) {
+            auto action = std::move(onDraw);
+            onDraw = nullptr;
+            action();
+        }
+        JournalNode::draw(renderer, transform, flags);
+    }
+    std::function<void()> onDraw;
+};
+
+struct WalkChange {
+    const char* name;
+    const char* actor;  // whose draw changes the tree
+    std::function<void(Node* root, Journal* journal)> change;
+    Journal draws;
+};
+
+// root holds a (z -1), b and c (z 0) and d (z 1); the walk draws a, root, b, c, d.
+TEST_F(SceneGraphTest, ChildListChangedDuringTheWalkSkipsNothingAndDrawsNothingTwice) {
+    const auto child = [](Node* root, const char* name) { return root->getChildByName(name); };
+    const std::vector<WalkChange> cases = {
+        {"b removes itself", "b", [&](Node* root, Journal*) { child(root, "b")->removeFromParent(); },
+         {"a", "root", "b", "c", "d"}},
+        {"b removes c, not drawn yet", "b", [&](Node* root, Journal*) { child(root, "c")->removeFromParent(); },
+         {"a", "root", "b", "d"}},
+        {"b removes a, drawn already", "b", [&](Node* root, Journal*) { child(root, "a")->removeFromParent(); },
+         {"a", "root", "b", "c", "d"}},
+        {"b adds e after c", "b", [](Node* root, Journal* j) { root->addChild(JournalNode::make(j, "e"), 0); },
+         {"a", "root", "b", "c", "e", "d"}},
+        {"b adds f in front", "b", [](Node* root, Journal* j) { root->addChild(JournalNode::make(j, "f"), -3); },
+         {"a", "root", "b", "f", "c", "d"}},
+        {"b moves a behind d", "b", [&](Node* root, Journal*) { root->reorderChild(child(root, "a"), 5); },
+         {"a", "root", "b", "c", "d"}},
+        {"root removes d", "root", [&](Node* root, Journal*) { child(root, "d")->removeFromParent(); },
+         {"a", "root", "b", "c"}},
+        {"a removes b before the root draws", "a", [&](Node* root, Journal*) { child(root, "b")->removeFromParent(); },
+         {"a", "root", "c", "d"}},
+    };
+    for (const WalkChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        auto* root = ActingNode::make(&journal, "root");
+        const std::vector<std::pair<const char*, int>> children = {{"a", -1}, {"b", 0}, {"c", 0}, {"d", 1}};
+        for (const auto& [name, z] : children) root->addChild(ActingNode::make(&journal, name), z);
+        auto* actor = std::string(c.actor) == "root" ? root : static_cast<ActingNode*>(child(root, c.actor));
+        actor->onDraw = [&c, root, &journal] { c.change(root, &journal); };
+        root->visit();
+        EXPECT_EQ(drawsOf(journal), c.draws);
+        // The next walk sees the changed list as it is.
+        journal.clear();
+        root->visit();
+        Journal again;
+        for (Node* n : root->getChildren())
+            if (n->getLocalZOrder() < 0) again.push_back(n->getName());
+        again.push_back("root");
+        for (Node* n : root->getChildren())
+            if (n->getLocalZOrder() >= 0) again.push_back(n->getName());
+        EXPECT_EQ(drawsOf(journal), again);
+    }
 }
 
 }  // namespace

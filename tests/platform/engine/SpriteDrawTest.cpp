@@ -92,6 +92,49 @@ TEST_F(SpriteDrawTest, ColourTintsAndCascadingOpacityReachesChildren) {
     EXPECT_TRUE(colorNear(pixel(32, 32), 0, 255, 0));
 }
 
+// Between frames one thing changes at a time; each frame shows it (a sprite keeps its quad in
+// the world from one frame to the next, so any change must reach that copy).
+TEST_F(SpriteDrawTest, EachChangeBetweenFramesShowsInTheNextFrame) {
+    // Left column red, right column blue.
+    const testimages::Bytes pixels = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+    Sprite* s = Sprite::create(file("rb.png", testimages::png(2, 2, 4, pixels)));
+    ASSERT_NE(s, nullptr);
+    Node* parent = Node::create();
+    scene_->addChild(parent);
+    s->setScale(8);
+    s->setPosition(20, 20);  // x 12..27, y 12..27
+    parent->addChild(s);
+    render();
+    EXPECT_TRUE(colorNear(pixel(14, 20), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(25, 20), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(40, 40), 0, 0, 0));
+
+    parent->setPosition(20, 20);  // now x 32..47, y 32..47
+    render();
+    EXPECT_TRUE(colorNear(pixel(14, 20), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(34, 40), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(45, 40), 0, 0, 255));
+
+    s->setColor(Color3B(0, 255, 0));  // red and blue both times green: black
+    render();
+    EXPECT_TRUE(colorNear(pixel(34, 40), 0, 0, 0));
+    s->setColor(Color3B(255, 255, 255));
+
+    s->setFlippedX(true);
+    render();
+    EXPECT_TRUE(colorNear(pixel(34, 40), 0, 0, 255));
+    EXPECT_TRUE(colorNear(pixel(45, 40), 255, 0, 0));
+
+    s->setFlippedX(false);
+    // The red column alone, 8 wide: x 36..43; its right half samples towards the blue texel.
+    s->setTextureRect(Rect(0, 0, 1, 2));
+    render();
+    EXPECT_TRUE(colorNear(pixel(37, 40), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(39, 40), 255, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(34, 40), 0, 0, 0));
+    EXPECT_TRUE(colorNear(pixel(45, 40), 0, 0, 0));
+}
+
 TEST_F(SpriteDrawTest, SpritesOfOneTextureShareOneDrawCall) {
     const std::string name = file("red.png", testimages::solidPng(2, 2, 255, 0, 0, 255));
     for (int i = 0; i < 50; ++i) {
