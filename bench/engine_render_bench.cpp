@@ -4,11 +4,17 @@
 // one frame of a 10,000-node scene graph visited with drawing off (transforms, ordering and
 // command queueing only); and a window-sized picture drawn through a 1 x 65 tile grid (its
 // off-screen pass and 65 tiles) beside the same picture drawn plainly. Each iteration is one Director::mainLoop frame, finished with
-// glFinish so the GPU work is inside the measurement.
+// glFinish so the GPU work is inside the measurement. Counter "allocations_per_frame": the
+// program's operator new is replaced by a counting one, and the calls made during the
+// measured frames are divided by their number (the unchanged trees here should make none).
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/Director.h"
@@ -26,6 +32,30 @@
 #include "engine/TextureCache.h"
 
 using namespace cocos2d;
+
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+
+void* countedAllocation(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+// Allocations per measured frame, from the count before the loop.
+void countAllocations(benchmark::State& state, uint64_t before) {
+    const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(made) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+}
+}  // namespace
+
+void* operator new(size_t size) { return countedAllocation(size); }
+void* operator new[](size_t size) { return countedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,10 +102,12 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates) {
         scene->addChild(s);
     }
     director->mainLoop(1.0f / 60);
+    const uint64_t before = g_allocations.load();
     for (auto _ : state) {
         director->mainLoop(1.0f / 60);
         glFinish();
     }
+    countAllocations(state, before);
     state.counters["draw_calls"] = static_cast<double>(director->getRenderer()->getDrawnBatches());
     state.counters["sprites"] = 2000;
     resetEngine();
@@ -111,7 +143,9 @@ void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
         }
     }
     director->mainLoop(1.0f / 60);
+    const uint64_t before = g_allocations.load();
     for (auto _ : state) director->mainLoop(1.0f / 60);
+    countAllocations(state, before);
     state.counters["nodes"] = 10000;
     resetEngine();
 }

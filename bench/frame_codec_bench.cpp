@@ -1,9 +1,11 @@
 // Frames per second on the wire path, each beside a plain memcpy of the same frame bytes:
 //  - pack: encode a message into the shared buffer, stamp the CRC, encipher (sender side);
 //  - cut: decipher a buffered frame in place and check its CRC (receiver side, before parse).
-// Body sizes: 64 bytes, 1 KiB and the largest a client sends, 40,950 bytes.
+// Body sizes: 64 bytes, 1 KiB and the largest a client sends, 40,950 bytes. The memcpy
+// buffers are page-aligned, so the yardstick measures memory rather than a misaligned copy.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,12 +63,26 @@ void BM_CutDecipherAndCheck(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * length);
 }
 
+// Both buffers start on a page: two vectors of one size may sit at page offsets 16 bytes
+// apart, which sends a large copy down a slow path and makes the yardstick measure that.
+struct PageAlignedBytes {
+    explicit PageAlignedBytes(size_t size) : bytes(static_cast<uint8_t*>(std::aligned_alloc(kPage, roundUp(size)))) {}
+    ~PageAlignedBytes() { std::free(bytes); }
+    PageAlignedBytes(const PageAlignedBytes&) = delete;
+    PageAlignedBytes& operator=(const PageAlignedBytes&) = delete;
+    static constexpr size_t kPage = 4096;
+    static size_t roundUp(size_t size) { return (size + kPage - 1) / kPage * kPage; }
+    uint8_t* bytes;
+};
+
 void BM_Memcpy(benchmark::State& state) {
     const size_t length = static_cast<size_t>(state.range(0)) + FrameCodec::kHeaderSize;
-    std::vector<uint8_t> from(length, 0x5A), to(length);
+    PageAlignedBytes from(length), to(length);
+    std::memset(from.bytes, 0x5A, length);
+    std::memset(to.bytes, 0, length);
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), length);
-        benchmark::DoNotOptimize(to.data());
+        std::memcpy(to.bytes, from.bytes, length);
+        benchmark::DoNotOptimize(to.bytes);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());

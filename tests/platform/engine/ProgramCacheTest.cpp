@@ -150,7 +150,7 @@ TEST_F(HeadlessBatching, EqualGlobalZKeepsTheTreeOrderAfterSorting) {
         std::vector<std::pair<bool, float>> sprites;  // additive?, global z
         size_t calls;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         // Sorted: A0 P0 | P1 A1 -> A, P P, A.
         {"two levels", {{false, 1}, {true, 0}, {true, 1}, {false, 0}}, 3},
         // Sorted: P0 P0 P0 A1 A1 -> one call each material.
@@ -160,6 +160,11 @@ TEST_F(HeadlessBatching, EqualGlobalZKeepsTheTreeOrderAfterSorting) {
         // Sorted: P-1 A-1 | A0 A0 P0 -> P, A A A, P.
         {"below zero", {{true, 0}, {false, -1}, {true, 0}, {true, -1}, {false, 0}}, 3},
     };
+    // Forty, beyond what a sort handles by insertion alone: sprite i at z i % 2, additive when
+    // i % 4 is 2 or 3. Each level, kept in tree order, alternates P A P A: 20 + 20 calls.
+    Case forty{"forty", {}, 40};
+    for (int i = 0; i < 40; ++i) forty.sprites.push_back({i % 4 >= 2, static_cast<float>(i % 2)});
+    cases.push_back(forty);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
