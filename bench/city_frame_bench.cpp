@@ -9,7 +9,11 @@
 // alone over the same figures. A third case is the same town frame without the 30 players.
 // Counters, sampled over the measured frames: "walking", the share of the 30 players
 // running (above 0 while they wander), and "pets_following", the share of pets following.
+// A fourth case draws the 30-player frame (finished with glFinish, on the offscreen GLES2
+// context); counter "draw_calls", the calls of its last frame.
 #include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +33,7 @@
 #include "SocialWorld.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -156,13 +161,15 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
-void cityFrame(benchmark::State& state, int players) {
+void cityFrame(benchmark::State& state, int players, bool drawing = false) {
     if (!ready(state)) return;
     Town town(players);
+    cocos2d::Director::getInstance()->setDrawingEnabled(drawing);
     double running = 0, following = 0;
     int64_t frame = 0, sampled = 0;
     for (auto _ : state) {
         step();
+        if (drawing) glFinish();
         // Looked at every 16th frame, outside the measured time.
         if ((++frame & 15) == 0) {
             state.PauseTiming();
@@ -175,9 +182,12 @@ void cityFrame(benchmark::State& state, int players) {
     state.counters["walking"] = benchmark::Counter(running / samples);
     state.counters["pets_following"] = benchmark::Counter(following / samples);
     state.counters["figures"] = static_cast<double>(fightNS::IBattleInterface::entityManager->getEntityList().size());
+    state.counters["draw_calls"] = static_cast<double>(cocos2d::Director::getInstance()->getRenderer()->getDrawnBatches());
+    cocos2d::Director::getInstance()->setDrawingEnabled(false);
 }
 
 void BM_CityFrameWith30WanderersAndPets(benchmark::State& state) { cityFrame(state, kWanderers); }
+void BM_CityFrameWith30WanderersAndPetsDrawing(benchmark::State& state) { cityFrame(state, kWanderers, true); }
 void BM_CityFrameAlone(benchmark::State& state) { cityFrame(state, 0); }
 
 // The plain baseline: the entity manager's step over the same town and figures, nothing else.
@@ -194,3 +204,4 @@ void BM_EntityManagerStepOnly(benchmark::State& state) {
 BENCHMARK(BM_EntityManagerStepOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrameWith30WanderersAndPets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrameAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityFrameWith30WanderersAndPetsDrawing)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Drawing cost of the engine stand-in on the offscreen GLES2 context (Mesa's software
 // renderer): 2,000 sprites of one texture in one frame, batched into one draw call, beside
-// the same sprites forced to one draw call each (each with a program state of its own); and
+// the same sprites forced to one draw call each (each with a program state of its own), both
+// also with drawing off (the engine's own share); and
 // one frame of a 10,000-node scene graph visited with drawing off (transforms, ordering and
 // command queueing only); and a window-sized picture drawn through a 1 x 65 tile grid (its
 // off-screen pass and 65 tiles) beside the same picture drawn plainly. Each iteration is one Director::mainLoop frame, finished with
@@ -79,7 +80,7 @@ Texture2D* checkerTexture() {
     return texture;
 }
 
-void spriteFrame(benchmark::State& state, bool ownProgramStates) {
+void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = true) {
     if (!GLContext::getInstance()->isAvailable()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -87,6 +88,7 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates) {
     resetEngine();
     Director* director = Director::getInstance();
     director->setOpenGLView(GLView::createWithRect("bench", Rect(0, 0, 960, 640)));
+    director->setDrawingEnabled(drawing);
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     Texture2D* texture = checkerTexture();
@@ -122,6 +124,19 @@ void BM_TwoThousandSpritesOneCallEach(benchmark::State& state) {
     spriteFrame(state, true);
 }
 BENCHMARK(BM_TwoThousandSpritesOneCallEach)->Unit(benchmark::kMillisecond);
+
+// The engine's own share of the two frames above: the same sprites visited, queued and
+// batched (calls counted), with no GL call. Most of a drawn frame's CPU time is the software
+// GL driver's; this is the part the engine decides.
+void BM_TwoThousandSpritesBatchedDrawingOff(benchmark::State& state) {
+    spriteFrame(state, false, false);
+}
+BENCHMARK(BM_TwoThousandSpritesBatchedDrawingOff)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoThousandSpritesOneCallEachDrawingOff(benchmark::State& state) {
+    spriteFrame(state, true, false);
+}
+BENCHMARK(BM_TwoThousandSpritesOneCallEachDrawingOff)->Unit(benchmark::kMicrosecond);
 
 void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
     resetEngine();

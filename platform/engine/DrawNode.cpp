@@ -115,7 +115,10 @@ void DrawNode::clear() {
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (vertices_.empty() || !renderer || !getGLProgramState()) return;
     command_.init(getGlobalZOrder());
-    command_.func = [this, transform]() { onDraw(transform); };
+    // Kept on the node: a capture of the whole matrix would not fit the function's own room
+    // and would cost an allocation every frame.
+    drawTransform_ = transform;
+    command_.func = [this]() { onDraw(drawTransform_); };
     renderer->addCommand(&command_);
 }
 

@@ -43,6 +43,7 @@ private:
     std::vector<V2F_C4B_T2F> vertices_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     CustomCommand command_;
+    Mat4 drawTransform_;
 };
 
 }  // namespace cocos2d

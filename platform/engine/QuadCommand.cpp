@@ -26,16 +26,23 @@ void QuadCommand::init(float globalOrder, unsigned int textureID, GLProgramState
     quadCount_ = quadCount;
     quads_ = quads;
     mv_ = mv;
-    if (textureID_ != textureID || blendType_ != blendType || glProgramState_ != glProgramState) {
-        textureID_ = textureID;
-        blendType_ = blendType;
-        glProgramState_ = glProgramState;
-    }
+    const size_t uniforms = glProgramState ? glProgramState->getUniformCount() : 0;
+    const unsigned int program = glProgramState ? glProgramState->getGLProgram()->getProgram() : 0;
+    // A command queued every frame with the same material keeps its hash.
+    if (materialKnown_ && textureID_ == textureID && blendType_ == blendType && glProgramState_ == glProgramState &&
+        keyUniforms_ == uniforms && keyProgram_ == program)
+        return;
+    textureID_ = textureID;
+    blendType_ = blendType;
+    glProgramState_ = glProgramState;
+    keyUniforms_ = uniforms;
+    keyProgram_ = program;
+    materialKnown_ = true;
     generateMaterialID();
 }
 
 void QuadCommand::generateMaterialID() {
-    if (!glProgramState_ || glProgramState_->getUniformCount() > 0) {
+    if (!glProgramState_ || keyUniforms_ > 0) {
         materialID_ = MATERIAL_ID_DO_NOT_BATCH;
         return;
     }
@@ -47,7 +54,7 @@ void QuadCommand::generateMaterialID() {
         const void* state;
     } key;
     std::memset(&key, 0, sizeof(key));
-    key.program = glProgramState_->getGLProgram()->getProgram();
+    key.program = keyProgram_;
     key.texture = textureID_;
     key.src = blendType_.src;
     key.dst = blendType_.dst;

@@ -49,6 +49,10 @@ private:
     V3F_C4B_T2F_Quad* quads_ = nullptr;
     ssize_t quadCount_ = 0;
     Mat4 mv_;
+    // What the material hash was made from, besides texture, blend and state.
+    bool materialKnown_ = false;
+    size_t keyUniforms_ = 0;
+    unsigned int keyProgram_ = 0;
 };
 
 }  // namespace cocos2d

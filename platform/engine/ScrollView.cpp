@@ -307,13 +307,19 @@ void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t
     const GLint top = static_cast<GLint>(std::lround(origin.y + view.getMaxY() * sy));
 
     beforeDraw_.init(getGlobalZOrder());
-    beforeDraw_.func = [this, x, y, right, top] {
+    // The box waits on the view (a capture of it would not fit the function's own room).
+    scissorRect_[0] = x;
+    scissorRect_[1] = y;
+    scissorRect_[2] = right;
+    scissorRect_[3] = top;
+    beforeDraw_.func = [this] {
+        const GLint left = scissorRect_[0], bottom = scissorRect_[1], right = scissorRect_[2], top = scissorRect_[3];
         // Inside another clipped view only the overlap shows.
         parentScissor_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        GLint box[4] = {x, y, right - x, top - y};
+        GLint box[4] = {left, bottom, right - left, top - bottom};
         if (parentScissor_) {
             glGetIntegerv(GL_SCISSOR_BOX, parentScissorBox_);
-            const GLint l = std::max(x, parentScissorBox_[0]), b = std::max(y, parentScissorBox_[1]);
+            const GLint l = std::max(left, parentScissorBox_[0]), b = std::max(bottom, parentScissorBox_[1]);
             const GLint r = std::min(right, parentScissorBox_[0] + parentScissorBox_[2]);
             const GLint t = std::min(top, parentScissorBox_[1] + parentScissorBox_[3]);
             box[0] = l;

@@ -119,6 +119,8 @@ private:
     CustomCommand afterDraw_;
     bool parentScissor_ = false;
     int parentScissorBox_[4] = {0, 0, 0, 0};
+    // This frame's view box in frame pixels: left, bottom, right, top.
+    int scissorRect_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace extension
