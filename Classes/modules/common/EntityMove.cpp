@@ -50,6 +50,10 @@ Entity* ownEntity() {
     return entities != nullptr ? entities->getPlayer() : nullptr;
 }
 
+// The two portal walks, made on their first use.
+RoleMoveToRaid* s_raidWalk = nullptr;
+RoleMoveToTown* s_townWalk = nullptr;
+
 cocos2d::Vec2 truncated(const cocos2d::Vec2& v) {
     return cocos2d::Vec2(std::trunc(v.x), std::trunc(v.y));
 }
@@ -83,6 +87,25 @@ int EntityMove::directionOfDegrees(float a) {
 
 int EntityMove::moveByAngle(float radians) { return directionOfDegrees(radians * 57.29578f); }
 
+void EntityMove::setWalker(Entity* walker) {
+    m_walker = walker;
+    m_walkerId = walker != nullptr ? walker->getEntityId() : 0;
+}
+
+bool EntityMove::walkerIsHere() const {
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (entities == nullptr) return false;
+    for (const Entity* entity : entities->getEntityList())
+        if (entity == m_walker) return entity->m_active != 0 && entity->getEntityId() == m_walkerId;
+    return false;
+}
+
+void EntityMove::stopAll() {
+    moveObjPool.freeAll();
+    for (EntityMove* portalWalk : {static_cast<EntityMove*>(s_raidWalk), static_cast<EntityMove*>(s_townWalk)})
+        if (portalWalk != nullptr && portalWalk->isWalking()) portalWalk->reset();
+}
+
 bool EntityMove::isOwnPlayer() const { return m_walker != nullptr && m_walker == ownEntity(); }
 
 void EntityMove::setNextCell(const cocos2d::Vec2& cell) {
@@ -107,7 +130,7 @@ void EntityMove::searchTo(cocos2d::Vec2 cells) {
 }
 
 bool EntityMove::init(Entity* walker, cocos2d::Vec2 target) {
-    m_walker = walker;
+    setWalker(walker);
     assert(m_enterFrameCall == nullptr && "m_enterFrameCall == NULL");
     if (m_enterFrameCall != nullptr) EnterFrameManager::releaseCall(m_enterFrameCall);
     startFrameCall();
@@ -132,6 +155,10 @@ bool EntityMove::init(Entity* walker, cocos2d::Vec2 target) {
 
 void EntityMove::onEnterFrame(float) {
     if (m_walker == nullptr) return;
+    if (!walkerIsHere()) {
+        finishMove();
+        return;
+    }
     if (m_path.empty()) {
         onReachPlace();
         return;
@@ -201,13 +228,13 @@ void EntityMove::reset() {
 // The raid-portal walk
 
 RoleMoveToRaid* RoleMoveToRaid::create(Entity* walker, cocos2d::Vec2 target) {
-    static RoleMoveToRaid* instance = new RoleMoveToRaid();
-    instance->init(walker, target);
-    return instance;
+    if (s_raidWalk == nullptr) s_raidWalk = new RoleMoveToRaid();
+    s_raidWalk->init(walker, target);
+    return s_raidWalk;
 }
 
 bool RoleMoveToRaid::init(Entity* walker, cocos2d::Vec2 target) {
-    m_walker = walker;
+    setWalker(walker);
     if (m_enterFrameCall != nullptr) EnterFrameManager::releaseCall(m_enterFrameCall);
     startFrameCall();
     m_path.clear();
@@ -239,11 +266,11 @@ RoleMoveToTown* RoleMoveToTown::create(Entity* walker, cocos2d::Vec2 target, int
     s_lastNpcId = npcId;
     EntityMove::s_lastPoint = target;
     if (walker == nullptr) return nullptr;
-    static RoleMoveToTown* instance = new RoleMoveToTown();
-    if (instance->m_enterFrameCall != nullptr) instance->reset();
-    if (!instance->init(walker, target)) return nullptr;
-    instance->m_npcId = npcId;
-    return instance;
+    if (s_townWalk == nullptr) s_townWalk = new RoleMoveToTown();
+    if (s_townWalk->m_enterFrameCall != nullptr) s_townWalk->reset();
+    if (!s_townWalk->init(walker, target)) return nullptr;
+    s_townWalk->m_npcId = npcId;
+    return s_townWalk;
 }
 
 void RoleMoveToTown::onReachPlace() {

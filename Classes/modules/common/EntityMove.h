@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 
 #include "comm/ObjectPool.h"
@@ -15,7 +16,10 @@ class Entity;
 // map, steered cell by cell with the eight walking directions. A plain walk comes from a pool
 // and goes back to it when it ends (arrival, the joystick, six frames out of the run state, or
 // stopMove), which posts local 919 with the walker. The own player's arrival opens the
-// character dialogue (town screen 17) on the main-city interface and posts 319.
+// character dialogue (town screen 17) on the main-city interface and posts 319. A walk whose
+// walker has left the entity manager's list (given back to its pool, perhaps lent again to
+// another figure) ends on its next frame without touching it, and stopAll ends every walk when
+// the town is torn down.
 class EntityMove : public PoolItem {
 public:
     ~EntityMove() override = default;
@@ -35,6 +39,8 @@ public:
 
     // Ends the walk where the walker stands, without arrival actions or a change of state.
     void stopMove();
+    // Ends every walk still going, the pooled ones and the two portal walks, each posting 919.
+    static void stopAll();
 
     Entity* getWalker() const { return m_walker; }
     const std::list<cocos2d::Vec2>& getPath() const { return m_path; }
@@ -52,8 +58,12 @@ protected:
     void startFrameCall();
     // Searches from the walker's cell to `cells`; true when a path was found.
     void searchTo(cocos2d::Vec2 cells);
+    void setWalker(Entity* walker);
+    // Whether the walker is still the listed, active entity it was when the walk began.
+    bool walkerIsHere() const;
 
     Entity* m_walker = nullptr;
+    uint64_t m_walkerId = 0;
     cocos2d::Vec2 m_endPoint;
     std::list<cocos2d::Vec2> m_path;
     EnterFrameCallSystem* m_enterFrameCall = nullptr;

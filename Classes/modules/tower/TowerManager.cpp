@@ -37,6 +37,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/EntityMove.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/NpcManager.h"
@@ -327,6 +328,8 @@ void TowerManager::onTransferAnswer(TEvent* event) {
 
 void TowerManager::clear() {
     GameMusicTool::stopDefaultBGM();
+    // Walks end first, while their walkers are still the town's (919 names them to the city).
+    EntityMove::stopAll();
     NpcManager::getInstance()->clear();
     if (IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->clear();
     if (IBattleInterface::viewport != nullptr) IBattleInterface::viewport->clear();

@@ -300,7 +300,7 @@ void BattleSkillController::initData(void* data) {
     MercenaryManager* henchmen = MercenaryManager::getInstance();
     for (int32_t id : henchmen->m_support)
         if (id != 0)
-            if (_MercenaryInfo* info = henchmen->getMercenaryInfo(id)) m_machaiQueue.push_back(info);
+            if (const _MercenaryInfo* info = henchmen->getMercenaryInfo(id)) m_machaiQueue.push_back(*info);
     setMercenaryIcon();
 }
 
@@ -493,13 +493,13 @@ void BattleSkillController::onEffectFinish(TEvent*) {
 void BattleSkillController::callMachaiHelp() {
     if (m_machaiQueue.empty()) return;
     if (GameFrameManager* clock = IMapInterFace::gameFrameManager) clock->playRateChange(1.0f);
-    _MercenaryInfo* h = m_machaiQueue.front();
+    const _MercenaryInfo h = m_machaiQueue.front();
     Entity* player = playerEntity();
-    sendCallMazai(h->configId, h->star, h->quality, h->trainLevel, h->level, 10 * h->attrs[1],
+    sendCallMazai(h.configId, h.star, h.quality, h.trainLevel, h.level, 10 * h.attrs[1],
                   player != nullptr ? player->getEntityId() : 0);
     playCallEffect();
     if (m_lastMachai != nullptr) m_lastMachai->release();
-    m_lastMachai = cocos2d::Sprite::createWithSpriteFrame(IconManager::getInstance()->getSpriteFrameById(h->configId));
+    m_lastMachai = cocos2d::Sprite::createWithSpriteFrame(IconManager::getInstance()->getSpriteFrameById(h.configId));
     if (m_lastMachai != nullptr) m_lastMachai->retain();
     m_machaiQueue.erase(m_machaiQueue.begin());
     if (HudMap::current().kind == kCallKindRequeued) m_machaiQueue.push_back(h);
@@ -530,7 +530,7 @@ void BattleSkillController::setMercenaryIcon() {
         return;
     }
     cocos2d::Sprite* icon =
-        cocos2d::Sprite::createWithSpriteFrame(IconManager::getInstance()->getSpriteFrameById(m_machaiQueue.front()->configId));
+        cocos2d::Sprite::createWithSpriteFrame(IconManager::getInstance()->getSpriteFrameById(m_machaiQueue.front().configId));
     if (cocos2d::Sprite* round = icon != nullptr ? MakeSpiteCircle(icon) : nullptr) machai->setSpriteFrame(round->getSpriteFrame());
     machai->setVisible(true);
     CoolDownTimer*& cd = m_coolDowns[kMachaiButton - 1];

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "game/MercenaryManager.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/HudSubMediator.h"
@@ -22,7 +23,6 @@ namespace fightNS {
 class CoolDownTimer;
 class EntityEffect;
 struct GuiPareStruct;
-struct _MercenaryInfo;
 class BattleSkillController;
 
 // The right-hand buttons of the battle interface on its node "skill": the attack button
@@ -93,7 +93,8 @@ public:
     void setMercenaryIcon();
     BattleSkillMediator* getMediator() const { return static_cast<BattleSkillMediator*>(m_mediator); }
 
-    std::vector<_MercenaryInfo*> m_machaiQueue;
+    // Copies of the support henchmen: the manager may rebuild its lists during the battle.
+    std::vector<_MercenaryInfo> m_machaiQueue;
     std::map<int, cocos2d::Sprite*> m_buttonMap;
     cocos2d::Touch* m_touch = nullptr;
     int m_pressedButton = 0;

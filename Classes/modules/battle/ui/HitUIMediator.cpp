@@ -67,7 +67,7 @@ void HitUIController::onShow(TEvent* event) {
     if (event == nullptr || event->data == nullptr) return;
     const auto* record = static_cast<const HitPointsChange*>(event->data);
     getMediator()->setVisible(true);
-    m_lastJudge = record->judge;
+    m_lastJudge.watch(record->judge);
     PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     if (me == nullptr || record->sourceId != me->getId()) return;
     m_begun = true;

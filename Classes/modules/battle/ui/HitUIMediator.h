@@ -5,13 +5,12 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/HudSubMediator.h"
+#include "modules/battle/ui/WatchedFighter.h"
 
 class EnterFrameCallSystem;
 class TEvent;
 
 namespace fightNS {
-
-class EntityJudge;
 
 // The combo counter on the layout node "hits": the digits of the current combo in its child
 // "hits", beside "orangeHits". Hidden at first.
@@ -56,7 +55,7 @@ public:
     HitUIMediator* getMediator() const { return static_cast<HitUIMediator*>(m_mediator); }
 
     int m_maxCombo = 0;
-    EntityJudge* m_lastJudge = nullptr;
+    WatchedFighter m_lastJudge;  // the fighter damaged last
     int m_count = 0;
     uint64_t m_lastHitTime = 0;
     bool m_begun = false;

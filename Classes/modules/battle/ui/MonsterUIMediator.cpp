@@ -297,7 +297,7 @@ void MonsterUIController::refreshBlood(TEvent* event) {
     const auto* record = static_cast<const HitPointsChange*>(event->data);
     EntityJudge* judge = record->judge;
     if (judge == nullptr) return;
-    m_lastJudge = judge;
+    m_lastJudge.watch(judge);
     MonsterUIMediator* view = getMediator();
     const int hp = static_cast<int>(judge->m_hp);
     const int change = record->amount;
@@ -327,8 +327,8 @@ void MonsterUIController::refreshBlood(TEvent* event) {
 
 void MonsterUIController::refreshMonsterBlood(int hp, int change) {
     MonsterUIMediator* view = getMediator();
-    if (HudMap::current().kind == HudMap::kPetBoss && m_lastJudge != nullptr)
-        sendPetBossSynBlood(static_cast<int>(m_lastJudge->m_hp), change);
+    if (HudMap::current().kind == HudMap::kPetBoss)
+        if (const EntityJudge* last = m_lastJudge.judge()) sendPetBossSynBlood(static_cast<int>(last->m_hp), change);
     if (change >= hp || m_perLayer <= 0) {
         show(m_top, false);
         setText(view->m_hpBlood, format("%d/%d", 0, m_perLayer));
@@ -398,10 +398,10 @@ void MonsterUIController::sendMonsterHp(TEvent*) {
     if (map.row == nullptr) return;
     int32_t value = 0;
     if (map.activity == 1) {
-        if (m_lastJudge == nullptr) {
+        if (const EntityJudge* last = m_lastJudge.judge(); last == nullptr) {
             value = 100;
         } else {
-            const double p = std::max(0.0f, m_lastJudge->m_hp) * 100.0 / m_lastJudge->m_maxHp;
+            const double p = std::max(0.0f, last->m_hp) * 100.0 / last->m_maxHp;
             value = p > 0 && p < 1 ? 1 : static_cast<int32_t>(p);
         }
     } else if (map.kind == HudMap::kGuildBoss) {

@@ -6,6 +6,7 @@
 #include "inc/CModle.h"
 #include "engine/Types.h"
 #include "modules/battle/ui/HudSubMediator.h"
+#include "modules/battle/ui/WatchedFighter.h"
 
 class TEvent;
 
@@ -18,8 +19,6 @@ class Scale9Sprite;
 }  // namespace cocos2d
 
 namespace fightNS {
-
-class EntityJudge;
 
 // The opponent's panel on the layout node "monster": a boss's bar of several coloured layers,
 // the opposing player on arena maps, the world boss, or a kill counter. Hidden until opened.
@@ -77,7 +76,7 @@ public:
     // Colour of the top layer with `layers` left: 1 to 4 in turn, colour 5 is the last layer.
     static int layerColour(int layers);
 
-    EntityJudge* m_lastJudge = nullptr;
+    WatchedFighter m_lastJudge;  // the fighter whose hit points changed last
     int64_t m_key = -1;
     uint64_t m_entityId = 0;
     int m_layers = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CityFixture.h"
 #include "EntityController.h"
@@ -146,6 +148,50 @@ TEST_F(AutoWalk, TheTownPortalWalkAsksForTheTransferAndQueuesTheLastLeg) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(AutoWalk, AWalkWhoseWalkerWentBackToThePoolEndsAndLeavesTheFigureLentAgainAlone) {
+    enterTown();
+    fightNS::Entity* other = addOther(42, 400, 200);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(EntityMove::create(other, cocos2d::Vec2(1500, 200)), nullptr);
+    frame();
+    BusLog log({919});
+    manager_->freeEnity(other);
+    manager_->checkEntityClean();
+    fightNS::Entity* newcomer = manager_->CreateMonster(0, "role/hero1.mobile", 1, 43, true, nullptr);
+    ASSERT_EQ(newcomer, other) << "the pool lends the same figure again";
+    newcomer->changeState(fightNS::STATE_RUN);
+    frame();
+    ASSERT_EQ(log.heard.size(), 1u) << "the walk ended on the first frame without its walker";
+    EXPECT_EQ(log.heard[0], (std::pair<int, void*>{919, other}));
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), 0);
+}
+
+TEST_F(AutoWalk, TearingTheTownDownEndsEveryWalkWhileItsWalkersAreStillTheTowns) {
+    enterTown();
+    fightNS::Entity* other = addOther(42, 400, 200);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(EntityMove::create(other, cocos2d::Vec2(1500, 200)), nullptr);
+    fightNS::RoleMoveToRaid* raid = fightNS::RoleMoveToRaid::create(hero_, cocos2d::Vec2(1800, 300));
+    frame();
+    ASSERT_TRUE(raid->isWalking());
+    struct OwnAtTheEnd {
+        fightNS::EntityManager* entities;
+        std::vector<void*> walkers;
+        void onEnded(TEvent* event) {
+            if (entities->getPlayer() == event->data) walkers.push_back(event->data);
+        }
+    } heard{manager_.get(), {}};
+    TEventHandle<OwnAtTheEnd> handle(&heard, &OwnAtTheEnd::onEnded);
+    TMessage::getInstance()->listenMsg(919, handle);
+    BusLog log({919});
+    tower()->clear();
+    TMessage::getInstance()->removeMsg(919, handle);
+    EXPECT_EQ(log.count(919), 2);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), 0);
+    EXPECT_FALSE(raid->isWalking());
+    EXPECT_EQ(heard.walkers, std::vector<void*>{hero_}) << "the own walk ends while the hero is still the player";
 }
 
 int g_after = 0;

@@ -147,26 +147,17 @@ void ShowScreenMask::onEnterFrame(float) {
 
 void GuideTouchWait::putUpCatcher() {
     removeCatcher();
-    cocos2d::Node* scene = guideParent();
-    if (scene == nullptr) return;
-    m_catcher = new GUILayer();
-    m_catcher->setContentSize(cocos2d::Director::getInstance()->getVisibleSize());
-    scene->addChild(m_catcher, kGuideZOrder);
-    m_catcher->setTouchMode(1);
-    m_catcher->setTouchEnabled(true);
+    m_catcher = putUpTouchCatcher();
+    if (m_catcher == nullptr) return;
     TEventHandle<GuideTouchWait> touched(this, &GuideTouchWait::onTouchEnded);
     m_catcher->getDispatcher()->addEventListener(kGUITouchEnded, touched);
 }
 
 void GuideTouchWait::removeCatcher() {
     if (m_catcher == nullptr) return;
-    GUILayer* catcher = m_catcher;
-    m_catcher = nullptr;
     TEventHandle<GuideTouchWait> touched(this, &GuideTouchWait::onTouchEnded);
-    catcher->getDispatcher()->removeEventListener(kGUITouchEnded, touched);
-    // It may be dispatching the touch that ends the step: it goes at the end of the frame.
-    catcher->autorelease();
-    catcher->removeFromParent();
+    m_catcher->getDispatcher()->removeEventListener(kGUITouchEnded, touched);
+    takeDownTouchCatcher(m_catcher);
 }
 
 void GuideTouchWait::onTouchEnded(TEvent*) {

@@ -7,6 +7,7 @@
 #include "MapSetD.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/RandomNumbers.h"
+#include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/tables/QuestTalkRecords.h"
 #include "inc/tables/TableRecord.h"
@@ -110,6 +111,26 @@ bool drawTalkText(int talkId, const char* actionName, std::string& text) {
 
 cocos2d::Node* guideParent() {
     return cocos2d::Director::getInstance()->getRunningScene();
+}
+
+GUILayer* putUpTouchCatcher() {
+    cocos2d::Node* parent = guideParent();
+    if (parent == nullptr) return nullptr;
+    auto* catcher = new GUILayer();
+    catcher->setContentSize(cocos2d::Director::getInstance()->getVisibleSize());
+    catcher->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    catcher->setSwallowsTouches(true);
+    catcher->setTouchEnabled(true);
+    parent->addChild(catcher, kGuideZOrder);
+    return catcher;
+}
+
+void takeDownTouchCatcher(GUILayer*& catcher) {
+    if (catcher == nullptr) return;
+    GUILayer* layer = catcher;
+    catcher = nullptr;
+    layer->autorelease();
+    layer->removeFromParent();
 }
 
 }  // namespace fightNS

@@ -5,6 +5,8 @@
 
 #include "inc/BehaviorAction.h"
 
+class GUILayer;
+
 namespace cocos2d {
 class Node;
 }
@@ -56,5 +58,13 @@ bool drawTalkText(int talkId, const char* actionName, std::string& text);
 // The running scene, where guide overlays go at z order 20; null without one.
 cocos2d::Node* guideParent();
 constexpr int kGuideZOrder = 20;
+
+// A window-sized layer on the guide parent at kGuideZOrder that takes every touch, one by one;
+// null without a parent. The caller holds its one reference and listens to its touch-ended.
+GUILayer* putUpTouchCatcher();
+// Takes the catcher off the scene and lets go of it; `catcher` becomes null. The touch that
+// ends a step is dispatched by the catcher itself, and the step's end may free its owner
+// inside that dispatch, so the layer is freed only at the end of the frame.
+void takeDownTouchCatcher(GUILayer*& catcher);
 
 }  // namespace fightNS

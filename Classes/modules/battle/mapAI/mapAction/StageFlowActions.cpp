@@ -11,6 +11,7 @@
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
@@ -127,27 +128,18 @@ WaittimeOrTouch::~WaittimeOrTouch() { takeDown(); }
 
 void WaittimeOrTouch::onEnter() {
     m_clock.restart(optionalInt(*this, "waitTime"));
-    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
-    m_touchLayer.setContentSize(cocos2d::Director::getInstance()->getVisibleSize());
-    m_touchLayer.setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_touchLayer.setSwallowsTouches(true);
-    m_touchLayer.setTouchEnabled(true);
-    if (scene != nullptr && m_touchLayer.getParent() == nullptr) scene->addChild(&m_touchLayer, kOverlayZ);
-    if (!m_listening) {
-        stageListen(m_touchLayer.getDispatcher(), kGUITouchEnded, this, &WaittimeOrTouch::onTouchEnded);
-        m_listening = true;
-    }
+    if (m_touchLayer != nullptr) return;
+    m_touchLayer = putUpTouchCatcher();
+    if (m_touchLayer != nullptr)
+        stageListen(m_touchLayer->getDispatcher(), kGUITouchEnded, this, &WaittimeOrTouch::onTouchEnded);
 }
 
 void WaittimeOrTouch::onExit() { takeDown(); }
 
 void WaittimeOrTouch::takeDown() {
-    if (m_listening) {
-        stageUnlisten(m_touchLayer.getDispatcher(), kGUITouchEnded, this, &WaittimeOrTouch::onTouchEnded);
-        m_listening = false;
-    }
-    // The member layer is never freed by the scene: its own reference stays with this action.
-    if (m_touchLayer.getParent() != nullptr) m_touchLayer.removeFromParentAndCleanup(false);
+    if (m_touchLayer == nullptr) return;
+    stageUnlisten(m_touchLayer->getDispatcher(), kGUITouchEnded, this, &WaittimeOrTouch::onTouchEnded);
+    takeDownTouchCatcher(m_touchLayer);
 }
 
 void WaittimeOrTouch::onEnterFrame(float dt) {

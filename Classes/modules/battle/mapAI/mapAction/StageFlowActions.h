@@ -1,7 +1,7 @@
 #pragma once
 #include "inc/BehaviorAction.h"
-#include "inc/GUILayer.h"
 
+class GUILayer;
 class TEvent;
 
 namespace fightNS {
@@ -62,8 +62,6 @@ private:
 // that swallows every touch while it is up.
 class WaittimeOrTouch : public BehaviorAction {
 public:
-    static constexpr int kOverlayZ = 20;
-
     static BehaviorAction* create();
     ~WaittimeOrTouch() override;
     void onEnter() override;
@@ -71,14 +69,11 @@ public:
     void onEnterFrame(float dt) override;
     void onTouchEnded(TEvent* event);
 
-    GUILayer& getTouchLayer() { return m_touchLayer; }
-
 private:
     void takeDown();
 
     StageWaitClock m_clock;
-    GUILayer m_touchLayer;
-    bool m_listening = false;
+    GUILayer* m_touchLayer = nullptr;
 };
 
 // Waits while the character dialog's NPC talk panel is open (town screen 17).

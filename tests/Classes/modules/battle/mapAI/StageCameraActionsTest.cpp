@@ -121,6 +121,8 @@ TEST_F(StageCamera, TheArrowBouncesTheLockFollowsTheCameraAndThePlayerPassingEnd
     for (cocos2d::Node* child : root_->getChildren())
         if (auto* s = dynamic_cast<cocos2d::Sprite*>(child)) arrow = s;
     ASSERT_NE(arrow, nullptr);
+    // Held here: the action lets go of the arrow when it takes it off.
+    arrow->retain();
     EXPECT_EQ(arrow->getPosition(), cocos2d::Vec2(760, 350));  // window width 960 - 200
     // Speeds 0, 0.1, 0.2: the arrow is at 760 + 0 + 0.1 after two frames.
     map_->getCamera()->setTarget(-500, 0);
@@ -138,6 +140,7 @@ TEST_F(StageCamera, TheArrowBouncesTheLockFollowsTheCameraAndThePlayerPassingEnd
     frame();
     EXPECT_FALSE(running());
     EXPECT_EQ(arrow->getParent(), nullptr);
+    arrow->release();
     EXPECT_FALSE(map_->isHaveGogogoAni());
 }
 

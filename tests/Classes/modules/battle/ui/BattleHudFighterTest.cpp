@@ -2,6 +2,7 @@
 // map kind and its end on 639, the henchman calls of the own and of another player, and the
 // joystick held through the window.
 #include "Classes/modules/battle/mapAI/StageBattleFixture.h"
+#include "Classes/modules/battle/ui/HudFixture.h"
 
 #include <memory>
 #include <string>
@@ -137,6 +138,34 @@ TEST_F(HudFighter, ASecondPressSwitchesTheFightBackToTheHand) {
     EXPECT_FALSE(hud->getNamedNode("Automaticbattle")->isVisible());
 }
 
+// The monster panel watches the fighter hit last. The pool takes that fighter back and lends the
+// same object to a new fighter: the panel must not report the newcomer as the one it watched.
+TEST_F(HudFighter, APooledFighterLentAgainIsNotTheOneTheMonsterPanelWatched) {
+    writeMapRow(3);
+    inActivity(1);
+    fightNS::BattleSceneMediator* hud = openHud({});
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getMonsterUI(), nullptr);
+    fightNS::Entity* watched = manager_->CreateMonster(0, "role/hero1.mobile", 2, 0, false, nullptr);
+    ASSERT_NE(watched, nullptr);
+    watched->m_judge->m_hp = watched->m_judge->m_maxHp = 1000;
+    fightNS::HitPointsChange hit{600, watched->m_judge, kMe};
+    TMessage::getInstance()->sendMsg(613, &hit);
+    watched->m_judge->m_hp -= 600;
+    HeardMessages heard627({{627, Payload::Int32}});
+    TMessage::getInstance()->sendMsg(622);
+
+    manager_->freeEnity(watched);
+    manager_->checkEntityClean();
+    fightNS::Entity* newcomer = manager_->CreateMonster(0, "role/hero1.mobile", 2, 0, false, nullptr);
+    ASSERT_EQ(newcomer, watched) << "the pool lends the same fighter again";
+    newcomer->m_judge->m_hp = 900;
+    newcomer->m_judge->m_maxHp = 1000;
+    TMessage::getInstance()->sendMsg(622);
+    // 400 of 1000 while it was there; then no watched monster: 100, not the newcomer's 90.
+    EXPECT_EQ(heard627.heard, (std::vector<std::pair<int, int32_t>>{{627, 40}, {627, 100}}));
+}
+
 // Henchmen of the support slots: (config id, star, quality, train level, level, attack).
 class HenchmanCall : public HudFighter {
 protected:
@@ -214,7 +243,7 @@ TEST_F(HenchmanCall, TheOwnCallSendsTheFirstSupportHenchmanWithTenTimesItsAttack
     EXPECT_EQ(sent[0].posx(), 400);
     EXPECT_EQ(sent[0].posy(), 300);
     ASSERT_EQ(skills(hud)->m_machaiQueue.size(), 1u);
-    EXPECT_EQ(skills(hud)->m_machaiQueue[0]->configId, 601);
+    EXPECT_EQ(skills(hud)->m_machaiQueue[0].configId, 601);
     call(kMe);
     sent = calls();
     ASSERT_EQ(sent.size(), 2u);
@@ -223,6 +252,22 @@ TEST_F(HenchmanCall, TheOwnCallSendsTheFirstSupportHenchmanWithTenTimesItsAttack
     EXPECT_FALSE(hud->checkCanCallMachaiHelp());
     call(kMe);
     EXPECT_EQ(calls().size(), 2u) << "nobody left to call";
+}
+
+TEST_F(HenchmanCall, AQueuedHenchmanIsCalledWithItsFiguresAfterTheManagerRebuildsItsLists) {
+    writeMapRow(1);
+    supportSlots({henchman(601, 2, 3, 4, 15, 12)}, {601, 0, 0, 0, 0});
+    fightNS::BattleSceneMediator* hud = openWithList();
+    ASSERT_NE(hud, nullptr);
+    // The manager's records are rebuilt in the battle: the ones the queue was filled from are gone.
+    supportSlots({henchman(601, 9, 9, 9, 99, 99)}, {601, 0, 0, 0, 0});
+    call(kMe);
+    std::vector<SyncCallMazaiEntityNotify> sent = calls();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].realid(), 601);
+    EXPECT_EQ(sent[0].star(), 2);
+    EXPECT_EQ(sent[0].mazailevel(), 15);
+    EXPECT_EQ(sent[0].attack(), 120);
 }
 
 TEST_F(HenchmanCall, OnAMapOfKindSevenTheCalledHenchmanQueuesAgain) {

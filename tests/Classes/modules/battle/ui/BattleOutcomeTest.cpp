@@ -18,13 +18,21 @@ namespace {
 
 using fightNS::BattleOutcome;
 
+// A message the outcome posts; its payload is compared when the case names its type.
+struct Posted {
+    Posted(int messageId, Payload kind = Payload::None, int32_t v = 0) : id(messageId), payload(kind), value(v) {}
+    int id;
+    Payload payload;
+    int32_t value;
+};
+
 struct OutcomeCase {
     const char* name;
     int kind;
     int message;        // 619, 617 or 641
     unsigned screen;    // the screen opened
     const char* anchor;  // its target
-    std::vector<std::pair<int, int32_t>> posted;  // 604, 618, 646, 649 with their payload (-1: none)
+    std::vector<Posted> posted;  // of 604, 618, 646 and 649
 };
 
 class Outcome : public ResultTest, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -34,37 +42,41 @@ TEST_P(Outcome, OpensTheScreenOfTheKindOnItsAnchorAndPostsItsMessages) {
     useMap(c.kind);
     // The arena's result reads a fighter with its controller, which this battle has not.
     if (c.kind == 4) manager_->getEntityList().clear();
-    HeardMessages heard({604, 618, 646, 649});
+    std::vector<Hear> hears;
+    for (int id : {604, 618, 646, 649}) {
+        Payload kind = Payload::None;
+        for (const Posted& p : c.posted)
+            if (p.id == id) kind = p.payload;
+        hears.emplace_back(id, kind);
+    }
+    HeardMessages heard(hears);
     TMessage::getInstance()->sendMsg(c.message);
     CMediator* screen = screens()->getMediator(c.screen, false);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getTarget(), anchor(c.anchor));
-    std::vector<std::pair<int, int32_t>> posted;
-    for (const auto& [id, value] : heard.heard) posted.emplace_back(id, value);
-    ASSERT_EQ(posted.size(), c.posted.size());
-    for (size_t i = 0; i < posted.size(); ++i) {
-        EXPECT_EQ(posted[i].first, c.posted[i].first) << i;
-        if (c.posted[i].second == -1) continue;
-        // Byte payloads are compared on their first byte.
-        const int32_t got = c.posted[i].second <= 1 ? (posted[i].second & 0xff) : posted[i].second;
-        EXPECT_EQ(got, c.posted[i].second) << i;
+    ASSERT_EQ(heard.heard.size(), c.posted.size());
+    for (size_t i = 0; i < c.posted.size(); ++i) {
+        EXPECT_EQ(heard.heard[i].first, c.posted[i].id) << i;
+        if (c.posted[i].payload != Payload::None) {
+            EXPECT_EQ(heard.heard[i].second, c.posted[i].value) << i;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Outcome, ::testing::Values(
-    OutcomeCase{"stageWon", 1, 619, 1, "settle", {{604, -1}}},
-    OutcomeCase{"stageLost", 1, 617, 26, "resurect", {{618, -1}}},
-    OutcomeCase{"stageTimeOut", 1, 641, 26, "resurect", {{649, -1}, {618, -1}}},
-    OutcomeCase{"activityWon", 3, 619, 1, "settle", {{604, -1}}},
-    OutcomeCase{"activityLost", 3, 617, 29, "settle", {{649, -1}, {646, 0}}},
+    OutcomeCase{"stageWon", 1, 619, 1, "settle", {{604}}},
+    OutcomeCase{"stageLost", 1, 617, 26, "resurect", {{618}}},
+    OutcomeCase{"stageTimeOut", 1, 641, 26, "resurect", {{649}, {618}}},
+    OutcomeCase{"activityWon", 3, 619, 1, "settle", {{604}}},
+    OutcomeCase{"activityLost", 3, 617, 29, "settle", {{649}, {646, Payload::Byte, 0}}},
     OutcomeCase{"arenaWon", 4, 619, 2, "settle", {}},
     OutcomeCase{"arenaLost", 4, 617, 2, "settle", {}},
     OutcomeCase{"worldBossLost", 5, 617, 50, "resurect", {}},
-    OutcomeCase{"anabasisWon", 6, 619, 29, "settle", {{649, -1}, {646, 1}}},
-    OutcomeCase{"anabasisLost", 6, 617, 29, "settle", {{649, -1}, {646, 0}}},
-    OutcomeCase{"towerWon", 10, 619, 51, "settle", {{604, 1}}},
+    OutcomeCase{"anabasisWon", 6, 619, 29, "settle", {{649}, {646, Payload::Byte, 1}}},
+    OutcomeCase{"anabasisLost", 6, 617, 29, "settle", {{649}, {646, Payload::Byte, 0}}},
+    OutcomeCase{"towerWon", 10, 619, 51, "settle", {{604, Payload::Byte, 1}}},
     OutcomeCase{"towerLost", 10, 617, 53, "resurect", {}},
-    OutcomeCase{"teamCopyWon", 11, 619, 1, "settle", {{604, -1}}},
+    OutcomeCase{"teamCopyWon", 11, 619, 1, "settle", {{604}}},
     OutcomeCase{"petBossWon", 13, 619, 58, "settle", {}},
     OutcomeCase{"petBossLost", 13, 617, 58, "resurect", {}},
     OutcomeCase{"guildBossWon", 14, 619, 59, "resurect", {}},
@@ -116,7 +128,7 @@ TEST_F(ResultTest, ATimeOutStopsEveryMonsterAndPosts649) {
 
 TEST_F(ResultTest, ThePassMessageShowsTheSettlementWithThreeStars) {
     useMap(1);
-    HeardMessages heard({604});
+    HeardMessages heard({{604, Payload::Int32}});
     TMessage::getInstance()->sendMsg(BattleOutcome::kPassForTest);
     ASSERT_NE(screens()->getMediator(1, false), nullptr);
     ASSERT_EQ(heard.heard.size(), 1u);

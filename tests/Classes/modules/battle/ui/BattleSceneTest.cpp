@@ -754,7 +754,7 @@ TEST_F(HudOverServer, LoggingOutClearsTheHubAndAsksForTheLogin) {
     int32_t lost = 1;
     TMessage::getInstance()->sendMsg(906, &lost);
     ASSERT_TRUE(hud->getController()->isReconnectShown());
-    HeardMessages heard({930});
+    HeardMessages heard({{930, Payload::Int32}});
     hud->getController()->onLogOutClick(nullptr);
     EXPECT_EQ(heard.heard, (std::vector<std::pair<int, int32_t>>{{930, 1}}));
     EXPECT_FALSE(hud->getController()->isReconnectShown());

@@ -104,7 +104,7 @@ TEST_P(Unbroken, ALapseBeforeTheBossDiesClearsIt) {
     hit(kMe);
     if (c.bossDiesFirst) TMessage::getInstance()->sendMsg(657);
     frame(3.5f);
-    HeardMessages heard({623, 628});
+    HeardMessages heard({{623, Payload::Int32}, {628, Payload::Int32}});
     TMessage::getInstance()->sendMsg(622);
     ASSERT_EQ(heard.order(), (std::vector<int>{623, 628}));
     EXPECT_EQ(heard.heard[0].second, 2);

@@ -19,20 +19,31 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
-// Notes the local messages of the given ids in the order they are posted, with the 32-bit
-// value their payload points to (0 without one).
+// How a heard message's payload is read: not at all, or as the value it points to in the width
+// the message carries. A one-byte flag read as an int would read past it, into the poster's stack.
+enum class Payload { None, Byte, Int32 };
+
+// A message to hear and how to read its payload; a bare id leaves the payload unread.
+struct Hear {
+    Hear(int messageId, Payload kind = Payload::None) : id(messageId), payload(kind) {}
+    int id;
+    Payload payload;
+};
+
+// Notes the local messages of the given ids in the order they are posted, with the value their
+// payload points to, read as its Hear says (0 when unread or without one).
 class HeardMessages {
 public:
-    explicit HeardMessages(std::vector<int> ids) : ids_(std::move(ids)) {
-        for (int id : ids_) TMessage::getInstance()->listenMsg(id, handle_);
+    explicit HeardMessages(std::vector<Hear> hears) : hears_(std::move(hears)) {
+        for (const Hear& h : hears_) TMessage::getInstance()->listenMsg(h.id, handle_);
     }
     ~HeardMessages() {
-        for (int id : ids_) TMessage::getInstance()->removeMsg(id, handle_);
+        for (const Hear& h : hears_) TMessage::getInstance()->removeMsg(h.id, handle_);
     }
     void onMessage(TEvent* e) {
         int id = 0;
         e->getType(id);
-        heard.emplace_back(id, e->data != nullptr ? *static_cast<const int32_t*>(e->data) : 0);
+        heard.emplace_back(id, e->data != nullptr ? read(payloadOf(id), e->data) : 0);
     }
     std::vector<int> order() const {
         std::vector<int> out;
@@ -42,7 +53,21 @@ public:
     std::vector<std::pair<int, int32_t>> heard;
 
 private:
-    std::vector<int> ids_;
+    Payload payloadOf(int id) const {
+        for (const Hear& h : hears_)
+            if (h.id == id) return h.payload;
+        return Payload::None;
+    }
+    static int32_t read(Payload kind, const void* data) {
+        switch (kind) {
+            case Payload::Byte: return *static_cast<const unsigned char*>(data);
+            case Payload::Int32: return *static_cast<const int32_t*>(data);
+            case Payload::None: break;
+        }
+        return 0;
+    }
+
+    std::vector<Hear> hears_;
     TEventHandle<HeardMessages> handle_{this, &HeardMessages::onMessage};
 };
 

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(MonsterPanel, KillBar, ::testing::Values(
 
 TEST_F(MonsterPanel, ActivityMapsReportAPercentageNeverZeroWhileAlive) {
     openBoss(1, 10000, 3, 1);
-    HeardMessages heard({627});
+    HeardMessages heard({{627, Payload::Int32}});
     TMessage::getInstance()->sendMsg(622);
     hit(9950);  // 0.5 % left
     TMessage::getInstance()->sendMsg(622);

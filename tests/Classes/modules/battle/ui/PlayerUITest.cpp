@@ -119,7 +119,7 @@ TEST_F(PlayerPanel, TheSettlementQueryGetsHpStartAndDamageInOrder) {
     open();
     hero_.m_judge->m_damageCount = 4321;
     hurt(1500);  // overkill
-    HeardMessages heard({624, 625, 626});
+    HeardMessages heard({{624, Payload::Int32}, 625, {626, Payload::Int32}});
     TMessage::getInstance()->sendMsg(622);
     ASSERT_EQ(heard.order(), (std::vector<int>{624, 625, 626}));
     EXPECT_EQ(heard.heard[0].second, 0);

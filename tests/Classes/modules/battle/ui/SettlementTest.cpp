@@ -224,11 +224,11 @@ TEST_F(Settlement, ATeamCopyShowsThreeStarsPausesTheLimitReleasesTheFailureScree
     useMap(11);
     displays_.currentHp = 0;
     screens()->getMediator(fightNS::FailureMediator::kScreen, true)->registerTarget(anchor("resurect"));
-    HeardMessages heard({642});
+    HeardMessages heard({{642, Payload::Byte}});
     ASSERT_NE(win(), nullptr);
     EXPECT_EQ(screen_->shownScore(), 3);
     ASSERT_EQ(heard.heard.size(), 1u);
-    EXPECT_EQ(heard.heard[0].second & 0xff, 1);
+    EXPECT_EQ(heard.heard[0].second, 1);
     EXPECT_EQ(screens()->getMediator(fightNS::FailureMediator::kScreen, false), nullptr);
     flushed();
     EXPECT_TRUE(server_.receivedWithId(82).empty());
