@@ -80,7 +80,7 @@ void GameSceneManage::goToScene(ScnenNameEnum id, bool force) {
         hub->wasInTown = hub->inTown;
         hub->inTown = entry->inTown;
     }
-    m_currentScene = entry->build();
+    m_currentScene.hold(entry->build());
     const int oldId = m_currentSceneId;
     m_currentSceneId = id;
     cocos2d::Director* director = cocos2d::Director::getInstance();

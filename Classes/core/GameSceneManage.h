@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/SingletonHolder.h"
+#include "engine/Scene.h"
+#include "inc/HeldRef.h"
 
-namespace cocos2d {
-class Scene;
-}
 class TEvent;
 
 // The scene numbers; no others are used.
@@ -39,7 +38,7 @@ public:
 
     int getCurrentSceneId() const { return m_currentSceneId; }
     cocos2d::Scene* getCurrentScene() const { return m_currentScene; }
-    // Forgets the current scene without touching the director: a test whose director goes
+    // Lets go of the current scene without touching the director: a test whose director goes
     // with its scenes leaves no scene behind for the next one.
     void forgetCurrentScene() {
         m_currentScene = nullptr;
@@ -51,6 +50,8 @@ public:
     void handleBackToLogin(TEvent* event);
 
 private:
-    cocos2d::Scene* m_currentScene = nullptr;
+    // Our own reference beside the director's: a scene the director refused (a first switch
+    // while another scene runs) or dropped stays whole until the next switch lets go of it.
+    HeldRef<cocos2d::Scene> m_currentScene;
     int m_currentSceneId = 0;
 };

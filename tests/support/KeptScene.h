@@ -3,11 +3,11 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
-// The scene manager holds its current scene without owning it; a test that ends with the
-// manager on a scene of its own making keeps that scene alive past the test's director, so that
-// the next switch (or a later overlay) finds it whole. One scene is kept at a time.
+// The scene manager holds its current scene by a reference of its own until its next switch; a
+// test that ends with the manager on a scene of its own making keeps one more reference, so the
+// scene stays whole for whatever a later test reads of it. One scene is kept at a time.
 // A manager whose first switch came while the test's own scene ran had its scene refused by the
-// director, and that scene is gone by the end of the frame: it is forgotten, never touched.
+// director: the manager lets go of that scene instead.
 inline void keepTheManagersScene() {
     static cocos2d::Scene* kept = nullptr;
     GameSceneManage* manager = GameSceneManage::getInstance();

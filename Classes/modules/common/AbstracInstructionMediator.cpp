@@ -21,7 +21,7 @@ void AbstracInstructionMediator::initContorler() { m_controller = new AbstracIns
 void AbstracInstructionMediator::dispose() { CMediator::dispose(); }
 
 void AbstracInstructionMediator::inited() {
-    m_layer = new GUILayer();
+    m_layer.adopt(new GUILayer());
     m_layer->loadCCBI("ui/CommonRes/Explanation.ccbi", "Rules", static_cast<cocos2d::Node*>(m_target),
                       cocos2d::Director::getInstance()->getVisibleSize());
     m_title = dynamic_cast<cocos2d::Label*>(m_layer->getRegisterNodeByName("title"));
@@ -31,7 +31,6 @@ void AbstracInstructionMediator::inited() {
     m_sv->setClippingToBounds(true);
     setContent();
     listernUpdateMsg(msgTypeForUpdateContent());
-    m_layer->release();  // the parent node holds it from now on
 }
 
 bool AbstracInstructionMediator::isVisiable() {

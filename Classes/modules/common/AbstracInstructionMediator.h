@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -58,7 +59,7 @@ public:
 private:
     void fillScrollView(bool bounceAgain);
 
-    GUILayer* m_layer = nullptr;
+    HeldRef<GUILayer> m_layer;  // the parent node holds it too
     cocos2d::Label* m_title = nullptr;
     cocos2d::Node* m_close = nullptr;
     cocos2d::extension::ScrollView* m_sv = nullptr;

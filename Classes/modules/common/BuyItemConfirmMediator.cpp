@@ -53,10 +53,9 @@ void BuyItemConfirmMediator::initContorler() { m_controller = new BuyItemConfirm
 void BuyItemConfirmMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer6.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("iconStuff"));
     m_countLabel = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtCount"));

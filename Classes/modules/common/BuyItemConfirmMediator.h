@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -66,7 +67,7 @@ public:
     GUILayer* getView() const { return m_view; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     int m_itemId = 0;
     int m_price = 0;
     int m_count = 0;

@@ -142,10 +142,9 @@ bool CommonRewardTipMediator::isVisiable() { return m_view && m_view->getParent(
 
 void CommonRewardTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/HeroTips3.ccbi", "RewardTip", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the target holds it
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("equi_sv"));
     if (!m_list) return;
     // Taps on the cells reach the popup's own touch handling through the list.

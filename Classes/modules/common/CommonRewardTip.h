@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class GUINode;
@@ -105,7 +106,7 @@ private:
     void writeCount(int cell, int count);
     void finishFill(int used);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::extension::ScrollView* m_list = nullptr;
     GUINode* m_content = nullptr;
     cocos2d::Node* m_rows = nullptr;

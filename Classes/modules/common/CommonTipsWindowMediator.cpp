@@ -82,9 +82,8 @@ void CommonTipsWindowMediator::beginBind(const char* layout) {
     m_view = nullptr;
     m_closeArea = nullptr;
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI(layout, "KitView", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/GUILayer.h"
 #include "modules/common/GuideOverlays.h"
+#include "inc/HeldRef.h"
 
 class TEvent;
 
@@ -247,7 +248,7 @@ private:
         setVisible(true);
     }
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_closeArea = nullptr;
     GuideOverlays m_guides;
     bool m_listening = false;

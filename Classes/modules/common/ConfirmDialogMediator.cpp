@@ -31,11 +31,10 @@ void ConfirmDialogMediator::initContorler() { m_controller = new ConfirmDialogCo
 void ConfirmDialogMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/EquipStrengthen/EquipGUILayer01.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
-    if (parent) m_view->release();  // the parent holds it
 }
 
 bool ConfirmDialogMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }

@@ -34,10 +34,9 @@ void DecomposeAllTipsMediator::initContorler() { m_controller = new DecomposeAll
 void DecomposeAllTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer41.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     m_close = m_view->getRegisterNodeByName("close");
     m_checks[0] = m_view->getRegisterNodeByName("check1");
     m_checks[1] = m_view->getRegisterNodeByName("check2");

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -74,7 +75,7 @@ public:
     cocos2d::Node* getCheck(int index) const { return index >= 0 && index < 3 ? m_checks[index] : nullptr; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
     int m_bagType = 0;
     cocos2d::Node* m_checks[3] = {};

@@ -101,11 +101,10 @@ void setPortrait(cocos2d::Node* node, int npcId) {
     sprite->setTextureRect(cocos2d::Rect(0, 0, picture->getContentSize().width, picture->getContentSize().height));
 }
 
-void loadView(GUILayer*& view, void* target, const char* file, const char* owner) {
+void loadView(HeldRef<GUILayer>& view, void* target, const char* file, const char* owner) {
     auto* parent = static_cast<cocos2d::Node*>(target);
-    view = new GUILayer();
+    view.adopt(new GUILayer());
     view->loadCCBI(file, owner, parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) view->release();  // the target holds it
 }
 
 void switchView(GUILayer* view, bool visible) {

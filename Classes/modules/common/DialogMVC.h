@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -62,7 +63,7 @@ public:
     cocos2d::Node* node(const char* name) const;
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the target holds it too
 };
 
 // ---------------------------------------------------------------- quest dialog
@@ -149,7 +150,7 @@ public:
     cocos2d::Node* cellNode(const char* format, int n) const;
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the target holds it too
     NPCDialogMediator* m_npcDialog = nullptr;  // owned
     GuideOverlays m_guides;
 };

@@ -46,12 +46,11 @@ void DiamondRechargeMediator::initContorler() { m_controller = new DiamondRechar
 void DiamondRechargeMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     // The layout's root class is the kit's view class.
     m_view->loadCCBI("ui/PromptInterface/GUILayer1.ccbi", "KitView", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -59,7 +60,7 @@ public:
     cocos2d::Ref* getHeld() const { return m_held; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Label* m_desc = nullptr;
     cocos2d::Ref* m_held = nullptr;
 };

@@ -63,10 +63,9 @@ void ExchangeTipsMediator::initContorler() { m_controller = new ExchangeTipsCont
 void ExchangeTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/TheStore/DuihuanStoreTips.ccbi", "StoreTip", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_goodsIcon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("itemIcon"));
     m_goodsFrame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("frame"));

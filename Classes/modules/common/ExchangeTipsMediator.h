@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -71,7 +72,7 @@ public:
     int getBoughtCount() const { return m_boughtCount; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Sprite* m_goodsIcon = nullptr;
     cocos2d::Sprite* m_goodsFrame = nullptr;
     cocos2d::Sprite* m_priceIcon = nullptr;

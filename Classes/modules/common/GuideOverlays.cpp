@@ -12,6 +12,14 @@ constexpr int kGuideFinished = 918;
 constexpr int kOverlayZ = 20;
 }  // namespace
 
+GuideOverlays::GuideOverlays() = default;
+GuideOverlays::~GuideOverlays() = default;
+
+void GuideOverlays::forget() {
+    layer = nullptr;
+    rectLayer = nullptr;
+}
+
 bool GuideOverlays::frame(const GuiPareStruct* guide, cocos2d::Rect target) {
     if (!guide) return true;
     cocos2d::Node* scene = currentSceneNode();
@@ -19,13 +27,13 @@ bool GuideOverlays::frame(const GuiPareStruct* guide, cocos2d::Rect target) {
     const int x = static_cast<int>(guide->textPos.x), y = static_cast<int>(guide->textPos.y);
     if (guide->circle) {
         if (layer) return false;
-        layer = GuideLayer::create();
+        layer.hold(GuideLayer::create());
         if (scene) scene->addChild(layer, kOverlayZ);
         layer->setObRect(target, true, true);
         if (guide->textId != 0) layer->setContentText(guide->textId, x, y);
     } else {
         if (rectLayer) return false;
-        rectLayer = GuideRectLayer::create();
+        rectLayer.hold(GuideRectLayer::create());
         if (!rectLayer) return false;
         if (scene) scene->addChild(rectLayer, kOverlayZ);
         rectLayer->setObRect(target, true, true);

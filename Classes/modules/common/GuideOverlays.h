@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Types.h"
+#include "inc/HeldRef.h"
 
 namespace fightNS {
 
@@ -8,9 +9,14 @@ class GuideRectLayer;
 struct GuiPareStruct;
 
 // The two tutorial overlays a screen's guide hooks may put over the running scene (z 20): the
-// round mask (a step with `circle`) and the rectangle layer. At most one of each; the scene owns
-// them, this pair only points at them.
+// round mask (a step with `circle`) and the rectangle layer. At most one of each; the scene and
+// this pair both hold them, so a scene switch leaves the pair detached overlays, never freed ones.
 struct GuideOverlays {
+    GuideOverlays();
+    ~GuideOverlays();
+    GuideOverlays(const GuideOverlays&) = delete;
+    GuideOverlays& operator=(const GuideOverlays&) = delete;
+
     // Frames `target` (moved by the step's offset) with the step's overlay and talk. Nothing for
     // a null step (true); false when the overlay of that kind is already up.
     bool frame(const GuiPareStruct* guide, cocos2d::Rect target);
@@ -20,13 +26,10 @@ struct GuideOverlays {
     // rectangle layer, and posts 918 to the first listener only; nothing when neither is up.
     void closeOneAndSendMsg();
     // Forgets both without removing them (the tutorial removes them itself).
-    void forget() {
-        layer = nullptr;
-        rectLayer = nullptr;
-    }
+    void forget();
 
-    GuideLayer* layer = nullptr;
-    GuideRectLayer* rectLayer = nullptr;
+    HeldRef<GuideLayer> layer;
+    HeldRef<GuideRectLayer> rectLayer;
 };
 
 }  // namespace fightNS

@@ -104,10 +104,9 @@ void ItemUseAllTipsMediator::initContorler() { m_controller = new ItemUseAllTips
 void ItemUseAllTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer42.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     m_close = m_view->getRegisterNodeByName("close");
     m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("icon"));
     m_iconFrame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("iconFrame"));

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -94,7 +95,7 @@ public:
     int getBagIndex() const { return m_bagIndex; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_icon = nullptr;
     cocos2d::Sprite* m_iconFrame = nullptr;

@@ -55,9 +55,8 @@ bool PreviewTipMediator::isVisiable() { return m_view && m_view->getParent() && 
 
 void PreviewTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Hero/HeroTips4.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the target holds it
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("equi_sv"));
     if (!m_list) return;
     // Touches that begin in the list reach the tip's own test through it.

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -49,7 +50,7 @@ public:
     cocos2d::Node* getSecondLabel(int row) const { return m_labels2[row]; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_content = nullptr;
     cocos2d::extension::ScrollView* m_list = nullptr;
     cocos2d::Node* m_icons[kRows] = {};

@@ -54,7 +54,7 @@ bool ReWardTipMediator::isVisiable() { return m_view && m_view->getParent() && m
 
 void ReWardTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer16.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_label1 = m_view->getRegisterNodeByName("label1");
@@ -77,7 +77,6 @@ void ReWardTipMediator::inited() {
     m_diamondSp2 = m_view->getRegisterNodeByName("diamondSp2");
     m_goldSp = m_view->getRegisterNodeByName("goldsp");
     m_diamond = m_view->getRegisterNodeByName("diamond");
-    if (parent) m_view->release();  // the target holds it
 }
 
 bool ReWardTipMediator::isInRect(cocos2d::Vec2 point) {

@@ -4,6 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -45,7 +46,7 @@ public:
     Slot* getSlot() const { return m_slot; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_desc = nullptr;
     cocos2d::Node* m_label1 = nullptr;
     cocos2d::Node* m_slotBg = nullptr;

@@ -143,10 +143,9 @@ void StrengthPotionMediator::initContorler() { m_controller = new StrengthPotion
 void StrengthPotionMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer23.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);

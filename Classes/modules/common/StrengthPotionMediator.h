@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -93,7 +94,7 @@ public:
     cocos2d::Node* getClose() const { return m_close; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
 };
 

@@ -55,10 +55,9 @@ void SweepItemTipsMediator::initContorler() { m_controller = new SweepItemTipsCo
 void SweepItemTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer8.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     m_pic = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("pic"));
     m_frame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("frame"));
     m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));

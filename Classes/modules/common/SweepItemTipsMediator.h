@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -73,7 +74,7 @@ public:
     cocos2d::Node* getTipsHolder() const { return m_tipsNode; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Sprite* m_pic = nullptr;
     cocos2d::Sprite* m_frame = nullptr;
     cocos2d::Label* m_desc = nullptr;

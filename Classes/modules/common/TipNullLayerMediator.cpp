@@ -77,10 +77,9 @@ void TipNullLayerMediator::initContorler() { m_controller = new TipNullLayerCont
 void TipNullLayerMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the target keeps it
     m_guides.forget();
     if (!m_listening) {
         m_listening = true;

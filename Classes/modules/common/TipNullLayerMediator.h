@@ -6,6 +6,7 @@
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/TipsButton.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -73,7 +74,7 @@ private:
     void guideButton(GuiPareStruct* guide, TipBtnType type);
 
     TipsNode* m_tips = nullptr;
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     GuideOverlays m_guides;
     bool m_listening = false;
     bool m_closing = false;

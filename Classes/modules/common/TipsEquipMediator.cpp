@@ -27,12 +27,9 @@ TipsEquipMediator::~TipsEquipMediator() {
 
 void TipsEquipMediator::inited() {
     if (m_view) m_view->purge();
-    m_view = new GUINode();
+    m_view.adopt(new GUINode());
     m_view->loadCCBI("ui/EquipTips/EquipGUINode02.ccbi", "GUINode");
-    if (auto* target = static_cast<cocos2d::Node*>(getTarget())) {
-        target->addChild(m_view);
-        m_view->release();
-    }
+    if (auto* target = static_cast<cocos2d::Node*>(getTarget())) target->addChild(m_view);
 }
 
 void TipsEquipMediator::initContorler() { m_controller = new TipsEquipController(); }

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUINode;
 class TEvent;
@@ -35,7 +36,7 @@ public:
     GUINode* getView() const { return m_view; }
 
 private:
-    GUINode* m_view = nullptr;
+    HeldRef<GUINode> m_view;  // the target holds it too
 };
 
 }  // namespace fightNS

@@ -52,12 +52,11 @@ void UnlockFunctionTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer32.ccbi", "GUILayer", parent, visible);
     m_quest = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label2"));
     m_level = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label1"));
     m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("Icon"));
-    if (parent) m_view->release();  // the parent holds it
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);

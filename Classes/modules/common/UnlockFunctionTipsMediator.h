@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -54,7 +55,7 @@ public:
     cocos2d::Sprite* getIcon() const { return m_icon; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Label* m_quest = nullptr;
     cocos2d::Label* m_level = nullptr;
     cocos2d::Sprite* m_icon = nullptr;

@@ -10,10 +10,12 @@ GUILayer* WaitUtil::_layer = nullptr;
 
 void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
     if (!parent) parent = currentSceneNode();
+    // An indicator whose parent went (a scene switch mid-wait) is in no tree: a new one is built.
+    if (_layer && !_layer->getParent()) dropLayer();
     if (!_layer && parent) {
+        // The reference `new` made stays ours beside the parent's, so the parent may go first.
         _layer = new GUILayer();
         _layer->loadCCBI("ui/CommonRes/Loading1.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-        _layer->release();
         centreView(_layer, parent);
         _layer->setTouchMode(1);
         _layer->setSwallowsTouches(swallow);
@@ -23,11 +25,14 @@ void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
     if (_layer) _layer->playAnimation("loopAni");
 }
 
-void WaitUtil::stopWaiting() {
+void WaitUtil::stopWaiting() { dropLayer(); }
+
+void WaitUtil::dropLayer() {
     if (!_layer) return;
     GUILayer* layer = _layer;
     _layer = nullptr;
     layer->purge();
+    layer->release();
 }
 
 }  // namespace fightNS

@@ -58,6 +58,24 @@ TEST_F(SceneSwitch, LaterSwitchesReplaceTheRunningSceneAndClearTheOld) {
     EXPECT_EQ(running(), manager()->getCurrentScene());
 }
 
+// A first switch while another scene runs: the director refuses the new scene and the manager
+// keeps it whole through the frames after, so the next switch can clear it and replace the
+// scene that runs.
+TEST_F(SceneSwitch, ASceneTheDirectorRefusedStaysWholeForTheNextSwitch) {
+    cocos2d::Scene* login = running();
+    manager()->forgetCurrentScene();
+    manager()->goToScene(SCENE_CCBTEST);
+    cocos2d::Scene* refused = manager()->getCurrentScene();
+    ASSERT_NE(refused, nullptr);
+    frames(2);
+    EXPECT_EQ(running(), login);
+    EXPECT_EQ(refused->getChildrenCount(), 1u);  // the layout test's layer
+    manager()->goToScene(SCENE_BATTLE);  // lets go of the refused scene: not read from here on
+    frames(1);
+    EXPECT_EQ(running(), manager()->getCurrentScene());
+    EXPECT_EQ(manager()->getCurrentSceneId(), SCENE_BATTLE);
+}
+
 TEST_F(SceneSwitch, PlayRateIsResetOnEverySwitch) {
     ASSERT_NE(fightNS::IMapInterFace::gameFrameManager, nullptr);
     fightNS::IMapInterFace::gameFrameManager->playRateChange(2.5f);

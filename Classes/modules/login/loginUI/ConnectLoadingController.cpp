@@ -1,5 +1,7 @@
 #include "modules/login/loginUI/ConnectLoadingController.h"
 
+#include <memory>
+
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
@@ -78,9 +80,13 @@ void ConnectLoadingController::close() {
     // Its own 906 must not come back to it.
     TMessage::getInstance()->removeMsg(kMsgLinkResult, m_backHandle);
     int result = m_result;
-    TMessage::getInstance()->sendMsg(kMsgLinkResult, &result);
-    // The screen goes from the registry that holds it; `this` goes with it.
     CMediator* screen = m_mediator;
+    const std::weak_ptr<const void> alive = screen->lifetime();
+    TMessage::getInstance()->sendMsg(kMsgLinkResult, &result);
+    // A listener of 906 may have released the screen (the city's lost link answered "back"
+    // leaves the town): `this` is gone then and nothing is left to release.
+    if (alive.expired()) return;
+    // The screen goes from the registry that holds it; `this` goes with it.
     struct Slot {
         MediatorManager* registry;
         unsigned id;

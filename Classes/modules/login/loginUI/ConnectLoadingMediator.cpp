@@ -22,10 +22,9 @@ void ConnectLoadingMediator::inited() {
     GameDebugger::sendLog("cocos2d-x debug info", 0, "==============%s==============", "inited");
     cocos2d::Node* scene = GameSceneManage::getInstance()->scene();
     if (scene == nullptr) return;
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/CommonRes/Loading1.ccbi", "GUILayer", nullptr, cocos2d::Director::getInstance()->getVisibleSize());
     scene->addChild(m_view, kZOrder);
-    m_view->release();  // the scene holds it
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
     // The layout's middle on the middle of the visible area.

@@ -165,6 +165,29 @@ TEST_F(TapCounter, TwoStartsAndOneStopLeaveNoIndicator) {
     fightNS::WaitUtil::stopWaiting();  // none: nothing happens
 }
 
+// The scene the indicator stands on is switched away and freed while it waits: a later start
+// shows a new indicator on the scene now running, and a stop takes away whatever is shown.
+TEST_F(TapCounter, AfterASceneSwitchMidWaitStartAndStopWorkOnLiveViews) {
+    for (const bool startAgain : {true, false}) {
+        SCOPED_TRACE(startAgain ? "start again, then stop" : "stop only");
+        fightNS::WaitUtil::startWaiting(false, scene_);
+        ASSERT_NE(fightNS::WaitUtil::_layer, nullptr);
+        cocos2d::Scene* next = cocos2d::Scene::create();
+        director()->replaceScene(next);
+        frame();  // the old scene goes, and with it everything only it held
+        scene_ = next;
+        if (startAgain) {
+            fightNS::WaitUtil::startWaiting(false, next);
+            ASSERT_NE(fightNS::WaitUtil::_layer, nullptr);
+            EXPECT_EQ(fightNS::WaitUtil::_layer->getParent(), next);
+            EXPECT_STREQ(fightNS::WaitUtil::_layer->getAnimationManager()->getRunningSequenceName(), "loopAni");
+        }
+        fightNS::WaitUtil::stopWaiting();
+        EXPECT_EQ(fightNS::WaitUtil::_layer, nullptr);
+        EXPECT_EQ(next->getChildrenCount(), 0u);
+    }
+}
+
 TEST_F(TapCounter, AnUnswallowedIndicatorLetsTapsThroughASwallowingOneDoesNot) {
     fightNS::WaitUtil::startWaiting(false, nullptr);
     tap(480, 320);
@@ -239,6 +262,9 @@ TEST_F(EffectTest, OpenScalesFromPointNineOverOneFiveBackToOne) {
 
 TEST_F(EffectTest, CloseGrowsThenShrinksAndCallsBackOnce) {
     cocos2d::Node* popup = cocos2d::Node::create();
+    // The test's own reference: the callback takes the popup from its only other owner, and the
+    // checks after it still read the popup.
+    popup->retain();
     scene_->addChild(popup);
     int calls = 0;
     popup->runAction(fightNS::CloseEffect::create([&] {
@@ -255,6 +281,8 @@ TEST_F(EffectTest, CloseGrowsThenShrinksAndCallsBackOnce) {
     EXPECT_EQ(popup->getParent(), nullptr);
     frames(3);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(popup->getNumberOfRunningActions(), 0u);
+    popup->release();
 }
 
 TEST_F(EffectTest, ACloseStoppedAfterItsEndCallsBackOnceAndBeforeItNever) {

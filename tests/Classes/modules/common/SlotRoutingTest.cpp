@@ -45,7 +45,7 @@ protected:
         journal().clear();
     }
     void TearDown() override {
-        slot_->release();
+        drop(slot_);
         if (fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems()) {
             bag->ClearEquipItem();
             bag->ClearUsedEquipItem();
@@ -63,6 +63,12 @@ protected:
             slot->m_mediator->isinTheSlot(t->getLocation(), true, fireNow);
         };
         director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, slot->m_mediator->m_baseNode);
+    }
+    // The forwarding goes with the cell: its listener names the cell, which a later touch on
+    // the same node would otherwise reach after the release.
+    static void drop(Slot* slot) {
+        director()->getEventDispatcher()->removeEventListenersForTarget(slot->m_mediator->m_baseNode);
+        slot->release();
     }
     static sound::Journal& journal() { return FModManager::getInstance()->getEventSystem()->journal(); }
     int taps() const { return journal().count("start", "fx/tap"); }
@@ -263,7 +269,7 @@ TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOn
     EXPECT_EQ(slot_->m_mediator->m_state, 0);
     tap(200, 300);
     EXPECT_EQ(callsOf(10), Calls{"onSelectIndex(3)"});
-    second->release();
+    drop(second);
 
     cocos2d::Sprite* gridCell = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");
     gridCell->setPosition(cocos2d::Vec2(600, 300));
@@ -274,7 +280,7 @@ TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOn
     grid->m_mediator->m_index = 5;
     tap(600, 300);
     EXPECT_EQ(callsOf(173), Calls{"onSelectJewerly(5)"});
-    grid->release();
+    drop(grid);
 }
 
 struct GridCase {

@@ -103,4 +103,24 @@ TEST_F(TipsTest, TheEquipmentTipsWindowsButtonsDoNothingButClose) {
     EXPECT_EQ(parent_->getChildrenCount(), 0u);
 }
 
+// The tips layer hangs on the view of a lower-numbered screen (the equipment tips window, 15),
+// as it does on the bag's or the character screen's when the town is left: releasing every
+// town screen takes the host first, and the layer, released after it, purges a live view.
+TEST_F(TipsTest, ReleasingTheHostScreenBeforeTheTipsLayerLeavesNothingBehind) {
+    CMediator* host = screens()->getMediator(15, true);
+    host->registerTarget(parent_);
+    GUINode* hostView = static_cast<fightNS::TipsEquipMediator*>(host)->getView();
+    ASSERT_NE(hostView, nullptr);
+    new fightNS::TipsNode(hostView, true);  // the layer takes the panel and deletes it
+    auto* layer = dynamic_cast<TipNullLayerMediator*>(screens()->getMediator(74, false));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getView(), nullptr);
+    EXPECT_EQ(layer->getView()->getParent(), hostView);
+
+    screens()->releaseAll();
+    EXPECT_EQ(screens()->count(), 0u);
+    EXPECT_EQ(parent_->getChildrenCount(), 0u);
+    frames(2);
+}
+
 }  // namespace

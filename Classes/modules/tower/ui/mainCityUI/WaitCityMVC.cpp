@@ -62,6 +62,8 @@ void dressButton(cocos2d::Node* node, const char* name, cocos2d::Size size, cons
 }
 }  // namespace
 
+WaitCityUIMediator::WaitCityUIMediator() = default;
+
 WaitCityUIMediator::~WaitCityUIMediator() {
     if (m_chatStrip != nullptr) m_chatStrip->dispose();
     m_chatStrip = nullptr;
@@ -96,7 +98,8 @@ void WaitCityUIMediator::inited() {
 
     m_autoBtn = getNamedNode("autoBtn");
     m_pauseBtn = getNamedNode("pauseBtn");
-    m_mapConfig = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me()->getSceneId()));
+    const tagMapSet* row = GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me()->getSceneId()));
+    m_mapConfig = row != nullptr ? std::make_unique<tagMapSet>(*row) : nullptr;
     if (m_mapConfig == nullptr) GameDebugger::sendLog(kTag, 0, "waiting city: no map row %u", me()->getSceneId());
     dressButton(m_pauseBtn, "pauseBtn", cocos2d::Size(50, 70), "Leave.png");
     dressButton(m_autoBtn, "autoBtn", cocos2d::Size(81, 71), "HideIcon.png");

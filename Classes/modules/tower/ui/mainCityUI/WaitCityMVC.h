@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "comm/TEventHandle.h"
 #include "modules/battle/ui/BattleSceneController.h"
@@ -33,6 +34,8 @@ public:
     static constexpr int kRefusalDelay = 10;
     static constexpr int kAskBefore = 30;
 
+    // Out of line: the map row's type is whole only there.
+    WaitCityUIMediator();
     ~WaitCityUIMediator() override;
     void inited() override;
     void dispose() override;
@@ -45,7 +48,8 @@ public:
     void onHideClick(TEvent* event);
 
     cocos2d::Label* getBossLabel() const { return m_bossLabel; }
-    const tagMapSet* getMapConfig() const { return m_mapConfig; }
+    // The town's map row as it was when the screen opened; null without one.
+    const tagMapSet* getMapConfig() const { return m_mapConfig.get(); }
     int getOpeningDelay() const { return m_openingDelay; }
     MainChatUIMediator* getChatStrip() const { return m_chatStrip; }
 
@@ -55,7 +59,8 @@ private:
     void askForRaid();
 
     cocos2d::Label* m_bossLabel = nullptr;
-    const tagMapSet* m_mapConfig = nullptr;
+    // A copy: the table store frees its rows when the tables are read again.
+    std::unique_ptr<tagMapSet> m_mapConfig;
     int m_openingDelay = kStartDelay;
     MainChatUIMediator* m_chatStrip = nullptr;
     // A refused boss that is not a world boss asks again only from this server second on.

@@ -81,8 +81,6 @@ protected:
     void SetUp() override {
         PopupServer::SetUp();
         if (HasFatalFailure()) return;
-        // An earlier test's spinner went with that test's scene.
-        fightNS::WaitUtil::_layer = nullptr;
         auto* t = fightNS::GameConfigData::getInstance();
         setRows(t->m_MapSet, {mapRow(1, 0), mapRow(kWaitingCity, 9), mapRow(kBossMap, 5)});
         // Row 2 waits in another town and is never asked for from this one.
@@ -152,7 +150,9 @@ protected:
 TEST_F(WaitCityTest, TheViewTakesTheWaitingCityLookOfTheBattleInterface) {
     WaitCityUIMediator* city = open();
     ASSERT_TRUE(city->isVisiable());
-    EXPECT_EQ(city->getMapConfig(), fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(kWaitingCity));
+    ASSERT_NE(city->getMapConfig(), nullptr);
+    const int mapId = city->getMapConfig()->id;
+    EXPECT_EQ(mapId, kWaitingCity);
     EXPECT_EQ(city->getOpeningDelay(), 5);
     auto shown = [&](const char* name) { return city->getNamedNode(name)->isVisible(); };
     for (const char* name : {"monster", "skill", "hits", "time_boss"}) EXPECT_FALSE(shown(name)) << name;
@@ -247,6 +247,26 @@ TEST_F(WaitCityTest, ARefusalMovesTheCountdownTenSecondsAndAsksAgainBelowThirty)
     tick();
     EXPECT_EQ(bossText(city), "Opens in 00:29");
     EXPECT_EQ(requests().size(), 2u);
+}
+
+// The map table is read again while the city is open (its rows freed and made anew): the
+// request and the refusal after it still name the waiting city the screen was opened in.
+TEST_F(WaitCityTest, ARowReadAgainAfterTheOpeningStillNamesTheWaitingCity) {
+    refuseWith(7);
+    WaitCityUIMediator* city = nullptr;
+    {
+        TableRows<tagMapSet> firstRead(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                       {mapRow(1, 0), mapRow(kWaitingCity, 9), mapRow(kBossMap, 5)});
+        city = open();
+    }  // the rows the city was opened with are freed, as a reload frees them
+    at(19, 59, 40);
+    tick();
+    const std::vector<BossRaidCreateRequest> sent = requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id(), 1u);  // the boss whose waiting city this is
+    waitAnswered();
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kWaitingCity));
+    EXPECT_EQ(city->getOpeningDelay(), 15);
 }
 
 TEST_F(WaitCityTest, AtTheOpeningTheTimeUpTextShows) {
