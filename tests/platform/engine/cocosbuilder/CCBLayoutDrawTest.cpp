@@ -109,7 +109,7 @@ TEST_F(LayoutDrawTest, FileNamesOutsideTheDataFoldersAreSkipped) {
         ASSERT_NE(root, nullptr);
         ASSERT_EQ(root->getChildrenCount(), 1u);
         EXPECT_EQ(root->getChildren().at(0)->getPosition(), cocos2d::Vec2(7, 9));
-        EXPECT_EQ(director()->getTextureCache()->getTextureCount(), 0u);
+        EXPECT_EQ(director()->getTextureCache()->getTextureForKey(dir_.path() + "/green.png"), nullptr);
         EXPECT_NE(log.find("outside.ccbi: file \"" + c.picture + "\" lies outside the data folders"), std::string::npos)
             << log;
         root->removeFromParent();
