@@ -18,8 +18,10 @@ bool readValueMap(const std::string& filename, ValueMap* out, std::string* why);
 // The same of a property list's bytes in memory.
 bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* why);
 
-// The data files the readers refused this run. Each reader has logged its own line; this only
-// counts, so the program can end saying that the data it ran on was damaged.
+// The data files the readers refused this run as damaged (pictures that do not decode, sheets,
+// layouts, fonts and tables that do not read; a picture that is merely absent is not counted).
+// Each reader has logged its own line; this only counts, so the program can end saying that
+// the data it ran on was damaged.
 void noteDataFault(const std::string& name);
 int dataFaultCount();
 const std::string& firstDataFault();  // "" when none

@@ -40,9 +40,9 @@ Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelForma
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
         if (!path.empty()) {
+            // Not counted as damage: screens ask for optional pictures the data may not have.
             log("TextureCache: no file \"%s\"", path.c_str());
             failedNames(this).insert(path);
-            noteDataFault(path);
         }
         return nullptr;
     }
