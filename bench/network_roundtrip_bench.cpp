@@ -28,7 +28,9 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
 
 namespace {
 
@@ -52,6 +54,9 @@ void endpointRoundTrips(benchmark::State& state, bool randomPhase) {
         state.SkipWithError("no loopback port");
         return;
     }
+    // The client's tables, as on a device: what the answers and the frames read comes from them.
+    cocos2d::FileUtils::getInstance()->addSearchPath(SAMPLE_DATA_DIR, true);
+    fightNS::GameConfigData::getInstance()->loadData();
     ServerTool* tool = ServerTool::getInstance();
     tool->m_main_thread_id = std::this_thread::get_id();
     tool->m_host = "127.0.0.1";

@@ -82,6 +82,7 @@
 #include "ClientRun.h"
 #include "LoginDriver.h"
 #include "core/GameSceneManage.h"
+#include "engine/DataFiles.h"
 #include "engine/FrameCapture.h"
 #include "engine/cocos2d.h"
 #include "game/ServerTool.h"
@@ -288,7 +289,13 @@ int main(int argc, char** argv) {
             return city && city->succeeded();
         };
     }
-    const int rc = runClient(argc, argv, options, hooks);
+    int rc = runClient(argc, argv, options, hooks);
+    // The client goes on past damaged data, so the run says so itself.
+    if (cocos2d::dataFaultCount() > 0) {
+        std::fprintf(stderr, "game_client: %d data files were refused (the first: %s); the data is damaged\n",
+                     cocos2d::dataFaultCount(), cocos2d::firstDataFault().c_str());
+        if (rc == 0) rc = 3;
+    }
     player.reset();
     city.reset();
     watch.reset();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/PlistParser.h"
 
@@ -75,26 +76,18 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
-    Data data = getDataFromFile(filename);
-    if (data.isNull()) {
-        log("FileUtils: no property list \"%s\"", filename.c_str());
-        return ValueMap();
-    }
-    return getValueMapFromData(reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()));
+    ValueMap map;
+    std::string why;
+    if (!cocos2d::readValueMap(filename, &map, &why))
+        log("FileUtils: property list \"%s\": %s", filename.c_str(), why.c_str());
+    return map;
 }
 
 ValueMap FileUtils::getValueMapFromData(const char* data, int size) const {
-    Value value;
-    std::string error;
-    if (size <= 0 || !parsePlist(data, static_cast<size_t>(size), &value, &error)) {
-        log("FileUtils: not a property list: %s", error.empty() ? "no data" : error.c_str());
-        return ValueMap();
-    }
-    if (value.getType() != Value::Type::MAP) {
-        log("FileUtils: property list holds no dictionary");
-        return ValueMap();
-    }
-    return value.asValueMap();
+    ValueMap map;
+    std::string why;
+    if (!dictionaryOfPlist(data, size, &map, &why)) log("FileUtils: %s", why.c_str());
+    return map;
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {

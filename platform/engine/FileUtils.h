@@ -25,7 +25,7 @@ public:
     // Whole file; Data::Null (empty) when it cannot be read.
     Data getDataFromFile(const std::string& filename) const;
     std::string getStringFromFile(const std::string& filename) const;
-    // The top dictionary of an XML property list; empty (with a log line) when the file is
+    // The top dictionary of an XML property list; empty (with a line naming it) when the file is
     // missing, not a plist, or its top value is not a dictionary.
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueMap getValueMapFromData(const char* data, int size) const;

@@ -5,8 +5,12 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -79,8 +83,16 @@ FontFreeType* FontFreeType::get(const std::string& fontName, int pixelSize) {
     auto& all = faces();
     auto it = all.find(key);
     if (it != all.end()) return it->second.get();
+    // A font file that did not open is named once and not read again at any size: labels ask
+    // for their font on every change of text.
+    static std::set<std::string> failed;
+    if (failed.count(path) != 0) return nullptr;
     std::unique_ptr<FontFreeType> font(new FontFreeType());
-    if (!font->open(path, pixelSize)) return nullptr;
+    if (!font->open(path, pixelSize)) {
+        failed.insert(path);
+        noteDataFault(path);
+        return nullptr;
+    }
     FontFreeType* raw = font.get();
     all[key] = std::move(font);
     return raw;

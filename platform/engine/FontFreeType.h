@@ -23,7 +23,7 @@ public:
     };
 
     // The face of `fontName` at `pixelSize`, shared per file and size; null (with a log line)
-    // when neither the file nor the fallback can be opened.
+    // when neither can be opened; a file that failed is not opened again.
     static FontFreeType* get(const std::string& fontName, int pixelSize);
     // The file that `fontName` is read from ("" when none).
     static std::string resolveFontPath(const std::string& fontName);

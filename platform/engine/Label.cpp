@@ -89,9 +89,11 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->hAlignment_ = hAlignment;
     label->vAlignment_ = vAlignment;
     label->text_ = text;
+    // A font file that does not open (named once by the font reader) leaves the label on the
+    // fallback font, as a missing one does: callers are never handed null.
     if (!label->setTTFConfig(TTFConfig(fontFilePath.c_str(), fontSize))) {
-        delete label;
-        return nullptr;
+        label->config_.fontSize = fontSize;
+        label->updateContent();
     }
     label->autorelease();
     return label;
@@ -103,9 +105,9 @@ Label* Label::createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
     label->hAlignment_ = hAlignment;
     label->maxLineWidth_ = static_cast<float>(maxLineWidth);
     label->text_ = text;
-    if (!label->setTTFConfig(ttfConfig)) {
-        delete label;
-        return nullptr;
+    if (!label->setTTFConfig(ttfConfig)) {  // on the fallback font, as above
+        label->config_.fontSize = ttfConfig.fontSize;
+        label->updateContent();
     }
     label->autorelease();
     return label;

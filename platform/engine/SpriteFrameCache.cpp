@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -57,6 +58,12 @@ const Value& member(const ValueMap& map, const char* key) {
     return it == map.end() ? Value::Null : it->second;
 }
 
+// Sheets refused once and not read again; the cache is one of a kind, so they are kept here.
+std::set<std::string>& failedSheets() {
+    static std::set<std::string> sheets;
+    return sheets;
+}
+
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -74,6 +81,7 @@ void SpriteFrameCache::destroyInstance() {
 }
 
 SpriteFrameCache::~SpriteFrameCache() {
+    failedSheets().clear();
     removeSpriteFrames();
 }
 
@@ -119,29 +127,34 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    if (framesOfFile_.count(plist) || failedSheets().count(plist)) return;
+    // Whatever goes wrong is said once and the sheet is not read again: screens ask for their
+    // sheets each time they open.
+    auto refuse = [&](const std::string& why) {
+        log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
+        failedSheets().insert(plist);
+        noteDataFault(plist);
+    };
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (fullPath.empty()) {
-        log("SpriteFrameCache: no sheet \"%s\"", plist.c_str());
-        return;
-    }
-    if (framesOfFile_.count(plist)) return;
-    const ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
-    if (dictionary.empty()) {
-        log("SpriteFrameCache: sheet \"%s\" holds nothing", plist.c_str());
-        return;
-    }
-    std::string textureName = member(member(dictionary, "metadata").asValueMap(), "textureFileName").asString();
+    if (fullPath.empty()) return refuse("is missing");
+    ValueMap dictionary;
+    std::string why;
+    if (!readValueMap(fullPath, &dictionary, &why)) return refuse("cannot be read: " + why);
+    if (dictionary.empty()) return refuse("holds nothing");
+    const ValueMap& metadata = member(dictionary, "metadata").asValueMap();
+    const int format = metadata.empty() ? 0 : member(metadata, "format").asInt();
+    if (format < 0 || format > 3) return refuse("is of format " + std::to_string(format) + ", which is not read");
+    std::string textureName = member(metadata, "textureFileName").asString();
     if (!textureName.empty()) {
+        if (!isDataName(textureName))
+            return refuse("names texture \"" + textureName + "\" outside the data folders");
         textureName = directoryOf(plist) + textureName;
     } else {
         const size_t dot = plist.rfind('.');
         textureName = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
     }
     Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(textureName);
-    if (!texture) {
-        log("SpriteFrameCache: sheet \"%s\": texture \"%s\" cannot be loaded", plist.c_str(), textureName.c_str());
-        return;
-    }
+    if (!texture) return refuse("has no texture: \"" + textureName + "\" cannot be loaded");
     addSpriteFramesWithDictionary(dictionary, texture, &framesOfFile_[plist]);
 }
 

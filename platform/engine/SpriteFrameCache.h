@@ -13,7 +13,7 @@ class Texture2D;
 // Sprite frames by name, from single registrations and from sheet ".plist" files of formats
 // 0 to 3 (frame rectangles, rotation, offsets, untrimmed sizes; format 3 also aliases). The
 // cache holds one reference to each frame. A sheet that is missing, not a plist, of another
-// format or whose texture cannot be loaded adds nothing and logs why.
+// format, or whose texture is unloadable or outside the data folders: one line, never reread.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();

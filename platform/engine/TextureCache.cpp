@@ -2,15 +2,33 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
 
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace cocos2d {
+namespace {
+
+// The names each cache failed to read, as they were asked for: named once, not read again.
+std::map<const TextureCache*, std::set<std::string>>& failures() {
+    static std::map<const TextureCache*, std::set<std::string>> all;
+    return all;
+}
+
+std::set<std::string>& failedNames(const TextureCache* cache) { return failures()[cache]; }
+
+void forgetFailures(const TextureCache* cache) { failures().erase(cache); }
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     removeAllTextures();
+    forgetFailures(this);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -18,9 +36,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 }
 
 Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelFormat format) {
+    if (failedNames(this).count(path) != 0) return nullptr;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
-        if (!path.empty()) log("TextureCache: no file \"%s\"", path.c_str());
+        if (!path.empty()) {
+            // Not counted as damage: screens ask for optional pictures the data may not have.
+            log("TextureCache: no file \"%s\"", path.c_str());
+            failedNames(this).insert(path);
+        }
         return nullptr;
     }
     auto it = textures_.find(fullPath);
@@ -38,6 +61,10 @@ Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelForma
         }
     }
     image->release();
+    if (texture == nullptr) {
+        failedNames(this).insert(path);  // the image reader has named it once
+        noteDataFault(path);
+    }
     if (texture && texture->getPixelFormat() == Texture2D::PixelFormat::ETC &&
         path.find("_alpha") == std::string::npos) {
         const std::string alphaPath = getAlphaUlr(path);

@@ -11,7 +11,7 @@ class Image;
 
 // Textures by key: a file's full path, or the key given with an image. The cache holds one
 // reference to each; a texture nobody else holds is dropped by removeUnusedTextures. A file
-// that cannot be read or decoded gives null (the image reader logs why) and nothing is cached.
+// that cannot be found, read or decoded gives null (logged once) and is not tried again.
 class TextureCache : public Ref {
 public:
     TextureCache() = default;

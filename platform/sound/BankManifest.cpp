@@ -32,12 +32,26 @@ bool parseDuration(const std::string& text, long& out) {
     return true;
 }
 
+bool endsWithNewline(const char* data, std::size_t size) { return data != nullptr && size > 0 && data[size - 1] == '\n'; }
+
 }  // namespace
 
 bool parseProject(const char* data, std::size_t size, ProjectManifest& out, std::string& error) {
     out = ProjectManifest();
+    bool ended = false;
     for (const auto& f : splitLines(data, size)) {
-        if (f[0] == "project" && f.size() == 2) {
+        if (ended) {
+            error = "a line after the end line";
+            return false;
+        }
+        if (f[0] == "end" && f.size() == 2) {
+            long count = 0;
+            if (!parseDuration(f[1], count) || static_cast<std::size_t>(count) != out.events.size()) {
+                error = "the end line counts " + f[1] + " events, the file holds " + std::to_string(out.events.size());
+                return false;
+            }
+            ended = true;
+        } else if (f[0] == "project" && f.size() == 2) {
             out.name = f[1];
         } else if (f[0] == "bank" && f.size() == 2) {
             out.bank = f[1];
@@ -58,6 +72,11 @@ bool parseProject(const char* data, std::size_t size, ProjectManifest& out, std:
         error = "project or bank name missing";
         return false;
     }
+    // A file cut short loses its end line or the newline after it.
+    if (!ended || !endsWithNewline(data, size)) {
+        error = "truncated: no end line";
+        return false;
+    }
     return true;
 }
 
@@ -68,6 +87,10 @@ bool parseSampleBank(const char* data, std::size_t size, std::string& bankName, 
         error = "not a sample bank";
         return false;
     }
+    if (!endsWithNewline(data, size)) {
+        error = "truncated: no newline after the bank name";
+        return false;
+    }
     bankName = lines[0][1];
     return true;
 }
@@ -76,6 +99,7 @@ std::string writeProject(const ProjectManifest& project) {
     std::ostringstream out;
     out << "project " << project.name << "\n" << "bank " << project.bank << "\n";
     for (const auto& e : project.events) out << "event " << e.name << " " << e.durationMs << "\n";
+    out << "end " << project.events.size() << "\n";
     return out.str();
 }
 

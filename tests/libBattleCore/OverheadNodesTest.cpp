@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +14,13 @@
 #include "EntityTalkNode.h"
 #include "EntityTitleNode.h"
 #include "comm/EnterFrameManager.h"
+#include "engine/FontFreeType.h"
 #include "engine/Label.h"
 #include "engine/MoveActions.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "inc/GameConfigData.h"
+#include "support/ProcessTempDir.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -55,6 +60,44 @@ TEST_F(Overhead, TheVipGroupEndsLeftOfTheName) {
     EXPECT_TRUE(head->m_vipBadge->isVisible());
     EXPECT_TRUE(head->m_vipLevelLabel->isVisible());
     EXPECT_EQ(head->m_vipLevelLabel->getString(), "7");
+}
+
+// The name font damaged on the device (a file of its own ahead of the sample data): the header
+// is made with its name label on the fallback font, the font is named once, the frames go on.
+TEST_F(Overhead, ADamagedNameFontFallsBackWithOneLine) {
+    std::ifstream real(cocos2d::FontFreeType::resolveFontPath("DroidSansFallback.ttf"), std::ios::binary);
+    std::string good((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    ASSERT_GT(good.size(), 1000u);
+    std::string flipped = good;
+    for (char& c : flipped) c = static_cast<char>(~c);
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {{"zeroed", std::string(good.size(), '\0')}, {"flipped", flipped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = processTempDir() + "font-" + c.name + "/";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "DroidSansFallback.ttf", std::ios::binary) << c.bytes;
+        const std::vector<std::string> paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
+        cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
+        ::testing::internal::CaptureStderr();
+        auto* head = new EntityHeaderNode();
+        scene_->addChild(head);
+        head->release();
+        head->setNameText("Lin", cocos2d::Color3B(10, 200, 30));
+        head->setVipLevel(7);
+        head->updateVipPos();
+        frames(3);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(head->m_nameLabel, nullptr);
+        EXPECT_GT(head->m_nameLabel->getContentSize().width, 0);
+        EXPECT_EQ(head->m_nameLabel->getString(), "Lin");
+        const std::string line = "cannot open font \"" + dir + "DroidSansFallback.ttf\"";
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+        head->removeFromParent();
+        cocos2d::FileUtils::getInstance()->setSearchPaths(paths);
+    }
 }
 
 TEST_F(Overhead, LevelZeroHidesTheVipGroupWhateverWasSetBefore) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "AnimationGroup.h"
 #include "BattleBufManager.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -266,6 +267,36 @@ TEST_F(EnemyNodes, ACommandFacesTheNearEnemyPlaysItsActAndWaitsForTheSkillToEnd)
     EXPECT_EQ(CountingStep::entries, 1);
     EXPECT_GE(frames, 20);
     EXPECT_NE(self_->getStateName(), fightNS::STATE_SKILL);
+}
+
+// The role's command of key 0 is pointed at an act the role does not hold (bad role data):
+// both command nodes skip it with a line naming the role and the act, and play nothing.
+TEST_F(EnemyNodes, ACommandNamingAnActTheRoleLacksIsSkippedWithALine) {
+    struct Case { const char* name; int node; const char* param; int state; };
+    const Case cases[] = {{"command", 100011, "commandID", fightNS::STATE_STAND},
+                          {"smartCommand", 103802, "cmd", fightNS::STATE_STAND},
+                          {"smartCommandDuringASkill", 103802, "cmd", fightNS::STATE_SKILL}};
+    fightNS::AnimationGroup* group = self_->getAnimationGroup();
+    ASSERT_NE(group, nullptr);
+    auto command = group->m_commands.find(fightNS::static_keyCheck_Profile_Defines[0]);
+    ASSERT_NE(command, group->m_commands.end());
+    const int kept = command->second->actidx;
+    command->second->actidx = 999;
+    target(260, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forceState(self_, c.state);
+        self_->m_aiPolicy->m_queuedAct = -1;
+        ::testing::internal::CaptureStderr();
+        const bool passed = passes(self_, c.node, {{c.param, 0}});
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(passed);
+        EXPECT_EQ(self_->getStateName(), c.state);
+        EXPECT_EQ(self_->m_aiPolicy->m_queuedAct, -1);
+        EXPECT_NE(log.find("has no act 999"), std::string::npos) << log;
+        EXPECT_NE(log.find("role " + std::to_string(group->m_config.roleid)), std::string::npos) << log;
+    }
+    command->second->actidx = kept;
 }
 
 TEST_F(EnemyNodes, ASmartCommandDuringASkillQueuesItsAct) {

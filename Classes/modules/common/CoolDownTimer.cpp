@@ -62,6 +62,7 @@ void CoolDownTimer::initTimer(cocos2d::Sprite* icon) {
     m_progress->setVisible(false);
     addChild(m_progress);
     m_label = cocos2d::Label::createWithBMFont(kFont, "");
+    if (m_label == nullptr) m_label = cocos2d::Label::create();  // the font reader has named it; no digits drawn
     m_label->setVisible(false);
     addChild(m_label);
     m_call = EnterFrameManager::createCall();

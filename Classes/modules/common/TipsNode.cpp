@@ -418,7 +418,8 @@ cocos2d::Rect TipsNode::getTipBtnPositonByType(TipBtnType type) {
 int TipsNode::getEquipZDLby(int equipId, int strengthen, int star) {
     const tagEquipAttrSet* row = tables().m_EquipAttrSet.getDataById(equipId);
     if (!row) return 0;
-    const int pairs = std::min(std::max(row->attrCount, 0), 10);
+    const int attrCount = row->attrCount;  // copied: std::max binds references, the row is packed
+    const int pairs = std::min(std::max(attrCount, 0), 10);
     std::vector<float> attrs(kAttrCount, 0.0f);
     for (int i = 0; i < pairs; ++i) addAttr(attrs, row->attrs[i].type, static_cast<float>(row->attrs[i].value));
     const tagEquipUpgradeSet* upgrade = tables().m_EquipUpgradeSet.getDataById(row->upgradeId);
@@ -755,7 +756,8 @@ void TipsNode::creatMingGeTipById(int id, int level, int exp, bool locked, TipNo
     isLocked = locked;
     const tagMinggeSet* row = tables().m_MinggeSet.getDataByIdAndLevel(id, level);
     if (!row) return;
-    const int pairs = std::min(std::max(row->attrCount, 0), 3);
+    const int attrCount = row->attrCount;  // copied: std::max binds references, the row is packed
+    const int pairs = std::min(std::max(attrCount, 0), 3);
     for (int i = 0; i < pairs; ++i) {
         const int type = row->attrs[i].type;
         if (!tables().m_TipAttribute.getDataById(type)) break;

@@ -404,8 +404,10 @@ void NewBieManager::initNextOpenFunc() {
     m_nextOpenFuncs.clear();
     const auto& table = GameConfigData::getInstance()->m_UISet;
     const tagUISet* rows = table.getData();
-    for (int i = 0; rows != nullptr && i < table.getCount(); ++i)
-        if (rows[i].id != 32 && rows[i].previewOrder > 0) m_nextOpenFuncs.push_back(rows[i].id);
+    for (int i = 0; rows != nullptr && i < table.getCount(); ++i) {
+        const int id = rows[i].id;  // copied: push_back would bind a reference into the packed row
+        if (id != 32 && rows[i].previewOrder > 0) m_nextOpenFuncs.push_back(id);
+    }
 }
 
 int NewBieManager::getNextOpenFunc() const {

@@ -71,11 +71,15 @@ uint32_t EquipHelper::calculate_fighting_capacity(const float* attrs) const {
     const ResMapTempete<tagFormulaConstantSet>& formula =
         m_formula != nullptr ? *m_formula : fightNS::GameConfigData::getInstance()->m_FormulaConstant;
     const tagFormulaConstantSet* row = formula.getDataById(kWeightsRow);
-    GAME_ASSERT(row != nullptr && "false");
+    const int n = row != nullptr ? row->value1 : 0;
+    if (row == nullptr || n < 0 || n > kCapacitySlots) {
+        // Without its weights no capacity can be worked out: it counts as none.
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "capacity: FormulaConstant row %d %s", kWeightsRow,
+                              row == nullptr ? "is missing" : "names more weights than there are slots");
+        return 0;
+    }
     float val[kCapacitySlots] = {};
     for (int k = 0; k < 13; ++k) val[k] = attrs[kCapacityAttrs[k]];
-    const int n = row->value1;
-    for (int i = 0; i < n; ++i) GAME_ASSERT(i < (int)(sizeof(val) / sizeof(val[0])));
     float sum = 0.0f;
     for (int i = 0; i < n; ++i) sum += val[i] * row->floatValue(i + 2);
     // Converting a float the unsigned type cannot hold is undefined: a negative (or NaN) sum
@@ -111,7 +115,8 @@ bool EquipHelper::denominations(int rowId, Denominations& out) const {
     const tagFormulaConstantSet* row = formula.getDataById(rowId);
     if (row == nullptr) return false;
     // Values 2 to 14 hold at most 13 floats: n values, then n keys.
-    const int n = std::min(row->value1, 13) / 2;
+    const int values = row->value1;  // copied: std::min binds references, the row is packed
+    const int n = std::min(values, 13) / 2;
     for (int i = 0; i < n; ++i) out.emplace(row->floatValue(2 + n + i), static_cast<int>(row->floatValue(2 + i)));
     return true;
 }

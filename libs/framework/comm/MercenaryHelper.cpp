@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "inc/GameConfigData.h"
 
@@ -72,10 +71,11 @@ int MercenaryHelper::getRequiredExpByQuality(int row, int stage) const {
 
 _MercenaryAttr MercenaryHelper::getAttrEx(int id, int level, int star, float* scratch66) const {
     const tagMachaiExSet* machaiSet = store().m_MachaiExSet.getDataById(id);
-    GAME_ASSERT(machaiSet);
     for (int i = 0; i < kAttrCount; ++i) scratch66[i] = 0.0f;
     const tagMachaiStarUpExSet* starRow = store().m_MachaiStarUpExSet.getDataById(star);
-    if (starRow == nullptr) {
+    if (machaiSet == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "getAttrEx: no MachaiExSet row %d", id);  // no attributes
+    } else if (starRow == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "getAttrEx: no star row %d", star);
     } else {
         for (int i = 0; i < fightNS::usedCount(machaiSet->attrCount, 6); ++i) {
@@ -94,7 +94,10 @@ _MercenaryAttr MercenaryHelper::getAttrEx(int id, int level, int star, float* sc
 
 uint32_t MercenaryHelper::__getFightCapcityEx(const _MercenaryAttr& a) const {
     const tagFormulaConstantSet* fcSet = store().m_FormulaConstant.getDataById(kWeightsRow);
-    GAME_ASSERT(fcSet);
+    if (fcSet == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "capacity: no FormulaConstant row %d", kWeightsRow);
+        return 0;
+    }
     const float values[13] = {a.hp,         a.attack,    a.defence, a.dodge,  a.hit,    a.crit,  a.critAttack,
                               a.tough,      a.damageReduce, a.damageAdd, a.attr21, a.attr22, a.attr23};
     float sum = 0.0f;

@@ -12,7 +12,6 @@
 #include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -290,11 +289,14 @@ void MercenaryManager::onDrinkMixtureBack(TEvent* event) {
     const tagItemAttrSet* item = tables().m_ItemAttrSet.getDataById(m_drinking);
     h->exp += item == nullptr ? 0 : item->value;
     const tagMaChaiStarUpRequireSet* set = tables().m_MaChaiStarUpRequireSet.getDataByIdAndLevel(h->configId, h->star);
-    GAME_ASSERT(set);
+    if (set == nullptr)
+        GameDebugger::sendLog(kLogTag, 0, "mercenary: no MaChaiStarUpRequireSet row for %d star %d, no level-up",
+                              h->configId, h->star);
+    const int maxLevel = set != nullptr ? set->maxLevel : 0;  // a copy: the row is packed
     const int playerLevel = static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getLevel());
-    while (h->exp > h->expToNext) {
+    while (set != nullptr && h->exp > h->expToNext) {
         levelled = true;
-        if (h->level < playerLevel - 1 && h->level < set->maxLevel - 1) {
+        if (h->level < playerLevel - 1 && h->level < maxLevel - 1) {
             h->level += 1;
             h->exp -= h->expToNext;
             h->expToNext = m_helper.getRequiredExpByQuality(h->level, h->quality);
@@ -302,7 +304,7 @@ void MercenaryManager::onDrinkMixtureBack(TEvent* event) {
             continue;
         }
         GameDebugger::sendLog(kLogTag, 0, "%s Level Up To Full: Lv.%d", h->name.c_str(), h->level);
-        h->level = std::min(set->maxLevel, playerLevel);
+        h->level = std::min(maxLevel, playerLevel);
         h->exp = 1;
         h->expToNext = m_helper.getRequiredExpByQuality(h->level, h->quality);
         GameDebugger::sendLog(kLogTag, 0, "%s Level Up: Lv.%d", h->name.c_str(), h->level);

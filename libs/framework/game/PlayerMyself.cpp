@@ -28,11 +28,11 @@
 #include "UpgradeAttrNotify.pb.h"
 #include "VipGetFlagAnswer.pb.h"
 #include "WingGetRequest.pb.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "engine/Log.h"
 #include "game/DailyTaskPowerManager.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
@@ -380,10 +380,11 @@ void PlayerMyself::onEnterGameAnswer(TEvent* event) {
     sendCommon(kGuildBossRequest);
     sendCommon(kGuildStoreRequest);
 
-    const tagUISet* uiset = tables().m_UISet.getDataById(kVipUiRow);
-    GAME_ASSERT(uiset);
-    const int32_t vipOpenLevel = uiset->openLevel;
-    if (getLevel() > static_cast<uint32_t>(vipOpenLevel)) hub->getVipDataManage()->requestVipData();
+    if (const tagUISet* uiset = tables().m_UISet.getDataById(kVipUiRow)) {
+        if (getLevel() > static_cast<uint32_t>(uiset->openLevel)) hub->getVipDataManage()->requestVipData();
+    } else {
+        cocos2d::log("enter game: no UISet row %d, no VIP data asked for", kVipUiRow);
+    }
     m_enterGameTime = ServerTimeManager::getInstance()->getNowTimeSec();
 }
 

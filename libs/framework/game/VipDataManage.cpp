@@ -7,7 +7,6 @@
 #include "VipOnlineTimeNotify.pb.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -90,8 +89,12 @@ void VipDataManage::onEnterFrame(float dt) {
     }
     if (m_elapsed <= m_pollInterval) return;
     const tagUISet* uiset = GameConfigData::getInstance()->m_UISet.getDataById(kVipUiRow);
-    if (uiset == nullptr) GameDebugger::sendLog(kLogTag, 0, "uiset is null");
-    GAME_ASSERT(uiset);
+    if (uiset == nullptr) {
+        // Without its row the poll cannot know the VIP functions are open: it ends, said once.
+        GameDebugger::sendLog(kLogTag, 0, "vip poll: no UISet row %d, the poll ends", kVipUiRow);
+        m_stopped = true;
+        return;
+    }
     requestVipData();
     m_elapsed = 0.0;
 }

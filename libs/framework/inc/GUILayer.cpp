@@ -19,6 +19,12 @@ GUILayer::~GUILayer() {
 GUILayer* GUILayer::loadCCBI(const char* file, const char* className, cocos2d::Node* parent,
                              const cocos2d::Size& size) {
     m_layout.load(file, className, parent, size);
+    if (m_layout.animationManager() == nullptr) {
+        // An unreadable layout (a read always leaves timelines) opens no screen: the empty
+        // layer neither shows nor takes touches.
+        setVisible(false);
+        setTouchEnabled(false);
+    }
     if (parent != nullptr) parent->addChild(this);
     return this;
 }

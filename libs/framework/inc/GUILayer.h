@@ -32,7 +32,7 @@ public:
 
     // Reads the layout into this layer (the layout's root class `className` is this layer),
     // measured against `size`, with `parent` as the owner, and adds the layer to `parent` when
-    // it is not null. A file that yields no node stops the program (assertion "node").
+    // it is not null. A missing or damaged file leaves it empty, hidden and deaf to touches.
     GUILayer* loadCCBI(const char* file, const char* className, cocos2d::Node* parent, const cocos2d::Size& size);
 
     virtual cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::Ref* target, const char* selectorName,

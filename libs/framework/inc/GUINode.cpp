@@ -14,6 +14,7 @@ GUINode::~GUINode() {
 
 GUINode* GUINode::loadCCBI(const char* file, const char* className) {
     m_layout.load(file, className, nullptr, cocos2d::Director::getInstance()->getWinSize());
+    if (m_layout.animationManager() == nullptr) setVisible(false);  // an unreadable layout: nothing shown
     return this;
 }
 

@@ -26,7 +26,7 @@ public:
     ~GUINode() override;
 
     // Reads the layout into this node, measured against the window; it adds itself nowhere.
-    // A file that yields no node stops the program (assertion "node").
+    // A missing or damaged file leaves the node empty and hidden.
     GUINode* loadCCBI(const char* file, const char* className);
 
     cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::Ref* target, const char* selectorName,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 #include "inc/ResLoader.h"
 #include "inc/TableLog.h"
@@ -74,6 +75,7 @@ void logFailure(const char* name, const std::string& relative, int rc) {
     const std::string full = cocos2d::FileUtils::getInstance()->fullPathForFilename(relative);
     tableLog("table %s failed to load: %d, %s (%s)", name, rc, loadFailureReason(rc),
              full.empty() ? relative.c_str() : full.c_str());
+    cocos2d::noteDataFault(relative);
 }
 
 }  // namespace

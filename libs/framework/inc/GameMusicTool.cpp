@@ -1,6 +1,6 @@
 #include "inc/GameMusicTool.h"
 
-#include "comm/GameAssert.h"
+#include "engine/Log.h"
 #include "game/GameServerData.h"
 #include "inc/FModManager.h"
 #include "inc/GameConfigData.h"
@@ -19,6 +19,13 @@ const tagMusicResSet* musicRecord(int id) { return GameConfigData::getInstance()
 // The event field may fill its width without a terminator.
 std::string eventName(const tagMusicResSet& record) {
     return std::string(record.event, strnlen(record.event, sizeof(record.event)));
+}
+
+// Effects are kept by their row id; a row whose id has no slot is named and not played.
+bool hasEffectSlot(int id) {
+    if (id >= 0 && id < MAX_MUSIC_NUM) return true;
+    cocos2d::log("music: MusicResSet row %d is an effect beyond the %d slots; not played", id, MAX_MUSIC_NUM);
+    return false;
 }
 
 }  // namespace
@@ -49,8 +56,7 @@ sound::Event* GameMusicTool::playEventByEnum(int id) {
     }
     if (!effectOpen) return nullptr;
     const int flag = id;
-    GAME_ASSERT(flag < MAX_MUSIC_NUM);
-    GAME_ASSERT(flag >= 0);
+    if (!hasEffectSlot(flag)) return nullptr;
     sound::Event* event = FModManager::getInstance()->playEventWithCallback(name.c_str(), &MusicCallback, &MusicVec[flag]);
     MusicVec[flag] = event;
     return event;
@@ -69,8 +75,7 @@ sound::Event* GameMusicTool::playEventWithCallback(int id, sound::EventCallback 
     }
     if (!effectOpen) return nullptr;
     const int flag = id;
-    GAME_ASSERT(flag < MAX_MUSIC_NUM);
-    GAME_ASSERT(flag >= 0);
+    if (!hasEffectSlot(flag)) return nullptr;
     if (sound::Event* held = MusicVec[flag]) {
         held->setCallback(callback, userData);
         held->stop(true);

@@ -32,7 +32,17 @@ void LayoutBinding::load(const char* file, const char* className, cocos2d::Node*
     library->registerNodeLoader(className, TargetNodeLoaer::loader(m_owner));
     auto* reader = new cocosbuilder::CCBReader(library);
     cocos2d::Node* node = reader->readNodeGraphFromFile(file, parent, size);
-    GAME_ASSERT(node);
+    if (node == nullptr) {
+        // The reader has named the file. What a half read gave the view goes, so the view is
+        // empty rather than half made; no timelines is how the view learns of it.
+        reader->release();
+        m_owner->removeAllChildren();
+        m_nameNodes->removeAllObjects();
+        m_selectorMap.clear();
+        m_customProperties.clear();
+        setAnimationManager(nullptr);
+        return;
+    }
     setAnimationManager(reader->getAnimationManager());
     if (m_animationManager != nullptr) m_animationManager->setDelegate(m_delegate);
     reader->release();

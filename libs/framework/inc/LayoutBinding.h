@@ -29,7 +29,7 @@ public:
     LayoutBinding(const LayoutBinding&) = delete;
     LayoutBinding& operator=(const LayoutBinding&) = delete;
 
-    // Reads the layout whose root is the owner and takes over the reader's timelines.
+    // Reads the layout into the owner and takes its timelines; an unreadable one leaves neither.
     void load(const char* file, const char* className, cocos2d::Node* parent, const cocos2d::Size& size);
 
     void setAnimationManager(cocosbuilder::CCBAnimationManager* manager);

@@ -1,6 +1,7 @@
 #include "monsterAI/MonsterCommandActions.h"
 
 #include "AnimationAct.h"
+#include "AnimationGroup.h"
 #include "EntityController.h"
 #include "EntityDoAction.h"
 #include "EntityJudge.h"
@@ -11,6 +12,7 @@
 #include "MonsterAiPolicy.h"
 #include "comm/GameAssert.h"
 #include "comm/ServerTimeManager.h"
+#include "engine/Log.h"
 #include "monsterAI/MonsterNodeTools.h"
 
 namespace fightNS {
@@ -37,10 +39,21 @@ void faceTarget(EntityMonster* fighter, const Entity* enemy) {
     if (fighter->m_isBuilding == 0) fighter->turnFaceRight(fighter->getPixPosX() <= enemy->getPixPosX());
 }
 
-// Sends the act as a skill; the deadline is when its frames have played.
-int64_t playAsSkill(Entity* fighter, int actId) {
+// The act a command names, or null with a line naming the role: a role file whose command
+// points at an act it does not hold is bad data, and the command is skipped.
+AnimationAct* commandAct(const Entity* fighter, int actId) {
     AnimationAct* act = actOf(fighter, actId);
-    GAME_ASSERT(act);
+    if (act == nullptr) {
+        const AnimationGroup* group = fighter->getAnimationGroup();
+        cocos2d::log("monster command: role %d (%s) has no act %d, the command is skipped",
+                     group != nullptr ? group->m_config.roleid : 0,
+                     group != nullptr ? group->m_config.name.c_str() : "", actId);
+    }
+    return act;
+}
+
+// Sends the act as a skill; the deadline is when its frames have played.
+int64_t playAsSkill(Entity* fighter, const AnimationAct* act, int actId) {
     fighter->m_doAction->sendActSkill(actId, fighter->m_dir);
     const FramePlayer* player = fighter->getFramePlayer();
     const float scale = player != nullptr ? player->m_playRate : 1.0f;
@@ -83,12 +96,13 @@ void CommandAction::onEnter() {
         return;
     }
     Entity* enemy = commandTarget(fighter);
-    if (enemy == nullptr) {
+    const AnimationAct* act = enemy != nullptr ? commandAct(fighter, actId) : nullptr;
+    if (act == nullptr) {
         endWith(BNodeState::Success);
         return;
     }
     faceTarget(fighter, enemy);
-    m_deadline = playAsSkill(fighter, actId);
+    m_deadline = playAsSkill(fighter, act, actId);
 }
 
 void CommandAction::onEnterFrame(float) {
@@ -114,13 +128,17 @@ void SmartCommandAction::onEnter() {
         endWith(BNodeState::Success);
         return;
     }
-    GAME_ASSERT(actOf(fighter, actId));
+    const AnimationAct* act = commandAct(fighter, actId);
+    if (act == nullptr) {
+        endWith(BNodeState::Success);
+        return;
+    }
     if (fighter->getStateName() == STATE_SKILL) {
         fighter->m_aiPolicy->m_queuedAct = actId;
         endWith(BNodeState::Success);
         return;
     }
-    m_deadline = playAsSkill(fighter, actId);
+    m_deadline = playAsSkill(fighter, act, actId);
 }
 
 void SmartCommandAction::onEnterFrame(float) {

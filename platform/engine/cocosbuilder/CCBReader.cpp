@@ -1,5 +1,6 @@
 #include "engine/cocosbuilder/CCBReader.h"
 
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -13,6 +14,23 @@
 
 namespace cocosbuilder {
 namespace {
+
+// Whether the file a property names stays in the data folders; a line naming the layout when
+// it does not (the property is then skipped).
+bool confined(const CCBProperty& p, const std::string& layout) {
+    std::string name;
+    switch (p.type) {
+        case PropertyType::SpriteFrame: name = p.s[0].empty() ? p.s[1] : p.s[0]; break;
+        case PropertyType::Texture:
+        case PropertyType::FntFile:
+        case PropertyType::FontTTF: name = p.s[0]; break;
+        default: return true;
+    }
+    if (name.empty() || cocos2d::isDataName(name)) return true;
+    cocos2d::log("CCBReader: %s: file \"%s\" lies outside the data folders; property \"%s\" skipped", layout.c_str(),
+                 name.c_str(), p.name.c_str());
+    return false;
+}
 
 bool isTrackName(const std::string& name) {
     return name == "position" || name == "scale" || name == "rotation" || name == "opacity" || name == "color" ||
@@ -58,6 +76,7 @@ cocos2d::Node* CCBReader::readNodeGraphFromFile(const char* file, cocos2d::Ref* 
 cocos2d::Node* CCBReader::refuse(const std::string& reason) {
     error_ = reason;
     cocos2d::log("CCBReader: cannot read layout %s: %s", file_.c_str(), reason.c_str());
+    cocos2d::noteDataFault(file_);
     return nullptr;
 }
 
@@ -112,15 +131,19 @@ cocos2d::Node* CCBReader::build(const CCBNodeData& data, cocos2d::Node* parent) 
         root_ = node;
         animationManager_->setRootNode(node);
     }
-    for (const CCBProperty& p : data.properties) loader->onHandleProperty(node, parent, p, this);
+    for (const CCBProperty& p : data.properties)
+        if (confined(p, file_)) loader->onHandleProperty(node, parent, p, this);
     for (const CCBSequenceTracks& st : data.animated) {
         std::vector<CCBTrack> tracks;
         for (const CCBTrack& t : st.tracks) {
-            if (isTrackName(t.name))
-                tracks.push_back(t);
-            else
+            if (!isTrackName(t.name)) {
                 cocos2d::log("CCBReader: %s: timeline property \"%s\" is not known here; skipped", file_.c_str(),
                              t.name.c_str());
+                continue;
+            }
+            bool inside = true;
+            for (const CCBKeyframe& k : t.keyframes) inside = inside && confined(k.value, file_);
+            if (inside) tracks.push_back(t);
         }
         animationManager_->addNodeTracks(node, st.sequenceId, tracks);
     }

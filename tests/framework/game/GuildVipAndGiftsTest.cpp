@@ -12,6 +12,7 @@
 #include "engine/UserDefault.h"
 #include "framework/game/HubLinkFixture.h"
 #include "support/HolderRows.h"
+#include "support/TableRows.h"
 #include "support/TzGuard.h"
 
 namespace {
@@ -273,6 +274,22 @@ TEST_F(Vip, GiftFlagsFromTheFlagAnswerAndBothGiftAnswers) {
     EXPECT_EQ(vip()->getVipGiftFlags(), 0b111u);
     hub_->getPlayerMyself()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
     EXPECT_EQ(vip()->isNeedPromptFreeGiftTip(), -1);
+}
+
+// A store without the VIP functions' row: the poll asks for nothing and ends, said once.
+TEST_F(Vip, WithoutItsRowThePollEndsAskingNothing) {
+    TableRows<tagUISet> none(store().m_UISet, {tableRow<tagUISet>(28)});
+    const size_t data0 = sent(352);
+    ::testing::internal::CaptureStderr();
+    vip()->onEnterFrame(600.0f);
+    vip()->onEnterFrame(600.0f);
+    for (int i = 0; i < 5; ++i) step();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(vip()->isStopped());
+    EXPECT_EQ(sent(352), data0);
+    const size_t first = log.find("no UISet row 29");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("no UISet row 29", first + 1), std::string::npos) << log;
 }
 
 TEST_F(Vip, ThePollAsksOnceTheIntervalHasPassedAndEndsAtTheDailyCap) {

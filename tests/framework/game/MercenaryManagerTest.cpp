@@ -168,6 +168,34 @@ TEST_F(Henchmen, AMixtureStepsUpAndThenTakesTheFullBranch) {
     EXPECT_EQ(levelled.size(), 2u);
 }
 
+// The henchman's star-up row is missing from the tables: the drink adds its experience, the
+// level stays, the row is named, and the client goes on.
+TEST_F(Henchmen, AMixtureWithoutTheStarUpRowLevelsNothing) {
+    HolderRows<ResMultiMapTempete<tagMaChaiStarUpRequireSet>, tagMaChaiStarUpRequireSet> none(
+        store().m_MaChaiStarUpRequireSet, {tableRow<tagMaChaiStarUpRequireSet>(555)});
+    hub_->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 31);
+    ASSERT_TRUE(bag({{91000, 1, 0, 0}}));
+    fightNS::_MercenaryInfo guard;
+    guard.configId = 101;
+    guard.level = 29;
+    guard.star = 2;
+    guard.quality = 1;
+    guard.expToNext = 100;
+    m()->m_all.push_back(&guard);
+    m()->updateIterator(101);
+    LocalMessages posted({1232});
+    std::vector<bool> levelled;
+    posted.onMessage = [&](int, void* data) { levelled.push_back(*static_cast<bool*>(data)); };
+    ::testing::internal::CaptureStderr();
+    const bool answered = ask(158, [&] { m()->sendDrinkExpMixture(91000); });
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(guard.level, 29);
+    EXPECT_EQ(levelled, std::vector<bool>{false});
+    EXPECT_NE(log.find("no MaChaiStarUpRequireSet row for 101 star 2"), std::string::npos) << log;
+    m()->m_all.clear();
+}
+
 TEST_F(Henchmen, StarQualityAndSupportAnswers) {
     LocalMessages posted({1225});
     setSocial([&](SocialWorld& w) {

@@ -153,6 +153,24 @@ TEST_F(EnterGame, AtTheVipFunctionsLevelExactlyNoVipData) {
     EXPECT_TRUE(server_.receivedWithId(352).empty());
 }
 
+// The table store lacks the VIP functions' row: the entry ends as usual without VIP data and
+// the row is named once.
+TEST_F(EnterGame, WithoutTheVipFunctionsRowEntersAndAsksNoVipData) {
+    TableRows<tagUISet> rows(fightNS::GameConfigData::getInstance()->m_UISet, {tableRow<tagUISet>(28)});
+    PlayerWorld world;
+    world.attrs = {{41, 12}};
+    server_.playerWorld().setWorld(world);
+    ::testing::internal::CaptureStderr();
+    loginAndEnter(10001);
+    const bool entered = pump([&] { return server_.receivedWithId(792).size() == 1; });
+    for (int i = 0; i < 10; ++i) step();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(server_.receivedWithId(352).empty());
+    EXPECT_EQ(player()->getLevel(), 12u);
+    EXPECT_NE(log.find("no UISet row 29"), std::string::npos) << log;
+}
+
 TEST_F(EnterGame, ARefusedAnswerChangesAndSendsNothing) {
     player()->setId(777);
     player()->setAttr(41, 3);

@@ -216,30 +216,42 @@ TEST_F(GUILayerTest, PurgeEffectDeliversNothingStillClaimsTouchesAndEndsWithTheV
     layer_->release();
 }
 
-TEST(GUILayerDeath, LayoutThatYieldsNoNodeStopsAtTheNodeAssertion) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempDir dir;
-    const std::string file = dir.path() + "/broken.ccbi";
-    {
-        std::vector<uint8_t> bytes = ccbi::writeCcbi(windowLayout("TestWindow"));
-        bytes.resize(bytes.size() / 2);
-        FILE* f = std::fopen(file.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+// A layout that yields no node opens no screen: the layer is empty, hidden and takes no
+// touches, the reader's one line names the file, and the frames go on.
+TEST_F(ViewTest, ALayoutThatYieldsNoNodeLeavesAnEmptyHiddenDeafLayer) {
+    struct Case { const char* name; std::string file; std::vector<uint8_t> bytes; bool write; };
+    std::vector<uint8_t> whole = ccbi::writeCcbi(windowLayout("TestWindow"));
+    std::vector<uint8_t> half(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+    std::vector<uint8_t> zeroed(whole.size(), 0);
+    const Case cases[] = {{"halfWritten", dir_.path() + "/half.ccbi", half, true},
+                          {"zeroed", dir_.path() + "/zeroed.ccbi", zeroed, true},
+                          {"missing", dir_.path() + "/missing.ccbi", {}, false},
+                          {"otherRootClass", file_, {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.write) {
+            FILE* f = std::fopen(c.file.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            std::fclose(f);
+        }
+        auto* layer = new GUILayer();
+        layer->setTouchEnabled(true);
+        ::testing::internal::CaptureStderr();
+        // The last case's layout is whole, but its root class is one no loader is named for.
+        layer->loadCCBI(c.file.c_str(), std::string(c.name) == "otherRootClass" ? "OtherWindow" : "TestWindow",
+                        scene_, cocos2d::Size(960, 640));
+        frame(0);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(layer->getParent(), scene_);
+        EXPECT_FALSE(layer->isVisible());
+        EXPECT_FALSE(layer->isTouchEnabled());
+        EXPECT_EQ(layer->getChildrenCount(), 0u);
+        EXPECT_EQ(layer->getRegisterNodeByName("window"), nullptr);
+        EXPECT_NE(log.find("cannot read layout " + c.file), std::string::npos) << log;
+        layer->removeFromParent();
+        layer->release();
     }
-    EXPECT_DEATH(
-        {
-            auto* layer = new GUILayer();
-            layer->loadCCBI(file.c_str(), "TestWindow", nullptr, cocos2d::Size(960, 640));
-        },
-        "Assertion failed: \"node\"");
-    EXPECT_DEATH(
-        {
-            auto* layer = new GUILayer();
-            layer->loadCCBI((dir.path() + "/missing.ccbi").c_str(), "TestWindow", nullptr, cocos2d::Size(960, 640));
-        },
-        "Assertion failed: \"node\"");
 }
 
 class GUINodeTest : public ViewTest {};

@@ -128,6 +128,41 @@ TEST_F(GameMusicToolTest, MissingBankFileLoadsNothingAndItsEventsFail) {
     EXPECT_EQ(journal().count("start"), 0);
 }
 
+// A manifest cut short on the device is refused with a line naming it, and its events fail;
+// every cut of the whole file is refused.
+TEST_F(GameMusicToolTest, ATruncatedManifestIsRefusedWithALineNamingIt) {
+    const std::string fev = sound::writeProject({"cut", "cut.fsb", {{"fx/cut", 100}, {"fx/other", 200}}});
+    const std::string fsb = sound::writeSampleBank("cut.fsb");
+    writeRaw("sound/cut.fsb", std::vector<uint8_t>(fsb.begin(), fsb.end()));
+    for (const size_t keep : {fev.size() - 1, fev.size() - 8, fev.size() / 2}) {
+        SCOPED_TRACE(keep);
+        writeRaw("sound/cut.fev", std::vector<uint8_t>(fev.begin(), fev.begin() + static_cast<long>(keep)));
+        ::testing::internal::CaptureStderr();
+        FModManager::getInstance()->loadEventData("cut.fev", "cut.fsb");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(FModManager::getInstance()->checkEventData("cut.fev"));
+        EXPECT_EQ(FModManager::getInstance()->playEvent("fx/cut"), nullptr);
+        EXPECT_NE(log.find("cut.fev refused"), std::string::npos) << log;
+    }
+}
+
+// An effect row whose id lies beyond the effect slots is named and not played.
+TEST_F(GameMusicToolTest, AnEffectRowBeyondTheSlotsIsNotPlayed) {
+    table_writer::TableFile music = table_writer::simpleTable(
+        sizeof(tagMusicResSet), {musicRow(kClick, "fx/click", 0), musicRow(40, "fx/click", 0), musicRow(-1, "fx/click", 0)});
+    write("excelData/MusicResSet.bin", music);
+    ASSERT_EQ(fightNS::GameConfigData::getInstance()->m_MusicResSet.loadData(path("excelData/MusicResSet.bin").c_str()), 0);
+    for (int id : {40, -1}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(GameMusicTool::playEventByEnum(id), nullptr) << id;
+        EXPECT_EQ(GameMusicTool::playEventWithCallback(id, nullptr, nullptr), nullptr) << id;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("MusicResSet row " + std::to_string(id)), std::string::npos) << log;
+    }
+    EXPECT_NE(GameMusicTool::playEventByEnum(kClick), nullptr);  // the rows within the slots still play
+    EXPECT_EQ(journal().count("start"), 1);
+}
+
 TEST_F(GameMusicToolTest, StopAndDefaultMusicFollowThePlayersMap) {
     fightNS::GameServerData::getInstance()->getPlayerMyself()->setSceneId(2001);
     GameMusicTool::playDefaultBGM();

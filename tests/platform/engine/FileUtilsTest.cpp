@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "TempDir.h"
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 
 using namespace cocos2d;
@@ -39,6 +43,36 @@ TEST_F(FileUtilsTest, EarlierSearchPathWinsAndFrontInsertTakesPrecedence) {
     files->addSearchPath(dir.path() + "/update/", false);
     ASSERT_EQ(files->getSearchPaths().size(), 2u);
     EXPECT_EQ(files->getStringFromFile("a.txt"), "bundle a");
+}
+
+// Names read from data files stay in the data folders: relative, with no ".." segment.
+TEST(DataNames, RelativeNamesWithoutParentSegmentsOnly) {
+    struct Case { const char* name; bool inside; };
+    const Case cases[] = {{"ui/allplist/Guide.png", true},
+                          {"Guide.png", true},
+                          {"a..b/c.png", true},
+                          {"..png", true},
+                          {"ui/./x.png", true},
+                          {"../../../outside.png", false},
+                          {"..", false},
+                          {"ui/../../x.png", false},
+                          {"ui/..", false},
+                          {"ui\\..\\x.png", false},
+                          {"/etc/passwd", false},
+                          {"\\share\\x.png", false},
+                          {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(isDataName(c.name), c.inside) << c.name;
+}
+
+TEST_F(FileUtilsTest, APropertyListThatDoesNotParseIsNamedInTheLine) {
+    put("/bundle/cut.plist", "<?xml version=\"1.0\"?><plist><dict><key>a</key>");
+    files->addSearchPath(dir.path() + "/bundle");
+    ::testing::internal::CaptureStderr();
+    const ValueMap map = files->getValueMapFromFile("cut.plist");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(map.empty());
+    EXPECT_NE(log.find("\"cut.plist\""), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 TEST_F(FileUtilsTest, MissingFilesReadAsEmpty) {

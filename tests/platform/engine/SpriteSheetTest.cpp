@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 using namespace cocos2d;
 
@@ -154,7 +155,38 @@ TEST_F(BadSheets, TruncatedCorruptOrTexturelessSheetsAddNothingAndLog) {
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
         const std::string logged = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
-        EXPECT_FALSE(logged.empty());
+        EXPECT_NE(logged.find("\"" + name + "\""), std::string::npos) << logged;
+        // Refused once, the sheet is not read again: mended now, it still adds nothing, silently.
+        testimages::writeText(dir_.path() + "/" + name, good);
+        ::testing::internal::CaptureStderr();
+        for (int i = 0; i < 3; ++i) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+    }
+}
+
+// A sheet whose texture name leaves the data folders is refused before anything is opened,
+// though the picture it names exists.
+TEST_F(BadSheets, ATextureNameOutsideTheDataFoldersIsRefused) {
+    ::mkdir((dir_.path() + "/x").c_str(), 0755);
+    ::mkdir((dir_.path() + "/x/y").c_str(), 0755);
+    ::mkdir((dir_.path() + "/x/y/z").c_str(), 0755);
+    const std::string frame = "<key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict>";
+    struct Case { const char* name; std::string texture; };
+    const Case cases[] = {{"parents", "../../../sheet.png"},
+                          {"parentsMidway", "q/../../../../sheet.png"},
+                          {"absolute", dir_.path() + "/sheet.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("x/y/z/") + c.name + ".plist";
+        testimages::writeText(dir_.path() + "/" + name, plist(frame, 2, c.texture));
+        ::testing::internal::CaptureStderr();
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("a.png"), nullptr);
+        EXPECT_EQ(Director::getInstance()->getTextureCache()->getTextureCount(), 0u);
+        EXPECT_NE(logged.find("\"" + name + "\""), std::string::npos) << logged;
+        EXPECT_NE(logged.find("outside the data folders"), std::string::npos) << logged;
     }
 }
 

@@ -63,6 +63,26 @@ TEST_F(TextureCacheTest, MissingOrBrokenFileGivesNullAndCachesNothing) {
     EXPECT_EQ(cache_->getTextureCount(), 0u);
 }
 
+// A picture that failed is named once and not read again: asked for five times, one line, and
+// mending the file afterwards changes nothing for this cache.
+TEST_F(TextureCacheTest, AFailedPictureIsNamedOnceAndNotReadAgain) {
+    struct Case { const char* name; bool present; };
+    const Case cases[] = {{"damaged.png", true}, {"absent.png", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.present) testimages::writeFile(dir_.path() + "/" + c.name, {0x89, 'P', 'N', 'G', 0, 0, 0, 0, 1, 2, 3});
+        ::testing::internal::CaptureStderr();
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(cache_->addImage(c.name), nullptr);
+        testimages::writeFile(dir_.path() + "/" + c.name, testimages::solidPng(2, 2, 1, 2, 3, 255));
+        EXPECT_EQ(cache_->addImage(c.name), nullptr);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        const size_t first = log.find(c.name);
+        ASSERT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(c.name, first + 1), std::string::npos) << log;
+    }
+    EXPECT_EQ(cache_->getTextureCount(), 0u);
+}
+
 TEST_F(TextureCacheTest, RemoveUnusedKeepsRetainedAndDropsUnreferenced) {
     Texture2D* kept = cache_->addImage("a.png");
     Texture2D* dropped = cache_->addImage("b.png");

@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(sound::EventSystem::create(&es), sound::Result::Ok);
         es->setClock([this] { return now; });
         ASSERT_EQ(es->init(32, 0), sound::Result::Ok);
-        project = "project music\nbank music.fsb\nevent music/hit 500\nevent music/theme 0\n";
+        project = "project music\nbank music.fsb\nevent music/hit 500\nevent music/theme 0\nend 2\n";
         bank = "samples music.fsb\n";
     }
     void TearDown() override { es->release(); }
@@ -132,11 +132,16 @@ TEST_P(BadProjects, AreRefusedAndLoadNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifests, BadProjects, ::testing::Values(
-    BadManifest{"noBank", "project p\nevent a 1\n"},
-    BadManifest{"negativeDuration", "project p\nbank b\nevent a -1\n"},
-    BadManifest{"wordAsDuration", "project p\nbank b\nevent a long\n"},
-    BadManifest{"unknownKeyword", "project p\nbank b\nsample a\n"},
-    BadManifest{"binaryJunk", "\x01\x02\x03"}),
+    BadManifest{"noBank", "project p\nevent a 1\nend 1\n"},
+    BadManifest{"negativeDuration", "project p\nbank b\nevent a -1\nend 1\n"},
+    BadManifest{"wordAsDuration", "project p\nbank b\nevent a long\nend 1\n"},
+    BadManifest{"unknownKeyword", "project p\nbank b\nsample a\nend 0\n"},
+    BadManifest{"binaryJunk", "\x01\x02\x03"},
+    BadManifest{"noEndLine", "project p\nbank b\nevent a 1\n"},
+    BadManifest{"endCountsTooFew", "project p\nbank b\nevent a 1\nevent c 2\nend 1\n"},
+    BadManifest{"endCountsTooMany", "project p\nbank b\nevent a 1\nend 12\n"},
+    BadManifest{"lineAfterTheEnd", "project p\nbank b\nevent a 1\nend 1\nevent c 2\n"},
+    BadManifest{"noLastNewline", "project p\nbank b\nevent a 1\nend 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BankManifest, WrittenProjectReadsBack) {
@@ -150,6 +155,23 @@ TEST(BankManifest, WrittenProjectReadsBack) {
     ASSERT_EQ(q.events.size(), 2u);
     EXPECT_EQ(q.events[1].name, "city/click");
     EXPECT_EQ(q.events[1].durationMs, 120);
+}
+
+// A manifest cut short anywhere, even at a line's end or inside a number, is refused: the
+// first cut that reads back whole is the whole file.
+TEST(BankManifest, EveryCutOfAWrittenFileIsRefused) {
+    const std::string project = sound::writeProject({"city", "city.fsb", {{"city/bgm", 0}, {"city/click", 120}}});
+    const std::string bank = sound::writeSampleBank("city.fsb");
+    ASSERT_EQ(project, "project city\nbank city.fsb\nevent city/bgm 0\nevent city/click 120\nend 2\n");
+    for (size_t cut = 0; cut < project.size(); ++cut) {
+        sound::ProjectManifest p;
+        std::string error;
+        EXPECT_FALSE(sound::parseProject(project.data(), cut, p, error)) << cut;
+    }
+    for (size_t cut = 0; cut < bank.size(); ++cut) {
+        std::string name, error;
+        EXPECT_FALSE(sound::parseSampleBank(bank.data(), cut, name, error)) << cut;
+    }
 }
 
 TEST(EventSystemUninitialised, RefusesWork) {

@@ -8,12 +8,12 @@
 #include "IBattleInterface.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "game/GameServerData.h"
 #include "game/HongBaoDataManage.h"
 #include "game/PlayerMyself.h"
@@ -57,6 +57,13 @@ constexpr int kActivityArena = 1;
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 cocos2d::Node* node(BattleSceneMediator* hud, const char* name) { return hud != nullptr ? hud->getNamedNode(name) : nullptr; }
+
+// A skill hint's node the layout lacks: said, and the part it would show is left out.
+cocos2d::Node* hintNode(BattleSceneMediator* hud, const char* name) {
+    cocos2d::Node* found = node(hud, name);
+    if (found == nullptr) cocos2d::log("battle screen: the layout has no node \"%s\"", name);
+    return found;
+}
 
 EntityMonster* playerMonster() {
     EntityManager* entities = IBattleInterface::entityManager;
@@ -178,19 +185,16 @@ void BattleSceneController::setSkillSprite(TEvent* event) {
     if (row == nullptr) return;
     BattleSceneMediator* hud = getMediator();
     m_hintSlot = row->bindSlot;
-    cocos2d::Node* orange = node(hud, "orange");
-    GAME_ASSERT(orange && "node");
-    orange->setVisible(true);
+    if (cocos2d::Node* orange = hintNode(hud, "orange")) orange->setVisible(true);
     const int classes = GameConfigData::getInstance()->findSkillClassCountById(row->id, static_cast<int>(me()->getLevel()));
     char name[16];
     for (int i = 1; i <= 4; ++i) {
         std::snprintf(name, sizeof(name), "nodeFrame%d", i);
-        cocos2d::Node* frame = node(hud, name);
+        cocos2d::Node* frame = hintNode(hud, name);
         std::snprintf(name, sizeof(name), "spot%d", i);
-        cocos2d::Node* spot = node(hud, name);
-        GAME_ASSERT(frame && spot && "node");
-        frame->setVisible(classes >= i);
-        spot->setVisible(row->rank >= i);
+        cocos2d::Node* spot = hintNode(hud, name);
+        if (frame != nullptr) frame->setVisible(classes >= i);
+        if (spot != nullptr) spot->setVisible(row->rank >= i);
     }
 }
 
@@ -198,9 +202,7 @@ void BattleSceneController::setSkillCoolDownTime(TEvent* event) {
     if (event == nullptr || event->data == nullptr) return;
     const tagSkillSet* row = GameConfigData::getInstance()->m_SkillSet.getDataById(intOf(event));
     if (row == nullptr || row->bindSlot != m_hintSlot) return;
-    cocos2d::Node* orange = node(getMediator(), "orange");
-    GAME_ASSERT(orange && "node");
-    orange->setVisible(false);
+    if (cocos2d::Node* orange = hintNode(getMediator(), "orange")) orange->setVisible(false);
 }
 
 void BattleSceneController::hideVCAndSkills(TEvent*) {

@@ -1,11 +1,11 @@
 #include "modules/battle/ui/BattleSceneMediator.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "EntityTalkNode.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -13,6 +13,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
@@ -55,10 +56,18 @@ void setVisible(cocos2d::Node* node, bool visible) {
 }
 
 // The button's background for its normal and highlighted looks; false when the frame is missing.
+// False, with a line, when the layout's node is no button or the combat sheet lacks the frame:
+// the button keeps the look its layout gave it.
 bool giveButtonFrame(cocos2d::Node* node, const char* frameName) {
     auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(node);
     cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-    if (button == nullptr || frame == nullptr) return false;
+    if (button == nullptr || frame == nullptr) {
+        if (button == nullptr)
+            cocos2d::log("battle screen: the layout's node for %s is no button", frameName);
+        else
+            cocos2d::log("battle screen: no frame %s in %s", frameName, kSheet);
+        return false;
+    }
     button->setBackgroundSpriteFrameForState(frame, cocos2d::extension::Control::State::NORMAL);
     button->setBackgroundSpriteFrameForState(frame, cocos2d::extension::Control::State::HIGH_LIGHTED);
     return true;
@@ -125,10 +134,10 @@ void BattleSceneMediator::inited() {
     m_hongbaoNode = getNamedNode("hongbaoNode");
     m_topMidText = dynamic_cast<cocos2d::Label*>(getNamedNode("label"));
     if (loaded) {
-        GAME_ASSERT(m_settleNode && "settleNode");
-        GAME_ASSERT(m_labelNode && "labelNode");
-        GAME_ASSERT(m_hongbaoNode && "hongbaoNode");
-        GAME_ASSERT(m_topMidText && "topMidText");
+        const std::pair<const cocos2d::Node*, const char*> parts[] = {
+            {m_settleNode, "settle"}, {m_labelNode, "label_node"}, {m_hongbaoNode, "hongbaoNode"}, {m_topMidText, "label"}};
+        for (const auto& part : parts)
+            if (part.first == nullptr) cocos2d::log("battle screen: the layout has no node \"%s\"", part.second);
     }
 
     m_playerUI = new PlayerUIMediator();
@@ -229,11 +238,9 @@ void BattleSceneMediator::setPauseState(const tagMapSet* row) {
         m_pauseBtn->setScale(0);
     } else if (row->type == HudMap::kWorldBoss || row->type == HudMap::kTeamCopy) {
         auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(m_pauseBtn);
-        GAME_ASSERT(button && "btn");
         addCombatSheet();
-        button->setPreferredSize(cocos2d::Size(50, 70));
-        const bool framed = giveButtonFrame(button, "Leave.png");
-        GAME_ASSERT(framed && "sf");
+        if (button != nullptr) button->setPreferredSize(cocos2d::Size(50, 70));
+        giveButtonFrame(m_pauseBtn, "Leave.png");
     }
 }
 
@@ -247,8 +254,7 @@ void BattleSceneMediator::setAutoFightState(const tagMapSet* row) {
         auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(m_autoBtn);
         addCombatSheet();
         if (button != nullptr) button->setPreferredSize(cocos2d::Size(81, 71));
-        const bool framed = giveButtonFrame(button, "AutomaticBattle.png");
-        GAME_ASSERT(framed && "sf");
+        giveButtonFrame(m_autoBtn, "AutomaticBattle.png");
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/GameAssert.h"
 #include "comm/ServerTimeManager.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -11,6 +11,7 @@ namespace fightNS {
 namespace {
 
 constexpr double kStep = 0.8;
+constexpr const char* kGuideSheet = "ui/allplist/Guide.plist";
 
 uint64_t nowMs() { return ServerTimeManager::getInstance()->getNowTimeDUsec(); }
 
@@ -37,9 +38,13 @@ HandNode::~HandNode() {
 
 void HandNode::ShowFingerMove() {
     auto* cache = cocos2d::SpriteFrameCache::getInstance();
-    cache->addSpriteFramesWithFile("ui/allplist/Guide.plist");
+    cache->addSpriteFramesWithFile(kGuideSheet);
     cocos2d::SpriteFrame* sf = cache->getSpriteFrameByName("Hand.png");
-    GAME_ASSERT(sf);
+    if (sf == nullptr) {
+        // The guide goes on without its pointing hand.
+        cocos2d::log("guide hand: no frame Hand.png in %s", kGuideSheet);
+        return;
+    }
     m_hand = cocos2d::Sprite::createWithSpriteFrame(sf);
     m_lift = 0;
     m_hand->setPosition(cocos2d::Vec2::ZERO);

@@ -9,6 +9,7 @@
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "inc/GUILayer.h"
 #include "modules/active/ActivityHelper.h"
@@ -68,15 +69,21 @@ void AnnouncementMediator::inited() {
     if (cocos2d::Node* first = getNode("chushihua")) first->setVisible(false);
     if (cocos2d::Node* skip = getNode("skipover")) skip->setVisible(true);
     m_notice = getNode("notice1");
-    GAME_ASSERT(m_notice);
     m_pageWindow = cocos2d::extension::ScrollView::create(cocos2d::Size(kPageWidth, kPageHeight), cocos2d::Layer::create());
     m_pageWindow->setContentSize(cocos2d::Size(0, kPageHeight));
     m_pageWindow->setContentOffset(cocos2d::Vec2(0, 0), false);
     m_pageWindow->setClippingToBounds(true);
     m_pageWindow->ignoreAnchorPointForPosition(false);
     m_pageWindow->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    m_pageWindow->setPosition(m_notice->getPosition());
     m_pageWindow->setTouchEnabled(false);
+    if (m_notice == nullptr || m_notice->getParent() == nullptr) {
+        // Without its place in the layout the pages have nowhere to show; the screen goes on.
+        cocos2d::log("announcements: the layout has no node \"notice1\", no pages shown");
+        m_pageWindow->setVisible(false);
+        m_view->addChild(m_pageWindow);
+        return;
+    }
+    m_pageWindow->setPosition(m_notice->getPosition());
     m_notice->getParent()->addChild(m_pageWindow, m_notice->getLocalZOrder() - 1);
 }
 

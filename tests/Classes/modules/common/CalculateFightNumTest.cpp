@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "modules/common/CalculateFightNum.h"
@@ -60,10 +61,24 @@ TEST(FightingCapacity, TheInputOrderMapsTypesOntoWeights) {
     EXPECT_EQ(capacity({{7, 1}, {6, 1}, {10, 1}, {9, 1}}), 17);
 }
 
-TEST(FightingCapacityDeathTest, ACountAboveTwentyStops) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TableRows<tagFormulaConstantSet> rows(formula(), {weights(21, {1})});
-    EXPECT_DEATH(capacity({{1, 1}}), "i<\\(int\\)\\(sizeof\\(val\\)/sizeof\\(val\\[0\\]\\)\\)|sizeof\\(val\\)");
+// Weights the row cannot hold (more than twenty, or fewer than none) or no weights row at all:
+// the capacity is none, said with a line naming the row, and the client goes on.
+TEST(FightingCapacity, WeightsTheRowCannotHoldGiveZeroWithALine) {
+    struct Case { const char* name; std::vector<tagFormulaConstantSet> rows; };
+    const Case cases[] = {{"twentyOne", {weights(21, {1})}},
+                          {"negative", {weights(-1, {1})}},
+                          {"noRow", {tableRow<tagFormulaConstantSet>(2)}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableRows<tagFormulaConstantSet> rows(formula(), c.rows);
+        ::testing::internal::CaptureStderr();
+        const int got = capacity({{1, 1}});
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, 0);
+        EXPECT_NE(log.find("FormulaConstant row 1"), std::string::npos) << log;
+    }
+    TableRows<tagFormulaConstantSet> rows(formula(), {weights(20, std::vector<float>(20, 1.0f))});
+    EXPECT_EQ(capacity({{1, 1}}), 1);  // twenty weights are still read
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "LayoutFiles.h"
+#include "engine/TextureCache.h"
 #include "engine/cocosbuilder/CCBAnimationManager.h"
 #include "engine/cocosbuilder/CCBReader.h"
 #include "engine/cocosbuilder/NodeLoaderLibrary.h"
@@ -70,6 +74,46 @@ TEST_F(LayoutDrawTest, DisplayFrameKeyframeSwapsThePicture) {
     render();
     EXPECT_TRUE(colorNear(pixel(32, 32), 0, 255, 0));
     EXPECT_TRUE(colorNear(pixel(20, 20), 0, 0, 0));
+}
+
+// A layout's file names stay in the data folders: a picture named with a ".." segment or an
+// absolute name, as a property or as a keyframe, is skipped with a line and never opened, though
+// the file exists; the rest of the layout is read.
+TEST_F(LayoutDrawTest, FileNamesOutsideTheDataFoldersAreSkipped) {
+    file("green.png", testimages::solidPng(2, 2, 0, 255, 0, 255));
+    ::mkdir((dir_.path() + "/sub").c_str(), 0755);
+    struct Case { const char* name; std::string picture; bool keyframe; };
+    const Case cases[] = {{"parent", "sub/../green.png", false},
+                          {"absolute", dir_.path() + "/green.png", false},
+                          {"keyframe", "sub/../green.png", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ccbi::Node sprite = layoutNode("CCSprite", {ccbi::position(7, 9)});
+        if (c.keyframe) {
+            sprite.animated = {{0, {{"displayFrame", Type::SpriteFrame,
+                                     {{0, 0, prop(Type::SpriteFrame, "", {}, {"", c.picture})}}}}}};
+        } else {
+            sprite.properties.push_back(prop(Type::SpriteFrame, "displayFrame", {}, {"", c.picture}));
+        }
+        ccbi::Document doc;
+        doc.sequences = {{"open", 0, 0.5f, -1}};
+        doc.autoPlaySequenceId = 0;
+        doc.root = layoutNode("CCNode", {}, {sprite});
+        auto* reader = new cocosbuilder::CCBReader(cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+        ::testing::internal::CaptureStderr();
+        cocos2d::Node* root = reader->readNodeGraphFromData(layoutData(doc), nullptr, cocos2d::Size(64, 64), "outside.ccbi");
+        if (root != nullptr) scene_->addChild(root);
+        frames(2);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        reader->release();
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->getChildrenCount(), 1u);
+        EXPECT_EQ(root->getChildren().at(0)->getPosition(), cocos2d::Vec2(7, 9));
+        EXPECT_EQ(director()->getTextureCache()->getTextureForKey(dir_.path() + "/green.png"), nullptr);
+        EXPECT_NE(log.find("outside.ccbi: file \"" + c.picture + "\" lies outside the data folders"), std::string::npos)
+            << log;
+        root->removeFromParent();
+    }
 }
 
 }  // namespace

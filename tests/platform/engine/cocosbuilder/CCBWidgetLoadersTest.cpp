@@ -2,6 +2,7 @@
 
 #include "LayoutFiles.h"
 #include "engine/ControlButton.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
@@ -27,8 +28,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // The insets of a nine-part sprite are measured inside its 30 x 30 picture.
-        const std::string picture = dir_.path() + "/panel.png";
-        testimages::writeFile(picture, testimages::solidPng(30, 30, 200, 200, 200, 255));
+        // Layouts name their files relative to the data folders.
+        const std::string picture = "panel.png";
+        testimages::writeFile(dir_.path() + "/" + picture, testimages::solidPng(30, 30, 200, 200, 200, 255));
+        cocos2d::FileUtils::getInstance()->addSearchPath(dir_.path() + "/", true);
         ccbi::Document doc;
         doc.root = layoutNode(
             "CCNode", {ccbi::contentSize(400, 200)},
@@ -64,6 +67,7 @@ protected:
     }
     void TearDown() override {
         if (reader_ != nullptr) reader_->release();
+        cocos2d::FileUtils::destroyInstance();
         EngineTest::TearDown();
     }
     template <class T>

@@ -173,7 +173,8 @@ bool IwillBeStrongMediator::selectTheLeftUI(int index) {
         return false;
     }
     for (int k = 0; k < kSuggestions; ++k) setShown(rightNode("node", k), false);
-    const int count = std::min(way->entryCount, kSuggestions);
+    const int entries = way->entryCount;  // copied: std::min binds references, the row is packed
+    const int count = std::min(entries, kSuggestions);
     for (int k = 0; k < count; ++k) {
         setShown(rightNode("node", k), true);
         if (auto* l = dynamic_cast<cocos2d::Label*>(rightNode("info", k)))

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "comm/EnterFrameManager.h"
 #include "engine/Sprite.h"
 #include "modules/battle/ui/HandNode.h"
+#include "support/ProcessTempDir.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -47,6 +52,33 @@ TEST_F(Hand, StepsFollowTheFrameNotTheTime) {
     frame(0.5f);
     frame(0.5f);
     EXPECT_NEAR(hand_->getLift(), 1.6, 1e-4);  // two frames, whatever their length
+}
+
+// A guide sheet without the hand's frame (one of its own, ahead of the sample data): the guide
+// node is made without a hand, names the frame and the sheet once, and its frames run on.
+class HandlessSheet : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        const std::string dir = processTempDir() + "handless/";
+        std::filesystem::create_directories(dir + "ui/allplist");
+        std::ofstream(dir + "ui/allplist/Guide.plist")
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict/>"
+               "<key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
+        cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
+        EnterFrameManager::followDirector();
+    }
+};
+
+TEST_F(HandlessSheet, TheGuideNodeComesWithoutAHandAndALine) {
+    ::testing::internal::CaptureStderr();
+    HandNode* hand = HandNode::create();
+    scene_->addChild(hand, 20);
+    frames(30, 0.01f);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hand->getHand(), nullptr);
+    EXPECT_EQ(hand->getChildrenCount(), 0u);
+    EXPECT_NE(log.find("no frame Hand.png in ui/allplist/Guide.plist"), std::string::npos) << log;
 }
 
 }  // namespace

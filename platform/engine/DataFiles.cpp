@@ -1,0 +1,66 @@
+#include "engine/DataFiles.h"
+
+#include "engine/FileUtils.h"
+#include "engine/PlistParser.h"
+
+namespace cocos2d {
+namespace {
+
+struct Faults {
+    int count = 0;
+    std::string first;
+};
+
+Faults& faults() {
+    static Faults all;
+    return all;
+}
+
+}  // namespace
+
+bool isDataName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* why) {
+    Value value;
+    std::string error;
+    if (size <= 0 || !parsePlist(data, static_cast<size_t>(size), &value, &error)) {
+        *why = "not a property list: " + (error.empty() ? std::string("no data") : error);
+        return false;
+    }
+    if (value.getType() != Value::Type::MAP) {
+        *why = "property list holds no dictionary";
+        return false;
+    }
+    *out = value.asValueMap();
+    return true;
+}
+
+bool readValueMap(const std::string& filename, ValueMap* out, std::string* why) {
+    Data data = FileUtils::getInstance()->getDataFromFile(filename);
+    if (data.isNull()) {
+        *why = "missing or empty";
+        return false;
+    }
+    return dictionaryOfPlist(reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()), out, why);
+}
+
+void noteDataFault(const std::string& name) {
+    Faults& f = faults();
+    if (f.count++ == 0) f.first = name;
+}
+
+int dataFaultCount() { return faults().count; }
+
+const std::string& firstDataFault() { return faults().first; }
+
+}  // namespace cocos2d

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/Value.h"
+
+namespace cocos2d {
+
+// What the readers of data files (pictures, sheets, layouts, fonts) share. Main thread only,
+// like the readers.
+
+// Whether a file name read from a data file stays inside the data folders: relative, with no
+// ".." segment. Names from data files that fail this are refused, not opened.
+bool isDataName(const std::string& name);
+
+// The top dictionary of the XML property list `filename`; false with the reason (for the
+// caller's own line) when it is missing, not a plist, or its top value is not a dictionary.
+bool readValueMap(const std::string& filename, ValueMap* out, std::string* why);
+// The same of a property list's bytes in memory.
+bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* why);
+
+// The data files the readers refused this run as damaged (pictures that do not decode, sheets,
+// layouts, fonts and tables that do not read; a picture that is merely absent is not counted).
+// Each reader has logged its own line; this only counts, so the program can end saying that
+// the data it ran on was damaged.
+void noteDataFault(const std::string& name);
+int dataFaultCount();
+const std::string& firstDataFault();  // "" when none
+
+}  // namespace cocos2d

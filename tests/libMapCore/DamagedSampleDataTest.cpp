@@ -1,0 +1,129 @@
+// Files of the sample data damaged on the device (a copy cut to half its length, in a folder
+// searched ahead of the sample data): each kind is refused with a line naming the file, its
+// feature fails safe, and a sound file of the same kind still reads afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnimationGroup.h"
+#include "EntityDataCache.h"
+#include "ProtoBufDataCache.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/PoolManager.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "support/ProcessTempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& sampleDir() {
+    static const std::string dir = std::string(GAME_TEST_BINARY_DIR) + "/sample_data/";
+    return dir;
+}
+
+// What a kind's reader gives for `file`: whether the feature stood on it.
+using Reader = std::function<bool(const std::string& file)>;
+
+struct DamageCase {
+    const char* kind;
+    std::string damaged;  // the sample file cut short
+    std::string sound;    // another file of the kind, left whole
+    Reader read;
+};
+
+bool layoutReads(const std::string& file) {
+    auto* layer = new GUILayer();
+    layer->loadCCBI(file.c_str(), "GUILayer", nullptr, cocos2d::Size(960, 640));
+    const bool read = layer->isVisible() && layer->getChildrenCount() > 0;
+    layer->release();
+    return read;
+}
+
+bool roleReads(const std::string& file) {
+    fightNS::EntityDataCache cache;
+    return cache.GetRoleAnimation(file, false, true) != nullptr;
+}
+
+bool treesRead(const std::string& file) {
+    fightNS::ProtoBufDataCache cache;
+    return (file.rfind("MONSTER_AI/", 0) == 0 ? cache.getMonsterAIData() : cache.getMapAIData()) != nullptr;
+}
+
+bool sheetReads(const std::string& file) {
+    cocos2d::SpriteFrameCache::destroyInstance();
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+    return cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameCount() > 0;
+}
+
+// A store of its own, so the program's store keeps what the other tests gave it.
+bool tablesRead(const std::string& file) {
+    auto store = std::make_unique<fightNS::GameConfigData>();
+    store->loadData();
+    return file == "excelData/UISet.bin" ? store->m_UISet.getCount() > 0 : store->m_MapSet.getCount() > 0;
+}
+
+class DamagedSampleData : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override {
+        overlay_ = processTempDir() + "damaged-" + GetParam().kind + "/";
+        fs::create_directories(overlay_);
+        cocos2d::Director::destroyInstance();
+        cocos2d::PoolManager::destroyInstance();
+        cocos2d::Director::getInstance()->runWithScene(cocos2d::Scene::create());
+        auto* files = cocos2d::FileUtils::getInstance();
+        saved_ = files->getSearchPaths();
+        files->setSearchPaths({overlay_, sampleDir()});
+    }
+    void TearDown() override {
+        fs::remove_all(overlay_);
+        cocos2d::FileUtils::getInstance()->setSearchPaths(saved_);
+        cocos2d::SpriteFrameCache::destroyInstance();
+        cocos2d::Director::destroyInstance();
+        cocos2d::PoolManager::destroyInstance();
+    }
+    // The sample file cut to half its length, ahead of the whole one.
+    void damage(const std::string& relative) {
+        std::ifstream in(sampleDir() + relative, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 8u) << relative;
+        fs::create_directories(fs::path(overlay_ + relative).parent_path());
+        std::ofstream(overlay_ + relative, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    std::string overlay_;
+    std::vector<std::string> saved_;
+};
+
+TEST_P(DamagedSampleData, IsRefusedWithALineNamingItAndTheRestReads) {
+    const DamageCase& c = GetParam();
+    ASSERT_TRUE(c.read(c.damaged)) << "the whole sample file must read first";
+    damage(c.damaged);
+    ::testing::internal::CaptureStderr();
+    const bool read = c.read(c.damaged);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(read);
+    EXPECT_NE(log.find(c.damaged), std::string::npos) << log;
+    EXPECT_TRUE(c.read(c.sound));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSampleData,
+    ::testing::Values(DamageCase{"layout", "ui/PromptInterface/GUILayer6.ccbi", "ui/PromptInterface/GUILayer8.ccbi",
+                                 layoutReads},
+                      DamageCase{"roleFile", "role/monster1.mobile", "role/npc1.mobile", roleReads},
+                      DamageCase{"behaviourTree", "MONSTER_AI/MONSTER_AI.airBehaviorD", "MAP_AI/MAP_AI.airBehaviorD", treesRead},
+                      DamageCase{"spriteSheet", "ui/allplist/Guide.plist", "ui/allplist/8001.plist", sheetReads},
+                      DamageCase{"tableRows", "excelData/UISet.bin", "excelData/MapSet.bin", tablesRead}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+}  // namespace
