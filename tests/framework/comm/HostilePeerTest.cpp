@@ -37,6 +37,17 @@ size_t occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The link fixture with a connect that also waits until the server has taken the link: its
+// accept may come later than the client's connect.
+class PeerLink : public LinkFixture {
+protected:
+    void connectToPeer(BusRecorder& bus) {
+        connect(bus);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 5000));
+    }
+};
+
 // Writes `pieces` on the link from a thread of its own; the writes block while the client
 // leaves them unread. The link is given up before the thread is joined, so it never hangs.
 class Flood {
@@ -67,7 +78,7 @@ struct FloodCase {
     bool validFrames;  // chat frames of 60,000 bytes; else random bytes
 };
 
-class FloodWhilePaused : public LinkFixture, public ::testing::WithParamInterface<FloodCase> {};
+class FloodWhilePaused : public PeerLink, public ::testing::WithParamInterface<FloodCase> {};
 
 // 8 MiB is more than the peer's socket and the client's can hold together (4 MiB and 8 KiB
 // here), so the client must stop reading for the writes to block.
@@ -75,7 +86,8 @@ TEST_P(FloodWhilePaused, TheReceiveBufferStopsAtItsCapAndTheSocketHoldsThePeer) 
     BusRecorder bus;
     DispatchRecorder got;
     got.listen(25);
-    connect(bus);
+    connectToPeer(bus);
+    if (HasFatalFailure()) return;
     server_.setSilent(true);
     std::vector<std::string> pieces;
     std::mt19937 random(7);
@@ -121,13 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Peers, FloodWhilePaused, ::testing::Values(
     FloodCase{"randomBytes", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using HostilePeer = LinkFixture;
+using HostilePeer = PeerLink;
 
 // Bytes that never make a whole frame keep the line busy but do not keep it alive: the link
 // goes once 20 s have passed since the last valid frame, although a byte came a moment ago.
 TEST_F(HostilePeer, ATrickleOfBytesIsDroppedWithinTheSilenceLimit) {
     BusRecorder bus;
-    connect(bus);
+    connectToPeer(bus);
+    if (HasFatalFailure()) return;
     server_.setSilent(true);
     auto lastByte = std::chrono::steady_clock::now();
     const auto trickle = [&] {
@@ -157,7 +170,8 @@ TEST_F(HostilePeer, SlowDamagedFramesDropTheLinkAtTheThird) {
     BusRecorder bus;
     DispatchRecorder got;
     got.listen(0);
-    connect(bus);
+    connectToPeer(bus);
+    if (HasFatalFailure()) return;
     ::testing::internal::CaptureStderr();
     for (uint16_t i = 1; i <= 3; ++i) {
         const size_t beats = got.withId(0).size();
