@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "HubFuzzIds.h"
 #include "comm/ProtoPackTool.h"
+#include "engine/Log.h"
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
@@ -19,16 +21,13 @@
 
 namespace {
 
-constexpr int kListened[] = {10,  48,  353, 134, 136, 77,  91,  93,  95,  96,  193, 50,  264, 269, 271,
-                             345, 355, 357, 409, 244, 422, 468, 191, 668, 638, 46,  27,  33,  146, 301,
-                             391, 620, 726, 732, 745, 784, 786, 793, 349, 189, 351, 403, 11,  12,  24,
-                             25,  275, 286, 292, 294, 362, 363, 413, 156, 158, 160, 162, 172};
-
 // Entering the game reads the VIP function's row; the hub exists before the first body. The
 // store is loaded first (to nothing here), so an answer error does not load it again over
 // the row.
 void setUp() {
     google::protobuf::SetLogHandler(nullptr);
+    // The models say a line for nearly every odd body; millions of them only fill the disk.
+    cocos2d::setLogQuiet(true);
     fightNS::GameConfigData* store = fightNS::GameConfigData::getInstance();
     store->loadData();
     tagUISet* row = new tagUISet[1];
@@ -51,14 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
-    static unsigned inputs = 0;
     if (size == 0) return 0;
-    const int id = kListened[data[0] % (sizeof(kListened) / sizeof(kListened[0]))];
-    char* message = nullptr;
-    ProtoPackTool::getProtoFromByte(id, data + 1, static_cast<int>(size - 1), &message);
-    if (message != nullptr) ServerTool::getInstance()->sendMsg(id, message);
+    const int id = kHubFuzzIds[data[0] % kHubFuzzIdCount];
+    // The body goes into a message of the prototype's class made for this input alone: the
+    // prototype would keep what the largest body made it hold, which the leak check cannot
+    // tell from a leak.
+    char* prototype = nullptr;
+    ProtoPackTool::getProtoFromByte(id, "", 0, &prototype);
+    if (prototype == nullptr) return 0;
+    google::protobuf::MessageLite* message = reinterpret_cast<google::protobuf::MessageLite*>(prototype)->New();
+    message->ParsePartialFromArray(data + 1, static_cast<int>(size - 1));
+    ServerTool::getInstance()->sendMsg(id, message);
+    delete message;
     // Queued enter-city work reports its end at once; the way back bounds the timers.
     fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(INT_MAX);
-    if (++inputs % 512 == 0) fightNS::GameServerData::getInstance()->clear();
+    // Each input starts from an empty hub, so nothing one input stored outlives it.
+    fightNS::GameServerData::getInstance()->clear();
     return 0;
 }

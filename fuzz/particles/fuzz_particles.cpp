@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/PoolManager.h"
 #include "game/EmissionGroupEx.h"
 
 namespace {
@@ -20,6 +23,8 @@ std::string g_dir;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Nothing here draws: textures the files name are not found and their emitters are left out.
     setenv("GAME_NO_DRAWING", "1", 1);
+    // A refused file is said in a line; one per input only fills the disk.
+    cocos2d::setLogQuiet(true);
     char pattern[] = "/tmp/fuzz-particles-XXXXXX";
     const char* made = mkdtemp(pattern);
     g_dir = made != nullptr ? made : "/tmp";
@@ -38,5 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     group->retain();
     for (int i = 0; i < 8; ++i) group->onEnterFrame(0.05f);
     group->release();
+    // The effect was handed out autoreleased: without a frame to drain the pool it, and all
+    // it made, would live on with every earlier input's.
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
     return 0;
 }

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ChatNotify.pb.h"
+#include "EnterGameAnswer.pb.h"
+#include "HubFuzzIds.h"
 #include "LoginAnswer.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "ToolDataJson.h"
 #include "ZipWriter.h"
 #include "comm/FrameCodec.h"
@@ -117,6 +121,67 @@ bool behaviorSeeds(const fs::path& data, const fs::path& out) {
     return true;
 }
 
+// The hub target's first byte picks the id: one seed per id with an empty body, which reaches
+// every listener, and filled bodies for the answers that carry the most.
+bool hubSeeds(const fs::path& out) {
+    std::string filled[kHubFuzzIdCount];
+    EnterGameAnswer enter;
+    enter.set_result(0);
+    enter.set_posx(400);
+    enter.set_posy(200);
+    enter.set_sceneid(1001);
+    enter.set_create_time(1700000000);
+    enter.add_guideinfo(3);
+    PlayerBaseInfo* player = enter.mutable_playerinfo();
+    player->set_playerid(10001);
+    player->set_name("seed");
+    player->add_attrid(31);
+    player->add_attrval(12);
+    player->set_camptype(1);
+    player->set_master(0);
+    PlayerAttrByIdAnswer attrs;
+    attrs.set_result(0);
+    attrs.set_playerid(10001);
+    for (uint32_t id : {31u, 33u, 42u}) {
+        PlayerAttr* a = attrs.add_attr();
+        a->set_id(id);
+        a->set_value(static_cast<float>(id) * 10);
+    }
+    ChatNotify chat;
+    chat.set_chattype(1);
+    chat.set_senderid(10002);
+    chat.set_sendername("other");
+    chat.set_chatcontent("hello");
+    chat.set_viplv(2);
+    for (int i = 0; i < kHubFuzzIdCount; ++i) {
+        const char pick = static_cast<char>(i);
+        const std::string name = "id" + std::to_string(kHubFuzzIds[i]);
+        if (!writeSeed(out, name, std::string(1, pick))) return false;
+        std::string body;
+        if (kHubFuzzIds[i] == 10) body = enter.SerializeAsString();
+        if (kHubFuzzIds[i] == 48) body = attrs.SerializeAsString();
+        if (kHubFuzzIds[i] == 25) body = chat.SerializeAsString();
+        if (!body.empty() && !writeSeed(out, name + "filled", std::string(1, pick) + body)) return false;
+    }
+    return true;
+}
+
+// The markup of announcements and guild texts: every tag and attribute the label reads.
+bool richTextSeeds(const fs::path& out) {
+    const char* const seeds[][2] = {
+        {"plain", "a notice without markup"},
+        {"font", "<font color=\"#ff0000\" size=\"30\" face=\"DroidSansFallback.ttf\" opacity=\"128\">red</font> after"},
+        {"nested", "<FONT COLOR=\"#00FF00\">green <font size=\"12\">small</font> back</FONT><br/>next line"},
+        {"blankAndImage", "left<blank heigth=\"20\"/>right<img src=\"common_icon.png\" opacity=\"200\"/>"},
+        {"unknownTag", "<b>skipped with <i>children</i></b>kept"},
+        {"lineFeeds", "one\ntwo<br>three<br/>"},
+    };
+    for (const auto& seed : seeds) {
+        if (!writeSeed(out, seed[0], seed[1])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,7 +192,7 @@ int main(int argc, char** argv) {
     const fs::path data = argv[1];
     const fs::path seeds = argv[2];
     for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies",
-                               "fuzz_behavior"}) {
+                               "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext"}) {
         fs::remove_all(seeds / target);
         fs::create_directories(seeds / target);
     }
@@ -137,7 +202,9 @@ int main(int argc, char** argv) {
                     copySeeds(data, seeds / "fuzz_images", {".png", ".pvr.ccz"}, std::string("\x00", 1)) &&
                     copySeeds(data, seeds / "fuzz_images", {".plist"}, "\x06") &&
                     copySeeds(data, seeds / "fuzz_ccbi", {".ccbi"}, "") && frameSeeds(seeds / "fuzz_frames") &&
-                    httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior");
+                    httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior") &&
+                    hubSeeds(seeds / "fuzz_hub") && copySeeds(data, seeds / "fuzz_particles", {".pd"}, "") &&
+                    richTextSeeds(seeds / "fuzz_richtext");
     if (!ok) {
         std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
         return 1;

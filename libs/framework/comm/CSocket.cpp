@@ -163,9 +163,10 @@ int CSocket::IsCanRecv() {
     return r == 0 ? 0 : -1;
 }
 
-int CSocket::WaitInputOrWake(int wakeFd, int timeoutMs) {
+int CSocket::WaitInputOrWake(int wakeFd, int timeoutMs, bool input) {
     if (fd_ < 0) return -10;
-    pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    // poll skips an entry with a negative descriptor.
+    pollfd p[2] = {{input ? fd_ : -1, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     const int r = poll(p, wakeFd >= 0 ? 2 : 1, timeoutMs);
     if (r < 0) return -1;
     if (r == 0) return 0;

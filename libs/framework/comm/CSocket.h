@@ -37,8 +37,9 @@ public:
     int IsCanRecv();
     // Waits at most `timeoutMs` for input or for `wakeFd` (an event descriptor) to be
     // signalled: 1 input ready, 2 woken (the descriptor's count is read back to zero), 0 time
-    // passed, -1 the wait failed, -10 no socket. Input wins over a wake-up.
-    int WaitInputOrWake(int wakeFd, int timeoutMs);
+    // passed, -1 the wait failed, -10 no socket. Input wins over a wake-up. With `input` false
+    // only the wake-up ends the wait early: the input stays in the socket.
+    int WaitInputOrWake(int wakeFd, int timeoutMs, bool input = true);
     // Ends both directions of the link at once (the peer sees the close) but keeps the
     // descriptor until Close(). Safe while another thread waits on the socket.
     void Shutdown();

@@ -104,4 +104,34 @@ Cut cutFrame(uint8_t* bytes, size_t available, CutFrame& out) {
     return Cut::Frame;
 }
 
+int StreamWatch::feed(const uint8_t* bytes, size_t n) {
+    int valid = 0;
+    while (n > 0 && !broken_) {
+        // The two length bytes first, then the rest of the frame they announce.
+        size_t want = 2;
+        if (frame_.size() >= 2) {
+            want = frameLength(frame_.data());
+            if (want < kHeaderSize) {
+                broken_ = true;
+                frame_.clear();
+                break;
+            }
+        }
+        const size_t take = want - frame_.size() < n ? want - frame_.size() : n;
+        frame_.insert(frame_.end(), bytes, bytes + take);
+        bytes += take;
+        n -= take;
+        if (frame_.size() < kHeaderSize || frame_.size() < frameLength(frame_.data())) continue;
+        CutFrame cut;
+        if (cutFrame(frame_.data(), frame_.size(), cut) == Cut::Frame) ++valid;
+        frame_.clear();
+    }
+    return valid;
+}
+
+void StreamWatch::reset() {
+    frame_.clear();
+    broken_ = false;
+}
+
 }  // namespace FrameCodec

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "comm/ProtoHeader.h"
 
@@ -69,5 +70,21 @@ struct CutFrame {
 // frame when it is complete. Never reads past `available`; on NeedMore and Broken nothing
 // is changed. `out` is filled for Frame (all fields) and Damaged (`length` only).
 Cut cutFrame(uint8_t* bytes, size_t available, CutFrame& out);
+
+// Follows the frames of a received stream as its bytes arrive, on a copy of the frame under
+// way, so that the socket thread knows when a whole valid frame (a heartbeat answer included)
+// has come without touching the receive buffer. After a length below 10 nothing counts any
+// more until reset().
+class StreamWatch {
+public:
+    // The number of frames that `n` more bytes completed with a matching CRC.
+    int feed(const uint8_t* bytes, size_t n);
+    // A new link: the stream starts again.
+    void reset();
+
+private:
+    std::vector<uint8_t> frame_;
+    bool broken_ = false;
+};
 
 }  // namespace FrameCodec

@@ -159,6 +159,9 @@ void Network::connectIfRequested() {
             m_sendBuffer.ResetData();
             m_recvBuffer.ResetData();
         }
+        m_watch.reset();
+        m_readingPaused = false;
+        m_readingPausedSeen.store(false);
         m_endpoint->m_loginGate.store(false);
         m_endpoint->m_connectFailed.store(false);
         m_endpoint->onNewLink();
@@ -172,15 +175,29 @@ void Network::connectIfRequested() {
     }
 }
 
+// Free room in the receive buffer below its cap.
+int Network::receiveRoom() {
+    std::lock_guard<std::mutex> lock(g_netbuffer_lock);
+    return kReceiveCap - m_recvBuffer.GetDataLen();
+}
+
 // One input wait of 20 ms. A queued send wakes it and goes out at once; the wait then goes
 // on to the end of its 20 ms, so only a wait that saw no input counts as empty and the
-// heartbeat and drop rules keep their timing.
+// heartbeat and drop rules keep their timing. With the receive buffer full the input is
+// left in the socket and the wait counts as empty.
 void Network::waitForInput() {
+    const int room = receiveRoom();
+    // Said once per link: a client in the background fills the buffer again after each frame.
+    if (room <= 0 && !m_readingPausedSeen.exchange(true)) {
+        GameDebugger::sendLog(kLogTag, 0, "receive buffer full (%d bytes): reading paused until frames are cut",
+                              kReceiveCap);
+    }
+    m_readingPaused = room <= 0;
     const long long deadline = steadyMs() + kInputWaitMs;
     int ready;
     for (;;) {
         const long long left = deadline - steadyMs();
-        ready = m_socket.WaitInputOrWake(m_wakeFd, left > 0 ? static_cast<int>(left) : 0);
+        ready = m_socket.WaitInputOrWake(m_wakeFd, left > 0 ? static_cast<int>(left) : 0, !m_readingPaused);
         if (ready != 2) break;
         const int written = sendBuffIfNeeded();
         if (written < 0) {
@@ -192,39 +209,56 @@ void Network::waitForInput() {
     }
     if (ready == 1) {
         std::memset(m_readArray, 0, sizeof m_readArray);
-        const int n = m_socket.Recv(m_readArray, kReadSize, 0);
+        const int n = m_socket.Recv(m_readArray, room < kReadSize ? room : kReadSize, 0);
         if (n < 0 && errno == EINTR) return;
         if (n <= 0) {
             GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 277, n, errno);
             ConnectDown();
             return;
         }
-        m_heartbeatTime.store(0);
-        m_lastRecvTime.store(nowSeconds());
-        m_receiving.store(true);
-        m_recvBuffer.WriteData(m_readArray, n);
-        m_receiving.store(false);
+        onInput(n);
         return;
     }
     if (ready == 0) {
-        uint8_t count = m_heartbeatTime.load();
-        if (fightNS::GameServerData::heartbeatSwitchOn()) {
-            count = static_cast<uint8_t>(count + 1);  // wraps from 255 to 0
-            m_heartbeatTime.store(count);
-        }
-        const int64_t quiet = nowSeconds() - m_lastRecvTime.load();
-        const QuietStep step = afterEmptyWait(count, quiet);
-        if (step.heartbeat) m_endpoint->sendHeartbeat();
-        if (step.drop) {
-            GameDebugger::sendLog(kLogTag, 0, "%s %d: m_heartbeatTime = %d, t - m_lastRecvTime = %d",
-                                  "socketThread", 254, count, static_cast<int>(quiet));
-            VAzoChannel::instance()->heartbeatTimeout(std::to_string(count), std::to_string(quiet));
-            ConnectDown();
-        }
+        onEmptyWait();
         return;
     }
     if (errno == EINTR) return;
     GameDebugger::sendLog(kLogTag, 0, "%s %d: ret = %d, errno = %d", "socketThread", 293, ready, errno);
+    ConnectDown();
+}
+
+// Only a whole frame with a matching CRC shows that the peer still speaks the protocol: a
+// trickle of bytes or a stream of garbage keeps the line busy without restarting the watch.
+void Network::onInput(int n) {
+    m_receiving.store(true);
+    m_recvBuffer.WriteData(m_readArray, n);
+    m_receiving.store(false);
+    if (m_watch.feed(reinterpret_cast<const uint8_t*>(m_readArray), static_cast<size_t>(n)) > 0) {
+        m_heartbeatTime.store(0);
+        m_lastRecvTime.store(nowSeconds());
+        return;
+    }
+    const int64_t quiet = nowSeconds() - m_lastRecvTime.load();
+    if (quiet >= kDropSeconds) dropForSilence(m_heartbeatTime.load(), quiet);
+}
+
+void Network::onEmptyWait() {
+    uint8_t count = m_heartbeatTime.load();
+    if (fightNS::GameServerData::heartbeatSwitchOn()) {
+        count = static_cast<uint8_t>(count + 1);  // wraps from 255 to 0
+        m_heartbeatTime.store(count);
+    }
+    const int64_t quiet = nowSeconds() - m_lastRecvTime.load();
+    const QuietStep step = afterEmptyWait(count, quiet);
+    if (step.heartbeat) m_endpoint->sendHeartbeat();
+    if (step.drop) dropForSilence(count, quiet);
+}
+
+void Network::dropForSilence(uint8_t count, int64_t quiet) {
+    GameDebugger::sendLog(kLogTag, 0, "%s %d: m_heartbeatTime = %d, t - m_lastRecvTime = %d", "socketThread", 254,
+                          count, static_cast<int>(quiet));
+    VAzoChannel::instance()->heartbeatTimeout(std::to_string(count), std::to_string(quiet));
     ConnectDown();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comm/CSocket.h"
+#include "comm/FrameCodec.h"
 #include "inc/Buffer.h"
 
 class EnterFrameCallSystem;
@@ -27,12 +28,16 @@ public:
     static constexpr int kReadSize = 512;
     static constexpr int kConnectSeconds = 5;
     static constexpr int kDefaultWriteTimeoutMs = 5000;
+    // The receive buffer holds at most four of the longest frames. A main thread that does not
+    // cut (a client in the background) leaves the rest in the socket, so TCP holds the peer.
+    static constexpr int kReceiveCap = 4 * static_cast<int>(FrameCodec::kMaxReceiveFrame);
 
     // The seconds clock of the input watch; null means the server clock.
     using SecondsClock = int64_t (*)();
 
-    // What the socket thread does after an input wait that ended without input, given the
-    // empty-wait count after it was raised and the seconds since the last input.
+    // What the socket thread does after an input wait that ended without a valid frame,
+    // given the empty-wait count after it was raised and the seconds since the last valid
+    // frame (a heartbeat answer included).
     struct QuietStep {
         bool heartbeat;
         bool drop;
@@ -65,6 +70,8 @@ public:
     CBuffer& sendBuffer() { return m_sendBuffer; }
     uint8_t heartbeatCount() const { return m_heartbeatTime.load(); }
 
+    // Reading stopped at least once on this link because the receive buffer was full.
+    bool readingPaused() const { return m_readingPausedSeen.load(); }
     // Tests: the clock of the input watch and the bound on one write.
     static void setClock(SecondsClock clock);
     void setWriteTimeoutMs(int ms) { m_writeTimeoutMs.store(ms); }
@@ -74,6 +81,10 @@ private:
     void connectIfRequested();
     void waitForInput();
     void wakeSocketThread();
+    int receiveRoom();
+    void onInput(int n);
+    void onEmptyWait();
+    void dropForSilence(uint8_t count, int64_t quiet);
     int64_t nowSeconds() const;
 
     ServerTool* m_endpoint;
@@ -97,5 +108,8 @@ private:
     std::atomic<int64_t> m_lastRecvTime{0};
     std::atomic<uint8_t> m_heartbeatTime{0};
     std::atomic<int> m_writeTimeoutMs{kDefaultWriteTimeoutMs};
+    std::atomic<bool> m_readingPausedSeen{false};  // reading paused at least once on this link
     std::vector<char> m_writing;  // socket thread: the bytes of the write under way
+    FrameCodec::StreamWatch m_watch;  // socket thread: when a valid frame has arrived
+    bool m_readingPaused = false;     // socket thread: the receive buffer is full
 };

@@ -37,7 +37,8 @@ namespace PropertyList {
 // False (and `out` empty) when the file is missing, not well-formed or holds no dictionary;
 // entries of other kinds are skipped.
 bool readFile(const std::string& fullPath, PlistMap& out);
-// Writes the whole dictionary; false when the file cannot be written.
+// Writes the whole dictionary to a file beside `fullPath` and renames it over the old one;
+// false (the old file untouched) when it cannot be written.
 bool writeFile(const PlistMap& map, const std::string& fullPath);
 
 }  // namespace PropertyList

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "comm/GameDebugger.h"
 #include "engine/FileUtils.h"
 #include "game/ServerTool.h"
 
@@ -36,6 +37,9 @@ void LoginData::destroyInstance() {
 
 LoginData::LoginData() : m_path(cocos2d::FileUtils::getInstance()->getWritablePath() + kFileName) {
     if (!PropertyList::readFile(m_path, m_map)) {
+        if (cocos2d::FileUtils::getInstance()->isFileExist(m_path)) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "%s is damaged: the first-run login data is used", kFileName);
+        }
         m_map.clear();
         m_map["channelId"] = PlistValue::string("0");
         m_map["openId"] = PlistValue::string("");

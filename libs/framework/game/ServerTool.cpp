@@ -126,8 +126,9 @@ void ServerTool::onDataBack(TEvent* event) {
             GameDebugger::sendLog(kLogTag, 0, "frame of %d bytes failed its CRC: dropped", static_cast<int>(cut.length));
             return;
         }
-        m_damagedInRow.store(0);
         const int id = cut.id;
+        // A peer that answers heartbeats but sends nothing else whole is still given up.
+        if (id != 0) m_damagedInRow.store(0);
         char* message = nullptr;
         bool complete = false;
         if (id != 0) {

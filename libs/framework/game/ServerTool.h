@@ -37,8 +37,9 @@ public:
     int sendHeartbeat();
     // The "net_data_back" listener: cuts, checks and dispatches every complete frame of the
     // receive buffer in arrival order. A frame with a bad CRC is removed and ends the round;
-    // a length below 10, or the third damaged frame in a row, means the stream cannot be
-    // resynchronised: the buffer is emptied and the link dropped.
+    // a length below 10, or the third damaged frame in a row (heartbeat answers between them
+    // do not break the row), means the stream cannot be resynchronised: the buffer is emptied
+    // and the link dropped.
     void onDataBack(TEvent* event);
     // Socket thread, on each new link: the damaged-frame count starts again.
     void onNewLink() { m_damagedInRow.store(0); }
@@ -87,7 +88,7 @@ private:
     Network* m_network = nullptr;
     std::mutex sendbuffer_lock;  // the shared frame buffer, the sequence counter, one queuing
     uint16_t m_sequence = 0;
-    std::atomic<int> m_damagedInRow{0};  // damaged frames since the last good one
+    std::atomic<int> m_damagedInRow{0};  // damaged frames since the last good message frame
     TEventHandle<ServerTool> m_dataBackHandle;
     std::bitset<65536> m_incompleteLogged;
     std::string m_adChannel;

@@ -1,5 +1,7 @@
 #include "inc/Buffer.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "comm/GameAssert.h"
@@ -19,8 +21,8 @@ int CBuffer::WriteData(const char* src, int n) {
     if (src == nullptr || data_ == nullptr || n < 0) return 0;
     std::lock_guard<std::mutex> lock(g_netbuffer_lock);
     if (capacity_ - length_ < n) {
-        // Either way the new free space is at least n.
-        const int capacity = capacity_ < n ? capacity_ + n : capacity_ * 2;
+        const int capacity = grownCapacity(capacity_, length_, n);
+        if (capacity < 0) return 0;
         char* storage = new char[capacity];
         std::memcpy(storage, data_, length_);
         delete[] data_;
@@ -30,6 +32,13 @@ int CBuffer::WriteData(const char* src, int n) {
     std::memcpy(data_ + length_, src, n);
     length_ += n;
     return 1;
+}
+
+int CBuffer::grownCapacity(int capacity, int length, int n) {
+    if (static_cast<int64_t>(length) + n > INT_MAX) return -1;
+    // Either way the new free space is at least n.
+    const int64_t grown = capacity < n ? static_cast<int64_t>(capacity) + n : static_cast<int64_t>(capacity) * 2;
+    return grown > INT_MAX ? INT_MAX : static_cast<int>(grown);
 }
 
 void CBuffer::RemoveData(int n) {

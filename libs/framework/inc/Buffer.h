@@ -16,9 +16,12 @@ public:
     CBuffer& operator=(const CBuffer&) = delete;
 
     // Appends `n` bytes under g_netbuffer_lock, growing to capacity + n when the capacity is
-    // below n, else to twice the capacity. Returns 0 (nothing done) for null `src`, no storage
-    // or a negative `n`, else 1.
+    // below n, else to twice the capacity. Returns 0 (nothing done) for null `src`, no storage,
+    // a negative `n` or a length that an int cannot hold, else 1.
     int WriteData(const char* src, int n);
+    // The capacity that makes room for `n` more bytes after `length` of `capacity`: capacity
+    // + n or twice the capacity as above, held at INT_MAX; -1 when length + n exceeds INT_MAX.
+    static int grownCapacity(int capacity, int length, int n);
     // Removes `n` bytes from the front; the caller holds the buffer's lock. `n` above the
     // length is a programming error.
     void RemoveData(int n);

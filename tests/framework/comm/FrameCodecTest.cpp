@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -248,6 +249,63 @@ TEST_F(FrameKeyed, AFrameOfTheLargestLengthIsAccepted) {
     FrameCodec::CutFrame cut;
     ASSERT_EQ(FrameCodec::cutFrame(f.data(), f.size(), cut), FrameCodec::Cut::Frame);
     EXPECT_EQ(cut.bodyLength, 65525u);
+}
+
+// The socket thread's watch on a stream fed in pieces of `piece` bytes: it counts the frames
+// that came whole with a matching CRC, whatever the cut of the reads.
+struct WatchCase {
+    const char* name;
+    std::vector<std::string> parts;  // "good" 100-byte body, "beat" heartbeat, "bad" damaged, "short" length 9
+    size_t piece;
+    size_t held;  // bytes at the end that never arrive
+    int expected;
+};
+
+class WatchedStream : public FrameKeyed, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(WatchedStream, CountsOnlyWholeValidFrames) {
+    Bytes stream;
+    for (const std::string& part : GetParam().parts) {
+        Bytes f;
+        if (part == "short") {
+            f = {0x00, 0x09, 1, 2, 3, 4, 5, 6, 7};
+        } else {
+            f = packedFrame(part == "beat" ? 0 : 25, part == "beat" ? Bytes{} : patternBody(100));
+            FrameCodec::sealFrame(f.data(), 3);
+            if (part == "bad") f[50] ^= 0x40;
+        }
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    FrameCodec::StreamWatch watch;
+    int valid = 0;
+    stream.resize(stream.size() - GetParam().held);
+    for (size_t at = 0; at < stream.size(); at += GetParam().piece) {
+        const size_t n = std::min(GetParam().piece, stream.size() - at);
+        valid += watch.feed(stream.data() + at, n);
+    }
+    EXPECT_EQ(valid, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, WatchedStream, ::testing::Values(
+    WatchCase{"twoFramesByteByByte", {"good", "good"}, 1, 0, 2},
+    WatchCase{"twoFramesInOneRead", {"good", "beat"}, 512, 0, 2},
+    WatchCase{"cutInsideTheLength", {"beat", "good"}, 11, 0, 2},
+    WatchCase{"damagedBetweenGood", {"good", "bad", "good"}, 7, 0, 2},
+    WatchCase{"onlyDamaged", {"bad", "bad"}, 64, 0, 0},
+    WatchCase{"nothingCountsAfterAShortLength", {"good", "short", "good", "beat"}, 3, 0, 1},
+    WatchCase{"lastByteNotYetIn", {"good", "good"}, 64, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameKeyed, AWatchStartsAgainAfterReset) {
+    FrameCodec::StreamWatch watch;
+    const Bytes broken = {0x00, 0x03};
+    EXPECT_EQ(watch.feed(broken.data(), broken.size()), 0);
+    Bytes f = packedFrame(0, {});
+    FrameCodec::sealFrame(f.data(), 1);
+    EXPECT_EQ(watch.feed(f.data(), f.size()), 0);
+    watch.reset();
+    EXPECT_EQ(watch.feed(f.data(), 4), 0);
+    EXPECT_EQ(watch.feed(f.data() + 4, f.size() - 4), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -110,6 +112,50 @@ TEST_F(LoginDataFixture, AnUnreadableFileIsReplacedByTheFirstRunValues) {
     ASSERT_TRUE(cocos2d::FileUtils::getInstance()->writeStringToFile("<plist><dict>", dir_ + "loginData.plist"));
     EXPECT_EQ(LoginData::getInstance()->getMap().at("skey").asString(), "nokey");
     EXPECT_NE(fileText().find("nokey"), std::string::npos);
+}
+
+// A file that a crash cut in half: its user hears of it before the defaults take its place.
+TEST_F(LoginDataFixture, AHalfWrittenFileIsReportedBeforeTheFirstRunValuesAreUsed) {
+    LoginData* data = LoginData::getInstance();
+    data->setOpenId("raw-open-7");
+    data->setServerId(12);
+    data->setLoginServer(12);
+    ASSERT_TRUE(data->save());
+    const std::string whole = fileText();
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->writeStringToFile(whole.substr(0, whole.size() / 2),
+                                                                      dir_ + "loginData.plist"));
+    restart();
+    ::testing::internal::CaptureStderr();
+    data = LoginData::getInstance();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("loginData.plist is damaged"), std::string::npos) << log;
+    EXPECT_EQ(ServerTool::getInstance()->m_serverId, -1);
+    EXPECT_EQ(data->getLoginServerNum(), 0);
+}
+
+// A save makes a new file and renames it over the old one: a reader of the old file (here a
+// second name of it) never sees a half-written one, and a save that cannot write its new file
+// leaves the old one whole.
+TEST_F(LoginDataFixture, ASaveReplacesTheFileWholeAndNeverWritesIntoIt) {
+    LoginData* data = LoginData::getInstance();
+    data->setServerId(12);
+    ASSERT_TRUE(data->save());
+    const std::string before = fileText();
+    const std::string other = dir_ + "earlier.plist";
+    ASSERT_EQ(link((dir_ + "loginData.plist").c_str(), other.c_str()), 0);
+    data->setServerId(34);
+    ASSERT_TRUE(data->save());
+    EXPECT_EQ(cocos2d::FileUtils::getInstance()->getStringFromFile(other), before);
+    EXPECT_NE(fileText().find("<integer>34</integer>"), std::string::npos);
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(dir_ + "loginData.plist.tmp"));
+
+    // The new file's place is taken by a folder: nothing can be written there.
+    ASSERT_EQ(mkdir((dir_ + "loginData.plist.tmp").c_str(), 0700), 0);
+    const std::string saved = fileText();
+    data->setServerId(56);
+    EXPECT_FALSE(data->save());
+    EXPECT_EQ(fileText(), saved);
+    rmdir((dir_ + "loginData.plist.tmp").c_str());
 }
 
 struct ServerListCase {

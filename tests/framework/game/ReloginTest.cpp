@@ -221,7 +221,9 @@ TEST_P(BadInput, DropsTheLinkCleanlyAndLogsInAgain) {
     EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
     EXPECT_TRUE(got.withId(25).empty());
     std::lock_guard<std::mutex> lock(g_netbuffer_lock);
-    EXPECT_LE(tool_->getNetwork()->receiveBuffer().GetCapacity(), 2 * 65536);
+    // The buffer is the process's one and keeps its size: an earlier flood may have grown it
+    // to its cap of four longest frames (262,140 bytes, 262,144 by doubling from 512).
+    EXPECT_LE(tool_->getNetwork()->receiveBuffer().GetCapacity(), 262144);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, BadInput, ::testing::Values(

@@ -68,4 +68,29 @@ TEST(BufferDeathTest, RemovingMoreThanHeldStops) {
     EXPECT_DEATH(buffer.RemoveData(3), "libs/framework/inc/Buffer");
 }
 
+// Growth near the top of an int: held at INT_MAX while the bytes still fit, refused once the
+// length itself cannot be said.
+struct LimitCase {
+    const char* name;
+    int capacity;
+    int length;
+    int appended;
+    int expected;
+};
+
+class BufferGrowthLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(BufferGrowthLimit, NeverWrapsAround) {
+    const LimitCase& c = GetParam();
+    EXPECT_EQ(CBuffer::grownCapacity(c.capacity, c.length, c.appended), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BufferGrowthLimit, ::testing::Values(
+    LimitCase{"ordinaryDoubling", 512, 500, 13, 1024},
+    LimitCase{"doublingPastTheTopIsHeld", 1500000000, 1500000000, 1, 2147483647},
+    LimitCase{"sumPastTheTopIsHeld", 100, 0, 2147483600, 2147483647},
+    LimitCase{"lengthExactlyAtTheTop", 2147483000, 2147483000, 647, 2147483647},
+    LimitCase{"lengthPastTheTopIsRefused", 2000000000, 2000000000, 200000000, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
