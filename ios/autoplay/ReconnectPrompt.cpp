@@ -1,5 +1,7 @@
 #include "ReconnectPrompt.h"
 
+#include <cstdio>
+
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -64,8 +66,12 @@ void ReconnectPrompt::confirm() {
     // connecting screen is up) there is nothing left to do.
     if (CMediator* dialog = registry->getMediator(dialogId, false)) {
         auto* window = dynamic_cast<fightNS::CommonTipsWindowMediator*>(dialog);
-        if (window != nullptr && window->getView() != nullptr)
+        if (window != nullptr && window->getView() != nullptr) {
             window->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+            std::printf("game_client: the %s's reconnect dialog (%u) confirmed; raid to restore %d\n",
+                        scenes->getCurrentSceneId() == SCENE_BATTLE ? "battle" : "town", dialogId,
+                        fightNS::AutoLoginManager::getInstance()->getRestoreRaidId());
+        }
         return;
     }
     if (registry->getMediator(id, false) != nullptr) return;
