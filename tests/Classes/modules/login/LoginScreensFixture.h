@@ -147,11 +147,15 @@ protected:
         settle();
         return screen;
     }
-    // Frames of no time until every side-service request has ended (their callbacks run).
-    void settle(int ms = 15000) {
+    // Frames of no time until every side-service request has ended (their callbacks run);
+    // without `frames`, only the requests are stepped.
+    void settle(int ms = 15000, bool frames = true) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (fightNS::SideTransfers::pending() > 0 && std::chrono::steady_clock::now() < deadline) {
-            frame(0);
+            if (frames)
+                frame(0);
+            else
+                fightNS::SideTransfers::poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_EQ(fightNS::SideTransfers::pending(), 0u) << "a side-service request outlived " << ms << " ms";
