@@ -106,6 +106,7 @@ void ServerManager::fetchList(const std::string& format, const std::string& quer
 
 void ServerManager::listEnded() {
     m_fetching = false;
+    m_askAgain = false;
     std::vector<std::function<void()>> waiters;
     waiters.swap(m_listWaiters);
     for (const auto& w : waiters) w();
@@ -113,6 +114,11 @@ void ServerManager::listEnded() {
 
 void ServerManager::connect(const std::string& platform, std::function<void()> listed) {
     if (m_requestGuard) {
+        // An ask while a fetch runs is the ask after it: a failed fetch is tried again.
+        if (m_fetching) {
+            m_askAgain = true;
+            m_askAgainPlatform = platform;
+        }
         if (!listed) return;
         if (m_fetching) {
             m_listWaiters.push_back(std::move(listed));
@@ -152,7 +158,10 @@ void ServerManager::connect(const std::string& platform, std::function<void()> l
             VAzoChannel::instance()->addTag("SERVER_LIST", "FAILURE");
             GameDebugger::sendLog("cocos2d-x debug info", 0, "--curl -- get serverList errorCode:%d",
                                   static_cast<int>(second.code));
+            const bool again = m_askAgain;
+            m_askAgain = false;
             listEnded();
+            if (again) connect(m_askAgainPlatform);
         });
     });
 }

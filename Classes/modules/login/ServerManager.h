@@ -28,7 +28,8 @@ public:
 
     // Fetches the list once: the list host first, host-table row 1 when that fails. A set
     // guard (a request runs or succeeded) makes it return at once; both failing clear it and
-    // keep the list. `listed` runs once the fetch under way has ended (at once when none is).
+    // keep the list. An ask while a fetch runs starts it again should it fail. `listed` runs
+    // once the fetch under way has ended (at once when none is).
     void connect(const std::string& platform, std::function<void()> listed = nullptr);
     // Replaces the list (and the own player's copy) by the entries of a list reply. A reply
     // that does not parse or is no array leaves both empty.
@@ -59,6 +60,7 @@ public:
     void clearRequestGuard() {
         m_requestGuard = false;
         m_fetching = false;
+        m_askAgain = false;
         m_listWaiters.clear();
     }
 
@@ -80,6 +82,8 @@ private:
     std::vector<ServerData> m_serverList;
     bool m_requestGuard = false;
     bool m_fetching = false;
+    bool m_askAgain = false;  // asked again while fetching
+    std::string m_askAgainPlatform;
     std::vector<std::function<void()>> m_listWaiters;
     CURL* m_curl = nullptr;
     long m_timeoutSeconds = 0;
