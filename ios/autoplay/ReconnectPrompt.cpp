@@ -1,5 +1,7 @@
 #include "ReconnectPrompt.h"
 
+#include <cstdio>
+
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -21,6 +23,7 @@ constexpr int kMsgConnect = 7;
 constexpr unsigned kTownConnecting = 67;
 constexpr unsigned kTownReconnectDialog = 160;
 constexpr unsigned kBattleConnecting = 11;
+constexpr unsigned kBattleReconnectDialog = 48;
 }  // namespace
 
 ReconnectPrompt::ReconnectPrompt() { TMessage::getInstance()->listenMsg(kMsgLinkResult, m_linkHandle); }
@@ -45,30 +48,34 @@ void ReconnectPrompt::confirm() {
     GameSceneManage* scenes = GameSceneManage::getInstance();
     MediatorManager* registry = nullptr;
     unsigned id = 0;
+    unsigned dialogId = 0;
     if (scenes->getCurrentSceneId() == SCENE_TOWER) {
         registry = fightNS::TowerMediatorManager::getInstance();
         id = kTownConnecting;
+        dialogId = kTownReconnectDialog;
     } else if (scenes->getCurrentSceneId() == SCENE_BATTLE) {
         registry = fightNS::BattleMediatorManager::getInstance();
         id = kBattleConnecting;
+        dialogId = kBattleReconnectDialog;
     }
     if (registry == nullptr) return;
     // Back already (the player confirmed the scene's own dialog in time): nothing to do.
     if (ServerTool::getInstance()->getNetwork() != nullptr && ServerTool::getInstance()->getNetwork()->isConnected()) return;
-    if (scenes->getCurrentSceneId() == SCENE_TOWER) {
-        // The town asks with its own reconnect dialog: its confirm reconnects, as the player's
-        // press would; once pressed (the connecting screen is up) there is nothing left to do.
-        if (CMediator* dialog = registry->getMediator(kTownReconnectDialog, false)) {
-            auto* window = dynamic_cast<fightNS::CommonTipsWindowMediator*>(dialog);
-            if (window != nullptr && window->getView() != nullptr)
-                window->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
-            return;
+    // The scene asks with its own reconnect dialog: its confirm reconnects as the player's press
+    // would (the battle's writes the raid to restore by its own rule); once pressed (the
+    // connecting screen is up) there is nothing left to do.
+    if (CMediator* dialog = registry->getMediator(dialogId, false)) {
+        auto* window = dynamic_cast<fightNS::CommonTipsWindowMediator*>(dialog);
+        if (window != nullptr && window->getView() != nullptr) {
+            window->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+            std::printf("game_client: the %s's reconnect dialog (%u) confirmed; raid to restore %d\n",
+                        scenes->getCurrentSceneId() == SCENE_BATTLE ? "battle" : "town", dialogId,
+                        fightNS::AutoLoginManager::getInstance()->getRestoreRaidId());
         }
-        if (registry->getMediator(id, false) != nullptr) return;
+        return;
     }
+    if (registry->getMediator(id, false) != nullptr) return;
     fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
-    if (registry->getMediator(id, false) == nullptr) {
-        if (CMediator* screen = registry->getMediator(id, true)) screen->registerTarget(scenes->getCurrentScene());
-    }
+    if (CMediator* screen = registry->getMediator(id, true)) screen->registerTarget(scenes->getCurrentScene());
     TMessage::getInstance()->sendMsg(kMsgConnect);
 }

@@ -4,11 +4,10 @@
 class TEvent;
 
 // What the player does when the town or battle says the link is lost: a second after a lost
-// link (906 with 1) outside the login scene, with the link still down, it confirms the town's
-// reconnect dialog (160)
-// when that dialog is up, does nothing when the town's connecting screen is already up, and
-// otherwise opens the scene's connecting screen (town 67, battle 11) and posts 7, which
-// connects and logs in again. Main thread only.
+// link (906 with 1) outside the login scene, with the link still down, it confirms the scene's
+// reconnect dialog (town 160, battle 48) when that dialog is up, does nothing when the scene's
+// connecting screen is already up, and otherwise opens the scene's connecting screen (town 67,
+// battle 11) and posts 7, which connects and logs in again. Main thread only.
 class ReconnectPrompt {
 public:
     static constexpr int kConfirmMs = 1000;

@@ -337,3 +337,28 @@ TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultS
 }
 
 }  // namespace
+
+namespace {
+
+// The battle's own reconnect dialog is confirmed as the player would: its rule writes the
+// solo stage as the raid to restore, and the re-login keeps the player in the battle scene.
+TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore) {
+    const uint16_t port = startServer(0, "server1.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 3, {"--battle", (root_ / "battle.png").string()});
+    ASSERT_TRUE(client_->waitFor("in the battle: hero at", 60)) << client_->output();
+    server_->killHard();
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
+    EXPECT_TRUE(client_->waitFor("the battle's reconnect dialog (48) confirmed; raid to restore 3002", 10))
+        << client_->output();
+    ASSERT_EQ(startServer(port, "server2.txt"), port);
+    ASSERT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string out = client_->output();
+    EXPECT_EQ(Program::count(out, "A=========== onEnterGameAnswer"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "logged in again (308)"), 1u) << out;
+    EXPECT_EQ(out.find("entering the main city", out.find("logged in again (308)")), std::string::npos)
+        << "the battle was given up for the city\n" << out;
+}
+
+}  // namespace

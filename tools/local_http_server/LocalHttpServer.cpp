@@ -180,6 +180,15 @@ bool LocalHttpServer::sleepUnlessStopped(int ms) const {
     return true;
 }
 
+void LocalHttpServer::holdUntilHungUp(int fd) const {
+    char scrap[256];
+    while (!m_stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) continue;
+        if (recv(fd, scrap, sizeof scrap, 0) <= 0) return;
+    }
+}
+
 void LocalHttpServer::serve() {
     while (!m_stop) {
         pollfd p{m_listener, POLLIN, 0};
@@ -247,6 +256,11 @@ void LocalHttpServer::reply(int fd, const Request& request) {
         if (!sendAll(fd, head(canned.status, body.size(), canned.contentType))) return;
         if (!sleepUnlessStopped(canned.stallMs)) return;
         sendAll(fd, body);
+        return;
+    case Mode::Hang:
+        holdUntilHungUp(fd);
+        return;
+    case Mode::Nothing:
         return;
     case Mode::Split: {
         if (!sendAll(fd, head(canned.status, body.size(), canned.contentType))) return;

@@ -13,11 +13,12 @@
 // connection, which is then closed. A path answers its canned reply, else a file under the root
 // (a "Range: bytes=N-" request gets the tail, status 206), else 404. Every request is recorded.
 // A canned reply can misbehave on purpose: a damaged JSON body, a body in several writes, a
-// stall before the body, a truncated body (length announced, less sent, then close) or an
-// oversize body. Every method may be called from any thread.
+// stall before the body, a truncated body (length announced, less sent, then close), an
+// oversize body, no answer at all while the client waits (Hang: until it hangs up or the server
+// stops) or a close without a byte (Nothing). Every method may be called from any thread.
 class LocalHttpServer {
 public:
-    enum class Mode { Whole, Split, Stall, Truncated, Oversize, DamagedJson };
+    enum class Mode { Whole, Split, Stall, Truncated, Oversize, DamagedJson, Hang, Nothing };
 
     struct Reply {
         int status = 200;
@@ -64,6 +65,7 @@ private:
     void reply(int fd, const Request& request);
     void sendFile(int fd, const Request& request, const std::string& file);
     bool sleepUnlessStopped(int ms) const;
+    void holdUntilHungUp(int fd) const;
 
     mutable std::mutex m_lock;
     std::map<std::string, Reply> m_replies;

@@ -4,15 +4,8 @@
 #include "ServerTextFormat.h"
 
 namespace fightNS {
-namespace {
 
-struct Sink {
-    std::string* body;
-    size_t limit;
-    bool tooLarge = false;
-};
-
-size_t appendChunk(char* data, size_t size, size_t count, void* target) {
+size_t HttpTransfer::appendChunk(char* data, size_t size, size_t count, void* target) {
     Sink* sink = static_cast<Sink*>(target);
     const size_t n = size * count;
     if (sink->body->size() + n > sink->limit) {
@@ -23,7 +16,18 @@ size_t appendChunk(char* data, size_t size, size_t count, void* target) {
     return n;
 }
 
-}  // namespace
+void HttpTransfer::logFailure(const char* what, const Outcome& out, size_t limit) {
+    const char* tag = "cocos2d-x debug info";
+    if (out.tooLarge) {
+        GameDebugger::sendLog(tag, 0, "%s: reply longer than %zu bytes refused", what, limit);
+    } else if (out.code == CURLE_OPERATION_TIMEDOUT) {
+        GameDebugger::sendLog(tag, 0, "%s: timed out", what);
+    } else if (out.code == CURLE_HTTP_RETURNED_ERROR) {
+        GameDebugger::sendLog(tag, 0, "%s: HTTP status %ld", what, out.status);
+    } else if (!out.ok()) {
+        GameDebugger::sendLog(tag, 0, "%s: failed (%s), status %ld", what, curl_easy_strerror(out.code), out.status);
+    }
+}
 
 CURL* HttpTransfer::newHandle(long timeoutSeconds) {
     CURL* h = curl_easy_init();
@@ -56,12 +60,7 @@ HttpTransfer::Outcome HttpTransfer::get(CURL* handle, const std::string& url, st
     // The handle outlives this call: it must not keep a pointer into this frame.
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, nullptr);
-    if (out.tooLarge) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: reply longer than %zu bytes refused", what, limit);
-    } else if (!out.ok()) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: transfer failed, code %d, status %ld", what,
-                              static_cast<int>(out.code), out.status);
-    }
+    logFailure(what, out, limit);
     return out;
 }
 

@@ -18,6 +18,17 @@ public:
         bool ok() const { return code == CURLE_OK; }
     };
 
+    // Where a transfer's write function appends the body; past `limit` it stops the transfer.
+    struct Sink {
+        std::string* body;
+        size_t limit;
+        bool tooLarge = false;
+    };
+    static size_t appendChunk(char* data, size_t size, size_t count, void* sink);
+    // The one line of a failed transfer: `what`, then the HTTP status, "timed out" or libcurl's
+    // reason. Nothing of the URL.
+    static void logFailure(const char* what, const Outcome& out, size_t limit);
+
     // A new easy handle limited to HTTP and HTTPS (a URL without a scheme is HTTP), with
     // `timeoutSeconds` for the whole transfer when above 0. Null when libcurl has none to give.
     static CURL* newHandle(long timeoutSeconds);

@@ -88,23 +88,49 @@ std::vector<ServerData>& ServerManager::ownPlayerCopy() {
     return GameServerData::getInstance()->getPlayerMyself()->m_serverRecords;
 }
 
-bool ServerManager::fetchList(const std::string& format, const std::string& query, std::string& reply,
-                              CURLcode& code) {
-    reply.clear();
+CURL* ServerManager::transferHandle() const {
+    return m_curl != nullptr ? curl_easy_duphandle(m_curl) : nullptr;
+}
+
+void ServerManager::fetchList(const std::string& format, const std::string& query, SideTransfers::Done done) {
     if (format.empty()) {
-        code = CURLE_URL_MALFORMAT;
-        return false;
+        SideTransfers::Result none;
+        none.code = CURLE_URL_MALFORMAT;
+        done(none);
+        return;
     }
     const std::string url = HttpTransfer::fillSlots(format, {query});
     log("serverListUrl:%s", url.c_str());
-    const HttpTransfer::Outcome out = HttpTransfer::get(m_curl, url, reply, kListReplyLimit, "server list");
-    code = out.code;
-    return out.ok();
+    SideTransfers::start(transferHandle(), url, kListReplyLimit, "server list", std::move(done));
 }
 
-void ServerManager::connect(const std::string& platform) {
-    if (m_requestGuard) return;
+void ServerManager::listEnded() {
+    m_fetching = false;
+    m_askAgain = false;
+    std::vector<std::function<void()>> waiters;
+    waiters.swap(m_listWaiters);
+    for (const auto& w : waiters) w();
+}
+
+void ServerManager::connect(const std::string& platform, std::function<void()> listed) {
+    if (m_requestGuard) {
+        // An ask while a fetch runs is the ask after it: a failed fetch is tried again.
+        if (m_fetching) {
+            m_askAgain = true;
+            m_askAgainPlatform = platform;
+        }
+        if (!listed) return;
+        if (m_fetching) {
+            m_listWaiters.push_back(std::move(listed));
+        } else {
+            listed();
+        }
+        return;
+    }
+    // Set while either try is under way, so a second ask in the meantime starts nothing.
     m_requestGuard = true;
+    m_fetching = true;
+    if (listed) m_listWaiters.push_back(std::move(listed));
     VAzoChannel::instance()->addTag("SERVER_LIST", "START");
 
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
@@ -113,22 +139,31 @@ void ServerManager::connect(const std::string& platform) {
     std::string query = "?version=" + HttpTransfer::percentEncode(version);
     if (platform.find("all") == std::string::npos) query += "&key=" + HttpTransfer::percentEncode(platform);
 
-    std::string reply;
-    CURLcode code = CURLE_OK;
-    if (fetchList(CGIUtils::getServerIpCgiPath(), query, reply, code)) {
-        VAzoChannel::instance()->addTag("SERVER_LIST", "SUCCESSFUL");
-        parseJson(reply);
-        return;
-    }
-    m_requestGuard = false;
-    if (fetchList(CGIUtils::getServerListCgiPath(), query, reply, code)) {
-        m_requestGuard = true;
-        VAzoChannel::instance()->addTag("SERVER_LIST", "SUCCESSFUL");
-        parseJson(reply);
-        return;
-    }
-    VAzoChannel::instance()->addTag("SERVER_LIST", "FAILURE");
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "--curl -- get serverList errorCode:%d", static_cast<int>(code));
+    // The manager is never destroyed: the callbacks may hold it.
+    fetchList(CGIUtils::getServerIpCgiPath(), query, [this, query](const SideTransfers::Result& first) {
+        if (first.ok()) {
+            VAzoChannel::instance()->addTag("SERVER_LIST", "SUCCESSFUL");
+            parseJson(first.body);
+            listEnded();
+            return;
+        }
+        fetchList(CGIUtils::getServerListCgiPath(), query, [this](const SideTransfers::Result& second) {
+            if (second.ok()) {
+                VAzoChannel::instance()->addTag("SERVER_LIST", "SUCCESSFUL");
+                parseJson(second.body);
+                listEnded();
+                return;
+            }
+            m_requestGuard = false;
+            VAzoChannel::instance()->addTag("SERVER_LIST", "FAILURE");
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "--curl -- get serverList errorCode:%d",
+                                  static_cast<int>(second.code));
+            const bool again = m_askAgain;
+            m_askAgain = false;
+            listEnded();
+            if (again) connect(m_askAgainPlatform);
+        });
+    });
 }
 
 void ServerManager::parseJson(const std::string& text) {
@@ -186,8 +221,10 @@ std::string ServerManager::getChannelByServerId(uint32_t id) const {
 void ServerManager::getMyServerByCgi() {
     const std::string url = CGIUtils::getMyLoginServerRecord();
     if (url.empty()) return;
-    std::string reply;
-    if (HttpTransfer::get(m_curl, url, reply, kRecordReplyLimit, "used-server record").ok()) parseMyServerJson(reply);
+    SideTransfers::start(transferHandle(), url, kRecordReplyLimit, "used-server record",
+                         [this](const SideTransfers::Result& r) {
+                             if (r.ok()) parseMyServerJson(r.body);
+                         });
 }
 
 void ServerManager::parseMyServerJson(const std::string& text) {
@@ -216,8 +253,7 @@ void ServerManager::postMyServer() {
     const std::string url = CGIUtils::getServerPostCgiPath();
     log("############################ url =%s", url.c_str());
     if (url.empty()) return;
-    std::string reply;
-    HttpTransfer::get(m_curl, url, reply, kRecordReplyLimit, "used-server commit");
+    SideTransfers::start(transferHandle(), url, kRecordReplyLimit, "used-server commit", nullptr);
 }
 
 std::string ServerManager::parser(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,16 @@
 
 #include "engine/Types.h"
 #include "game/ServerData.h"
+#include "modules/login/SideTransfers.h"
 
 namespace fightNS {
 
 // The client's view of its game servers: the list from the server-list service, sorted by id,
 // the record of servers this account used, and the recharge channel of "gameConfig.json".
-// Owns the one HTTP handle that the login check, random names, mail rewards and its own
-// requests share, so an option one of them sets stays for the next. Created on first use and
-// never destroyed; main thread only.
+// Owns the one HTTP handle whose options the login check, random names, mail rewards and its
+// own requests share (each transfer runs on a copy of it), so an option one of them sets stays
+// for the next. Its requests run in the background and end in a later frame. Created on first
+// use and never destroyed; main thread only.
 class ServerManager {
 public:
     static constexpr long kDefaultTimeoutSeconds = 10;
@@ -24,9 +27,10 @@ public:
     static ServerManager* getInstance();
 
     // Fetches the list once: the list host first, host-table row 1 when that fails. A set
-    // guard (a request ran or succeeded) makes it return at once; both failing clear it and
-    // keep the list.
-    void connect(const std::string& platform);
+    // guard (a request runs or succeeded) makes it return at once; both failing clear it and
+    // keep the list. An ask while a fetch runs starts it again should it fail. `listed` runs
+    // once the fetch under way has ended (at once when none is).
+    void connect(const std::string& platform, std::function<void()> listed = nullptr);
     // Replaces the list (and the own player's copy) by the entries of a list reply. A reply
     // that does not parse or is no array leaves both empty.
     void parseJson(const std::string& text);
@@ -52,7 +56,13 @@ public:
 
     const std::vector<ServerData>& getServerList() const { return m_serverList; }
     bool isRequestGuardSet() const { return m_requestGuard; }
-    void clearRequestGuard() { m_requestGuard = false; }
+    // Also forgets a fetch under way and its waiters (tests cancel its transfers).
+    void clearRequestGuard() {
+        m_requestGuard = false;
+        m_fetching = false;
+        m_askAgain = false;
+        m_listWaiters.clear();
+    }
 
     // Where the own player's copy of the list goes (the copy keeps the reply's order): the
     // own player's server records in the data hub, unless a test names another vector.
@@ -61,11 +71,20 @@ public:
 
 private:
     ServerManager();
-    // One transfer on the shared handle of the text `format` filled with `query`.
-    bool fetchList(const std::string& format, const std::string& query, std::string& reply, CURLcode& code);
+    // A copy of the shared handle for one transfer; null when there is none.
+    CURL* transferHandle() const;
+    // One transfer of the text `format` filled with `query`; `done` gets its ending.
+    void fetchList(const std::string& format, const std::string& query, SideTransfers::Done done);
+
+    // Ends a fetch: its waiters run.
+    void listEnded();
 
     std::vector<ServerData> m_serverList;
     bool m_requestGuard = false;
+    bool m_fetching = false;
+    bool m_askAgain = false;  // asked again while fetching
+    std::string m_askAgainPlatform;
+    std::vector<std::function<void()>> m_listWaiters;
     CURL* m_curl = nullptr;
     long m_timeoutSeconds = 0;
 };

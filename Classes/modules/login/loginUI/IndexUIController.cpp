@@ -171,8 +171,10 @@ void IndexUIController::updateVersionShow() {
     IndexUIMediator* screen = startScreen();
     if (screen == nullptr) return;
     fillVersionLabels(screen->getView());
-    ServerManager::getInstance()->connect(GameConfigData::getInstance()->m_GameConfigJson.getPlatformName());
-    screen->initServer();
+    // The screen shows its server once the list is in; it may be gone by then.
+    ServerManager::getInstance()->connect(GameConfigData::getInstance()->m_GameConfigJson.getPlatformName(), [] {
+        if (IndexUIMediator* shown = startScreen()) shown->initServer();
+    });
 }
 
 void IndexUIController::onLoginServer(TEvent* event) {

@@ -17,6 +17,7 @@
 #include "modules/login/HttpTransfer.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
 #include "modules/login/loginUI/SDKLoginController.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
@@ -39,6 +40,7 @@ size_t getLoginData(void* data, size_t size, size_t count, void*) {
 }
 
 SDKLoginModle::~SDKLoginModle() {
+    SideTransfers::cancel(m_check);
     if (m_dnsCall != nullptr) EnterFrameManager::releaseCall(m_dnsCall);
 }
 
@@ -60,30 +62,25 @@ void SDKLoginModle::checkServerDns(float dt) {
     if (auto* screen = static_cast<SDKLoginMediator*>(getMediator())) screen->updateVestion();
 }
 
-bool runLoginCheck() {
+unsigned startLoginCheck(std::function<void(bool)> done) {
     const std::string url = CGIUtils::getLoginCgiPath();  // carries the session: never logged
     ServerManager* servers = ServerManager::getInstance();
-    CURL* handle = servers->getCurl();
-    CURLcode code = CURLE_FAILED_INIT;
-    loginPos = 0;
-    if (handle != nullptr && !url.empty()) {
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);  // an error page is no answer
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, getLoginData);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        servers->setTransferTimeout(SDKLoginModle::kCheckTimeoutSeconds);
-        code = curl_easy_perform(handle);
+    servers->setTransferTimeout(SDKLoginModle::kCheckTimeoutSeconds);
+    CURL* handle = nullptr;
+    if (servers->getCurl() != nullptr && !url.empty()) {
+        curl_easy_setopt(servers->getCurl(), CURLOPT_SSL_VERIFYPEER, 1L);
+        handle = curl_easy_duphandle(servers->getCurl());
     }
-    if (code != CURLE_OK) {
-        loginPos = 0;
-        return false;
-    }
-    loginData[loginPos] = '\0';
     loginPos = 0;
-    return true;
+    return SideTransfers::start(handle, url, kLoginDataSize - 1, "account check",
+                                [done = std::move(done)](const SideTransfers::Result& r) {
+                                    loginPos = 0;
+                                    if (r.ok()) {
+                                        std::memcpy(loginData, r.body.data(), r.body.size());
+                                        loginData[r.body.size()] = '\0';
+                                    }
+                                    done(r.ok());
+                                });
 }
 
 void storeServerOpenTime(int serverId) {
@@ -98,17 +95,18 @@ void SDKLoginModle::cgiLogin() {
     ServerTool* tool = ServerTool::getInstance();
     if (tool->m_loginCheckRunning) return;
     tool->m_loginCheckRunning = true;
-    const bool answered = runLoginCheck();
-    // The reply handling may close this screen: nothing of it is used afterwards.
-    const int serverId = tool->m_serverId;
-    if (!answered) {
-        GameDebugger::sendLog(kTag, 0, "curl login fail");
-        CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
-    } else {
-        GameDebugger::sendLog(kTag, 0, "curl login OK");
-        parseJson(loginData);
-    }
-    storeServerOpenTime(serverId);
+    m_check = startLoginCheck([this](bool answered) {
+        m_check = 0;
+        // The reply handling may close this screen: nothing of it is used afterwards.
+        const int serverId = ServerTool::getInstance()->m_serverId;
+        if (!answered) {
+            CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
+        } else {
+            GameDebugger::sendLog(kTag, 0, "curl login OK");
+            parseJson(loginData);
+        }
+        storeServerOpenTime(serverId);
+    });
 }
 
 void SDKLoginModle::parseJson(char* reply) {
@@ -135,6 +133,7 @@ void SDKLoginModle::parseJson(char* reply) {
         SDKLoginController::sdkLoginOpen();
         return;
     }
+    GameDebugger::sendLog(kTag, 0, "account check: reply refused (%s)", coded ? "unknown code" : "no JSON object with an integer code");
     CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
 }
 

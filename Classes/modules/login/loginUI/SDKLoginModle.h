@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 
 #include "inc/CModle.h"
 
@@ -8,8 +9,8 @@ class EnterFrameCallSystem;
 namespace fightNS {
 
 // The account login's requests: the wait for the server-list host, and the login check that
-// trades the account service's open id and session for the game's, blocking on the server
-// list service's shared handle for at most 10 s.
+// trades the account service's open id and session for the game's, in the background for at
+// most 10 s while the frames go on.
 class SDKLoginModle : public CModle {
 public:
     static constexpr float kHostWaitSeconds = 5.0f;
@@ -31,6 +32,7 @@ public:
 private:
     EnterFrameCallSystem* m_dnsCall = nullptr;
     float m_waited = 0;
+    unsigned m_check = 0;  // the check under way
 };
 
 // The login check's reply, shared by every check of the process: a reply that does not fit
@@ -39,10 +41,10 @@ constexpr size_t kLoginDataSize = 1024;
 extern char loginData[kLoginDataSize];
 extern int loginPos;
 size_t getLoginData(void* data, size_t size, size_t count, void* user);
-// Runs the login check on the server list service's shared handle, whose time-out becomes 10 s
-// for good; true with the reply in loginData, ended by a zero byte. The URL carries the
-// session: it is never logged.
-bool runLoginCheck();
+// Starts the login check on a copy of the server list service's shared handle, whose time-out
+// becomes 10 s for good. In a later frame `done` gets true with the reply in loginData, ended by
+// a zero byte. The URL carries the session: it is never logged. Returns the transfer's id.
+unsigned startLoginCheck(std::function<void(bool)> done);
 // Keeps the open time of the list's entry `serverId`, if the list holds it.
 void storeServerOpenTime(int serverId);
 

@@ -105,9 +105,11 @@ void LoginUIController::useServer(int id, bool withName) {
 }
 
 void LoginUIController::initServerData() {
-    ServerManager::getInstance()->connect(platformName());
     if (cocos2d::Label* shown = labelOf(m_mediator, "userServer")) shown->setString("");
-    useServer(ServerTool::getInstance()->m_serverId, false);
+    std::weak_ptr<LoginUIController*> self = m_self;
+    ServerManager::getInstance()->connect(platformName(), [self] {
+        if (auto alive = self.lock()) (*alive)->useServer(ServerTool::getInstance()->m_serverId, false);
+    });
 }
 
 void LoginUIController::onSwitchServerClick(TEvent*) {

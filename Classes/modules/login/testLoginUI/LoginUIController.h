@@ -57,6 +57,8 @@ private:
     EnterFrameCallSystem* m_waitCall = nullptr;
     bool m_waitPaused = false;
     float m_elapsed = 0;
+    // Lives as long as the controller: a list that ends later finds it gone.
+    std::shared_ptr<LoginUIController*> m_self = std::make_shared<LoginUIController*>(this);
     TEventHandle<LoginUIController> m_loginHandle{this, &LoginUIController::onLoginClick};
     TEventHandle<LoginUIController> m_switchHandle{this, &LoginUIController::onSwitchServerClick};
     TEventHandle<LoginUIController> m_chosenHandle{this, &LoginUIController::onServerChosen};

@@ -14,23 +14,30 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/login/SideTransfers.h"
 #include "modules/login/loginUI/SDKLoginModle.h"
 
 namespace fightNS {
 
-LoginUIModle::~LoginUIModle() { ServerTool::getInstance()->removeMsg(kLoginAnswer, m_answerHandle); }
+LoginUIModle::~LoginUIModle() {
+    SideTransfers::cancel(m_check);
+    ServerTool::getInstance()->removeMsg(kLoginAnswer, m_answerHandle);
+}
 
 void LoginUIModle::inited() { ServerTool::getInstance()->listenMsg(kLoginAnswer, m_answerHandle); }
 
 void LoginUIModle::login() {
     if (m_busy) return;
     m_busy = true;
-    const int serverId = ServerTool::getInstance()->m_serverId;
-    if (runLoginCheck())
-        parseReply(loginData);
-    else
-        CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
-    storeServerOpenTime(serverId);
+    m_check = startLoginCheck([this](bool answered) {
+        m_check = 0;
+        const int serverId = ServerTool::getInstance()->m_serverId;
+        if (answered)
+            parseReply(loginData);
+        else
+            CommonTipsManage::getInstance()->playAnimTipsText(kCheckFailedText);
+        storeServerOpenTime(serverId);
+    });
 }
 
 void LoginUIModle::parseReply(const char* reply) {

@@ -28,6 +28,7 @@ public:
 
 private:
     bool m_busy = false;
+    unsigned m_check = 0;  // the check under way
     TEventHandle<LoginUIModle> m_answerHandle{this, &LoginUIModle::onLoginBack};
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/login/HttpServiceSettings.h"
 #include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
 
 // A local HTTP server standing for every side service, a fresh data folder as the only
 // search path and the writable path, and a host table whose rows 1 and 2 name "127.0.0.1".
@@ -56,6 +59,7 @@ protected:
     }
 
     void TearDown() override {
+        fightNS::SideTransfers::cancelAll();
         VAzoChannel::setObserver(nullptr);
         server_.stop();
         second_.stop();
@@ -92,6 +96,16 @@ protected:
     }
 
     std::string path(const std::string& relative) const { return dir_ + "/" + relative; }
+
+    // Steps the side-service requests, as the frames would, until every one has ended.
+    void settle(int ms = 15000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (fightNS::SideTransfers::pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+            fightNS::SideTransfers::poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(fightNS::SideTransfers::pending(), 0u) << "a side-service request outlived " << ms << " ms";
+    }
 
     std::string dir_;
     LocalHttpServer server_;

@@ -33,6 +33,7 @@
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginScene.h"
 #include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
@@ -116,6 +117,7 @@ protected:
         TMessage::getInstance()->removeMsg(7, connectHandle_);
         TMessage::getInstance()->removeMsg(906, resultHandle_);
         LoginMediatorManager::getInstance()->releaseAll();
+        fightNS::SideTransfers::cancelAll();
         ServerTool::getInstance()->getNetwork()->ConnectDown();
         // A drop outside the login (a town still loading) switches back to the login scene:
         // whatever scene the manager ends on must outlive this test's director too.
@@ -138,10 +140,25 @@ protected:
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         keepTheManagersScene();
     }
+    // Opens the screen and lets the side-service requests its opening started end.
     CMediator* open(unsigned id) {
         CMediator* screen = LoginMediatorManager::getInstance()->getMediator(id, true);
         screen->registerTarget(layer_);
+        settle();
         return screen;
+    }
+    // Frames of no time until every side-service request has ended (their callbacks run);
+    // without `frames`, only the requests are stepped.
+    void settle(int ms = 15000, bool frames = true) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (fightNS::SideTransfers::pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (frames)
+                frame(0);
+            else
+                fightNS::SideTransfers::poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(fightNS::SideTransfers::pending(), 0u) << "a side-service request outlived " << ms << " ms";
     }
     cocos2d::Node* node(const char* name) { return findByName(scene_, name); }
     std::string text(const char* name) {
@@ -167,6 +184,7 @@ protected:
         UIApplication::sharedApplication()->drainMainQueue();
         frame();
         frame();
+        settle();
     }
     void list(const std::string& entries) { http_.answerJson(kListPath, "[" + entries + "]"); }
     static std::string entry(int id, int state, int port = 1) {

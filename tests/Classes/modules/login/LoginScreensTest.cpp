@@ -50,8 +50,10 @@ TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
     const size_t first = http_.requestsFor(kListPath).size();
     EXPECT_EQ(first, 2u) << "the list host, then host-table row 1";
     frames(52, 0.1f);
+    settle();
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u);
     frames(20, 0.1f);
+    settle();
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u) << "the wait ends after its second ask";
 }
 
@@ -71,8 +73,10 @@ TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
     open(0);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 2u);
     frames(1, 0.1f);
+    settle();
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u) << "a resolved host ends the wait at once, not after 5 s";
     frames(60, 0.1f);
+    settle();
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 4u);
 }
 

@@ -278,6 +278,7 @@ TEST_F(RoleScreens, EnteringSavesTheLoginAndSwitchesToTheMainCityOnceGuideOneIsD
     EXPECT_EQ(request.channel(), "");
     ASSERT_TRUE(pumpUntil([&] { return entered_.count > 0; }));
     frame();
+    settle(15000, false);
     EXPECT_EQ(http_.requestsFor(kCommitPath).size(), 1u);
     EXPECT_GE(http_.requestsFor(kMonitorPath).size(), 1u) << "the monitor's enterGame";
     ASSERT_TRUE(pumpUntil([&] { return !game_.receivedWithId(47).empty(); }));

@@ -47,6 +47,7 @@ protected:
 TEST_F(ServerList, EntriesComeSortedByIdAndTheOwnCopyKeepsTheReplyOrder) {
     server_.answerJson(kListPath, kThreeServers);
     manager()->connect("default");
+    settle();
     EXPECT_EQ(idsOf(manager()->getServerList()), (std::vector<uint32_t>{3, 7, 12}));
     EXPECT_EQ(idsOf(ownCopy_), (std::vector<uint32_t>{12, 3, 7}));
     const std::vector<ServerData>& list = manager()->getServerList();
@@ -65,6 +66,7 @@ TEST_F(ServerList, WithoutATestVectorTheCopyGoesToTheOwnPlayer) {
     ServerManager::setOwnPlayerCopy(nullptr);
     server_.answerJson(kListPath, kThreeServers);
     manager()->connect("default");
+    settle();
     EXPECT_EQ(idsOf(fightNS::GameServerData::getInstance()->getPlayerMyself()->m_serverRecords),
               (std::vector<uint32_t>{12, 3, 7}));
     EXPECT_TRUE(ownCopy_.empty());
@@ -73,8 +75,10 @@ TEST_F(ServerList, WithoutATestVectorTheCopyGoesToTheOwnPlayer) {
 TEST_F(ServerList, TheQueryCarriesVersionAndAKeyUnlessThePlatformSaysAll) {
     server_.answerJson(kListPath, "[]");
     manager()->connect("default");
+    settle();
     manager()->clearRequestGuard();
     manager()->connect("ios_all");
+    settle();
     const auto asked = server_.requestsFor(kListPath);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].query, "version=1.0.3&key=default");
@@ -84,12 +88,15 @@ TEST_F(ServerList, TheQueryCarriesVersionAndAKeyUnlessThePlatformSaysAll) {
 TEST_F(ServerList, AnEmptyArrayIsASuccessAndTheGuardStopsTheNextRequest) {
     server_.answerJson(kListPath, kThreeServers);
     manager()->connect("default");
+    settle();
     server_.answerJson(kListPath, "[]");
     manager()->clearRequestGuard();
     manager()->connect("default");
+    settle();
     EXPECT_TRUE(manager()->getServerList().empty());
     EXPECT_TRUE(manager()->isRequestGuardSet());
     manager()->connect("default");
+    settle();
     EXPECT_EQ(server_.requestsFor(kListPath).size(), 2u);
 }
 
@@ -109,6 +116,7 @@ TEST_P(FirstAddressFails, TheListComesFromHostTableRowOne) {
     }
     second_.answerJson(kListPath, R"([{"id":"5","status":"1"}])");
     manager()->connect("default");
+    settle();
     EXPECT_EQ(idsOf(manager()->getServerList()), (std::vector<uint32_t>{5}));
     EXPECT_TRUE(manager()->isRequestGuardSet());
     ASSERT_EQ(second_.requestsFor(kListPath).size(), 1u);
@@ -124,12 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Failures, FirstAddressFails, ::testing::Values(
 TEST_F(ServerList, BothAddressesFailingKeepTheListAndClearTheGuard) {
     server_.answerJson(kListPath, kThreeServers);
     manager()->connect("default");
+    settle();
     manager()->clearRequestGuard();
     tags_.clear();
     server_.answerJson(kListPath, "", 500);
     second_.stop();
     testing::internal::CaptureStderr();
     manager()->connect("default");
+    settle();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(idsOf(manager()->getServerList()), (std::vector<uint32_t>{3, 7, 12}));
     EXPECT_FALSE(manager()->isRequestGuardSet());
@@ -157,6 +167,7 @@ TEST_P(BadListReply, IsLoggedAndEndsWithAnEmptyOrFallbackList) {
     second_.answerJson(kListPath, R"([{"id":"5"}])");
     testing::internal::CaptureStderr();
     manager()->connect("default");
+    settle();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("server list"), std::string::npos);
     EXPECT_EQ(idsOf(manager()->getServerList()), c.fallsBack ? std::vector<uint32_t>{5} : std::vector<uint32_t>{});
@@ -178,6 +189,7 @@ TEST_F(ServerList, ABodyInSeveralWritesIsReadWhole) {
     r.body = kThreeServers;
     server_.answer(kListPath, r);
     manager()->connect("default");
+    settle();
     EXPECT_EQ(idsOf(manager()->getServerList()), (std::vector<uint32_t>{3, 7, 12}));
 }
 
@@ -192,6 +204,7 @@ TEST_F(ServerList, ATimeOutSetByOneRequestStaysOnTheSharedHandle) {
     server_.answer(kListPath, r);
     second_.answerJson(kListPath, R"([{"id":"5"}])");
     manager()->connect("default");
+    settle();
     EXPECT_EQ(idsOf(manager()->getServerList()), (std::vector<uint32_t>{5}));
     EXPECT_EQ(manager()->transferTimeout(), 1);
 }
@@ -215,6 +228,7 @@ TEST_F(ServerList, TheUsedServerRecordStoresEachIdOnceInReplyOrder) {
     ServerTool::getInstance()->m_openId = "g1";
     server_.answerJson("/cgi-bin/cgi_game_get_record", R"({"reason":[5,3,5]})");
     manager()->getMyServerByCgi();
+    settle();
     ASSERT_EQ(server_.requestsFor("/cgi-bin/cgi_game_get_record").size(), 1u);
     EXPECT_EQ(server_.requestsFor("/cgi-bin/cgi_game_get_record")[0].query, "open_id=g1&platform=IOS");
     LoginData::destroyInstance();  // read back from the file
@@ -237,6 +251,7 @@ TEST_F(ServerList, TheCommitNamesTheChosenServer) {
     ServerTool::getInstance()->m_serverId = 7;
     server_.answerJson("/cgi-bin/cgi_game_commit_record", "ignored");
     manager()->postMyServer();
+    settle();
     ASSERT_EQ(server_.requestsFor("/cgi-bin/cgi_game_commit_record").size(), 1u);
     EXPECT_EQ(server_.requestsFor("/cgi-bin/cgi_game_commit_record")[0].query, "open_id=g1&server_id=7&platform=IOS");
 }

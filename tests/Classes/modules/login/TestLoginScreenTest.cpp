@@ -32,6 +32,7 @@ protected:
     void openAndWait() {
         open(2);
         frames(52, 0.1f);
+        settle();
         ASSERT_FALSE(control()->waiting());
     }
     void typeName(const std::string& text) {
@@ -53,6 +54,7 @@ TEST_F(TestLogin, AListHostThatNeverResolvesStillGivesTheListAfterFiveSeconds) {
     frames(49, 0.1f);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 0u) << "4.9 s: still waiting";
     frames(2, 0.1f);
+    settle();
     EXPECT_GE(http_.requestsFor(kListPath).size(), 1u);
     EXPECT_EQ(text("userServer"), "Realm 2");
     EXPECT_EQ(ServerTool::getInstance()->m_port, game_.port());
@@ -63,11 +65,13 @@ TEST_F(TestLogin, TheTypedNameIsTheAccountsIdCutToEightCharacters) {
     openAndWait();
     http_.clearRequests();
     typeName("tester12345");
+    settle();
     EXPECT_EQ(ServerTool::getInstance()->m_rawOpenId, "tester12");
     EXPECT_EQ(LoginData::getInstance()->getUserName(), "tester12");
     EXPECT_EQ(http_.requestsFor("/cgi-bin/cgi_game_get_record").size(), 1u) << "another account than the stored one";
     LoginData::getInstance()->setLoginOpenId("tester12");
     typeName("tester12");
+    settle();
     EXPECT_EQ(http_.requestsFor("/cgi-bin/cgi_game_get_record").size(), 1u) << "the same account: no record read";
 }
 
@@ -137,6 +141,7 @@ TEST_F(TestLogin, ARefusedCheckAndNoServerShowTheirNotices) {
     http_.answerJson(kCheckPath, "{\"code\":1}");
     static int connected = 0;
     TMessage::getInstance()->sendMsg(906, &connected);
+    settle();
     EXPECT_EQ(notice(), "服务器维护中，请稍后再试");
     EXPECT_TRUE(game_.receivedWithId(1).empty());
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include <curl/curl.h>
+
+namespace fightNS {
+
+// The side services' transfers, which never hold the frame loop: each one runs on libcurl's
+// multi interface, stepped once a frame by the director's scheduler, and its ending reaches
+// its callback on the main thread in a later frame. Main thread only.
+class SideTransfers {
+public:
+    struct Result {
+        CURLcode code = CURLE_OK;
+        long status = 0;
+        bool tooLarge = false;
+        std::string body;
+        bool ok() const { return code == CURLE_OK && !tooLarge; }
+    };
+    using Done = std::function<void(const Result&)>;
+
+    // A GET of `url` on `handle`, which is taken (cleaned up after the ending). Options set
+    // on it before stay; a status of 400 or more fails the transfer, and so does a body of more
+    // than `limit` bytes. A failure gets one log line naming `service` and the status or the
+    // reason (never the URL). `done` runs once, in a later frame. Returns the transfer's id.
+    static unsigned start(CURL* handle, const std::string& url, size_t limit, const char* service, Done done);
+    // Ends a transfer under way without calling its callback; an unknown id does nothing.
+    static void cancel(unsigned id);
+    static void cancelAll();
+    // One step of every transfer, and the callbacks of those that ended (the per-frame update).
+    static void poll();
+    // Transfers started and not yet handed to their callbacks.
+    static size_t pending();
+};
+
+}  // namespace fightNS
