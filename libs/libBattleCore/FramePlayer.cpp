@@ -1,5 +1,6 @@
 #include "FramePlayer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "AbstractKeyFrame.h"
@@ -76,6 +77,9 @@ void FramePlayer::playTarget(AnimationAct* act) {
 
 void FramePlayer::setCurFrame(int frame) {
     if (m_act == nullptr) return;
+    // Frames come from relayed records too: one outside the act is held at its ends, so the
+    // frame count can never run past the int range.
+    frame = std::clamp(frame, 0, std::max(m_act->m_totalFrames - 1, 0));
     m_curFrame = frame;
     if (static_cast<unsigned>(frame) >= static_cast<unsigned>(m_act->m_totalFrames)) {
         m_curKeyFrame = m_act->getKeyFrameCount() - 1;

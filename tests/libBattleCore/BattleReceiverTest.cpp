@@ -2,10 +2,17 @@
 // and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "AnimationAct.h"
 #include "AnimationGroup.h"
+#include "EntityHpNode.h"
+#include "EntityMonster.h"
+#include "FramePlayer.h"
 #include "SyncLinkFixture.h"
 #include "ToolDataWriter.h"
 
@@ -127,6 +134,90 @@ TEST_F(Receiving, ADamageIsReplayedOnOrdinaryMapsAndSetsTheRemainingHpOnABossRai
     BattleSync::setMode(2, 1);
     deliver(439, damage(kOtherId, 120));  // the remaining hit points
     EXPECT_EQ(otherJudge_.m_hp, 120.0f);
+}
+
+// On a boss raid the server's remaining HP fills the overhead bar; reaching 0 kills a fighter
+// once (marked, facing away from the attacker's side, state 6) and plays a building's "die".
+TEST_F(Receiving, ABossRaidDamageFillsTheBarAndEndsAFighterOrABuilding) {
+    BattleSync::setMode(2, 1);
+    toolData::actionDataSet::ActSetD die = tooldata_writer::act(kAct + 1, "die");
+    tooldata_writer::addImage(die, 0, "", 0, 10, {10, 10, 5, 5});
+    group_->createAnimationDataByData(die);
+    const struct {
+        const char* name;
+        uint64_t id;
+        bool building;
+    } cases[] = {{"fighter", 300, false}, {"building", 301, true}};
+    sync_->hero_->turnFaceRight(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fightNS::EntityJudge judge;
+        judge.m_hp = judge.m_maxHp = 500;
+        fightNS::EntityMonster monster;
+        monster.init();
+        monster.objectType = BattleSync::kUnpooled;
+        monster.m_entityId = c.id;
+        monster.m_judge = &judge;
+        monster.m_isBuilding = c.building ? 1 : 0;
+        monster.m_controller->m_animationGroup = group_;
+        monster.m_controller->m_curState = fightNS::STATE_STAND;
+        monster.hpEnable(true);
+        monster.turnFaceRight(true);
+        sync_->manager_.m_entityList.push_back(&monster);
+
+        deliver(439, damage(c.id, 200));
+        EXPECT_EQ(judge.m_hp, 200.0f);
+        ASSERT_NE(monster.m_hpNode, nullptr);
+        EXPECT_EQ(monster.m_hpNode->m_curHp, 200);
+        EXPECT_NE(monster.m_controller->m_nextState, fightNS::STATE_DIE);
+
+        deliver(439, damage(c.id, 0));
+        EXPECT_EQ(monster.m_hpNode->m_curHp, 0);
+        if (c.building) {
+            EXPECT_EQ(monster.getActName(), "die");
+            EXPECT_NE(monster.m_controller->m_nextState, fightNS::STATE_DIE);
+            EXPECT_EQ(monster.m_inAir, 0);
+        } else {
+            EXPECT_EQ(monster.m_controller->m_nextState, fightNS::STATE_DIE);  // taken at its next frame
+            EXPECT_EQ(monster.m_inAir, 1);
+            EXPECT_FALSE(monster.isFaceRight());  // the attacker faces right
+        }
+        auto& list = sync_->manager_.m_entityList;
+        list.erase(std::remove(list.begin(), list.end(), &monster), list.end());
+        monster.m_controller->m_animationGroup = nullptr;
+        monster.m_judge = nullptr;
+    }
+}
+
+// Numbers at the ends of their wire types: held within range, nothing overflows (UBSan) and
+// the fighter goes on playing.
+TEST_F(Receiving, ExtremeFramesAndHitPointsAreHeldWithinRange) {
+    const struct {
+        const char* name;
+        int special;     // 2 a team map, 1 a boss raid
+        int32_t frame;
+        int32_t result;
+        float hp;        // the sufferer's HP before
+        float hpAfter;   // on the boss raid, where the result is the HP left
+    } cases[] = {
+        {"the last frame of the int range", 2, INT32_MAX, 50, 500, 500},
+        {"a frame below zero", 2, INT32_MIN, 50, 500, 500},
+        {"remaining HP at the int limit", 1, 1, INT32_MAX, 500, 2147483648.0f},
+        {"HP beyond the int range", 1, 1, 10, 3.0e38f, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleSync::setMode(2, c.special);
+        otherJudge_.m_hp = otherJudge_.m_maxHp = c.hp;
+        other_->m_controller->m_curState = STATE_STAND;
+        deliver(c.special == 1 ? 439 : 685, damage(kOtherId, c.result, 5));
+        if (fightNS::FramePlayer* player = other_->getFramePlayer()) {
+            EXPECT_GE(player->m_curFrame, 0);
+            EXPECT_LE(player->m_curFrame, std::max(player->getAnimationData()->m_totalFrames - 1, 0));
+        }
+        for (int i = 0; i < 5; ++i) sync_->manager_.onEnterFrame(1.0f / 60);
+        if (c.special == 1) EXPECT_EQ(otherJudge_.m_hp, c.hpAfter);
+    }
 }
 
 }  // namespace
