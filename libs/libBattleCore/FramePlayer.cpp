@@ -1,6 +1,8 @@
 #include "FramePlayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "AbstractKeyFrame.h"
@@ -77,9 +79,6 @@ void FramePlayer::playTarget(AnimationAct* act) {
 
 void FramePlayer::setCurFrame(int frame) {
     if (m_act == nullptr) return;
-    // Frames come from relayed records too: one outside the act is held at its ends, so the
-    // frame count can never run past the int range.
-    frame = std::clamp(frame, 0, std::max(m_act->m_totalFrames - 1, 0));
     m_curFrame = frame;
     if (static_cast<unsigned>(frame) >= static_cast<unsigned>(m_act->m_totalFrames)) {
         m_curKeyFrame = m_act->getKeyFrameCount() - 1;
@@ -110,9 +109,11 @@ void FramePlayer::runFrame() {
 void FramePlayer::syncRunFrameCount(int frames) {
     if (m_act == nullptr) return;
     const AbstractKeyFrame* k = getCurAbstractFrame();
-    const int f = m_curFrame + frames;
+    // Counted in 64 bits: a play head placed far past the act's end still wraps into it.
+    const int64_t wide = static_cast<int64_t>(m_curFrame) + frames;
+    const int f = static_cast<int>(std::clamp<int64_t>(wide, INT_MIN, INT_MAX));
     if (k != nullptr && f > k->toFrame()) {
-        m_curFrame = m_act->m_totalFrames > 0 ? f % m_act->m_totalFrames : f;
+        m_curFrame = m_act->m_totalFrames > 0 ? static_cast<int>(wide % m_act->m_totalFrames) : f;
         nextKeyFrame();
     } else {
         m_curFrame = f;
