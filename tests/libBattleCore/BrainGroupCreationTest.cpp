@@ -99,12 +99,12 @@ protected:
         return n;
     }
     // The id travels as the pointer value itself.
-    void onBoss(TEvent* event) { bosses.push_back(static_cast<int32_t>(reinterpret_cast<uintptr_t>(event->data))); }
+    void onBoss(TEvent* event) { bosses.push_back(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(event->data))); }
 
     fightNS::BattleServerData pools_;
     fightNS::BrainGroup brains_;
     fightNS::FightCompressData record_;
-    std::vector<int32_t> bosses;
+    std::vector<uint64_t> bosses;
     TEventHandle<Creation> bossHandle_{this, &Creation::onBoss};
 };
 
@@ -124,7 +124,7 @@ TEST_F(Creation, AnnouncedMonstersArePlacedScaledAndSeededAndNamedBossesAnnounce
     EXPECT_FLOAT_EQ(boss->getModeSize(), 1.5f);
     ASSERT_NE(boss->m_judge, nullptr);
     EXPECT_EQ(boss->m_judge->m_hp, 800.0f);  // row HP 400 x degree 2
-    EXPECT_EQ(bosses, (std::vector<int32_t>{5}));  // only the kind-3 monster, by the low 32 bits
+    EXPECT_EQ(bosses, (std::vector<uint64_t>{0x100000005ull}));  // only the kind-3 monster, its whole id
     EXPECT_NE(manager_->getEntityById(301), nullptr);
     EXPECT_NE(manager_->getEntityById(305), nullptr);
     SyncCreateEntityNotify missing = notice(400, 77);  // no such monster row
