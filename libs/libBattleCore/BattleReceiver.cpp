@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "AnimationAct.h"
 #include "AnimationGroup.h"
 #include "BattleBufManager.h"
 #include "BattleSyncRules.h"
@@ -74,6 +75,14 @@ bool validState(int state) { return state >= STATE_STAND && state <= STATE_DIE; 
 bool hasAct(const Entity* entity, int actId) {
     const AnimationGroup* group = entity->m_controller != nullptr ? entity->m_controller->m_animationGroup : nullptr;
     return group != nullptr && group->getAnimationDataByActId(actId) != nullptr;
+}
+
+// A frame of the act: 0 up to its length (an act without frames takes any frame from 0).
+bool frameInAct(const Entity* entity, int actId, int frame) {
+    const AnimationGroup* group = entity->m_controller != nullptr ? entity->m_controller->m_animationGroup : nullptr;
+    const AnimationAct* act = group != nullptr ? group->getAnimationDataByActId(actId) : nullptr;
+    if (act == nullptr || frame < 0) return false;
+    return act->m_totalFrames <= 0 || frame <= act->m_totalFrames;
 }
 
 bool hasHitProperty(const Entity* entity, int index) {
@@ -389,6 +398,7 @@ void BattleReceiver::onDamageNotify(TEvent* event) {
     if (!bossRaid) {
         if (!validState(record.curstate)) return refuse(id, "state out of range");
         if (!hasAct(sufferer, record.actid)) return refuse(id, "act the role lacks");
+        if (!frameInAct(sufferer, record.actid, record.curframe)) return refuse(id, "frame outside the act");
         if (!hasHitProperty(attacker, record.hitproperid)) return refuse(id, "hit property the role lacks");
     }
     m_brains.syncDamageData(record);

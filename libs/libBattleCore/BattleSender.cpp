@@ -93,7 +93,8 @@ uint64_t BattleSender::sendCreateEntity(int monsterId, int camp, int x, int y, i
     monster.attackdegree = attackDegree;
     monster.level = level;
     if (FightCompressData* fight = recorder(); fight != nullptr && inBattleScene()) fight->createEntity(monster);
-    if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->createMonsterEntity(monster);
+    if (IBattleInterface::brainGroup != nullptr && IBattleInterface::brainGroup->createMonsterEntity(monster) == nullptr)
+        return 0;
     return monster.entityid;
 }
 

@@ -23,8 +23,9 @@ public:
     void sendActionData(uint64_t entityId, int actId, int fromState, int toState, int dir, int x, int y);
     // A skill always; a repeated stand never; a repeated move in the same direction once per 20 s.
     bool checkNeedSendAct(int toState, int dir, uint64_t entityId);
-    // Creates the monster at once (an id of 0 takes the next automatic id) and returns its id;
-    // noted in the fight record in battle scenes; sends nothing.
+    // Creates the monster at once (an id of 0 takes the next automatic id) and returns its id,
+    // 0 when it could not be made (no row, or the id is held by a living entity); noted in the
+    // fight record in battle scenes; sends nothing.
     uint64_t sendCreateEntity(int monsterId, int camp, int x, int y, int showType, uint64_t entityId, float hpDegree,
                               float attackDegree, float defenceDegree, int level);
     void sendDamageData(int actId, int curFrame, int curState, uint64_t attackerId, uint64_t suffererId,

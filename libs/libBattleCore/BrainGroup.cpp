@@ -1,5 +1,7 @@
 #include "BrainGroup.h"
 
+#include "BossNotice.h"
+
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -38,7 +40,6 @@ namespace fightNS {
 namespace {
 
 // A named boss appeared (data: the low 32 bits of its entity id).
-constexpr int kBossShown = 614;
 // An entity's act ended (data: the entity).
 constexpr int kActEnded = 10;
 
@@ -160,8 +161,7 @@ Entity* BrainGroup::createMonsterEntity(const SyncCreateEntity& record) {
                 monster->displayNameEnable(true);
                 monster->setDisplayName(std::string(row->name, strnlen(row->name, sizeof row->name)), cocos2d::Color3B(255, 255, 0));
                 monster->hpEnable(false);
-                int32_t low = static_cast<int32_t>(record.entityid & 0xFFFFFFFFu);
-                TMessage::getInstance()->sendMsg(kBossShown, &low, false);
+                TMessage::getInstance()->sendMsg(kBossNotice, bossNoticeData(record.entityid), false);
                 break;
             }
             case 5:

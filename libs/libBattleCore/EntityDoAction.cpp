@@ -1,5 +1,6 @@
 #include "EntityDoAction.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "AnimationAct.h"
 #include "BattleSender.h"
 #include "BrainGroup.h"
+#include "CombatFormula.h"
 #include "Entity.h"
 #include "EntityController.h"
 #include "EntityJudge.h"
@@ -144,11 +146,19 @@ void EntityDoAction::syncDamageByData(const SyncDamageData& record) {
     EntityJudge* judge = sufferer->m_judge;
     if (judge == nullptr) return;
     const bool wasDead = m_controller->getCurrentStateName() == STATE_DIE;
-    judge->hurtByDamage(record.attackentityid, static_cast<int>(judge->m_hp) - record.damageresult);
-    if (judge->isDie() && !wasDead) {
-        sufferer->turnFaceRight(!attacker->isFaceRight());
-        sufferer->changeState(STATE_DIE);
+    const int left = std::max(record.damageresult, 0);
+    judge->hurtByDamage(record.attackentityid,
+                        combatTruncate(static_cast<double>(combatTruncate(judge->m_hp)) - left));
+    auto* fighter = dynamic_cast<EntityMonster*>(sufferer);
+    if (fighter != nullptr) fighter->setHP(static_cast<float>(left), judge->m_maxHp);
+    if (!judge->isDie() || wasDead) return;
+    if (fighter != nullptr && fighter->m_isBuilding != 0) {
+        if (sufferer->m_controller != nullptr) sufferer->m_controller->setActName("die", 1);
+        return;
     }
+    sufferer->turnFaceRight(!attacker->isFaceRight());
+    sufferer->m_inAir = 1;
+    sufferer->changeState(STATE_DIE);
 }
 
 void EntityDoAction::syncCallMazai(const SyncCreateMachai& record) {
@@ -168,8 +178,9 @@ void EntityDoAction::syncCallMazai(const SyncCreateMachai& record) {
     if (henchman == nullptr) return;
     henchman->setModeSize(row->modelSize);
     if (auto* monster = dynamic_cast<EntityMonster*>(henchman)) {
-        monster->setDisplayName(textOf(row->name, sizeof row->name), cocos2d::Color3B(255, 255, 255));
+        // The name header exists only once the name is enabled.
         monster->displayNameEnable(true);
+        monster->setDisplayName(textOf(row->name, sizeof row->name), cocos2d::Color3B(255, 255, 255));
     }
     if (henchman->m_layer != nullptr && henchman->getHolder()->getParent() == nullptr)
         henchman->m_layer->addChild(henchman->getHolder());

@@ -5,6 +5,7 @@
 
 #include "BattleBufManager.h"
 #include "BattleConfig.h"
+#include "CombatFormula.h"
 #include "BattleSyncRules.h"
 #include "BossRaidPlayerReliveNotify.pb.h"
 #include "BrainGroup.h"
@@ -25,6 +26,7 @@
 #include "ShakeEffectRunTime.h"
 #include "ViewPortManager.h"
 #include "comm/GameAssert.h"
+#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
@@ -101,6 +103,13 @@ EntityManager::~EntityManager() {
 
 Entity* EntityManager::CreateMonster(int job, const std::string& roleName, int camp, uint64_t id, bool commonOnly,
                                      cocos2d::Node* parent) {
+    // A second fighter under a living id could never join the list, so it would stay taken
+    // from the pool and drawn for ever: the id is refused instead.
+    if (id != 0 && getEntityById(id) != nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "entity %llu: id taken, %s not created",
+                              static_cast<unsigned long long>(id), roleName.c_str());
+        return nullptr;
+    }
     Entity* entity = m_dataCache->CreateMonster(roleName, camp, commonOnly, id);
     if (entity == nullptr) return nullptr;
     if (entity->m_aiPolicy != nullptr) entity->m_aiPolicy->setJob(job);
@@ -287,7 +296,7 @@ Entity* EntityManager::getAiEnemy(EntityMonster* monster, int mode) const {
         auto* candidate = dynamic_cast<EntityMonster*>(other);
         if (candidate == nullptr) continue;
         const float d = from.distance(candidate->getPixPosXZ());
-        const int hate = hateValueForDistance(hates, static_cast<int>(d));
+        const int hate = hateValueForDistance(hates, combatTruncate(d));
         bool isPreferred = false;
         const int type = candidate->getMonsterType();
         if (mode == 1) isPreferred = type == 1;

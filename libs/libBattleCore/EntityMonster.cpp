@@ -10,6 +10,7 @@
 #include "BattleSender.h"
 #include "BattleUiCreator.h"
 #include "BrainGroup.h"
+#include "CombatFormula.h"
 #include "CommandManager.h"
 #include "DamageNode.h"
 #include "EntityEffect.h"
@@ -227,7 +228,7 @@ void EntityMonster::hpEnable(bool enable) {
 void EntityMonster::setHP(float hp, float maxHp) {
     if (m_hpNode == nullptr || !m_hpNode->isVisible() || maxHp == 1) return;
     hangOnOverlay(m_hpNode, getRoleHpHeight() - 5);
-    m_hpNode->setCurHp(static_cast<int>(hp < 0 ? 0 : hp));
+    m_hpNode->setCurHp(hp < 0 ? 0 : combatTruncate(hp));
     m_hpNode->setMaxHp(maxHp);
     m_hpNode->updateHpUi();
 }

@@ -1,5 +1,8 @@
 #include "FramePlayer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "AbstractKeyFrame.h"
@@ -106,9 +109,11 @@ void FramePlayer::runFrame() {
 void FramePlayer::syncRunFrameCount(int frames) {
     if (m_act == nullptr) return;
     const AbstractKeyFrame* k = getCurAbstractFrame();
-    const int f = m_curFrame + frames;
+    // Counted in 64 bits: a play head placed far past the act's end still wraps into it.
+    const int64_t wide = static_cast<int64_t>(m_curFrame) + frames;
+    const int f = static_cast<int>(std::clamp<int64_t>(wide, INT_MIN, INT_MAX));
     if (k != nullptr && f > k->toFrame()) {
-        m_curFrame = m_act->m_totalFrames > 0 ? f % m_act->m_totalFrames : f;
+        m_curFrame = m_act->m_totalFrames > 0 ? static_cast<int>(wide % m_act->m_totalFrames) : f;
         nextKeyFrame();
     } else {
         m_curFrame = f;

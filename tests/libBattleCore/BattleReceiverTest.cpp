@@ -2,10 +2,18 @@
 // and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "AnimationAct.h"
 #include "AnimationGroup.h"
+#include "EntityHpNode.h"
+#include "EntityMonster.h"
+#include "FramePlayer.h"
 #include "SyncLinkFixture.h"
 #include "ToolDataWriter.h"
 
@@ -127,6 +135,122 @@ TEST_F(Receiving, ADamageIsReplayedOnOrdinaryMapsAndSetsTheRemainingHpOnABossRai
     BattleSync::setMode(2, 1);
     deliver(439, damage(kOtherId, 120));  // the remaining hit points
     EXPECT_EQ(otherJudge_.m_hp, 120.0f);
+}
+
+// On a boss raid the server's remaining HP fills the overhead bar; reaching 0 kills a fighter
+// once (marked, facing away from the attacker's side, state 6) and plays a building's "die".
+TEST_F(Receiving, ABossRaidDamageFillsTheBarAndEndsAFighterOrABuilding) {
+    BattleSync::setMode(2, 1);
+    toolData::actionDataSet::ActSetD die = tooldata_writer::act(kAct + 1, "die");
+    tooldata_writer::addImage(die, 0, "", 0, 10, {10, 10, 5, 5});
+    group_->createAnimationDataByData(die);
+    const struct {
+        const char* name;
+        uint64_t id;
+        bool building;
+    } cases[] = {{"fighter", 300, false}, {"building", 301, true}};
+    sync_->hero_->turnFaceRight(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fightNS::EntityJudge judge;
+        judge.m_hp = judge.m_maxHp = 500;
+        fightNS::EntityMonster monster;
+        monster.init();
+        monster.objectType = BattleSync::kUnpooled;
+        monster.m_entityId = c.id;
+        monster.m_judge = &judge;
+        monster.m_isBuilding = c.building ? 1 : 0;
+        monster.m_controller->m_animationGroup = group_;
+        monster.m_controller->m_curState = fightNS::STATE_STAND;
+        monster.hpEnable(true);
+        monster.turnFaceRight(true);
+        sync_->manager_.m_entityList.push_back(&monster);
+
+        deliver(439, damage(c.id, 200));
+        EXPECT_EQ(judge.m_hp, 200.0f);
+        ASSERT_NE(monster.m_hpNode, nullptr);
+        EXPECT_EQ(monster.m_hpNode->m_curHp, 200);
+        EXPECT_NE(monster.m_controller->m_nextState, fightNS::STATE_DIE);
+
+        deliver(439, damage(c.id, 0));
+        EXPECT_EQ(monster.m_hpNode->m_curHp, 0);
+        if (c.building) {
+            EXPECT_EQ(monster.getActName(), "die");
+            EXPECT_NE(monster.m_controller->m_nextState, fightNS::STATE_DIE);
+            EXPECT_EQ(monster.m_inAir, 0);
+        } else {
+            EXPECT_EQ(monster.m_controller->m_nextState, fightNS::STATE_DIE);  // taken at its next frame
+            EXPECT_EQ(monster.m_inAir, 1);
+            EXPECT_FALSE(monster.isFaceRight());  // the attacker faces right
+        }
+        auto& list = sync_->manager_.m_entityList;
+        list.erase(std::remove(list.begin(), list.end(), &monster), list.end());
+        monster.m_controller->m_animationGroup = nullptr;
+        monster.m_judge = nullptr;
+    }
+}
+
+// Numbers at the ends of their wire types: a frame outside the act is refused with a log line,
+// HP is held within the int range, nothing overflows (UBSan) and play goes on.
+TEST_F(Receiving, ExtremeFramesAndHitPointsAreRefusedOrHeldWithinRange) {
+    const struct {
+        const char* name;
+        int special;     // 2 a team map, 1 a boss raid
+        int32_t frame;
+        int32_t result;
+        float hp;        // the sufferer's HP before
+        bool applied;
+        float hpAfter;   // on the boss raid, where the result is the HP left
+    } cases[] = {
+        {"the last frame of the int range", 2, INT32_MAX, 50, 500, false, 0},
+        {"a frame below zero", 2, INT32_MIN, 50, 500, false, 0},
+        {"one past the act's ten frames", 2, 11, 50, 500, false, 0},
+        {"the act's last frame", 2, 10, 50, 500, true, 0},
+        {"remaining HP at the int limit", 1, 1, INT32_MAX, 500, true, 2147483648.0f},
+        {"HP beyond the int range", 1, 1, 10, 3.0e38f, true, 10},
+    };
+    // A ten-frame hurt act for the replayed hits.
+    constexpr int kHurt = kAct + 2;
+    toolData::actionDataSet::ActSetD hurt = tooldata_writer::act(kHurt, "hurt");
+    tooldata_writer::addImage(hurt, 0, "", 0, 10, {10, 10, 5, 5});
+    group_->createAnimationDataByData(hurt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleSync::setMode(2, c.special);
+        otherJudge_.m_hp = otherJudge_.m_maxHp = c.hp;
+        other_->setPixPosXZ(0, 0);
+        ::testing::internal::CaptureStderr();
+        SyncDamageDataNotify n = damage(kOtherId, c.result, 5, kHurt);
+        n.set_curframe(c.frame);
+        deliver(c.special == 1 ? 439 : 685, n);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.special == 1) {
+            EXPECT_EQ(otherJudge_.m_hp, c.hpAfter);
+        } else {
+            EXPECT_EQ(atPoint(*other_, 77, 33), c.applied);
+            EXPECT_EQ(err.find("frame outside the act") != std::string::npos, !c.applied) << err;
+        }
+        for (int i = 0; i < 5; ++i) sync_->manager_.onEnterFrame(1.0f / 60);
+    }
+}
+
+// A play head far past the act's end ends the act at the next step instead of running on.
+TEST(FramePlayerBounds, APlayHeadAtTheIntLimitWrapsIntoTheAct) {
+    fightNS::Entity entity;
+    entity.init();
+    toolData::actionDataSet::ActSetD data = tooldata_writer::act(1, "run");
+    tooldata_writer::addImage(data, 0, "", 0, 10, {10, 10, 5, 5});
+    auto* group = new fightNS::AnimationGroup();
+    group->createAnimationDataByData(data);
+    fightNS::FramePlayer* player = entity.getFramePlayer();
+    ASSERT_NE(player, nullptr);
+    player->playTarget(group->getAnimationDataByActId(1));
+    player->setCurFrame(INT32_MAX);
+    player->syncRunFrameCount(1);  // past the only key frame: the act has ended once
+    EXPECT_EQ(player->m_loopCount, 1);
+    EXPECT_GE(player->m_curFrame, 0);
+    EXPECT_LT(player->m_curFrame, 10);
+    group->release();
 }
 
 }  // namespace

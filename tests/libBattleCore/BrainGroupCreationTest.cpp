@@ -98,12 +98,13 @@ protected:
         n.set_attackdegree(1.0f);
         return n;
     }
-    void onBoss(TEvent* event) { bosses.push_back(*static_cast<int32_t*>(event->data)); }
+    // The id travels as the pointer value itself.
+    void onBoss(TEvent* event) { bosses.push_back(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(event->data))); }
 
     fightNS::BattleServerData pools_;
     fightNS::BrainGroup brains_;
     fightNS::FightCompressData record_;
-    std::vector<int32_t> bosses;
+    std::vector<uint64_t> bosses;
     TEventHandle<Creation> bossHandle_{this, &Creation::onBoss};
 };
 
@@ -123,7 +124,7 @@ TEST_F(Creation, AnnouncedMonstersArePlacedScaledAndSeededAndNamedBossesAnnounce
     EXPECT_FLOAT_EQ(boss->getModeSize(), 1.5f);
     ASSERT_NE(boss->m_judge, nullptr);
     EXPECT_EQ(boss->m_judge->m_hp, 800.0f);  // row HP 400 x degree 2
-    EXPECT_EQ(bosses, (std::vector<int32_t>{5}));  // only the kind-3 monster, by the low 32 bits
+    EXPECT_EQ(bosses, (std::vector<uint64_t>{0x100000005ull}));  // only the kind-3 monster, its whole id
     EXPECT_NE(manager_->getEntityById(301), nullptr);
     EXPECT_NE(manager_->getEntityById(305), nullptr);
     SyncCreateEntityNotify missing = notice(400, 77);  // no such monster row
@@ -302,6 +303,11 @@ TEST_F(Creation, AHenchmanCalledOnASoloMapAppearsAtTheNextPassBuffsItsOwnerAndLe
     EXPECT_EQ(henchman->getPixPosX(), 200.0f);
     EXPECT_FLOAT_EQ(henchman->getModeSize(), 0.8f);
     EXPECT_EQ(henchman->getActName(), "mazai");
+    auto* named = dynamic_cast<fightNS::EntityMonster*>(henchman);
+    ASSERT_NE(named, nullptr);
+    ASSERT_TRUE(nameShown(named));
+    EXPECT_EQ(named->m_headNode->m_nameLabel->getString(), "helper");
+    EXPECT_EQ(named->m_headNode->m_nameLabel->getTextColor(), cocos2d::Color4B(255, 255, 255, 255));
     ASSERT_NE(owner->getBufManager(), nullptr);
     EXPECT_NE(owner->getBufManager()->getBattleBuf(2), nullptr);
     // The buff is noted in the fight record: kind 2, 3 s, value 60.
@@ -320,6 +326,26 @@ TEST_F(Creation, AHenchmanCallWithoutItsRowsIsDroppedWithALogLine) {
     EXPECT_NE(err.find("Assert failed: can't find tagAvatarResSet int BrainGroup::createEntity"), std::string::npos) << err;
     EXPECT_EQ(manager_->getEntityById(556), nullptr);
     EXPECT_EQ(brains_.getQueuedMazaiCount(), 0u);
+}
+
+// An announcement (18) naming the id of a living fighter makes nothing: the living one stays
+// and no second fighter is taken from the pool, announced or drawn.
+TEST_F(Creation, AnAnnouncementUnderALivingIdMakesNothingAndLeavesNothingBehind) {
+    SyncCreateEntityNotify first = notice(700, 1);
+    ServerTool::getInstance()->sendMsg(18, &first, false);
+    fightNS::Entity* living = manager_->getEntityById(700);
+    ASSERT_NE(living, nullptr);
+    const size_t listed = manager_->getEntityList().size();
+    bosses.clear();
+    ::testing::internal::CaptureStderr();
+    SyncCreateEntityNotify again = notice(700, 3);  // a boss under the same id
+    ServerTool::getInstance()->sendMsg(18, &again, false);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("entity 700: id taken"), std::string::npos) << err;
+    EXPECT_EQ(manager_->getEntityById(700), living);
+    EXPECT_EQ(manager_->getEntityList().size(), listed);
+    EXPECT_TRUE(bosses.empty()) << "no boss bar for a monster that was not made";
+    EXPECT_EQ(brains_.getSender().sendCreateEntity(3, 2, 0, 0, 0, 700, 1.0f, 1.0f, 1.0f, -1), 0u);
 }
 
 // The own hero and the other players of the scene: map 10 (an ordinary stage, birth points

@@ -109,10 +109,15 @@ TEST_F(SkillCoolDowns, UsingAnotherSkillOrBeingHurtStartsWhatIsPending) {
 TEST_F(SkillCoolDowns, TheOwnPlayerAnnouncesTheChainedSkills) {
     own.initSkill(2001);
     own.initSkill(3001);
+    // Each call on its own: 633 names the skill learned under the id + 100, 634 the one
+    // learned under the id itself.
     own.makeSkillCoolDownDelay(2900, false);  // learned under 2900 + 100
-    own.makeSkillCoolDownDelay(3000, false);  // learned under 3000 itself
     ASSERT_EQ(postedOf(633).size(), 1u);
     EXPECT_EQ(postedOf(633)[0].ints, std::vector<int32_t>{3001});
+    EXPECT_TRUE(postedOf(634).empty()) << "nothing is learned under 2900 itself";
+    posted.clear();
+    own.makeSkillCoolDownDelay(3000, false);  // learned under 3000 itself
+    EXPECT_TRUE(postedOf(633).empty()) << "nothing is learned under 3100";
     ASSERT_EQ(postedOf(634).size(), 1u);
     EXPECT_EQ(postedOf(634)[0].ints, std::vector<int32_t>{3001});
 }

@@ -2,6 +2,10 @@
 // on fighters of the sample roles.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -432,6 +436,25 @@ TEST_F(MonsterNodes, CallMonsterCreatesTheCountOfMonstersFacingAsTheCaller) {
     EXPECT_EQ(called(), 3);
     EXPECT_TRUE(passes(f, 102877, {{"xRange", 0}, {"yRange", 0}, {"camp", 2}, {"id", 999}, {"num", 2}}));  // no row
     EXPECT_EQ(called(), 3);
+    // A tree's range may be anything an int holds: the draw stays within it (UBSan clean), and
+    // a range below zero places the monster on 0.
+    const struct {
+        int range;
+        double low, high;  // the x drawn lies in [low, high]
+    } ranges[] = {{(1 << 30) + 1, -1073741825.0, 1073741824.0},
+                  {INT32_MAX, -2147483647.0, 2147483646.0},
+                  {-5, 0, 0},
+                  {INT32_MIN, 0, 0}};
+    int expected = 3;
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.range);
+        std::srand(7);
+        EXPECT_TRUE(passes(f, 102877, {{"xRange", r.range}, {"yRange", r.range}, {"camp", 2}, {"id", 111001}, {"num", 1}}));
+        EXPECT_EQ(called(), ++expected);
+        fightNS::Entity* last = manager_->getEntityList().back();
+        EXPECT_GE(last->getPixPosX(), r.low);
+        EXPECT_LE(last->getPixPosX(), r.high);
+    }
 }
 
 // On the boss-raid map (map type 5 for the player's scene) a dead fighter is seen and revived.

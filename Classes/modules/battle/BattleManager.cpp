@@ -476,8 +476,9 @@ int BattleManager::getDeadMonsterNum() { return m_mapScript != nullptr ? m_mapSc
 
 int BattleManager::getBossHp(int* maxHp, int* hp) {
     if (m_boss == nullptr || m_boss->m_judge == nullptr) return -1;
-    if (maxHp != nullptr) *maxHp = static_cast<int>(m_boss->m_judge->m_maxHp);
-    if (hp != nullptr) *hp = static_cast<int>(m_boss->m_judge->m_hp);
+    // Boss HP comes from the server (uint32 on the wire): held within the int range.
+    if (maxHp != nullptr) *maxHp = combatTruncate(m_boss->m_judge->m_maxHp);
+    if (hp != nullptr) *hp = combatTruncate(m_boss->m_judge->m_hp);
     return 0;
 }
 

@@ -159,9 +159,10 @@ void SlotUIMediator::onDown(cocos2d::Vec2) {
         case 35: if (auto* s = screen<WingStrengthenUiMediator>(165)) s->creatWingMaterialTip(p); break;
         case 36: if (auto* s = screen<WingEvolutionUiMediator>(166)) s->creatWingMaterialTip(p); break;
         case 37: {
+            // The level rewards open over the city only: without it nothing is made.
             CMediator* city = screens->getMediator(0, false);
-            CMediator* rewards = screens->getMediator(133, true);
-            if (city && rewards) rewards->registerTarget(city->getTarget());
+            if (city == nullptr) break;
+            if (CMediator* rewards = screens->getMediator(133, true)) rewards->registerTarget(city->getTarget());
             break;
         }
         case 38: if (auto* s = screen<EquipRecommendMediator>(62)) s->creatTIp(p); break;

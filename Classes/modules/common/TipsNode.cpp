@@ -105,7 +105,8 @@ void levelsFor(const tagEquipAttrSet& row, TipNodeEnum kind, int& strengthen, in
     BagItems* bag = GameServerData::getInstance()->getBagItems();
     TowerMediatorManager* screens = TowerMediatorManager::getInstance();
     if (kind == 2) {
-        auto* bagScreen = dynamic_cast<PersonalBagUIMediator*>(screens->getMediator(4, true));
+        // Looked up, never made: a bag screen created here would have no target.
+        auto* bagScreen = dynamic_cast<PersonalBagUIMediator*>(screens->getMediator(4, false));
         const int index = bagScreen ? bagScreen->m_selectedEquipIndex : -1;
         strengthen = star = 0;
         if (bag && index >= 0 && index < static_cast<int>(bag->getEquips().size())) {

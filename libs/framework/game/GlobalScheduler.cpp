@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "comm/EnterFrameManager.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TMessage.h"
@@ -24,7 +25,7 @@ float formulaFloat(int row, int offset) {
 }  // namespace
 
 GlobalScheduler::GlobalScheduler() {
-    m_interval = formulaFloat(kIntervalRow, 8);
+    readInterval();
     m_call = EnterFrameManager::createCall();
     m_call->callBack = [this](float dt) { globalUpdate(dt); };
 }
@@ -33,7 +34,15 @@ GlobalScheduler::~GlobalScheduler() { EnterFrameManager::releaseCall(m_call); }
 
 GlobalScheduler* GlobalScheduler::getInstance() { return SingletonHolder<GlobalScheduler>::Instance(); }
 
+bool GlobalScheduler::readInterval() {
+    const float interval = formulaFloat(kIntervalRow, 8);
+    // Below a whole second (a missing row, or tables not loaded yet) every frame would add a point.
+    m_interval = interval >= 1.0f ? interval : 0.0f;
+    return m_interval > 0.0f;
+}
+
 void GlobalScheduler::start() {
+    readInterval();
     m_strength = static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getPower());
     m_call->start();
 }
@@ -50,6 +59,7 @@ void GlobalScheduler::clear() {
 void GlobalScheduler::resetTimeInterval() {
     const uint64_t now = ServerTimeManager::getInstance()->getNowTimeSec();
     m_resetTime = now;
+    readInterval();
     const int64_t refresh = GameServerData::getInstance()->getPlayerMyself()->getPowerRefreshTime();
     const int64_t whole = static_cast<int64_t>(m_interval);
     // A table without a whole interval would divide by zero; the period is then empty.
@@ -65,6 +75,16 @@ void GlobalScheduler::globalUpdate(float dt) {
     PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
     const tagExpSet* row = GameConfigData::getInstance()->m_ExpSet.getDataById(static_cast<int>(player->getLevel()));
     if (row == nullptr) return;
+    if (!readInterval()) {
+        if (!m_intervalRefused)
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "stamina: no interval of a second or more in formula row %d",
+                                  kIntervalRow);
+        m_intervalRefused = true;
+        return;
+    }
+    // The countdown was set without an interval: it starts again from the refresh time.
+    if (m_intervalRefused) resetTimeInterval();
+    m_intervalRefused = false;
     int cap = row->maxStamina;
     if (player->m_timedCardActive) cap += static_cast<int>(formulaFloat(kTimedCardRow, 16));
     if (player->m_lifetimeCardOwned) cap += static_cast<int>(formulaFloat(kLifetimeCardRow, 16));

@@ -9,7 +9,9 @@ namespace fightNS {
 // interval (formula row 13) up to the cap of the player's level (ExpSet), raised by rows 29
 // and 30 for the timed and lifetime recharge cards. At most one point a frame; 331 is posted
 // with a pointer to the value each time one is added. A level without an ExpSet row freezes
-// it. Created on first use, driven by a per-frame callback. Main thread only.
+// it. The interval is read from the tables on each use, so a ticker made before they load
+// takes theirs; without a row, or below one second, the ticker waits (logged once). Created on first use, driven by a per-frame callback.
+// Main thread only.
 class GlobalScheduler {
 public:
     static constexpr int kStaminaChanged = 331;
@@ -36,11 +38,15 @@ public:
     bool isRunning() const;
 
 private:
+    // The interval of the tables now; false while there is no usable one.
+    bool readInterval();
+
     EnterFrameCallSystem* m_call = nullptr;
     uint64_t m_resetTime = 0;
     float m_timeLeft = 0.0f;
     float m_interval = 0.0f;
     int m_strength = 0;
+    bool m_intervalRefused = false;
 };
 
 }  // namespace fightNS

@@ -1,5 +1,6 @@
 #include "monsterAI/MonsterEffectActions.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "BattleBufManager.h"
@@ -108,10 +109,12 @@ void RebornInBossRaid::onEnter() {
 }
 
 namespace {
-// One draw of the platform's rand in [-range, range); 0 for a range of 0.
+// One draw of the platform's rand in [-range, range); 0 for a range of 0 or below. The span is
+// taken in 64 bits, as a tree's range may be anything up to the int limit.
 int offsetWithin(int range) {
-    if (range == 0) return 0;
-    return std::rand() % (2 * range) - range;
+    if (range <= 0) return 0;
+    const int64_t span = 2 * static_cast<int64_t>(range);
+    return static_cast<int>(static_cast<int64_t>(std::rand()) % span - range);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "comm/TEvent.h"
@@ -135,4 +136,33 @@ TEST_F(StaminaTicker, ClearPausesAndZeroes) {
     ticker.clear();
     EXPECT_FALSE(ticker.isRunning());
     EXPECT_EQ(ticker.getStrength(), 0);
+}
+
+// A ticker made before the tables (no row 13), or a row of 0, adds nothing however many frames
+// pass; once row 13 gives 360 s the same ticker counts by it.
+TEST_F(StaminaTicker, WithoutAWholeSecondIntervalNothingIsAddedUntilTheTablesGiveOne) {
+    const struct {
+        const char* name;
+        std::vector<tagFormulaConstantSet> rows;
+    } cases[] = {{"no row 13", {formula(29, 8.9f)}}, {"row 13 of 0", {formula(13, 0.0f, 0.0f)}},
+                 {"row 13 of half a second", {formula(13, 0.0f, 0.5f)}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        posted.clear();
+        std::optional<TableRows<tagFormulaConstantSet>> early;
+        early.emplace(fightNS::GameConfigData::getInstance()->m_FormulaConstant, c.rows);
+        GlobalScheduler ticker;
+        player()->setAttr(39, 5);
+        player()->setAttr(57, static_cast<double>(g_ms / 1000 - 260));  // 260 s of 360 left
+        ticker.resetTimeInterval();
+        ticker.start();
+        for (int i = 0; i < 30; ++i) ticker.globalUpdate(1.0f / 60.0f);
+        EXPECT_TRUE(posted.empty());
+        EXPECT_EQ(ticker.getStrength(), 5);
+        early.reset();  // the tables of the fixture: 360 s
+        ticker.globalUpdate(259.0f);
+        EXPECT_TRUE(posted.empty());
+        ticker.globalUpdate(1.5f);
+        EXPECT_EQ(posted, (std::vector<int>{6}));
+    }
 }

@@ -115,6 +115,8 @@ TEST_F(ParticleRuntime, RepeatWaitsItsDelayAgainAfterTheLastDeath) {
     bool second = false;
     for (float t : emitTimes) second |= t > 2.3f && t < 2.6f;
     EXPECT_TRUE(second);
+    // Between the first burst's last death and the delay's end nothing is emitted.
+    for (float t : emitTimes) EXPECT_FALSE(t > 1.4f && t < 2.3f) << t;
     EXPECT_EQ(group->getChildrenCount(), 1);
 }
 

@@ -157,6 +157,8 @@ void BattleSceneMediator::inited() {
     for (const char* name : {"my", "coinNum"})
         if (auto* label = dynamic_cast<cocos2d::Label*>(getNamedNode(name)))
             label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+    m_hitUI->setTotalLabels(dynamic_cast<cocos2d::Label*>(getNamedNode("my")),
+                            dynamic_cast<cocos2d::Label*>(getNamedNode("coinNum")));
 
     const HudMap map = HudMap::current();
     if (map.row != nullptr) {

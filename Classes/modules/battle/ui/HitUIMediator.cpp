@@ -1,13 +1,20 @@
 #include "modules/battle/ui/HitUIMediator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "Entity.h"
 #include "EntityJudge.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/ScaleActions.h"
 #include "engine/Sequence.h"
@@ -15,6 +22,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
+#include "inc/GameConfigData.h"
+#include "modules/battle/ui/HudMap.h"
 
 namespace fightNS {
 
@@ -74,7 +83,41 @@ void HitUIController::onShow(TEvent* event) {
     ++m_count;
     if (m_count >= m_maxCombo) m_maxCombo = m_count;
     refreshHit(m_count);
+    refreshTotals(record->judge);
     configAnimation();
+}
+
+namespace {
+constexpr int kGoldActivity = 1;
+constexpr int kActivityMapKind = 3;
+
+uint32_t unsignedOf(float value) {
+    if (!(value > 0.0f)) return 0;
+    if (value >= 4294967295.0f) return UINT32_MAX;
+    return static_cast<uint32_t>(value);
+}
+}  // namespace
+
+int HitUIController::rewardMultiplier(int lo, int hi, uint32_t damage, uint32_t maxHp) {
+    if (maxHp == 0) return lo;
+    const double share = static_cast<double>(std::min(damage, maxHp)) / maxHp;
+    const double m = lo + (static_cast<double>(hi) - lo) * (1.0 - std::cos(share * 3.14)) * 0.5;
+    return static_cast<int>(m);
+}
+
+void HitUIController::refreshTotals(const EntityJudge* damaged) {
+    EntityManager* manager = IBattleInterface::entityManager;
+    Entity* player = manager != nullptr ? manager->getPlayer() : nullptr;
+    if (player == nullptr || player->m_judge == nullptr) return;
+    const uint32_t dealt = unsignedOf(player->m_judge->m_damageCount);
+    if (cocos2d::Label* label = getMediator()->getDamageLabel()) label->setString(std::to_string(dealt));
+    const HudMap map = HudMap::current();
+    if (map.row == nullptr || map.kind != kActivityMapKind || map.activity != kGoldActivity) return;
+    const tagRaidRewardSet* reward = GameConfigData::getInstance()->m_RaidRewardSet.getDataById(map.row->raidRewardId);
+    cocos2d::Label* label = getMediator()->getMultiplierLabel();
+    if (reward == nullptr || label == nullptr) return;
+    const uint32_t maxHp = damaged != nullptr ? unsignedOf(damaged->m_maxHp) : 0;
+    label->setString("x" + std::to_string(rewardMultiplier(reward->gold, reward->goldMax, dealt, maxHp)));
 }
 
 void HitUIController::refreshHit(int count) {

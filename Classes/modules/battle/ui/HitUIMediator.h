@@ -10,6 +10,10 @@
 class EnterFrameCallSystem;
 class TEvent;
 
+namespace cocos2d {
+class Label;
+}
+
 namespace fightNS {
 
 // The combo counter on the layout node "hits": the digits of the current combo in its child
@@ -23,10 +27,20 @@ public:
     int getMaxCombo() const;
 
     cocos2d::Node* getHits() const { return m_hits; }
+    // The battle screen's labels of the player's total damage ("my") and of the reward
+    // multiplier ("coinNum"); both belong to the screen's layout, which outlives this display.
+    void setTotalLabels(cocos2d::Label* damage, cocos2d::Label* multiplier) {
+        m_damageLabel = damage;
+        m_multiplierLabel = multiplier;
+    }
+    cocos2d::Label* getDamageLabel() const { return m_damageLabel; }
+    cocos2d::Label* getMultiplierLabel() const { return m_multiplierLabel; }
 
 private:
     cocos2d::Node* m_hits = nullptr;
     cocos2d::Node* m_orangeHits = nullptr;
+    cocos2d::Label* m_damageLabel = nullptr;
+    cocos2d::Label* m_multiplierLabel = nullptr;
 };
 
 // Counts the hits the player lands (613 records whose attacker is the player's own id);
@@ -52,6 +66,11 @@ public:
     void closeHit(float dt);
     void refreshHit(int count);
     void configAnimation();
+    // Every counted hit: the player's total damage and, on the gold activity's maps, the
+    // multiplier of its share of `damaged`'s maximum HP.
+    void refreshTotals(const EntityJudge* damaged);
+    // lo at no damage, rising on a cosine towards hi as damage reaches maxHp (3.14, truncated).
+    static int rewardMultiplier(int lo, int hi, uint32_t damage, uint32_t maxHp);
     HitUIMediator* getMediator() const { return static_cast<HitUIMediator*>(m_mediator); }
 
     int m_maxCombo = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BossNotice.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -171,7 +172,7 @@ void MonsterUIController::initData(void* entityId) {
     show(view->m_arenaNode, false);
     show(view->m_boss, true);
     show(view->m_hpBlood, false);
-    m_entityId = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(entityId));
+    m_entityId = bossNoticeId(entityId);
     EntityManager* manager = IBattleInterface::entityManager;
     auto* monster = manager != nullptr ? dynamic_cast<EntityMonster*>(manager->getEntityById(m_entityId)) : nullptr;
     if (monster == nullptr || monster->m_judge == nullptr) return;

@@ -244,13 +244,13 @@ TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {
 
 TEST_F(SlotTaps, TheMainCityCellRegistersTheLevelRewardsOnTheCitysNode) {
     set(37, -1);
-    tap(200, 300);  // no main city yet: nothing is registered
-    CMediator* rewards = screens()->getMediator(133, false);
-    ASSERT_NE(rewards, nullptr);
-    EXPECT_EQ(rewards->getTarget(), nullptr);
+    tap(200, 300);  // no main city yet: no screen without a place to stand
+    EXPECT_EQ(screens()->getMediator(133, false), nullptr);
     CMediator* city = screens()->getMediator(0, true);
     city->registerTarget(parent_);
     tap(200, 300);
+    CMediator* rewards = screens()->getMediator(133, false);
+    ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->getTarget(), parent_);
 }
 

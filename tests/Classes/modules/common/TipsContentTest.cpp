@@ -369,3 +369,16 @@ TEST_F(TipsContent, ADrawnItemPanelShowsItsFrameAndItsButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bag piece's levels come from the bag's selected entry; with the bag closed the levels are 0
+// and no bag screen is made (it would stand nowhere).
+TEST_F(TipsContent, ABagPieceWithTheBagClosedMakesNoBagScreen) {
+    TipsNode panel(parent_, false);
+    panel.creatTheEquipTipsById(10003, 2, 0, false, false, 2);
+    EXPECT_EQ(screens()->getMediator(4, false), nullptr);
+    EXPECT_FALSE(hasLabel(panel, "+2"));  // the given level is not the bag's
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/DialogMVC.h"
+#include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/task/TaskMediator.h"
 
 namespace fightNS {
 
@@ -47,21 +50,36 @@ bool trainGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     return menu->guideClickTrainBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
+// A screen's own hook that answers whether it drew.
+template <class Screen, bool (Screen::*Hook)(const GuiPareStruct&)>
+bool screenGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* shown = dynamic_cast<Screen*>(screen);
+    return shown != nullptr && (shown->*Hook)(guide);
+}
+
 // The city interface's hooks (town screen 0).
 template <bool (MainCityUIMediator::*Hook)(const GuiPareStruct&)>
-bool cityGuide(CMediator* screen, const GuiPareStruct& guide, int) {
-    auto* city = dynamic_cast<MainCityUIMediator*>(screen);
-    return city != nullptr && (city->*Hook)(guide);
+bool cityGuide(CMediator* screen, const GuiPareStruct& guide, int posId) {
+    return screenGuide<MainCityUIMediator, Hook>(screen, guide, posId);
+}
+
+// The item tips' buttons (town screen 74): drawn at once, as its rows say.
+template <void (TipNullLayerMediator::*Hook)(GuiPareStruct*)>
+bool tipGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* tips = dynamic_cast<TipNullLayerMediator*>(screen);
+    if (tips == nullptr) return false;
+    (tips->*Hook)(const_cast<GuiPareStruct*>(&guide));
+    return true;
 }
 
 GuidePosition g_positions[] = {
     {3, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSecrectaryGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSecrectaryGuide>},
-    {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
-    {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, nullptr},
+    {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
+    {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
     {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, nullptr},
     {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
     {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickBagGuide>},
-    {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, nullptr},
+    {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, tipGuide<&TipNullLayerMediator::guideWearEquipBtn>},
     {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, nullptr},
     {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, nullptr},
     {16, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideTitleBtn", kGuideCircle, true, nullptr},
@@ -80,7 +98,7 @@ GuidePosition g_positions[] = {
     {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, nullptr},
     {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, nullptr},
     {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, nullptr},
-    {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, nullptr},
+    {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideMingGeWearBtn>},
     {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
     {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},
     {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickFriendGuide>},
@@ -100,8 +118,8 @@ GuidePosition g_positions[] = {
     {64, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {65, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {70, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickTaskGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickTaskGuide>},
-    {71, GuideScreenKind::Town, 38, "TaskMediator::clickDailyTaskGuide", kGuideBoth, false, nullptr},
-    {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, nullptr},
+    {71, GuideScreenKind::Town, 38, "TaskMediator::clickDailyTaskGuide", kGuideBoth, false, screenGuide<TaskMediator, &TaskMediator::clickDailyTaskGuide>},
+    {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, screenGuide<TaskMediator, &TaskMediator::finishDailyTaskGuide>},
     {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGiftGuide>},
     {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
     {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
@@ -111,7 +129,7 @@ GuidePosition g_positions[] = {
     {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
     {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
     {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
-    {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, nullptr},
+    {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideFenJieBtn>},
     {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, cityGuide<&MainCityUIMediator::ClickRankGuide>},
     {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShilianchouGuide>},
     {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, nullptr},

@@ -16,6 +16,7 @@
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/DialogMVC.h"
 #include "modules/common/VirtualControlControler.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -150,8 +151,10 @@ void WaittimeOrTouch::onTouchEnded(TEvent*) { endWith(BNodeState::Success); }
 
 BehaviorAction* WaitNpcDialogClose::create() { return createMapAction<WaitNpcDialogClose>(); }
 void WaitNpcDialogClose::onEnterFrame(float) {
-    CMediator* dialog = TowerMediatorManager::getInstance()->getMediator(kCharacterDialog, false);
-    if (dialog == nullptr || !dialog->isVisiable()) endWith(BNodeState::Success);
+    // The dialog is open while its character's talk panel is shown, not merely while it exists.
+    auto* dialog = dynamic_cast<DialogMediator*>(TowerMediatorManager::getInstance()->getMediator(kCharacterDialog, false));
+    NPCDialogMediator* panel = dialog != nullptr ? dialog->getNpcDialog() : nullptr;
+    if (panel == nullptr || !panel->isVisiable()) endWith(BNodeState::Success);
 }
 
 }  // namespace fightNS

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "BattleSender.h"
+#include "BossNotice.h"
 #include "BrainGroup.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kDefaultGroup = 11;
 constexpr int kMonsterCamp = 2;
 constexpr int kHurtNotice = 613;
-constexpr int kBossBarNotice = 614;
 constexpr int kBossKind = 3;
 constexpr int kMapGuildBoss = 14;
 constexpr int kMapTower = 10;
@@ -79,8 +79,7 @@ void postHurt(int damage, EntityJudge* judge) {
 }
 
 void postBossBar(uint64_t entityId) {
-    TMessage::getInstance()->sendMsg(kBossBarNotice,
-                                     reinterpret_cast<void*>(static_cast<uintptr_t>(static_cast<uint32_t>(entityId))));
+    TMessage::getInstance()->sendMsg(kBossNotice, bossNoticeData(entityId));
 }
 
 // Job j's ten skills 9j11101 ... 9j24401, then the same plus 10,000,000.

@@ -326,6 +326,9 @@ void MainCityUIController::inited() {
         return std::string(name != nullptr ? name : "");
     }, [this] { return m_menuOpen; });
     m_redPoints->setAnimationRunning([] { return MainCityAniManager::getInstance()->getCurrentAniState() != 0; });
+    m_redPoints->setFirstRechargeEffectMover([this] {
+        if (m_buttons) m_buttons->resetFirstRechargeEffectPosition();
+    });
     m_notices = std::make_unique<MainCityNotices>(main, target(), &m_calledBoss);
     int strength = 3;
     TMessage::getInstance()->sendMsg(kNetwork, &strength);

@@ -274,6 +274,7 @@ void MainCityRedPoint::onActivityRedPoint(TEvent*) {
     setButtonRedPointNotify(kNotice, kMainLayer, activities->isNeedMaincityRedPoint());
     if (!GameServerData::getInstance()->getFirstTopUpManage()->isNeeShowTopUpEffect())
         setButtonRedPointNotify(kFirstRecharge, kMainLayer, activities->isNeedRedPoint(10));
+    if (m_moveFirstRechargeEffect) m_moveFirstRechargeEffect();
 }
 
 void MainCityRedPoint::initMailNotify(const MailListAnswer& mails) {

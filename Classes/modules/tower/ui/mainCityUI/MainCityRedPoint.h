@@ -40,6 +40,8 @@ public:
     void bind(cocos2d::Node* mainLayer, cocos2d::Node* panel, SlotName slotName, std::function<bool()> menuOpen);
     // Whether a main-city animation runs (types 7 and 8 wait for the next refresh then).
     void setAnimationRunning(std::function<bool()> running) { m_aniRunning = std::move(running); }
+    // Puts the first top-up glow back on its button (the buttons own it); run after 931.
+    void setFirstRechargeEffectMover(std::function<void()> move) { m_moveFirstRechargeEffect = std::move(move); }
 
     void setButtonRedPointNotify(int functionId, int layer, bool on);
     void showRedPointNotify(int type);
@@ -78,6 +80,7 @@ private:
     SlotName m_slotName;
     std::function<bool()> m_menuOpen;
     std::function<bool()> m_aniRunning;
+    std::function<void()> m_moveFirstRechargeEffect;
     bool m_hasHiddenRedPoint = false;
 
     TEventHandle<MainCityRedPoint> m_reset{this, &MainCityRedPoint::resetAllRedPointNotify};

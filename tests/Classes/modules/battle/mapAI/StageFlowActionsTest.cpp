@@ -11,6 +11,8 @@
 #include "engine/TouchInjector.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/mapAI/mapAction/StageFlowActions.h"
+#include "modules/common/DialogMVC.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace {
 
@@ -221,6 +223,31 @@ TEST_F(StageFlow, WaitNpcDialogCloseEndsOnItsFirstFrameWithoutTheDialog) {
     EXPECT_TRUE(running());
     frame();
     EXPECT_FALSE(running());
+}
+
+// The dialog screen without its character's panel shown is closed for the script; with the
+// panel shown the wait holds until the panel goes.
+TEST_F(StageFlow, WaitNpcDialogCloseWaitsForTheDialogsTalkPanel) {
+    fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
+    auto* dialog = dynamic_cast<fightNS::DialogMediator*>(town->getMediator(17, true));
+    ASSERT_NE(dialog, nullptr);
+    dialog->registerTarget(scene_);
+    ASSERT_NE(dialog->getNpcDialog(), nullptr);
+    ASSERT_NE(dialog->getNpcDialog()->getView(), nullptr);
+
+    addScript("npc", {{103912, {}}});
+    run("npc");
+    frame();
+    EXPECT_FALSE(running()) << "the dialog without its panel";
+
+    dialog->getNpcDialog()->setVisible(true);
+    run("npc");
+    frames(3);
+    EXPECT_TRUE(running()) << "the panel is shown";
+    dialog->getNpcDialog()->setVisible(false);
+    frame();
+    EXPECT_FALSE(running());
+    town->releaseMediator(17);
 }
 
 }  // namespace

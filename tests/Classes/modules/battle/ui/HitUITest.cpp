@@ -3,10 +3,16 @@
 #include <memory>
 
 #include "EntityJudge.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "IBattleInterface.h"
 #include "Classes/modules/battle/ui/HudFixture.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "inc/GameConfigData.h"
 #include "modules/battle/ui/HitUIMediator.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -115,5 +121,124 @@ INSTANTIATE_TEST_SUITE_P(Combo, Unbroken, ::testing::Values(
     FlagCase{"lapseBeforeTheBoss", false, 0},
     FlagCase{"bossDiedFirst", true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The player's fighter attached to a battle of the test's own, for the labels each counted hit
+// refreshes: "my" (the total damage dealt) and, on the gold activity's maps, "coinNum".
+class ComboTotals : public Combo {
+protected:
+    static constexpr int kReward = 77;
+
+    void SetUp() override {
+        Combo::SetUp();
+        savedManager_ = fightNS::IBattleInterface::entityManager;
+        manager_ = std::make_unique<fightNS::EntityManager>();
+        fightNS::IBattleInterface::entityManager = manager_.get();
+        manager_->getEntityList().push_back(&hero_);
+        manager_->attachPlayer(&hero_);
+        damage_ = dynamic_cast<cocos2d::Label*>(anchor("my"));
+        multiplier_ = dynamic_cast<cocos2d::Label*>(anchor("coinNum"));
+        ASSERT_NE(damage_, nullptr);
+        ASSERT_NE(multiplier_, nullptr);
+        hits_->setTotalLabels(damage_, multiplier_);
+        tagRaidRewardSet reward{};
+        reward.id = kReward;
+        reward.gold = 2;
+        reward.goldMax = 5;
+        rewards_ = std::make_unique<TableRows<tagRaidRewardSet>>(
+            fightNS::GameConfigData::getInstance()->m_RaidRewardSet, std::vector<tagRaidRewardSet>{reward});
+        judge_.m_maxHp = 1000;
+    }
+    void TearDown() override {
+        rewards_.reset();
+        manager_->deathPlayer();
+        manager_->getEntityList().clear();
+        fightNS::IBattleInterface::entityManager = savedManager_;
+        manager_.reset();
+        Combo::TearDown();
+    }
+    // A map of `kind` in `activity` whose reward row is kReward.
+    void onRewardMap(int kind, int activity) {
+        maps_.reset();
+        activities_.reset();
+        onMap(kind, 0, activity);
+        tagMapSet map{};
+        map.id = kMapId;
+        map.type = kind;
+        map.raidRewardId = kReward;
+        maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet,
+                                                       std::vector<tagMapSet>{map});
+    }
+    // A counted hit after the player's total damage has become `dealt`.
+    void hitWithTotal(float dealt) {
+        hero_.m_judge->m_damageCount = dealt;
+        hit(kMe);
+    }
+
+    fightNS::EntityMonster hero_;
+    std::unique_ptr<fightNS::EntityManager> manager_;
+    fightNS::EntityManager* savedManager_ = nullptr;
+    std::unique_ptr<TableRows<tagRaidRewardSet>> rewards_;
+    cocos2d::Label* damage_ = nullptr;
+    cocos2d::Label* multiplier_ = nullptr;
+};
+
+TEST_F(ComboTotals, EachCountedHitShowsThePlayersTotalDamage) {
+    onRewardMap(1, 0);
+    multiplier_->setString("x2");
+    const struct {
+        float dealt;
+        const char* shown;
+    } cases[] = {{0.0f, "0"}, {1234.9f, "1234"}, {3000000000.0f, "3000000000"}, {-5.0f, "0"}};
+    for (const auto& c : cases) {
+        hitWithTotal(c.dealt);
+        EXPECT_EQ(damage_->getString(), c.shown) << c.dealt;
+    }
+    hero_.m_judge->m_damageCount = 99;
+    hit(99);  // someone else's hit refreshes nothing
+    EXPECT_EQ(damage_->getString(), "0");
+    EXPECT_EQ(multiplier_->getString(), "x2") << "not the gold activity's map";
+}
+
+// lo 2, hi 5, the target's maximum 1000: trunc(2 + 3 x (1 - cos(D / 1000 x 3.14)) / 2).
+TEST_F(ComboTotals, OnTheGoldActivitysMapsTheMultiplierRisesWithTheShareOfTheTargetsHp) {
+    onRewardMap(3, 1);
+    const struct {
+        float dealt;
+        const char* shown;
+    } cases[] = {
+        {0.0f, "x2"},      // lo
+        {250.0f, "x2"},    // cos(0.785) = 0.7074: 2.439
+        {500.0f, "x3"},    // cos(1.57) = 0.0008: 3.4988
+        {800.0f, "x4"},    // cos(2.512) = -0.8086: 4.713
+        {1000.0f, "x4"},   // cos(3.14) = -0.9999987: 4.999998, just under hi
+        {5000.0f, "x4"},   // past the maximum counts as the maximum
+    };
+    for (const auto& c : cases) {
+        hitWithTotal(c.dealt);
+        EXPECT_EQ(multiplier_->getString(), c.shown) << c.dealt;
+    }
+}
+
+TEST_F(ComboTotals, OtherMapsKeepTheirMultiplier) {
+    const struct {
+        int kind, activity;
+    } cases[] = {{3, 2}, {1, 1}};
+    for (const auto& c : cases) {
+        onRewardMap(c.kind, c.activity);
+        multiplier_->setString("x2");
+        hitWithTotal(1000.0f);
+        EXPECT_EQ(multiplier_->getString(), "x2") << c.kind << " " << c.activity;
+    }
+}
+
+TEST(ComboMultiplier, EqualEndsGiveLoAndATargetWithoutHpGivesLo) {
+    EXPECT_EQ(HitUIController::rewardMultiplier(3, 3, 1000, 1000), 3);
+    EXPECT_EQ(HitUIController::rewardMultiplier(3, 9, 1000, 0), 3);
+    EXPECT_EQ(HitUIController::rewardMultiplier(0, 999999, 1000, 1000), 999998);  // hi - 1: 3.14 keeps it under hi
+}
 
 }  // namespace

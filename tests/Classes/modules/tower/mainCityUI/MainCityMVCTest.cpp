@@ -959,3 +959,36 @@ TEST_F(MainCityMVCTest, TheInterfaceIsDrawnWhereItsLayoutPutsIt) {
     EXPECT_FALSE(near(pixel(900, 130), 68, 229, 117)) << "empty button112";
     me()->setAttr(fightNS::ATTR_JOB, 0);
 }
+
+namespace {
+
+// The activity red points (931) put the first top-up glow back on its button, lit by
+// activity type 10's point.
+TEST_F(MainCityMVCTest, TheActivityRedPointsPutTheFirstTopUpGlowOnItsButton) {
+    tagUISet firstTopUp = function(32, 1);
+    firstTopUp.kind = 0;  // the main layer's second row, first place
+    firstTopUp.announce = 2;
+    firstTopUp.order = firstTopUp.previewOrder = 1;
+    openFunctions({firstTopUp});
+    ASSERT_NE(open(), nullptr);
+    GUILayer* main = city_->getView();
+    ASSERT_NE(main, nullptr);
+    const char* slotName = fightNS::MainCityButtons::getButtonName(32);
+    ASSERT_NE(slotName, nullptr);
+    cocos2d::Node* slot = main->getRegisterNodeByName(slotName);
+    cocos2d::Node* glow = main->getRegisterNodeByName("first_rechargenode");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(glow, nullptr);
+    for (bool lit : {true, false}) {
+        SCOPED_TRACE(lit);
+        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, lit);
+        glow->setPosition(cocos2d::Vec2(1, 1));
+        glow->setVisible(!lit);
+        TMessage::getInstance()->sendMsg(931);
+        EXPECT_EQ(glow->getPosition(), slot->getPosition() + cocos2d::Vec2(0, 35));
+        EXPECT_EQ(glow->isVisible(), lit);
+    }
+    fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, false);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
+#include "modules/common/DialogMVC.h"
 #include "modules/common/GuideRectLayer2.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -100,6 +102,34 @@ TEST(GuidePositions, OneRowPerIdWithTheBattleInterfaceAndCommonDialogHooksWired)
     EXPECT_EQ(fightNS::findGuidePosition(4)->actions, fightNS::kGuideRect);
     EXPECT_EQ(fightNS::findGuidePosition(9), nullptr);
     EXPECT_FALSE(fightNS::setGuideHook(9, HookLog::hook));
+}
+
+// The screens whose guide hooks are written. Every row naming one of them must reach it: a
+// row left empty is a guide step that never draws.
+TEST(GuidePositions, EveryRowOfAScreenWithItsHooksWrittenIsWired) {
+    const std::set<std::string> written = {"BattleSceneMediator", "CommonTipsWindowMediator", "DialogMediator",
+                                           "HideMenuMediator",    "HideMenu2Mediator",        "MainCityUIMediator",
+                                           "TaskMediator",        "TipNullLayerMediator"};
+    size_t wired = 0;
+    for (int id = 0; id < 500; ++id) {
+        const fightNS::GuidePosition* row = fightNS::findGuidePosition(id);
+        if (row == nullptr) continue;
+        const std::string hook = row->hook;
+        if (written.count(hook.substr(0, hook.find("::"))) == 0) continue;
+        EXPECT_NE(row->call, nullptr) << id << " " << hook;
+        ++wired;
+    }
+    EXPECT_EQ(wired, 35u);  // 17 city, 7 battle, 2 tips window, 2 menus, 2 dialog, 2 tasks, 3 item tips
+}
+
+TEST_F(GuideHighlights, AStepOnTheQuestDialogFramesItsAcceptButton) {
+    auto* dialog = dynamic_cast<fightNS::DialogMediator*>(openTown(17));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->node("acceptBtn"), nullptr);
+    OneStepRun run(createMapAction<fightNS::GuideRectAction>(), rect(4));
+    frame();
+    EXPECT_NE(dialog->getGuideRectLayer(), nullptr);
+    EXPECT_TRUE(run.running());
 }
 
 TEST_F(GuideHighlights, TheBagButtonIsShownOnTheFirstFrameWhateverTheHookDraws) {
