@@ -9,6 +9,7 @@
 #include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
+#include "EntityList.h"
 #include "EntityManager.h"
 #include "RootInner.h"
 #include "ToolDataRules.h"
@@ -120,7 +121,7 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
     }
 }
 
-void HitTestManager::updateHitTest(std::list<Entity*>& entities, float) {
+void HitTestManager::updateHitTest(EntityList& entities, float) {
     for (int step = 0; step < m_manager.m_stepCount; ++step) {
         for (auto it = entities.begin(); it != entities.end(); ++it) {
             if ((*it)->m_active != 0) (*it)->nextFrameLogic();
@@ -132,7 +133,7 @@ void HitTestManager::updateHitTest(std::list<Entity*>& entities, float) {
     }
 }
 
-void HitTestManager::hitTestPass(std::list<Entity*>& entities) {
+void HitTestManager::hitTestPass(EntityList& entities) {
     m_pairsTested = 0;
     m_stale = true;
     size_t index = 0;
@@ -141,7 +142,7 @@ void HitTestManager::hitTestPass(std::list<Entity*>& entities) {
     }
 }
 
-void HitTestManager::sweepBuild(std::list<Entity*>& entities) {
+void HitTestManager::sweepBuild(EntityList& entities) {
     m_listed.assign(entities.begin(), entities.end());
     m_rects.resize(m_listed.size());
     m_defenders.clear();
@@ -190,7 +191,7 @@ void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, s
     std::sort(out.begin(), out.end());
 }
 
-void HitTestManager::sweepAttack(std::list<Entity*>& entities, size_t attackerIndex) {
+void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
     if (m_stale || attackerIndex >= m_listed.size()) sweepBuild(entities);
     if (m_rects[attackerIndex].hits.empty()) return;
     size_t after = SIZE_MAX;
@@ -214,7 +215,7 @@ void HitTestManager::sweepAttack(std::list<Entity*>& entities, size_t attackerIn
     }
 }
 
-void HitTestManager::hitTest(std::list<Entity*>* entities, Entity* attacker) {
+void HitTestManager::hitTest(EntityList* entities, Entity* attacker) {
     GAME_ASSERT(entities);
     GAME_ASSERT(attacker);
     AbstractKeyFrame* frame = attacker->getCurAbstractKeyFrame();

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "engine/Types.h"
@@ -10,6 +9,7 @@ namespace fightNS {
 
 class AbstractKeyFrame;
 class Entity;
+class EntityList;
 class EntityManager;
 
 // Runs the logic steps of one battle frame, each three passes over the entity list in order:
@@ -29,10 +29,10 @@ public:
     explicit HitTestManager(const EntityManager& manager) : m_manager(manager) {}
 
     // dt is not used.
-    void updateHitTest(std::list<Entity*>& entities, float dt);
+    void updateHitTest(EntityList& entities, float dt);
     // The hit pass of one step: every active entity of the list, in order, as attacker.
-    void hitTestPass(std::list<Entity*>& entities);
-    void hitTest(std::list<Entity*>* entities, Entity* attacker);
+    void hitTestPass(EntityList& entities);
+    void hitTest(EntityList* entities, Entity* attacker);
     // Whether one of the attacker's hit rectangles touched one of the target's defend
     // rectangles and the attacker's hit rule took the hit.
     bool hitTestCompare(Entity* attacker, Entity* target);
@@ -65,9 +65,9 @@ private:
 
     static void buildRects(const Entity& entity, WorldRects& out);
     // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
-    void sweepBuild(std::list<Entity*>& entities);
+    void sweepBuild(EntityList& entities);
     // The attacker's pass over the defenders in reach, in list order.
-    void sweepAttack(std::list<Entity*>& entities, size_t attackerIndex);
+    void sweepAttack(EntityList& entities, size_t attackerIndex);
     // List indices after `after` of the defenders whose span meets the attacker's.
     void candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const;
     bool compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends);
