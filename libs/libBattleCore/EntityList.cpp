@@ -57,9 +57,14 @@ void EntityList::reindex(Entity* entity) {
 
 Entity* EntityList::findActive(uint64_t id) const {
     auto found = m_byId.find(id);
-    if (found == m_byId.end()) return nullptr;
-    for (Entity* entity : found->second) {
-        if (entity->m_active != 0 && entity->m_entityId == id) return entity;
+    if (found != m_byId.end()) {
+        for (Entity* entity : found->second) {
+            if (entity->m_active != 0 && entity->m_entityId == id) return entity;
+        }
+    }
+    // An id given to an entity after it was listed is not in the index: the list has it.
+    for (Entity* entity : m_list) {
+        if (entity != nullptr && entity->m_active != 0 && entity->m_entityId == id) return entity;
     }
     return nullptr;
 }

@@ -36,7 +36,8 @@ public:
 
     // Moves the entity's listings to the id it now carries.
     void reindex(Entity* entity);
-    // The first active entity in list order listed under the id that still carries it, or null.
+    // The first active entity indexed under the id that still carries it; failing that, the
+    // first active one in list order that carries it (an id given after listing); or null.
     Entity* findActive(uint64_t id) const;
 
 private:
