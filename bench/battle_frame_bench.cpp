@@ -19,6 +19,7 @@
 
 #include "BattleLoaderTasks.h"
 #include "BrainGroup.h"
+#include "DamageNode.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -101,8 +102,11 @@ public:
         }
         for (int i = 0; i < 60; ++i) frame(false);  // the fight under way
     }
+    // Leaves as the battle's exit does, damage marks included, so no repetition inherits the
+    // marks of the one before.
     ~Battle() {
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        fightNS::DamageManager::freeAllDamage();
         fightNS::IBattleInterface::entityManager->clear();
         fightNS::IMapInterFace::mapManager->getBattleHolder()->removeFromParent();
         fightNS::IMapInterFace::mapManager->clear();

@@ -3,8 +3,9 @@
 // to die). Scene a: a fixed 10 of them attack in a loop, the rest stand or walk; scene b: a
 // quarter of them attack. Beside them: the hit pass alone over the same scene b, and a plain
 // loop over as many structs doing only the position update. The goal is near-linear growth in
-// scene a (800 fighters at most about 20x the cost of 50); the hit pass of scene b compares every
-// attacker with every entity, so its share and growth are reported instead. Counter "fighters".
+// scene a (800 fighters at most 16x the cost of 50); scene b's growth is reported beside it with
+// the pairs of fighters whose rectangles the hit pass compared in a step. Counters "fighters",
+// "pairs_per_step".
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -68,11 +69,8 @@ public:
         fightNS::IBattleInterface::entityManager = nullptr;
     }
     void step() { manager_.onEnterFrame(1.0f / 60); }
-    void hitPass() {
-        std::list<fightNS::Entity*>& list = manager_.getEntityList();
-        for (fightNS::Entity* e : list)
-            if (e->m_active != 0) manager_.getHitTestManager()->hitTest(&list, e);
-    }
+    void hitPass() { manager_.getHitTestManager()->hitTestPass(manager_.getEntityList()); }
+    double pairsPerStep() const { return static_cast<double>(manager_.getHitTestManager()->pairsTested()); }
 
 private:
     fightNS::EntityManager manager_;
@@ -82,6 +80,7 @@ void BM_StepTenAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), 10);
     for (auto _ : state) scene.step();
     state.counters["fighters"] = static_cast<double>(state.range(0));
+    state.counters["pairs_per_step"] = scene.pairsPerStep();
 }
 BENCHMARK(BM_StepTenAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
@@ -89,6 +88,7 @@ void BM_StepQuarterAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
     for (auto _ : state) scene.step();
     state.counters["fighters"] = static_cast<double>(state.range(0));
+    state.counters["pairs_per_step"] = scene.pairsPerStep();
 }
 BENCHMARK(BM_StepQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
@@ -96,6 +96,7 @@ void BM_HitPassQuarterAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
     for (auto _ : state) scene.hitPass();
     state.counters["fighters"] = static_cast<double>(state.range(0));
+    state.counters["pairs_per_step"] = scene.pairsPerStep();
 }
 BENCHMARK(BM_HitPassQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 

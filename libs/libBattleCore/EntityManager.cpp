@@ -138,6 +138,7 @@ EntityEffect* EntityManager::CreateEffectForOthers(const std::string& name, int 
 
 void EntityManager::addEntityToList(Entity* entity) {
     if (entity == nullptr) return;
+    m_entityList.reindex(entity);  // a pooled entity back under a new id while still listed
     for (Entity* listed : m_entityList) {
         if (listed->m_active != 0 && listed->m_entityId == entity->m_entityId) return;
     }
@@ -217,12 +218,7 @@ void EntityManager::onMonsterDie(TEvent* event) {
     TMessage::getInstance()->sendMsg(kMonsterDied, monster);
 }
 
-Entity* EntityManager::getEntityById(uint64_t id) const {
-    for (Entity* entity : m_entityList) {
-        if (entity->m_active != 0 && entity->m_entityId == id) return entity;
-    }
-    return nullptr;
-}
+Entity* EntityManager::getEntityById(uint64_t id) const { return m_entityList.findActive(id); }
 
 Entity* EntityManager::getEntityByMonsterId(int tableId) const {
     for (Entity* entity : m_entityList) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EntityIdCounter.h"
+#include "EntityList.h"
 #include "comm/TEventHandle.h"
 
 class TEvent;
@@ -68,7 +69,7 @@ public:
     Entity* getEntityById(uint64_t id) const;
     Entity* getEntityByMonsterId(int tableId) const;
     Entity* getEntityByMonsterType(int type) const;
-    std::list<Entity*>& getEntityList() { return m_entityList; }
+    EntityList& getEntityList() { return m_entityList; }
     int getEntityCountFromCamp(int camp) const;
     bool checkCampEntity(int camp, bool livingOnly) const;
     bool checkCampEntityNum(int count, int camp, bool livingOnly) const;
@@ -109,7 +110,7 @@ public:
     EntityDataCache* m_dataCache;
     HitTestManager* m_clsHitTestManager;
     float m_leftTime = 0;
-    std::list<Entity*> m_entityList;
+    EntityList m_entityList;
 
 private:
     bool isCampFighter(const Entity* entity, int camp, bool livingOnly) const;

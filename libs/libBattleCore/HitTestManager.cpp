@@ -1,11 +1,15 @@
 #include "HitTestManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "AbstractKeyFrame.h"
 #include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
+#include "EntityList.h"
 #include "EntityManager.h"
 #include "RootInner.h"
 #include "ToolDataRules.h"
@@ -36,12 +40,37 @@ cocos2d::Rect transformRect(const cocos2d::Rect& r, const cocos2d::Mat4& m) {
     return cocos2d::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+cocos2d::Rect toWorld(const flash::geom::RectangleD& rect, float scale, const cocos2d::Mat4& bodyToWorld) {
+    const toolData::ScaledRect local = toolData::scaledRect(rect, scale);
+    return transformRect(cocos2d::Rect(local.x, local.y, local.width, local.height), bodyToWorld);
+}
+
+cocos2d::Mat4 bodyToWorld(const Entity& entity) {
+    return entity.getHolder()->m_root->m_body->getNodeToWorldTransform();
+}
+
+// Widens [minX, maxX] by the rectangle; a rectangle without a number for an x edge meets
+// every other (the engine's test compares and finds no gap), so it leaves the span unbounded.
+void widen(const cocos2d::Rect& r, float& minX, float& maxX, bool& unbounded) {
+    const float lo = r.getMinX(), hi = r.getMaxX();
+    if (std::isnan(lo) || std::isnan(hi)) unbounded = true;
+    minX = std::min(minX, lo);
+    maxX = std::max(maxX, hi);
+}
+
 constexpr int kInvincibility = 1;
 
 // An entity without buffs is open to hits.
 bool isInvincible(const Entity& entity) {
     const BattleBufManager* buffs = entity.getBufManager();
     return buffs != nullptr && buffs->getBattleBuf(kInvincibility) != nullptr;
+}
+
+// The rules that keep a target out of an attacker's reach before any rectangle is looked at.
+bool mayStrike(const Entity& attacker, const Entity& target) {
+    if (&target == &attacker || attacker.m_active == 0 || target.m_active == 0) return false;
+    if (isInvincible(target) || !EntityManager::checkCanAttack(attacker.m_camp, target.m_camp)) return false;
+    return target.m_safeFrame <= 0;
 }
 
 }  // namespace
@@ -52,26 +81,141 @@ cocos2d::Rect HitTestManager::worldRect(const Entity& entity, float x, float y, 
     rect.set_y(y);
     rect.set_width(width);
     rect.set_height(height);
-    const toolData::ScaledRect local = toolData::scaledRect(rect, entity.getModeSize());
-    return transformRect(cocos2d::Rect(local.x, local.y, local.width, local.height),
-                         entity.getHolder()->m_root->m_body->getNodeToWorldTransform());
+    return toWorld(rect, entity.getModeSize(), bodyToWorld(entity));
 }
 
-void HitTestManager::updateHitTest(std::list<Entity*>& entities, float) {
+void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
+    out.hits.clear();
+    out.defends.clear();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    out.hitMinX = out.defendMinX = kInf;
+    out.hitMaxX = out.defendMaxX = -kInf;
+    out.hitUnbounded = out.defendUnbounded = false;
+    AbstractKeyFrame* frame = entity.getCurAbstractKeyFrame();
+    if (frame == nullptr) return;
+    const float scale = entity.getModeSize();
+    const cocos2d::Mat4 transform = bodyToWorld(entity);
+    if (cocos2d::__Array* hitSets = frame->hitRects) {
+        for (size_t h = 0; h < static_cast<size_t>(hitSets->count()); ++h) {
+            const FrameHitRectSet* hitSet = setAt<FrameHitRectSet>(hitSets, h);
+            if (hitSet == nullptr) break;
+            const kfs::FrameHitRectSetD* fhr = hitSet->getData();
+            GAME_ASSERT(fhr);
+            for (const auto& r : fhr->rects()) {
+                out.hits.push_back({toWorld(r, scale, transform), fhr->hitrectproperidex(), fhr->manageridx()});
+                widen(out.hits.back().rect, out.hitMinX, out.hitMaxX, out.hitUnbounded);
+            }
+        }
+    }
+    if (cocos2d::__Array* defendSets = frame->m_defendRects) {
+        for (size_t d = 0; d < static_cast<size_t>(defendSets->count()); ++d) {
+            const FrameDefendRectSet* defendSet = setAt<FrameDefendRectSet>(defendSets, d);
+            if (defendSet == nullptr) break;
+            const kfs::FrameDefendRectSetD* fdr = defendSet->getData();
+            if (fdr == nullptr) continue;
+            for (const auto& dr : fdr->rects()) {
+                out.defends.push_back(toWorld(dr, scale, transform));
+                widen(out.defends.back(), out.defendMinX, out.defendMaxX, out.defendUnbounded);
+            }
+        }
+    }
+}
+
+void HitTestManager::updateHitTest(EntityList& entities, float) {
     for (int step = 0; step < m_manager.m_stepCount; ++step) {
         for (auto it = entities.begin(); it != entities.end(); ++it) {
             if ((*it)->m_active != 0) (*it)->nextFrameLogic();
         }
-        for (auto it = entities.begin(); it != entities.end(); ++it) {
-            if ((*it)->m_active != 0) hitTest(&entities, *it);
-        }
+        hitTestPass(entities);
         for (auto it = entities.begin(); it != entities.end(); ++it) {
             if ((*it)->m_active != 0) (*it)->onEnterFrame();
         }
     }
 }
 
-void HitTestManager::hitTest(std::list<Entity*>* entities, Entity* attacker) {
+void HitTestManager::hitTestPass(EntityList& entities) {
+    m_pairsTested = 0;
+    m_stale = true;
+    size_t index = 0;
+    for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
+        if ((*it)->m_active != 0) sweepAttack(entities, index);
+    }
+}
+
+void HitTestManager::sweepBuild(EntityList& entities) {
+    m_listed.assign(entities.begin(), entities.end());
+    m_rects.resize(m_listed.size());
+    m_defenders.clear();
+    m_unbounded.clear();
+    m_widest = 0;
+    for (size_t i = 0; i < m_listed.size(); ++i) {
+        Entity* entity = m_listed[i];
+        GAME_ASSERT(entity);
+        WorldRects& rects = m_rects[i];
+        if (entity->m_active == 0) {
+            rects.hits.clear();
+            rects.defends.clear();
+            continue;
+        }
+        buildRects(*entity, rects);
+        if (rects.defends.empty()) continue;
+        if (rects.defendUnbounded) {
+            m_unbounded.push_back(i);
+            continue;
+        }
+        m_defenders.push_back({rects.defendMinX, rects.defendMaxX, i});
+        m_widest = std::max(m_widest, rects.defendMaxX - rects.defendMinX);
+    }
+    std::sort(m_defenders.begin(), m_defenders.end(),
+              [](const Defender& a, const Defender& b) { return a.minX < b.minX; });
+    m_stale = false;
+}
+
+void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const {
+    out.clear();
+    auto later = [after](size_t index) { return after == SIZE_MAX || index > after; };
+    if (attacker.hitUnbounded) {
+        for (const Defender& d : m_defenders)
+            if (later(d.index)) out.push_back(d.index);
+    } else {
+        // A defender meets the span when it starts at or before its right edge and ends at or
+        // after its left edge; none wider than the widest starts further left than that.
+        const float from = attacker.hitMinX - m_widest;
+        auto it = std::lower_bound(m_defenders.begin(), m_defenders.end(), from,
+                                   [](const Defender& d, float x) { return d.minX < x; });
+        for (; it != m_defenders.end() && it->minX <= attacker.hitMaxX; ++it)
+            if (it->maxX >= attacker.hitMinX && later(it->index)) out.push_back(it->index);
+    }
+    for (size_t index : m_unbounded)
+        if (later(index)) out.push_back(index);
+    std::sort(out.begin(), out.end());
+}
+
+void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
+    if (m_stale || attackerIndex >= m_listed.size()) sweepBuild(entities);
+    if (m_rects[attackerIndex].hits.empty()) return;
+    size_t after = SIZE_MAX;
+    bool again = true;
+    while (again) {
+        again = false;
+        candidatesAfter(m_rects[attackerIndex], after, m_candidates);
+        Entity* attacker = m_listed[attackerIndex];
+        for (size_t index : m_candidates) {
+            Entity* target = m_listed[index];
+            if (!mayStrike(*attacker, *target)) continue;
+            ++m_pairsTested;
+            if (!compareRects(attacker, m_rects[attackerIndex], target, m_rects[index])) continue;
+            // The hit may have changed anyone's place, facing, act or the list: the rest of
+            // this attacker's targets are looked for in a new build.
+            sweepBuild(entities);
+            after = index;
+            again = true;
+            break;
+        }
+    }
+}
+
+void HitTestManager::hitTest(EntityList* entities, Entity* attacker) {
     GAME_ASSERT(entities);
     GAME_ASSERT(attacker);
     AbstractKeyFrame* frame = attacker->getCurAbstractKeyFrame();
@@ -79,9 +223,7 @@ void HitTestManager::hitTest(std::list<Entity*>* entities, Entity* attacker) {
     for (auto it = entities->begin(); it != entities->end(); ++it) {
         Entity* target = *it;
         GAME_ASSERT(target);
-        if (target == attacker || attacker->m_active == 0 || target->m_active == 0) continue;
-        if (isInvincible(*target) || !EntityManager::checkCanAttack(attacker->m_camp, target->m_camp)) continue;
-        if (target->m_safeFrame > 0) continue;
+        if (!mayStrike(*attacker, *target)) continue;
         hitTestCompare(attacker, target);
     }
 }
@@ -90,30 +232,19 @@ bool HitTestManager::hitTestCompare(Entity* attacker, Entity* target) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
     AbstractKeyFrame* attackFrame = attacker->getCurAbstractKeyFrame();
     GAME_ASSERT(attackFrame && attackFrame->hitRects);
-    AbstractKeyFrame* defendFrame = target->getCurAbstractKeyFrame();
-    if (defendFrame == nullptr || defendFrame->m_defendRects->count() == 0) return false;
-    cocos2d::__Array* hitSets = attackFrame->hitRects;
-    cocos2d::__Array* defendSets = defendFrame->m_defendRects;
-    for (size_t h = 0; h < static_cast<size_t>(hitSets->count()); ++h) {
-        const FrameHitRectSet* hitSet = setAt<FrameHitRectSet>(hitSets, h);
-        if (hitSet == nullptr) break;
-        const kfs::FrameHitRectSetD* fhr = hitSet->getData();
-        GAME_ASSERT(fhr);
-        for (const auto& r : fhr->rects()) {
-            const cocos2d::Rect hitRect = worldRect(*attacker, r.x(), r.y(), r.width(), r.height());
-            for (size_t d = 0; d < static_cast<size_t>(defendSets->count()); ++d) {
-                const FrameDefendRectSet* defendSet = setAt<FrameDefendRectSet>(defendSets, d);
-                if (defendSet == nullptr) break;
-                const kfs::FrameDefendRectSetD* fdr = defendSet->getData();
-                if (fdr == nullptr) continue;
-                for (const auto& dr : fdr->rects()) {
-                    const cocos2d::Rect defendRect = worldRect(*target, dr.x(), dr.y(), dr.width(), dr.height());
-                    if (!hitRect.intersectsRect(defendRect)) continue;
-                    if (attacker->hitToEntity(fhr->hitrectproperidex(), fhr->manageridx(), target, hitRect,
-                                              defendRect) == 1)
-                        return true;
-                }
-            }
+    WorldRects hits, defends;
+    buildRects(*target, defends);
+    if (defends.defends.empty()) return false;
+    buildRects(*attacker, hits);
+    return compareRects(attacker, hits, target, defends);
+}
+
+bool HitTestManager::compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends) {
+    if (attacker->m_active == 0 || target->m_active == 0) return false;
+    for (const HitRect& hit : hits.hits) {
+        for (const cocos2d::Rect& defendRect : defends.defends) {
+            if (!hit.rect.intersectsRect(defendRect)) continue;
+            if (attacker->hitToEntity(hit.property, hit.group, target, hit.rect, defendRect) == 1) return true;
         }
     }
     return false;

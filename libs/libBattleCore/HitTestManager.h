@@ -1,11 +1,15 @@
 #pragma once
-#include <list>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/Types.h"
 
 namespace fightNS {
 
+class AbstractKeyFrame;
 class Entity;
+class EntityList;
 class EntityManager;
 
 // Runs the logic steps of one battle frame, each three passes over the entity list in order:
@@ -14,14 +18,21 @@ class EntityManager;
 // asked anew for every entity in every pass, so an entity freed in a pass takes no further part
 // and one appended during a step joins the passes still to come. A target takes at most one
 // hit per attacker per step. Main thread only.
+//
+// The hit pass builds every entity's world rectangles once and sorts the defenders along x, so
+// an attacker is compared only with those whose defend rectangles reach its hit rectangles;
+// those are still taken in list order. A landed hit may move, turn or re-act anyone (the
+// target's reaction, its listeners), so after one the rectangles and the order are built anew.
 class HitTestManager {
 public:
     // The step count of a frame is the manager's.
     explicit HitTestManager(const EntityManager& manager) : m_manager(manager) {}
 
     // dt is not used.
-    void updateHitTest(std::list<Entity*>& entities, float dt);
-    void hitTest(std::list<Entity*>* entities, Entity* attacker);
+    void updateHitTest(EntityList& entities, float dt);
+    // The hit pass of one step: every active entity of the list, in order, as attacker.
+    void hitTestPass(EntityList& entities);
+    void hitTest(EntityList* entities, Entity* attacker);
     // Whether one of the attacker's hit rectangles touched one of the target's defend
     // rectangles and the attacker's hit rule took the hit.
     bool hitTestCompare(Entity* attacker, Entity* target);
@@ -30,8 +41,46 @@ public:
     // through the body node's node-to-world transform (so facing and position apply).
     static cocos2d::Rect worldRect(const Entity& entity, float x, float y, float width, float height);
 
+    // Attacker and target pairs whose rectangles were compared in the last hit pass.
+    int64_t pairsTested() const { return m_pairsTested; }
+
 private:
+    struct HitRect {
+        cocos2d::Rect rect;
+        int property;
+        int group;
+    };
+    // One entity's rectangles of its current key-frame in world space, in the order of the
+    // frame's lists, with the span they cover along x.
+    struct WorldRects {
+        std::vector<HitRect> hits;
+        std::vector<cocos2d::Rect> defends;
+        float hitMinX = 0, hitMaxX = 0, defendMinX = 0, defendMaxX = 0;
+        bool hitUnbounded = false, defendUnbounded = false;
+    };
+    struct Defender {
+        float minX, maxX;
+        size_t index;
+    };
+
+    static void buildRects(const Entity& entity, WorldRects& out);
+    // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
+    void sweepBuild(EntityList& entities);
+    // The attacker's pass over the defenders in reach, in list order.
+    void sweepAttack(EntityList& entities, size_t attackerIndex);
+    // List indices after `after` of the defenders whose span meets the attacker's.
+    void candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const;
+    bool compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends);
+
     const EntityManager& m_manager;
+    std::vector<Entity*> m_listed;       // the list as built, by index
+    std::vector<WorldRects> m_rects;     // by index
+    std::vector<Defender> m_defenders;   // bounded spans, by min x
+    std::vector<size_t> m_unbounded;     // spans without bounds, by index
+    std::vector<size_t> m_candidates;
+    float m_widest = 0;
+    bool m_stale = true;
+    int64_t m_pairsTested = 0;
 };
 
 }  // namespace fightNS

@@ -89,9 +89,11 @@ public:
     int hurtBy(fightNS::Entity*, const toolData::actionDataSet::HitRectProperSetD*, const cocos2d::Vec2& point) override {
         log_.push_back("b:" + name_);
         lastPoint = point;
+        if (onHurt) onHurt();
         return 1;
     }
     std::function<void()> onAdvance;
+    std::function<void()> onHurt;
     cocos2d::Vec2 lastPoint;
 
 private:

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "BattleLoopFixture.h"
+#include "BattleServerData.h"
+#include "BrainGroup.h"
+#include "FightCompressData.h"
 #include "GameFrameManager.h"
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
@@ -14,6 +17,10 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "framework/comm/FakeClock.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+
+#include "SyncDamageDataRequest.pb.h"
 
 namespace {
 
@@ -118,6 +125,113 @@ protected:
         return out;
     }
 
+    // One fighter's state at the end of a crowd fight, and the next draw of its generator.
+    struct FighterEnd {
+        uint64_t id;
+        float x, y, z, hp;
+        int state, safeFrames;
+        bool faceRight, active;
+        std::string act;
+        double nextDraw;
+        bool operator==(const FighterEnd& o) const {
+            return id == o.id && x == o.x && y == o.y && z == o.z && hp == o.hp && state == o.state &&
+                   safeFrames == o.safeFrames && faceRight == o.faceRight && active == o.active && act == o.act &&
+                   nextDraw == o.nextDraw;
+        }
+    };
+    // One sampled hit of the fight record, its time taken from the fight's start.
+    struct Hit {
+        uint64_t attacker, sufferer;
+        int actId, frame, state, property, damage, flag;
+        int hitX, hitY, atX, atZ;
+        uint64_t msIn;
+        bool operator==(const Hit& o) const {
+            return attacker == o.attacker && sufferer == o.sufferer && actId == o.actId && frame == o.frame &&
+                   state == o.state && property == o.property && damage == o.damage && flag == o.flag &&
+                   hitX == o.hitX && hitY == o.hitY && atX == o.atX && atZ == o.atZ && msIn == o.msIn;
+        }
+    };
+    struct Crowd {
+        std::vector<Hit> hits;
+        std::vector<FighterEnd> ends;
+        int nextRand = 0;
+        int nextEngineDraw = 0;
+    };
+
+    // Twelve fighters, heroes and monsters in turn, close together on one line of depth 300 and
+    // two nearer the camera, with the fight record open on a shared map this client hosts, so
+    // every hit is sampled. The input script: a hero whose index and step meet every fifth
+    // step attacks when it stands; monster 5 walks up from step 40 to 90.
+    Crowd crowdFight() {
+        Crowd out;
+        fightNS::FightCompressData record;
+        fightNS::BattleServerData pools;
+        fightNS::BrainGroup brains;
+        fightNS::IBattleInterface::fightCompressData = &record;
+        fightNS::IBattleInterface::brainGroup = &brains;
+        fightNS::IBattleInterface::battleSyncStruct = &pools;
+        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+        me->setHostType(1);
+        me->setSpecialMapType(fightNS::SPECIAL_MAP_NONE);
+        fightNS::GameServerData::getInstance()->inTown = false;
+        std::srand(7);
+        cocos2d::seedRandom(11);
+        manager_->clear();
+        std::vector<fightNS::Entity*> fighters;
+        for (int i = 0; i < 12; ++i) {
+            const bool hero = i % 2 == 0;
+            fightNS::Entity* e = manager_->CreateMonster(0, hero ? "role/hero1.mobile" : "role/monster1.mobile",
+                                                         hero ? 1 : 2, 0, false, nullptr);
+            EXPECT_TRUE(e);
+            if (e == nullptr) return out;
+            e->m_judge->setSeed(3 + i);
+            e->m_judge->m_hp = e->m_judge->m_maxHp = hero ? 400.0f : 120.0f;
+            e->m_judge->m_attack = 100;
+            e->setPixPosXZ(280.0f + 14.0f * static_cast<float>(i), i >= 10 ? 290.0f : 300.0f);
+            e->turnFaceRight(i % 4 != 1);
+            fighters.push_back(e);
+        }
+        record._onStartRecord();
+        const uint64_t start = clock_.now();
+        for (int step = 0; step < 240; ++step) {
+            for (size_t i = 0; i < fighters.size(); i += 2) {
+                fightNS::Entity* hero = fighters[i];
+                if (hero->m_active != 0 && (step + static_cast<int>(i)) % 5 == 0 && hero->getActName() == "stand")
+                    hero->perfrom("attack", false);
+            }
+            if (step == 40 && fighters[5]->m_active != 0) {
+                fighters[5]->moveByDir(fightNS::DIR_UP);
+                fighters[5]->changeState(2);
+            }
+            if (step == 90 && fighters[5]->m_active != 0) fighters[5]->changeState(1);
+            frame();
+        }
+        for (const FightAction& entry : record.getRecord().fightactioninfos()) {
+            if (entry.datatype() != "SyncDamageDataRequest") continue;
+            SyncDamageDataRequest body;
+            EXPECT_TRUE(body.ParseFromString(entry.datacontent()));
+            out.hits.push_back({body.attackentityid(), body.sufferentityid(), body.actid(), body.curframe(),
+                                body.curstate(), body.hitproperid(), body.damageresult(), body.stateflag(),
+                                body.hitpoint().x(), body.hitpoint().y(), body.sufferpoint().x(),
+                                body.sufferpoint().z(), body.timestamp() - start});
+        }
+        for (fightNS::Entity* e : fighters) {
+            // Freed fighters keep their last numbers; the pool hands none out during the fight.
+            out.ends.push_back({e->getEntityId(), e->getPixPosX(), e->getPixPosY(), e->getPixPosZ(), e->m_judge ? e->m_judge->m_hp : 0.0f,
+                                e->getStateName(), e->m_safeFrame, e->isFaceRight(), e->m_active != 0,
+                                e->getActName(), e->m_judge ? e->m_judge->m_rand.getRand() : 0.0});
+        }
+        out.nextRand = std::rand();
+        out.nextEngineDraw = cocos2d::random(0, 1 << 30);
+        record.endRecord();
+        me->setHostType(0);
+        fightNS::GameServerData::getInstance()->inTown = true;
+        fightNS::IBattleInterface::fightCompressData = nullptr;
+        fightNS::IBattleInterface::brainGroup = nullptr;
+        fightNS::IBattleInterface::battleSyncStruct = nullptr;
+        return out;
+    }
+
     std::vector<void*> deaths;
     size_t deathsBefore_ = 0;
     int diedEvents = 0;
@@ -155,6 +269,24 @@ TEST_F(HeadlessFight, TheSameSeedsAndFrameTimesGiveTheSameFight) {
     ASSERT_FALSE(first.trace.empty());
     EXPECT_EQ(first.steps, second.steps);
     EXPECT_EQ(first.trace, second.trace);
+}
+
+// A crowd fight played twice from the same seeds and input script: the same sampled hits in the
+// same order, with the same damage rolls and points, and every fighter ending alike.
+TEST_F(HeadlessFight, ACrowdFightPlayedTwiceGivesTheSameRecordAndEnd) {
+    // The first play of a process draws fewer engine numbers at its first hit effect; the plays
+    // compared come after it.
+    crowdFight();
+    Crowd first = crowdFight();
+    Crowd second = crowdFight();
+    // Heroes on both sides of monsters, attacking in turn: a fight of many hits.
+    ASSERT_GT(first.hits.size(), 20u);
+    ASSERT_EQ(first.hits.size(), second.hits.size());
+    for (size_t i = 0; i < first.hits.size(); ++i) EXPECT_TRUE(first.hits[i] == second.hits[i]) << "hit " << i;
+    ASSERT_EQ(first.ends.size(), 12u);
+    for (size_t i = 0; i < first.ends.size(); ++i) EXPECT_TRUE(first.ends[i] == second.ends[i]) << "fighter " << i;
+    EXPECT_EQ(first.nextRand, second.nextRand);
+    EXPECT_EQ(first.nextEngineDraw, second.nextEngineDraw);
 }
 
 }  // namespace

@@ -153,4 +153,83 @@ TEST_F(HitPass, AnAttackerHitsSeveralTargetsInOneStepAndAFarOneNot) {
     EXPECT_EQ(hits("far"), 0);
 }
 
+// Hits come in list order of attackers and, for each, of targets, wherever they stand: the
+// attack box spans 0..60 from the attacker's x, a stand box 0..40 from the target's.
+struct OrderCase {
+    const char* name;
+    std::vector<float> targetXs;  // B, C, D in list order
+    std::vector<std::string> expected;
+};
+
+class HitOrder : public HitPass, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(HitOrder, TargetsAreTakenInListOrderNotByPlace) {
+    listed("A", 1, 3).setPixPosXZ(100, 0);
+    const char* names[] = {"B", "C", "D"};
+    for (size_t i = 0; i < GetParam().targetXs.size(); ++i) listed(names[i], 2, 1).setPixPosXZ(GetParam().targetXs[i], 0);
+    log.clear();
+    steps(1);
+    std::vector<std::string> taken;
+    for (const std::string& line : log)
+        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    EXPECT_EQ(taken, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HitOrder, ::testing::Values(
+    OrderCase{"leftToRight", {60, 100, 150}, {"B", "C", "D"}},
+    OrderCase{"rightToLeft", {150, 100, 60}, {"B", "C", "D"}},
+    OrderCase{"middleFirst", {100, 150, 60}, {"B", "C", "D"}},
+    // Boxes that only touch still meet: A's box ends at 160, D's starts there; B's ends at
+    // 100 where A's starts.
+    OrderCase{"touchingEdges", {60, 161, 160}, {"B", "D"}},
+    OrderCase{"outOfReach", {59, 300, -200}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HitPass, TwoAttackersTakeTheirTurnsInListOrder) {
+    listed("A2", 1, 3).setPixPosXZ(300, 0);
+    listed("B", 2, 1).setPixPosXZ(330, 0);
+    listed("A1", 1, 3).setPixPosXZ(0, 0);
+    listed("C", 2, 1).setPixPosXZ(20, 0);
+    log.clear();
+    steps(1);
+    std::vector<std::string> taken;
+    for (const std::string& line : log)
+        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    EXPECT_EQ(taken, (std::vector<std::string>{"B", "C"}));
+}
+
+// A hit's reaction may move fighters: those later in the list are looked for where they stand
+// after it, by the same attacker and by the ones after it.
+TEST_F(HitPass, AFighterMovedByAHitIsFoundWhereItNowStands) {
+    RecordingEntity& b = listed("B", 2, 1);
+    listed("A", 1, 3);
+    RecordingEntity& c = listed("C", 2, 1);
+    c.setPixPosXZ(900, 0);
+    RecordingEntity& d = listed("D", 2, 1);
+    listed("A2", 1, 3).setPixPosXZ(900, 0);
+    b.onHurt = [&] {
+        c.setPixPosXZ(10, 0);   // into A's reach, out of A2's
+        d.setPixPosXZ(950, 0);  // out of A's reach, into A2's
+    };
+    log.clear();
+    steps(1);
+    std::vector<std::string> taken;
+    for (const std::string& line : log)
+        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    EXPECT_EQ(taken, (std::vector<std::string>{"B", "C", "D"}));
+}
+
+// Only fighters whose boxes can meet are compared: three within reach of the one attacker,
+// the rest spread far along the line.
+TEST_F(HitPass, OnlyFightersThatCanMeetArePaired) {
+    listed("A", 1, 3).setPixPosXZ(1000, 0);
+    for (float x : {990.0f, 1020.0f, 1050.0f}) listed("near", 2, 1).setPixPosXZ(x, 0);
+    for (int i = 0; i < 20; ++i) listed("far", 2, 1).setPixPosXZ(static_cast<float>(i) * 100 - 3000, 0);
+    listed("farRight", 2, 1).setPixPosXZ(1200, 0);
+    steps(1);
+    EXPECT_EQ(hits("near"), 3);
+    EXPECT_EQ(hits("far"), 0);
+    EXPECT_EQ(manager_->getHitTestManager()->pairsTested(), 3);
+}
+
 }  // namespace

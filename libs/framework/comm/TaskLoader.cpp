@@ -6,6 +6,17 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventManager.h"
 #include "comm/Task.h"
+#include "comm/WallClock.h"
+
+namespace {
+
+int64_t nowUs() {
+    timeval now{};
+    fightNS::getClientNowTime(now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_usec;
+}
+
+}  // namespace
 
 TaskLoader::TaskLoader() {
     m_tasks = new cocos2d::__Array();
@@ -15,6 +26,7 @@ TaskLoader::TaskLoader() {
 }
 
 TaskLoader::~TaskLoader() {
+    *m_alive = false;
     EnterFrameManager::releaseCall(m_call);
     m_call = nullptr;
     m_tasks->release();
@@ -35,7 +47,15 @@ void TaskLoader::start() {
 }
 
 void TaskLoader::onEnterFrame(float) {
-    excuseNext();
+    if (m_frameBudgetUs <= 0) {
+        excuseNext();
+        return;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    const int64_t start = nowUs();
+    do {
+        excuseNext();
+    } while (*alive && m_finished < getTaskCount() && nowUs() - start < m_frameBudgetUs);
 }
 
 void TaskLoader::onEachCompete(Task*) {

@@ -148,6 +148,8 @@ void GameSceneLoaderControler::initModle() { m_modle = new GameSceneLoaderModle(
 
 void GameSceneLoaderControler::inited() {
     m_loader = new TaskLoader();
+    // The screen stays responsive at 8 ms of loading a frame; one step a frame took seconds.
+    m_loader->setFrameBudget(kFrameBudgetUs);
     TEventHandle<GameSceneLoaderControler> loading(this, &GameSceneLoaderControler::onTaskLoading);
     TEventHandle<GameSceneLoaderControler> finished(this, &GameSceneLoaderControler::onTaskFinish);
     m_loader->getDispatcher()->addEventListener(TaskLoader::kEventProgress, loading);

@@ -83,6 +83,7 @@ public:
     void onTaskLoading(TEvent* event);
     void onTaskFinish(TEvent* event);
     TaskLoader* getLoader() const { return m_loader; }
+    static constexpr int64_t kFrameBudgetUs = 8000;
 
 private:
     TaskLoader* m_loader = nullptr;

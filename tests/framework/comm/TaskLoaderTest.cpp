@@ -11,6 +11,7 @@
 #include "comm/TaskLoader.h"
 #include "engine/Director.h"
 #include "engine/PoolManager.h"
+#include "framework/comm/FakeClock.h"
 
 namespace {
 
@@ -126,5 +127,67 @@ TEST_F(TaskLoaderTest, StartAgainRestartsFromTheFirstTask) {
     loader_->start();
     EXPECT_EQ(journal_, (std::vector<std::string>{"progress 0/1 a", "excuse a"}));
 }
+
+// Tasks that take a set time of the wall clock per call, on a loader with a budget of 8 ms a
+// frame: a frame keeps taking steps until 8 ms have passed or every task has finished.
+class TimedTask : public Task {
+public:
+    TimedTask(std::vector<std::string>* journal, FakeClock* clock, const std::string& name, int ms, int calls)
+        : journal_(journal), clock_(clock), ms_(ms), needed_(calls) {
+        m_name = name;
+    }
+    void excuse() override {
+        journal_->push_back("excuse " + m_name);
+        clock_->advance(ms_);
+        if (++calls_ == needed_) finish();
+    }
+
+private:
+    std::vector<std::string>* journal_;
+    FakeClock* clock_;
+    int ms_, needed_, calls_ = 0;
+};
+
+struct BudgetCase {
+    const char* name;
+    std::vector<std::pair<int, int>> tasks;  // ms per call, calls; named A, B, ...
+    std::vector<std::vector<std::string>> frames;  // what each frame after start() adds
+};
+
+class TaskLoaderBudget : public TaskLoaderTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(TaskLoaderBudget, AFrameTakesStepsInOrderUntilItsBudgetIsSpent) {
+    FakeClock clock(1000);
+    loader_->setFrameBudget(8000);
+    const std::string names = "ABCDE";
+    const size_t total = GetParam().tasks.size();
+    for (size_t i = 0; i < total; ++i) {
+        auto* t = new TimedTask(&journal_, &clock, names.substr(i, 1), GetParam().tasks[i].first,
+                                GetParam().tasks[i].second);
+        loader_->addTask(t);
+        t->release();
+    }
+    loader_->start();
+    journal_.clear();  // start() takes the first step, as without a budget
+    std::vector<std::vector<std::string>> frames;
+    for (size_t i = 0; i < GetParam().frames.size(); ++i) frames.push_back(step());
+    EXPECT_EQ(frames, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaskLoaderBudget, ::testing::Values(
+    // A in start(); B at 3 ms, C at 6, D ends at 9: past 8, the frame stops. E, then done.
+    BudgetCase{"threeMsTasks", {{3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}},
+               {{"progress 1/5 B", "excuse B", "progress 2/5 C", "excuse C", "progress 3/5 D", "excuse D"},
+                {"progress 4/5 E", "excuse E"},
+                {"done"}}},
+    // A task longer than the budget still takes its step, one a frame.
+    BudgetCase{"longerThanTheBudget", {{1, 1}, {12, 1}, {12, 1}},
+               {{"progress 1/3 B", "excuse B"}, {"progress 2/3 C", "excuse C"}, {"done"}}},
+    // A task of several calls is asked again in the same frame, its count unchanged.
+    BudgetCase{"severalCallsInOneFrame", {{1, 1}, {2, 3}, {2, 1}},
+               {{"progress 1/3 B", "excuse B", "progress 1/3 B", "excuse B", "progress 1/3 B", "excuse B",
+                 "progress 2/3 C", "excuse C"},
+                {"done"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "EntityList.h"
+
+#include <algorithm>
+
+#include "Entity.h"
+
+namespace fightNS {
+
+namespace {
+
+void dropOne(std::unordered_map<uint64_t, std::vector<Entity*>>& byId, uint64_t id, const Entity* entity) {
+    auto bucket = byId.find(id);
+    if (bucket == byId.end()) return;
+    std::vector<Entity*>& entities = bucket->second;
+    auto entry = std::find(entities.begin(), entities.end(), entity);
+    if (entry != entities.end()) entities.erase(entry);
+    if (entities.empty()) byId.erase(bucket);
+}
+
+}  // namespace
+
+void EntityList::push_back(Entity* entity) {
+    m_list.push_back(entity);
+    if (entity == nullptr) return;
+    reindex(entity);
+    m_byId[entity->m_entityId].push_back(entity);
+    Indexed& indexed = m_indexed.try_emplace(entity, Indexed{entity->m_entityId, 0}).first->second;
+    ++indexed.listings;
+}
+
+EntityList::iterator EntityList::erase(iterator it) {
+    unindex(*it);
+    return m_list.erase(it);
+}
+
+void EntityList::remove(Entity* entity) {
+    for (auto it = m_list.begin(); it != m_list.end();) {
+        it = *it == entity ? erase(it) : std::next(it);
+    }
+}
+
+void EntityList::clear() {
+    m_list.clear();
+    m_byId.clear();
+    m_indexed.clear();
+}
+
+void EntityList::reindex(Entity* entity) {
+    auto found = m_indexed.find(entity);
+    if (found == m_indexed.end() || found->second.id == entity->m_entityId) return;
+    for (int i = 0; i < found->second.listings; ++i) {
+        dropOne(m_byId, found->second.id, entity);
+        m_byId[entity->m_entityId].push_back(entity);
+    }
+    found->second.id = entity->m_entityId;
+}
+
+Entity* EntityList::findActive(uint64_t id) const {
+    auto found = m_byId.find(id);
+    if (found != m_byId.end()) {
+        for (Entity* entity : found->second) {
+            if (entity->m_active != 0 && entity->m_entityId == id) return entity;
+        }
+    }
+    // An id given to an entity after it was listed is not in the index: the list has it.
+    for (Entity* entity : m_list) {
+        if (entity != nullptr && entity->m_active != 0 && entity->m_entityId == id) return entity;
+    }
+    return nullptr;
+}
+
+void EntityList::unindex(Entity* entity) {
+    auto found = m_indexed.find(entity);
+    if (found == m_indexed.end()) return;
+    dropOne(m_byId, found->second.id, entity);
+    if (--found->second.listings == 0) m_indexed.erase(found);
+}
+
+}  // namespace fightNS

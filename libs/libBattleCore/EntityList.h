@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace fightNS {
+
+class Entity;
+
+// The entity list of the battle with an index by id beside it, so a look-up by id does not walk
+// the list. Order, iteration and erasure are those of the list. An entity is indexed under the
+// id it carries when it is listed or reindexed: a pooled entity handed out again while its old
+// listing waits for the clean carries a new id, and its manager reindexes it as it is listed
+// again. Main thread only.
+class EntityList {
+public:
+    using iterator = std::list<Entity*>::iterator;
+    using const_iterator = std::list<Entity*>::const_iterator;
+
+    iterator begin() { return m_list.begin(); }
+    iterator end() { return m_list.end(); }
+    const_iterator begin() const { return m_list.begin(); }
+    const_iterator end() const { return m_list.end(); }
+    bool empty() const { return m_list.empty(); }
+    size_t size() const { return m_list.size(); }
+    Entity* front() const { return m_list.front(); }
+    Entity* back() const { return m_list.back(); }
+
+    void push_back(Entity* entity);
+    iterator erase(iterator it);
+    // Every listing of the entity goes.
+    void remove(Entity* entity);
+    void clear();
+
+    // Moves the entity's listings to the id it now carries.
+    void reindex(Entity* entity);
+    // The first active entity indexed under the id that still carries it; failing that, the
+    // first active one in list order that carries it (an id given after listing); or null.
+    Entity* findActive(uint64_t id) const;
+
+private:
+    void unindex(Entity* entity);
+
+    struct Indexed {
+        uint64_t id;
+        int listings;
+    };
+    std::list<Entity*> m_list;
+    // One entry per listing under each id, in the order indexed.
+    std::unordered_map<uint64_t, std::vector<Entity*>> m_byId;
+    std::unordered_map<const Entity*, Indexed> m_indexed;
+};
+
+}  // namespace fightNS
