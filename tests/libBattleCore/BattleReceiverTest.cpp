@@ -184,7 +184,7 @@ TEST_F(Receiving, ABossRaidDamageFillsTheBarAndEndsAFighterOrABuilding) {
             EXPECT_FALSE(monster.isFaceRight());  // the attacker faces right
         }
         auto& list = sync_->manager_.m_entityList;
-        list.erase(std::remove(list.begin(), list.end(), &monster), list.end());
+        list.remove(&monster);
         monster.m_controller->m_animationGroup = nullptr;
         monster.m_judge = nullptr;
     }

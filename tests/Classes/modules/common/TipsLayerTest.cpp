@@ -4,6 +4,7 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"

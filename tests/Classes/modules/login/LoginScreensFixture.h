@@ -140,11 +140,12 @@ protected:
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
         keepTheManagersScene();
     }
-    // Opens the screen and lets the side-service requests its opening started end.
-    CMediator* open(unsigned id) {
+    // Opens the screen and lets the side-service requests its opening started end; without
+    // `frames`, no frame runs meanwhile (for tests of what the first frame does).
+    CMediator* open(unsigned id, bool frames = true) {
         CMediator* screen = LoginMediatorManager::getInstance()->getMediator(id, true);
         screen->registerTarget(layer_);
-        settle();
+        settle(15000, frames);
         return screen;
     }
     // Frames of no time until every side-service request has ended (their callbacks run);

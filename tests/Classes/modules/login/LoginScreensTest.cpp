@@ -70,7 +70,7 @@ TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
     }
     fightNS::set_dns_resolver(nullptr);
     if (!hostname_resolved(listUrl.c_str())) GTEST_SKIP() << "the host cache was filled earlier in this process";
-    open(0);
+    open(0, false);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 2u);
     frames(1, 0.1f);
     settle();

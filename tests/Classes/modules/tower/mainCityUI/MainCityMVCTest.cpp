@@ -490,7 +490,7 @@ TEST_F(MainCityMVCTest, TheGuideCleanUpTellsOnlyTheFirstListenerAndOnlyWhenAMask
     EXPECT_EQ(first.heard + second.heard, 0);
     fightNS::GuideLayer* mask = fightNS::GuideLayer::create();
     scene_->addChild(mask);
-    city_->guides().layer = mask;
+    city_->guides().layer.hold(mask);
     town()->releaseMediator(37);
     control()->onDragonClick(nullptr);
     EXPECT_EQ(first.heard, 1);
@@ -501,7 +501,7 @@ TEST_F(MainCityMVCTest, TheGuideCleanUpTellsOnlyTheFirstListenerAndOnlyWhenAMask
     // Handlers without the clean-up leave a mask alone.
     fightNS::GuideLayer* kept = fightNS::GuideLayer::create();
     scene_->addChild(kept);
-    city_->guides().layer = kept;
+    city_->guides().layer.hold(kept);
     control()->onPetClick(nullptr);
     EXPECT_EQ(city_->guides().layer, kept);
     EXPECT_EQ(first.heard, 1);
@@ -718,7 +718,7 @@ TEST_F(MainCityMVCTest, EachListenedMessageChangesItsPartOfTheInterface) {
          [this] {
              fightNS::GuideLayer* mask = fightNS::GuideLayer::create();
              scene_->addChild(mask, 0, 4242);
-             city_->guides().layer = mask;
+             city_->guides().layer.hold(mask);
          },
          [] { TMessage::getInstance()->sendMsg(369); },
          [this] {
