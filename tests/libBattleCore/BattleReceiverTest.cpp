@@ -158,6 +158,7 @@ TEST_F(Receiving, ABossRaidDamageFillsTheBarAndEndsAFighterOrABuilding) {
         monster.init();
         monster.objectType = BattleSync::kUnpooled;
         monster.m_entityId = c.id;
+        fightNS::EntityJudge* own = monster.m_judge;  // given back for the monster to free
         monster.m_judge = &judge;
         monster.m_isBuilding = c.building ? 1 : 0;
         monster.m_controller->m_animationGroup = group_;
@@ -186,7 +187,7 @@ TEST_F(Receiving, ABossRaidDamageFillsTheBarAndEndsAFighterOrABuilding) {
         auto& list = sync_->manager_.m_entityList;
         list.remove(&monster);
         monster.m_controller->m_animationGroup = nullptr;
-        monster.m_judge = nullptr;
+        monster.m_judge = own;
     }
 }
 
