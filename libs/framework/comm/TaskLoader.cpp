@@ -53,9 +53,13 @@ void TaskLoader::onEnterFrame(float) {
     }
     const std::shared_ptr<bool> alive = m_alive;
     const int64_t start = nowUs();
+    // A task is stepped once a frame: a step that leaves it unfinished waits on something outside
+    // this frame, and stepping it again at once would only spin (or, on a clock held still, never end).
+    int before = 0;
     do {
+        before = m_finished;
         excuseNext();
-    } while (*alive && m_finished < getTaskCount() && nowUs() - start < m_frameBudgetUs);
+    } while (*alive && m_finished > before && m_finished < getTaskCount() && nowUs() - start < m_frameBudgetUs);
 }
 
 void TaskLoader::onEachCompete(Task*) {

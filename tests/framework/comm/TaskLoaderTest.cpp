@@ -183,11 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, TaskLoaderBudget, ::testing::Values(
     // A task longer than the budget still takes its step, one a frame.
     BudgetCase{"longerThanTheBudget", {{1, 1}, {12, 1}, {12, 1}},
                {{"progress 1/3 B", "excuse B"}, {"progress 2/3 C", "excuse C"}, {"done"}}},
-    // A task of several calls is asked again in the same frame, its count unchanged.
-    BudgetCase{"severalCallsInOneFrame", {{1, 1}, {2, 3}, {2, 1}},
-               {{"progress 1/3 B", "excuse B", "progress 1/3 B", "excuse B", "progress 1/3 B", "excuse B",
-                 "progress 2/3 C", "excuse C"},
-                {"done"}}}),
+    // A task of several calls is asked once a frame, its count unchanged, and the frame that
+    // finishes it goes on to the next task.
+    BudgetCase{"severalCalls", {{1, 1}, {2, 3}, {2, 1}},
+               {{"progress 1/3 B", "excuse B"},
+                {"progress 1/3 B", "excuse B"},
+                {"progress 1/3 B", "excuse B", "progress 2/3 C", "excuse C"},
+                {"done"}}},
+    // A task that never finishes while the clock stands still ends each frame after one step.
+    BudgetCase{"stillClock", {{0, 1}, {0, 5}},
+               {{"progress 1/2 B", "excuse B"}, {"progress 1/2 B", "excuse B"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
