@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "AnimationAct.h"
+#include "BattleBufKinds.h"
+#include "BattleBufManager.h"
+#include "BattleBufSuperArrom.h"
 #include "AnimationGroup.h"
 #include "EntityHpNode.h"
 #include "EntityMonster.h"
@@ -17,6 +21,7 @@
 #include "SyncLinkFixture.h"
 #include "ToolDataWriter.h"
 
+#include "BossRaidEntityBuffNotify.pb.h"
 #include "EntityRemoveNotify.pb.h"
 #include "SyncActionDataNotify.pb.h"
 #include "SyncDamageDataNotify.pb.h"
@@ -233,6 +238,53 @@ TEST_F(Receiving, ExtremeFramesAndHitPointsAreRefusedOrHeldWithinRange) {
         }
         for (int i = 0; i < 5; ++i) sync_->manager_.onEnterFrame(1.0f / 60);
     }
+}
+
+// A buff relayed under 695 or 697 goes to the named fighter by its id: 1 invincibility, 2 super
+// armour of the level, 21 super armour without the colour; any other id gives nothing.
+TEST_F(Receiving, RelayedBuffsAreGivenByTheirId) {
+    constexpr uint64_t kFighterId = 300;
+    const struct {
+        const char* name;
+        uint32_t buffId;
+        int type;  // the buff the fighter holds after, 0 none
+        const std::type_info* kind;
+        int value;
+    } cases[] = {
+        {"invincibility", 1, 1, &typeid(fightNS::BattleBufInvincibility), 0},
+        {"superArmour", 2, 2, &typeid(fightNS::BattleBufSuperArrom), 70},
+        {"superArmourWithoutColour", 21, 21, &typeid(fightNS::BattleBufSuperArromNoColor), 70},
+        {"unknown", 5, 0, nullptr, 0},
+    };
+    fightNS::EntityMonster monster;
+    monster.init();
+    monster.objectType = BattleSync::kUnpooled;
+    monster.m_entityId = kFighterId;
+    sync_->manager_.m_entityList.push_back(&monster);
+    fightNS::BattleBufManager* buffs = monster.getBufManager();
+    ASSERT_NE(buffs, nullptr);
+    for (uint16_t id : {695, 697}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " under " + std::to_string(id));
+            buffs->clearBuf();
+            BossRaidEntityBuffNotify n;
+            n.set_entity_id(kFighterId);
+            n.set_buff_id(c.buffId);
+            n.set_keep_time(2500);
+            n.set_level(70);
+            deliver(id, n);
+            for (int type : {1, 2, 5, 21}) {
+                const fightNS::BattleBuf* held = buffs->getBattleBuf(type);
+                ASSERT_EQ(held != nullptr, type == c.type) << type;
+                if (held == nullptr) continue;
+                EXPECT_EQ(typeid(*held), *c.kind);
+                EXPECT_EQ(held->m_value, c.value);
+                EXPECT_EQ(held->m_endTime, BattleSync::kStartMs + 2500);
+            }
+        }
+    }
+    buffs->clearBuf();
+    sync_->manager_.m_entityList.remove(&monster);
 }
 
 // A play head far past the act's end ends the act at the next step instead of running on.

@@ -1,7 +1,9 @@
 // What the battle sends, by map kind, to the local game server over loopback.
 #include <gtest/gtest.h>
 
+#include "AnimationGroup.h"
 #include "EntityDoAction.h"
+#include "ToolDataWriter.h"
 #include "SyncLinkFixture.h"
 
 #include "SyncActionDataRequest.pb.h"
@@ -100,6 +102,47 @@ TEST_F(Sending, AnotherFightersActionIsAppliedAtOnceAndNotQueued) {
     EXPECT_EQ(sync_->pools_.actionPool.getUsedCount(), 0);
     flush();
     EXPECT_EQ(count(686), 1u);
+}
+
+// A move issued during a skill still goes out (from the skill state); the fighter it is applied
+// to steps aside only when the running act lets it walk.
+TEST_F(Sending, AMoveDuringASkillIsSentAndOnlyAWalkingActMovesTheFighter) {
+    BattleSync::setMode(2, 2);
+    const struct {
+        const char* name;
+        bool walkEnable;
+        int dir;
+        float speedX;  // the act's move speed 6 along the direction
+    } cases[] = {{"fixedAct", false, fightNS::DIR_RIGHT, 0}, {"walkingAct", true, fightNS::DIR_LEFT, -6}};
+    other_->m_doAction->init(other_->m_controller);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolData::actionDataSet::ActSetD act = tooldata_writer::act(21, "skill");
+        tooldata_writer::addImage(act, 0, "", 0, 10, {10, 10, 5, 5});
+        act.set_walkenable(c.walkEnable);
+        auto* group = new fightNS::AnimationGroup();
+        group->createAnimationDataByData(act);
+        group->m_config.movespeed = 6;
+        other_->m_controller->m_animationGroup = group;
+        other_->m_controller->setActId(21, 1);
+        other_->m_controller->m_curState = fightNS::STATE_SKILL;
+        other_->setSpeedX(0);
+        other_->m_doAction->sendMoveByDir(c.dir);
+        EXPECT_FLOAT_EQ(other_->getSpeedX(), c.speedX);
+        EXPECT_EQ(other_->m_controller->getCurrentStateName(), fightNS::STATE_SKILL);
+        other_->m_controller->m_animationGroup = nullptr;
+        group->release();
+    }
+    flush();
+    const std::vector<SyncActionDataRequest> sent = actions();
+    ASSERT_EQ(sent.size(), 2u);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].entityid(), 200u) << i;
+        EXPECT_EQ(sent[i].fromstate(), 4u) << i;
+        EXPECT_EQ(sent[i].tostate(), 2u) << i;
+        EXPECT_EQ(sent[i].dir(), static_cast<uint32_t>(cases[i].dir)) << i;
+        EXPECT_EQ(sent[i].actid(), 4294967295u) << i;
+    }
 }
 
 }  // namespace

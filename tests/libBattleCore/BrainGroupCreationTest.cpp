@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <ctime>
+#include <typeinfo>
 
+#include "BattleBufKinds.h"
 #include "BattleBufManager.h"
 #include "BattleLoopFixture.h"
 #include "BattleServerData.h"
@@ -647,5 +649,98 @@ TEST_F(Players, PlayersInALoadedSceneGetTheAiOfTheirMap) {
     }
     load(store.m_ActivitySet, "ActivitySet", sizeof(*store.m_ActivitySet.m_pData), {});
 }
+
+// The quality buff a henchman gives its owner, kind by kind (kind 2 is the test above): a row of
+// value v for 3 s on quality level 4. The owner has HP 100 of 400, attack 80 and defence 30 (an
+// HP bonus adds to its HP); an enemy of camp 2 has attack 200, defence 40 and hit 80.
+struct HenchmanBuffCase {
+    const char* name;
+    int kind;
+    float value;
+    const std::type_info* ownerBuf;  // the buff the owner holds under the kind, or none
+    int ownerValue;
+    const std::type_info* enemyBuf;
+    int enemyValue;
+    float ownerHp;
+    float ownerSize;
+    bool clearsCoolDowns;
+};
+
+class HenchmanBuffs : public Creation, public ::testing::WithParamInterface<HenchmanBuffCase> {
+public:
+    void onClear(TEvent*) { ++cleared; }
+
+protected:
+    int cleared = 0;
+};
+
+TEST_P(HenchmanBuffs, GoToTheOwnerOrItsEnemiesByKind) {
+    const HenchmanBuffCase& c = GetParam();
+    using table_writer::RecordBytes;
+    RecordBytes buff(sizeof(tagMaChaiBuffSet));
+    buff.i32(0, kBuffBase + 1).i32(286, c.kind).f32(290, c.value).f32(294, 3.0f);
+    load(fightNS::GameConfigData::getInstance()->m_MaChaiBuffSet, "MaChaiBuffSet", sizeof(tagMaChaiBuffSet), {buff});
+    fightNS::Entity* owner = manager_->CreateMonster(1, rolePath("mob"), 1, 100, false, nullptr);
+    fightNS::Entity* enemy = manager_->CreateMonster(1, rolePath("mob"), 2, 101, false, nullptr);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    owner->m_judge->m_hp = 100;
+    owner->m_judge->m_maxHp = 400;
+    owner->m_judge->m_attack = 80;
+    owner->m_judge->m_defence = 30;
+    enemy->m_judge->m_attack = 200;
+    enemy->m_judge->m_defence = 40;
+    enemy->m_judge->m_hit = 80;
+    constexpr int kEnemysOwn = 99;
+    enemy->getBufManager()->addInvincibility(5000, kEnemysOwn);  // what kind 14 takes away
+    TEventHandle<HenchmanBuffs> handle(this, &HenchmanBuffs::onClear);
+    TMessage::getInstance()->listenMsg(612, handle);
+    brains_.getSender().sendCallMazai(kHenchman, 1, 2, 4, 10, 555, 30, 100);
+    manager_->onEnterFrame(1.0f / 60);
+    TMessage::getInstance()->removeMsg(612, handle);
+    ASSERT_NE(manager_->getEntityById(555), nullptr);
+
+    const fightNS::BattleBuf* own = owner->getBufManager()->getBattleBuf(c.kind);
+    ASSERT_EQ(own != nullptr, c.ownerBuf != nullptr);
+    if (own != nullptr) {
+        EXPECT_EQ(typeid(*own), *c.ownerBuf);
+        EXPECT_EQ(own->m_value, c.ownerValue);
+        EXPECT_EQ(own->m_endTime, fightNS::ServerTimeManager::getInstance()->getNowTimeDUsec() + 3000);
+    }
+    const fightNS::BattleBuf* theirs = enemy->getBufManager()->getBattleBuf(c.kind);
+    ASSERT_EQ(theirs != nullptr, c.enemyBuf != nullptr);
+    if (theirs != nullptr) {
+        EXPECT_EQ(typeid(*theirs), *c.enemyBuf);
+        EXPECT_EQ(theirs->m_value, c.enemyValue);
+    }
+    EXPECT_EQ(enemy->getBufManager()->getBattleBuf(kEnemysOwn) != nullptr, c.kind != 14);
+    EXPECT_FLOAT_EQ(owner->m_judge->m_hp, c.ownerHp);
+    EXPECT_FLOAT_EQ(owner->getModeSize(), c.ownerSize);
+    EXPECT_EQ(cleared, c.clearsCoolDowns ? 1 : 0);
+}
+
+using namespace fightNS;
+INSTANTIATE_TEST_SUITE_P(Kinds, HenchmanBuffs, ::testing::Values(
+    HenchmanBuffCase{"invincible1", 1, 0, &typeid(BattleBufInvincibility), 0, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"hpRecover3", 3, 0.5f, nullptr, 0, nullptr, 0, 300, 1, false},  // 400 x 0.5 healed
+    HenchmanBuffCase{"hpTimesCurrent4", 4, 0.5f, &typeid(BattleBufHPAdd), 50, nullptr, 0, 150, 1, false},
+    HenchmanBuffCase{"attackTimes5", 5, 0.5f, &typeid(BattleBufAttackAdd), 40, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"defenceTimes6", 6, 0.5f, &typeid(BattleBufDefenceAdd), 15, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"critMul7", 7, 60, &typeid(BattleBufCritMul), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"crit8", 8, 60, &typeid(BattleBufCrit), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"hp9", 9, 60, &typeid(BattleBufHPAdd), 60, nullptr, 0, 160, 1, false},
+    HenchmanBuffCase{"attack10", 10, 60, &typeid(BattleBufAttackAdd), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"defence11", 11, 60, &typeid(BattleBufDefenceAdd), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"damage12", 12, 60, &typeid(BattleBufDamageAdd), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"damageTaken13", 13, 60, &typeid(BattleBufDamageSub), 60, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"clearEnemies14", 14, 0, nullptr, 0, nullptr, 0, 100, 1, false},
+    HenchmanBuffCase{"enemyAttack15", 15, 0.25f, nullptr, 0, &typeid(BattleBufAttackAdd), -50, 100, 1, false},
+    HenchmanBuffCase{"enemyDefence16", 16, 0.25f, nullptr, 0, &typeid(BattleBufDefenceAdd), -10, 100, 1, false},
+    HenchmanBuffCase{"enemyHit17", 17, 0.25f, nullptr, 0, &typeid(BattleBufHit), -20, 100, 1, false},
+    HenchmanBuffCase{"clearCoolDowns18", 18, 0, nullptr, 0, nullptr, 0, 100, 1, true},
+    HenchmanBuffCase{"size19", 19, 0.5f, &typeid(BattleBufModleSize), 0, nullptr, 0, 100, 1.65f, false},
+    HenchmanBuffCase{"enemySize20", 20, 0.5f, nullptr, 0, &typeid(BattleBufModleSize), 0, 100, 1, false},
+    HenchmanBuffCase{"unknown21", 21, 60, nullptr, 0, nullptr, 0, 100, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

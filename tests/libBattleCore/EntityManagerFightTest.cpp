@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AiTarget, ::testing::Values(
     AiCase{"laterPreferredOfEqualHateReplacesTheFallback", 1, {{150, 0}, {250, 101500}}, 1},
     AiCase{"modeTwoPrefersPlayerRoles", 2, {{150, 101500}, {250, 0}}, 1},
     AiCase{"modeThreePrefersMonstersOfTypeThree", 3, {{250, 111002}, {280, 111001}}, 1},
-    AiCase{"nobodyInCamp", 0, {}, -1}),
+    AiCase{"nobodyInCamp", 0, {}, -1},
+    // Three thousand million pixels away is beyond the int range: the farthest, of the least hate.
+    AiCase{"beyondTheIntRangeLosesToTheNear", 0, {{3.0e9f, 0}, {250, 0}}, 1},
+    AiCase{"theNearBeatsOneBeyondTheIntRange", 0, {{250, 0}, {-3.0e9f, 0}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ManagerFight, AttachedPlayerGetsItsRingAndItsDeathIsPosted) {

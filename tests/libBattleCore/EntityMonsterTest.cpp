@@ -659,12 +659,16 @@ TEST_F(Fighters, SharedMapsReportDamageAndMisses) {
         bool miss;
         int reports;
         bool hpTaken;
+        bool playersRole;      // the attacker's judge marks a player's role
+        uint64_t attackerId;   // as reported
     };
+    // A miss names a player's role by its owner, anything else by its entity id.
     const Case cases[] = {
-        {"solo", 0, 0, false, false, 0, true},
-        {"hostDamage", 1, 0, false, false, 1, true},
-        {"hostMiss", 1, 0, false, true, 1, false},
-        {"bossRaidForeignRole", 2, 1, true, false, 0, false},
+        {"solo", 0, 0, false, false, 0, true, false, 0},
+        {"hostDamage", 1, 0, false, false, 1, true, false, 501},
+        {"hostMiss", 1, 0, false, true, 1, false, false, 501},
+        {"hostMissByAPlayersRole", 1, 0, false, true, 1, false, true, BattleSync::kOwnId},
+        {"bossRaidForeignRole", 2, 1, true, false, 0, false, false, 0},
     };
     for (const Case& c : cases) {
         BattleSync sync;
@@ -676,6 +680,7 @@ TEST_F(Fighters, SharedMapsReportDamageAndMisses) {
         target_->m_judge->m_ownerId = 9;
         attacker_->m_judge->m_ownerId = c.foreignRoleAttacker ? BattleSync::kOwnId + 1 : BattleSync::kOwnId;
         attacker_->m_judge->m_tableId = c.foreignRoleAttacker ? 5 : 111000;
+        attacker_->m_judge->m_isPlayer = c.playersRole;
         if (c.miss) {
             target_->m_judge->m_dodge = 1e6f;
             attacker_->m_judge->m_hit = 0;
@@ -687,7 +692,7 @@ TEST_F(Fighters, SharedMapsReportDamageAndMisses) {
         if (c.reports == 1) {
             SyncDamageDataRequest body;
             ASSERT_TRUE(body.ParseFromString(record.fightactioninfos(0).datacontent()));
-            EXPECT_EQ(body.attackentityid(), 501u) << c.name;
+            EXPECT_EQ(body.attackentityid(), c.attackerId) << c.name;
             EXPECT_EQ(body.sufferentityid(), c.miss ? 9u : 502u) << c.name;  // a miss names the owner
             EXPECT_EQ(body.stateflag(), c.miss ? 1 : 0) << c.name;
             EXPECT_EQ(body.damageresult() == 0, c.miss) << c.name;

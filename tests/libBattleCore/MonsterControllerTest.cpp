@@ -309,6 +309,67 @@ TEST_F(KeyFrameActions, BranchState12OnlyForTheOwnHeroAfterALandedHit) {
     fightNS::IBattleInterface::entityManager = nullptr;
 }
 
+// Kinds 17, 19, 22, 28 and 29 start one run-time of their own when their key frame is reached
+// and their state holds; the colour blend (17) starts again at every step spent in the key frame,
+// the others only on entering it.
+struct RunTimeKindCase {
+    const char* name;
+    int kind;
+    fightNS::EntityRunTime::Kind runTime;
+    bool everyStep;
+};
+
+class KeyFrameRunTimes : public KeyFrameActions, public ::testing::WithParamInterface<RunTimeKindCase> {
+protected:
+    // Adds an entry of the case's kind over frames 1 to 10 in the given state.
+    static void add(toolData::actionDataSet::ActSetD& act, int kind, int state) {
+        switch (kind) {
+        case 17: entry(act.add_colorblendmodeset(), kind, 1, 10).set_state(state); break;
+        case 19: {
+            auto& shadow = entry(act.add_remainshadowset(), kind, 1, 10);
+            shadow.set_state(state);
+            shadow.set_totalcount(5);  // one after-image every two steps: still running at step 2
+            break;
+        }
+        case 22: {
+            auto& pause = entry(act.add_pauseframeset(), kind, 1, 10);
+            pause.set_state(state);
+            pause.set_allpausetime(10);
+            break;
+        }
+        case 28: entry(act.add_objectsizeset(), kind, 1, 10).set_state(state); break;
+        case 29: entry(act.add_objectangleset(), kind, 1, 10).set_state(state); break;
+        default: FAIL() << "no entry of kind " << kind;
+        }
+    }
+    size_t running(fightNS::EntityRunTime::Kind kind) {
+        size_t n = 0;
+        for (const fightNS::EntityRunTime* r : c().m_runTimeManager->m_runTimes) n += r->m_kind == kind ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(KeyFrameRunTimes, StartTheirRunTimeWhenTheirStateHolds) {
+    const RunTimeKindCase& k = GetParam();
+    auto& act = newAct(20);
+    add(act, k.kind, 1);
+    add(act, k.kind, 3);  // rising: not now
+    play(act);
+    EXPECT_EQ(running(k.runTime), 1u);
+    EXPECT_EQ(c().m_runTimeManager->m_runTimes.size(), 1u);
+    fighter_->nextFrameLogic();  // frame 2: the same key frame
+    fighter_->onEnterFrame();
+    EXPECT_EQ(running(k.runTime), k.everyStep ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyFrames, KeyFrameRunTimes, ::testing::Values(
+    RunTimeKindCase{"colourBlend17", 17, fightNS::EntityRunTime::kColor, true},
+    RunTimeKindCase{"afterImage19", 19, fightNS::EntityRunTime::kRemainShadow, false},
+    RunTimeKindCase{"pause22", 22, fightNS::EntityRunTime::kPause, false},
+    RunTimeKindCase{"size28", 28, fightNS::EntityRunTime::kSize, false},
+    RunTimeKindCase{"angle29", 29, fightNS::EntityRunTime::kAngle, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 
 // Effects made by hits and appear actions, from an entity manager of the test and the sample
 // data's effect files; fighters stand on a layer of the test.

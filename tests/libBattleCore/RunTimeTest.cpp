@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "RootInner.h"
 #include "RunTimeManager.h"
 #include "ShakeEffectRunTime.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -184,8 +187,9 @@ protected:
         fightNS::IMapInterFace::mapManager = saved_;
         fightNS::ShakeEffectRunTime::forgetRestPosition();
     }
-    fightNS::ScreenShakeEffectSet* shake(int frames) {
+    fightNS::ScreenShakeEffectSet* shake(int frames, bool randomAngle = false) {
         kfs::ScreenShakeEffectSetD d;
+        d.set_israndomangle(randomAngle);
         d.set_frequency(1);
         d.set_framecount(frames);
         d.set_swing(10);
@@ -243,6 +247,26 @@ TEST_F(MapRunTimes, AClearedBattleForgetsTheRestPosition) {
     manager().addScreenShake(shake(2), 1.0f);
     for (int i = 0; i < 3; ++i) manager().excuse();
     EXPECT_EQ(stage_->getPosition(), cocos2d::Vec2(40, 50));
+}
+
+// A shake of random direction draws a new direction at every step from the upper half-turn
+// [0, pi): over the first half period (sine above 0) the map moves up, never down, by swing x
+// sine, and not along one line; the set angle (0, along X only) is not used.
+TEST_F(MapRunTimes, ARandomShakeTurnsWithinTheUpperHalfTurnAtEveryStep) {
+    cocos2d::seedRandom(11);
+    manager().addScreenShake(shake(60, true), 1.0f);
+    manager().excuse();  // step 0: sine 0
+    std::vector<float> slopes;
+    for (int step = 1; step < 30; ++step) {
+        manager().excuse();
+        const cocos2d::Vec2 offset = stage_->getPosition() - cocos2d::Vec2(5, 7);
+        SCOPED_TRACE(step);
+        EXPECT_GT(offset.y, 0);
+        if (step == 15) EXPECT_NEAR(offset.length(), 10, 1e-3);  // a quarter period: the whole swing
+        slopes.push_back(offset.x / offset.y);
+    }
+    std::sort(slopes.begin(), slopes.end());
+    EXPECT_GT(slopes.back() - slopes.front(), 1.0f);  // directions differ by far more than rounding
 }
 
 TEST_F(MapRunTimes, ACameraEntryHoldsItsSpeedForElevenSteps) {
