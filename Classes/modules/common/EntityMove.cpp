@@ -29,10 +29,6 @@
 namespace fightNS {
 
 ObjectPool<EntityMove> EntityMove::moveObjPool;
-int EntityMove::s_walks = 0;
-cocos2d::Vec2 EntityMove::s_lastPoint;
-int RoleMoveToTown::s_journeys = 0;
-int RoleMoveToTown::s_lastNpcId = 0;
 
 namespace {
 constexpr int kWalkEnded = 919;
@@ -60,8 +56,6 @@ cocos2d::Vec2 truncated(const cocos2d::Vec2& v) {
 }  // namespace
 
 EntityMove* EntityMove::create(Entity* walker, cocos2d::Vec2 target) {
-    ++s_walks;
-    s_lastPoint = target;
     if (walker == nullptr) return nullptr;
     EntityMove* move = moveObjPool.getObject();
     if (!move->init(walker, target)) {
@@ -262,9 +256,6 @@ void RoleMoveToRaid::finishMove() { reset(); }
 // The town-portal walk
 
 RoleMoveToTown* RoleMoveToTown::create(Entity* walker, cocos2d::Vec2 target, int npcId) {
-    ++s_journeys;
-    s_lastNpcId = npcId;
-    EntityMove::s_lastPoint = target;
     if (walker == nullptr) return nullptr;
     if (s_townWalk == nullptr) s_townWalk = new RoleMoveToTown();
     if (s_townWalk->m_enterFrameCall != nullptr) s_townWalk->reset();

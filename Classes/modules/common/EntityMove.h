@@ -48,9 +48,6 @@ public:
     bool isWalking() const { return m_enterFrameCall != nullptr; }
 
     static ObjectPool<EntityMove> moveObjPool;
-    // The walks asked for through create and the last target (pixels), walker or not.
-    static int s_walks;
-    static cocos2d::Vec2 s_lastPoint;
 
 protected:
     bool isOwnPlayer() const;
@@ -90,9 +87,6 @@ public:
     void finishMove() override;
 
     int m_npcId = 0;
-    // The journeys asked for and the last character aimed at.
-    static int s_journeys;
-    static int s_lastNpcId;
 };
 
 // Enter-city callback: walks the own player to character `npcId` of the current town, then

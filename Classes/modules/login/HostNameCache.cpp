@@ -116,6 +116,11 @@ void set_dns_resolver(DnsCache::Resolver resolver) {
     if (gameCache() != nullptr) gameCache()->setResolver(std::move(resolver));
 }
 
+void renew_dns_cache() {
+    delete gameCache();
+    gameCache() = nullptr;
+}
+
 std::function<void(const std::string&, const std::string&)> dnsHandOver(DnsCache& cache) {
     return [&cache](const std::string& host, const std::string& ip) { cache.add(host, ip); };
 }
@@ -124,7 +129,11 @@ std::function<void(const std::string&, const std::string&)> dnsHandOver(DnsCache
 
 void init_dns_cache() { fightNS::dnsCache().start(); }
 
-void connect_dns_cache() { fightNS::GameConfigData::setHostNameHandOver(fightNS::dnsHandOver(fightNS::dnsCache())); }
+// The game's cache of the moment, not the one of the call: a renewed cache gets the rows.
+void connect_dns_cache() {
+    fightNS::GameConfigData::setHostNameHandOver(
+        [](const std::string& host, const std::string& ip) { fightNS::dnsCache().add(host, ip); });
+}
 
 void add_dns_ip(const char* host, const char* presetAddress) {
     fightNS::dnsCache().add(host != nullptr ? host : "", presetAddress != nullptr ? presetAddress : "");

@@ -56,6 +56,9 @@ DnsCache& dnsCache();
 std::function<void(const std::string& host, const std::string& ip)> dnsHandOver(DnsCache& cache);
 // Substitutes the resolver of the game's cache; before init_dns_cache only (tests).
 void set_dns_resolver(DnsCache::Resolver resolver);
+// Gives the game a new, empty cache not yet started, with the substituted resolver (tests: the
+// game's cache is otherwise filled once per process).
+void renew_dns_cache();
 
 }  // namespace fightNS
 

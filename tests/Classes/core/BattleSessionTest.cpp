@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <set>
@@ -429,6 +430,36 @@ TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
     EXPECT_EQ(session()->getBossHp(&maxHp, &hp), -1);
     EXPECT_EQ(maxHp, 77);
     EXPECT_EQ(hp, 88);
+}
+
+// The boss's HP comes from the wire as uint32: beyond the int range the bar reads the int's
+// largest value, never a negative one.
+TEST_F(BattleSession, ABossHpBeyondTheIntRangeIsReadAsTheLargestInt) {
+    TableRows<tagMapSet> raid{tables()->m_MapSet, {mapRow(905, 5)}};
+    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
+    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
+                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
+                                      r.avatarId = 503;
+                                      r.hp = 100;
+                                      return r;
+                                  }()}};
+    fightNS::GameMusicTool::bgmOpen = false;
+    fightNS::GameServerData::getInstance()->bossKind = 0;
+    me()->setSceneId(905);
+    const size_t started = server_.receivedWithId(693).size();
+    session()->initBattle(layer_);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
+    const uint64_t id = 4294967296ull + 11;
+    BattleWorld w;
+    w.boss = {0, id, 7002, 4294967295u, 500, 300, 4294967295u, 0};
+    server_.battle().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(612));
+    ASSERT_TRUE(pump([&] { return fightNS::IBattleInterface::entityManager->getEntityById(id) != nullptr; }));
+    int maxHp = 0, hp = 0;
+    ASSERT_EQ(session()->getBossHp(&maxHp, &hp), 0);
+    EXPECT_EQ(maxHp, INT_MAX);
+    EXPECT_EQ(hp, INT_MAX);
+    session()->exitBattle();
 }
 
 TEST_F(BattleSession, StageCommandsLockUnlockAndWarnAndTheRestChangeNothing) {

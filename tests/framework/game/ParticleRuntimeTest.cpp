@@ -373,6 +373,66 @@ TEST(ParticleCurves, ColourTailAfterAnEarlyLastPointFades) {
     EXPECT_FLOAT_EQ(p.deltaG, -128 / 0.5f);
 }
 
+// While the system is full its emit counter stands still: a looping system of one particle
+// (one every 0.2 s, life 0.5 s) emits the next 0.2 s after the death, the time the counter
+// needs again, not at once.
+TEST_F(ParticleRuntime, AFullSystemsCounterWaitsSoTheNextParticleComesAnIntervalAfterTheDeath) {
+    EmissionGroupEx* group = play(effect(1, 5, 0.5f, [](ParticleSetD& s) {
+        s.set_playtype(0);
+        s.set_timelifevar(0);
+    }));
+    ParticleSystemEx* emitter = firstEmitter(group);
+    ASSERT_NE(emitter, nullptr);
+    int firstEmit = -1, death = -1, secondEmit = -1;
+    for (int i = 1; i <= 60 && secondEmit < 0; ++i) {
+        const int emitted = emitter->m_emitNum;
+        const int alive = emitter->m_particleCount;
+        step(group);
+        if (emitter->m_emitNum > emitted && firstEmit < 0) firstEmit = i;
+        else if (emitter->m_emitNum > emitted) secondEmit = i;
+        if (firstEmit > 0 && death < 0 && alive == 1 && emitter->m_particleCount == 0) death = i;
+    }
+    ASSERT_GT(firstEmit, 0);
+    ASSERT_GT(death, firstEmit);
+    ASSERT_GT(secondEmit, death);
+    EXPECT_NEAR((death - firstEmit) * kStep, 0.5f, 0.06f);
+    // 0.05 s of the interval was left over when the first came: three or four steps more.
+    EXPECT_GE(secondEmit - death, 3);
+    EXPECT_LE(secondEmit - death, 4);
+}
+
+// In gravity mode a particle may be turned to its direction of flight: its start angle plus the
+// direction drawn (here the fixed angle, no spread); the radius mode never turns.
+TEST_F(ParticleRuntime, RotationByDirectionAddsTheFlightAngle) {
+    const struct {
+        const char* name;
+        int mode;
+        float angle;
+        bool byDir;
+        float rotation;  // radians
+    } cases[] = {
+        {"gravityTurned", 0, 90, true, static_cast<float>(M_PI / 2)},
+        {"gravityTurnedThirty", 0, 30, true, static_cast<float>(M_PI / 6)},
+        {"gravityNotTurned", 0, 90, false, 0},
+        {"radiusNeverTurned", 1, 90, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmissionGroupEx* group = play(effect(1, 1000, 10.0f, [&c](ParticleSetD& s) {
+            s.set_modetype(c.mode);
+            s.mutable_modeg()->set_angle(c.angle);
+            s.mutable_modeg()->set_anglevar(0);
+            s.mutable_modeg()->set_rotationbydir(c.byDir);
+        }), std::string(c.name) + ".pd");
+        ASSERT_NE(group, nullptr);
+        ParticleSystemEx* emitter = firstEmitter(group);
+        ASSERT_NE(emitter, nullptr);
+        step(group);
+        ASSERT_EQ(emitter->m_particleCount, 1);
+        EXPECT_NEAR(emitter->m_particles[0].rotation, c.rotation, 1e-5);
+    }
+}
+
 TEST_F(ParticleRuntime, QuadsOfScaledRotatedColouredAndMovieParticles) {
     EmissionGroupEx* group = play(effect(2, 1000, 10.0f, [](ParticleSetD& s) {
         s.set_timelifevar(0);

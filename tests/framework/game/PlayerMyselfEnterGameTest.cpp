@@ -7,12 +7,14 @@
 
 #include "CommonRequest.pb.h"
 #include "EnterGameRequest.pb.h"
+#include "FightInfoNotify.pb.h"
 #include "JewelryHoleListRequest.pb.h"
 #include "ListBagRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "WingGetRequest.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "framework/game/LinkFixture.h"
+#include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/GlobalScheduler.h"
 
@@ -83,6 +85,38 @@ protected:
 };
 
 }  // namespace
+
+// The arena's fight notice (355) without an opponent asks for the player's own detail: 356, a
+// request that carries nothing. A notice naming an opponent, or a refused one, asks for none.
+TEST_F(EnterGame, AFightNoticeWithoutAnOpponentAsksForTheOwnDetail) {
+    loginAndEnter(10001);
+    const struct {
+        const char* name;
+        uint32_t result;
+        uint64_t opponent;
+        size_t asked;  // 356 requests after the notice
+    } cases[] = {{"anOpponent", 0, 20002, 0}, {"refused", 5, 0, 0}, {"noOpponent", 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server_.receivedWithId(356).size();
+        const size_t markers = server_.receivedWithId(65000).size();
+        FightInfoNotify n;
+        n.set_result(c.result);
+        n.set_playerid(c.opponent);
+        n.set_status(1);
+        ServerTool::getInstance()->sendMsg(355, &n);
+        // Everything sent before the marker has arrived once it has.
+        CommonRequest marker;
+        ASSERT_GT(tool_->send(65000, marker), 0);
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(65000).size() > markers; }));
+        const auto asked = server_.receivedWithId(356);
+        ASSERT_EQ(asked.size(), before + c.asked);
+        if (c.asked == 1) { EXPECT_TRUE(asked.back().body.empty()); }
+    }
+    // The notice with an opponent queued its enter-city callback: run, it hands the queue on.
+    fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(0);
+    EXPECT_TRUE(fightNS::EnterTowerCallback::getInstance()->entries().empty());
+}
 
 TEST_F(EnterGame, StoresTheAnswerPostsFourAndAsksInOrder) {
     PlayerWorld world;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CombatFormula.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -110,7 +111,9 @@ void HitUIController::refreshTotals(const EntityJudge* damaged) {
     Entity* player = manager != nullptr ? manager->getPlayer() : nullptr;
     if (player == nullptr || player->m_judge == nullptr) return;
     const uint32_t dealt = unsignedOf(player->m_judge->m_damageCount);
-    if (cocos2d::Label* label = getMediator()->getDamageLabel()) label->setString(std::to_string(dealt));
+    // The label's pattern is a signed int: a total past its range shows its largest value.
+    if (cocos2d::Label* label = getMediator()->getDamageLabel())
+        label->setString(std::to_string(combatTruncate(player->m_judge->m_damageCount)));
     const HudMap map = HudMap::current();
     if (map.row == nullptr || map.kind != kActivityMapKind || map.activity != kGoldActivity) return;
     const tagRaidRewardSet* reward = GameConfigData::getInstance()->m_RaidRewardSet.getDataById(map.row->raidRewardId);

@@ -1,9 +1,15 @@
 // The skill cool-down overlay over a sample icon, on the injected clock, drawn.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "SkillItem.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
@@ -12,7 +18,9 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "modules/common/CoolDownTimer.h"
+#include "inc/GameConfigData.h"
 #include "support/ScreenFixture.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -147,6 +155,37 @@ TEST_F(CoolDown, EndAllWhileIdleChangesNothing) {
     EXPECT_EQ(heard_.zeros, 0);
     EXPECT_FALSE(timer_->getLabel()->isVisible());
     EXPECT_FALSE(timer_->getFlash()->isVisible());
+}
+
+// Ending every cool-down (612) also readies the own player's skills, cooling or pending, and no
+// other fighter's.
+TEST_F(CoolDown, EndAllReadiesEverySkillOfTheOwnPlayerOnly) {
+    TableRows<tagSkillSet> rows(fightNS::GameConfigData::getInstance()->m_SkillSet,
+                                {tableRow<tagSkillSet>(2001), tableRow<tagSkillSet>(3001)});
+    fightNS::EntityManager manager;
+    fightNS::EntityManager* saved = fightNS::IBattleInterface::entityManager;
+    fightNS::IBattleInterface::entityManager = &manager;
+    fightNS::Entity hero;
+    fightNS::EntityJudge own, other;
+    hero.m_judge = &own;
+    manager.m_player = &hero;
+    for (fightNS::EntityJudge* judge : {&own, &other}) {
+        judge->initSkill(2001);
+        judge->initSkill(3001);
+        judge->m_skillItems.at(2000)->m_coolDownEnd = UINT64_MAX / 2;  // cooling for ages
+        judge->m_skillItems.at(3000)->m_pending = true;
+        ASSERT_FALSE(judge->checkSkillCD(2001));
+        ASSERT_FALSE(judge->checkSkillCD(3001));
+    }
+    play(3);
+    TMessage::getInstance()->sendMsg(612);
+    EXPECT_TRUE(own.checkSkillCD(2001));
+    EXPECT_TRUE(own.checkSkillCD(3001));
+    EXPECT_FALSE(other.checkSkillCD(2001));
+    EXPECT_FALSE(other.checkSkillCD(3001));
+    manager.m_player = nullptr;
+    hero.m_judge = nullptr;
+    fightNS::IBattleInterface::entityManager = saved;
 }
 
 TEST_F(CoolDown, LeavingTheSceneFreezesSweepAndCountdown) {

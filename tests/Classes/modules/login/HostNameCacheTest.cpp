@@ -103,7 +103,8 @@ TEST(HostNameCache, ANeverResolvingHostKeepsTheThreadGoingWithAPause) {
 }
 
 TEST(HostNameCache, TheGameCacheAnswersForTableHostsWithOrWithoutPort) {
-    // The game's cache is filled once per run; the resolver is a stand-in for DNS.
+    // A new cache of the game; the resolver is a stand-in for DNS.
+    fightNS::renew_dns_cache();
     fightNS::set_dns_resolver([](const std::string& host) { return host == "list.test" || host == "cgi.test"; });
     add_dns_ip("list.test", "");
     add_dns_ip("cgi.test", "");
@@ -116,6 +117,7 @@ TEST(HostNameCache, TheGameCacheAnswersForTableHostsWithOrWithoutPort) {
     EXPECT_TRUE(hostname_resolved("cgi.test/cgi-bin/x"));
     EXPECT_FALSE(hostname_resolved("http://other.test/p"));
     EXPECT_FALSE(hostname_resolved(nullptr));
+    fightNS::set_dns_resolver(nullptr);
 }
 
 TEST(HostNameCache, TheSystemLookUpResolvesLoopback) {

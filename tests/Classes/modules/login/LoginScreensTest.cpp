@@ -59,7 +59,8 @@ TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
 
 TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
     http_.answerJson(kListPath, "oops", 500);
-    // The game's host cache is filled once per process: here with the list host, resolved.
+    // A new host cache of the game, filled here with the list host, resolved.
+    fightNS::renew_dns_cache();
     fightNS::set_dns_resolver([](const std::string& host) { return host == "127.0.0.1"; });
     add_dns_ip("127.0.0.1", "");
     fightNS::dnsCache().start();
@@ -69,7 +70,7 @@ TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     fightNS::set_dns_resolver(nullptr);
-    if (!hostname_resolved(listUrl.c_str())) GTEST_SKIP() << "the host cache was filled earlier in this process";
+    ASSERT_TRUE(hostname_resolved(listUrl.c_str()));
     open(0, false);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 2u);
     frames(1, 0.1f);

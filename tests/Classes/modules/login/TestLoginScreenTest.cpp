@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(TestLogin, AListHostThatNeverResolvesStillGivesTheListAfterFiveSeconds) {
-    if (hostname_resolved(listHostUrl().c_str())) GTEST_SKIP() << "the list host was resolved in this process";
+    fightNS::renew_dns_cache();  // empty: the list host is in no table, so it never resolves
+    ASSERT_FALSE(hostname_resolved(listHostUrl().c_str()));
     open(2);
     EXPECT_EQ(screen()->getNameBox()->getMaxLength(), 8);
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 0u);

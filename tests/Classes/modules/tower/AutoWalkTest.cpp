@@ -99,17 +99,26 @@ TEST_F(AutoWalk, ANegativeStartIsSearchedFromCellZero) {
     EXPECT_EQ(walk->getPath().back(), cocos2d::Vec2(30, 15));
 }
 
+// The walk turns the own player's input off; a direction from the stick turns it on again in the
+// hero's input step, and the walk ends there, short of its target, without the dialogue. A stick
+// at rest changes nothing.
 TEST_F(AutoWalk, TheJoystickStopsTheOwnWalkWithoutTheDialogue) {
     enterTown();
     BusLog log({319, 919});
     ASSERT_NE(EntityMove::create(hero_, cocos2d::Vec2(1500, 300)), nullptr);
+    fightNS::CommandManager* commands = fightNS::CommandManager::getInstance();
+    commands->inputDirCommand(fightNS::DIR_NONE);
     frames(3);
     EXPECT_EQ(log.count(919), 0);
-    fightNS::CommandManager::getInstance()->setEnable(true);  // the player took the stick
-    frame();
+    EXPECT_FALSE(commands->getEnable());
+    commands->inputDirCommand(fightNS::DIR_LEFT);  // the player takes the stick
+    for (int i = 0; i < 3 && log.count(919) == 0; ++i) frame();
+    commands->inputDirCommand(fightNS::DIR_NONE);
+    EXPECT_TRUE(commands->getEnable());
     EXPECT_EQ(log.count(919), 1);
     EXPECT_EQ(log.count(319), 0);
     EXPECT_EQ(town(17), nullptr);
+    EXPECT_LT(hero_->getPixPosX(), 600.0f);  // nowhere near 1400
 }
 
 TEST_F(AutoWalk, SixFramesOutOfTheRunStateEndTheWalkWhereTheWalkerStands) {

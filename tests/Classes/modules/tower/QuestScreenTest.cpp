@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "AttrIdDefine.h"
+#include "CommandManager.h"
+#include "Entity.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
 #include "DailyQuestListAnswer.pb.h"
 #include "LocalGameServer.h"
 #include "QuestFinishRequest.pb.h"
@@ -20,11 +24,13 @@
 #include "Classes/modules/common/LocalPosts.h"
 #include "TownTestSupport.h"
 #include "comm/TEventDispathcher.h"
+#include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -190,7 +196,6 @@ protected:
         me()->setSceneId(1);
         me()->m_quests.clear();
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
-        fightNS::EntityMove::s_walks = fightNS::RoleMoveToTown::s_journeys = 0;
         fightNS::NpcManager::getInstance()->m_npcList.clear();
         clock_.set((kJan5 + 2 * 3600) * 1000);  // 02:00 UTC: 10:00 on the server's clock
         towntest::leaveGuild();
@@ -495,15 +500,69 @@ TEST_F(QuestScreenTest, AFullStaminaQuestShowsTheNoticeAndStaysOpen) {
     EXPECT_TRUE(screen_->isVisiable());
 }
 
-TEST_F(QuestScreenTest, AQuestAboveThePlayersLevelShowsTheNotice) {
+// The own hero at (400, 300), first in an entity manager of the test, on no map: a walk it is
+// sent on ends at the next frame (nothing to search), posting 919 with the hero, and the walk
+// keeps its end cell: the target drawn 100 pixels back towards the hero, in cells of 20 pixels.
+class QuestWalkTest : public QuestScreenTest {
+protected:
+    void SetUp() override {
+        QuestScreenTest::SetUp();
+        savedManager_ = fightNS::IBattleInterface::entityManager;
+        fightNS::IBattleInterface::entityManager = &manager_;
+        hero_.init();
+        hero_.objectType = 2;  // of no pool
+        hero_.m_active = 1;
+        hero_.setPixPosXZ(400, 300);
+        manager_.m_entityList.push_back(&hero_);
+        manager_.m_player = &hero_;
+        // The pool lends its lowest free walk next; the town walk is one instance.
+        nextWalk_ = fightNS::EntityMove::moveObjPool.getObject();
+        fightNS::EntityMove::moveObjPool.freeObject(nextWalk_);
+        townWalk_ = fightNS::RoleMoveToTown::create(&hero_, cocos2d::Vec2(400, 300), 0);
+        townWalk_->stopMove();
+        TMessage::getInstance()->listenMsg(919, endedHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(919, endedHandle_);
+        fightNS::EntityMove::stopAll();
+        fightNS::EnterTowerCallback::getInstance()->clearInuseCallback();
+        while (!fightNS::EnterTowerCallback::getInstance()->entries().empty()) {
+            fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(1 << 30);
+            fightNS::EnterTowerCallback::getInstance()->clearInuseCallback();
+        }
+        manager_.m_entityList.clear();
+        manager_.m_player = nullptr;
+        fightNS::IBattleInterface::entityManager = savedManager_;
+        fightNS::CommandManager::getInstance()->setEnable(true);
+        QuestScreenTest::TearDown();
+    }
+    void onWalkEnded(TEvent* event) {
+        if (event->data == &hero_) ++heroWalks_;
+    }
+    void expectEndCell(const fightNS::EntityMove* walk, float x, float y) const {
+        EXPECT_EQ(walk->getWalker(), &hero_);
+        EXPECT_NEAR(walk->getEndPoint().x, x, 0.01f);
+        EXPECT_NEAR(walk->getEndPoint().y, y, 0.01f);
+    }
+
+    fightNS::EntityManager manager_;
+    fightNS::EntityManager* savedManager_ = nullptr;
+    fightNS::Entity hero_;
+    fightNS::EntityMove* nextWalk_ = nullptr;
+    fightNS::RoleMoveToTown* townWalk_ = nullptr;
+    int heroWalks_ = 0;
+    TEventHandle<QuestWalkTest> endedHandle_{this, &QuestWalkTest::onWalkEnded};
+};
+
+TEST_F(QuestWalkTest, AQuestAboveThePlayersLevelShowsTheNotice) {
     mainList({{1009, 1, 0}});
     open();
     press("finishBtn");
     EXPECT_EQ(notice(), "level too low");
-    EXPECT_EQ(fightNS::EntityMove::s_walks, 0);
+    EXPECT_EQ(heroWalks_, 0);
 }
 
-TEST_F(QuestScreenTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStageGate) {
+TEST_F(QuestWalkTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStageGate) {
     me()->setRaidChannel(0);
     me()->setRaidId(0);
     me()->setCurrentTask(0);
@@ -513,11 +572,12 @@ TEST_F(QuestScreenTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStage
     EXPECT_EQ(me()->getRaidChannel(), 1);
     EXPECT_EQ(me()->getRaidId(), 3001);
     EXPECT_EQ(me()->getCurrentTask(), 1001);
-    EXPECT_EQ(fightNS::EntityMove::s_walks, 1);
-    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(6100, 200));
+    EXPECT_EQ(heroWalks_, 1);
+    // (6100, 200) less 100 along (-5700, 100) / 5700.88: (6000.02, 201.75).
+    expectEndCell(nextWalk_, 300.001f, 10.088f);
 }
 
-TEST_F(QuestScreenTest, AnNpcOfThisTownIsWalkedTo) {
+TEST_F(QuestWalkTest, AnNpcOfThisTownIsWalkedTo) {
     fightNS::NpcUnit elder;
     elder.m_npcId = 201;
     elder.m_pos = cocos2d::Vec2(900, 150);
@@ -525,26 +585,29 @@ TEST_F(QuestScreenTest, AnNpcOfThisTownIsWalkedTo) {
     mainList({{1001, 0, 0}});
     open();
     press("finishBtn");
-    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(900, 150));
+    EXPECT_EQ(heroWalks_, 1);
+    // (900, 150) less 100 along (-500, 150) / 522.02: (804.22, 178.73).
+    expectEndCell(nextWalk_, 40.211f, 8.937f);
     fightNS::NpcManager::getInstance()->m_npcList.clear();
 }
 
-TEST_F(QuestScreenTest, AnNpcOfAnotherTownShowsTheWayAndTravelsBesideItsGate) {
+TEST_F(QuestWalkTest, AnNpcOfAnotherTownShowsTheWayAndTravelsBesideItsGate) {
     mainList({{1007, 0, 0}});
     open();
     press("finishBtn");
-    EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys, 1);
-    EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, 301);
-    EXPECT_EQ(fightNS::EntityMove::s_lastPoint, cocos2d::Vec2(550, 180));
+    EXPECT_EQ(heroWalks_, 1);
+    EXPECT_EQ(townWalk_->m_npcId, 301);
+    // Beside town 2's gate, (400 + 150, 180), less 100 along (-150, 120) / 192.09: (471.91, 242.47).
+    expectEndCell(townWalk_, 23.596f, 12.124f);
     ASSERT_NE(fightNS::FindWayAni::getInstance()->getView(), nullptr);
     EXPECT_EQ(fightNS::FindWayAni::getInstance()->getView()->getParent(), scene_);
 }
 
-TEST_F(QuestScreenTest, AnNpcMissingFromThisTownsListLeadsNowhere) {
+TEST_F(QuestWalkTest, AnNpcMissingFromThisTownsListLeadsNowhere) {
     mainList({{1008, 0, 0}});
     open();
     press("finishBtn");
-    EXPECT_EQ(fightNS::EntityMove::s_walks + fightNS::RoleMoveToTown::s_journeys, 0);
+    EXPECT_EQ(heroWalks_, 0);
 }
 
 struct DailyGoCase {

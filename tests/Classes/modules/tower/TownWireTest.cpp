@@ -91,6 +91,26 @@ TEST_F(TownWire, PlayersArriveAndLeaveByTheServersNotices) {
 }
 
 // The transfer asks for scene 2; the server answers with the result and scene it was given.
+// The walk to another town's portal asks the server for the transfer to the character's town
+// (13 with that town's scene) on arrival, once; a character without a row asks for nothing.
+TEST_F(TownWire, TheTownPortalWalkAsksForTheCharactersTownOnArrival) {
+    enterTown();
+    BusLog log({919});
+    ASSERT_NE(fightNS::RoleMoveToTown::create(hero_, cocos2d::Vec2(250, 200), 201), nullptr);
+    ASSERT_TRUE(pump([&log] { return log.count(919) == 1; }));
+    ASSERT_TRUE(pump([this] { return sent(13) == 1; }));
+    TransferSceneRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(13).front().body));
+    EXPECT_EQ(asked.sceneid(), 2u);  // character 201 stands in town 2
+    EXPECT_LE(hero_->getPixPosXZ().distance(cocos2d::Vec2(250, 200)), 100.0f + 20.0f);
+
+    fightNS::EnterTowerCallback::getInstance()->clearInuseCallback();
+    ASSERT_NE(fightNS::RoleMoveToTown::create(hero_, hero_->getPixPosXZ(), 999), nullptr);  // there already
+    ASSERT_TRUE(pump([&log] { return log.count(919) == 2; }));
+    flushed();
+    EXPECT_EQ(sent(13), 1u);
+}
+
 struct TransferCase {
     uint32_t result;
     uint32_t answeredScene;  // 0: the scene asked for

@@ -186,20 +186,24 @@ protected:
     cocos2d::Label* multiplier_ = nullptr;
 };
 
-TEST_F(ComboTotals, EachCountedHitShowsThePlayersTotalDamage) {
+TEST_F(ComboTotals, EachCountedHitShowsThePlayersTotalDamageAsASignedInt) {
     onRewardMap(1, 0);
     multiplier_->setString("x2");
     const struct {
         float dealt;
         const char* shown;
-    } cases[] = {{0.0f, "0"}, {1234.9f, "1234"}, {3000000000.0f, "3000000000"}, {-5.0f, "0"}};
+    } cases[] = {{0.0f, "0"},
+                 {1234.9f, "1234"},
+                 {2147483520.0f, "2147483520"},  // the largest float below 2^31
+                 {3000000000.0f, "2147483647"},  // a signed int's largest, not 3000000000
+                 {-5.0f, "-5"}};
     for (const auto& c : cases) {
         hitWithTotal(c.dealt);
         EXPECT_EQ(damage_->getString(), c.shown) << c.dealt;
     }
     hero_.m_judge->m_damageCount = 99;
     hit(99);  // someone else's hit refreshes nothing
-    EXPECT_EQ(damage_->getString(), "0");
+    EXPECT_EQ(damage_->getString(), "-5");
     EXPECT_EQ(multiplier_->getString(), "x2") << "not the gold activity's map";
 }
 

@@ -74,13 +74,15 @@ TEST_F(QuestTrackerTest, TheQuestStateChoosesTheTarget) {
     struct Case {
         const char* name;
         int state;
-        int walks, journeys;
-        cocos2d::Vec2 point;
-        int npc;  // of a journey
+        bool journey;          // to another town's portal
+        cocos2d::Vec2 end;     // the end cell: the target 100 pixels back towards the hero, / 20
+        int npc;               // of a journey
     };
     const Case cases[] = {
-        {"toAcceptHere", 0, 1, 0, {800, 250}, 0},
-        {"toHandInElsewhere", 2, 0, 1, {250, 200}, 201},
+        // (800, 250) from (400, 300): less 100 along (-400, 50) / 403.11, (700.77, 262.40).
+        {"toAcceptHere", 0, false, {35.04f, 13.12f}, 0},
+        // The left portal (100, 200) + 150: (250, 200) less 100 along (150, 100) / 180.28, (333.21, 255.47).
+        {"toHandInElsewhere", 2, true, {16.66f, 12.77f}, 201},
     };
     const char* build = std::getenv("GAME_BINARY_DIR");
     ASSERT_NE(build, nullptr);
@@ -88,14 +90,18 @@ TEST_F(QuestTrackerTest, TheQuestStateChoosesTheTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player()->m_mainQuestState = c.state;
-        const int walks = EntityMove::s_walks, journeys = fightNS::RoleMoveToTown::s_journeys;
         sounds.clear();
         tap();
         EXPECT_EQ(sounds.started("fx/tap"), 1);
-        EXPECT_EQ(EntityMove::s_walks - walks, c.walks);
-        EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys - journeys, c.journeys);
-        EXPECT_EQ(EntityMove::s_lastPoint, c.point);
-        if (c.journeys == 1) { EXPECT_EQ(fightNS::RoleMoveToTown::s_lastNpcId, c.npc); }
+        const EntityMove* walk = tracker_->getWalk();
+        ASSERT_NE(walk, nullptr);
+        EXPECT_EQ(walk->getWalker(), hero_);
+        EXPECT_TRUE(walk->isWalking());
+        EXPECT_EQ(typeid(*walk) == typeid(fightNS::RoleMoveToTown), c.journey);
+        EXPECT_EQ(typeid(*walk) == typeid(EntityMove), !c.journey);
+        EXPECT_NEAR(walk->getEndPoint().x, c.end.x, 1.0f);  // within the cell the map keeps
+        EXPECT_NEAR(walk->getEndPoint().y, c.end.y, 1.0f);
+        if (c.journey) { EXPECT_EQ(static_cast<const fightNS::RoleMoveToTown*>(walk)->m_npcId, c.npc); }
         EXPECT_TRUE(tracker_->isWalking());
         EXPECT_EQ(player()->getCurrentTask(), kQuest);
         walkEnded(hero_);
@@ -120,26 +126,32 @@ TEST_F(QuestTrackerTest, AWalkUnderWayBlocksUntilThePlayersOwnWalkEnds) {
     fightNS::Entity* other = addOther(700, 600, 300);
     ASSERT_NE(other, nullptr);
     tap();
-    const int walks = EntityMove::s_walks;
+    const EntityMove* first = tracker_->getWalk();
+    ASSERT_NE(first, nullptr);
+    const int going = EntityMove::moveObjPool.getUsedCount();
     tap();
-    EXPECT_EQ(EntityMove::s_walks, walks);
+    EXPECT_EQ(tracker_->getWalk(), first);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going);
     walkEnded(other);
     tap();
-    EXPECT_EQ(EntityMove::s_walks, walks);
+    EXPECT_EQ(tracker_->getWalk(), first);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going);
     walkEnded(hero_);
+    EXPECT_EQ(tracker_->getWalk(), nullptr);
     tap();
-    EXPECT_EQ(EntityMove::s_walks, walks + 1);
+    EXPECT_NE(tracker_->getWalk(), nullptr);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going + 1);  // the first still walks: 919 was ours
 }
 
 TEST_F(QuestTrackerTest, NoQuestOrAQuestWithoutItsRowWalksNowhere) {
     for (int id : {9999, 777}) {
         SCOPED_TRACE(id);
         player()->m_mainQuestId = id;
-        const int walks = EntityMove::s_walks, journeys = fightNS::RoleMoveToTown::s_journeys;
+        const int going = EntityMove::moveObjPool.getUsedCount();
         tap();
-        EXPECT_EQ(EntityMove::s_walks, walks);
-        EXPECT_EQ(fightNS::RoleMoveToTown::s_journeys, journeys);
+        EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going);
         EXPECT_FALSE(tracker_->isWalking());
+        EXPECT_NE(hero_->getStateName(), fightNS::STATE_RUN);
         EXPECT_EQ(player()->getCurrentTask(), 0);
     }
 }
@@ -147,12 +159,13 @@ TEST_F(QuestTrackerTest, NoQuestOrAQuestWithoutItsRowWalksNowhere) {
 TEST_F(QuestTrackerTest, FromLevelFifteenTheQuestScreenOpensInstead) {
     player()->setAttr(fightNS::ATTR_LEVEL, 15);
     BusLog posts({MainCityQuestTracker::kQuestScreenOpened});
-    const int walks = EntityMove::s_walks;
     int data = 5;
     TEvent click;
     click.data = &data;
+    const int going = EntityMove::moveObjPool.getUsedCount();
     tracker_->onSecrectaryClick(&click);
-    EXPECT_EQ(EntityMove::s_walks, walks);
+    EXPECT_FALSE(tracker_->isWalking());
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going);
     auto* screen = dynamic_cast<fightNS::TaskMediator*>(
         fightNS::TowerMediatorManager::getInstance()->getMediator(MainCityQuestTracker::kQuestScreen, false));
     ASSERT_NE(screen, nullptr);
@@ -192,16 +205,21 @@ TEST_F(QuestTrackerButton, ATapOnTheInterfacesTrackerWalksToTheQuestsCharacter) 
     cocos2d::Node* button = city->getView()->getRegisterNodeByName("secretary");
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->getParent()->convertToWorldSpace(button->getPosition()), cocos2d::Vec2(60, 400));
-    const int walks = EntityMove::s_walks;
+    BusLog log({919});
+    const int going = EntityMove::moveObjPool.getUsedCount();
     cocos2d::TouchInjector touches;
     const cocos2d::Vec2 at = touches.windowPointFor(cocos2d::Vec2(60, 400));
     touches.tap(at.x, at.y);
-    EXPECT_EQ(EntityMove::s_walks - walks, 1);
-    EXPECT_EQ(EntityMove::s_lastPoint, cocos2d::Vec2(800, 250));
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going + 1);
     EXPECT_EQ(player()->getCurrentTask(), kQuest);
     // A second tap while the walk runs starts none.
     touches.tap(at.x, at.y);
-    EXPECT_EQ(EntityMove::s_walks - walks, 1);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going + 1);
+    // The hero walks to within a hundred pixels of the character.
+    for (int i = 0; i < 600 && log.count(919) == 0; ++i) frame();
+    ASSERT_EQ(log.count(919), 1);
+    EXPECT_LE(hero_->getPixPosXZ().distance(cocos2d::Vec2(800, 250)), 100.0f + 20.0f);
+    EXPECT_EQ(EntityMove::moveObjPool.getUsedCount(), going);
 }
 
 }  // namespace
