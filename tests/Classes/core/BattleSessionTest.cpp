@@ -363,9 +363,9 @@ private:
     TEventHandle<CountDownRecorder> limit_{this, &CountDownRecorder::onLimit};
 };
 
-TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
-    // Boss-raid map 905 (limit 300 s, no limit posted at the start); boss 7002 plays the sample
-    // monster's role.
+// Boss-raid map 905 (limit 300 s, no limit posted at the start) whose boss 7002 plays the
+// sample monster's role, as the scene to start.
+struct RaidBossTables {
     TableRows<tagMapSet> raid{tables()->m_MapSet, {[] {
                                   tagMapSet r = mapRow(905, 5);
                                   r.timeLimit = 300;
@@ -378,9 +378,15 @@ TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
                                       r.hp = 100;
                                       return r;
                                   }()}};
-    fightNS::GameMusicTool::bgmOpen = false;
-    fightNS::GameServerData::getInstance()->bossKind = 0;
-    me()->setSceneId(905);
+    RaidBossTables() {
+        fightNS::GameMusicTool::bgmOpen = false;
+        fightNS::GameServerData::getInstance()->bossKind = 0;
+        me()->setSceneId(905);
+    }
+};
+
+TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
+    RaidBossTables stage;
     CountDownRecorder heard;
     const size_t started = server_.receivedWithId(693).size();
     session()->initBattle(layer_);
@@ -435,17 +441,7 @@ TEST_F(BattleSession, TheRaidBossCanBeHitOnlyAfterItsSixtySecondCountDown) {
 // The boss's HP comes from the wire as uint32: beyond the int range the bar reads the int's
 // largest value, never a negative one.
 TEST_F(BattleSession, ABossHpBeyondTheIntRangeIsReadAsTheLargestInt) {
-    TableRows<tagMapSet> raid{tables()->m_MapSet, {mapRow(905, 5)}};
-    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
-    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
-                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
-                                      r.avatarId = 503;
-                                      r.hp = 100;
-                                      return r;
-                                  }()}};
-    fightNS::GameMusicTool::bgmOpen = false;
-    fightNS::GameServerData::getInstance()->bossKind = 0;
-    me()->setSceneId(905);
+    RaidBossTables stage;
     const size_t started = server_.receivedWithId(693).size();
     session()->initBattle(layer_);
     ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));
@@ -615,21 +611,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BossScaling, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleSession, ARestartedBattleHearsTheLoadedAndTheCountDownNoticesOnce) {
-    TableRows<tagMapSet> raid{tables()->m_MapSet, {[] {
-                                  tagMapSet r = mapRow(905, 5);
-                                  r.timeLimit = 300;
-                                  return r;
-                              }()}};
-    TableRows<tagAvatarResSet> look{tables()->m_AvatarResSet, {avatarRow(503, "monster1")}};
-    TableRows<tagMonsterSet> boss{tables()->m_MonsterSet, {[] {
-                                      tagMonsterSet r = tableRow<tagMonsterSet>(7002);
-                                      r.avatarId = 503;
-                                      r.hp = 100;
-                                      return r;
-                                  }()}};
-    fightNS::GameMusicTool::bgmOpen = false;
-    fightNS::GameServerData::getInstance()->bossKind = 0;
-    me()->setSceneId(905);
+    RaidBossTables stage;
     const size_t started = server_.receivedWithId(693).size();
     session()->initBattle(layer_);
     ASSERT_TRUE(pump([&] { return server_.receivedWithId(693).size() == started + 1; }));

@@ -19,6 +19,7 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
+#include "modules/login/HostNameCache.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "game/LoginData.h"
@@ -57,6 +58,13 @@ struct BusCount {
     }
     int count = 0;
     int last = -99;
+};
+
+// The game's host cache is filled once per process; a test that needs it empty or filled its
+// own way renews it, and holds one of these so that later tests find a new one again, as a new
+// process would.
+struct DnsCacheRenewedAfter {
+    ~DnsCacheRenewedAfter() { fightNS::renew_dns_cache(); }
 };
 
 // The login scene (a later one: only its layer) over the sample data, the side services on a

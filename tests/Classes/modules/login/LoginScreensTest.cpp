@@ -60,6 +60,7 @@ TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
 TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
     http_.answerJson(kListPath, "oops", 500);
     // A new host cache of the game, filled here with the list host, resolved.
+    DnsCacheRenewedAfter renewedAfter;
     fightNS::renew_dns_cache();
     fightNS::set_dns_resolver([](const std::string& host) { return host == "127.0.0.1"; });
     add_dns_ip("127.0.0.1", "");

@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(TestLogin, AListHostThatNeverResolvesStillGivesTheListAfterFiveSeconds) {
+    DnsCacheRenewedAfter renewedAfter;
     fightNS::renew_dns_cache();  // empty: the list host is in no table, so it never resolves
     ASSERT_FALSE(hostname_resolved(listHostUrl().c_str()));
     open(2);
