@@ -25,6 +25,7 @@
 #include "SyncCreateRole.h"
 #include "SyncCreateZhuizhaiMachai.h"
 #include "comm/ServerTimeManager.h"
+#include "framework/comm/FakeClock.h"
 #include "AttrIdDefine.h"
 #include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
@@ -676,6 +677,8 @@ protected:
 
 TEST_P(HenchmanBuffs, GoToTheOwnerOrItsEnemiesByKind) {
     const HenchmanBuffCase& c = GetParam();
+    constexpr uint64_t kNowMs = 1700000000000ull;
+    FakeClock clock(kNowMs);
     using table_writer::RecordBytes;
     RecordBytes buff(sizeof(tagMaChaiBuffSet));
     buff.i32(0, kBuffBase + 1).i32(286, c.kind).f32(290, c.value).f32(294, 3.0f);
@@ -705,7 +708,7 @@ TEST_P(HenchmanBuffs, GoToTheOwnerOrItsEnemiesByKind) {
     if (own != nullptr) {
         EXPECT_EQ(typeid(*own), *c.ownerBuf);
         EXPECT_EQ(own->m_value, c.ownerValue);
-        EXPECT_EQ(own->m_endTime, fightNS::ServerTimeManager::getInstance()->getNowTimeDUsec() + 3000);
+        EXPECT_EQ(own->m_endTime, kNowMs + 3000);
     }
     const fightNS::BattleBuf* theirs = enemy->getBufManager()->getBattleBuf(c.kind);
     ASSERT_EQ(theirs != nullptr, c.enemyBuf != nullptr);
