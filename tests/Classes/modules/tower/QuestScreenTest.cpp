@@ -16,6 +16,7 @@
 #include "Entity.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
+#include "IMapInterFace.h"
 #include "DailyQuestListAnswer.pb.h"
 #include "LocalGameServer.h"
 #include "QuestFinishRequest.pb.h"
@@ -509,6 +510,8 @@ protected:
         QuestScreenTest::SetUp();
         savedManager_ = fightNS::IBattleInterface::entityManager;
         fightNS::IBattleInterface::entityManager = &manager_;
+        savedMap_ = fightNS::IMapInterFace::mapManager;
+        fightNS::IMapInterFace::mapManager = nullptr;
         hero_.init();
         hero_.objectType = 2;  // of no pool
         hero_.m_active = 1;
@@ -533,6 +536,7 @@ protected:
         manager_.m_entityList.clear();
         manager_.m_player = nullptr;
         fightNS::IBattleInterface::entityManager = savedManager_;
+        fightNS::IMapInterFace::mapManager = savedMap_;
         fightNS::CommandManager::getInstance()->setEnable(true);
         QuestScreenTest::TearDown();
     }
@@ -547,6 +551,7 @@ protected:
 
     fightNS::EntityManager manager_;
     fightNS::EntityManager* savedManager_ = nullptr;
+    fightNS::MapManager* savedMap_ = nullptr;
     fightNS::Entity hero_;
     fightNS::EntityMove* nextWalk_ = nullptr;
     fightNS::RoleMoveToTown* townWalk_ = nullptr;
