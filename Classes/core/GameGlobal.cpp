@@ -16,23 +16,37 @@
 #include "modules/battle/mapAI/MapScriptSetup.h"
 
 namespace fightNS {
+
+// The services belong to the process: each is held here for good, and its slot only points at
+// it, so a slot pointed elsewhere for a while (a battle with services of its own) loses none.
+// Not file-local, so the stores stay.
+constexpr int kMaxServices = 16;
+const void* g_processServices[kMaxServices];
+int g_processServiceCount = 0;
+
 namespace {
 
+template <class T>
+T* kept(T* service) {
+    if (g_processServiceCount < kMaxServices) g_processServices[g_processServiceCount++] = service;
+    return service;
+}
+
 // The services in the order they are created; each fills its slot.
-void createBattleClock() { IMapInterFace::gameFrameManager = new GameFrameManager(); }
-void createResourceCache() { IMapInterFace::loadDataCache = new LoadDataCache(); }
-void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = new LoadDataCache(); }
+void createBattleClock() { IMapInterFace::gameFrameManager = kept(new GameFrameManager()); }
+void createResourceCache() { IMapInterFace::loadDataCache = kept(new LoadDataCache()); }
+void createSecondResourceCache() { IMapInterFace::loadZhuizhaiDataCache = kept(new LoadDataCache()); }
 void createEntityManager() {
-    auto* manager = new EntityManager();
+    auto* manager = kept(new EntityManager());
     IBattleInterface::entityManager = manager;
     IMapInterFace::entityHolder = manager->getEntityHolder();
     IMapInterFace::zhuizhaiEntityHolder = manager->getZhuizhaiEntityHolder();
 }
-void createMapManager() { IMapInterFace::mapManager = new MapManager(); }
-void createViewport() { IBattleInterface::viewport = new ViewPortManager(); }
-void createBrainGroup() { IBattleInterface::brainGroup = new BrainGroup(); }
-void createSyncRecordPools() { IBattleInterface::battleSyncStruct = new BattleServerData(); }
-void createFightRecord() { IBattleInterface::fightCompressData = new FightCompressData(); }
+void createMapManager() { IMapInterFace::mapManager = kept(new MapManager()); }
+void createViewport() { IBattleInterface::viewport = kept(new ViewPortManager()); }
+void createBrainGroup() { IBattleInterface::brainGroup = kept(new BrainGroup()); }
+void createSyncRecordPools() { IBattleInterface::battleSyncStruct = kept(new BattleServerData()); }
+void createFightRecord() { IBattleInterface::fightCompressData = kept(new FightCompressData()); }
 
 using ServiceStep = void (*)();
 const ServiceStep kServiceOrder[] = {

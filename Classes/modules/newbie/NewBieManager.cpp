@@ -71,6 +71,9 @@ void eachRow(const ResMapTempete<T>& table, Visit visit) {
 
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+// The id comes by value: push_back would bind its reference to the packed table row's field.
+void keep(std::vector<int>& ids, int id) { ids.push_back(id); }
+
 uint32_t playerLevel() { return GameServerData::getInstance()->getPlayerMyself()->getLevel(); }
 
 bool activityOpened(const tagActivitySet& row) {
@@ -229,13 +232,13 @@ void NewBieManager::initAllOpenedFunc() {
     m_openedSkills.clear();
     GameConfigData* tables = GameConfigData::getInstance();
     eachRow(tables->m_UISet, [&](const tagUISet& r) {
-        if (uiOpened(r)) m_openedFuncs.push_back(r.id);
+        if (uiOpened(r)) keep(m_openedFuncs, r.id);
     });
     eachRow(tables->m_ActivitySet, [&](const tagActivitySet& r) {
-        if (activityOpened(r)) m_openedActivities.push_back(r.id);
+        if (activityOpened(r)) keep(m_openedActivities, r.id);
     });
     eachRow(tables->m_SkillSet, [&](const tagSkillSet& r) {
-        if (skillOpened(r)) m_openedSkills.push_back(r.id);
+        if (skillOpened(r)) keep(m_openedSkills, r.id);
     });
 }
 
@@ -269,7 +272,7 @@ void NewBieManager::CheckNewFuncOpen() {
     eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
         if ((r.kind == 0 && r.announce == 0) || r.kind == kArenaArea || listed(m_openedFuncs, r.id) || !uiOpened(r))
             return;
-        m_openedFuncs.push_back(r.id);
+        keep(m_openedFuncs, r.id);
         if (OpenedFuncAnnouncer* to = announcer()) to->addNewFunc(r.id);
     });
 }
@@ -279,7 +282,7 @@ void NewBieManager::CheckNewArenaOpen() {
     eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
         if (r.kind != kArenaArea || listed(m_openedFuncs, r.id) || !uiOpened(r)) return;
         if (OpenedFuncAnnouncer* to = announcer()) to->addNewArena(r.id);
-        m_openedFuncs.push_back(r.id);
+        keep(m_openedFuncs, r.id);
     });
 }
 
@@ -288,7 +291,7 @@ void NewBieManager::CheckNewSkillOpen() {
     eachRow(GameConfigData::getInstance()->m_SkillSet, [&](const tagSkillSet& r) {
         if (listed(m_openedSkills, r.id) || !skillOpened(r)) return;
         if (OpenedFuncAnnouncer* to = announcer()) to->addNewSkill(r.id);
-        m_openedSkills.push_back(r.id);
+        keep(m_openedSkills, r.id);
     });
 }
 
@@ -297,7 +300,7 @@ void NewBieManager::CheckNewNewGiftFuncOpen() {
     eachRow(GameConfigData::getInstance()->m_UISet, [&](const tagUISet& r) {
         if (listed(m_openedFuncs, r.id) || !giftOpened(r)) return;
         if (OpenedFuncAnnouncer* to = announcer()) to->addNewGiftFunc(r.id);
-        m_openedFuncs.push_back(r.id);
+        keep(m_openedFuncs, r.id);
     });
 }
 
@@ -306,7 +309,7 @@ void NewBieManager::CheckNewNewActivityFuncOpen() {
     eachRow(GameConfigData::getInstance()->m_ActivitySet, [&](const tagActivitySet& r) {
         if (listed(m_openedActivities, r.id) || !activityOpened(r)) return;
         if (OpenedFuncAnnouncer* to = announcer()) to->addNewActivityFunc(r.id);
-        m_openedActivities.push_back(r.id);
+        keep(m_openedActivities, r.id);
     });
 }
 
@@ -405,8 +408,7 @@ void NewBieManager::initNextOpenFunc() {
     const auto& table = GameConfigData::getInstance()->m_UISet;
     const tagUISet* rows = table.getData();
     for (int i = 0; rows != nullptr && i < table.getCount(); ++i) {
-        const int id = rows[i].id;  // copied: push_back would bind a reference into the packed row
-        if (id != 32 && rows[i].previewOrder > 0) m_nextOpenFuncs.push_back(id);
+        if (rows[i].id != 32 && rows[i].previewOrder > 0) keep(m_nextOpenFuncs, rows[i].id);
     }
 }
 

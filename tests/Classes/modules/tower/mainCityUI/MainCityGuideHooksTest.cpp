@@ -12,6 +12,7 @@
 
 #include "AttrIdDefine.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
@@ -63,6 +64,9 @@ class MainCityGuideHooksTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The overlays go on the scene the manager runs: this test's scene, not one an earlier
+        // test left the manager on.
+        GameSceneManage::getInstance()->forgetCurrentScene();
         me()->setAttr(fightNS::ATTR_LEVEL, 20);
         me()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         me()->m_createTime = 0;
@@ -218,21 +222,22 @@ TEST_F(MainCityGuideHooksTest, TheSkillWithTheMenuClosedOpensItFirst) {
 
 // Functions 10 (dragon), 11, 12 and 19 are not placed here: their hooks wait as long as that lasts.
 TEST_F(MainCityGuideHooksTest, AnUnplacedFunctionKeepsItsHookWaiting) {
-    using Hook = bool (MainCityUIMediator::*)(const GuiPareStruct&);
+    // Plain functions, not member pointers: see ThePresetsShowTheirUnlockNodes.
+    using Hook = bool (*)(MainCityUIMediator*, const GuiPareStruct&);
     const struct {
         const char* what;
         Hook hook;
         bool menuOpen;
     } cases[] = {
-        {"dragon", &MainCityUIMediator::ClickDragonGuide, true},
-        {"hunting", &MainCityUIMediator::ClickLieMingGuide, true},
-        {"friends", &MainCityUIMediator::ClickFriendGuide, false},
-        {"draw", &MainCityUIMediator::ClickShilianchouGuide, true},
+        {"dragon", [](MainCityUIMediator* m, const GuiPareStruct& g) { return m->ClickDragonGuide(g); }, true},
+        {"hunting", [](MainCityUIMediator* m, const GuiPareStruct& g) { return m->ClickLieMingGuide(g); }, true},
+        {"friends", [](MainCityUIMediator* m, const GuiPareStruct& g) { return m->ClickFriendGuide(g); }, false},
+        {"draw", [](MainCityUIMediator* m, const GuiPareStruct& g) { return m->ClickShilianchouGuide(g); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         control()->setButtonPanelOpen(c.menuOpen);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE((city_->*c.hook)(step(true)));
+        for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(c.hook(city_, step(true)));
         EXPECT_EQ(city_->guides().layer, nullptr);
         EXPECT_EQ(overlaysInScene(), 0);
         EXPECT_EQ(queue()->getCurrentAniState(), 0);

@@ -206,7 +206,8 @@ TEST_F(MainCityMVCTest, WithTheCityRolesHiddenThereIsNoStick) {
 
 TEST_F(MainCityMVCTest, ThePresetsShowTheirUnlockNodes) {
     ASSERT_NE(open(), nullptr);
-    using Preset = void (MainCityUIMediator::*)();
+    // Plain functions: a member-pointer call here lost the test's own `this` in the sanitized build.
+    using Preset = void (*)(MainCityUIMediator*);
     const char* nodes[9] = {"effectNode1", "effectNode2", "effectNode3", "effectNode4", "effectNode5",
                             "effectNode6", "effectNode7", "FrameNode",   "bagNode"};
     const struct {
@@ -214,18 +215,18 @@ TEST_F(MainCityMVCTest, ThePresetsShowTheirUnlockNodes) {
         Preset preset;
         const char* shown;  // one digit per node above
     } cases[] = {
-        {"normal", &MainCityUIMediator::SetNewFuncAniNodeStateForNormal, "110000001"},
-        {"skill", &MainCityUIMediator::SetNewSkillAniNodeState, "001000001"},
-        {"level reward", &MainCityUIMediator::SetNewFuncAniNodeStateForLevelReward1, "001000010"},
-        {"up 1", &MainCityUIMediator::SetNewFuncAniNodeStateForUp1, "001000001"},
-        {"up 2", &MainCityUIMediator::SetNewFuncAniNodeStateForUp2, "000100001"},
-        {"up 3", &MainCityUIMediator::SetNewFuncAniNodeStateForUp3, "000010001"},
+        {"normal", [](MainCityUIMediator* m) { m->SetNewFuncAniNodeStateForNormal(); }, "110000001"},
+        {"skill", [](MainCityUIMediator* m) { m->SetNewSkillAniNodeState(); }, "001000001"},
+        {"level reward", [](MainCityUIMediator* m) { m->SetNewFuncAniNodeStateForLevelReward1(); }, "001000010"},
+        {"up 1", [](MainCityUIMediator* m) { m->SetNewFuncAniNodeStateForUp1(); }, "001000001"},
+        {"up 2", [](MainCityUIMediator* m) { m->SetNewFuncAniNodeStateForUp2(); }, "000100001"},
+        {"up 3", [](MainCityUIMediator* m) { m->SetNewFuncAniNodeStateForUp3(); }, "000010001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Start from the opposite of what the preset wants, so every node has to change.
         for (int i = 0; i < 9; ++i) city_->node(nodes[i])->setVisible(c.shown[i] == '0');
-        (city_->*c.preset)();
+        c.preset(city_);
         std::string got;
         for (int i = 0; i < 9; ++i) got += city_->node(nodes[i])->isVisible() ? '1' : '0';
         EXPECT_EQ(got, c.shown);
