@@ -140,15 +140,19 @@ TEST_F(SceneGraphTest, BoundingBoxFollowsAnchorAndScale) {
     EXPECT_FLOAT_EQ(box.size.height, 100);
 }
 
+// A new autoreleased journal node of type T.
+template <class T>
+T* made(Journal* journal, const std::string& name) {
+    auto* node = new T(journal, name);
+    node->autorelease();
+    return node;
+}
+
 // A journal node that runs `onDraw` once, at its first draw, before noting itself.
 class ActingNode : public JournalNode {
 public:
     using JournalNode::JournalNode;
-    static ActingNode* make(Journal* journal, const std::string& name) {
-        auto* node = new ActingNode(journal, name);
-        node->autorelease();
-        return node;
-    }
+    static ActingNode* make(Journal* journal, const std::string& name) { return made<ActingNode>(journal, name); }
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
         if (onDraw) {
             auto action = std::move(onDraw);
@@ -216,11 +220,7 @@ TEST_F(SceneGraphTest, ChildListChangedDuringTheWalkSkipsNothingAndDrawsNothingT
 class LifeNode : public JournalNode {
 public:
     using JournalNode::JournalNode;
-    static LifeNode* make(Journal* journal, const std::string& name) {
-        auto* node = new LifeNode(journal, name);
-        node->autorelease();
-        return node;
-    }
+    static LifeNode* make(Journal* journal, const std::string& name) { return made<LifeNode>(journal, name); }
     void onEnter() override {
         JournalNode::onEnter();
         actOn("enter");
