@@ -9,6 +9,9 @@
 // "hp_lost_per_frame": the monster's HP lost per measured frame, above 0 while the fight goes on.
 // A third case draws the same frame with the battle interface (battle screen 0, its layout
 // and every display on it) over the map; against the drawing case it gives the interface's cost.
+// The interface cases also run with 1, 50 and 200 of the stage's monsters (more of them
+// spread about the hero, each with its AI), drawn and not drawn; counters "fighters" (the
+// monsters) and "draw_calls" (the calls of the last measured frame).
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -38,6 +41,7 @@
 #include "game/GameServerData.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -56,7 +60,7 @@ bool prepareOnce() {
 
 class Battle {
 public:
-    explicit Battle(bool hud) {
+    Battle(bool hud, int monsters) {
         fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
         std::string folder = sample_data::kTeamFolder;
         map->loadMap(folder);
@@ -76,24 +80,28 @@ public:
         hero_ = manager->CreateMonster(0, "role/hero1.mobile", 1, 0, false, nullptr);
         if (hero_ == nullptr) std::abort();
         if (hero_->m_layer != nullptr && hero_->getHolder()->getParent() == nullptr) hero_->m_layer->addChild(hero_->getHolder());
-        hero_->m_judge->m_hp = hero_->m_judge->m_maxHp = 1e6f;
+        hero_->m_judge->m_hp = hero_->m_judge->m_maxHp = 1e9f;
         hero_->m_judge->m_attack = 100;
         hero_->m_judge->setSeed(5);
         hero_->setPixPosXZ(400, 300);
-        fightNS::SyncCreateEntity record;
-        record.entityid = 500011;
-        record.monsterid = sample_data::kTeamMonsterRow;
-        record.posx = 430;
-        record.posy = 300;
-        record.camptype = 2;
-        record.seed = 17;
-        record.hpdegree = record.attackdegree = record.defencedegree = 1.0f;
-        record.level = -1;
-        monster_ = fightNS::IBattleInterface::brainGroup->createMonsterEntity(record);
-        if (monster_ == nullptr) std::abort();
-        monster_->m_judge->m_hp = monster_->m_judge->m_maxHp = 1e6f;
-        monster_->initAI();
-        monster_->startAI();
+        for (int i = 0; i < monsters; ++i) {
+            fightNS::SyncCreateEntity record;
+            record.entityid = 500011 + static_cast<uint64_t>(i);
+            // The first beside the hero, the others about it on both sides.
+            record.posx = i == 0 ? 430 : 200 + (i * 37) % 600;
+            record.posy = i == 0 ? 300 : 200 + (i * 53) % 200;
+            record.monsterid = sample_data::kTeamMonsterRow;
+            record.camptype = 2;
+            record.seed = 17 + i;
+            record.hpdegree = record.attackdegree = record.defencedegree = 1.0f;
+            record.level = -1;
+            fightNS::Entity* monster = fightNS::IBattleInterface::brainGroup->createMonsterEntity(record);
+            if (monster == nullptr) std::abort();
+            monster->m_judge->m_hp = monster->m_judge->m_maxHp = 1e6f;
+            monster->initAI();
+            monster->startAI();
+            if (i == 0) monster_ = monster;
+        }
         fightNS::IMapInterFace::gameFrameManager->start();
         if (hud) {
             fightNS::GameServerData::getInstance()->getPlayerMyself()->setSceneId(sample_data::kTeamStage);
@@ -119,13 +127,16 @@ public:
     }
 
     float monsterHp() const { return monster_->m_judge->m_hp; }
+    double drawCalls() const {
+        return static_cast<double>(cocos2d::Director::getInstance()->getRenderer()->getDrawnBatches());
+    }
 
 private:
     fightNS::Entity* hero_ = nullptr;
     fightNS::Entity* monster_ = nullptr;
 };
 
-void battleFrame(benchmark::State& state, bool drawing, bool hud = false) {
+void battleFrame(benchmark::State& state, bool drawing, bool hud = false, int monsters = 1) {
     if (!cocos2d::GLContext::getInstance()->isAvailable()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -134,20 +145,28 @@ void battleFrame(benchmark::State& state, bool drawing, bool hud = false) {
         state.SkipWithError("the sample battle could not be set up");
         return;
     }
-    Battle battle(hud);
+    Battle battle(hud, monsters);
     const float before = battle.monsterHp();
     for (auto _ : state) battle.frame(drawing);
     // The fight goes on while measured: the monster's HP lost per frame.
     state.counters["hp_lost_per_frame"] =
         benchmark::Counter((before - battle.monsterHp()) / static_cast<float>(state.iterations()));
+    state.counters["fighters"] = monsters;
+    if (drawing) state.counters["draw_calls"] = battle.drawCalls();
 }
 
 void BM_SampleBattleFrameDrawing(benchmark::State& state) { battleFrame(state, true); }
 void BM_SampleBattleFrameNoDrawing(benchmark::State& state) { battleFrame(state, false); }
-void BM_SampleBattleFrameDrawingWithHud(benchmark::State& state) { battleFrame(state, true, true); }
+void BM_SampleBattleFrameDrawingWithHud(benchmark::State& state) {
+    battleFrame(state, true, true, static_cast<int>(state.range(0)));
+}
+void BM_SampleBattleFrameNoDrawingWithHud(benchmark::State& state) {
+    battleFrame(state, false, true, static_cast<int>(state.range(0)));
+}
 
 }  // namespace
 
 BENCHMARK(BM_SampleBattleFrameDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleBattleFrameNoDrawing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SampleBattleFrameDrawingWithHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleBattleFrameDrawingWithHud)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleBattleFrameNoDrawingWithHud)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -11,12 +11,24 @@
 // running (above 0 while they wander), and "pets_following", the share of pets following.
 // A fourth case draws the 30-player frame (finished with glFinish, on the offscreen GLES2
 // context); counter "draw_calls", the calls of its last frame.
+// A fifth case is the switch from the town (without the 30) to the sample team stage, as the
+// stage screens start it: the town's layers dropped, the battle scene in its place, the
+// server's battle data answer (87) handled at once, then frames until the battle is loaded and
+// fighting (its interface built, the battle clock started). Within a frame the game's clock
+// follows the wall clock, so the loading screen's 8 ms budget is what it is in the game; the
+// frame of the switch and each one after lasts at least 1/60 s. The measured time is the
+// switch's own CPU time; counters "frames_to_fighting" and "ms_to_fighting" (from the switch
+// to the end of the frame that is fighting, at 60 frames a second, a longer frame counted at
+// its length).
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +43,8 @@
 #include "TableFileWriter.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SocialWorld.h"
+#include "CommonAnswer.pb.h"
+#include "comm/WallClock.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Renderer.h"
@@ -41,6 +55,8 @@
 #include "game/ServerTool.h"
 #include "game/st_OtherPlayerInfo.h"
 #include "inc/tables/PetRecords.h"
+#include "modules/battle/BattleManager.h"
+#include "modules/battle/BattleScene.h"
 #include "modules/tower/OtherPlayerAi.h"
 #include "modules/tower/TowerScene.h"
 
@@ -199,8 +215,91 @@ void BM_EntityManagerStepOnly(benchmark::State& state) {
     state.counters["figures"] = static_cast<double>(manager->getEntityList().size());
 }
 
+// The game's clock while switching: the wall time within a frame on top of the frames before,
+// each at least 1/60 s.
+struct SwitchClock {
+    static int64_t& frameStartUs() {
+        static int64_t us = 0;
+        return us;
+    }
+    static std::chrono::steady_clock::time_point& frameStartWall() {
+        static std::chrono::steady_clock::time_point t;
+        return t;
+    }
+    static int64_t wallSinceFrameStartUs() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                     frameStartWall())
+            .count();
+    }
+    static void read(timeval& tv) {
+        const int64_t us = frameStartUs() + wallSinceFrameStartUs();
+        tv.tv_sec = static_cast<time_t>(us / 1000000);
+        tv.tv_usec = static_cast<suseconds_t>(us % 1000000);
+    }
+    // The switch starts a frame of its own.
+    static void begin(int64_t us) {
+        frameStartUs() = us;
+        frameStartWall() = std::chrono::steady_clock::now();
+    }
+    // Ends the frame under way and runs the next.
+    static void frame() {
+        frameStartUs() += std::max<int64_t>(wallSinceFrameStartUs(), 1000000 / 60);
+        frameStartWall() = std::chrono::steady_clock::now();
+        cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+    // The end of the frame under way, at its wall time.
+    static int64_t endUs() { return frameStartUs() + wallSinceFrameStartUs(); }
+};
+
+void BM_CityToBattleSwitch(benchmark::State& state) {
+    if (!ready(state)) return;
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    int64_t frames = 0, spentUs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto town = std::make_unique<Town>(0);
+        const int64_t startUs = static_cast<int64_t>(sample_game_bench::nowMs()) * 1000;
+        state.ResumeTiming();
+        SwitchClock::begin(startUs);
+        fightNS::setClockSource(&SwitchClock::read);
+
+        // As the scene manager switches: the shown scene's layers go, then the battle scene.
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        director->getRunningScene()->removeAllChildren();
+        hub->sceneLoaded = false;
+        hub->wasInTown = hub->inTown;
+        hub->inTown = false;
+        hub->getPlayerMyself()->setSceneId(sample_data::kTeamStage);
+        director->replaceScene(fightNS::BattleScene::scene());
+        CommonAnswer accepted;
+        accepted.set_result(0);
+        ServerTool::getInstance()->sendMsg(fightNS::BattleManager::kBattleDataBack, &accepted);
+        int n = 0;
+        for (; n < 600 && !hub->sceneLoaded; ++n) SwitchClock::frame();
+        const int64_t endUs = SwitchClock::endUs();
+
+        state.PauseTiming();
+        if (!hub->sceneLoaded) {
+            state.SkipWithError("the battle did not load");
+            break;
+        }
+        frames += n;
+        spentUs += endUs - startUs;
+        sample_game_bench::nowMs() = static_cast<uint64_t>(endUs / 1000) + 1;
+        fightNS::setClockSource(&sample_game_bench::clock);
+        fightNS::BattleManager::getInstance()->exitBattle();
+        town.reset();  // the battle's scene goes as the town's did
+        state.ResumeTiming();
+    }
+    fightNS::setClockSource(&sample_game_bench::clock);
+    const double runs = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+    state.counters["frames_to_fighting"] = static_cast<double>(frames) / runs;
+    state.counters["ms_to_fighting"] = static_cast<double>(spentUs) / 1000.0 / runs;
+}
+
 }  // namespace
 
+BENCHMARK(BM_CityToBattleSwitch)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntityManagerStepOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrameWith30WanderersAndPets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityFrameAlone)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,14 @@
 // Drawing cost of the engine stand-in on the offscreen GLES2 context (Mesa's software
 // renderer): 2,000 sprites of one texture in one frame, batched into one draw call, beside
 // the same sprites forced to one draw call each (each with a program state of its own), both
-// also with drawing off (the engine's own share); and
-// one frame of a 10,000-node scene graph visited with drawing off (transforms, ordering and
-// command queueing only); and a window-sized picture drawn through a 1 x 65 tile grid (its
-// off-screen pass and 65 tiles) beside the same picture drawn plainly. Each iteration is one Director::mainLoop frame, finished with
-// glFinish so the GPU work is inside the measurement. Counter "allocations_per_frame": the
-// program's operator new is replaced by a counting one, and the calls made during the
-// measured frames are divided by their number (the unchanged trees here should make none).
+// also with drawing off (the engine's own share); one frame of a 10,000-node scene graph
+// visited with drawing off (transforms, ordering and command queueing only), also with its
+// branches turning by actions and updated every frame; and a window-sized picture drawn
+// through a 1 x 65 tile grid (its off-screen pass and 65 tiles) beside the same picture drawn
+// plainly. Each iteration is one Director::mainLoop frame, finished with glFinish so the GPU
+// work is inside the measurement. Counter "allocations_per_frame": the program's operator new
+// is replaced by a counting one, and the calls made during the measured frames are divided by
+// their number (the walks over an unchanged or moving tree should make none).
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -26,6 +27,8 @@
 #include "engine/Image.h"
 #include "engine/NodeGrid.h"
 #include "engine/PoolManager.h"
+#include "engine/Repeat.h"
+#include "engine/RotateActions.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -138,7 +141,10 @@ void BM_TwoThousandSpritesOneCallEachDrawingOff(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoThousandSpritesOneCallEachDrawingOff)->Unit(benchmark::kMicrosecond);
 
-void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
+// `moving`: each branch also turns for ever by an action and has an update scheduled, so
+// the frame runs the scheduler's and the action manager's walks (its leaves' matrices are
+// rebuilt every frame; the counter still shows what the walks allocate).
+void nodeGraph(benchmark::State& state, bool moving) {
     resetEngine();
     Director* director = Director::getInstance();
     director->setDrawingEnabled(false);
@@ -156,6 +162,10 @@ void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
             leaf->setScale(1.0f + l % 3);
             branch->addChild(leaf, l % 5);
         }
+        if (moving) {
+            branch->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+            branch->scheduleUpdate();
+        }
     }
     director->mainLoop(1.0f / 60);
     const uint64_t before = g_allocations.load();
@@ -164,7 +174,16 @@ void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
     state.counters["nodes"] = 10000;
     resetEngine();
 }
+
+void BM_TenThousandNodeGraphVisitedWithoutDrawing(benchmark::State& state) {
+    nodeGraph(state, false);
+}
 BENCHMARK(BM_TenThousandNodeGraphVisitedWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_TenThousandNodeGraphTurningBranchesWithoutDrawing(benchmark::State& state) {
+    nodeGraph(state, true);
+}
+BENCHMARK(BM_TenThousandNodeGraphTurningBranchesWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 void windowPicture(benchmark::State& state, bool throughGrid) {
     if (!GLContext::getInstance()->isAvailable()) {

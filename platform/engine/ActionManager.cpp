@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -136,19 +137,22 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
+    // Compacted in place: a frame whose actions all go on allocates nothing.
     std::vector<Node*> released;
-    std::vector<std::unique_ptr<Element>> kept;
-    for (auto& element : elements_) {
-        auto& actions = element->actions;
+    size_t kept = 0;
+    for (size_t e = 0; e < elements_.size(); ++e) {
+        auto& actions = elements_[e]->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (actions.empty()) {
-            byTarget_.erase(element->target);
-            released.push_back(element->target);
+            byTarget_.erase(elements_[e]->target);
+            released.push_back(elements_[e]->target);
+            elements_[e].reset();
         } else {
-            kept.push_back(std::move(element));
+            if (kept != e) elements_[kept] = std::move(elements_[e]);
+            ++kept;
         }
     }
-    elements_.swap(kept);
+    elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(kept), elements_.end());
     // Last: a release may delete the node, whose destructor calls back in here.
     for (Node* target : released) target->release();
 }

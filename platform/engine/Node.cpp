@@ -105,7 +105,10 @@ void Node::insertChild(Node* child, int localZOrder) {
 
 void Node::detachChild(size_t index, bool cleanup) {
     Node* child = children_[index];
-    if (running_) {
+    child->lifecycleWalk_ = 0;  // a walk of this node's children still to reach it passes it by
+    // A child still running under a parent that is leaving (its exit walk has not reached the
+    // child yet) leaves here.
+    if (running_ || child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -193,42 +196,61 @@ Rect Node::getBoundingBox() const {
 
 // ---------------------------------------------------------------- life cycle
 
-namespace {
-// Copies: a callback may add or remove children while the walk runs.
-template <class F>
-void forEachChild(const std::vector<Node*>& children, F f) {
-    std::vector<Node*> copy = children;
-    for (Node* c : copy) c->retain();
-    for (Node* c : copy) f(c);
-    for (Node* c : copy) c->release();
+void Node::walkChildren(void (Node::*call)()) {
+    if (children_.empty()) return;
+    retain();  // a child's call may take this node out of its parent
+    // The children due are marked first: one added during the walk had its own call from
+    // addChild, and one removed before its turn is unmarked by its removal.
+    const unsigned long long walk = ++g_nextWalk;
+    for (Node* c : children_) c->lifecycleWalk_ = walk;
+    unsigned int version = childrenVersion_;
+    size_t i = 0;
+    while (i < children_.size()) {
+        Node* c = children_[i];
+        if (c->lifecycleWalk_ != walk) {
+            ++i;
+            continue;
+        }
+        c->lifecycleWalk_ = 0;
+        c->retain();
+        (c->*call)();
+        c->release();
+        if (version == childrenVersion_) {
+            ++i;
+        } else {
+            // The list changed under the call: look for the next one due from the start.
+            version = childrenVersion_;
+            i = 0;
+        }
+    }
+    release();
 }
-}  // namespace
 
 void Node::onEnter() {
     running_ = true;
-    forEachChild(children_, [](Node* c) { c->onEnter(); });
+    walkChildren(&Node::onEnter);
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    forEachChild(children_, [](Node* c) { c->onEnterTransitionDidFinish(); });
+    walkChildren(&Node::onEnterTransitionDidFinish);
 }
 
 void Node::onExitTransitionDidStart() {
-    forEachChild(children_, [](Node* c) { c->onExitTransitionDidStart(); });
+    walkChildren(&Node::onExitTransitionDidStart);
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    forEachChild(children_, [](Node* c) { c->onExit(); });
+    walkChildren(&Node::onExit);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    forEachChild(children_, [](Node* c) { c->cleanup(); });
+    walkChildren(&Node::cleanup);
 }
 
 // ---------------------------------------------------------------- scheduling

@@ -135,6 +135,10 @@ public:
     Rect getBoundingBox() const;
 
     // --- life cycle ---
+    // Each passes on to the children the list holds when it starts, in draw order: a child
+    // removed during the walk is not called after its removal (one still running under a
+    // leaving parent exits on its removal), one added during it is not called (it entered on
+    // being added).
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -214,6 +218,9 @@ private:
     // the parent's changed since the last one.
     const Mat4& worldTransformFor(const Mat4& parentTransform);
     void visitChild(Node* child, Renderer* renderer, uint32_t flags, unsigned long long walk);
+    // Calls `call` on each child in order, over the list itself: a child removed before its
+    // turn is passed by, one added during the walk is not called, one moved keeps its turn.
+    void walkChildren(void (Node::*call)());
     // `index` while the child list is as it was at `version`, else the first child the walk
     // has not reached.
     size_t nextChildToVisit(size_t index, unsigned int version, unsigned long long walk) const;
@@ -230,6 +237,8 @@ private:
     unsigned int childrenVersion_ = 0;
     // The walk of the parent's visit that reached this node last.
     unsigned long long visitWalk_ = 0;
+    // The parent's life-cycle walk (enter, exit, cleanup) that has yet to call this node; 0 when none.
+    unsigned long long lifecycleWalk_ = 0;
     int tag_ = INVALID_TAG;
     std::string name_;
     int localZOrder_ = 0;

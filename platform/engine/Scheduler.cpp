@@ -20,8 +20,9 @@ void Scheduler::noteScheduled(void* target, bool paused, bool hadAnything) {
 }
 
 void Scheduler::forgetTargetIfIdle(void* target) {
-    for (const auto& e : updates_)
-        if (e->target == target && !e->dead) return;
+    bool updating = false;
+    forEachUpdate([&](const UpdateEntry& e) { updating = updating || (e.target == target && !e.dead); });
+    if (updating) return;
     for (const auto& t : timers_)
         if (t->target == target && !t->dead) return;
     pausedByTarget_.erase(target);
@@ -31,26 +32,27 @@ void Scheduler::scheduleUpdateFunction(const std::function<void(float)>& callbac
                                        bool paused) {
     if (!target || !callback) return;
     const bool hadAnything = hasAnything(target);
-    for (auto& e : updates_) {
-        if (e->target != target || e->dead) continue;
-        if (e->priority == priority) return;
-        e->dead = true;
-    }
+    bool same = false;
+    forEachUpdate([&](UpdateEntry& e) {
+        if (e.target != target || e.dead) return;
+        if (e.priority == priority)
+            same = true;
+        else
+            e.dead = true;
+    });
+    if (same) return;
     auto entry = std::make_shared<UpdateEntry>();
     entry->callback = callback;
     entry->target = target;
     entry->priority = priority;
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
-    updates_.insert(pos, entry);
+    pendingUpdates_.push_back(std::move(entry));
     noteScheduled(target, paused, hadAnything);
     if (!updating_) purge();
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
     if (!target) return;
-    for (auto& e : updates_)
-        if (e->target == target) e->dead = true;
+    forEachUpdate([&](UpdateEntry& e) { e.dead = e.dead || e.target == target; });
     forgetTargetIfIdle(target);
     if (!updating_) purge();
 }
@@ -87,8 +89,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (auto& e : updates_)
-        if (e->target == target) e->dead = true;
+    forEachUpdate([&](UpdateEntry& e) { e.dead = e.dead || e.target == target; });
     for (auto& t : timers_)
         if (t->target == target) t->dead = true;
     pausedByTarget_.erase(target);
@@ -96,7 +97,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : updates_) e->dead = true;
+    forEachUpdate([](UpdateEntry& e) { e.dead = true; });
     for (auto& t : timers_) t->dead = true;
     pausedByTarget_.clear();
     if (!updating_) purge();
@@ -109,9 +110,9 @@ bool Scheduler::isScheduled(const std::string& key, void* target) {
 }
 
 bool Scheduler::isUpdateScheduled(void* target) {
-    for (const auto& e : updates_)
-        if (e->target == target && !e->dead) return true;
-    return false;
+    bool scheduled = false;
+    forEachUpdate([&](const UpdateEntry& e) { scheduled = scheduled || (e.target == target && !e.dead); });
+    return scheduled;
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -161,8 +162,8 @@ void Scheduler::runTimer(TimerEntry& t, float dt) {
             t.dead = true;
             forgetTargetIfIdle(t.target);
         }
-        std::function<void(float)> callback = t.callback;  // the call may replace the entry
-        callback(static_cast<float>(due));
+        // A call that schedules the key again only marks this entry: it lives until the purge.
+        t.callback(static_cast<float>(due));
     }
 }
 
@@ -176,16 +177,19 @@ void Scheduler::update(float dt) {
 
     const bool wasUpdating = updating_;
     updating_ = true;
-    const std::vector<std::shared_ptr<UpdateEntry>> updates = updates_;
-    for (const auto& e : updates) {
-        if (e->dead || isTargetPaused(e->target)) continue;
-        std::function<void(float)> callback = e->callback;
-        callback(dt);
+    // Walked in place: while updating_, entries are only marked dead, updates scheduled wait in
+    // pendingUpdates_ and timers are appended past the ones this frame runs, so every index
+    // holds the entry it held when the walk began.
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        UpdateEntry& e = *updates_[i];
+        if (e.dead || isTargetPaused(e.target)) continue;
+        e.callback(dt);
     }
-    const std::vector<std::shared_ptr<TimerEntry>> timers = timers_;
-    for (const auto& t : timers) {
-        if (t->dead || isTargetPaused(t->target)) continue;
-        runTimer(*t, dt);
+    const size_t timersDue = timers_.size();
+    for (size_t i = 0; i < timersDue; ++i) {
+        TimerEntry& t = *timers_[i];
+        if (t.dead || isTargetPaused(t.target)) continue;
+        runTimer(t, dt);
     }
     updating_ = wasUpdating;
     if (!updating_) purge();
@@ -194,6 +198,14 @@ void Scheduler::update(float dt) {
 void Scheduler::purge() {
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& e) { return e->dead; }),
                    updates_.end());
+    for (auto& entry : pendingUpdates_) {
+        if (entry->dead) continue;
+        // After every entry of the same priority: equal priorities run in scheduling order.
+        auto pos = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
+                                    [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
+        updates_.insert(pos, std::move(entry));
+    }
+    pendingUpdates_.clear();
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
                   timers_.end());
 }

@@ -94,7 +94,16 @@ private:
     void runTimer(TimerEntry& timer, float dt);
     void purge();
 
+    // Calls f on every update entry, those waiting to join the list included.
+    template <class F>
+    void forEachUpdate(F f) const {
+        for (const auto& e : updates_) f(*e);
+        for (const auto& e : pendingUpdates_) f(*e);
+    }
+
     std::vector<std::shared_ptr<UpdateEntry>> updates_;  // sorted by priority, then arrival
+    // Scheduled while a frame walks updates_ in place; they join it once the walk is over.
+    std::vector<std::shared_ptr<UpdateEntry>> pendingUpdates_;
     std::vector<std::shared_ptr<TimerEntry>> timers_;    // in arrival order
     std::unordered_map<void*, bool> pausedByTarget_;     // targets with anything scheduled
     bool updating_ = false;

@@ -140,15 +140,19 @@ TEST_F(SceneGraphTest, BoundingBoxFollowsAnchorAndScale) {
     EXPECT_FLOAT_EQ(box.size.height, 100);
 }
 
+// A new autoreleased journal node of type T.
+template <class T>
+T* made(Journal* journal, const std::string& name) {
+    auto* node = new T(journal, name);
+    node->autorelease();
+    return node;
+}
+
 // A journal node that runs `onDraw` once, at its first draw, before noting itself.
 class ActingNode : public JournalNode {
 public:
     using JournalNode::JournalNode;
-    static ActingNode* make(Journal* journal, const std::string& name) {
-        auto* node = new ActingNode(journal, name);
-        node->autorelease();
-        return node;
-    }
+    static ActingNode* make(Journal* journal, const std::string& name) { return made<ActingNode>(journal, name); }
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
         if (onDraw) {
             auto action = std::move(onDraw);
@@ -208,6 +212,103 @@ TEST_F(SceneGraphTest, ChildListChangedDuringTheWalkSkipsNothingAndDrawsNothingT
         for (Node* n : root->getChildren())
             if (n->getLocalZOrder() >= 0) again.push_back(n->getName());
         EXPECT_EQ(drawsOf(journal), again);
+    }
+}
+
+// A journal node that runs `act` once, just after its own entry for `on` ("enter", "exit" or
+// "cleanup").
+class LifeNode : public JournalNode {
+public:
+    using JournalNode::JournalNode;
+    static LifeNode* make(Journal* journal, const std::string& name) { return made<LifeNode>(journal, name); }
+    void onEnter() override {
+        JournalNode::onEnter();
+        actOn("enter");
+    }
+    void onExit() override {
+        JournalNode::onExit();
+        actOn("exit");
+    }
+    void cleanup() override {
+        JournalNode::cleanup();
+        actOn("cleanup");
+    }
+    std::string on;
+    std::function<void()> act;
+
+private:
+    void actOn(const char* what) {
+        if (!act || on != what) return;
+        auto action = std::move(act);
+        act = nullptr;
+        action();
+    }
+};
+
+struct LifeChange {
+    const char* name;
+    const char* phase;  // the walk under test: "enter", "exit" (after entering) or "cleanup" (after both)
+    const char* actor;
+    std::function<void(Node* root, Journal* journal)> change;
+    Journal journal;  // of that walk alone
+};
+
+// root holds a, b and c; a walk calls each child it holds at its start once, passes by one
+// removed before its turn and leaves one added during it to its own entry.
+TEST_F(SceneGraphTest, LifeCycleWalkOverAChildListChangedDuringItCallsEachChildOnce) {
+    const auto child = [](Node* root, const char* name) { return root->getChildByName(name); };
+    const std::vector<LifeChange> cases = {
+        {"a's entry removes b before its turn", "enter", "a",
+         [&](Node* root, Journal*) { child(root, "b")->removeFromParent(); },
+         {"enter a", "exit b", "cleanup b", "enter c", "enter root"}},
+        {"b's entry removes a, entered already", "enter", "b",
+         [&](Node* root, Journal*) { child(root, "a")->removeFromParent(); },
+         {"enter a", "enter b", "exit a", "cleanup a", "enter c", "enter root"}},
+        {"a's entry adds e", "enter", "a", [](Node* root, Journal* j) { root->addChild(JournalNode::make(j, "e")); },
+         {"enter a", "enter e", "enter b", "enter c", "enter root"}},
+        {"a's entry takes b out and puts it back", "enter", "a",
+         [&](Node* root, Journal*) {
+             Node* b = child(root, "b");
+             b->retain();
+             b->removeFromParent();
+             root->addChild(b);
+             b->release();
+         },
+         {"enter a", "exit b", "cleanup b", "enter b", "enter c", "enter root"}},
+        {"a's exit removes c before its turn", "exit", "a",
+         [&](Node* root, Journal*) { child(root, "c")->removeFromParent(); },
+         {"exit root", "exit a", "exit c", "cleanup c", "exit b"}},
+        {"b's exit removes a, gone already", "exit", "b",
+         [&](Node* root, Journal*) { child(root, "a")->removeFromParent(); },
+         {"exit root", "exit a", "exit b", "cleanup a", "exit c"}},
+        {"a's cleanup removes b", "cleanup", "a", [&](Node* root, Journal*) { child(root, "b")->removeFromParent(); },
+         {"cleanup root", "cleanup a", "cleanup b", "cleanup c"}},
+    };
+    for (const LifeChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        auto* root = LifeNode::make(&journal, "root");
+        std::vector<Node*> made;
+        for (const char* name : {"a", "b", "c"}) {
+            made.push_back(LifeNode::make(&journal, name));
+            root->addChild(made.back());
+        }
+        auto* actor = static_cast<LifeNode*>(child(root, c.actor));
+        actor->on = c.phase;
+        actor->act = [&c, root, &journal] { c.change(root, &journal); };
+        const std::string phase = c.phase;
+        root->onEnter();
+        if (phase != "enter") {
+            journal.clear();
+            root->onExit();
+        }
+        if (phase == "cleanup") {
+            journal.clear();
+            root->cleanup();
+        }
+        EXPECT_EQ(journal, c.journal);
+        // Running exactly while held by a running root.
+        for (Node* n : made) EXPECT_EQ(n->isRunning(), root->isRunning() && n->getParent() == root) << n->getName();
     }
 }
 

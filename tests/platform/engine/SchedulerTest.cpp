@@ -154,4 +154,60 @@ TEST_F(SchedulerTest, FunctionQueuedFromAnotherThreadRunsAtTheStartOfTheNextFram
     EXPECT_EQ(order.size(), 4u);  // ran once only
 }
 
+// Updater 2 of three (priorities -10, 0, 10) changes the update list from its first update.
+struct UpdateListChange {
+    const char* name;
+    std::function<void(Scheduler* s, std::vector<Updater>& u)> change;
+    std::vector<int> firstFrame, secondFrame;
+};
+
+TEST_F(SchedulerTest, UpdateListChangedDuringTheFrameTakesEffectAsItSays) {
+    const std::vector<UpdateListChange> cases = {
+        {"unschedules 3, not run yet", [](Scheduler* s, std::vector<Updater>& u) { s->unscheduleUpdate(&u[3]); },
+         {1, 2}, {1, 2}},
+        {"unschedules 1, run already", [](Scheduler* s, std::vector<Updater>& u) { s->unscheduleUpdate(&u[1]); },
+         {1, 2, 3}, {2, 3}},
+        {"schedules 4 before everyone", [](Scheduler* s, std::vector<Updater>& u) { s->scheduleUpdate(&u[4], -20, false); },
+         {1, 2, 3}, {4, 1, 2, 3}},
+        {"schedules 4 beside 3", [](Scheduler* s, std::vector<Updater>& u) { s->scheduleUpdate(&u[4], 10, false); },
+         {1, 2, 3}, {1, 2, 3, 4}},
+        {"schedules 4 and unschedules it",
+         [](Scheduler* s, std::vector<Updater>& u) {
+             s->scheduleUpdate(&u[4], -20, false);
+             s->unscheduleUpdate(&u[4]);
+         },
+         {1, 2, 3}, {1, 2, 3}},
+        {"moves itself last", [](Scheduler* s, std::vector<Updater>& u) { s->scheduleUpdate(&u[2], 20, false); },
+         {1, 2, 3}, {1, 3, 2}},
+        {"moves 3 first", [](Scheduler* s, std::vector<Updater>& u) { s->scheduleUpdate(&u[3], -20, false); },
+         {1, 2}, {3, 1, 2}},
+        {"unschedules all", [](Scheduler* s, std::vector<Updater>&) { s->unscheduleAll(); }, {1, 2}, {}},
+    };
+    for (const UpdateListChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> order;
+        std::vector<Updater> u;
+        for (int id = 0; id <= 4; ++id) u.emplace_back(&order, id);
+        bool changed = false;
+        scheduler()->scheduleUpdate(&u[1], -10, false);
+        scheduler()->scheduleUpdateFunction(
+            [&](float dt) {
+                u[2].update(dt);
+                if (changed) return;
+                changed = true;
+                c.change(scheduler(), u);
+                // What it scheduled counts as scheduled at once, though it runs from the next frame.
+                EXPECT_EQ(scheduler()->isUpdateScheduled(&u[4]), c.secondFrame.size() == 4);
+            },
+            &u[2], 0, false);
+        scheduler()->scheduleUpdate(&u[3], 10, false);
+        frames(1);
+        EXPECT_EQ(order, c.firstFrame);
+        order.clear();
+        frames(1);
+        EXPECT_EQ(order, c.secondFrame);
+        for (Updater& each : u) scheduler()->unscheduleUpdate(&each);
+    }
+}
+
 }  // namespace
