@@ -264,6 +264,9 @@ void RoleCreateUIControler::onDiceClick(TEvent*) {
 }
 
 void RoleCreateUIControler::onCancelClick(TEvent*) {
+    // A name still on its way would fill the box just emptied.
+    SideTransfers::cancel(m_nameTransfer);
+    m_nameTransfer = 0;
     auto* mediator = static_cast<RoleCreateUIMediator*>(m_mediator);
     if (cocos2d::ui::EditBox* box = mediator->getNameBox()) box->setText("");
     if (GUILayer* naming = mediator->getNamingLayer()) naming->setVisible(false);

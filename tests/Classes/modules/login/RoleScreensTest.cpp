@@ -552,6 +552,21 @@ TEST_F(RoleScreens, ACreationScreenLeftWhileItsNameIsAskedHearsNothingOfIt) {
     EXPECT_EQ(fightNS::SideTransfers::pending(), 0u) << "the screen's end called its ask off";
 }
 
+TEST_F(RoleScreens, ANamingCancelledWhileItsNameIsAskedStaysEmpty) {
+    logIn(0);
+    LocalHttpServer::Reply slow{200, "{\"code\":0,\"reason\":\"Late\"}"};
+    slow.mode = LocalHttpServer::Mode::Stall;
+    slow.stallMs = 300;
+    http_.answer(kNamePath, slow);
+    RoleCreateUIControler* c = creationControl();
+    c->onRoleCreateClick(nullptr);
+    frame(0);
+    c->onCancelClick(nullptr);
+    pumpFor(500);
+    EXPECT_EQ(creation()->getNameBox()->getText(), "");
+    EXPECT_FALSE(creation()->getNamingLayer()->isVisible());
+}
+
 TEST_F(RoleScreens, TheDiceWithinHalfASecondIsRefused) {
     logIn(0);
     RoleCreateUIControler* c = creationControl();
