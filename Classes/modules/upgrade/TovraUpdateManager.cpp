@@ -61,8 +61,7 @@ void TovraUpdateManager::RequestUpdate(Checked done) {
     m_check = SideTransfers::start(HttpTransfer::newHandle(s_timeoutSeconds), url, MAX_CURL_RESP_LEN - 1, "version check",
                                    [this, done = std::move(done)](const SideTransfers::Result& r) {
                                        m_check = 0;
-                                       GameDebugger::sendLog(kTag, 0, "%s, res: %d", "RequestUpdate",
-                                                             static_cast<int>(r.tooLarge ? CURLE_WRITE_ERROR : r.code));
+                                       GameDebugger::sendLog(kTag, 0, "%s, res: %d", "RequestUpdate", static_cast<int>(r.code));
                                        const int result = r.ok() ? readReply(r.body) : 0;
                                        if (done) done(result);
                                    });
