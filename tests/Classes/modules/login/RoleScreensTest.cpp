@@ -111,6 +111,17 @@ protected:
         cocos2d::Node* background = rowNode("m_frameIcon%d", row);
         return background->getParent()->convertToWorldSpace(background->getPosition()) + cocos2d::Vec2(300, 40);
     }
+    // Logged in without roles, the create button pressed and one frame run: the name service
+    // answers 300 ms later.
+    void askForALateName() {
+        logIn(0);
+        LocalHttpServer::Reply slow{200, "{\"code\":0,\"reason\":\"Late\"}"};
+        slow.mode = LocalHttpServer::Mode::Stall;
+        slow.stallMs = 300;
+        http_.answer(kNamePath, slow);
+        creationControl()->onRoleCreateClick(nullptr);
+        frame(0);
+    }
     void clearNotice() { fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false); }
     // Types `text` into the name box as the keyboard does and ends the editing.
     void typeName(const std::string& text) {
@@ -541,27 +552,14 @@ TEST_F(RoleScreens, AHungNameServiceLetsTheFramesGoOnAndLeavesTheBoxEmpty) {
 }
 
 TEST_F(RoleScreens, ACreationScreenLeftWhileItsNameIsAskedHearsNothingOfIt) {
-    logIn(0);
-    LocalHttpServer::Reply slow{200, "{\"code\":0,\"reason\":\"Late\"}"};
-    slow.mode = LocalHttpServer::Mode::Stall;
-    slow.stallMs = 300;
-    http_.answer(kNamePath, slow);
-    creationControl()->onRoleCreateClick(nullptr);
-    frame(0);
+    askForALateName();
     LoginMediatorManager::getInstance()->releaseMediator(4);
     EXPECT_EQ(fightNS::SideTransfers::pending(), 0u) << "the screen's end called its ask off";
 }
 
 TEST_F(RoleScreens, ANamingCancelledWhileItsNameIsAskedStaysEmpty) {
-    logIn(0);
-    LocalHttpServer::Reply slow{200, "{\"code\":0,\"reason\":\"Late\"}"};
-    slow.mode = LocalHttpServer::Mode::Stall;
-    slow.stallMs = 300;
-    http_.answer(kNamePath, slow);
-    RoleCreateUIControler* c = creationControl();
-    c->onRoleCreateClick(nullptr);
-    frame(0);
-    c->onCancelClick(nullptr);
+    askForALateName();
+    creationControl()->onCancelClick(nullptr);
     pumpFor(500);
     EXPECT_EQ(creation()->getNameBox()->getText(), "");
     EXPECT_FALSE(creation()->getNamingLayer()->isVisible());
