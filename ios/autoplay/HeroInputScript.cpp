@@ -83,6 +83,14 @@ bool stickCentre(cocos2d::Vec2& out) {
     return true;
 }
 
+// Whether the attack button holds a finger now.
+bool attackHeld() {
+    fightNS::BattleSceneMediator* screen = hud();
+    fightNS::BattleSkillMediator* skills = screen != nullptr ? screen->getSkills() : nullptr;
+    auto* buttons = skills != nullptr ? static_cast<fightNS::BattleSkillController*>(skills->getControler()) : nullptr;
+    return buttons != nullptr && buttons->m_pressed && buttons->m_pressedButton == 1;
+}
+
 bool attackCentre(cocos2d::Vec2& out) {
     fightNS::BattleSceneMediator* screen = hud();
     fightNS::BattleSkillMediator* skills = screen != nullptr ? screen->getSkills() : nullptr;
@@ -136,6 +144,13 @@ bool HeroTouchScript::steer(fightNS::Entity* hero, fightNS::Entity* monster) {
         holdStick(nearAndFacing ? 0 : sign(dx, 0), level ? 0 : sign(dz, 0));
     }
     const bool wantAttack = reach && alive;
+    if (m_attackDown && !attackHeld()) {
+        // The button never had that finger (a dialog over the interface took it, as one does
+        // while the link is lost): lifted, it presses again.
+        const cocos2d::Vec2 w = m_touches.windowPointFor(attack);
+        m_touches.ended(kAttackFinger, w.x, w.y);
+        m_attackDown = false;
+    }
     if (wantAttack != m_attackDown) {
         const cocos2d::Vec2 w = m_touches.windowPointFor(attack);
         if (wantAttack) m_touches.began(kAttackFinger, w.x, w.y);

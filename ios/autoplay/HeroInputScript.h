@@ -21,7 +21,8 @@ class TouchInjector;
 // The same plan played by hand on the battle interface (battle screen 0) with injected touches:
 // finger 0 holds the joystick 60 points from its rest point towards the monster (moved when the
 // direction changes, lifted when none is wanted) and finger 1 holds the attack button
-// "normalAttack" while the monster is in reach and alive, lifted otherwise.
+// "normalAttack" while the monster is in reach and alive, lifted otherwise; a press the
+// button did not take (a dialog covered it) is lifted and made again.
 class HeroTouchScript {
 public:
     static constexpr float kStickReach = 60;

@@ -341,7 +341,8 @@ TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultS
 namespace {
 
 // The battle's own reconnect dialog is confirmed as the player would: its rule writes the
-// solo stage as the raid to restore, and the re-login keeps the player in the battle scene.
+// solo stage as the raid to restore, the re-login keeps the player in the battle scene, and
+// the fight goes on there to its win and reward, after which the run ends as it does unbroken.
 TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore) {
     const uint16_t port = startServer(0, "server1.txt");
     ASSERT_NE(port, 0);
@@ -359,6 +360,17 @@ TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore)
     EXPECT_EQ(Program::count(out, "logged in again (308)"), 1u) << out;
     EXPECT_EQ(out.find("entering the main city", out.find("logged in again (308)")), std::string::npos)
         << "the battle was given up for the city\n" << out;
+
+    ASSERT_EQ(client_->exitCode(90), 0) << client_->output();
+    const std::string end = client_->output();
+    const size_t back = end.find("logged in again (308)");
+    ASSERT_NE(back, std::string::npos);
+    const std::string after = end.substr(back);
+    EXPECT_EQ(Program::count(after, "raider 7101 died (636)") + Program::count(after, "raider 7102 died (636)"), 2u)
+        << "both raiders fall after the re-login\n" << end;
+    EXPECT_EQ(Program::count(after, "the stage is won (619)"), 1u) << end;
+    // The restarted server knows the restored raid: it answers the reward request.
+    EXPECT_EQ(Program::count(after, "the result screen shows +120 and +300"), 1u) << end;
 }
 
 }  // namespace

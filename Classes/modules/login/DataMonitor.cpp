@@ -3,6 +3,7 @@
 #include "comm/GameDebugger.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
+#include "modules/login/SideTransfers.h"
 
 namespace fightNS {
 
@@ -39,9 +40,8 @@ void DataMonitor::uploadData(int tag, const std::map<std::string, std::string>& 
         GameDebugger::sendLog("cocos2d-x debug info", 0, "monitor: URL longer than %zu characters, not sent", kUrlLimit);
         return;
     }
-    std::string dropped;
     // The reply is of no use; a small cap keeps a talkative service from costing memory.
-    HttpTransfer::get(m_curl, url, dropped, 64 * 1024, "monitor");
+    SideTransfers::start(m_curl != nullptr ? curl_easy_duphandle(m_curl) : nullptr, url, 64 * 1024, "monitor", nullptr);
 }
 
 }  // namespace fightNS

@@ -8,9 +8,8 @@
 namespace fightNS {
 
 // Reports four steps of the way into the game to the operator's monitor service, one GET each,
-// fire-and-forget: nothing depends on the outcome. Its own handle has a 5 s time-out, so a
-// silent monitor costs a screen at most that. Created on first use and never destroyed; main
-// thread only.
+// fire-and-forget: nothing depends on the outcome. Each report runs beside the frames with a
+// 5 s time-out. Created on first use and never destroyed; main thread only.
 class DataMonitor {
 public:
     static constexpr long kTimeoutSeconds = 5;

@@ -1,5 +1,7 @@
 #include "modules/login/HttpTransfer.h"
 
+#include <cstdio>
+
 #include "comm/GameDebugger.h"
 #include "ServerTextFormat.h"
 
@@ -16,17 +18,25 @@ size_t HttpTransfer::appendChunk(char* data, size_t size, size_t count, void* ta
     return n;
 }
 
-void HttpTransfer::logFailure(const char* what, const Outcome& out, size_t limit) {
-    const char* tag = "cocos2d-x debug info";
+std::string HttpTransfer::failureText(const Outcome& out, size_t limit) {
+    char text[256];
     if (out.tooLarge) {
-        GameDebugger::sendLog(tag, 0, "%s: reply longer than %zu bytes refused", what, limit);
+        std::snprintf(text, sizeof(text), "reply longer than %zu bytes refused", limit);
     } else if (out.code == CURLE_OPERATION_TIMEDOUT) {
-        GameDebugger::sendLog(tag, 0, "%s: timed out", what);
+        return "timed out";
     } else if (out.code == CURLE_HTTP_RETURNED_ERROR) {
-        GameDebugger::sendLog(tag, 0, "%s: HTTP status %ld", what, out.status);
+        std::snprintf(text, sizeof(text), "HTTP status %ld", out.status);
     } else if (!out.ok()) {
-        GameDebugger::sendLog(tag, 0, "%s: failed (%s), status %ld", what, curl_easy_strerror(out.code), out.status);
+        std::snprintf(text, sizeof(text), "failed (%s), status %ld", curl_easy_strerror(out.code), out.status);
+    } else {
+        return "";
     }
+    return text;
+}
+
+void HttpTransfer::logFailure(const char* what, const Outcome& out, size_t limit) {
+    const std::string why = failureText(out, limit);
+    if (!why.empty()) GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: %s", what, why.c_str());
 }
 
 CURL* HttpTransfer::newHandle(long timeoutSeconds) {

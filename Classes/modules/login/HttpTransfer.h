@@ -28,6 +28,8 @@ public:
     // The one line of a failed transfer: `what`, then the HTTP status, "timed out" or libcurl's
     // reason. Nothing of the URL.
     static void logFailure(const char* what, const Outcome& out, size_t limit);
+    // What that line says after `what`; empty for a transfer that went well.
+    static std::string failureText(const Outcome& out, size_t limit);
 
     // A new easy handle limited to HTTP and HTTPS (a URL without a scheme is HTTP), with
     // `timeoutSeconds` for the whole transfer when above 0. Null when libcurl has none to give.

@@ -30,6 +30,8 @@ struct State {
     CURLM* multi = nullptr;
     unsigned nextId = 1;
     std::list<std::unique_ptr<Transfer>> transfers;  // start order
+    // The ended ones whose callbacks this step is running: a callback may call off the next.
+    std::vector<std::unique_ptr<Transfer>>* handing = nullptr;
     ~State() {
         for (auto& t : transfers) release(*t);
         if (multi != nullptr) curl_multi_cleanup(multi);
@@ -67,34 +69,48 @@ void finish(Transfer& t, CURLcode code) {
     out.code = t.result.code;
     out.status = t.result.status;
     out.tooLarge = t.result.tooLarge;
-    HttpTransfer::logFailure(t.service.c_str(), out, t.limit);
+    t.result.why = HttpTransfer::failureText(out, t.limit);
+    if (!t.result.why.empty())
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: %s", t.service.c_str(), t.result.why.c_str());
 }
 
 }  // namespace
 
 unsigned SideTransfers::start(CURL* handle, const std::string& url, size_t limit, const char* service, Done done) {
+    return launch(handle, &url, limit, service, std::move(done));
+}
+
+unsigned SideTransfers::startWritten(CURL* handle, const char* service, Done done) {
+    return launch(handle, nullptr, 0, service, std::move(done));
+}
+
+unsigned SideTransfers::launch(CURL* handle, const std::string* url, size_t limit, const char* service, Done done) {
     State& s = state();
     auto t = std::make_unique<Transfer>();
     t->id = s.nextId++;
     if (s.nextId == 0) s.nextId = 1;
     t->handle = handle;
     t->service = service != nullptr ? service : "side service";
-    t->url = url;
     t->limit = limit;
     t->done = std::move(done);
     t->sink.limit = limit;
     if (s.multi == nullptr) s.multi = curl_multi_init();
     if (handle == nullptr || s.multi == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no HTTP handle", t->service.c_str());
+        s.release(*t);
         t->result.code = CURLE_FAILED_INIT;
+        t->result.why = "no HTTP handle";
         t->ended = true;
     } else {
-        curl_easy_setopt(handle, CURLOPT_URL, t->url.c_str());
+        if (url != nullptr) {
+            t->url = *url;
+            curl_easy_setopt(handle, CURLOPT_URL, t->url.c_str());
+            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, HttpTransfer::appendChunk);
+            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &t->sink);
+        }
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, HttpTransfer::appendChunk);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &t->sink);
         curl_easy_setopt(handle, CURLOPT_PRIVATE, t.get());
         if (curl_multi_add_handle(s.multi, handle) == CURLM_OK) {
             t->added = true;
@@ -110,6 +126,9 @@ unsigned SideTransfers::start(CURL* handle, const std::string& url, size_t limit
 
 void SideTransfers::cancel(unsigned id) {
     State& s = state();
+    if (s.handing != nullptr)
+        for (auto& t : *s.handing)
+            if (t->id == id) t->done = nullptr;
     for (auto it = s.transfers.begin(); it != s.transfers.end(); ++it) {
         if ((*it)->id != id) continue;
         s.release(**it);
@@ -120,6 +139,8 @@ void SideTransfers::cancel(unsigned id) {
 
 void SideTransfers::cancelAll() {
     State& s = state();
+    if (s.handing != nullptr)
+        for (auto& t : *s.handing) t->done = nullptr;
     for (auto& t : s.transfers) s.release(*t);
     s.transfers.clear();
 }
@@ -148,8 +169,15 @@ void SideTransfers::poll() {
             ++it;
         }
     }
-    for (auto& t : ended)
-        if (t->done) t->done(t->result);
+    std::vector<std::unique_ptr<Transfer>>* outer = s.handing;
+    s.handing = &ended;
+    for (size_t i = 0; i < ended.size(); ++i) {
+        // Moved out first: the callback may cancel itself, which must not free it mid-call.
+        SideTransfers::Done done = std::move(ended[i]->done);
+        ended[i]->done = nullptr;
+        if (done) done(ended[i]->result);
+    }
+    s.handing = outer;
 }
 
 size_t SideTransfers::pending() { return state().transfers.size(); }

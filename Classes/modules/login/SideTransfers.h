@@ -17,6 +17,7 @@ public:
         long status = 0;
         bool tooLarge = false;
         std::string body;
+        std::string why;  // the failure line's reason; empty when it went well
         bool ok() const { return code == CURLE_OK && !tooLarge; }
     };
     using Done = std::function<void(const Result&)>;
@@ -26,6 +27,10 @@ public:
     // than `limit` bytes. A failure gets one log line naming `service` and the status or the
     // reason (never the URL). `done` runs once, in a later frame. Returns the transfer's id.
     static unsigned start(CURL* handle, const std::string& url, size_t limit, const char* service, Done done);
+    // As start, for a handle whose URL and write function the caller has set (the body is the
+    // caller's; the result's stays empty). Whatever the writer uses must live until `done` or
+    // a cancel.
+    static unsigned startWritten(CURL* handle, const char* service, Done done);
     // Ends a transfer under way without calling its callback; an unknown id does nothing.
     static void cancel(unsigned id);
     static void cancelAll();
@@ -33,6 +38,10 @@ public:
     static void poll();
     // Transfers started and not yet handed to their callbacks.
     static size_t pending();
+
+private:
+    // `url` null: the handle's own URL and writer.
+    static unsigned launch(CURL* handle, const std::string* url, size_t limit, const char* service, Done done);
 };
 
 }  // namespace fightNS

@@ -5,11 +5,13 @@
 
 namespace fightNS {
 
-// Downloads one file over HTTP into a path of the storage folder, blocking the caller. The
+// Downloads one file over HTTP into a path of the storage folder, beside the frames. The
 // bytes go to "<path>.part" and are renamed to the path when the transfer is whole; with the
 // resume flag set, an existing ".part" is continued with a range request. Connecting may take
 // `connectionTimeout` seconds; a transfer that stalls for 30 s is given up. Exactly one of the
-// error and success callbacks runs per download; progress may run many times before.
+// error and success callbacks runs per download, in a later frame (a failure to start: at
+// once); progress may run many times before. A new download or the downloader's end calls
+// off the one under way, whose callbacks then never run.
 class GDownloader {
 public:
     struct Error {
@@ -26,6 +28,10 @@ public:
     static constexpr long kStallSeconds = 30;
 
     static std::shared_ptr<GDownloader> create() { return std::make_shared<GDownloader>(); }
+    GDownloader() = default;
+    ~GDownloader();
+    GDownloader(const GDownloader&) = delete;
+    GDownloader& operator=(const GDownloader&) = delete;
 
     void setErrorCallback(ErrorCallback cb) { m_onError = std::move(cb); }
     void setProgressCallback(ProgressCallback cb) { m_onProgress = std::move(cb); }
@@ -33,11 +39,18 @@ public:
     void setResume(bool resume) { m_resume = resume; }
     bool isResume() const { return m_resume; }
     int getConnectionTimeout() const { return m_connectionTimeout; }
+    // How long a transfer may stand still before it is given up (tests shorten it).
+    void setStallSeconds(long seconds) { m_stallSeconds = seconds; }
 
-    void downloadSync(const std::string& url, const std::string& storedPath, const std::string& customId = "");
+    void download(const std::string& url, const std::string& storedPath, const std::string& customId = "");
+    bool downloading() const { return m_transfer != 0; }
 
 private:
+    void failed(const std::string& message, const std::string& customId);
+
+    unsigned m_transfer = 0;
     int m_connectionTimeout = kConnectionTimeout;
+    long m_stallSeconds = kStallSeconds;
     bool m_resume = false;
     ErrorCallback m_onError;
     ProgressCallback m_onProgress;

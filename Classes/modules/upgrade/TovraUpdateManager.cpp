@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "modules/common/ZipArchive.h"
 #include "modules/login/HttpTransfer.h"
+#include "modules/login/SideTransfers.h"
 
 namespace fightNS {
 namespace {
@@ -50,17 +51,25 @@ void TovraUpdateManager::setStoragePath(const std::string& path) {
         cocos2d::FileUtils::getInstance()->createDirectory(m_storagePath.substr(0, m_storagePath.size() - 1));
 }
 
-int TovraUpdateManager::RequestUpdate() {
+TovraUpdateManager::~TovraUpdateManager() { cancelCheck(); }
+
+void TovraUpdateManager::RequestUpdate(Checked done) {
+    cancelCheck();
     if (m_versionUrl.empty()) GameDebugger::sendLog(kTag, 0, "version check: no version_url, asking anyway");
     const std::string url = m_versionUrl + HttpTransfer::percentEncode(m_localVersion);
     GameDebugger::sendLog(kTag, 0, "version Url:%s", url.c_str());
-    CURL* h = HttpTransfer::newHandle(kTimeoutSeconds);
-    std::string reply;
-    const HttpTransfer::Outcome out = HttpTransfer::get(h, url, reply, MAX_CURL_RESP_LEN - 1, "version check");
-    GameDebugger::sendLog(kTag, 0, "%s, res: %d", "RequestUpdate", static_cast<int>(out.code));
-    if (h != nullptr) curl_easy_cleanup(h);
-    if (!out.ok()) return 0;
-    return readReply(reply);
+    m_check = SideTransfers::start(HttpTransfer::newHandle(s_timeoutSeconds), url, MAX_CURL_RESP_LEN - 1, "version check",
+                                   [this, done = std::move(done)](const SideTransfers::Result& r) {
+                                       m_check = 0;
+                                       GameDebugger::sendLog(kTag, 0, "%s, res: %d", "RequestUpdate", static_cast<int>(r.code));
+                                       const int result = r.ok() ? readReply(r.body) : 0;
+                                       if (done) done(result);
+                                   });
+}
+
+void TovraUpdateManager::cancelCheck() {
+    SideTransfers::cancel(m_check);
+    m_check = 0;
 }
 
 int TovraUpdateManager::readReply(const std::string& reply) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     enum : int { kEventComplete = 200, kEventFailed = 201, kEventProgress = 202 };
     static constexpr size_t MAX_CURL_RESP_LEN = 2048;
     static constexpr long kTimeoutSeconds = 10;
+    // The version check's time limit (tests shorten it); kTimeoutSeconds until set.
+    static void setTransferTimeout(long seconds) { s_timeoutSeconds = seconds; }
 
     // Autoreleased.
     static TovraUpdateManager* create(const std::string& storagePath);
@@ -31,9 +34,14 @@ public:
     void setStoragePath(const std::string& path);
     static std::string adjustPath(const std::string& path);
 
-    // 0 the check failed (no event), 1 no update needed (event 200 already posted), 2 an
-    // update is announced.
-    int RequestUpdate();
+    // The check's outcome: 0 the check failed (no event), 1 no update needed (event 200 already
+    // posted), 2 an update is announced.
+    using Checked = std::function<void(int)>;
+    // Asks the version service beside the frames; `done` runs once, in a later frame, unless
+    // the check is called off first (another check, cancelCheck, the manager's end).
+    void RequestUpdate(Checked done);
+    void cancelCheck();
+    bool checking() const { return m_check != 0; }
     // What RequestUpdate does with a reply that arrived whole: 2 when it announces a version
     // (kept, with the downloader set up), else 1 after posting 200.
     int readReply(const std::string& reply);
@@ -59,8 +67,10 @@ public:
 
 private:
     explicit TovraUpdateManager(const std::string& storagePath);
+    ~TovraUpdateManager() override;
     bool announce(const std::string& reply);
 
+    unsigned m_check = 0;  // the version check under way
     bool m_tableFiles = false;
     float m_progress = 0;
     std::string m_localVersion;
@@ -71,6 +81,7 @@ private:
     std::string m_packageUrl;
     int m_downloadSize = 0;
     std::shared_ptr<GDownloader> m_downloader;
+    static inline long s_timeoutSeconds = kTimeoutSeconds;
 };
 
 }  // namespace fightNS

@@ -26,10 +26,12 @@ UpdateHelper::~UpdateHelper() {
     bus->removeMsg(TovraUpdateManager::kEventProgress, m_progressHandle);
     bus->removeMsg(TovraUpdateManager::kEventFailed, m_failedHandle);
     bus->removeMsg(TovraUpdateManager::kEventComplete, m_completeHandle);
+    // The manager may outlive this frame in the autorelease pool: its check must not.
+    m_manager->cancelCheck();
     m_manager->release();
 }
 
-int UpdateHelper::checkUpdate() { return m_manager->RequestUpdate(); }
+void UpdateHelper::checkUpdate(std::function<void(int)> done) { m_manager->RequestUpdate(std::move(done)); }
 
 void UpdateHelper::StartUpdate() {
     const std::string url = cocos2d::FileUtils::getInstance()->getStringFromFile("appstore_url");

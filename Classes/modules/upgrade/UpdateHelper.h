@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "comm/TEventHandle.h"
@@ -22,8 +23,9 @@ public:
     UpdateHelper(const UpdateHelper&) = delete;
     UpdateHelper& operator=(const UpdateHelper&) = delete;
 
-    // 0 the check failed, 1 no update needed, 2 an update is available.
-    int checkUpdate();
+    // Runs the manager's version check; `done` gets 0 the check failed, 1 no update needed, 2 an
+    // update is available, in a later frame. Nothing runs once the helper is gone.
+    void checkUpdate(std::function<void(int)> done);
     // Opens the address in "appstore_url" when it names one.
     void StartUpdate();
     std::string getRemoteVersion() const;

@@ -131,7 +131,11 @@ void IndexUIModle::onLoginBack(TEvent* event) {
 void IndexUIModle::delayVersionUpdate() {
     m_update = std::make_unique<UpdateHelper>();
     GameDebugger::report("VERSION_START_UPDATE");
-    const int result = m_update->checkUpdate();
+    // The helper goes with this model, and its check with it.
+    m_update->checkUpdate([this](int result) { versionChecked(result); });
+}
+
+void IndexUIModle::versionChecked(int result) {
     if (result == 1) {
         GameDebugger::report("do not need update");
     } else if (result <= 0) {

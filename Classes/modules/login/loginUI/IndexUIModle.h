@@ -29,6 +29,8 @@ public:
     static void login();
     void onLoginBack(TEvent* event);
     void delayVersionUpdate();
+    // The version check's outcome (0 failed, 1 nothing new, 2 an update announced); posts 10.
+    void versionChecked(int result);
     void onNewVersionCancelClick(TEvent* event);
     void onNewVersionCertainClick(TEvent* event);
 

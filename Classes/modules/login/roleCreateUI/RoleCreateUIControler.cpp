@@ -27,6 +27,7 @@
 #include "modules/login/HttpTransfer.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
 #include "modules/login/roleCreateUI/CircleStage.h"
 #include "modules/login/roleCreateUI/RoleCreateUIMediator.h"
 #include "modules/login/roleCreateUI/RoleCreateUIModle.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kRandNameLimit = 32767;  // what the 16-bit count holds
-bool g_randNameTooLong = false;
 
 // The job panels of jobs 1 to 4.
 constexpr const char* kPanels[] = {"daoke", "quanshou", "qianghua", "Gomri"};
@@ -58,10 +58,7 @@ cocos2d::Touch* touchOf(TEvent* event) {
 
 size_t getRandNameCallBack(void* data, unsigned long size, unsigned long count, void*) {
     const unsigned long piece = size * count;
-    if (piece > static_cast<unsigned long>(kRandNameLimit - randNamePos)) {
-        g_randNameTooLong = true;
-        return 0;  // ends the transfer as failed
-    }
+    if (piece > static_cast<unsigned long>(kRandNameLimit - randNamePos)) return 0;  // refused whole
     char* grown = static_cast<char*>(std::realloc(randName, static_cast<size_t>(randNamePos) + piece + 1));
     if (grown == nullptr) return 0;
     randName = grown;
@@ -71,6 +68,7 @@ size_t getRandNameCallBack(void* data, unsigned long size, unsigned long count, 
 }
 
 RoleCreateUIControler::~RoleCreateUIControler() {
+    SideTransfers::cancel(m_nameTransfer);
     TMessage::getInstance()->removeMsg(kMsgShow, m_showHandle);
     if (m_frameCall != nullptr) EnterFrameManager::releaseCall(m_frameCall);
     m_frameCall = nullptr;
@@ -212,31 +210,26 @@ void RoleCreateUIControler::onRoleCreateClick(TEvent*) {
 }
 
 void RoleCreateUIControler::GetRandName() {
-    randNamePos = 0;
-    g_randNameTooLong = false;
     const int sex = m_job == 3 ? 2 : 1;
     const std::string format = CGIUtils::getRandNameCgiPath();
     if (format.empty()) return;
     const std::string url = HttpTransfer::fillSlots(format, {std::to_string(sex)});
-    CURL* curl = ServerManager::getInstance()->getCurl();
-    if (curl == nullptr) return;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    // An error page carries no name.
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, getRandNameCallBack);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, nullptr);
-    if (code != CURLE_OK) {
-        if (g_randNameTooLong)
-            GameDebugger::sendLog(kTag, 0, "random name: reply longer than %d bytes refused", kRandNameLimit);
-        else
-            GameDebugger::sendLog(kTag, 0, "random name: transfer failed, code %d", static_cast<int>(code));
+    CURL* shared = ServerManager::getInstance()->getCurl();
+    if (shared == nullptr) return;
+    curl_easy_setopt(shared, CURLOPT_SSL_VERIFYPEER, 1L);
+    // Only the latest ask fills the box.
+    SideTransfers::cancel(m_nameTransfer);
+    m_nameTransfer = SideTransfers::start(curl_easy_duphandle(shared), url, kRandNameLimit, "random name",
+                                          [this](const SideTransfers::Result& r) {
+                                              m_nameTransfer = 0;
+                                              if (r.ok()) takeRandName(r.body);
+                                          });
+}
+
+void RoleCreateUIControler::takeRandName(const std::string& body) {
+    randNamePos = 0;
+    if (!body.empty() && getRandNameCallBack(const_cast<char*>(body.data()), 1, body.size(), nullptr) != body.size())
         return;
-    }
     if (randName == nullptr) {
         randName = static_cast<char*>(std::malloc(1));
         if (randName == nullptr) return;
@@ -271,6 +264,9 @@ void RoleCreateUIControler::onDiceClick(TEvent*) {
 }
 
 void RoleCreateUIControler::onCancelClick(TEvent*) {
+    // A name still on its way would fill the box just emptied.
+    SideTransfers::cancel(m_nameTransfer);
+    m_nameTransfer = 0;
     auto* mediator = static_cast<RoleCreateUIMediator*>(m_mediator);
     if (cocos2d::ui::EditBox* box = mediator->getNameBox()) box->setText("");
     if (GUILayer* naming = mediator->getNamingLayer()) naming->setVisible(false);

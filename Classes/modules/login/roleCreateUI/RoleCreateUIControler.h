@@ -54,6 +54,7 @@ public:
 
     void selectRole(unsigned job);
     void unselectAllRole();
+    // Asks the random-name service; the reply fills the name box in a later frame.
     void GetRandName();
     void parseRandomNameJson(char* text);
     bool checkTouchDown(cocos2d::Touch* touch);
@@ -69,8 +70,10 @@ private:
     // Within that distance of the node's world position.
     bool near(const char* name, const cocos2d::Vec2& at, float halfWidth, float halfHeight) const;
     void scaleNode(const char* name, float scale) const;
+    void takeRandName(const std::string& body);
 
     unsigned m_job = 4;
+    unsigned m_nameTransfer = 0;
     float m_coolDown = kDiceSeconds;
     EnterFrameCallSystem* m_frameCall = nullptr;
     bool m_following = false;

@@ -38,8 +38,12 @@ void ServerListMediator::inited() {
     for (cocos2d::extension::ScrollView* column : {m_districts, m_servers})
         if (column != nullptr) column->setSwallowsTouches(false);
     ServerManager* servers = ServerManager::getInstance();
-    if (servers->getServerList().empty())
-        servers->connect(GameConfigData::getInstance()->m_GameConfigJson.getPlatformName());
+    if (!servers->getServerList().empty()) return;
+    // The list comes in a later frame: a screen shown meanwhile is filled again once it is here.
+    servers->connect(GameConfigData::getInstance()->m_GameConfigJson.getPlatformName(), [this, alive = lifetime()] {
+        if (alive.expired() || !isVisiable() || ServerManager::getInstance()->getServerList().empty()) return;
+        if (auto* controller = static_cast<ServerListController*>(m_controller)) controller->initDistrictAndServer();
+    });
 }
 
 bool ServerListMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }

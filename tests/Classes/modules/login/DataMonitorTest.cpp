@@ -3,7 +3,9 @@
 #include <chrono>
 #include <string>
 
+#include "../common/KitLog.h"
 #include "HttpServiceFixture.h"
+#include "SideTransferSteps.h"
 #include "modules/login/DataMonitor.h"
 
 using fightNS::DataMonitor;
@@ -14,6 +16,12 @@ const char* kMonitorPath = "/newweb/game_manage/web/user_monitor.php";
 
 class Monitor : public HttpServiceTest {
 protected:
+    static std::vector<std::string> monitorLines(const KitLog& log) {
+        std::vector<std::string> out;
+        for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
+            if (l.text.rfind("monitor", 0) == 0) out.push_back(l.text);
+        return out;
+    }
     std::string lastQuery() const {
         const auto asked = server_.requestsFor(kMonitorPath);
         return asked.empty() ? "none" : asked.back().query;
@@ -26,27 +34,36 @@ TEST_F(Monitor, EachStepAsksWithItsTagAndKeysInNameOrder) {
     server_.answerJson(kMonitorPath, "ok");
     DataMonitor* m = DataMonitor::getInstance();
     m->login(7, 123);
+    settle();
     EXPECT_EQ(lastQuery(), "tag=0&openId=123&serverId=7");
     m->selectServer(123, 8);
+    settle();
     EXPECT_EQ(lastQuery(), "tag=1&openId=123&serverId=8");
     m->createRole(9, 18446744073709551615ull);
+    settle();
     EXPECT_EQ(lastQuery(), "tag=2&playerId=18446744073709551615&serverId=9");
     m->enterGame(9, 4294967296ull);
+    settle();
     EXPECT_EQ(lastQuery(), "tag=3&playerId=4294967296&serverId=9");
     m->uploadData(5, {{"k", "a&b"}});
+    settle();
     EXPECT_EQ(lastQuery(), "tag=5&k=a%26b");
 }
 
-TEST_F(Monitor, ASilentMonitorCostsAtMostItsTimeOut) {
+TEST_F(Monitor, ASilentMonitorIsWaitedForBesideTheFramesAndGivenUpAtItsTimeOut) {
+    KitLog log;
     LocalHttpServer::Reply r;
-    r.mode = LocalHttpServer::Mode::Stall;
-    r.stallMs = 20000;
-    r.body = "ok";
+    r.mode = LocalHttpServer::Mode::Hang;
     server_.answer(kMonitorPath, r);
     const auto start = std::chrono::steady_clock::now();
     DataMonitor::getInstance()->login(1, 2);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(waited, std::chrono::seconds(15));  // 5 s time-out, far from the 20 s stall
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "the report held its caller";
+    const int steps = side_steps::stepsUntilSettled([] { fightNS::SideTransfers::poll(); }, 10);
+    ASSERT_NE(steps, -1) << "the report outlived its time-out";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4900)) << "the limit is 5 s";
+    // 2 ms and more a step over 5 s.
+    EXPECT_GT(steps, 200);
+    EXPECT_EQ(monitorLines(log), std::vector<std::string>{"monitor: timed out"});
     EXPECT_EQ(server_.requestsFor(kMonitorPath).size(), 1u);
 }
 

@@ -1,4 +1,6 @@
 #include "LoginScreensFixture.h"
+#include "SideTransferSteps.h"
+#include "../common/KitLog.h"
 
 #include <cstring>
 
@@ -108,6 +110,17 @@ protected:
     cocos2d::Vec2 rowPoint(int row) {
         cocos2d::Node* background = rowNode("m_frameIcon%d", row);
         return background->getParent()->convertToWorldSpace(background->getPosition()) + cocos2d::Vec2(300, 40);
+    }
+    // Logged in without roles, the create button pressed and one frame run: the name service
+    // answers 300 ms later.
+    void askForALateName() {
+        logIn(0);
+        LocalHttpServer::Reply slow{200, "{\"code\":0,\"reason\":\"Late\"}"};
+        slow.mode = LocalHttpServer::Mode::Stall;
+        slow.stallMs = 300;
+        http_.answer(kNamePath, slow);
+        creationControl()->onRoleCreateClick(nullptr);
+        frame(0);
     }
     void clearNotice() { fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false); }
     // Types `text` into the name box as the keyboard does and ends the editing.
@@ -348,6 +361,7 @@ TEST_F(RoleScreens, TheRoadFromTheAccountLoginIntoTheCityByTouches) {
     cocos2d::Node* create = creation()->getNode("createRoleBtn");
     const cocos2d::Vec2 button = create->getParent()->convertToWorldSpace(create->getPosition());
     tap(button.x, button.y);
+    settle();
     EXPECT_EQ(creation()->getNameBox()->getText(), " 星辰客");
     const cocos2d::Vec2 boxAt = creation()->getNameBox()->getParent()->convertToWorldSpace(creation()->getNameBox()->getPosition());
     tap(boxAt.x, boxAt.y);
@@ -447,6 +461,7 @@ TEST_F(RoleScreens, TheCreateButtonShowsTheNamingLayerWithARandomNameForTheJobsS
     RoleCreateUIControler* c = creationControl();
     http_.clearRequests();
     c->onRoleCreateClick(nullptr);
+    settle();
     EXPECT_TRUE(creation()->getNamingLayer()->isVisible());
     EXPECT_EQ(creation()->getNameBox()->getText(), " 星辰客");
     ASSERT_EQ(http_.requestsFor(kNamePath).size(), 1u);
@@ -462,6 +477,7 @@ TEST_F(RoleScreens, TheCreateButtonShowsTheNamingLayerWithARandomNameForTheJobsS
     frames(10);
     ASSERT_EQ(c->selectedJob(), 3u);
     c->onRoleCreateClick(nullptr);
+    settle();
     EXPECT_NE(http_.requestsFor(kNamePath).back().query.find("sex=2"), std::string::npos);
 }
 
@@ -480,6 +496,7 @@ TEST_P(RandomNameReply, ShowsTheNameATextOrNothing) {
     http_.answer(kNamePath, t.reply);
     clearNotice();
     creationControl()->onRoleCreateClick(nullptr);
+    settle();
     EXPECT_EQ(creation()->getNameBox()->getText(), t.expectedText);
     EXPECT_EQ(notice(), t.expectedNotice);
 }
@@ -507,21 +524,66 @@ INSTANTIATE_TEST_SUITE_P(
         NameReplyCase{"longerThanTheCountHolds", reply(200, "", LocalHttpServer::Mode::Oversize, 40000), "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoleScreens, AHungNameServiceLetsTheFramesGoOnAndLeavesTheBoxEmpty) {
+    logIn(0);
+    KitLog log;
+    LocalHttpServer::Reply hung;
+    hung.mode = LocalHttpServer::Mode::Hang;
+    http_.answer(kNamePath, hung);
+    struct Limit {
+        Limit() { fightNS::ServerManager::getInstance()->setTransferTimeout(1); }
+        ~Limit() { fightNS::ServerManager::getInstance()->setTransferTimeout(fightNS::ServerManager::kDefaultTimeoutSeconds); }
+    } limit;
+    clearNotice();
+    const auto pressed = std::chrono::steady_clock::now();
+    creationControl()->onRoleCreateClick(nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(500)) << "the press held the frames";
+    EXPECT_TRUE(creation()->getNamingLayer()->isVisible());
+    const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
+    ASSERT_NE(frames, -1) << "the ask outlived its limit";
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
+    EXPECT_GT(frames, 50) << "a second at 2 ms and more a frame";
+    std::vector<std::string> lines;
+    for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
+        if (l.text.rfind("random name", 0) == 0) lines.push_back(l.text);
+    EXPECT_EQ(lines, std::vector<std::string>{"random name: timed out"});
+    EXPECT_EQ(creation()->getNameBox()->getText(), "");
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(RoleScreens, ACreationScreenLeftWhileItsNameIsAskedHearsNothingOfIt) {
+    askForALateName();
+    LoginMediatorManager::getInstance()->releaseMediator(4);
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 0u) << "the screen's end called its ask off";
+}
+
+TEST_F(RoleScreens, ANamingCancelledWhileItsNameIsAskedStaysEmpty) {
+    askForALateName();
+    creationControl()->onCancelClick(nullptr);
+    pumpFor(500);
+    EXPECT_EQ(creation()->getNameBox()->getText(), "");
+    EXPECT_FALSE(creation()->getNamingLayer()->isVisible());
+}
+
 TEST_F(RoleScreens, TheDiceWithinHalfASecondIsRefused) {
     logIn(0);
     RoleCreateUIControler* c = creationControl();
     c->onRoleCreateClick(nullptr);
+    settle();
     ASSERT_GT(c->diceCoolDown(), 0) << "the opening's half second";
     http_.answerJson(kNamePath, "{\"code\":0,\"reason\":\"Second\"}");
     clearNotice();
     c->onDiceClick(nullptr);  // the opening's half second has not passed
+    settle();
     EXPECT_EQ(notice(), "操作太快了，请稍后再试");
     EXPECT_EQ(creation()->getNameBox()->getText(), " 星辰客");
     frames(31);
     c->onDiceClick(nullptr);
+    settle();
     EXPECT_EQ(creation()->getNameBox()->getText(), " Second");
     clearNotice();
     c->onDiceClick(nullptr);
+    settle();
     EXPECT_EQ(notice(), "操作太快了，请稍后再试") << "half a second from the last accepted press";
 }
 
@@ -539,6 +601,7 @@ TEST_P(TypedName, IsCheckedBeforeItIsSent) {
     const NameCase& t = GetParam();
     RoleCreateUIControler* c = creationControl();
     c->onRoleCreateClick(nullptr);
+    settle();
     typeName(t.typed);
     clearNotice();
     c->onRoleCreate(nullptr);

@@ -116,6 +116,25 @@ TEST_F(ServerListScreen, UsedServersTheListDoesNotHoldAreSkipped) {
     EXPECT_FALSE(screen->serverScroll()->isBounceable());
 }
 
+TEST_F(ServerListScreen, AScreenShownBeforeTheListCameIsFilledWhenItArrives) {
+    std::string entries;
+    for (int id = 1; id <= 12; ++id) entries += (id > 1 ? "," : "") + entry(id, 2);
+    list(entries);
+    auto* screen = static_cast<ServerListMediator*>(LoginMediatorManager::getInstance()->getMediator(5, true));
+    screen->registerTarget(layer_);
+    TMessage::getInstance()->sendMsg(5);  // shown before any frame let the list's request go on
+    ServerListController* c = controller(screen);
+    ASSERT_TRUE(screen->isVisiable());
+    ASSERT_EQ(c->districtCount(), 0);
+    settle();
+    // Twelve servers: districts 1 and 2, the second (servers 11 and 12) shown, its row on top.
+    EXPECT_EQ(c->districtCount(), 2);
+    ASSERT_NE(c->districtRow(2), nullptr);
+    EXPECT_TRUE(c->districtRow(2)->isVisible());
+    EXPECT_EQ(shownCells(c), (std::vector<int>{11, 12}));
+    EXPECT_EQ(text_of(screen, "label6"), "Realm 12") << "no server chosen: the top box recommends the newest";
+}
+
 TEST_F(ServerListScreen, ATapOnACellPicksItsServerStoresItAndCloses) {
     servers(23);
     ServerListMediator* screen = show();

@@ -94,6 +94,25 @@ TEST_F(SideServices, AHungCheckLetsTheFramesGoOnThenShowsItsFailureAndThePlayerT
     EXPECT_NE(LoginMediatorManager::getInstance()->getMediator(1, false), nullptr);
 }
 
+TEST_F(SideServices, ACallbackThatCallsOffATransferEndedInTheSameStepKeepsItsCallbackFromRunning) {
+    KitLog log;
+    // Without a handle a transfer has ended before the first step: both are handed over in one.
+    std::vector<int> heard;
+    unsigned second = 0;
+    fightNS::SideTransfers::start(nullptr, "http://127.0.0.1:1/", 16, "first", [&](const fightNS::SideTransfers::Result& r) {
+        heard.push_back(1);
+        EXPECT_EQ(r.why, "no HTTP handle");
+        fightNS::SideTransfers::cancel(second);
+    });
+    second = fightNS::SideTransfers::start(nullptr, "http://127.0.0.1:1/", 16, "second",
+                                           [&](const fightNS::SideTransfers::Result&) { heard.push_back(2); });
+    ASSERT_EQ(fightNS::SideTransfers::pending(), 2u);
+    fightNS::SideTransfers::poll();
+    EXPECT_EQ(heard, std::vector<int>{1});
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 0u);
+    EXPECT_EQ(linesOf(log, "first"), std::vector<std::string>{"first: no HTTP handle"});
+}
+
 struct FailedCheckCase {
     const char* name;
     LocalHttpServer::Mode mode;

@@ -47,12 +47,14 @@ TEST_F(StartScreenPaths, APickedServerBecomesTheShownOneAndTheConnectionsTarget)
     PlistMap saved;
     ASSERT_TRUE(PropertyList::readFile(LoginData::getInstance()->getFilePath(), saved));
     EXPECT_EQ(saved["serverId"].asInteger(), 5);
+    settle();
     EXPECT_EQ(http_.requestsFor("/newweb/game_manage/web/user_monitor.php").size(), 1u) << "selectServer";
     // 100000 stands for no server: only the monitor hears of it.
     ServerTool::getInstance()->m_serverId = 100000;
     TMessage::getInstance()->sendMsg(6);
     EXPECT_EQ(text("area_name"), "Realm 5");
     EXPECT_EQ(ServerTool::getInstance()->m_port, 4005);
+    settle();
     EXPECT_EQ(http_.requestsFor("/newweb/game_manage/web/user_monitor.php").size(), 2u);
 }
 
@@ -88,6 +90,7 @@ TEST_P(UpdatePrompt, NamesTheSizeInMegabytesByTheNetwork) {
     announceUpdate(3145728);
     open(1);
     frames(3, 0.1f);  // the check runs 200 ms after the screen
+    settle();
     ASSERT_NE(LoginMediatorManager::getInstance()->getMediator(6, false), nullptr);
     EXPECT_EQ(text("desc"), GetParam().prompt);
 }
@@ -111,6 +114,7 @@ TEST_P(UpdateProgress, ShowsTheBarOnlyFromOneMegabyte) {
     announceUpdate(GetParam().bytes);
     open(1);
     frames(3, 0.1f);
+    settle();
     static int percent = 40;
     TMessage::getInstance()->sendMsg(8, &percent);
     EXPECT_EQ(node("loading_node")->isVisible(), GetParam().barShown);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../common/KitLog.h"
+#include "../login/SideTransferSteps.h"
 #include "LocalHttpServer.h"
 #include "engine/EditBox.h"
 #include "engine/FileUtils.h"
@@ -128,7 +131,11 @@ protected:
         form_->getEditBox()->setText(message);
         form_->editBoxReturn(form_->getEditBox());
     }
-    void send() { form_->sendAdvice(); }
+    // The send button, and frames until its request has ended.
+    void send() {
+        form_->sendAdvice();
+        ASSERT_NE(side_steps::stepsUntilSettled([this] { frame(0); }, 15), -1) << "the request outlived 15 s";
+    }
     std::string label(const char* name) const {
         auto* l = dynamic_cast<cocos2d::Label*>(form_->getView()->getRegisterNodeByName(name));
         return l ? l->getString() : "<none>";
@@ -278,6 +285,54 @@ TEST_F(AdviceFormTest, AStalledServiceIsGivenUpAtTheTimeLimit) {
     type("hello");
     send();
     EXPECT_EQ(form_->getAdviceCount(), 0);
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(AdviceFormTest, AHungServiceLetsTheFramesGoOnRefusesASecondSendAndCountsNothing) {
+    KitLog log;
+    LocalHttpServer::Reply r;
+    r.mode = LocalHttpServer::Mode::Hang;
+    server_.answer(kPath, r);
+    AdviceUIMediator::setTransferTimeout(1);
+    ASSERT_NE(open(), nullptr);
+    type("hello");
+    const auto pressed = std::chrono::steady_clock::now();
+    form_->sendAdvice();
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(500)) << "the press held the frames";
+    frame(0);
+    form_->sendAdvice();  // pressed again while the first waits
+    const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
+    ASSERT_NE(frames, -1) << "the request outlived its limit";
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
+    EXPECT_GT(frames, 50) << "a second at 2 ms and more a frame";
+    EXPECT_EQ(requests(), 1u);
+    std::vector<std::string> lines;
+    for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
+        if (l.text.rfind("feedback", 0) == 0) lines.push_back(l.text);
+    EXPECT_EQ(lines, std::vector<std::string>{"feedback: timed out"});
+    EXPECT_EQ(form_->getAdviceCount(), 0);
+    EXPECT_EQ(label("dec"), "hello");
+    EXPECT_EQ(notice(), "");
+    // The service back: the text goes out on the next press.
+    server_.answerJson(kPath, "{\"code\":0}");
+    send();
+    EXPECT_EQ(form_->getAdviceCount(), 1);
+    EXPECT_EQ(notice(), "sent");
+}
+
+TEST_F(AdviceFormTest, AFormClosedWhileItsRequestWaitsHearsNothingOfIt) {
+    LocalHttpServer::Reply r;
+    r.mode = LocalHttpServer::Mode::Stall;
+    r.stallMs = 300;
+    r.body = "{\"code\":0}";
+    server_.answer(kPath, r);
+    ASSERT_NE(open(), nullptr);
+    type("bye");
+    form_->sendAdvice();
+    frame(0);
+    close();
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 0u) << "the closing called the request off";
+    for (int i = 0; i < 30; ++i) frame(0);
     EXPECT_EQ(notice(), "");
 }
 

@@ -2,13 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Classes/modules/ModuleTestFiles.h"
+#include "Classes/modules/common/KitLog.h"
 #include "Classes/modules/login/HttpServiceFixture.h"
+#include "Classes/modules/login/SideTransferSteps.h"
 #include "ZipWriter.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -21,6 +24,13 @@ using fightNS::TovraUpdateManager;
 using fightNS::UpdateHelper;
 
 namespace {
+
+std::vector<std::string> linesOf(const KitLog& log, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
+        if (l.text.rfind(prefix, 0) == 0) out.push_back(l.text);
+    return out;
+}
 
 // Records the local messages 8 and 10 and the manager's events, with the number of Chinese
 // table rows at the moment 10 arrives.
@@ -81,6 +91,17 @@ protected:
         HttpServiceTest::TearDown();
     }
     std::string storage() const { return dir_ + "/update/"; }
+    // The check's outcome once its transfer has ended; -1 when none came.
+    int check(UpdateHelper& helper) {
+        int result = -1;
+        helper.checkUpdate([&result](int r) { result = r; });
+        settle();
+        return result;
+    }
+    void download(TovraUpdateManager* m, const std::string& customId = "") {
+        m->getDownloader()->download(m->getPackageUrl(), m->getStoragePath() + "pack.zip", customId);
+        settle();
+    }
     // Serves `entries` as "pack.zip" and announces it as version "2" of its true size (or `size`).
     std::string servePackage(const std::vector<zip_writer::Entry>& entries, int size = -1) {
         const std::string bytes = zip_writer::zipBytes(entries);
@@ -100,15 +121,16 @@ protected:
 
 }  // namespace
 
-TEST_F(VersionCheck, AReplyWithoutAnAnnouncementMeansNoUpdateAndPostsTenBeforeReturning) {
+TEST_F(VersionCheck, AReplyWithoutAnAnnouncementMeansNoUpdateAndPostsTenBeforeTheOutcome) {
     const char* replies[] = {R"({"result":"latest"})", R"({"code":0})", R"({"result":{"version":"2","url":"u"}})",
                              R"({"result":{"version":"2","url":"u","filesize":"3"}})", "[1]"};
     for (const char* reply : replies) {
         server_.answerJson("/version", reply);
         bus_.order.clear();
         UpdateHelper helper;
-        EXPECT_EQ(helper.checkUpdate(), 1) << reply;
-        EXPECT_EQ(bus_.order, (std::vector<int>{200, 10})) << reply;
+        helper.checkUpdate([this](int result) { bus_.order.push_back(-result); });
+        settle();
+        EXPECT_EQ(bus_.order, (std::vector<int>{200, 10, -1})) << reply;
     }
     const auto asked = server_.requestsFor("/version");
     ASSERT_FALSE(asked.empty());
@@ -118,7 +140,7 @@ TEST_F(VersionCheck, AReplyWithoutAnAnnouncementMeansNoUpdateAndPostsTenBeforeRe
 TEST_F(VersionCheck, AnAnnouncedVersionIsKeptAndItsSizeShownInMegabytes) {
     server_.answerJson("/version", R"({"result":{"version":"2","url":"http://h/p.zip","filesize":3145728}})");
     UpdateHelper helper;
-    EXPECT_EQ(helper.checkUpdate(), 2);
+    EXPECT_EQ(check(helper), 2);
     EXPECT_EQ(helper.getRemoteVersion(), "2");
     EXPECT_DOUBLE_EQ(helper.getUpdateFileSize() / 1048576.0, 3.0);
     EXPECT_EQ(readAll(storage() + "version.manifest.temp"), "2");
@@ -126,13 +148,13 @@ TEST_F(VersionCheck, AnAnnouncedVersionIsKeptAndItsSizeShownInMegabytes) {
     EXPECT_EQ(helper.getManager()->getDownloader()->getConnectionTimeout(), 5);
     EXPECT_TRUE(bus_.order.empty());
     // The same version once more, from this helper or the next one: the download resumes.
-    EXPECT_EQ(helper.checkUpdate(), 2);
+    EXPECT_EQ(check(helper), 2);
     EXPECT_TRUE(helper.getManager()->getDownloader()->isResume());
     UpdateHelper next;
-    EXPECT_EQ(next.checkUpdate(), 2);
+    EXPECT_EQ(check(next), 2);
     EXPECT_TRUE(next.getManager()->getDownloader()->isResume());
     server_.answerJson("/version", R"({"result":{"version":"3","url":"http://h/p.zip","filesize":1}})");
-    EXPECT_EQ(next.checkUpdate(), 2);
+    EXPECT_EQ(check(next), 2);
     EXPECT_FALSE(next.getManager()->getDownloader()->isResume());
 }
 
@@ -156,11 +178,74 @@ TEST_F(VersionCheck, AFailedCheckGivesZeroAndNoEvent) {
         r.oversizeBytes = c.oversize;
         server_.answer("/version", r);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(helper.checkUpdate(), 0) << c.name;
+        EXPECT_EQ(check(helper), 0) << c.name;
         EXPECT_NE(testing::internal::GetCapturedStderr().find("version check:"), std::string::npos) << c.name;
     }
     server_.stop();
-    EXPECT_EQ(helper.checkUpdate(), 0);
+    EXPECT_EQ(check(helper), 0);
+    EXPECT_TRUE(bus_.order.empty());
+}
+
+// The version check and the package download against a service that never answers: the caller
+// gets control back at once, the steps go on, and the failure comes at the limit with one line.
+TEST_F(VersionCheck, AHungVersionServiceIsWaitedForBesideTheFramesAndGivesZero) {
+    KitLog log;
+    LocalHttpServer::Reply hung;
+    hung.mode = LocalHttpServer::Mode::Hang;
+    server_.answer("/version", hung);
+    TovraUpdateManager::setTransferTimeout(1);
+    UpdateHelper helper;
+    int result = -1;
+    const auto asked = std::chrono::steady_clock::now();
+    helper.checkUpdate([&result](int r) { result = r; });
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << "the check held its caller";
+    const int steps = side_steps::stepsUntil([] { fightNS::SideTransfers::poll(); }, [&] { return result != -1; }, 8);
+    TovraUpdateManager::setTransferTimeout(TovraUpdateManager::kTimeoutSeconds);
+    ASSERT_NE(steps, -1) << "the check outlived its limit";
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
+    EXPECT_GT(steps, 100);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(linesOf(log, "version check:"), std::vector<std::string>{"version check: timed out"});
+    EXPECT_TRUE(bus_.order.empty());
+}
+
+TEST_F(VersionCheck, AHungPackageDownloadIsGivenUpAndPostsTheFailure) {
+    servePackage({{"a.txt", "A"}});
+    UpdateHelper helper;
+    ASSERT_EQ(check(helper), 2);
+    KitLog log;
+    LocalHttpServer::Reply hung;
+    hung.mode = LocalHttpServer::Mode::Hang;
+    server_.answer("/pack.zip", hung);
+    TovraUpdateManager* m = helper.getManager();
+    m->getDownloader()->setStallSeconds(1);
+    const auto asked = std::chrono::steady_clock::now();
+    m->getDownloader()->download(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "id9");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << "the download held its caller";
+    const int steps = side_steps::stepsUntilSettled([] { fightNS::SideTransfers::poll(); }, 8);
+    ASSERT_NE(steps, -1) << "the download outlived its limit";
+    EXPECT_GT(steps, 100);
+    EXPECT_EQ(bus_.order, (std::vector<int>{201}));
+    ASSERT_EQ(bus_.failures.size(), 1u);
+    EXPECT_EQ(bus_.failures[0], "download failed: timed out");
+    EXPECT_EQ(linesOf(log, "update download:"), std::vector<std::string>{"update download: timed out"});
+    EXPECT_FALSE(exists(storage() + "a.txt"));
+}
+
+TEST_F(VersionCheck, AHelperGoneBeforeItsCheckEndedHearsNothing) {
+    LocalHttpServer::Reply slow{200, R"({"result":"latest"})"};
+    slow.mode = LocalHttpServer::Mode::Stall;
+    slow.stallMs = 300;
+    server_.answer("/version", slow);
+    bool called = false;
+    {
+        UpdateHelper helper;
+        helper.checkUpdate([&called](int) { called = true; });
+        fightNS::SideTransfers::poll();
+    }
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 0u) << "the helper's end called the check off";
+    settle();
+    EXPECT_FALSE(called);
     EXPECT_TRUE(bus_.order.empty());
 }
 
@@ -179,9 +264,9 @@ TEST_F(VersionCheck, ADownloadedPackageWithTablesReloadsThemBeforeTen) {
                   {"excelData/Chinese.bin", chineseTable(3)},
                   {"ui/deep/a.txt", "A"}});
     UpdateHelper helper;
-    ASSERT_EQ(helper.checkUpdate(), 2);
+    ASSERT_EQ(check(helper), 2);
     TovraUpdateManager* m = helper.getManager();
-    m->getDownloader()->downloadSync(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "pack");
+    download(m, "pack");
     EXPECT_EQ(bus_.order, (std::vector<int>{200, 10}));
     EXPECT_EQ(bus_.chineseRowsAt10, 3);
     EXPECT_TRUE(m->hasTableFiles());
@@ -195,9 +280,9 @@ TEST_F(VersionCheck, ADownloadedPackageWithTablesReloadsThemBeforeTen) {
 TEST_F(VersionCheck, APackageOfAnotherSizeIsNotUnpacked) {
     servePackage({{"a.txt", "A"}}, 5);
     UpdateHelper helper;
-    ASSERT_EQ(helper.checkUpdate(), 2);
+    ASSERT_EQ(check(helper), 2);
     TovraUpdateManager* m = helper.getManager();
-    m->getDownloader()->downloadSync(m->getPackageUrl(), m->getStoragePath() + "pack.zip");
+    download(m);
     EXPECT_FALSE(exists(storage() + "a.txt"));
     EXPECT_FALSE(exists(storage() + "version.manifest"));
     EXPECT_TRUE(bus_.order.empty());
@@ -206,12 +291,12 @@ TEST_F(VersionCheck, APackageOfAnotherSizeIsNotUnpacked) {
 TEST_F(VersionCheck, AResumedDownloadAsksForTheRestOnly) {
     const std::string bytes = servePackage({{"a.txt", std::string(5000, 'a')}, {"b.txt", "B"}});
     UpdateHelper helper;
-    ASSERT_EQ(helper.checkUpdate(), 2);
-    ASSERT_EQ(helper.checkUpdate(), 2);  // same version: resume
+    ASSERT_EQ(check(helper), 2);
+    ASSERT_EQ(check(helper), 2);  // same version: resume
     TovraUpdateManager* m = helper.getManager();
     std::ofstream(storage() + "pack.zip.part", std::ios::binary) << bytes.substr(0, 100);
     bus_.order.clear();
-    m->getDownloader()->downloadSync(m->getPackageUrl(), m->getStoragePath() + "pack.zip");
+    download(m);
     const auto asked = server_.requestsFor("/pack.zip");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].headers.at("range"), "bytes=100-");
@@ -223,9 +308,9 @@ TEST_F(VersionCheck, AFailedDownloadPostsTheFailure) {
     UpdateHelper helper;
     server_.answerJson("/version", R"({"result":{"version":"2","url":"http://)" + server_.address() +
                                        R"(/missing.zip","filesize":10}})");
-    ASSERT_EQ(helper.checkUpdate(), 2);
+    ASSERT_EQ(check(helper), 2);
     TovraUpdateManager* m = helper.getManager();
-    m->getDownloader()->downloadSync(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "id7");
+    download(m, "id7");
     EXPECT_EQ(bus_.order, (std::vector<int>{201}));
     ASSERT_EQ(bus_.failures.size(), 1u);
     EXPECT_NE(bus_.failures[0].find("status 404"), std::string::npos);

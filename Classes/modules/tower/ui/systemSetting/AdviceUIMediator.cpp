@@ -23,6 +23,7 @@
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
 #include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
 #include "modules/tower/ui/systemSetting/AdviceUIController.h"
 
 namespace fightNS {
@@ -65,6 +66,7 @@ unsigned long getAdviceCallBack(void* data, unsigned long size, unsigned long co
 }
 
 AdviceUIMediator::~AdviceUIMediator() {
+    SideTransfers::cancel(m_sending);
     GameDebugger::sendLog(kTag, 0, "%s %d", "~AdviceUIMediator", 207);
     if (m_view != nullptr) m_view->purge();
     m_view = nullptr;
@@ -147,6 +149,8 @@ void AdviceUIMediator::showSendsLeft() {
 
 void AdviceUIMediator::sendAdvice() {
     CommonTipsManage* notices = CommonTipsManage::getInstance();
+    // One at a time: the day's count is only known once the service has answered.
+    if (m_sending != 0) return;
     if (adviceCount >= kDailySends) {
         notices->playAnimTipsText(kNoticeNoneLeft);
         return;
@@ -168,26 +172,15 @@ void AdviceUIMediator::sendAdvice() {
     GameDebugger::sendLog(kTag, 0, "advice url: %s", url.c_str());
     CURL* handle = HttpTransfer::newHandle(s_timeoutSeconds);
     if (handle == nullptr) return;
-    AdviceReply reply;
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &getAdviceCallBack);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
-    const CURLcode code = curl_easy_perform(handle);
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(handle);
-    if (code != CURLE_OK) {
-        GameDebugger::sendLog(kTag, 0, "advice: transfer failed: %s", curl_easy_strerror(code));
-        return;
-    }
-    // An error page is no answer of the service, whatever its body says.
-    if (status >= 400) {
-        GameDebugger::sendLog(kTag, 0, "advice: status %ld; ignored", status);
-        return;
-    }
-    onReply(reply.text);
+    m_sending = SideTransfers::start(handle, url, kReplyLimit, "feedback", [this](const SideTransfers::Result& r) {
+        m_sending = 0;
+        if (!r.ok()) return;
+        // Kept as the form's buffer keeps it: what does not fit is cut.
+        AdviceReply reply;
+        getAdviceCallBack(const_cast<char*>(r.body.data()), 1, r.body.size(), &reply);
+        onReply(reply.text);
+    });
 }
 
 void AdviceUIMediator::onReply(const char* text) {

@@ -15,8 +15,8 @@ namespace fightNS {
 
 // Town screen 162, the feedback form: one line typed for the operator, sent to its feedback
 // service over HTTP, five a local calendar day. The day's count and the time of its last use
-// live in the user defaults; the count restarts on another calendar date. The request blocks
-// the main thread for at most its time limit (kTimeoutSeconds).
+// live in the user defaults; the count restarts on another calendar date. The request runs
+// beside the frames for at most its time limit (kTimeoutSeconds); presses meanwhile do nothing.
 class AdviceUIMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr unsigned int kTownScreen = 162;
@@ -25,6 +25,8 @@ public:
     static constexpr int kEditMaxLength = 900;
     static constexpr long kTimeoutSeconds = 10;
     static constexpr size_t kReplyBuffer = 1024;
+    // Past this the reply is refused outright; below it, cut to the buffer.
+    static constexpr size_t kReplyLimit = 64 * 1024;
     static constexpr const char* kTimeKey = "LAST_ADVICE_TIME";
     static constexpr const char* kCountKey = "LAST_ADVICE_COUTS";
 
@@ -37,7 +39,7 @@ public:
 
     void ReadXml();
     void writeXml(uint64_t time, int count);
-    // The checks, the request and its reply (the send button).
+    // The checks and the request (the send button); its reply is handled in a later frame.
     void sendAdvice();
     // The request's time limit (tests shorten it); kTimeoutSeconds until set.
     static void setTransferTimeout(long seconds) { s_timeoutSeconds = seconds; }
@@ -65,6 +67,7 @@ private:
     uint64_t lastAdviceTime = 0;
     int adviceCount = 0;
     std::string adviceText;
+    unsigned m_sending = 0;  // the request under way
     static inline long s_timeoutSeconds = kTimeoutSeconds;
 };
 

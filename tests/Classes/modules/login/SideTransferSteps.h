@@ -1,0 +1,30 @@
+#pragma once
+#include <chrono>
+#include <thread>
+
+#include "modules/login/SideTransfers.h"
+
+namespace side_steps {
+
+// Runs `step` (a frame, or one step of the side transfers) with 2 ms of real time after each,
+// until `done`; the number of steps run, -1 when `done` did not come within `seconds`.
+template <class Step, class Done>
+int stepsUntil(Step step, Done done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int steps = 0;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return -1;
+        step();
+        ++steps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return steps;
+}
+
+// Until every side transfer has been handed to its callback.
+template <class Step>
+int stepsUntilSettled(Step step, double seconds) {
+    return stepsUntil(step, [] { return fightNS::SideTransfers::pending() == 0; }, seconds);
+}
+
+}  // namespace side_steps
