@@ -39,11 +39,12 @@ Node::Node() {
 }
 
 Node::~Node() {
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
-    }
-    children_.clear();
+    // Every child is let go of before any is released: a child's end may remove a sibling, which
+    // must then find no parent to leave rather than change the list under this loop.
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) child->parent_ = nullptr;
+    for (Node* child : children) child->release();
     actionManager_->removeAllActionsFromTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     eventDispatcher_->removeEventListenersForTarget(this);

@@ -201,7 +201,8 @@ void GUILayer::runPurgeEffect(float t1, float s1, float t2, float s2) {
         m_dispatcher = nullptr;
     }
     cocos2d::Node* root = firstChild();
-    if (root == nullptr) {
+    // Off a running scene the effect would wait paused for good, holding the layer's tree.
+    if (root == nullptr || !isRunning()) {
         purge();
         return;
     }

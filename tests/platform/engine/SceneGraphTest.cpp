@@ -312,4 +312,34 @@ TEST_F(SceneGraphTest, LifeCycleWalkOverAChildListChangedDuringItCallsEachChildO
     }
 }
 
+// A child whose end takes a sibling off their parent, as a screen's view may when the parent goes.
+class SiblingTaker : public Node {
+public:
+    Node* sibling = nullptr;
+    ~SiblingTaker() override {
+        if (sibling != nullptr) sibling->removeFromParentAndCleanup(true);
+    }
+};
+
+TEST_F(SceneGraphTest, AParentGoingReleasesEachChildOnceWhenOneChildsEndRemovesASibling) {
+    auto* parent = new Node();
+    auto* taker = new SiblingTaker();
+    auto* middle = new Node();
+    auto* last = new Node();
+    parent->addChild(taker);
+    parent->addChild(middle);
+    parent->addChild(last);
+    taker->sibling = middle;
+    taker->release();
+    last->retain();  // held elsewhere too, as a kept root is
+    middle->release();
+    last->release();
+    ASSERT_EQ(last->getReferenceCount(), 2u);
+    parent->release();
+    // The parent's share only: the other holder keeps it.
+    EXPECT_EQ(last->getReferenceCount(), 1u);
+    EXPECT_EQ(last->getParent(), nullptr);
+    last->release();
+}
+
 }  // namespace
