@@ -79,6 +79,11 @@ void AnimationAct::attachAll(const List& list, int kind) {
                                   m_actId, entry.idx(), entry.type(), entry.framecount());
             continue;
         }
+        const int code = entry.type();
+        if (code != kind && (code == toolData::kKindHitRect || code == toolData::kKindDefendRect))
+            GameDebugger::sendLog("cocos2d-x debug info", 0,
+                                  "act %d: entry %d of kind %d carries the rectangle code %d; it gives no rectangles",
+                                  m_actId, entry.idx(), kind, code);
         Set* set = new Set(entry);
         addKeyFrameAction(set, first);
         set->release();

@@ -60,7 +60,14 @@ void prepareInner(cocos2d::Node* inner) {
     inner->setOpacity(255);
 }
 
+// A running animation holds its node through the action manager the node holds in turn: it is
+// stopped whenever the mark stops, on or off a map, or the two keep each other forever.
+void stopAnimation(cocos2d::Node* root) {
+    for (cocos2d::Node* inner : root->getChildren()) inner->stopAllActions();
+}
+
 void releaseNodes(cocos2d::Node* root, cocos2d::Ref* manager, std::vector<cocos2d::Sprite*>* digits) {
+    stopAnimation(root);
     if (digits != nullptr) {
         for (cocos2d::Sprite* sprite : *digits) sprite->release();
         digits->clear();
@@ -105,14 +112,16 @@ int digitCount(int value) {
     return n;
 }
 
-// A number leaves its pool only when it is on a map: with no parent there is nothing to undo.
+// A number whose map went first is off the map already, but its animation may still run.
 void detachNumber(cocos2d::Node* root, std::vector<cocos2d::Sprite*>& digits) {
+    stopAnimation(root);
     if (root->getParent() == nullptr) return;
     for (cocos2d::Sprite* sprite : digits) sprite->setVisible(false);
     root->removeFromParentAndCleanup(true);
 }
 
 void detach(cocos2d::Node* root) {
+    stopAnimation(root);
     if (root->getParent() != nullptr) root->removeFromParentAndCleanup(true);
 }
 

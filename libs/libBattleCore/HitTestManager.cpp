@@ -20,9 +20,11 @@ namespace fightNS {
 
 namespace {
 
+// A set lands in a rectangle list by the code it carries, so a damaged role file can put a set
+// of another kind there (its load says so); such a set is not read as rectangles.
 template <class Set>
 const Set* setAt(cocos2d::__Array* list, size_t i) {
-    return static_cast<const Set*>(list->getObjectAtIndex(i));
+    return dynamic_cast<const Set*>(list->getObjectAtIndex(i));
 }
 
 // The bounding box of the rectangle's four corners after the transform.
@@ -98,7 +100,7 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
     if (cocos2d::__Array* hitSets = frame->hitRects) {
         for (size_t h = 0; h < static_cast<size_t>(hitSets->count()); ++h) {
             const FrameHitRectSet* hitSet = setAt<FrameHitRectSet>(hitSets, h);
-            if (hitSet == nullptr) break;
+            if (hitSet == nullptr) continue;
             const kfs::FrameHitRectSetD* fhr = hitSet->getData();
             GAME_ASSERT(fhr);
             for (const auto& r : fhr->rects()) {
@@ -110,7 +112,7 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
     if (cocos2d::__Array* defendSets = frame->m_defendRects) {
         for (size_t d = 0; d < static_cast<size_t>(defendSets->count()); ++d) {
             const FrameDefendRectSet* defendSet = setAt<FrameDefendRectSet>(defendSets, d);
-            if (defendSet == nullptr) break;
+            if (defendSet == nullptr) continue;
             const kfs::FrameDefendRectSetD* fdr = defendSet->getData();
             if (fdr == nullptr) continue;
             for (const auto& dr : fdr->rects()) {
@@ -230,8 +232,8 @@ void HitTestManager::hitTest(EntityList* entities, Entity* attacker) {
 
 bool HitTestManager::hitTestCompare(Entity* attacker, Entity* target) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
-    AbstractKeyFrame* attackFrame = attacker->getCurAbstractKeyFrame();
-    GAME_ASSERT(attackFrame && attackFrame->hitRects);
+    // An act without key frames (its load said so) hits nothing.
+    if (attacker->getCurAbstractKeyFrame() == nullptr) return false;
     WorldRects hits, defends;
     buildRects(*target, defends);
     if (defends.defends.empty()) return false;

@@ -106,6 +106,14 @@ protected:
             default: { PerfectComboNode* m = hang(PerfectComboNode::create()); m->play(); return m; }
         }
     }
+    static cocos2d::Node* rootOf(PoolItem* mark, int kind) {
+        switch (kind) {
+            case 0: return static_cast<NormalDamage*>(mark)->getRootNode();
+            case 1: return static_cast<CriticalDamage*>(mark)->getRootNode();
+            case 2: return static_cast<MissNode*>(mark)->getRootNode();
+            default: return static_cast<PerfectComboNode*>(mark)->getRootNode();
+        }
+    }
 };
 
 TEST_P(MarkLives, GoBackToTheirPoolWhenTheAnimationEnds) {
@@ -178,6 +186,33 @@ TEST_F(DamageMarks, FreeingAllWhileRisingLeavesNoLateEndCall) {
     frame(0.8f);
     EXPECT_FALSE(again->isFreeState);
     frame(0.2f);
+    EXPECT_TRUE(again->isFreeState);
+}
+
+// The battle's map layer is torn down before the battle's exit frees the marks: each mark's
+// animation stops with it, so a mark played again at once is not freed by the old one's end.
+TEST_P(MarkLives, AMarkWhoseMapWentFirstStopsItsAnimationWhenFreed) {
+    const LifeCase& c = GetParam();
+    DamageManager::freeAllDamage();
+    PoolItem* mark = start(c.kind);
+    cocos2d::Node* root = rootOf(mark, c.kind);
+    auto* map = cocos2d::Node::create();
+    scene_->addChild(map);
+    root->retain();
+    root->removeFromParentAndCleanup(false);
+    map->addChild(root);
+    root->release();
+    frame(0.1f);
+    map->removeFromParentAndCleanup(false);  // the map goes, uncleaned: the mark is off it, still rising
+    DamageManager::freeAllDamage();
+    ASSERT_TRUE(mark->isFreeState);
+    EXPECT_EQ(root->getParent(), nullptr);
+    for (cocos2d::Node* inner : root->getChildren()) EXPECT_EQ(inner->getNumberOfRunningActions(), 0u);
+    PoolItem* again = start(c.kind);
+    ASSERT_EQ(again, mark);
+    frame(c.seconds - 0.02f);
+    EXPECT_FALSE(again->isFreeState);
+    frame(0.04f);
     EXPECT_TRUE(again->isFreeState);
 }
 

@@ -232,4 +232,37 @@ TEST_F(HitPass, OnlyFightersThatCanMeetArePaired) {
     EXPECT_EQ(manager_->getHitTestManager()->pairsTested(), 3);
 }
 
+// A damaged role file whose event and sound entries carry the hit and defend rectangle codes:
+// the act's load names them, they land among the rectangles and are not read as such, and the
+// act's own hit box still hits once.
+TEST_F(HitPass, SetsOfOtherKindsCarryingRectangleCodesAreNotReadAsRectangles) {
+    toolData::ERoleSetD role = fighterRole("misfiled");
+    auto& act = tw::addAct(role, 7, "misfiled");
+    tw::addImage(act, 1, "", 1, 12, {});
+    tw::addDefendRect(act, 1, 12, {0, 80, 40, 80});
+    tw::addHitRect(act, 1, 12, 0, {0, 80, 60, 80}).set_manageridx(1);
+    auto* event = act.add_eventset();
+    event->set_idx(40);
+    event->set_type(3);
+    event->set_fromframe(1);
+    event->set_framecount(12);
+    auto* sound = act.add_soundframeset();
+    sound->set_idx(41);
+    sound->set_type(4);
+    sound->set_fromframe(1);
+    sound->set_framecount(12);
+    writeRole("misfiled", role);
+    ::testing::internal::CaptureStderr();
+    group_ = manager_->getDataCache()->GetRoleAnimation(rolePath("misfiled"), false, true);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(group_, nullptr);
+    EXPECT_NE(log.find("act 7: entry 40 of kind 26 carries the rectangle code 3"), std::string::npos) << log;
+    EXPECT_NE(log.find("act 7: entry 41 of kind 18 carries the rectangle code 4"), std::string::npos) << log;
+
+    listed("A", 1, 7);
+    listed("B", 2, 1);
+    steps(1);
+    EXPECT_EQ(hits("B"), 1);
+}
+
 }  // namespace

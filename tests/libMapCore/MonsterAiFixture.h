@@ -10,6 +10,7 @@
 #include "BattleConfig.h"
 #include "BattleServerData.h"
 #include "BrainGroup.h"
+#include "DamageNode.h"
 #include "EntityController.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -86,6 +87,8 @@ protected:
         CountingStep::exits = 0;
     }
     void TearDown() override {
+        // As the battle's exit does: the damage marks still rising go back to their pools.
+        fightNS::DamageManager::freeAllDamage();
         if (manager_ != nullptr) {
             ais_.clear();
             manager_->clear();

@@ -5,7 +5,6 @@
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildEncourageAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
-#include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
@@ -27,6 +26,15 @@ const M* messageOf(TEvent* event) {
 }
 
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
+
+// The domains are what the last 784 listed, so a place or index outside them comes from the
+// wire: it is logged and reads as no hit points, no chapter.
+bool hasDomain(const std::vector<GangBossDataItem>& domains, long long index, const char* caller) {
+    if (index >= 0 && static_cast<unsigned long long>(index) < domains.size()) return true;
+    GameDebugger::sendLog(kLogTag, 0, "%s: domain index %lld is not among the %zu listed", caller, index,
+                          domains.size());
+    return false;
+}
 }  // namespace
 
 GangDataManage::GangDataManage() {
@@ -38,18 +46,17 @@ GangDataManage::GangDataManage() {
 }
 
 uint32_t GangDataManage::getCurPlaceOfBossHP() const {
-    GAME_ASSERT(m_curPlace >= 1 && static_cast<size_t>(m_curPlace) <= m_domains.size());
-    return m_domains[static_cast<size_t>(m_curPlace - 1)].bossCurHp;
+    const long long index = static_cast<long long>(m_curPlace) - 1;
+    return hasDomain(m_domains, index, "getCurPlaceOfBossHP") ? m_domains[static_cast<size_t>(index)].bossCurHp : 0;
 }
 
 void GangDataManage::setCurPlaceOfBossHp(uint32_t hp) {
-    GAME_ASSERT(m_curPlace >= 1 && static_cast<size_t>(m_curPlace) <= m_domains.size());
-    m_domains[static_cast<size_t>(m_curPlace - 1)].bossCurHp = hp;
+    const long long index = static_cast<long long>(m_curPlace) - 1;
+    if (hasDomain(m_domains, index, "setCurPlaceOfBossHp")) m_domains[static_cast<size_t>(index)].bossCurHp = hp;
 }
 
 uint32_t GangDataManage::getCurOpenedChapterIdByIndex(int index) const {
-    GAME_ASSERT(index >= 0 && static_cast<size_t>(index) < m_domains.size());
-    return m_domains[static_cast<size_t>(index)].openedBoss;
+    return hasDomain(m_domains, index, "getCurOpenedChapterIdByIndex") ? m_domains[static_cast<size_t>(index)].openedBoss : 0;
 }
 
 int GangDataManage::getIndexByChapterIdAndPlaceId(int chapterId, int placeId) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,35 @@ TEST_F(Guild, BossAnswerReplacesTheDomainsAndAFailedOneKeepsThem) {
     EXPECT_EQ(gang()->getDomains().size(), 2u);
     EXPECT_EQ(posted.ids(), std::vector<int>{908});
     setHoldings([&](HoldingsWorld& w) { w.guildBossResult = 0; });
+}
+
+// A current place or index outside the listed domains comes from the wire: each read gives 0
+// with a line naming the reader, a write changes nothing, and the client goes on.
+TEST_F(Guild, PlacesOutsideTheListedDomainsReadNothingWithALine) {
+    setHoldings([&](HoldingsWorld& w) { w.domains = {domain(1, 5001, 0, 1), domain(2, 0, 0, 0)}; });
+    ASSERT_TRUE(bossInfo());
+    struct Case { const char* name; int32_t place; };
+    for (const Case& c : {Case{"zero", 0}, Case{"pastTheLast", 3}, Case{"negative", -4}, Case{"lowest", INT32_MIN}}) {
+        SCOPED_TRACE(c.name);
+        gang()->m_curPlace = c.place;
+        ::testing::internal::CaptureStderr();
+        gang()->setCurPlaceOfBossHp(7);
+        const uint32_t hp = gang()->getCurPlaceOfBossHP();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(hp, 0u);
+        EXPECT_NE(log.find("setCurPlaceOfBossHp: domain index"), std::string::npos) << log;
+        EXPECT_NE(log.find("getCurPlaceOfBossHP: domain index"), std::string::npos) << log;
+    }
+    for (int index : {-1, 2}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(gang()->getCurOpenedChapterIdByIndex(index), 0u) << index;
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("getCurOpenedChapterIdByIndex"), std::string::npos);
+    }
+    gang()->m_curPlace = 1;
+    EXPECT_EQ(gang()->getCurPlaceOfBossHP(), 2500u);  // the stray writes touched no domain
+    gang()->m_curPlace = 2;
+    EXPECT_EQ(gang()->getCurPlaceOfBossHP(), 2500u);
+    EXPECT_EQ(gang()->getCurOpenedChapterIdByIndex(0), 5001u);
 }
 
 TEST_F(Guild, EncouragementUpdatesOnlyTheMatchingDomain) {

@@ -1,6 +1,7 @@
 // The kit's name of the fighting-capacity rule, over formula rows of the tests' own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@
 
 namespace {
 
+// The row holds thirteen weights, value2 to value14.
+constexpr size_t kRowWeights = 13;
+
 // Row 1 with count n and weights c[0], c[1], ... (floats from offset 8).
 tagFormulaConstantSet weights(int n, const std::vector<float>& c) {
     tagFormulaConstantSet r = tableRow<tagFormulaConstantSet>(1);
     r.value1 = n;
-    for (size_t i = 0; i < c.size(); ++i) std::memcpy(reinterpret_cast<char*>(&r) + 8 + 4 * i, &c[i], 4);
+    if (c.size() > kRowWeights) ADD_FAILURE() << c.size() << " weights do not fit the row";
+    for (size_t i = 0; i < std::min(c.size(), kRowWeights); ++i)
+        std::memcpy(reinterpret_cast<char*>(&r) + 8 + 4 * i, &c[i], 4);
     return r;
 }
 
@@ -77,8 +83,9 @@ TEST(FightingCapacity, WeightsTheRowCannotHoldGiveZeroWithALine) {
         EXPECT_EQ(got, 0);
         EXPECT_NE(log.find("FormulaConstant row 1"), std::string::npos) << log;
     }
-    TableRows<tagFormulaConstantSet> rows(formula(), {weights(20, std::vector<float>(20, 1.0f))});
-    EXPECT_EQ(capacity({{1, 1}}), 1);  // twenty weights are still read
+    // A count of twenty is still read: the weights past the row's thirteen weigh nothing.
+    TableRows<tagFormulaConstantSet> rows(formula(), {weights(20, std::vector<float>(kRowWeights, 1.0f))});
+    EXPECT_EQ(capacity({{1, 1}, {25, 1}, {23, 1}}), 3);
 }
 
 }  // namespace

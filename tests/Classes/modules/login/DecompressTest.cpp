@@ -280,6 +280,5 @@ TEST_F(Unpacking, TheBarIsDrawnHalfFullAtFiftyPercent) {
     EXPECT_NEAR(empty[0], 0, 2);
     EXPECT_NEAR(empty[1], 0, 2);
     EXPECT_NEAR(at(470, 110)[0], 255, 2);
-    EXPECT_NEAR(at(490, 110)[0], 0, 2);
-    picture->release();
+    EXPECT_NEAR(at(490, 110)[0], 0, 2);  // the picture is the pool's: the director's end frees it
 }
