@@ -58,6 +58,9 @@ void Director::destroyInstance() {
     for (Scene* scene : scenes) scene->release();
     director->nextScene_ = nullptr;
     PoolManager::getInstance()->getCurrentPool()->clear();
+    // Actions still running hold their nodes, and each node its action manager: with the
+    // director gone nothing would end them, so they end here.
+    director->actionManager_->removeAllActions();
     director->renderer_->clean();
     g_director = nullptr;
     delete director;

@@ -117,6 +117,8 @@ TowerManager::~TowerManager() {
     ServerTool::getInstance()->removeMsg(kTransferAnswer, m_transferHandle);
     listenLocal(false);
     deleteLoader();
+    dropPortal(m_goRaidSprite);
+    dropPortal(m_goMapSprite);
 }
 
 void TowerManager::listenLocal(bool on) {
@@ -154,10 +156,20 @@ void TowerManager::buildLoaderList(st_GameLoaderStruct& list) const {
     }
 }
 
+// The town holds its portals: their endless animations would otherwise keep them alive, unseen,
+// once their holders went.
+void TowerManager::dropPortal(cocos2d::Sprite*& portal) {
+    if (portal == nullptr) return;
+    portal->stopAllActions();
+    portal->removeFromParentAndCleanup(true);
+    portal->release();
+    portal = nullptr;
+}
+
 void TowerManager::initTower(cocos2d::Node* layer) {
     m_layer = layer;
-    m_goRaidSprite = nullptr;
-    m_goMapSprite = nullptr;
+    dropPortal(m_goRaidSprite);
+    dropPortal(m_goMapSprite);
     deleteLoader();
     m_loaderMediator = new GameSceneLoaderMediator();
     m_loaderMediator->registerTarget(layer);
@@ -299,6 +311,8 @@ void TowerManager::ShowGoRaid() {
     sprite->setPosition(cocos2d::Vec2(static_cast<float>(m_mapConfig->walkPoint[0]), static_cast<float>(m_mapConfig->walkPoint[1])));
     sprite->setScale(2.0f);
     map->getBattleHolder()->addChild(sprite);
+    dropPortal(m_goRaidSprite);
+    sprite->retain();
     m_goRaidSprite = sprite;
 }
 
@@ -312,6 +326,8 @@ void TowerManager::ShowGoMap() {
     if (sprite == nullptr || IMapInterFace::entityHolder == nullptr) return;
     sprite->setPosition(cocos2d::Vec2(static_cast<float>(m_mapConfig->walkPoint2[0]), static_cast<float>(m_mapConfig->walkPoint2[1])));
     IMapInterFace::entityHolder->addChild(sprite, 100);
+    dropPortal(m_goMapSprite);
+    sprite->retain();
     m_goMapSprite = sprite;
 }
 
@@ -330,6 +346,8 @@ void TowerManager::clear() {
     GameMusicTool::stopDefaultBGM();
     // Walks end first, while their walkers are still the town's (919 names them to the city).
     EntityMove::stopAll();
+    dropPortal(m_goRaidSprite);
+    dropPortal(m_goMapSprite);
     NpcManager::getInstance()->clear();
     if (IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->clear();
     if (IBattleInterface::viewport != nullptr) IBattleInterface::viewport->clear();
@@ -339,8 +357,6 @@ void TowerManager::clear() {
     if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->clear();
     GameServerData::getInstance()->getPlayerOthers()->clear();
     if (IMapInterFace::entityHolder != nullptr) IMapInterFace::entityHolder->removeAllChildren();
-    m_goRaidSprite = nullptr;
-    m_goMapSprite = nullptr;
     listenLocal(false);
 }
 

@@ -78,8 +78,9 @@ private:
     // still runs its frames, which freed the row under a pointer into them.
     std::unique_ptr<tagMapSet> m_mapConfig;
     int m_frameCount = 0;
-    cocos2d::Sprite* m_goRaidSprite = nullptr;
-    cocos2d::Sprite* m_goMapSprite = nullptr;
+    static void dropPortal(cocos2d::Sprite*& portal);
+    cocos2d::Sprite* m_goRaidSprite = nullptr;  // held
+    cocos2d::Sprite* m_goMapSprite = nullptr;   // held
     cocos2d::Node* m_layer = nullptr;  // the town's layer until the town is left
     TEventHandle<TowerManager> m_loadedHandle{this, &TowerManager::onResLoaded};
     TEventHandle<TowerManager> m_frameHandle{this, &TowerManager::onEnterFrame};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/DelayTime.h"
+#include "engine/Repeat.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -94,6 +96,30 @@ TEST_F(DirectorTest, ReplacingBeforeTheFirstFrameEntersOnlyTheLastScene) {
     director()->runWithScene(JournalScene::make(&journal, "c"));  // refused: a scene is set
     frames(1);
     EXPECT_EQ(journal, (Journal{"enter b", "draw b"}));
+}
+
+// A node whose end is seen.
+class EndNoted : public Node {
+public:
+    explicit EndNoted(bool* ended) : ended_(ended) {}
+    ~EndNoted() override { *ended_ = true; }
+
+private:
+    bool* ended_;
+};
+
+TEST_F(DirectorTest, TheDirectorsEndEndsTheActionsOfNodesWhoseParentWentWithoutCleanup) {
+    bool ended = false;
+    auto* parent = new Node();
+    auto* child = new EndNoted(&ended);
+    parent->addChild(child);
+    child->release();
+    child->runAction(RepeatForever::create(DelayTime::create(1.0f)));
+    parent->release();  // no cleanup: only the running action holds the child now
+    frames(2);
+    ASSERT_FALSE(ended);
+    Director::destroyInstance();
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace
