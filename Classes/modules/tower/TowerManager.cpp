@@ -158,11 +158,10 @@ void TowerManager::buildLoaderList(st_GameLoaderStruct& list) const {
 
 // The town holds its portals: their endless animations would otherwise keep them alive, unseen,
 // once their holders went.
-void TowerManager::dropPortal(cocos2d::Sprite*& portal) {
+void TowerManager::dropPortal(HeldRef<cocos2d::Sprite>& portal) {
     if (portal == nullptr) return;
     portal->stopAllActions();
     portal->removeFromParentAndCleanup(true);
-    portal->release();
     portal = nullptr;
 }
 
@@ -312,8 +311,7 @@ void TowerManager::ShowGoRaid() {
     sprite->setScale(2.0f);
     map->getBattleHolder()->addChild(sprite);
     dropPortal(m_goRaidSprite);
-    sprite->retain();
-    m_goRaidSprite = sprite;
+    m_goRaidSprite.hold(sprite);
 }
 
 void TowerManager::ShowGoMap() {
@@ -327,8 +325,7 @@ void TowerManager::ShowGoMap() {
     sprite->setPosition(cocos2d::Vec2(static_cast<float>(m_mapConfig->walkPoint2[0]), static_cast<float>(m_mapConfig->walkPoint2[1])));
     IMapInterFace::entityHolder->addChild(sprite, 100);
     dropPortal(m_goMapSprite);
-    sprite->retain();
-    m_goMapSprite = sprite;
+    m_goMapSprite.hold(sprite);
 }
 
 void TowerManager::showGoRaidEffect(bool visible) {

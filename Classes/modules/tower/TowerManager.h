@@ -4,6 +4,7 @@
 #include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
 #include "core/GameSceneManage.h"
+#include "inc/HeldRef.h"
 
 struct tagMapSet;
 class TEvent;
@@ -78,9 +79,9 @@ private:
     // still runs its frames, which freed the row under a pointer into them.
     std::unique_ptr<tagMapSet> m_mapConfig;
     int m_frameCount = 0;
-    static void dropPortal(cocos2d::Sprite*& portal);
-    cocos2d::Sprite* m_goRaidSprite = nullptr;  // held
-    cocos2d::Sprite* m_goMapSprite = nullptr;   // held
+    static void dropPortal(HeldRef<cocos2d::Sprite>& portal);
+    HeldRef<cocos2d::Sprite> m_goRaidSprite;
+    HeldRef<cocos2d::Sprite> m_goMapSprite;
     cocos2d::Node* m_layer = nullptr;  // the town's layer until the town is left
     TEventHandle<TowerManager> m_loadedHandle{this, &TowerManager::onResLoaded};
     TEventHandle<TowerManager> m_frameHandle{this, &TowerManager::onEnterFrame};
