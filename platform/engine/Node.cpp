@@ -39,6 +39,7 @@ Node::Node() {
 }
 
 Node::~Node() {
+    endLifetime();
     // Every child is let go of before any is released: a child's end may remove a sibling, which
     // must then find no parent to leave rather than change the list under this loop.
     std::vector<Node*> children;

@@ -9,6 +9,11 @@ namespace cocos2d {
 
 Ref::~Ref() = default;
 
+std::weak_ptr<const void> Ref::lifetime() const {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
+}
+
 void Ref::retain() {
     assert(referenceCount_ > 0 && "retain of a released object");
     ++referenceCount_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace cocos2d {
 
@@ -9,7 +10,7 @@ class Ref {
 public:
     Ref() = default;
     // A copy is a new object with its own single reference.
-    Ref(const Ref&) : referenceCount_(1) {}
+    Ref(const Ref&) : referenceCount_(1) {}  // and a lifetime of its own
     Ref& operator=(const Ref&) { return *this; }
     virtual ~Ref();
 
@@ -18,8 +19,18 @@ public:
     Ref* autorelease();
     unsigned int getReferenceCount() const { return referenceCount_; }
 
+    // Expires when this object starts to go: one that keeps a pointer to the object without a
+    // reference (a screen to the node it was registered on) checks it before using the pointer.
+    std::weak_ptr<const void> lifetime() const;
+
+protected:
+    // Ends the lifetime early, at the start of a subclass's destructor, so nothing its end sets
+    // off sees the object as living.
+    void endLifetime() { life_.reset(); }
+
 private:
     unsigned int referenceCount_ = 1;
+    mutable std::shared_ptr<const void> life_;  // made on first ask
 };
 
 }  // namespace cocos2d

@@ -22,7 +22,7 @@ void AbstracInstructionMediator::dispose() { CMediator::dispose(); }
 
 void AbstracInstructionMediator::inited() {
     m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/CommonRes/Explanation.ccbi", "Rules", static_cast<cocos2d::Node*>(m_target),
+    m_layer->loadCCBI("ui/CommonRes/Explanation.ccbi", "Rules", static_cast<cocos2d::Node*>(getTarget()),
                       cocos2d::Director::getInstance()->getVisibleSize());
     m_title = dynamic_cast<cocos2d::Label*>(m_layer->getRegisterNodeByName("title"));
     m_close = m_layer->getRegisterNodeByName("close");

@@ -6,22 +6,17 @@
 namespace fightNS {
 
 FirstLayerMediator::~FirstLayerMediator() {
-    if (m_view) {
-        m_view->purge();
-        m_view->release();
-    }
+    if (m_view) m_view->purge();
     m_view = nullptr;
 }
 
-void FirstLayerMediator::registerTarget(void* target) {
-    m_parent = static_cast<cocos2d::Node*>(target);
-    CMediator::registerTarget(target);
-}
+cocos2d::Node* FirstLayerMediator::getParentNode() const { return static_cast<cocos2d::Node*>(getTarget()); }
 
 bool FirstLayerMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void FirstLayerMediator::show() {
-    if (m_view && m_parent && m_view->getParent() == nullptr) m_parent->addChild(m_view);
+    cocos2d::Node* parent = getParentNode();
+    if (m_view && parent && m_view->getParent() == nullptr) parent->addChild(m_view);
 }
 
 void FirstLayerMediator::close() {

@@ -11,7 +11,6 @@ PVPCountingMediator::~PVPCountingMediator() {
     // first (the battle interface released before this screen).
     if (m_view) {
         m_view->purge();
-        m_view->release();
     }
     m_view = nullptr;
 }
@@ -19,8 +18,8 @@ PVPCountingMediator::~PVPCountingMediator() {
 void PVPCountingMediator::initContorler() { m_controller = new PVPCountingController(); }
 
 void PVPCountingMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/Arena/ArenaTime.ccbi", "ArenaTime", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Arena/ArenaTime.ccbi", "ArenaTime", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_view->setTouchEnabled(false);
 }

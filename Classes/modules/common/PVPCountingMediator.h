@@ -1,5 +1,6 @@
 #pragma once
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 
@@ -23,7 +24,7 @@ public:
     GUILayer* getView() const { return m_view; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

@@ -1,13 +1,14 @@
 #pragma once
 #include "inc/CMediator.h"
-
-class GUILayer;
+#include "inc/GUILayer.h"
+#include "inc/HeldRef.h"
 
 namespace fightNS {
 
 // A screen whose view is one plain touchable layer without a layout, made in the target node
 // when the screen is registered and purged with the screen. The least form of the screens that
-// other features build in full; their popups and overlays hang on its view.
+// other features build in full; their popups and overlays hang on its view. The screen holds its
+// view as the target does: whichever goes first, the other never touches a freed layer.
 class PlainLayerMediator : public CMediator {
 public:
     PlainLayerMediator() = default;
@@ -17,18 +18,10 @@ public:
     GUILayer* getView() const { return m_view; }
 
 protected:
-    // A screen that outlives the scene of its target (the common screens) holds a reference of
-    // its own on the view: when the target goes first the view is only detached, and the
-    // screen's release frees it. So does every screen registered without a target.
-    explicit PlainLayerMediator(bool outlivesTarget) : m_outlivesTarget(outlivesTarget) {}
-
-    GUILayer* m_view = nullptr;
-
-private:
+    // Purges the view, if any, and lets go of it.
     void dropView();
 
-    bool m_outlivesTarget = false;
-    bool m_holdsView = false;
+    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

@@ -24,14 +24,16 @@ cocos2d::Node* findNamed(cocos2d::Node* root, const char* name) {
 
 VirtualControlMediator::~VirtualControlMediator() = default;
 
+cocos2d::Node* VirtualControlMediator::getTargetView() const { return static_cast<cocos2d::Node*>(getTarget()); }
+
 void VirtualControlMediator::initContorler() { m_controller = new VirtualControlControler(); }
 
 void VirtualControlMediator::inited() {
-    m_target_view = static_cast<cocos2d::Node*>(m_target);
-    m_bg = findNamed(m_target_view, "visaul_bg");
-    m_hub = findNamed(m_target_view, "visaul_hub");
-    m_ring = cocos2d::Sprite::createWithSpriteFrameName("AroundBig.png");
-    if (!m_ring) m_ring = cocos2d::Sprite::create();
+    cocos2d::Node* view = getTargetView();
+    m_bg.hold(findNamed(view, "visaul_bg"));
+    m_hub.hold(findNamed(view, "visaul_hub"));
+    cocos2d::Sprite* ring = cocos2d::Sprite::createWithSpriteFrameName("AroundBig.png");
+    m_ring.hold(ring != nullptr ? ring : cocos2d::Sprite::create());
     if (m_bg) {
         const cocos2d::Vec2 at = m_bg->getPosition();
         m_ring->setPosition(std::trunc(at.x), std::trunc(at.y));
@@ -41,8 +43,8 @@ void VirtualControlMediator::inited() {
 }
 
 bool VirtualControlMediator::isVisiable() {
-    if (!m_target_view || !m_target_view->getParent()) return false;
-    return m_target_view->isVisible();
+    cocos2d::Node* view = getTargetView();
+    return view != nullptr && view->getParent() != nullptr && view->isVisible();
 }
 
 void VirtualControlMediator::setVirtualControlBg(bool active) {
@@ -51,9 +53,10 @@ void VirtualControlMediator::setVirtualControlBg(bool active) {
 }
 
 void VirtualControlMediator::setVisible(bool visible) {
-    if (!m_target_view) return;
-    m_target_view->setVisible(visible);
-    if (auto* layer = dynamic_cast<cocos2d::Layer*>(m_target_view)) layer->setTouchEnabled(visible);
+    cocos2d::Node* view = getTargetView();
+    if (!view) return;
+    view->setVisible(visible);
+    if (auto* layer = dynamic_cast<cocos2d::Layer*>(view)) layer->setTouchEnabled(visible);
 }
 
 VirtualControlControler* VirtualControlMediator::getControl() {

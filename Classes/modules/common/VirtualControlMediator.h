@@ -1,5 +1,6 @@
 #pragma once
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 namespace cocos2d {
 class Node;
@@ -29,16 +30,17 @@ public:
     void setVisible(bool visible);
     VirtualControlControler* getControl();
 
-    cocos2d::Node* getTargetView() const { return m_target_view; }
+    // The target: null once it has gone.
+    cocos2d::Node* getTargetView() const;
     cocos2d::Node* getHub() const { return m_hub; }
     cocos2d::Node* getBg() const { return m_bg; }
     cocos2d::Sprite* getRing() const { return m_ring; }
 
 private:
-    cocos2d::Node* m_target_view = nullptr;
-    cocos2d::Node* m_hub = nullptr;
-    cocos2d::Node* m_bg = nullptr;
-    cocos2d::Sprite* m_ring = nullptr;
+    // Nodes of the owner's layout, and the ring this screen made: held, as the owner may go first.
+    HeldRef<cocos2d::Node> m_hub;
+    HeldRef<cocos2d::Node> m_bg;
+    HeldRef<cocos2d::Sprite> m_ring;
 };
 
 }  // namespace fightNS

@@ -18,11 +18,10 @@ void GuideDialogMediator::releaseCall() {
 }
 
 void GuideDialogMediator::inited() {
-    if (m_view != nullptr) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
-    m_view->loadCCBI(getCCBFileName(), documentClass(), parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent != nullptr) m_view->release();  // the target keeps it
+    dropView();
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(getCCBFileName(), documentClass(), static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
     lookUpNodes();
 }
 

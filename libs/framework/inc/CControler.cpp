@@ -1,5 +1,6 @@
 #include "inc/CControler.h"
 
+#include "inc/CMediator.h"
 #include "inc/CModle.h"
 
 CControler::~CControler() {
@@ -10,3 +11,5 @@ CControler::~CControler() {
 void CControler::initModle() {
     m_modle = new CModle();
 }
+
+void* CControler::getTarget() const { return m_mediator != nullptr ? m_mediator->getTarget() : m_target; }

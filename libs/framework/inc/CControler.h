@@ -18,10 +18,14 @@ public:
     virtual void inited() {}
 
     CModle* getModle() const { return m_modle; }
-    void* getTarget() const { return m_target; }
+    // The mediator's target: null once that node has gone.
+    void* getTarget() const;
     CMediator* getMediator() const { return m_mediator; }
 
     CModle* m_modle = nullptr;
-    void* m_target = nullptr;
     CMediator* m_mediator = nullptr;
+
+private:
+    friend class CMediator;
+    void* m_target = nullptr;  // for a controller made without a mediator
 };

@@ -1,5 +1,7 @@
 #include "inc/CMediator.h"
 
+#include "engine/Node.h"
+
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 
@@ -16,8 +18,10 @@ void CMediator::initContorler() {
     m_controller = new CControler();
 }
 
+void* CMediator::getTarget() const { return m_targetLife.expired() ? nullptr : m_target; }
+
 void CMediator::registerTarget(void* target) {
-    if (target == m_target) return;
+    if (target == getTarget()) return;
     // Binding to another node builds a new controller and model; the old ones would be lost.
     deleteTriad();
     initContorler();
@@ -29,6 +33,8 @@ void CMediator::registerTarget(void* target) {
         model->m_controller = m_controller;
     }
     m_target = target;
+    // Every target is a node; its lifetime tells this screen when it has gone.
+    m_targetLife = target != nullptr ? static_cast<cocos2d::Node*>(target)->lifetime() : std::weak_ptr<const void>();
     inited();
     m_controller->inited();
     if (CModle* model = m_controller->getModle()) model->inited();

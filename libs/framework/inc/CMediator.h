@@ -40,7 +40,8 @@ public:
     // listeners may release the screen checks it before touching the screen again.
     std::weak_ptr<const void> lifetime() const { return m_life; }
 
-    void* getTarget() const { return m_target; }
+    // The node the screen is registered on; null once that node has gone.
+    void* getTarget() const;
     CControler* getControler() const { return m_controller; }
     // The controller's model, or null.
     CModle* getModle() const;
@@ -50,8 +51,9 @@ protected:
     void deleteTriad();
 
     CControler* m_controller = nullptr;
-    void* m_target = nullptr;
 
 private:
+    void* m_target = nullptr;
+    std::weak_ptr<const void> m_targetLife;  // the target's; it is another owner's node
     std::shared_ptr<const void> m_life = std::make_shared<char>(0);
 };

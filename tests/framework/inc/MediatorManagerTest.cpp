@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
@@ -80,7 +81,7 @@ protected:
     }
     std::vector<std::string> lines_;
     TestFactory factory_;
-    int target_ = 0;
+    cocos2d::Node target_;  // targets are nodes of another owner
 };
 
 TEST_F(ScreenRegistry, RegisterTargetRunsTheInitedChainOnceInOrder) {
@@ -100,7 +101,7 @@ TEST_F(ScreenRegistry, RegisterTargetRunsTheInitedChainOnceInOrder) {
 TEST_F(ScreenRegistry, AnotherTargetReplacesControllerAndModel) {
     CMediator* m = factory_.getMediator(6, true);
     m->registerTarget(&target_);
-    int other = 0;
+    cocos2d::Node other;
     lines_.clear();
     m->registerTarget(&other);
     EXPECT_EQ(lines_, (std::vector<std::string>{"6 model deleted", "6 controller deleted", "6 mediator inited",
@@ -155,6 +156,26 @@ TEST_F(ScreenRegistry, ReleaseAllDisposesTheOutlivingScreensAfterTheOthers) {
     EXPECT_EQ(mediators, (std::vector<std::string>{"3 mediator deleted", "12 mediator deleted", "0 mediator deleted",
                                                    "5 mediator deleted"}));
     EXPECT_EQ(factory_.count(), 0u);
+}
+
+// A screen outliving the node it was registered on forgets it: the screen, its controller, and
+// a new node that happens to stand at the old one's address all see the change.
+TEST_F(ScreenRegistry, ATargetThatGoesIsForgottenByTheScreenAndItsController) {
+    CMediator* m = factory_.getMediator(8, true);
+    auto* town = new cocos2d::Node();
+    m->registerTarget(town);
+    ASSERT_EQ(m->getTarget(), town);
+    town->release();
+    EXPECT_EQ(m->getTarget(), nullptr);
+    EXPECT_EQ(m->getControler()->getTarget(), nullptr);
+    EXPECT_FALSE(m->lifetime().expired());  // the screen itself lives on
+
+    auto* next = new cocos2d::Node();
+    lines_.clear();
+    m->registerTarget(next);  // even at the freed node's address, a new target binds anew
+    EXPECT_EQ(lines_.size(), 5u);
+    EXPECT_EQ(m->getTarget(), next);
+    next->release();
 }
 
 }  // namespace

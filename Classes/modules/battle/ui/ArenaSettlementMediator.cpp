@@ -208,7 +208,7 @@ bool ArenaSettlementMediator::isVisiable() { return m_view && m_view->getParent(
 
 void ArenaSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Arena/Fail.ccbi", "ArenaSettlementUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
     failNode = m_view->getRegisterNodeByName("failNode");
     winNode = m_view->getRegisterNodeByName("winNode");
@@ -219,7 +219,6 @@ void ArenaSettlementMediator::inited() {
     not1 = m_view->getRegisterNodeByName("not1");
     m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     setVisible(false);
-    if (parent) m_view->release();  // the target holds it
 }
 
 void ArenaSettlementMediator::setVisible(bool visible) {

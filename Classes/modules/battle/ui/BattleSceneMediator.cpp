@@ -110,8 +110,8 @@ void BattleSceneMediator::registerSub(CMediator* sub, const char* anchor) {
 
 void BattleSceneMediator::inited() {
     m_guides.forget();
-    if (m_view != nullptr) m_view->purge();
-    m_view = new GUILayer();
+    dropView();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "CombatInterface", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     // A layout file that could not be read leaves an empty view: the battle goes on without
@@ -208,7 +208,6 @@ void BattleSceneMediator::inited() {
     m_call = EnterFrameManager::createCall();
     m_call->callBack = [this](float dt) { onEnterFrame(dt); };
     m_call->start();
-    m_view->release();  // the target holds it
     CheckBossAd();
     checkActivityAd();
 }

@@ -199,7 +199,7 @@ bool BossSettlementMediator::isVisiable() { return m_view && m_view->getParent()
 
 void BossSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/CopyActivites/BossJIesuan.ccbi", "PetSettlementUI", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     if (!m_profile.visibleAtOnce) setVisible(false);
@@ -214,7 +214,6 @@ void BossSettlementMediator::inited() {
         m_counts[i] = std::make_unique<AnimLabel>();
         m_counts[i]->setLabel(values[i]);
     }
-    if (parent) m_view->release();  // the target holds it
     const tagMapSet* map = GameConfigData::getInstance()->m_MapSet.getDataById(iconMapId());
     if (map && icon) {
         if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(map->bossId)))

@@ -8,6 +8,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -125,7 +126,7 @@ protected:
     virtual int iconMapId() = 0;
 
     const BossSettlementProfile& m_profile;
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_tipsContainer = nullptr;
     std::unique_ptr<AnimLabel> m_counts[BossSettlementController::kValues];
 };

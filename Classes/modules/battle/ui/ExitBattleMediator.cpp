@@ -207,7 +207,7 @@ cocos2d::Node* ExitBattleMediator::node(const char* name) const {
 
 void ExitBattleMediator::inited() {
     if (m_view) m_view->purge();
-    m_view = stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget()));
+    m_view.adopt(stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget())));
     m_cityNode = node("cityNode");
     for (const char* name : {"star1", "star2", "star3"}) show(node(name), false);
     m_occupierId = 0;

@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/NextStageControls.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -124,7 +125,7 @@ public:
     ExitBattleController* controller() const { return static_cast<ExitBattleController*>(m_controller); }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_cityNode = nullptr;
     cocos2d::Node* m_occupyBg = nullptr;
     cocos2d::MenuItem* m_buttons[3] = {};

@@ -383,9 +383,8 @@ cocos2d::Node* FailureMediator::node(const char* name) const {
 void FailureMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Failure/Failure.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     setVisible(false);
 }
 

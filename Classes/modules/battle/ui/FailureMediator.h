@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -136,7 +137,7 @@ public:
     FailureController* controller() const { return static_cast<FailureController*>(m_controller); }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     bool m_leaveDirect = false;
 };
 

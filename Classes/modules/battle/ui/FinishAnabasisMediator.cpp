@@ -190,9 +190,8 @@ void FinishAnabasisMediator::inited() {
     TMessage::getInstance()->sendMsg(kBattleOver);
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Hero/HeroFailure.ccbi", "hero_finish", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     if (EntityManager* manager = IBattleInterface::entityManager) {
         for (Entity* entity : manager->getEntityList()) {
             if (!entity || entity->objectType != 1) continue;

@@ -4,15 +4,18 @@
 
 namespace fightNS {
 
-void HudSubMediator::inited() { m_view = static_cast<cocos2d::Node*>(m_target); }
+cocos2d::Node* HudSubMediator::getView() const { return static_cast<cocos2d::Node*>(getTarget()); }
 
-bool HudSubMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-void HudSubMediator::setVisible(bool visible) {
-    if (m_view != nullptr) m_view->setVisible(visible);
+bool HudSubMediator::isVisiable() {
+    cocos2d::Node* view = getView();
+    return view != nullptr && view->getParent() != nullptr && view->isVisible();
 }
 
-cocos2d::Node* HudSubMediator::part(const std::string& name) const { return findBelow(m_view, name); }
+void HudSubMediator::setVisible(bool visible) {
+    if (cocos2d::Node* view = getView()) view->setVisible(visible);
+}
+
+cocos2d::Node* HudSubMediator::part(const std::string& name) const { return findBelow(getView(), name); }
 
 cocos2d::Node* HudSubMediator::findBelow(cocos2d::Node* root, const std::string& name) {
     if (root == nullptr) return nullptr;

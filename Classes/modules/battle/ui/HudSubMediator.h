@@ -14,17 +14,14 @@ namespace fightNS {
 // the root is in a tree and visible.
 class HudSubMediator : public CMediator {
 public:
-    void inited() override;
     bool isVisiable() override;
     virtual void setVisible(bool visible);
 
-    cocos2d::Node* getView() const { return m_view; }
+    // The root: the target, null once it has gone.
+    cocos2d::Node* getView() const;
     // The first node of that name below the root (depth first), or null.
     cocos2d::Node* part(const std::string& name) const;
     static cocos2d::Node* findBelow(cocos2d::Node* root, const std::string& name);
-
-protected:
-    cocos2d::Node* m_view = nullptr;
 };
 
 }  // namespace fightNS

@@ -81,7 +81,6 @@ GUILayer* loadStageEndView(cocos2d::Node* parent) {
     auto* view = new GUILayer();
     view->loadCCBI("ui/TheBattleOfSettlement/TheBattleOFSettlement1.ccbi", "GUILayer", parent,
                    cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) view->release();
     if (cocos2d::Node* city = view->getRegisterNodeByName("cityNode")) city->setVisible(true);
     for (const char* name : {"label1", "label2"})
         if (auto* label = dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(name)))
@@ -98,10 +97,13 @@ NextStageControls::NextStageControls(const NextStageProfile& profile) : m_profil
 
 NextStageControls::~NextStageControls() = default;
 
+cocos2d::Node* NextStageControls::target() const { return m_targetLife.expired() ? nullptr : m_target; }
+
 void NextStageControls::bind(GUILayer* view, cocos2d::Node* target, std::function<void(bool)> setVisible,
                              std::function<void()> enableButtons) {
-    m_view = view;
+    m_view.hold(view);
     m_target = target;
+    m_targetLife = target != nullptr ? target->lifetime() : std::weak_ptr<const void>();
     m_setVisible = std::move(setVisible);
     m_enableButtons = std::move(enableButtons);
 }
@@ -245,7 +247,7 @@ void NextStageControls::showWarningDialog(int kind) {
     }
     auto* dialog = static_cast<CommonTipsWindowMediator*>(screens()->getMediator(kDialogScreen, true));
     if (!dialog) return;
-    if (!dialog->getTarget()) dialog->registerTarget(m_target);
+    if (!dialog->getTarget()) dialog->registerTarget(target());
     switch (kind) {
         case kNoStrengthText:
             dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", stage_rules::text(kNoStrengthText), nullptr,
@@ -341,7 +343,7 @@ void NextStageControls::onBackToHeroClick() {
         return;
     }
     CMediator* hero = screens()->getMediator(kHeroChallengeScreen, true);
-    hero->registerTarget(m_target);
+    hero->registerTarget(target());
     TMessage::getInstance()->sendMsg(kHeroChallengeReopened);
 }
 
@@ -353,7 +355,7 @@ void NextStageControls::onCancelClick(TEvent*) {
 void NextStageControls::onCertainClick(TEvent*) {
     auto* dialog = static_cast<CommonTipsWindowMediator*>(screens()->getMediator(kDialogScreen, false));
     CMediator* purchase = screens()->getMediator(kStrengthScreen, true);
-    purchase->registerTarget(dialog ? dialog->getTarget() : m_target);
+    purchase->registerTarget(dialog ? dialog->getTarget() : target());
     TMessage::getInstance()->sendMsg(kStrengthPurchase);
     if (dialog) dialog->setVisible(false);
 }

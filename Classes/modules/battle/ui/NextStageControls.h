@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <functional>
 
 #include "comm/TEventHandle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -108,8 +110,11 @@ private:
     void clickSound() const;
 
     NextStageProfile m_profile;
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
+    cocos2d::Node* target() const;  // the screen's target, null once it has gone
+
     cocos2d::Node* m_target = nullptr;
+    std::weak_ptr<const void> m_targetLife;
     std::function<void(bool)> m_setVisible;
     std::function<void()> m_enableButtons;
     unsigned int m_damage = 0;
@@ -130,8 +135,9 @@ int currentMapKind();  // 0 without a row
 bool isActivityWithEntries(int activityId);  // 1, 2, 6 and 7
 // The text of a tagChinese row, empty without it.
 const char* text(int textId);
-// The layout both end-of-stage screens stand on, at the visible size on `parent` (which then
-// holds it), with "cityNode" shown and "label1" and "label2" outlined in black.
+// The layout both end-of-stage screens stand on, at the visible size on `parent` (which holds
+// it too), with "cityNode" shown and "label1" and "label2" outlined in black. The caller owns
+// the reference it returns.
 GUILayer* loadStageEndView(cocos2d::Node* parent);
 }  // namespace stage_rules
 

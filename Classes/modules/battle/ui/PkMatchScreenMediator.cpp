@@ -10,7 +10,6 @@ namespace fightNS {
 PkMatchScreenMediator::~PkMatchScreenMediator() {
     GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", m_kind.destructorName, m_kind.destructorLine);
     if (m_view) m_view->purge();
-    if (m_view && m_ownsView) m_view->release();
     m_view = nullptr;
     if (m_enterFrame) EnterFrameManager::releaseCall(m_enterFrame);
     m_enterFrame = nullptr;
@@ -19,11 +18,8 @@ PkMatchScreenMediator::~PkMatchScreenMediator() {
 void PkMatchScreenMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     if (m_view) m_view->purge();
-    if (m_view && m_ownsView) m_view->release();
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI(m_kind.layout, m_kind.className, parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the target holds it
-    m_ownsView = parent == nullptr;
     m_enterFrame = nullptr;
     m_nodes.clear();
     for (const char* name : m_kind.nodes) m_nodes.push_back(m_view->getRegisterNodeByName(name));

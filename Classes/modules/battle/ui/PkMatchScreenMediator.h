@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -44,10 +45,9 @@ public:
 
 protected:
     PkMatchScreenKind m_kind;
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     std::vector<cocos2d::Node*> m_nodes;  // in the order of the kind's names
     EnterFrameCallSystem* m_enterFrame = nullptr;
-    bool m_ownsView = false;  // no target took the view
 };
 
 // The controllers and models of the family do nothing of their own.

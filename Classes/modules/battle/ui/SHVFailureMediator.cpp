@@ -76,10 +76,9 @@ bool SHVFailureMediator::isVisiable() { return m_view && m_view->getParent() && 
 void SHVFailureMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
     if (const tagMapSet* map = stage_rules::currentMap())
         if (map->chapter > 0) drawFloor(map->chapter);

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -63,7 +64,7 @@ public:
 private:
     void drawFloor(int floor);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

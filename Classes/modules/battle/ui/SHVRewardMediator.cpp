@@ -66,10 +66,9 @@ bool SHVRewardMediator::isVisiable() { return m_view && m_view->getParent() && m
 
 void SHVRewardMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Mercenary/StorvaharnveltBox1.ccbi", "SHVRewardUI", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the target holds it
     m_view->setTouchEnabled(false);  // until the lock has passed
     m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kWidth, kCardHeight));
     m_list->setPosition(cocos2d::Vec2(-190, -50));

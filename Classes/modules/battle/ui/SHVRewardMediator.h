@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -61,7 +62,7 @@ public:
 private:
     void fitList();
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_list = nullptr;
     int m_serial = 0;
     int m_cards = 0;

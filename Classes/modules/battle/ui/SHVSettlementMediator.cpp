@@ -323,7 +323,7 @@ bool SHVSettlementMediator::isVisiable() { return m_view && m_view->getParent() 
 
 void SHVSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Mercenary/StorvaharnveltJiesuan.ccbi", "SHVSettlementUI", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     setVisible(false);
@@ -349,7 +349,6 @@ void SHVSettlementMediator::inited() {
         badge->addChild(grey);
     }
     setLevel();
-    if (parent) m_view->release();  // the target holds it
 }
 
 void SHVSettlementMediator::setVisible(bool visible) {

@@ -4,6 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -130,7 +131,7 @@ public:
     cocos2d::Node* restartPic = nullptr;
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     int m_histScore = 0;
     bool m_histUnharmed = false;
     bool m_histTenSecond = false;

@@ -507,7 +507,7 @@ cocos2d::Node* SettlementMediator::node(const char* name) const {
 
 void SettlementMediator::inited() {
     if (m_view) m_view->purge();
-    m_view = stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget()));
+    m_view.adopt(stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget())));
     for (const char* name : {"star_node1", "star_node2", "star_node3"}) show(node(name), false);
     m_score = m_maxCombo = m_hpPercent = m_seconds = 0;
     m_damage = 0;

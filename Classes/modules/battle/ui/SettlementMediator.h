@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/NextStageControls.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -188,7 +189,7 @@ public:
     SettlementController* controller() const { return static_cast<SettlementController*>(m_controller); }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     int m_score = 0;
     int m_maxCombo = 0;
     int m_hpPercent = 0;

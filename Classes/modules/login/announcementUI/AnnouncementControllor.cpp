@@ -36,7 +36,7 @@ void AnnouncementControllor::onEnter(TEvent*) {
 
 void AnnouncementControllor::onConfirmHandler(TEvent*) {
     CMediator* login = LoginMediatorManager::getInstance()->getMediator(kAccountLoginScreen, true);
-    if (login != nullptr) login->registerTarget(m_target);
+    if (login != nullptr) login->registerTarget(getTarget());
     WaitUtil::stopWaiting();
     getMediator()->setVisible(false);
 }

@@ -54,10 +54,9 @@ cocos2d::Node* AnnouncementMediator::getNode(const char* name) const {
 }
 
 void AnnouncementMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/LoadingNotice1.ccbi", "anmt_layer", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/LoadingNotice1.ccbi", "anmt_layer", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     for (int k = 0; k < kMaxPages; ++k) {
         char name[24];
         std::snprintf(name, sizeof(name), "spot%d", k + 1);
@@ -109,7 +108,7 @@ void AnnouncementMediator::setNodesVisible(bool visible) {
 }
 
 void AnnouncementMediator::startWaitingConfig() {
-    WaitUtil::startWaiting(false, static_cast<cocos2d::Node*>(m_target));
+    WaitUtil::startWaiting(false, static_cast<cocos2d::Node*>(getTarget()));
     releaseCall(m_waitCall);
     m_waitCall = EnterFrameManager::createCall();
     m_waitCall->callBack = [this](float dt) { waitConfig(dt); };

@@ -3,6 +3,7 @@
 
 #include "inc/CMediator.h"
 #include "modules/active/AnnouncementConfig.h"
+#include "inc/HeldRef.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -66,7 +67,7 @@ private:
     void renderEachFrame(float dt);
     static void releaseCall(EnterFrameCallSystem*& call);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_notice = nullptr;
     cocos2d::Node* m_dots[kMaxPages] = {};
     cocos2d::Node* m_dotBacks[kMaxPages] = {};

@@ -31,7 +31,7 @@ ImageNotifyMediator::~ImageNotifyMediator() {
 bool ImageNotifyMediator::isVisiable() { return m_sprite != nullptr && m_sprite->isVisible(); }
 
 void ImageNotifyMediator::showPicture(const std::string& path) {
-    auto* node = static_cast<cocos2d::Node*>(m_target);
+    auto* node = static_cast<cocos2d::Node*>(getTarget());
     if (node == nullptr || m_sprite != nullptr) return;
     cocos2d::Sprite* sprite = cocos2d::Sprite::create(path);
     if (sprite == nullptr) {

@@ -32,10 +32,9 @@ TextAnnouncementMediator::~TextAnnouncementMediator() {
 void TextAnnouncementMediator::initContorler() { m_controller = new TextAnnouncementControllor(); }
 
 void TextAnnouncementMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/Notice1_1.ccbi", "activity_layer", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/Notice1_1.ccbi", "activity_layer", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the page node holds it
     m_view->setTouchEnabled(false);
     m_contentScroll = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("content_scroll"));
     if (m_contentScroll != nullptr) m_contentScroll->setContainer(cocos2d::Layer::create());

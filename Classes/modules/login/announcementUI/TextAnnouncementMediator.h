@@ -3,6 +3,7 @@
 
 #include "inc/CMediator.h"
 #include "modules/active/AnnouncementConfig.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -44,7 +45,7 @@ private:
     // The layout file reads whole under the page's class name.
     bool layoutReadable() const;
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_contentScroll = nullptr;
     cocos2d::Label* m_title = nullptr;
 };

@@ -120,7 +120,7 @@ void IndexUIController::onTouchEnd(TEvent* event) {
 
 void IndexUIController::switchServer() {
     if (CMediator* list = LoginMediatorManager::getInstance()->getMediator(kServerListScreen, true))
-        list->registerTarget(m_target);
+        list->registerTarget(getTarget());
     TMessage::getInstance()->sendMsg(kMsgShowServerList);
 }
 
@@ -188,7 +188,7 @@ void IndexUIController::onLoginServer(TEvent* event) {
 }
 
 void IndexUIController::showWarningDialog(int textId) {
-    if (textId == kConnectFailedText) showReconnectDialog(m_target, &m_cancelHandle, &m_certainHandle);
+    if (textId == kConnectFailedText) showReconnectDialog(getTarget(), &m_cancelHandle, &m_certainHandle);
 }
 
 void IndexUIController::onCancelClick(TEvent*) { LoginMediatorManager::getInstance()->releaseMediator(kWarningScreen); }

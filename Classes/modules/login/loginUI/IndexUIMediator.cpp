@@ -47,10 +47,9 @@ cocos2d::Node* IndexUIMediator::getNode(const char* name) const {
 }
 
 void IndexUIMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/ToPlayTheGame.ccbi", "IndexUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/ToPlayTheGame.ccbi", "IndexUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     if (cocos2d::Node* tips = getNode("zipTips")) tips->setVisible(false);
     initProgress(dynamic_cast<cocos2d::Sprite*>(getNode("loading")));
     if (cocos2d::Node* marker = getNode("loading_effect")) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -39,7 +40,7 @@ public:
 private:
     void startBarMove(int percent);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::ProgressTimer* m_bar = nullptr;
     int m_serverId = -1;
 };

@@ -18,10 +18,9 @@ SDKLoginMediator::~SDKLoginMediator() {
 void SDKLoginMediator::initContorler() { m_controller = new SDKLoginController(); }
 
 void SDKLoginMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/ToPlayTheGame1.ccbi", "SDK_LOGIN", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/ToPlayTheGame1.ccbi", "SDK_LOGIN", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     updateVestion();
 }
 

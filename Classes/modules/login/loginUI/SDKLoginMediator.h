@@ -2,6 +2,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 
@@ -24,7 +25,7 @@ public:
     GUILayer* getView() const { return m_view; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

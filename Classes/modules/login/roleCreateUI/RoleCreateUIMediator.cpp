@@ -30,10 +30,9 @@ cocos2d::Node* RoleCreateUIMediator::getNode(const char* name) const {
 }
 
 void RoleCreateUIMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/CreatRoleInterface.ccbi", "CreateRoleUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/CreatRoleInterface.ccbi", "CreateRoleUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     // The new-job badge is on the login pictures' sheet.
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/LoginPic.plist");
     m_stage = CircleStage::create();

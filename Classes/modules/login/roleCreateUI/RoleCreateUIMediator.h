@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/EditBoxDelegate.h"
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -42,7 +43,7 @@ public:
     cocos2d::Node* getNode(const char* name) const;
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     GUILayer* m_naming = nullptr;
     cocos2d::ui::EditBox* m_nameBox = nullptr;
     CircleStage* m_stage = nullptr;

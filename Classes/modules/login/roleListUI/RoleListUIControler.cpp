@@ -365,7 +365,7 @@ void RoleListUIControler::onReconnectServer(TEvent* event) {
 }
 
 void RoleListUIControler::showWarningDialog(int textId) {
-    if (textId == kConnectFailedText) showReconnectDialog(m_target, &m_cancelHandle, &m_certainHandle);
+    if (textId == kConnectFailedText) showReconnectDialog(getTarget(), &m_cancelHandle, &m_certainHandle);
 }
 
 void RoleListUIControler::onCancelClick(TEvent*) {

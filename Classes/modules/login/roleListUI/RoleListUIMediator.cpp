@@ -50,9 +50,8 @@ void RoleListUIMediator::inited() {
 
 void RoleListUIMediator::__inited() {
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/ChooseARole.ccbi", "RoleListUI", static_cast<cocos2d::Node*>(m_target), visible);
-    m_view->release();  // the target holds it
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/ChooseARole.ccbi", "RoleListUI", static_cast<cocos2d::Node*>(getTarget()), visible);
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("roleList"));
     // The rows' touches are the screen's own; the list only scrolls.
     if (m_list != nullptr) m_list->setSwallowsTouches(false);

@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -37,7 +38,7 @@ public:
     cocos2d::extension::ScrollView* getList() const { return m_list; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_list = nullptr;
     bool m_firstAnswerPending = false;
     TEventHandle<RoleListUIMediator> m_firstAnswerHandle{this, &RoleListUIMediator::__onRoleInfoBack};

@@ -27,10 +27,9 @@ cocos2d::Node* ServerListMediator::getNode(const char* name) const {
 }
 
 void ServerListMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/SelectTheServer.ccbi", "ServerListUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/SelectTheServer.ccbi", "ServerListUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     m_view->setVisible(false);
     m_districts = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll1"));
     m_servers = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll2"));

@@ -1,5 +1,6 @@
 #pragma once
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -27,7 +28,7 @@ public:
     cocos2d::extension::ScrollView* serverScroll() const { return m_servers; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_districts = nullptr;
     cocos2d::extension::ScrollView* m_servers = nullptr;
 };

@@ -115,7 +115,7 @@ void LoginUIController::initServerData() {
 void LoginUIController::onSwitchServerClick(TEvent*) {
     LoginMediatorManager* screens = LoginMediatorManager::getInstance();
     screens->releaseMediator(kServerListScreen);
-    if (CMediator* list = screens->getMediator(kServerListScreen, true)) list->registerTarget(m_target);
+    if (CMediator* list = screens->getMediator(kServerListScreen, true)) list->registerTarget(getTarget());
     TMessage::getInstance()->sendMsg(kMsgShowServerList);
 }
 
@@ -164,7 +164,7 @@ void LoginUIController::onConnectResult(TEvent* event) {
         model->login();
         return;
     }
-    showReconnectDialog(m_target, &m_cancelHandle, &m_certainHandle);
+    showReconnectDialog(getTarget(), &m_cancelHandle, &m_certainHandle);
 }
 
 void LoginUIController::onCancelClick(TEvent*) { LoginMediatorManager::getInstance()->releaseMediator(kWarningScreen); }

@@ -52,10 +52,9 @@ cocos2d::ui::EditBox* LoginUIMediator::replaceSprite(const char* name) {
 }
 
 void LoginUIMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/login_system/login_game.ccbi", "LoginUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/login_system/login_game.ccbi", "LoginUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     m_nameBox = replaceSprite("userName");
     if (m_nameBox != nullptr) {
         m_nameBox->setInputFlag(cocos2d::ui::EditBox::InputFlag::SENSITIVE);

@@ -2,6 +2,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/EditBoxDelegate.h"
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -39,7 +40,7 @@ private:
     // A text box in the place of the sprite `name`, with the sprite as its background.
     cocos2d::ui::EditBox* replaceSprite(const char* name);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::ui::EditBox* m_nameBox = nullptr;
     cocos2d::ui::EditBox* m_passwordBox = nullptr;
     bool m_remember = true;

@@ -66,7 +66,7 @@ void NumberEffectMediator::inited() {
 bool NumberEffectMediator::isRunning() const { return m_call != nullptr && !m_call->m_isPause; }
 
 void NumberEffectMediator::playWithNumber(int amount) {
-    auto* target = static_cast<cocos2d::Node*>(m_target);
+    auto* target = static_cast<cocos2d::Node*>(getTarget());
     if (target == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "number effect %s: no target, %d not shown", m_look.layout, amount);
         return;

@@ -283,9 +283,8 @@ GUILayer* BattleTestMediator::dialog(int tag) const {
 void BattleTestMediator::inited() {
     if (m_view) {
         m_view->purge();
-        m_view->release();
     }
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/battleUI/BattleFightUI.ccbi", "BattleFightUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     hits = m_view->getRegisterNodeByName("hits");

@@ -21,11 +21,10 @@ void CCBTestUIModle::inited() {
 void CCBTestUIModle::onRaidStart(TEvent*) { GameSceneManage::getInstance()->goToScene(SCENE_BATTLE); }
 
 void CCBTestUIMediator::inited() {
-    if (m_view) m_view->purge();
-    m_view = new GUILayer();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view->loadCCBI(kLayout, "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent) m_view->release();  // the parent holds it
+    dropView();
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
 }
 
 }  // namespace fightNS

@@ -83,7 +83,7 @@ LevelupUIMediator::~LevelupUIMediator() {
 void LevelupUIMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/PromptInterface/GUILayer22.ccbi", "LevelupUI", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_view->getRegisterNodeByName("title");
@@ -97,7 +97,6 @@ void LevelupUIMediator::inited() {
     fillRow(m_view, "attack_num", up.m_prewAttack, up.m_curAttack);
     fillRow(m_view, "defense_num", up.m_prewDefence, up.m_curDefence);
     m_view->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_aniHandle);
-    if (parent) m_view->release();  // the target node owns it
     setShown(m_view, "cb", false);
     setShown(m_view, "xingxing", false);
 }

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -40,7 +41,7 @@ public:
     GUILayer* getView() const { return m_view; }
 
 private:
-    GUILayer* m_view = nullptr;  // owned by the target node
+    HeldRef<GUILayer> m_view;
     TEventHandle<LevelupUIMediator> m_aniHandle{this, &LevelupUIMediator::onAniFinished};
 };
 

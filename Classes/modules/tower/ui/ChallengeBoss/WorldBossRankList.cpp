@@ -53,7 +53,6 @@ WorldBossRankListMediator::~WorldBossRankListMediator() { dropView(); }
 void WorldBossRankListMediator::dropView() {
     if (!m_view) return;
     m_view->purge();
-    m_view->release();
     m_view = nullptr;
 }
 
@@ -66,7 +65,7 @@ void WorldBossRankListMediator::loadInto(cocos2d::Node* parent) {
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
     frames->addSpriteFramesWithFile("ui/allplist/CommonRes.plist");
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     // Kept by this screen as well as by its parent: the battle's interface view it stands on
     // may go first when the battle's screens are released.
     m_view->loadCCBI(kLayout, "WingUI", parent, cocos2d::Director::getInstance()->getVisibleSize());

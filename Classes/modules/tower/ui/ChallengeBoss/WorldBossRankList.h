@@ -3,6 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class BossRaidRankAnswer;
 class BossRankData;
@@ -49,7 +50,7 @@ private:
     // One line's eight nodes; `shown` false hides them all.
     void fillLine(const char* const names[8], const BossRankData* data, uint32_t bossHp, bool shown);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     int32_t m_bossId = 0;
     bool m_leaveBound = false;
     TEventHandle<WorldBossRankListMediator> m_leave{this, &WorldBossRankListMediator::onLeaveClick};

@@ -66,9 +66,8 @@ IconMenuMediator::~IconMenuMediator() {
 void IconMenuMediator::inited() {
     if (m_view != nullptr) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI(m_layout, "HideMenu", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent != nullptr) m_view->release();  // the target keeps it
     if (!m_listening) {
         m_listening = true;
         TEventHandle<IconMenuMediator> stop(this, &IconMenuMediator::onStopCurNewbie);

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class GetDailyRewardAnswer;
@@ -56,7 +57,7 @@ protected:
     // 1 with no step or a placed overlay, 0 when that kind is up already.
     int guideButton(GuiPareStruct* step, const char* button);
     GuideOverlays m_guides;
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
 
 private:
     const char* m_layout;

@@ -724,7 +724,7 @@ void MainCityUIController::onWorldMapClick(TEvent*) {
 
 void MainCityUIController::onSecrectaryClick(TEvent* event) {
     if (!m_questTracker)
-        m_questTracker = std::make_unique<MainCityQuestTracker>(static_cast<cocos2d::Node*>(m_target), [this] { guideCleanUp(); });
+        m_questTracker = std::make_unique<MainCityQuestTracker>(static_cast<cocos2d::Node*>(getTarget()), [this] { guideCleanUp(); });
     m_questTracker->onSecrectaryClick(event);
 }
 
@@ -972,7 +972,6 @@ void MainCityUIMediator::inited() {
     GameDebugger::sendLog(kTag, 0, "inited");
     if (m_view != nullptr) {
         m_view->purge();
-        m_view->release();
         m_view = nullptr;
     }
     delete m_stick;
@@ -980,8 +979,8 @@ void MainCityUIMediator::inited() {
     m_panel.reset();
     m_scrollAd.reset();
     const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view = new GUILayer();
-    m_view->loadCCBI(kLayout, "MainCity", m_parent, size);
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "MainCity", getParentNode(), size);
     m_view->setContentSize(size);
     GameServerData::getInstance()->getLevelGiftItemNumManage()->iniData();
 
@@ -1013,7 +1012,7 @@ void MainCityUIMediator::inited() {
     // A layout read into "ad_node" gives its members to the main layer, so "ad" may stand there.
     if (m_adNode != nullptr && m_adNode->getRegisterNodeByName("ad") == nullptr && node("ad") == nullptr)
         GameDebugger::sendLog(kTag, 0, "%s: scrollAdAniData.ad", kFile);
-    m_scrollAd = std::make_unique<MainCityScrollAd>(m_view, m_parent);
+    m_scrollAd = std::make_unique<MainCityScrollAd>(m_view, getParentNode());
 
     if (!GameServerData::getInstance()->hideCityRoles) {
         if (cocos2d::Node* stickNode = find("vsControler")) {
@@ -1031,7 +1030,7 @@ void MainCityUIMediator::inited() {
         if (view != nullptr) view->setLocalZOrder(kStaminaScreensZ);
     }
     for (const char* name : {"equipRecommendNode", "current_phy", "expBlue", "current_exp"}) find(name);
-    m_panel = std::make_unique<MainCityPanel>(m_view, m_parent);
+    m_panel = std::make_unique<MainCityPanel>(m_view, getParentNode());
     addSheetsAndLoadingFrame();
 
     for (const char* name : {"label1", "label2", "label3", "label4"})

@@ -81,7 +81,7 @@ void WaitCityUIMediator::initContorler() { m_controller = new WaitCityUIControll
 
 void WaitCityUIMediator::inited() {
     if (m_view != nullptr) m_view->purge();
-    m_view = new GUILayer();
+    m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "CombatInterface", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     if (m_view->getChildren().empty()) GameDebugger::sendLog(kTag, 0, "waiting city: %s could not be read", kLayout);
@@ -119,7 +119,6 @@ void WaitCityUIMediator::inited() {
     m_view->getDispatcher()->addEventListener("onPauseClick", m_leaveHandle);
     m_view->getDispatcher()->addEventListener("onAutomClick", m_hideHandle);
     m_listening = true;
-    m_view->release();  // the target holds it
 }
 
 void WaitCityUIMediator::dispose() {

@@ -14,10 +14,7 @@ class WorldBossUIMediator : public PlainLayerMediator {};
 class CallBossUIMediator : public PlainLayerMediator {};
 class TeamCopyActivitesMediator : public PlainLayerMediator {};
 // Common screen 0 (the team-copy waiting room): it outlives a change of scene.
-class MultiPlayerWaitingMediator : public PlainLayerMediator {
-public:
-    MultiPlayerWaitingMediator() : PlainLayerMediator(true) {}
-};
+class MultiPlayerWaitingMediator : public PlainLayerMediator {};
 class SHVRankUIMediator : public PlainLayerMediator {};
 class SHVMainUIMediator : public PlainLayerMediator {};
 class BossTips1Mediator : public PlainLayerMediator {};

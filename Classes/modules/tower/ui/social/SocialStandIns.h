@@ -11,7 +11,6 @@ class SuggestFriendMediator : public PlainLayerMediator {};
 // Common screen 1 (the chat window): it outlives a change of scene; its openers show it.
 class CharUIMediator : public PlainLayerMediator {
 public:
-    CharUIMediator() : PlainLayerMediator(true) {}
     void setvisible(bool visible) {
         if (m_view != nullptr) m_view->setVisible(visible);
     }

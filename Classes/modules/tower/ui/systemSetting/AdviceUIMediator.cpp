@@ -76,10 +76,9 @@ AdviceUIMediator::~AdviceUIMediator() {
 void AdviceUIMediator::initContorler() { m_controller = new AdviceUIController(); }
 
 void AdviceUIMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/SystemInterface/FankuiInterface.ccbi", "advice", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/SystemInterface/FankuiInterface.ccbi", "advice", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     m_edite = m_view->getRegisterNodeByName("edite");
     if (m_edite != nullptr && m_edite->getParent() != nullptr) {
         const cocos2d::Size size = m_edite->getContentSize();

@@ -4,6 +4,7 @@
 
 #include "engine/EditBoxDelegate.h"
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -59,7 +60,7 @@ private:
     // The reply's "code" 0: one more sent today and the text is gone.
     void onReply(const char* reply);
 
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_edite = nullptr;
     cocos2d::ui::EditBox* m_editBox = nullptr;
     cocos2d::Label* m_dec = nullptr;

@@ -23,10 +23,9 @@ SystemSettingUIMediator::~SystemSettingUIMediator() {
 void SystemSettingUIMediator::initContorler() { m_controller = new SystemSettingUIControler(); }
 
 void SystemSettingUIMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/SystemInterface/System.ccbi", "RaidResult", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/SystemInterface/System.ccbi", "RaidResult", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     for (int i = 0; i < kCheckMarks; ++i)
         m_checks[i] = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName(kMarkNames[i]));
     const GameSetting* setting = GameSetting::getInstance();

@@ -1,5 +1,6 @@
 #pragma once
 #include "inc/CMediator.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -28,7 +29,7 @@ public:
     cocos2d::Sprite* getCheckMark(CheckMark mark) const { return m_checks[mark]; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Sprite* m_checks[kCheckMarks] = {};
 };
 

@@ -19,10 +19,9 @@ AcceptTaskMediator::~AcceptTaskMediator() {
 void AcceptTaskMediator::initContorler() { m_controller = new AcceptTaskController(); }
 
 void AcceptTaskMediator::inited() {
-    m_node = new GUINode();
+    m_node.adopt(new GUINode());
     m_node->loadCCBI("ui/TaskInterface/TaskNode.ccbi", "GUINode");
-    if (auto* parent = static_cast<cocos2d::Node*>(m_target)) parent->addChild(m_node);
-    m_node->release();
+    if (auto* parent = static_cast<cocos2d::Node*>(getTarget())) parent->addChild(m_node);
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
     m_node->setPosition(visible.width / 2, visible.height / 2 - 140);
 }

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUINode;
 class TEvent;
@@ -23,7 +24,7 @@ public:
     GUINode* getNode() const { return m_node; }
 
 private:
-    GUINode* m_node = nullptr;
+    HeldRef<GUINode> m_node;
 };
 
 class AcceptTaskController : public CControler {

@@ -23,10 +23,9 @@ TaskMediator::~TaskMediator() {
 void TaskMediator::initContorler() { m_controller = new TaskController(); }
 
 void TaskMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/TaskInterface/TheTask.ccbi", "TaskUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/TaskInterface/TheTask.ccbi", "TaskUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     m_finish = TaskFinishAnimation::create();
     m_view->addChild(m_finish, 100);
 }

@@ -3,6 +3,7 @@
 
 #include "inc/CMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -44,7 +45,7 @@ public:
     TaskFinishAnimation* getFinishAnimation() const { return m_finish; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     TaskFinishAnimation* m_finish = nullptr;  // a child of the view
     GuideOverlays m_guides;
 };

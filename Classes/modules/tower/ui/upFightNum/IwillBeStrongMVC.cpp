@@ -130,10 +130,9 @@ int IwillBeStrongMediator::entryOf(int interfaceId) const {
 }
 
 void IwillBeStrongMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/Fighting/FightingInterface.ccbi", "UpFightNum3", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Fighting/FightingInterface.ccbi", "UpFightNum3", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     if (cocos2d::Node* bar = leftNode("green", 0)) {
         m_barWidth = std::trunc(bar->getContentSize().width);
         m_barHeight = std::trunc(bar->getContentSize().height);

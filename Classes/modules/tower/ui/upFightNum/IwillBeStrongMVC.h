@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -49,7 +50,7 @@ public:
     void setSelected(int index) { m_selected = index; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     float m_barWidth = 0, m_barHeight = 0;
     std::map<int, int> m_entries;  // interface id -> left entry
     int m_selected = 0;

@@ -26,10 +26,9 @@ TipUpFightNumMediator::~TipUpFightNumMediator() {
 void TipUpFightNumMediator::initContorler() { m_controller = new TipUpFightNumController(); }
 
 void TipUpFightNumMediator::inited() {
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     for (const char* name : {"label_node1", "button_node1", "label_node2", "button_node2"})
         if (cocos2d::Node* n = node(name)) n->setVisible(false);
     setType(GameServerData::getInstance()->getPlayerMyself()->m_tenDrawFirst);

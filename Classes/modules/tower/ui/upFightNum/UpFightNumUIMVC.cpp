@@ -67,10 +67,9 @@ cocos2d::Node* UpFightNumUIMediator::slotNode(const char* base, int slot) const 
 
 void UpFightNumUIMediator::inited() {
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/Fighting.plist");
-    m_view = new GUILayer();
-    m_view->loadCCBI("ui/Fighting/FightingInterface1.ccbi", "UpFightNum", static_cast<cocos2d::Node*>(m_target),
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Fighting/FightingInterface1.ccbi", "UpFightNum", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_view->release();  // the target holds it
     if (cocos2d::Node* frame = slotNode("dark_fra", 0)) {
         m_frameWidth = std::trunc(frame->getContentSize().width);
         m_frameHeight = std::trunc(frame->getContentSize().height);

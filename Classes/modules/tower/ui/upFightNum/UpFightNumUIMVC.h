@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -45,7 +46,7 @@ public:
     float frameHeight() const { return m_frameHeight; }
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     int m_scores[kSlots] = {};
     float m_frameWidth = 0, m_frameHeight = 0;
     TEventHandle<UpFightNumUIMediator> m_answer{this, &UpFightNumUIMediator::onAnswerZDLPJ};

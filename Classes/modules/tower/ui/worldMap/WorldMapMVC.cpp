@@ -93,11 +93,10 @@ WorldMapMediator::~WorldMapMediator() {
 void WorldMapMediator::initContorler() { m_controller = new WorldMapController(); }
 
 void WorldMapMediator::inited() {
-    m_view = new GUILayer();
-    auto* parent = static_cast<cocos2d::Node*>(m_target);
+    m_view.adopt(new GUILayer());
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
     m_view->loadCCBI("ui/TheMapOfTheworld/TheMapOfTheWorld.ccbi", "MapUI", parent,
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (parent != nullptr) m_view->release();  // the target holds it
     auto* map = dynamic_cast<cocos2d::extension::ScrollView*>(node("mainMap"));
     if (map == nullptr) {
         GameDebugger::sendLog(kTag, 0, "world map: no mainMap");

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -34,7 +35,7 @@ public:
     cocos2d::Node* node(const char* name) const;
 
 private:
-    GUILayer* m_view = nullptr;
+    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_content = nullptr;
 };
 
