@@ -3,6 +3,7 @@
 namespace {
 cocos2d::Rect g_bounds(0, 0, 960, 640);
 float g_systemVersion = 9.0f;
+UIDevice::Idiom g_idiom = UIDevice::Phone;
 std::string g_idfa = "6D92078A-8246-4BA4-AE5B-76104861E7DC";
 }  // namespace
 
@@ -14,3 +15,5 @@ std::string UIDevice::model() { return "iPhone"; }
 std::string UIDevice::systemName() { return "iOS"; }
 std::string UIDevice::advertisingIdentifier() { return g_idfa; }
 void UIDevice::setAdvertisingIdentifier(const std::string& idfa) { g_idfa = idfa; }
+UIDevice::Idiom UIDevice::userInterfaceIdiom() { return g_idiom; }
+void UIDevice::setUserInterfaceIdiom(Idiom idiom) { g_idiom = idiom; }

@@ -20,4 +20,8 @@ public:
     static std::string systemName();
     static std::string advertisingIdentifier();
     static void setAdvertisingIdentifier(const std::string& idfa);
+    // The interface idiom; a device that cannot tell counts as a phone.
+    enum Idiom { Phone = 0, Pad = 1 };
+    static Idiom userInterfaceIdiom();
+    static void setUserInterfaceIdiom(Idiom idiom);
 };
