@@ -7,6 +7,7 @@
 #include "engine/Types.h"
 
 class UITapGestureRecognizer;
+class UIViewController;
 
 // A colour with components from 0 to 1.
 struct UIColor {
@@ -70,6 +71,10 @@ public:
     void addGestureRecognizer(const std::shared_ptr<UITapGestureRecognizer>& tap);
     const std::vector<std::shared_ptr<UITapGestureRecognizer>>& gestureRecognizers() const { return taps_; }
 
+    // The controller whose view this is, as the responder chain names it; null for others.
+    UIViewController* nextResponder() const { return controller_; }
+    void setNextResponder(UIViewController* c) { controller_ = c; }
+
     // Layout pass: runs layoutSubviews here and below.
     void layoutIfNeeded();
     virtual void layoutSubviews() {}
@@ -98,6 +103,7 @@ private:
     int tag_ = 0;
     UIColor background_;
     UIView* superview_ = nullptr;
+    UIViewController* controller_ = nullptr;
     std::vector<UIView*> subviews_;
     std::vector<std::shared_ptr<UIView>> kept_;
     std::vector<std::shared_ptr<UITapGestureRecognizer>> taps_;

@@ -14,9 +14,15 @@ constexpr unsigned UIInterfaceOrientationMaskAll = 30;
 // A screen's controller. The window asks it whether to follow a device rotation.
 class UIViewController {
 public:
-    virtual ~UIViewController() = default;
+    virtual ~UIViewController() {
+        if (view_ != nullptr && view_->nextResponder() == this) view_->setNextResponder(nullptr);
+    }
 
-    void setView(UIView* view) { view_ = view; }
+    void setView(UIView* view) {
+        if (view_ != nullptr && view_->nextResponder() == this) view_->setNextResponder(nullptr);
+        view_ = view;
+        if (view_ != nullptr) view_->setNextResponder(this);
+    }
     UIView* view() const { return view_; }
     void setWantsFullScreenLayout(bool on) { fullScreen_ = on; }
     bool wantsFullScreenLayout() const { return fullScreen_; }
