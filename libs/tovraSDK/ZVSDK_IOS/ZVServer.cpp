@@ -15,6 +15,7 @@
 #include "ZVChannelConfig.h"
 #include "ZVJson.h"
 #include "comm/GameDebugger.h"
+#include "comm/PercentEncoding.h"
 #include "engine/FileUtils.h"
 #include "shell/DispatchQueue.h"
 #include "shell/PhoneServices.h"
@@ -396,22 +397,7 @@ std::string ZVServer::md5(const std::string& text) {
     return out;
 }
 
-std::string ZVServer::urlencode(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string ZVServer::urlencode(const std::string& text) { return PercentEncoding::encode(text); }
 
 void ZVServer::reset() {
     DispatchQueue::waitIdle();
