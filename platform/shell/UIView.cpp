@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/UIClock.h"
+#include "shell/UIViewController.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ cocos2d::Rect mix(const cocos2d::Rect& a, const cocos2d::Rect& b, float t) {
 UIView::UIView(void* content, const cocos2d::Rect& frame) : content_(content), frame_(frame) {}
 
 UIView::~UIView() {
+    if (controller_ != nullptr) controller_->viewEnded(this);
     for (UIView* v : subviews_) v->superview_ = nullptr;
     if (superview_ != nullptr) superview_->detach(this);
 }

@@ -24,6 +24,10 @@ public:
         if (view_ != nullptr) view_->setNextResponder(this);
     }
     UIView* view() const { return view_; }
+    // The view tells its controller when it ends before the controller let it go.
+    void viewEnded(UIView* v) {
+        if (view_ == v) view_ = nullptr;
+    }
     void setWantsFullScreenLayout(bool on) { fullScreen_ = on; }
     bool wantsFullScreenLayout() const { return fullScreen_; }
     // The orientation the controller is shown in; the window changes it only on a rotation

@@ -14,6 +14,7 @@
 #include "shell/UIImageView.h"
 #include "shell/UITextField.h"
 #include "shell/UIView.h"
+#include "shell/UIViewController.h"
 #include "support/ProcessTempDir.h"
 
 namespace {
@@ -104,6 +105,18 @@ TEST_F(ShellViews, TheTopMostVisibleViewTakesTheTouch) {
         EXPECT_EQ(under, c.under);
         EXPECT_EQ(over, c.over);
     }
+}
+
+TEST_F(ShellViews, AControllerForgetsAViewThatEndedBeforeIt) {
+    UIViewController controller;
+    auto view = std::make_unique<UIView>();
+    controller.setView(view.get());
+    EXPECT_EQ(view->nextResponder(), &controller);
+    view.reset();
+    EXPECT_EQ(controller.view(), nullptr);
+    UIView next;
+    controller.setView(&next);
+    EXPECT_EQ(next.nextResponder(), &controller);
 }
 
 class RefuseAfterThree : public UITextFieldDelegate {

@@ -22,6 +22,8 @@ cocos2d::Rect moved(const cocos2d::Rect& f, float dx, float dy) {
 
 ZVScreen::~ZVScreen() {
     if (view_) view_->removeFromSuperview();
+    // The base forgets the view before this screen's own hold on it ends.
+    setView(nullptr);
 }
 
 void ZVScreen::loadView() {
