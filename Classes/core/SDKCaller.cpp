@@ -76,7 +76,7 @@ void SDKCaller::onLoginResult(const NSDictionary& result) {
     // A result without a code is not a success, whatever its other keys say.
     if (!result.has("code")) return;
     if (result.stringForKey("code") == "999") {
-        UIAlertView alert{"温馨提示", result.stringForKey("reason"), {"确定"}};
+        UIAlertView alert{"温馨提示", result.stringForKey("reason"), {"确定"}, nullptr};
         alert.show();
         return;
     }

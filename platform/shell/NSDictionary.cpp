@@ -51,3 +51,15 @@ bool NSDictionary::isNumber(const std::string& key) const {
     auto it = values_.find(key);
     return it != values_.end() && it->second.kind == Value::Kind::Number;
 }
+
+bool NSDictionary::isText(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == Value::Kind::Text;
+}
+
+std::vector<std::string> NSDictionary::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // The command dictionaries the shell and the account service exchange: text, number and
 // block values by key. Values are copied; a block runs on whatever thread calls it.
@@ -21,6 +22,10 @@ public:
     // Null block when absent or not a block.
     Block blockForKey(const std::string& key) const;
     bool isNumber(const std::string& key) const;
+    bool isText(const std::string& key) const;
+    // The keys in their sorted order.
+    std::vector<std::string> keys() const;
+    size_t count() const { return values_.size(); }
 
 private:
     struct Value {

@@ -18,3 +18,16 @@ void UIAlertView::clearShown() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_shown.clear();
 }
+
+bool UIAlertView::press(size_t shownIndex, int buttonIndex) {
+    std::function<void(int)> delegate;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (shownIndex >= g_shown.size() || buttonIndex < 0 ||
+            static_cast<size_t>(buttonIndex) >= g_shown[shownIndex].buttons.size())
+            return false;
+        delegate = g_shown[shownIndex].delegate;
+    }
+    if (delegate) delegate(buttonIndex);
+    return true;
+}

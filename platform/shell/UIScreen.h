@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Types.h"
 
 // The device: screen bounds in points (landscape) and the system version; tests may set both.
@@ -8,8 +10,18 @@ public:
     static void setMainBounds(const cocos2d::Rect& bounds);
 };
 
+// The device's names and its advertising identifier (upper-case UUID text; empty when the
+// system gives none). Tests may set each.
 class UIDevice {
 public:
     static float systemVersion();
     static void setSystemVersion(float version);
+    static std::string model();
+    static std::string systemName();
+    static std::string advertisingIdentifier();
+    static void setAdvertisingIdentifier(const std::string& idfa);
+    // The interface idiom; a device that cannot tell counts as a phone.
+    enum Idiom { Phone = 0, Pad = 1 };
+    static Idiom userInterfaceIdiom();
+    static void setUserInterfaceIdiom(Idiom idiom);
 };

@@ -14,10 +14,20 @@ constexpr unsigned UIInterfaceOrientationMaskAll = 30;
 // A screen's controller. The window asks it whether to follow a device rotation.
 class UIViewController {
 public:
-    virtual ~UIViewController() = default;
+    virtual ~UIViewController() {
+        if (view_ != nullptr && view_->nextResponder() == this) view_->setNextResponder(nullptr);
+    }
 
-    void setView(UIView* view) { view_ = view; }
+    void setView(UIView* view) {
+        if (view_ != nullptr && view_->nextResponder() == this) view_->setNextResponder(nullptr);
+        view_ = view;
+        if (view_ != nullptr) view_->setNextResponder(this);
+    }
     UIView* view() const { return view_; }
+    // The view tells its controller when it ends before the controller let it go.
+    void viewEnded(UIView* v) {
+        if (view_ == v) view_ = nullptr;
+    }
     void setWantsFullScreenLayout(bool on) { fullScreen_ = on; }
     bool wantsFullScreenLayout() const { return fullScreen_; }
     // The orientation the controller is shown in; the window changes it only on a rotation

@@ -1,15 +1,22 @@
 #pragma once
+#include <vector>
+
 #include "shell/UIView.h"
 #include "shell/UIViewController.h"
 
-// The application's window.
+// The application's window. The application knows its windows in the order they were made and
+// the one made key.
 class UIWindow : public UIView {
 public:
-    explicit UIWindow(const cocos2d::Rect& bounds) : UIView(nullptr, bounds) {}
+    explicit UIWindow(const cocos2d::Rect& bounds);
+    ~UIWindow() override;
     void setRootViewController(UIViewController* c) { root_ = c; }
     UIViewController* rootViewController() const { return root_; }
-    void makeKeyAndVisible() { keyAndVisible_ = true; }
+    void makeKeyAndVisible();
     bool isKeyAndVisible() const { return keyAndVisible_; }
+
+    static UIWindow* keyWindow();
+    static const std::vector<UIWindow*>& windows();
 
 private:
     UIViewController* root_ = nullptr;

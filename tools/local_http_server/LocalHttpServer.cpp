@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr size_t kHeaderLimit = 16 * 1024;
+constexpr size_t kBodyLimit = 1024 * 1024;
 
 const char* reasonOf(int status) {
     switch (status) {
@@ -94,6 +96,24 @@ bool parseRequest(const std::string& text, LocalHttpServer::Request& r) {
     return true;
 }
 
+// The body announced by Content-Length, of which `text` may already hold the start; false on a
+// closed link, an oversize body or one that never comes.
+bool readBody(int fd, std::string text, LocalHttpServer::Request& r) {
+    auto it = r.headers.find("content-length");
+    const size_t want = it == r.headers.end() ? 0 : std::strtoul(it->second.c_str(), nullptr, 10);
+    if (want > kBodyLimit) return false;
+    char buffer[2048];
+    while (text.size() < want) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 2000) <= 0) return false;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return false;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    r.body = text.substr(0, want);
+    return true;
+}
+
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() = default;
@@ -147,6 +167,11 @@ void LocalHttpServer::answerJson(const std::string& path, const std::string& bod
     r.status = status;
     r.body = body;
     answer(path, r);
+}
+
+void LocalHttpServer::route(const std::string& path, Handler handler) {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_routes[path] = std::move(handler);
 }
 
 void LocalHttpServer::forget(const std::string& path) {
@@ -204,7 +229,7 @@ void LocalHttpServer::handle(int fd) {
     std::string text;
     if (!readHead(fd, text)) return;
     Request r;
-    if (!parseRequest(text, r)) {
+    if (!parseRequest(text, r) || !readBody(fd, text.substr(text.find("\r\n\r\n") + 4), r)) {
         sendAll(fd, head(400, 0, "text/plain"));
         return;
     }
@@ -219,14 +244,22 @@ void LocalHttpServer::reply(int fd, const Request& request) {
     Reply canned;
     bool found = false;
     std::string root;
+    Handler handler;
     {
         std::lock_guard<std::mutex> g(m_lock);
         auto it = m_replies.find(request.path);
         if (it != m_replies.end()) {
             canned = it->second;
             found = true;
+        } else if (auto routed = m_routes.find(request.path); routed != m_routes.end()) {
+            handler = routed->second;
         }
         root = m_root;
+    }
+    // Handlers run outside the lock: they may set canned replies or read the record.
+    if (handler) {
+        canned = handler(request);
+        found = true;
     }
     if (!found) {
         if (!root.empty() && request.path.find("..") == std::string::npos) {

@@ -35,7 +35,10 @@ public:
         std::string path;   // without the query
         std::string query;  // raw, without the "?"; empty when none
         std::map<std::string, std::string> headers;  // names in lower case
+        std::string body;   // as announced by Content-Length (at most 1 MiB)
     };
+    // Makes the reply of a routed path from its request; runs on the server's thread.
+    using Handler = std::function<Reply(const Request&)>;
 
     LocalHttpServer();
     ~LocalHttpServer();
@@ -53,6 +56,8 @@ public:
     void setRoot(const std::string& root);
     void answer(const std::string& path, const Reply& reply);
     void answerJson(const std::string& path, const std::string& body, int status = 200);
+    // A canned reply of the same path comes first; `forget` drops only the canned one.
+    void route(const std::string& path, Handler handler);
     void forget(const std::string& path);
 
     std::vector<Request> requests() const;
@@ -69,6 +74,7 @@ private:
 
     mutable std::mutex m_lock;
     std::map<std::string, Reply> m_replies;
+    std::map<std::string, Handler> m_routes;
     std::vector<Request> m_requests;
     std::string m_root;
     std::atomic<bool> m_stop{false};

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "comm/GameDebugger.h"
+#include "comm/PercentEncoding.h"
 #include "ServerTextFormat.h"
 
 namespace fightNS {
@@ -74,23 +75,7 @@ HttpTransfer::Outcome HttpTransfer::get(CURL* handle, const std::string& url, st
     return out;
 }
 
-std::string HttpTransfer::percentEncode(const std::string& text) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string HttpTransfer::percentEncode(const std::string& text) { return PercentEncoding::encode(text); }
 
 std::string HttpTransfer::fillSlots(const std::string& format, const std::vector<std::string>& values) {
     return fillPattern(format, values, kUnboundedText, UnfilledConversion::Kept);

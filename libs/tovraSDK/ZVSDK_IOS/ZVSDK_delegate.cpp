@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ZVDataEye.h"
 #include "shell/UIApplication.h"
 
 namespace {
@@ -64,9 +65,9 @@ const char* ZVSDK_delegate::call(NSDictionary* command) {
     return "unknown type";
 }
 
-const char* ZVSDK_delegate::dataEye(const char* json) {
+std::string ZVSDK_delegate::dataEye(const char* json) {
     dataEye_.push_back(json != nullptr ? json : "");
-    return "ok";
+    return ZVDataEye::dataEye(json);
 }
 
 bool ZVSDK_delegate::logout() {

@@ -20,8 +20,8 @@ public:
     // "init" (needs "appkey"), "login" (needs "callback"), "setLogoutCallback" (needs
     // "callback"), "onEnterGame"; "ok", "params err", or "unknown type".
     const char* call(NSDictionary* command);
-    // An analytics command as JSON text; recorded, "ok".
-    const char* dataEye(const char* json);
+    // An analytics command as JSON text; recorded and forwarded to the analytics client.
+    std::string dataEye(const char* json);
 
     void applicationDidBecomeActive();
     void applicationWillBackground();

@@ -94,7 +94,7 @@ TEST_F(ApplicationTest, TerminateEndsTheRunLoopAndAlertsAreRecorded) {
     int ticks = 0;
     app()->run(&d, [&] {
         if (++ticks == 2) {
-            UIAlertView{"title", "reason", {"ok"}}.show();
+            UIAlertView{"title", "reason", {"ok"}, nullptr}.show();
             app()->terminate();
         }
         return true;

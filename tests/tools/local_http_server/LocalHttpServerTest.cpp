@@ -97,3 +97,27 @@ TEST_F(HttpServer, ServesFilesOfItsRootWithRanges) {
     std::remove((root + "/pack.zip").c_str());
     std::remove(root.c_str());
 }
+
+TEST_F(HttpServer, ARouteAnswersFromTheRequestAndACannedReplyComesFirst) {
+    server_.route("/echo", [](const LocalHttpServer::Request& r) {
+        LocalHttpServer::Reply reply;
+        reply.body = r.method + ":" + r.query + ":" + r.body;
+        return reply;
+    });
+    EXPECT_EQ(fetch(url("/echo?a=1")).body, "GET:a=1:");
+    std::string body;
+    CURL* h = curl_easy_init();
+    const std::string form = "x=1&y=2";
+    curl_easy_setopt(h, CURLOPT_URL, url("/echo").c_str());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, form.c_str());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, keep);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    EXPECT_EQ(curl_easy_perform(h), CURLE_OK);
+    curl_easy_cleanup(h);
+    EXPECT_EQ(body, "POST::x=1&y=2");
+    EXPECT_EQ(server_.requestsFor("/echo").back().body, "x=1&y=2");
+    server_.answerJson("/echo", "{}");
+    EXPECT_EQ(fetch(url("/echo")).body, "{}");
+    server_.forget("/echo");
+    EXPECT_EQ(fetch(url("/echo")).body, "GET::");
+}

@@ -1,0 +1,176 @@
+#include "shell/Keychain.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr size_t kKeySize = 32, kNonceSize = 12, kTagSize = 16;
+using Bytes = std::vector<unsigned char>;
+using Items = std::map<std::pair<std::string, std::string>, std::string>;  // sealed, in hex
+
+std::string hex(const Bytes& b) {
+    static const char* d = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : b) {
+        out += d[c >> 4];
+        out += d[c & 15];
+    }
+    return out;
+}
+
+bool unhex(const std::string& text, Bytes& out) {
+    if (text.size() % 2 != 0) return false;
+    out.clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        unsigned v = 0;
+        if (std::sscanf(text.c_str() + i, "%2x", &v) != 1) return false;
+        out.push_back(static_cast<unsigned char>(v));
+    }
+    return true;
+}
+
+// Writes beside the target, 0600, then renames over it.
+bool writeAtomically(const std::string& path, const std::string& data) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::fchmod(fd, 0600);
+    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The key of this device, made on first use.
+bool deviceKey(Bytes& key, bool create) {
+    const std::string path = Keychain::keyPath();
+    if (unhex(readAll(path), key) && key.size() == kKeySize) return true;
+    if (!create) return false;
+    key.assign(kKeySize, 0);
+    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return false;
+    return writeAtomically(path, hex(key));
+}
+
+std::string aad(const std::string& service, const std::string& account) { return service + '\0' + account; }
+
+bool seal(const Bytes& key, const std::string& ad, const std::string& plain, std::string& sealed) {
+    Bytes nonce(kNonceSize), out(plain.size() + 16), tag(kTagSize);
+    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) return false;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, m = 0;
+    const bool ok =
+        ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) == 1 &&
+        EVP_EncryptUpdate(ctx, nullptr, &n, reinterpret_cast<const unsigned char*>(ad.data()), static_cast<int>(ad.size())) == 1 &&
+        EVP_EncryptUpdate(ctx, out.data(), &n, reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx, out.data() + n, &m) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag.data()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return false;
+    out.resize(static_cast<size_t>(n + m));
+    Bytes all = nonce;
+    all.insert(all.end(), out.begin(), out.end());
+    all.insert(all.end(), tag.begin(), tag.end());
+    sealed = hex(all);
+    return true;
+}
+
+bool open(const Bytes& key, const std::string& ad, const std::string& sealed, std::string& plain) {
+    Bytes all;
+    if (!unhex(sealed, all) || all.size() < kNonceSize + kTagSize) return false;
+    const size_t body = all.size() - kNonceSize - kTagSize;
+    Bytes out(body + 16);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, m = 0;
+    const bool ok =
+        ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, key.data(), all.data()) == 1 &&
+        EVP_DecryptUpdate(ctx, nullptr, &n, reinterpret_cast<const unsigned char*>(ad.data()), static_cast<int>(ad.size())) == 1 &&
+        EVP_DecryptUpdate(ctx, out.data(), &n, all.data() + kNonceSize, static_cast<int>(body)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), all.data() + kNonceSize + body) == 1 &&
+        EVP_DecryptFinal_ex(ctx, out.data() + n, &m) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return false;
+    plain.assign(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(n + m));
+    return true;
+}
+
+// One item a line: service, account and the sealed value, tab-separated. Names holding a tab
+// or a line break are refused when set.
+Items load() {
+    Items items;
+    std::istringstream in(readAll(Keychain::filePath()));
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t a = line.find('\t'), b = line.find('\t', a == std::string::npos ? a : a + 1);
+        if (a == std::string::npos || b == std::string::npos) continue;
+        items[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+    }
+    return items;
+}
+
+bool store(const Items& items) {
+    std::string text;
+    for (const auto& [name, sealed] : items) text += name.first + '\t' + name.second + '\t' + sealed + '\n';
+    return writeAtomically(Keychain::filePath(), text);
+}
+
+bool plainName(const std::string& s) { return s.find_first_of("\t\n") == std::string::npos; }
+
+}  // namespace
+
+std::string Keychain::filePath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + "keychain.db"; }
+std::string Keychain::keyPath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + "keychain.key"; }
+
+bool Keychain::set(const std::string& service, const std::string& account, const std::string& value) {
+    Bytes key;
+    std::string sealed;
+    if (!plainName(service) || !plainName(account) || !deviceKey(key, true) ||
+        !seal(key, aad(service, account), value, sealed)) {
+        cocos2d::log("keychain: item %s/%s not written", service.c_str(), account.c_str());
+        return false;
+    }
+    Items items = load();
+    items[{service, account}] = sealed;
+    return store(items);
+}
+
+bool Keychain::get(const std::string& service, const std::string& account, std::string& value) {
+    const Items items = load();
+    auto it = items.find({service, account});
+    if (it == items.end()) return false;
+    Bytes key;
+    if (!deviceKey(key, false) || !open(key, aad(service, account), it->second, value)) {
+        cocos2d::log("keychain: item %s/%s unreadable, taken as absent", service.c_str(), account.c_str());
+        value.clear();
+        return false;
+    }
+    return true;
+}
+
+bool Keychain::remove(const std::string& service, const std::string& account) {
+    Items items = load();
+    if (items.erase({service, account}) == 0) return true;
+    return store(items);
+}

@@ -1,0 +1,26 @@
+#include "shell/UIWindow.h"
+
+#include <algorithm>
+
+namespace {
+UIWindow* g_key = nullptr;
+std::vector<UIWindow*>& all() {
+    static std::vector<UIWindow*> windows;
+    return windows;
+}
+}  // namespace
+
+UIWindow::UIWindow(const cocos2d::Rect& bounds) : UIView(nullptr, bounds) { all().push_back(this); }
+
+UIWindow::~UIWindow() {
+    if (g_key == this) g_key = nullptr;
+    all().erase(std::remove(all().begin(), all().end(), this), all().end());
+}
+
+void UIWindow::makeKeyAndVisible() {
+    keyAndVisible_ = true;
+    g_key = this;
+}
+
+UIWindow* UIWindow::keyWindow() { return g_key; }
+const std::vector<UIWindow*>& UIWindow::windows() { return all(); }
