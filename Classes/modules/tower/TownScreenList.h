@@ -50,6 +50,7 @@
 #include "modules/tower/ui/personal/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/PersonalStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalInfoUIMediator.h"
 #include "modules/tower/ui/personal/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/pet/PetStandIns.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"

@@ -5,7 +5,6 @@ namespace fightNS {
 
 // Character panel screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class PersonalInfoUIMediator : public PlainLayerMediator {};
 class PersonalEquipInfoUIMediator : public PlainLayerMediator {};
 class PersonalEquipinfoFromBagUIMediator : public PlainLayerMediator {};
 class PersonalItemInfoUIMediator : public PlainLayerMediator {};
