@@ -24,6 +24,7 @@
 #include "PropUseRequest.pb.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
+#include "TitleInstallRequest.pb.h"
 #include "VipGetGiftAnswer.pb.h"
 #include "VipOnlineTimeNotify.pb.h"
 #include "WingGetAnswer.pb.h"
@@ -36,7 +37,7 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
     return s;
 }
 
-using Builder = std::function<std::string(const HoldingsWorld&, const std::string& request)>;
+using Builder = std::function<std::string(HoldingsWorld&, const std::string& request)>;
 
 std::string bagPart(const HoldingsWorld& w, const std::string& request) {
     ListBagRequest r;
@@ -305,6 +306,30 @@ std::string mallBuy(const HoldingsWorld& w, const std::string& request) {
     return bytesOf(a);
 }
 
+std::string commonAnswer(uint32_t result) {
+    CommonAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+// Only one title is worn: wearing one takes the others off.
+std::string titleWear(HoldingsWorld& w, const std::string& request) {
+    TitleInstallRequest r;
+    r.ParsePartialFromString(request);
+    if (w.titleWearResult == 0)
+        for (HoldingsWorld::Title& t : w.bags[8].titles) t.status = t.id == r.id() ? 1 : 0;
+    return commonAnswer(w.titleWearResult);
+}
+
+std::string titleTakeOff(HoldingsWorld& w, const std::string& request) {
+    TitleInstallRequest r;
+    r.ParsePartialFromString(request);
+    if (w.titleTakeOffResult == 0)
+        for (HoldingsWorld::Title& t : w.bags[8].titles)
+            if (t.id == r.id()) t.status = 0;
+    return commonAnswer(w.titleTakeOffResult);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -317,6 +342,7 @@ const std::vector<Route>& routes() {
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},
         {400, 195, propUseById}, {208, 209, mallBuy},
+        {200, 201, titleWear},   {202, 203, titleTakeOff},
     };
     return kRoutes;
 }
@@ -359,7 +385,7 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     return ids;
 }
 
-std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;

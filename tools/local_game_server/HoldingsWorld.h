@@ -128,6 +128,10 @@ struct HoldingsWorld {
     };
     PropUse propUse;
     uint32_t mallBuyResult = 0;  // 209
+    // Wearing (200 -> 201) and taking off (202 -> 203) a title of bag 8: on result 0 the title
+    // is the one worn, or none is.
+    uint32_t titleWearResult = 0;
+    uint32_t titleTakeOffResult = 0;
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
 
     static std::map<uint32_t, BagPart> defaultBags();
@@ -136,7 +140,8 @@ struct HoldingsWorld {
 class HoldingsAnswers : public AreaAnswers<HoldingsWorld> {
 public:
     // The answer frames to a request; none when the id is not one of this area's or withheld.
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // A request that succeeds is applied to the world first.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     // The body of a notice the server pushes on demand (27 of the item bag, 189, 301, 351, 391,
     // 403); false for
     // another id.

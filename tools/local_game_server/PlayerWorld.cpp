@@ -9,6 +9,7 @@
 #include "GetUserDetailAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
+#include "PlayerRenameRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "TenContinuousActiveListAnswer.pb.h"
 #include "VipGetFlagAnswer.pb.h"
@@ -21,7 +22,7 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
     return s;
 }
 
-using Builder = std::function<std::string(const PlayerWorld&, const std::string& request, uint64_t playerId)>;
+using Builder = std::function<std::string(PlayerWorld&, const std::string& request, uint64_t playerId)>;
 
 std::string questListWith(const PlayerWorld& w, uint32_t result) {
     QuestListAnswer a;
@@ -127,6 +128,19 @@ std::string competitionPlayer(const PlayerWorld& w, const std::string&, uint64_t
     return bytesOf(a);
 }
 
+std::string rename(PlayerWorld& w, const std::string& request, uint64_t) {
+    PlayerRenameRequest r;
+    r.ParsePartialFromString(request);
+    if (w.renameResult == 0) {
+        w.name = r.name();
+        uint32_t& diamonds = w.attrs[38];
+        diamonds = diamonds > w.renameCost ? diamonds - w.renameCost : 0;
+    }
+    CommonAnswer a;
+    a.set_result(w.renameResult);
+    return bytesOf(a);
+}
+
 // What this area answers, by request id. Requests entering the game sends whose models are
 // not kept yet (bag parts, wings, friends, gem slots, guild, VIP data) are recorded only.
 struct Route {
@@ -146,6 +160,7 @@ const std::vector<Route>& routes() {
         {243, 244, tenDrawInfo},
         {190, 191, rechargeFlags},
         {356, 357, competitionPlayer},
+        {442, 443, rename},
     };
     return kRoutes;
 }
@@ -159,7 +174,7 @@ std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t requestId, const std::string& body,
-                                                                  uint64_t playerId) const {
+                                                                  uint64_t playerId) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
@@ -187,7 +202,7 @@ std::string PlayerWorldAnswers::enterGameBody(uint64_t playerId, uint32_t result
     a.set_sceneid(m_world.sceneId);
     PlayerBaseInfo* p = a.mutable_playerinfo();
     p->set_playerid(playerId);
-    p->set_name("role" + std::to_string(playerId));
+    p->set_name(m_world.name.empty() ? "role" + std::to_string(playerId) : m_world.name);
     for (const auto& [id, value] : m_world.attrs) {
         p->add_attrid(id);
         p->add_attrval(value);

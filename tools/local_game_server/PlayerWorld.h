@@ -50,6 +50,11 @@ struct PlayerWorld {
     uint32_t vipFreeGiftFlags = 0;  // 191's flag
     uint32_t vipGiftFlags = 0;      // 191's rewardflag
     std::string competitionPlayerName = "rival";
+    // The role's name in the enter-game answer; empty: "role<id>".
+    std::string name;
+    // The rename (442 -> 443): its result, and the diamonds (attribute 38) a success takes.
+    uint32_t renameResult = 0;
+    uint32_t renameCost = 0;
 };
 
 // How one request's answer goes out, and one frame of it.
@@ -97,8 +102,9 @@ protected:
 class PlayerWorldAnswers : public AreaAnswers<PlayerWorld> {
 public:
     // The answer frames to a request (none when the id is not one of this area's, or is
-    // withheld); `playerId` is the role that entered the game.
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId) const;
+    // withheld); `playerId` is the role that entered the game. A request that succeeds is
+    // applied to the world first (a rename takes the name and its diamonds).
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId);
     // The enter-game answer's body for a role (result 0; the server sets a failing result).
     std::string enterGameBody(uint64_t playerId, uint32_t result) const;
 

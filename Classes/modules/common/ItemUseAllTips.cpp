@@ -33,7 +33,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -264,7 +264,7 @@ void ItemUseAllTipsController::onCertainClick(TEvent*) {
         if (!titles) return;
         if (!titles->getTarget()) titles->registerTarget(p->getTarget());
         titles->m_shownItemId = p->getItemId();
-        if (titles->getView()) titles->getView()->setVisible(true);
+        titles->setVisible(true);
         return;
     }
     m_useCount = p->getChosen();

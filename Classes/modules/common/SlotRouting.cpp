@@ -21,7 +21,7 @@
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
-#include "modules/tower/ui/personal/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/social/ApplyFriendListMediator.h"

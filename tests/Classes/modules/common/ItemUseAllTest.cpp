@@ -16,7 +16,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/ItemUseAllTips.h"
 #include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 
 namespace {
 

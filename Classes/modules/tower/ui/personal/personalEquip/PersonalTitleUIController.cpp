@@ -1,0 +1,108 @@
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIController.h"
+
+#include <iterator>
+
+#include "CommonAnswer.pb.h"
+#include "PropUseAnswer.pb.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Touch.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kBagAnswer = 27, kWearAnswer = 201, kTakeOffAnswer = 203, kItemUseAnswer = 195;
+
+using Handler = void (PersonalTitleUIController::*)(TEvent*);
+struct ViewBinding {
+    const char* selector;
+    int key;  // a touch event when selector is null
+    Handler handler;
+};
+const ViewBinding kViewBindings[] = {
+    {"onExistClick", 0, &PersonalTitleUIController::onExistClick},
+    {"onAllClick", 0, &PersonalTitleUIController::onAllClick},
+    {"onCloseClick", 0, &PersonalTitleUIController::onCloseClick},
+    {"onUseClick", 0, &PersonalTitleUIController::onUseClick},
+    {"onQuesClick", 0, &PersonalTitleUIController::onQuesClick},
+    {nullptr, kGUITouchBegan, &PersonalTitleUIController::onTouchBegan},
+    {nullptr, kGUITouchMoved, &PersonalTitleUIController::onTouchMoved},
+    {nullptr, kGUITouchEnded, &PersonalTitleUIController::onTouchEnded},
+};
+
+cocos2d::Vec2 touchPoint(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
+}
+
+template <class Answer>
+int resultOf(TEvent* event) {
+    const auto* answer = event ? static_cast<const Answer*>(event->data) : nullptr;
+    return answer ? static_cast<int>(answer->result()) : -1;
+}
+
+}  // namespace
+
+PersonalTitleUIController::~PersonalTitleUIController() {
+    ServerTool* tool = ServerTool::getInstance();
+    tool->removeMsg(kBagAnswer, m_bag);
+    tool->removeMsg(kWearAnswer, m_wear);
+    tool->removeMsg(kTakeOffAnswer, m_takeOff);
+    tool->removeMsg(kItemUseAnswer, m_itemUse);
+}
+
+void PersonalTitleUIController::inited() {
+    auto* screen = static_cast<PersonalTitleUIMediator*>(m_mediator);
+    if (GUILayer* view = screen->getView()) {
+        m_viewHandles.reserve(std::size(kViewBindings));
+        for (const ViewBinding& b : kViewBindings) {
+            m_viewHandles.emplace_back(this, b.handler);
+            if (b.selector)
+                view->getDispatcher()->addEventListener(b.selector, m_viewHandles.back());
+            else
+                view->getDispatcher()->addEventListener(b.key, m_viewHandles.back());
+        }
+    }
+    ServerTool* tool = ServerTool::getInstance();
+    tool->listenMsg(kBagAnswer, m_bag);
+    tool->listenMsg(kWearAnswer, m_wear);
+    tool->listenMsg(kTakeOffAnswer, m_takeOff);
+    tool->listenMsg(kItemUseAnswer, m_itemUse);
+}
+
+static PersonalTitleUIMediator* screenOf(CMediator* mediator) { return static_cast<PersonalTitleUIMediator*>(mediator); }
+
+void PersonalTitleUIController::onExistClick(TEvent*) { screenOf(m_mediator)->onExistClick(); }
+void PersonalTitleUIController::onAllClick(TEvent*) { screenOf(m_mediator)->onAllClick(); }
+void PersonalTitleUIController::onCloseClick(TEvent*) { screenOf(m_mediator)->onCloseClick(); }
+void PersonalTitleUIController::onUseClick(TEvent*) { screenOf(m_mediator)->onUseClick(); }
+void PersonalTitleUIController::onQuesClick(TEvent*) { screenOf(m_mediator)->onQuesClick(); }
+void PersonalTitleUIController::onCancelClick(TEvent*) { screenOf(m_mediator)->onDialogCancel(); }
+void PersonalTitleUIController::onTouchBegan(TEvent* event) { screenOf(m_mediator)->touchBegan(touchPoint(event)); }
+void PersonalTitleUIController::onTouchMoved(TEvent* event) { screenOf(m_mediator)->touchMoved(touchPoint(event)); }
+void PersonalTitleUIController::onTouchEnded(TEvent* event) { screenOf(m_mediator)->touchEnded(touchPoint(event)); }
+
+// The bag manager listened first: its lists are new.
+void PersonalTitleUIController::onBagAnswer(TEvent*) { screenOf(m_mediator)->redraw(); }
+
+void PersonalTitleUIController::onWearAnswer(TEvent* event) {
+    screenOf(m_mediator)->onInstallAnswer(resultOf<CommonAnswer>(event), "onAnswerTitle");
+}
+
+void PersonalTitleUIController::onTakeOffAnswer(TEvent* event) {
+    screenOf(m_mediator)->onInstallAnswer(resultOf<CommonAnswer>(event), "onAnswerUnTitle");
+}
+
+// The bag and the recommendation use items too: only the answer to this screen's activation.
+void PersonalTitleUIController::onItemUseAnswer(TEvent* event) {
+    PersonalTitleUIMediator* screen = screenOf(m_mediator);
+    if (!screen->isActivationOut()) return;
+    screen->onActivationAnswer(resultOf<PropUseAnswer>(event));
+}
+
+}  // namespace fightNS
