@@ -17,6 +17,7 @@
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "TipsFixture.h"
 
 using fightNS::RecordingLayerMediator;
@@ -50,6 +51,7 @@ protected:
             bag->ClearEquipItem();
             bag->ClearUsedEquipItem();
             bag->ClearJewelyItem();
+            bag->ClearTitle();
         }
         TipsTest::TearDown();
     }
@@ -84,6 +86,21 @@ protected:
         return s ? s->calls() : Calls{"<no screen>"};
     }
     bool lit() const { return slot_->m_mediator->m_lightSprite->isVisible(); }
+    // Four owned titles, 59001 to 59004: the title screen's selection at index i is 59001 + i.
+    static void ownFourTitles() {
+        fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
+        bag->ClearTitle();
+        for (uint32_t id = 59001; id <= 59004; ++id) {
+            fightNS::PlayerTitle title;
+            title.id = id;
+            bag->AddTitleItem(title);
+        }
+    }
+    // The title the title screen (town 10) selected; -1 without the screen.
+    int selectedTitle() {
+        auto* titles = dynamic_cast<fightNS::PersonalTitleUIMediator*>(screens()->getMediator(10, false));
+        return titles ? titles->m_selectedTitleId : -1;
+    }
 
     cocos2d::Sprite* placeholder_ = nullptr;
     Slot* slot_ = nullptr;
@@ -125,7 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"workshop", 11, 18, {"setCurSelectBagOrSelf(1)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
     RouteCase{"bagItems", 13, 4, {"setAllSlotLightDown()", with("onBagSlotClick", std::string("3, ") + kP)}, true, true},
     RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
-    RouteCase{"titles", 19, 10, {"onSelectIndex(3)"}, true, false},
     RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
     RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
     RouteCase{"recipeItem", 22, 60, {with("creatMapTip", kP)}, true, false},
@@ -254,6 +270,15 @@ TEST_F(SlotTaps, TheMainCityCellRegistersTheLevelRewardsOnTheCitysNode) {
     EXPECT_EQ(rewards->getTarget(), parent_);
 }
 
+TEST_F(SlotTaps, ATitleCellSelectsTheTitleAtItsIndexOnTheTitleScreen) {
+    ownFourTitles();
+    set(19, 3);
+    tap(200, 300);
+    EXPECT_EQ(selectedTitle(), 59004);
+    EXPECT_EQ(taps(), 1);
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOnce) {
     cocos2d::Sprite* other = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");
     other->setPosition(cocos2d::Vec2(400, 300));
@@ -267,8 +292,9 @@ TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOn
     ended(400, 300);
     EXPECT_EQ(screens()->count(), 0u);
     EXPECT_EQ(slot_->m_mediator->m_state, 0);
+    ownFourTitles();
     tap(200, 300);
-    EXPECT_EQ(callsOf(10), Calls{"onSelectIndex(3)"});
+    EXPECT_EQ(selectedTitle(), 59004);
     drop(second);
 
     cocos2d::Sprite* gridCell = cocos2d::Sprite::createWithSpriteFrameName("GreyFrame1.png");

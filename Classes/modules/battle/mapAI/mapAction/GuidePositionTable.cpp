@@ -9,6 +9,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 
 namespace fightNS {
@@ -83,9 +84,9 @@ GuidePosition g_positions[] = {
     {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, nullptr},
     {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, nullptr},
     {16, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideTitleBtn", kGuideCircle, true, nullptr},
-    {17, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideClickFirestTitle", kGuideBoth, false, nullptr},
-    {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, nullptr},
-    {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {17, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideClickFirestTitle", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideClickFirestTitle>},
+    {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideUseTitleBtn>},
+    {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideCloseBtn>},
     {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSkillGuide>},
     {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, nullptr},
     {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickStrengthGuide>},

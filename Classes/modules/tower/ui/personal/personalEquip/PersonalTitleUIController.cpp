@@ -6,6 +6,7 @@
 #include "PropUseAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
 #include "engine/Touch.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
@@ -17,6 +18,7 @@ namespace fightNS {
 namespace {
 
 constexpr int kBagAnswer = 27, kWearAnswer = 201, kTakeOffAnswer = 203, kItemUseAnswer = 195;
+constexpr int kMsgStopGuide = 369;
 
 using Handler = void (PersonalTitleUIController::*)(TEvent*);
 struct ViewBinding {
@@ -54,6 +56,7 @@ PersonalTitleUIController::~PersonalTitleUIController() {
     tool->removeMsg(kWearAnswer, m_wear);
     tool->removeMsg(kTakeOffAnswer, m_takeOff);
     tool->removeMsg(kItemUseAnswer, m_itemUse);
+    TMessage::getInstance()->removeMsg(kMsgStopGuide, m_stopGuide);
 }
 
 void PersonalTitleUIController::inited() {
@@ -73,6 +76,7 @@ void PersonalTitleUIController::inited() {
     tool->listenMsg(kWearAnswer, m_wear);
     tool->listenMsg(kTakeOffAnswer, m_takeOff);
     tool->listenMsg(kItemUseAnswer, m_itemUse);
+    TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
 }
 
 static PersonalTitleUIMediator* screenOf(CMediator* mediator) { return static_cast<PersonalTitleUIMediator*>(mediator); }
@@ -105,4 +109,8 @@ void PersonalTitleUIController::onItemUseAnswer(TEvent* event) {
     screen->onActivationAnswer(resultOf<PropUseAnswer>(event));
 }
 
+}  // namespace fightNS
+
+namespace fightNS {
+void PersonalTitleUIController::onStopGuide(TEvent*) { screenOf(m_mediator)->forgetGuideOverlays(); }
 }  // namespace fightNS

@@ -9,7 +9,8 @@ class TEvent;
 namespace fightNS {
 
 // The title gallery's input: its selectors and touches, the activation dialog's two buttons,
-// and the answers it hears (27 redraws; 201, 203 and its own 195 ask for the titles again).
+// the answers it hears (27 redraws; 201, 203 and its own 195 ask for the titles again) and
+// the tutorial's stop (369).
 class PersonalTitleUIController : public CControler {
 public:
     ~PersonalTitleUIController() override;
@@ -28,6 +29,7 @@ public:
     void onWearAnswer(TEvent* event);
     void onTakeOffAnswer(TEvent* event);
     void onItemUseAnswer(TEvent* event);
+    void onStopGuide(TEvent* event);
 
     TEventHandle<PersonalTitleUIController>* useHandle() { return &m_use; }
     TEventHandle<PersonalTitleUIController>* cancelHandle() { return &m_cancel; }
@@ -40,6 +42,7 @@ private:
     Handle m_wear{this, &PersonalTitleUIController::onWearAnswer};
     Handle m_takeOff{this, &PersonalTitleUIController::onTakeOffAnswer};
     Handle m_itemUse{this, &PersonalTitleUIController::onItemUseAnswer};
+    Handle m_stopGuide{this, &PersonalTitleUIController::onStopGuide};
     std::vector<Handle> m_viewHandles;
 };
 

@@ -471,8 +471,10 @@ void PersonalTitleUIMediator::onUseClick() {
     };
     if (shown("unload"))
         requestUnTitle();
-    else if (shown("spUseTitle1"))
+    else if (shown("spUseTitle1")) {
+        removeGuideOverlays();
         requestTitle();
+    }
     else if (shown("act"))
         requestActivationTitle();
 }
@@ -484,10 +486,29 @@ void PersonalTitleUIMediator::onDialogCancel() {
 }
 
 void PersonalTitleUIMediator::onCloseClick() {
+    removeGuideOverlays();
     setVisible(false);  // `this` is gone
     if (GUILayer* panel = panelView()) panel->setVisible(true);
     GameMusicTool::playEventByEnum(kSoundClose);
 }
+
+namespace {
+// The node's place in the world with its content size.
+cocos2d::Rect worldBox(cocos2d::Node* node) {
+    if (node == nullptr) return cocos2d::Rect();
+    cocos2d::Node* parent = node->getParent();
+    const cocos2d::Vec2 at = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return cocos2d::Rect(at, node->getContentSize());
+}
+}  // namespace
+
+bool PersonalTitleUIMediator::guideClickFirestTitle(const GuiPareStruct& guide) {
+    return m_guides.frame(&guide, m_slots.empty() ? cocos2d::Rect() : worldBox(m_slots.front()));
+}
+
+bool PersonalTitleUIMediator::guideUseTitleBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, worldBox(node("useBtn"))); }
+
+bool PersonalTitleUIMediator::guideCloseBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, worldBox(node("close"))); }
 
 void PersonalTitleUIMediator::onQuesClick() {
     CommonHelpMediator::openHelp(kHelpTitles, static_cast<cocos2d::Node*>(m_target));
@@ -524,6 +545,7 @@ void PersonalTitleUIMediator::touchEnded(cocos2d::Vec2 at) {
     const auto alive = lifetime();
     for (Slot* slot : slots) {
         if (alive.expired() || std::find(m_slots.begin(), m_slots.end(), slot) == m_slots.end()) return;
+        removeGuideOverlays();
         slot->m_mediator->isinTheSlot(at, true, false);
     }
 }

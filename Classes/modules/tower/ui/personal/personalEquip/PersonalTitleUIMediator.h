@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "modules/common/GuideOverlays.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -63,6 +64,17 @@ public:
     void onActivationAnswer(int result);
     bool isActivationOut() const { return m_activationOut; }
 
+    // Tutorial hooks: frame the grid's first title (an empty box without titles), the action
+    // button or the close area; false while that kind of overlay is up.
+    bool guideClickFirestTitle(const GuiPareStruct& guide);
+    bool guideUseTitleBtn(const GuiPareStruct& guide);
+    bool guideCloseBtn(const GuiPareStruct& guide);
+    // Removes the overlays; posts 918 once when there was one.
+    void removeGuideOverlays() { m_guides.clearAndSendMsg(); }
+    // The tutorial removes them itself (local 369).
+    void forgetGuideOverlays() { m_guides.forget(); }
+    const GuideOverlays& getGuideOverlays() const { return m_guides; }
+
     GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Layer* getContainer() const { return m_container; }
@@ -88,6 +100,7 @@ private:
     cocos2d::Vec2 m_down;
     bool m_moved = false;
     bool m_activationOut = false;
+    GuideOverlays m_guides;
 };
 
 }  // namespace fightNS

@@ -16,6 +16,8 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -26,7 +28,10 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GuideRectLayer.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
@@ -79,7 +84,9 @@ tagTipAttribute caption(int id, const char* name) {
 
 struct Heard {
     int bags = 0;
+    int finished = 0;  // 918
     void onBag(TEvent*) { ++bags; }
+    void onFinished(TEvent*) { ++finished; }
 };
 
 class PersonalTitleUITest : public OverLocalServer<ScreenTest> {
@@ -111,9 +118,13 @@ protected:
         panel_ = dynamic_cast<fightNS::PersonalEuipUIMediator*>(town()->getMediator(2, true));
         panel_->registerTarget(scene_);
         ServerTool::getInstance()->listenMsg(27, bagHandle_);
+        TMessage::getInstance()->listenMsg(918, finishedHandle_);
+        // The overlays go on this test's scene.
+        GameSceneManage::getInstance()->forgetCurrentScene();
     }
     void TearDown() override {
         ServerTool::getInstance()->removeMsg(27, bagHandle_);
+        TMessage::getInstance()->removeMsg(918, finishedHandle_);
         town()->releaseAll();
         bag()->ClearTitle();
         bag()->ClearBagItem();
@@ -193,6 +204,7 @@ protected:
     fightNS::PersonalEuipUIMediator* panel_ = nullptr;
     Heard heard_;
     TEventHandle<Heard> bagHandle_{&heard_, &Heard::onBag};
+    TEventHandle<Heard> finishedHandle_{&heard_, &Heard::onFinished};
 };
 
 TEST_F(PersonalTitleUITest, WithoutTitlesEveryTitleShowsGreyInRowsOfThree) {
@@ -457,6 +469,78 @@ TEST_F(PersonalTitleUITest, ATapSelectsASmallDragStillTapsAndTheCloseAreaRelease
     tap(at.x, at.y);
     EXPECT_EQ(screen(), nullptr);
     EXPECT_TRUE(panel_->getView()->isVisible());
+}
+
+fightNS::GuiPareStruct rectStep() {
+    fightNS::GuiPareStruct g;
+    g.offset = cocos2d::Vec2(7, -3);
+    return g;
+}
+
+// The rectangle a step frames: the node's world position moved by the step's offset, with its
+// content size.
+void expectFramed(const PersonalTitleUIMediator* screen, cocos2d::Node* node) {
+    const fightNS::GuideRectLayer* overlay = screen->getGuideOverlays().rectLayer;
+    ASSERT_NE(overlay, nullptr);
+    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Rect got = overlay->getObRect();
+    EXPECT_FLOAT_EQ(got.origin.x, at.x + 7);
+    EXPECT_FLOAT_EQ(got.origin.y, at.y - 3);
+    EXPECT_FLOAT_EQ(got.size.width, node->getContentSize().width);
+    EXPECT_FLOAT_EQ(got.size.height, node->getContentSize().height);
+    EXPECT_EQ(overlay->getLocalZOrder(), 20);
+}
+
+TEST_F(PersonalTitleUITest, TheFirstTitleGuideFramesTheFirstCellOnceAndATapOnATitleEndsIt) {
+    hold({});
+    ASSERT_NE(open(), nullptr);
+    frame();
+    const fightNS::GuidePosition* row = fightNS::findGuidePosition(17);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->call, nullptr);
+    ASSERT_EQ(fightNS::guideScreenOf(*row), screen());
+    ASSERT_TRUE(row->call(screen(), rectStep(), 17));
+    expectFramed(screen(), screen()->getSlots()[0]);
+    EXPECT_FALSE(row->call(screen(), rectStep(), 17)) << "one overlay of a kind";
+    // The overlay lets through only the touches in its box, which starts at the cell's centre.
+    const cocos2d::Vec2 cell = centreOf(screen()->getSlots()[0]);
+    tap(cell.x + 10, cell.y + 5);
+    EXPECT_EQ(screen()->m_selectedIndex, 0);
+    EXPECT_EQ(screen()->getGuideOverlays().rectLayer, nullptr);
+    EXPECT_EQ(heard_.finished, 1);
+}
+
+TEST_F(PersonalTitleUITest, TheWearGuideEndsWithTheWearAndTheCloseGuideWithClosing) {
+    hold({{kFirstTitle, 0, kNever}});
+    ASSERT_NE(open(), nullptr);
+    screen()->onSelectIndex(0);
+    const fightNS::GuidePosition* wear = fightNS::findGuidePosition(18);
+    ASSERT_NE(wear, nullptr);
+    ASSERT_NE(wear->call, nullptr);
+    ASSERT_TRUE(wear->call(screen(), rectStep(), 18));
+    expectFramed(screen(), screen()->node("useBtn"));
+    screen()->onUseClick();
+    EXPECT_EQ(screen()->getGuideOverlays().rectLayer, nullptr);
+    EXPECT_EQ(heard_.finished, 1);
+
+    const fightNS::GuidePosition* close = fightNS::findGuidePosition(19);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(close->call, nullptr);
+    ASSERT_TRUE(close->call(screen(), rectStep(), 19));
+    expectFramed(screen(), screen()->node("close"));
+    screen()->onCloseClick();
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(heard_.finished, 2);
+}
+
+TEST_F(PersonalTitleUITest, StoppingTheStepForgetsTheOverlaysWithoutEndingIt) {
+    hold({});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(screen()->guideCloseBtn(rectStep()));
+    TMessage::getInstance()->sendMsg(369);
+    EXPECT_EQ(screen()->getGuideOverlays().rectLayer, nullptr);
+    screen()->onCloseClick();
+    EXPECT_EQ(heard_.finished, 0);
 }
 
 }  // namespace
