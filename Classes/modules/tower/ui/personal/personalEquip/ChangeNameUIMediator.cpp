@@ -127,14 +127,13 @@ void ChangeNameUIMediator::GetRandName() {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kRandNameTimeoutSeconds);
-    // Only the latest ask fills the box.
+    // Only the latest ask fills the box; a reply it cannot use leaves the box alone, as the
+    // reply never reaches it before it is taken whole.
     SideTransfers::cancel(m_nameTransfer);
-    const std::string before = m_box ? m_box->getText() : std::string();
-    m_nameTransfer = SideTransfers::start(handle, url, kRandNameLimit, "random name",
-                                          [this, before](const SideTransfers::Result& r) {
-                                              m_nameTransfer = 0;
-                                              if (!(r.ok() && takeRandName(r.body)) && m_box) m_box->setText(before);
-                                          });
+    m_nameTransfer = SideTransfers::start(handle, url, kRandNameLimit, "random name", [this](const SideTransfers::Result& r) {
+        m_nameTransfer = 0;
+        if (r.ok()) takeRandName(r.body);
+    });
 }
 
 bool ChangeNameUIMediator::takeRandName(const std::string& reply) {

@@ -32,7 +32,7 @@ public:
     // The last price row holding the role's level; 0 when none does. Shown in "dia_num".
     void updateCurNeedDiamond();
     // The service's proposal replaces the box's text; a failed or unusable reply leaves the
-    // text the box had when it was asked.
+    // box as it is.
     void GetRandName();
     // The confirm button: a floating notice, the recharge prompt, or 442 with the name.
     void onCertainClick();

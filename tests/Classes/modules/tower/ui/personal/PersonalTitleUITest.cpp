@@ -270,7 +270,9 @@ TEST_P(PersonalTitleTimes, TheTimeLeftReadsInHoursUpToADayThenDaysAndHours) {
     const TimeCase& c = GetParam();
     hold({{kFirstTitle, 0, kNever}});
     ASSERT_NE(open(), nullptr);
-    // Put straight into the bag manager, read at once: no clock moves in between.
+    // Put straight into the bag manager, read at once: no clock moves in between. The clock
+    // goes well past the start of time first, so that an end two hours ago is a real time.
+    clock_.advance(86400LL * 1000);
     const long long now = static_cast<long long>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
     fightNS::PlayerTitle owned;
     owned.id = kFirstTitle;
@@ -291,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PersonalTitleTimes,
                                            TimeCase{"aSecondMoreIsADay", 86401, "Left 1d 0h"},
                                            TimeCase{"underAnHour", 3599, "Left 0h"},
                                            TimeCase{"daysAndHours", 3 * 86400 + 5 * 3600 + 59, "Left 3d 5h"},
-                                           TimeCase{"alreadyPast", -50, "Left 0h"},
+                                           TimeCase{"twoHoursPast", -7200, "Left 0h"},
                                            TimeCase{"noEnd", kNever, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
