@@ -199,12 +199,21 @@ TEST_F(GuideLayerTest, TheTalkFollowsTheWeights) {
     }
 }
 
+// The overlay's own lines under the debug tag: managers that tick every game minute write
+// there too, whenever the minute falls.
+std::vector<KitLog::Line> guideLines(const KitLog& log) {
+    std::vector<KitLog::Line> lines;
+    for (const KitLog::Line& line : log.under("cocos2d-x debug info"))
+        if (line.text.rfind("GuideLayer", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
 TEST_F(GuideLayerTest, AMissingTalkRowShowsNothing) {
     GuideLayer* layer = addMask();
     KitLog log;
     layer->setContentText(99, 0, 0);
     EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(63, false), nullptr);
-    const auto lines = log.under("cocos2d-x debug info");
+    const auto lines = guideLines(log);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("assertion talkData"), std::string::npos) << lines[0].text;
     tapLater(450, 330, 1000);
@@ -220,7 +229,7 @@ TEST_F(GuideLayerTest, AnExitOfferWithoutItsTextOpensNothing) {
     tapLater(100, 100, 1000);
     tapLater(100, 100, 100);
     EXPECT_EQ(layer->getExitDialog(), nullptr);
-    const auto lines = log.under("cocos2d-x debug info");
+    const auto lines = guideLines(log);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("assertion tc"), std::string::npos) << lines[0].text;
     tapLater(450, 330, 1000);

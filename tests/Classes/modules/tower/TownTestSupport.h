@@ -14,11 +14,15 @@
 // What the town screens' tests share: text rows of their own and the floating notice's text.
 namespace towntest {
 
-inline tagChinese text(int id, const char* value) {
-    tagChinese r = tableRow<tagChinese>(id);
-    std::strncpy(r.text, value, sizeof(r.text) - 1);
+// A zeroed row of `id` whose text field holds `value`, cut to the field.
+template <class T, size_t N>
+T rowWithText(int id, char (T::*field)[N], const char* value) {
+    T r = tableRow<T>(id);
+    std::strncpy(r.*field, value, N - 1);
     return r;
 }
+
+inline tagChinese text(int id, const char* value) { return rowWithText(id, &tagChinese::text, value); }
 
 // The text of the floating notice, or "" when none shows.
 inline std::string notice() {

@@ -1,7 +1,5 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIController.h"
 
-#include <iterator>
-
 #include "CommonAnswer.pb.h"
 #include "PropUseAnswer.pb.h"
 #include "comm/TEvent.h"
@@ -20,27 +18,12 @@ namespace {
 constexpr int kBagAnswer = 27, kWearAnswer = 201, kTakeOffAnswer = 203, kItemUseAnswer = 195;
 constexpr int kMsgStopGuide = 369;
 
-using Handler = void (PersonalTitleUIController::*)(TEvent*);
-struct ViewBinding {
-    const char* selector;
-    int key;  // a touch event when selector is null
-    Handler handler;
-};
-const ViewBinding kViewBindings[] = {
-    {"onExistClick", 0, &PersonalTitleUIController::onExistClick},
-    {"onAllClick", 0, &PersonalTitleUIController::onAllClick},
-    {"onCloseClick", 0, &PersonalTitleUIController::onCloseClick},
-    {"onUseClick", 0, &PersonalTitleUIController::onUseClick},
-    {"onQuesClick", 0, &PersonalTitleUIController::onQuesClick},
-    {nullptr, kGUITouchBegan, &PersonalTitleUIController::onTouchBegan},
-    {nullptr, kGUITouchMoved, &PersonalTitleUIController::onTouchMoved},
-    {nullptr, kGUITouchEnded, &PersonalTitleUIController::onTouchEnded},
-};
-
 cocos2d::Vec2 touchPoint(TEvent* event) {
     auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
     return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
 }
+
+PersonalTitleUIMediator* screenOf(CMediator* mediator) { return static_cast<PersonalTitleUIMediator*>(mediator); }
 
 template <class Answer>
 int resultOf(TEvent* event) {
@@ -62,14 +45,15 @@ PersonalTitleUIController::~PersonalTitleUIController() {
 void PersonalTitleUIController::inited() {
     auto* screen = static_cast<PersonalTitleUIMediator*>(m_mediator);
     if (GUILayer* view = screen->getView()) {
-        m_viewHandles.reserve(std::size(kViewBindings));
-        for (const ViewBinding& b : kViewBindings) {
-            m_viewHandles.emplace_back(this, b.handler);
-            if (b.selector)
-                view->getDispatcher()->addEventListener(b.selector, m_viewHandles.back());
-            else
-                view->getDispatcher()->addEventListener(b.key, m_viewHandles.back());
-        }
+        TEventDispathcher* events = view->getDispatcher();
+        events->addEventListener("onExistClick", m_exist);
+        events->addEventListener("onAllClick", m_all);
+        events->addEventListener("onCloseClick", m_close);
+        events->addEventListener("onUseClick", m_use);
+        events->addEventListener("onQuesClick", m_ques);
+        events->addEventListener(kGUITouchBegan, m_began);
+        events->addEventListener(kGUITouchMoved, m_moved);
+        events->addEventListener(kGUITouchEnded, m_ended);
     }
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kBagAnswer, m_bag);
@@ -79,14 +63,13 @@ void PersonalTitleUIController::inited() {
     TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
 }
 
-static PersonalTitleUIMediator* screenOf(CMediator* mediator) { return static_cast<PersonalTitleUIMediator*>(mediator); }
-
 void PersonalTitleUIController::onExistClick(TEvent*) { screenOf(m_mediator)->onExistClick(); }
 void PersonalTitleUIController::onAllClick(TEvent*) { screenOf(m_mediator)->onAllClick(); }
 void PersonalTitleUIController::onCloseClick(TEvent*) { screenOf(m_mediator)->onCloseClick(); }
 void PersonalTitleUIController::onUseClick(TEvent*) { screenOf(m_mediator)->onUseClick(); }
 void PersonalTitleUIController::onQuesClick(TEvent*) { screenOf(m_mediator)->onQuesClick(); }
 void PersonalTitleUIController::onCancelClick(TEvent*) { screenOf(m_mediator)->onDialogCancel(); }
+void PersonalTitleUIController::onStopGuide(TEvent*) { screenOf(m_mediator)->forgetGuideOverlays(); }
 void PersonalTitleUIController::onTouchBegan(TEvent* event) { screenOf(m_mediator)->touchBegan(touchPoint(event)); }
 void PersonalTitleUIController::onTouchMoved(TEvent* event) { screenOf(m_mediator)->touchMoved(touchPoint(event)); }
 void PersonalTitleUIController::onTouchEnded(TEvent* event) { screenOf(m_mediator)->touchEnded(touchPoint(event)); }
@@ -109,8 +92,4 @@ void PersonalTitleUIController::onItemUseAnswer(TEvent* event) {
     screen->onActivationAnswer(resultOf<PropUseAnswer>(event));
 }
 
-}  // namespace fightNS
-
-namespace fightNS {
-void PersonalTitleUIController::onStopGuide(TEvent*) { screenOf(m_mediator)->forgetGuideOverlays(); }
 }  // namespace fightNS

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 
@@ -36,14 +34,20 @@ public:
 
 private:
     using Handle = TEventHandle<PersonalTitleUIController>;
+    Handle m_exist{this, &PersonalTitleUIController::onExistClick};
+    Handle m_all{this, &PersonalTitleUIController::onAllClick};
+    Handle m_close{this, &PersonalTitleUIController::onCloseClick};
     Handle m_use{this, &PersonalTitleUIController::onUseClick};
+    Handle m_ques{this, &PersonalTitleUIController::onQuesClick};
+    Handle m_began{this, &PersonalTitleUIController::onTouchBegan};
+    Handle m_moved{this, &PersonalTitleUIController::onTouchMoved};
+    Handle m_ended{this, &PersonalTitleUIController::onTouchEnded};
     Handle m_cancel{this, &PersonalTitleUIController::onCancelClick};
     Handle m_bag{this, &PersonalTitleUIController::onBagAnswer};
     Handle m_wear{this, &PersonalTitleUIController::onWearAnswer};
     Handle m_takeOff{this, &PersonalTitleUIController::onTakeOffAnswer};
     Handle m_itemUse{this, &PersonalTitleUIController::onItemUseAnswer};
     Handle m_stopGuide{this, &PersonalTitleUIController::onStopGuide};
-    std::vector<Handle> m_viewHandles;
 };
 
 }  // namespace fightNS

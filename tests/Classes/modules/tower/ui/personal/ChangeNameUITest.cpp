@@ -52,12 +52,6 @@ tagRenameSet price(int from, int to, int diamonds) {
     return r;
 }
 
-tagDirtyWords dirty(int id, const char* word) {
-    tagDirtyWords r = tableRow<tagDirtyWords>(id);
-    std::strncpy(r.word, word, sizeof(r.word) - 1);
-    return r;
-}
-
 struct Posts {
     int attrs = 0;
     void onAttrs(TEvent*) { ++attrs; }
@@ -83,7 +77,7 @@ protected:
         prices_ = std::make_unique<HolderRows<ResMapTempete<tagRenameSet>, tagRenameSet>>(
             t->m_RenameSet, std::vector<tagRenameSet>{price(1, 30, 50), price(20, 60, 100)});
         dirty_ = std::make_unique<HolderRows<ResMapTempete<tagDirtyWords>, tagDirtyWords>>(
-            t->m_DirtyWords, std::vector<tagDirtyWords>{dirty(1, "vile")});
+            t->m_DirtyWords, std::vector<tagDirtyWords>{towntest::rowWithText(1, &tagDirtyWords::word, "vile")});
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
         me()->setAttr(41, 25);
         me()->setAttr(38, 1000);
@@ -111,7 +105,9 @@ protected:
         EXPECT_NE(screen, nullptr);
         if (screen == nullptr) return nullptr;
         screen->registerTarget(panel_->getView());
-        if (waitForName) EXPECT_TRUE(pump([] { return fightNS::SideTransfers::pending() == 0; }));
+        if (waitForName) {
+            EXPECT_TRUE(pump([] { return fightNS::SideTransfers::pending() == 0; }));
+        }
         return screen;
     }
     ChangeNameUIMediator* screen() const { return dynamic_cast<ChangeNameUIMediator*>(town()->getMediator(158, false)); }

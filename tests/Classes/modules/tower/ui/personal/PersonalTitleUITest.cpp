@@ -76,12 +76,6 @@ tagFormulaConstantSet weights() {
     return r;
 }
 
-tagTipAttribute caption(int id, const char* name) {
-    tagTipAttribute r = tableRow<tagTipAttribute>(id);
-    std::strncpy(r.name, name, sizeof(r.name) - 1);
-    return r;
-}
-
 struct Heard {
     int bags = 0;
     int finished = 0;  // 918
@@ -101,7 +95,8 @@ protected:
         formula_ = std::make_unique<HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet>>(
             t->m_FormulaConstant, std::vector<tagFormulaConstantSet>{weights()});
         captions_ = std::make_unique<HolderRows<ResMapTempete<tagTipAttribute>, tagTipAttribute>>(
-            t->m_TipAttribute, std::vector<tagTipAttribute>{caption(1, "HP"), caption(2, "ATK")});
+            t->m_TipAttribute, std::vector<tagTipAttribute>{towntest::rowWithText(1, &tagTipAttribute::name, "HP"),
+                                          towntest::rowWithText(2, &tagTipAttribute::name, "ATK")});
         texts_ = std::make_unique<HolderRows<ResMapTempete<tagChinese>, tagChinese>>(
             t->m_Chinese, std::vector<tagChinese>{towntest::text(129, "worn"), towntest::text(130, "usable"),
                                                   towntest::text(188, "activate?"), towntest::text(195, "Left "),
