@@ -75,7 +75,7 @@ void ChangeNameUIMediator::initContorler() { m_controller = new ChangeNameUICont
 
 void ChangeNameUIMediator::inited() {
     m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(m_target),
+    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     buildBox();
     m_price = 0;
@@ -174,7 +174,7 @@ void ChangeNameUIMediator::onCertainClick() {
 }
 
 void ChangeNameUIMediator::showRecharge() {
-    auto* parent = static_cast<cocos2d::Node*>(m_target);
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
     CMediator* city = TowerMediatorManager::getInstance()->getMediator(kMainCity, false);
     auto* holder = city != nullptr && city->getTarget() != nullptr ? static_cast<cocos2d::Node*>(city->getTarget()) : parent;
     DiamondRechargeMediator::showShortage(tableText(kTooFewDiamonds).c_str(), holder, parent);

@@ -40,7 +40,7 @@ void ItemDetailPopup::initContorler() { m_controller = new ItemDetailController(
 
 void ItemDetailPopup::inited() {
     m_view.adopt(new GUILayer());
-    m_view->loadCCBI(m_layout, m_className, static_cast<cocos2d::Node*>(m_target),
+    m_view->loadCCBI(m_layout, m_className, static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     build();
 }

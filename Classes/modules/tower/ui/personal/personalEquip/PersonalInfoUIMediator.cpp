@@ -69,7 +69,7 @@ void PersonalInfoUIMediator::inited() {
     m_page.adopt(new GUINode());
     m_page->loadCCBI(kLayout, "GUINode");
     cocos2d::Node* parent = panelNode("m_RightNode");
-    if (parent == nullptr) parent = static_cast<cocos2d::Node*>(m_target);
+    if (parent == nullptr) parent = static_cast<cocos2d::Node*>(getTarget());
     if (parent != nullptr) parent->addChild(m_page.get());
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"))) scroll->setBounceable(true);
     updatePlayerAttr();

@@ -129,7 +129,7 @@ void PersonalTitleUIMediator::initContorler() { m_controller = new PersonalTitle
 
 void PersonalTitleUIMediator::inited() {
     m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "PersonalTitle", static_cast<cocos2d::Node*>(m_target),
+    m_view->loadCCBI(kLayout, "PersonalTitle", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPictures);
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("m_bagScrollView"))) {
@@ -268,7 +268,7 @@ void PersonalTitleUIMediator::onShowAlltitle() {
 void PersonalTitleUIMediator::openActivationDialog() {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(TowerMediatorManager::getInstance()->getMediator(kDialogScreen, true));
     if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(m_target);
+    if (dialog->getTarget() == nullptr) dialog->registerTarget(getTarget());
     auto* controller = static_cast<PersonalTitleUIController*>(m_controller);
     const std::string text = tableText(kDialogText);
     dialog->bindData(kDialogLayout, "desc", text.c_str(), nullptr, nullptr, "onCancelClick", controller->cancelHandle(),
@@ -511,7 +511,7 @@ bool PersonalTitleUIMediator::guideUseTitleBtn(const GuiPareStruct& guide) { ret
 bool PersonalTitleUIMediator::guideCloseBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, worldBox(node("close"))); }
 
 void PersonalTitleUIMediator::onQuesClick() {
-    CommonHelpMediator::openHelp(kHelpTitles, static_cast<cocos2d::Node*>(m_target));
+    CommonHelpMediator::openHelp(kHelpTitles, static_cast<cocos2d::Node*>(getTarget()));
 }
 
 void PersonalTitleUIMediator::touchBegan(cocos2d::Vec2 at) {

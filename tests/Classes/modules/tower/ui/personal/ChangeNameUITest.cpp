@@ -79,6 +79,8 @@ protected:
         dirty_ = std::make_unique<HolderRows<ResMapTempete<tagDirtyWords>, tagDirtyWords>>(
             t->m_DirtyWords, std::vector<tagDirtyWords>{towntest::rowWithText(1, &tagDirtyWords::word, "vile")});
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        // The shortage prompt is the town's while the player is in town.
+        fightNS::GameServerData::getInstance()->inTown = true;
         me()->setAttr(41, 25);
         me()->setAttr(38, 1000);
         me()->setAttr(42, 1);
