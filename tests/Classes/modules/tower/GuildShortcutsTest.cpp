@@ -14,7 +14,7 @@
 #include "comm/SingletonHolder.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/PlainLayerMediator.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 

@@ -16,7 +16,7 @@
 #include "engine/Node.h"
 #include "game/PetManage.h"
 #include "modules/tower/MainCityAniManager.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 #include "support/TzGuard.h"

@@ -17,7 +17,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/newbie/GuideLayer.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/battle/BattleManager.h"
 #include "support/KeptScene.h"

@@ -1,4 +1,4 @@
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 
 #include <algorithm>
 
