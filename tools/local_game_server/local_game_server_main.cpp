@@ -115,8 +115,10 @@ int main(int argc, char** argv) {
         world.quests = {{static_cast<uint32_t>(mainQuest), static_cast<uint32_t>(mainQuestState), 0}};
         server.playerWorld().setWorld(world);
     }
+    GuildWorld guild = server.guild().world();
+    guild.answers = true;
+    server.guild().setWorld(guild);
     TownWorld town = server.town().world();
-    town.answersGuild = true;
     town.answersTransfer = true;  // the world map's cities
     // The sample world map's third city is the world boss's gate: into its waiting city.
     town.bossGateScene = 3;

@@ -38,6 +38,7 @@ RecordBytes vipLevel(int v) {
         .i32(offsetof(tagVIPSet, hijackBuyTimes), v)
         .i32(offsetof(tagVIPSet, petBossCallTimes), v / 2)
         .i32(offsetof(tagVIPSet, petActionBuyTimes), v)
+        .i32(offsetof(tagVIPSet, canCreateGuild), from(3))
         .i32(offsetof(tagVIPSet, bossSweepOpen), from(6));
     return r;
 }

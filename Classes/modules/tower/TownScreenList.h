@@ -41,6 +41,8 @@
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/growth/GrowthStandIns.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "modules/tower/ui/gangUI/GangEntryMVC.h"
+#include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/lifeGrid/GetLifeGridUIMediator.h"

@@ -12,6 +12,9 @@
 #include "BossRaidInfoAnswer.pb.h"
 #include "CommonAnswer.pb.h"
 #include "MailListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "TownTestSupport.h"
 #include "comm/TMessage.h"
 #include "engine/Node.h"
 #include "game/PetManage.h"
@@ -39,6 +42,22 @@ const char* const kAllReds[] = {"red_button022", "red_button024", "red_button023
                                 "red_button223", "red_button111", "main_red"};
 
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+
+// The guild storage as its answer fills it: `items` stored items, none asked for.
+void fillGuildStorage(int items) {
+    GuildStoreListAnswer a;
+    for (int i = 0; i < items; ++i) a.add_list()->set_pos(static_cast<uint32_t>(i + 1));
+    ServerTool::getInstance()->sendMsg(793, &a);
+}
+// The player presides the current guild (the storage's red point then counts every item).
+void presideAGuild() {
+    fightNS::GangManager::getInstance()->setLayerParent(nullptr);
+    GuildListNumberAnswer a;
+    a.set_result(0);
+    a.mutable_extra()->set_id(77);
+    a.mutable_extra()->set_president(me()->getName());
+    ServerTool::getInstance()->sendMsg(fightNS::GangManager::kAnswerCurrentGang, &a);
+}
 
 class RedPoints : public PopupServer {
 protected:
@@ -82,8 +101,8 @@ protected:
         fightNS::GangManager* guild = fightNS::GangManager::getInstance();
         guild->setHasNewRecord(false);
         guild->setIsMCDone(false);
-        guild->setGangBossRed(false);
-        guild->setStoreRed(false);
+        fillGuildStorage(0);
+        towntest::leaveGuild();
         fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
         PopupServer::TearDown();
     }
@@ -222,7 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"debtRecord", [] { fightNS::GangManager::getInstance()->setHasNewRecord(true); },
                    {"red_button121", "main_red"}},
         SourceCase{"arenaRecord", [] { me()->setArenaRecordNotify(true); }, {"red_button121"}},
-        SourceCase{"guildBoss", [] { fightNS::GangManager::getInstance()->setGangBossRed(true); }, {"red_button222"}},
+        SourceCase{"guildStorageForThePresident", [] {
+                       presideAGuild();
+                       fillGuildStorage(1);
+                   }, {"red_button222"}},
+        SourceCase{"guildStorageWithoutAGuild", [] { fillGuildStorage(1); }, {}},
         SourceCase{"nothing", [] {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

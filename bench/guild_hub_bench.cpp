@@ -1,0 +1,111 @@
+// The guild hub taking a current guild of 200 members (305: the guild and member records built,
+// the members put in their order) and a guild list of 1,000 guilds (303: the records built and
+// sorted, 1503 posted), each against parsing the same body alone. Both sides run in the same
+// benchmark in alternating blocks, so a busy machine slows them alike; the counters give each
+// side and their ratio. No layer parent is set, so no screen opens.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "GuildListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kMembers = 200;
+constexpr int kGuilds = 1000;
+
+double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+std::string currentGuildBody() {
+    GuildListNumberAnswer a;
+    a.set_result(0);
+    GuildExtra* x = a.mutable_extra();
+    x->set_id(40);
+    x->set_name("guild");
+    x->set_president("member1");
+    for (int i = 0; i < kMembers; ++i) {
+        GuildPlayer* p = a.mutable_player()->add_player();
+        p->set_playerid(static_cast<uint64_t>(7000 + i));
+        p->set_name("member" + std::to_string(i));
+        p->set_level(static_cast<uint32_t>(10 + i % 50));
+        p->set_job(static_cast<uint32_t>(1 + i % 4));
+        p->set_fight_cap(static_cast<uint32_t>(1000 + (i * 7919) % 50000));
+        p->set_office(i == 1 ? 1u : i < 4 ? 2u : i < 8 ? 3u : 0u);
+        p->set_donate(static_cast<uint32_t>(i * 3));
+    }
+    std::string body;
+    a.SerializeToString(&body);
+    return body;
+}
+
+std::string guildListBody() {
+    GuildListAnswer a;
+    for (int i = 0; i < kGuilds; ++i) {
+        GuildCommonInfo* g = a.add_info();
+        g->set_id(static_cast<uint32_t>(i + 1));
+        g->set_name("guild" + std::to_string(i));
+        g->set_president("president" + std::to_string(i));
+        g->set_level(static_cast<uint32_t>(1 + (i * 37) % 10));
+        g->set_curnum(static_cast<uint32_t>(i % 20));
+        g->set_maxnum(20);
+        g->set_needapply(static_cast<uint32_t>(i % 3));
+        g->set_presidentplayerid(i % 50 == 0 ? 10086u : static_cast<uint64_t>(20000 + i));
+        g->set_desc("a guild of the bench");
+    }
+    for (int i = 0; i < 20; ++i) a.add_requestjoinlist(static_cast<uint32_t>(i * 7));
+    std::string body;
+    a.SerializeToString(&body);
+    return body;
+}
+
+template <class Message>
+void handledAgainstParse(benchmark::State& state, int id, const std::string& body) {
+    fightNS::GangManager* hub = fightNS::GangManager::getInstance();
+    hub->setLayerParent(nullptr);
+    hub->toggleMCTimer(false);  // no countdown from the answers
+    fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(7005);
+    double handleTime = 0, parseTime = 0;
+    bool handleFirst = true;
+    for (auto _ : state) {
+        double block = 0;
+        for (int side = 0; side < 2; ++side) {
+            Message a;
+            const Clock::time_point start = Clock::now();
+            a.ParseFromString(body);
+            if ((side == 0) == handleFirst) {
+                ServerTool::getInstance()->sendMsg(id, &a);
+                block = seconds(start, Clock::now());
+            } else {
+                benchmark::DoNotOptimize(a.ByteSizeLong());
+                parseTime += seconds(start, Clock::now());
+            }
+        }
+        handleFirst = !handleFirst;
+        handleTime += block;
+        state.SetIterationTime(block);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["handle_us"] = handleTime * 1e6 / n;
+    state.counters["parse_us"] = parseTime * 1e6 / n;
+    state.counters["ratio"] = handleTime / parseTime;
+}
+
+void CurrentGuildOf200AgainstParse(benchmark::State& state) {
+    handledAgainstParse<GuildListNumberAnswer>(state, 305, currentGuildBody());
+}
+BENCHMARK(CurrentGuildOf200AgainstParse)->UseManualTime();
+
+void GuildListOf1000AgainstParse(benchmark::State& state) {
+    handledAgainstParse<GuildListAnswer>(state, 303, guildListBody());
+}
+BENCHMARK(GuildListOf1000AgainstParse)->UseManualTime();
+
+}  // namespace
