@@ -1,28 +1,22 @@
 // The guild hub taking a current guild of 200 members (305: the guild and member records built,
 // the members put in their order) and a guild list of 1,000 guilds (303: the records built and
-// sorted, 1503 posted), each against parsing the same body alone. Both sides run in the same
-// benchmark in alternating blocks, so a busy machine slows them alike; the counters give each
-// side and their ratio. No layer parent is set, so no screen opens.
+// sorted, 1503 posted), each against parsing the same body alone (HandledAgainstParse.h).
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "GuildListAnswer.pb.h"
+#include "HandledAgainstParse.h"
 #include "GuildListNumberAnswer.pb.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kMembers = 200;
 constexpr int kGuilds = 1000;
-
-double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 std::string currentGuildBody() {
     GuildListNumberAnswer a;
@@ -66,44 +60,22 @@ std::string guildListBody() {
     return body;
 }
 
-template <class Message>
-void handledAgainstParse(benchmark::State& state, int id, const std::string& body) {
+// No layer parent is set and the countdown may not start: the answers only rebuild the records.
+void quietHub() {
     fightNS::GangManager* hub = fightNS::GangManager::getInstance();
     hub->setLayerParent(nullptr);
-    hub->toggleMCTimer(false);  // no countdown from the answers
+    hub->toggleMCTimer(false);
     fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(7005);
-    double handleTime = 0, parseTime = 0;
-    bool handleFirst = true;
-    for (auto _ : state) {
-        double block = 0;
-        for (int side = 0; side < 2; ++side) {
-            Message a;
-            const Clock::time_point start = Clock::now();
-            a.ParseFromString(body);
-            if ((side == 0) == handleFirst) {
-                ServerTool::getInstance()->sendMsg(id, &a);
-                block = seconds(start, Clock::now());
-            } else {
-                benchmark::DoNotOptimize(a.ByteSizeLong());
-                parseTime += seconds(start, Clock::now());
-            }
-        }
-        handleFirst = !handleFirst;
-        handleTime += block;
-        state.SetIterationTime(block);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["handle_us"] = handleTime * 1e6 / n;
-    state.counters["parse_us"] = parseTime * 1e6 / n;
-    state.counters["ratio"] = handleTime / parseTime;
 }
 
 void CurrentGuildOf200AgainstParse(benchmark::State& state) {
+    quietHub();
     handledAgainstParse<GuildListNumberAnswer>(state, 305, currentGuildBody());
 }
 BENCHMARK(CurrentGuildOf200AgainstParse)->UseManualTime();
 
 void GuildListOf1000AgainstParse(benchmark::State& state) {
+    quietHub();
     handledAgainstParse<GuildListAnswer>(state, 303, guildListBody());
 }
 BENCHMARK(GuildListOf1000AgainstParse)->UseManualTime();

@@ -274,6 +274,12 @@ bool copyFiles(const fs::path& root, std::string& error) {
     return true;
 }
 
+bool writeGuildTables(const fs::path& root, std::string& error) {
+    for (const SampleTable& t : sampleGuildTables())
+        if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool writeSampleData(const std::string& rootText, std::string& error) {
@@ -294,7 +300,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
-           writeSampleCityData(root.string(), error) && writeSampleGuildData(root.string(), error) &&
+           writeSampleCityData(root.string(), error) && writeGuildTables(root, error) &&
            copyFiles(root, error);
 }
 

@@ -1,7 +1,6 @@
 #include "SampleGuildData.h"
 
 #include <cstddef>
-#include <filesystem>
 
 #include "inc/tables/GuildDebtRecords.h"
 #include "inc/tables/TextConstantRecords.h"
@@ -20,16 +19,6 @@ const TextRow kGuildTexts[21] = {
     {406, "%d级"},                 {463, "该公会人数已满"},     {803, "你已经有公会了"}};
 
 namespace {
-
-bool write(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
-           std::string& error) {
-    const std::filesystem::path path = std::filesystem::path(root) / "excelData" / (name + ".bin");
-    if (!table_writer::writeTableFile(path.string(), table_writer::simpleTable(static_cast<int32_t>(unit), rows, name))) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
 
 std::vector<RecordBytes> levels() {
     std::vector<RecordBytes> rows;
@@ -105,11 +94,11 @@ RecordBytes guildFunctionRow() {
     return r;
 }
 
-bool writeSampleGuildData(const std::string& root, std::string& error) {
-    return write(root, "GangLevelSet", sizeof(tagGangLevelSet), levels(), error) &&
-           write(root, "GuildJobSet", sizeof(tagGuildJobSet), offices(), error) &&
-           write(root, "GuildIconSet", sizeof(tagGuildIconSet), icons(), error) &&
-           write(root, "GuildDonateSet", sizeof(tagGuildDonateSet), donations(), error);
+std::vector<SampleTable> sampleGuildTables() {
+    return {{"GangLevelSet", sizeof(tagGangLevelSet), levels()},
+            {"GuildJobSet", sizeof(tagGuildJobSet), offices()},
+            {"GuildIconSet", sizeof(tagGuildIconSet), icons()},
+            {"GuildDonateSet", sizeof(tagGuildDonateSet), donations()}};
 }
 
 }  // namespace sample_data

@@ -1,11 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "SampleSettlementData.h"
 #include "TableFileWriter.h"
 
-// The guild of the sample data, under `root`: five guild levels (creation costs 100 diamonds, the
+// The guild of the sample data: five guild levels (creation costs 100 diamonds, the
 // members' cap grows by 10 a level), the four offices with their titles, twelve icons whose ids
 // are not in file order (the n-th row shows "guild_icon_<n>.png" of the sheet "ui/allplist/Guild"), three donation kinds and the guild's texts; the guild function (UISet row
 // 9, in the hidden menu, open from level 10) comes with the city's buttons, the creation flag
@@ -22,6 +23,12 @@ extern const TextRow kGuildTexts[21];
 // The UISet row of the guild function.
 table_writer::RecordBytes guildFunctionRow();
 
-bool writeSampleGuildData(const std::string& root, std::string& error);
+// A table of the set: its file name, record size and rows.
+struct SampleTable {
+    const char* name;
+    size_t unit;
+    std::vector<table_writer::RecordBytes> rows;
+};
+std::vector<SampleTable> sampleGuildTables();
 
 }  // namespace sample_data

@@ -78,6 +78,10 @@ protected:
         me()->setRedPointType(0, false);
         for (int t = 0; t < 64; ++t) me()->setRedPointType(t, false);
         me()->setUnReadMail(false);
+        // An earlier test's answers may have left these on.
+        me()->setRecSHVAward(false);
+        me()->setNeedPower(false);
+        me()->setArenaRecordNotify(false);
         red_ = std::make_unique<MainCityRedPoint>();
         red_->bind(
             main_, panel_,

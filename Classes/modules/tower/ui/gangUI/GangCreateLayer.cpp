@@ -28,6 +28,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -44,16 +45,6 @@ constexpr int kSoundButton = 22;
 GangManager* hub() { return GangManager::getInstance(); }
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
-}
-
-bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
 
 // The name with the blanks at its front taken off.
 std::string trimmedFront(const std::string& name) {
@@ -175,14 +166,14 @@ void GangCreateLayer::reset() { m_name->setText(""); }
 void GangCreateLayer::onCreated() { CommonTipsManage::getInstance()->playAnimTipsTextByString("Success"); }
 
 void GangCreateLayer::onTouchBegan(TEvent* event) {
-    if (!inBox(m_icon, touchOf(event))) return;
+    if (!gangTouchInside(m_icon, gangTouchOf(event))) return;
     m_icon->setScale(1.1f);
     m_iconPressed = true;
 }
 
 void GangCreateLayer::onTouchEnded(TEvent* event) {
     m_icon->setScale(1.0f);
-    if (!m_iconPressed || !inBox(m_icon, touchOf(event))) {
+    if (!m_iconPressed || !gangTouchInside(m_icon, gangTouchOf(event))) {
         m_iconPressed = false;
         return;
     }

@@ -13,6 +13,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/gangUI/GangCreateLayer.h"
 #include "modules/tower/ui/gangUI/GangListLayer.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -37,16 +38,6 @@ constexpr int kTabTags[3] = {GangEntryMediator::kListTag, GangEntryMediator::kCr
 
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
-}
-
-bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
 }
 
 }  // namespace
@@ -169,7 +160,7 @@ void GangEntryControllor::inited() {
 
 void GangEntryControllor::onTouchBegan(TEvent* event) {
     cocos2d::Node* close = screen()->getCloseButton();
-    if (!inBox(close, touchOf(event))) return;
+    if (!gangTouchInside(close, gangTouchOf(event))) return;
     close->setScale(1.1f);
     m_closePressed = true;
 }
@@ -177,7 +168,7 @@ void GangEntryControllor::onTouchBegan(TEvent* event) {
 void GangEntryControllor::onTouchEnded(TEvent* event) {
     cocos2d::Node* close = screen()->getCloseButton();
     if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !inBox(close, touchOf(event))) return;
+    if (!m_closePressed || !gangTouchInside(close, gangTouchOf(event))) return;
     m_closePressed = false;
     GameMusicTool::playEventByEnum(kSoundClose);
     screen()->setVisible(false);

@@ -20,6 +20,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
 
 namespace fightNS {
 namespace {
@@ -32,16 +33,6 @@ constexpr const char* kFrameName = "GreyFrame1.png";
 // The icon the touch began on; one for the whole program, as the picker is one screen. Cleared
 // at every touch begin and when the picker goes, so it never names a freed sprite.
 cocos2d::Sprite* s_tmp = nullptr;
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
-}
-
-bool inBox(const cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
 
 std::string iconName(const tagGuildIconSet& row) { return std::string(row.icon, strnlen(row.icon, sizeof(row.icon))); }
 
@@ -175,7 +166,7 @@ void GangIconListMediator::scrollToTop() {
 
 cocos2d::Sprite* GangIconListMediator::iconAt(cocos2d::Touch* touch) const {
     for (cocos2d::Sprite* icon : m_icons)
-        if (icon->isVisible() && inBox(icon, touch)) return icon;
+        if (icon->isVisible() && gangTouchInside(icon, touch)) return icon;
     return nullptr;
 }
 
@@ -207,11 +198,11 @@ void GangIconListControllor::inited() {
 void GangIconListControllor::onTouchBegin(TEvent* event) {
     s_tmp = nullptr;
     m_beganOnIcon = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = gangTouchOf(event);
     if (touch == nullptr) return;
-    m_beganOutside = !inBox(screen()->getFrame(), touch);
+    m_beganOutside = !gangTouchInside(screen()->getFrame(), touch);
     if (m_beganOutside) return;
-    if (!inBox(screen()->getScrollView(), touch)) return;
+    if (!gangTouchInside(screen()->getScrollView(), touch)) return;
     s_tmp = screen()->iconAt(touch);
     if (s_tmp == nullptr) return;
     s_tmp->setScale(1.1f);
@@ -219,9 +210,9 @@ void GangIconListControllor::onTouchBegin(TEvent* event) {
 }
 
 void GangIconListControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = gangTouchOf(event);
     if (touch == nullptr) return;
-    if (m_beganOutside && !inBox(screen()->getFrame(), touch)) {
+    if (m_beganOutside && !gangTouchInside(screen()->getFrame(), touch)) {
         s_tmp = nullptr;
         TowerMediatorManager::getInstance()->releaseMediator(GangIconListMediator::kScreen);
         return;
@@ -229,7 +220,7 @@ void GangIconListControllor::onTouchEnd(TEvent* event) {
     if (s_tmp != nullptr) s_tmp->setScale(1.0f);
     s_tmp = nullptr;
     const cocos2d::Vec2 d = touch->getStartLocation() - touch->getLocation();
-    if (std::fabs(d.y) > kTapSlop || !m_beganOnIcon || !inBox(screen()->getScrollView(), touch)) return;
+    if (std::fabs(d.y) > kTapSlop || !m_beganOnIcon || !gangTouchInside(screen()->getScrollView(), touch)) return;
     cocos2d::Sprite* icon = screen()->iconAt(touch);
     if (icon == nullptr) return;
     int number = icon->getTag();

@@ -296,6 +296,31 @@ TEST_F(GangIconPicker, AMoveOfMoreThanFifteenIsAScroll) {
     EXPECT_FLOAT_EQ(screen->icons()[0]->getScale(), 1.0f);
 }
 
+TEST_F(GangIconPicker, AnIconOfAPickerGoneIsNeverTouchedAgain) {
+    fightNS::GangCreateLayer* tab = openCreation();
+    ASSERT_NE(tab, nullptr);
+    fightNS::GangIconListMediator* first = openPicker(tab);
+    ASSERT_NE(first, nullptr);
+    const cocos2d::Vec2 icon = centreOf(first->icons()[0]);
+    began(icon.x, icon.y);
+    ended(icon.x, icon.y - 40);  // a scroll: no choice, the picker stays
+    ASSERT_NE(picker(), nullptr);
+    began(5, 5);
+    ended(5, 5);  // outside: released, its icons with it
+    ASSERT_EQ(picker(), nullptr);
+    frames(30);  // the close effect ends, the old grid is freed
+    fightNS::GangIconListMediator* second = openPicker(tab);
+    ASSERT_NE(second, nullptr);
+    // Begun on the panel outside the grid: no icon of this picker, none of the one gone.
+    const cocos2d::Rect panel = second->getFrame()->getBoundingBox();
+    const cocos2d::Vec2 inPanel =
+        second->getFrame()->getParent()->convertToWorldSpace(cocos2d::Vec2(panel.getMinX() + 5, panel.getMinY() + 5));
+    began(inPanel.x, inPanel.y);
+    ended(inPanel.x, inPanel.y);
+    for (cocos2d::Sprite* s : second->icons()) EXPECT_FLOAT_EQ(s->getScale(), 1.0f);
+    EXPECT_NE(picker(), nullptr);
+}
+
 TEST_F(GangIconPicker, OutsideThePanelClosesWithoutAChoice) {
     fightNS::GangCreateLayer* tab = openCreation();
     ASSERT_NE(tab, nullptr);

@@ -77,6 +77,13 @@ protected:
         PopupServer::TearDown();
     }
     void serve() { server_.guild().setWorld(world_); }
+    // Until every answer to what was sent before is in: the server answers in order, so once
+    // the guild list asked now is taken, so is everything before it.
+    void answered() {
+        LocalPosts lists({1503});
+        hub()->sendGetGangListRequest();
+        ASSERT_TRUE(pump([&] { return !lists.all().empty(); })) << "no 303";
+    }
     // Asks for the current guild and waits until the hub has the answer.
     void refresh() {
         LocalPosts shown({1500, 1501, 1502});
@@ -272,8 +279,7 @@ TEST_F(GangHub, ARefusedRefreshKeepsTheGuildHeld) {
     world_.currentResult = 5;
     serve();
     hub()->sendGetCurrentGangInfo();
-    flushed();
-    frames(5);
+    answered();
     ASSERT_NE(hub()->getCurrentGang(), nullptr);
     EXPECT_EQ(hub()->getCurrentGang()->GangName, "Oak");
 }
@@ -357,8 +363,7 @@ TEST_P(GangHubRefusals, PostWhatTheirResultNames) {
     serve();
     LocalPosts posts({c.message});
     c.send();
-    flushed();
-    frames(10);
+    answered();
     const auto got = posts.of(c.message);
     if (c.value == 0) {
         EXPECT_TRUE(got.empty());
@@ -383,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Results, GangHubRefusals, ::testing::Values(
 // ---------------------------------------------------------------- join cooldown
 
 TEST_F(GangHub, ARefusedJoinBlocksForMoreThan120WallSeconds) {
-    clock_.set(1798000000000ull);  // epoch seconds beyond a float's whole numbers
+    // Epoch seconds of 2026 lie between a float's steps of 128: this one rounds 28 s later.
+    clock_.set(1798000100000ull);
     world_.results[311] = 22;
     world_.guilds = {GuildWorld::Guild{}};
     serve();
@@ -430,8 +436,7 @@ TEST_F(GangHub, DonationChancesWithoutTheOwnRecordDoNothing) {
     serve();
     LocalPosts posts({1532});
     hub()->sendGetDonateChances();
-    flushed();
-    frames(10);
+    answered();
     EXPECT_TRUE(posts.all().empty());
     EXPECT_EQ(hub()->getMyselfGangMemberInfo(), nullptr);
 }
