@@ -22,9 +22,18 @@ std::string currentGuildBody() {
     GuildListNumberAnswer a;
     a.set_result(0);
     GuildExtra* x = a.mutable_extra();
+    for (auto set : {&GuildExtra::set_iconid, &GuildExtra::set_curnum, &GuildExtra::set_maxnum, &GuildExtra::set_fightcapacity,
+                     &GuildExtra::set_levellimit, &GuildExtra::set_skillshoplevel, &GuildExtra::set_donate,
+                     &GuildExtra::set_guilddonate, &GuildExtra::set_level, &GuildExtra::set_usedskill,
+                     &GuildExtra::set_freesetskilltimes, &GuildExtra::set_needapply, &GuildExtra::set_zhuizhaistarttime,
+                     &GuildExtra::set_boxinglv, &GuildExtra::set_shoplv, &GuildExtra::set_territorylv})
+        (x->*set)(1);
     x->set_id(40);
     x->set_name("guild");
     x->set_president("member1");
+    x->set_desc("the bench's guild");
+    x->set_zhuizhaistarttime(0);
+    a.mutable_player()->set_result(0);
     for (int i = 0; i < kMembers; ++i) {
         GuildPlayer* p = a.mutable_player()->add_player();
         p->set_playerid(static_cast<uint64_t>(7000 + i));
@@ -34,6 +43,8 @@ std::string currentGuildBody() {
         p->set_fight_cap(static_cast<uint32_t>(1000 + (i * 7919) % 50000));
         p->set_office(i == 1 ? 1u : i < 4 ? 2u : i < 8 ? 3u : 0u);
         p->set_donate(static_cast<uint32_t>(i * 3));
+        p->set_last_logout_time(1700000000);
+        p->set_vip(static_cast<uint32_t>(i % 10));
     }
     std::string body;
     a.SerializeToString(&body);
@@ -53,7 +64,13 @@ std::string guildListBody() {
         g->set_needapply(static_cast<uint32_t>(i % 3));
         g->set_presidentplayerid(i % 50 == 0 ? 10086u : static_cast<uint64_t>(20000 + i));
         g->set_desc("a guild of the bench");
+        for (auto set : {&GuildCommonInfo::set_iconid, &GuildCommonInfo::set_fightcapacity, &GuildCommonInfo::set_levellimit,
+                         &GuildCommonInfo::set_zhuizhai_num, &GuildCommonInfo::set_presidentvip,
+                         &GuildCommonInfo::set_presidentavataid, &GuildCommonInfo::set_presidentjob,
+                         &GuildCommonInfo::set_presidentwing})
+            (g->*set)(1);
     }
+    a.set_myguildid(0);
     for (int i = 0; i < 20; ++i) a.add_requestjoinlist(static_cast<uint32_t>(i * 7));
     std::string body;
     a.SerializeToString(&body);

@@ -10,7 +10,7 @@
 // members' cap grows by 10 a level), the four offices with their titles, twelve icons whose ids
 // are not in file order (the n-th row shows "guild_icon_<n>.png" of the sheet "ui/allplist/Guild"), three donation kinds and the guild's texts; the guild function (UISet row
 // 9, in the hidden menu, open from level 10) comes with the city's buttons, the creation flag
-// (VIP 3 and up) with the VIP rows.
+// (every VIP level, the run's player being of level 0) with the VIP rows.
 namespace sample_data {
 
 constexpr int kGuildFunction = 9;
