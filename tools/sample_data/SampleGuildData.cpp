@@ -90,7 +90,8 @@ RecordBytes guildFunctionRow() {
         .i32(offsetof(tagUISet, kind), 2)
         .i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 3)
-        .i32(offsetof(tagUISet, openLevel), kGuildFunctionLevel);
+        .i32(offsetof(tagUISet, openLevel), kGuildFunctionLevel)
+        .i32(offsetof(tagUISet, previewOrder), 1);
     return r;
 }
 

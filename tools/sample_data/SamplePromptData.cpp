@@ -114,7 +114,6 @@ bool writeSamplePromptTables(const std::string& root, std::string& error) {
 }
 
 std::vector<RecordBytes> withPromptFunctions(std::vector<RecordBytes> rows) {
-    rows.push_back(function(9, "公会", 25, 0, 1));
     rows.push_back(function(54, "宠物", 30, 1001, 2));
     return rows;
 }
