@@ -53,7 +53,7 @@ void GangEntryMediator::initContorler() { m_controller = new GangEntryControllor
 
 void GangEntryMediator::inited() {
     m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildInterface.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(m_target),
+    m_view->loadCCBI("ui/Guild/GuildInterface.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_close = m_view->getRegisterNodeByName("close");
     for (int i = 0; i < 3; ++i) {

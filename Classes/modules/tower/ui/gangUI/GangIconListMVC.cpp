@@ -55,7 +55,7 @@ void GangIconListMediator::initContorler() { m_controller = new GangIconListCont
 
 void GangIconListMediator::inited() {
     m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/ModifyGuildIcon.ccbi", "iconLayer", static_cast<cocos2d::Node*>(m_target),
+    m_view->loadCCBI("ui/Guild/ModifyGuildIcon.ccbi", "iconLayer", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     m_sv = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("sv"));
     m_frame = m_view->getRegisterNodeByName("frame");
