@@ -11,16 +11,14 @@
 #include <vector>
 
 #include "FriendListAnswer.pb.h"
+#include "HandledAgainstParse.h"
 #include "game/GameServerData.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kFriends = 200;
-
-double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 std::string friendBody() {
     FriendListAnswer a;
@@ -57,31 +55,7 @@ void FriendListAgainstParse(benchmark::State& state) {
     table.m_iCount = 4;
     for (tagRobotHelperSet& r : robots) table.m_mapData.emplace(r.id, &r);
     fightNS::GameServerData::getInstance()->getPlayerMyself()->setAttr(42, 2);
-    const std::string body = friendBody();
-    double handleTime = 0, parseTime = 0;
-    bool handleFirst = true;
-    for (auto _ : state) {
-        double block = 0;
-        for (int side = 0; side < 2; ++side) {
-            FriendListAnswer a;
-            const Clock::time_point start = Clock::now();
-            a.ParseFromString(body);
-            if ((side == 0) == handleFirst) {
-                ServerTool::getInstance()->sendMsg(275, &a);
-                block = seconds(start, Clock::now());
-            } else {
-                benchmark::DoNotOptimize(a.playerid_size());
-                parseTime += seconds(start, Clock::now());
-            }
-        }
-        handleFirst = !handleFirst;
-        handleTime += block;
-        state.SetIterationTime(block);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["handle_us"] = handleTime * 1e6 / n;
-    state.counters["parse_us"] = parseTime * 1e6 / n;
-    state.counters["ratio"] = handleTime / parseTime;
+    handledAgainstParse<FriendListAnswer>(state, 275, friendBody());
     table.m_mapData.clear();
     table.m_pData = nullptr;
     table.m_iCount = 0;

@@ -18,6 +18,7 @@
 #include "game/MercenaryManager.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void setUp() {
     store->m_UISet.m_mapData[29] = row;
     fightNS::GameServerData::getInstance();
     fightNS::MercenaryManager::getInstance();
+    fightNS::GangManager::getInstance();
 }
 
 }  // namespace

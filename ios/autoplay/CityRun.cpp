@@ -8,6 +8,7 @@
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
+#include "GuildRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
@@ -356,6 +357,14 @@ std::optional<Step> cityGuide(Shared& shared) {
                    "the city guide did not mask the bag button, take the touch through its hole and end saved");
 }
 
+// The guild made through the entry screen, with the town tour.
+std::optional<Step> cityGuild(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("guild", shared.settings.pictureDir);
+    run->setPhases(guildPhases(*run));
+    return runStep("guild", run, "the guild button did not lead through the entry screen to a guild created");
+}
+
 // The city's steps, in the order they run.
 constexpr MakeStep kCitySteps[] = {
     cityGuide,  // first: its mask holds every other touch
@@ -365,6 +374,7 @@ constexpr MakeStep kCitySteps[] = {
     cityLevelUp,
     cityReconnect,
     townScreens,
+    cityGuild,
     questWalk,
     leftArrow,
     worldMap,

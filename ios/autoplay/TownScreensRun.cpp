@@ -37,9 +37,16 @@ fightNS::TaskMediator* questScreen() { return dynamic_cast<fightNS::TaskMediator
 
 fightNS::MainCityUIMediator* city() { return dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false)); }
 
-// The city's button holding the function (on the main layer or in the button menu), or null
-// when it is not placed.
-cocos2d::Node* functionButton(int function, bool& inMenu) {
+int firstRow() {
+    fightNS::TaskMediator* quests = questScreen();
+    if (quests == nullptr || quests->getTaskController() == nullptr) return 0;
+    const auto& rows = quests->getTaskController()->getRows();
+    return rows.empty() ? 0 : rows.front()->getTaskId();
+}
+
+}  // namespace
+
+cocos2d::Node* cityFunctionButton(int function, bool& inMenu) {
     fightNS::MainCityUIMediator* interface = city();
     if (interface == nullptr) return nullptr;
     const fightNS::CcbButtonInfo* slots = fightNS::getButtonSlots();
@@ -53,20 +60,11 @@ cocos2d::Node* functionButton(int function, bool& inMenu) {
     return nullptr;
 }
 
-bool menuOpen() {
+bool cityButtonMenuOpen() {
     fightNS::MainCityUIMediator* interface = city();
     return interface != nullptr && interface->getMainCityControl() != nullptr &&
            interface->getMainCityControl()->isButtonPanelOpen();
 }
-
-int firstRow() {
-    fightNS::TaskMediator* quests = questScreen();
-    if (quests == nullptr || quests->getTaskController() == nullptr) return 0;
-    const auto& rows = quests->getTaskController()->getRows();
-    return rows.empty() ? 0 : rows.front()->getTaskId();
-}
-
-}  // namespace
 
 TownScreensRun::TownScreensRun(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
     ServerTool::getInstance()->listenMsg(kDailyClaimed, m_answer);
@@ -216,12 +214,12 @@ void TownScreensRun::guide() {
 
 bool TownScreensRun::pressFunction(int function, const char* what, const char* waitingFor) {
     bool inMenu = false;
-    cocos2d::Node* button = functionButton(function, inMenu);
+    cocos2d::Node* button = cityFunctionButton(function, inMenu);
     if (button == nullptr) {
         fail((std::string("the city has no ") + what).c_str());
         return false;
     }
-    if (inMenu && !menuOpen()) {
+    if (inMenu && !cityButtonMenuOpen()) {
         if (!m_menuAsked && touchNamed("hideBtn")) {
             m_menuAsked = true;
             m_phaseFrames = 0;

@@ -9,6 +9,12 @@ namespace cocos2d {
 class Node;
 }
 
+// The city's button holding the function (on the main layer or in the button menu), or null
+// when it is not placed; `inMenu` says which.
+cocos2d::Node* cityFunctionButton(int function, bool& inMenu);
+// Whether the city's button menu stands open.
+bool cityButtonMenuOpen();
+
 // The run's tour of the main city's screens, once the client is in the city: the quest screen
 // (pictured), its daily tab, the claim of the finished daily quest through the game server
 // (241, pictured once 242 has rebuilt the list), the get-stronger guide (pictured once the

@@ -422,6 +422,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
@@ -450,7 +451,7 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 bool LocalGameServer::pushNotice(uint16_t id) {
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
-        !m_settlement.notice(id, body) && !m_city.notice(id, body))
+        !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body))
         return false;
     std::vector<std::string> frames;
     {

@@ -13,6 +13,7 @@
 #include "HoldingsWorld.h"
 #include "CityWorld.h"
 #include "DailyRewardWorld.h"
+#include "GuildWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
 #include "SettlementWorld.h"
@@ -118,12 +119,15 @@ public:
     SettlementAnswers& settlement() { return m_settlement; }
     // Rewards, relives, leaving, rankings and tower history at a battle's end (see ResultWorld.h).
     ResultAnswers& results() { return m_results; }
-    // The transfer between scenes and the guild asked for in town (see TownWorld.h).
+    // The transfer between scenes in town (see TownWorld.h).
     TownAnswers& town() { return m_town; }
+    // The guilds, the player's own and its members (see GuildWorld.h).
+    GuildAnswers& guild() { return m_guild; }
     // The sign-in and login-day reward status (see DailyRewardWorld.h).
     DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
     // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
-    // battle's (609, 612, 613, 692) or the city's (698, 780, 353, 193) built from the current world;
+    // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
+    // the current world;
     // false for another id or without a link.
     bool pushNotice(uint16_t id);
 
@@ -174,6 +178,7 @@ private:
     SettlementAnswers m_settlement;
     ResultAnswers m_results;
     TownAnswers m_town;
+    GuildAnswers m_guild;
     DailyRewardAnswers m_dailyRewards;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request

@@ -6,8 +6,8 @@
 #include "PlayerWorld.h"
 
 // The town as the local game server tells it: the transfer to another scene (13 -> 14, with
-// the result and scene a test sets; unanswered until a test asks for answers), the player's
-// guild (304 -> 305, once asked for) and the other players sent once the city is built. A
+// the result and scene a test sets; unanswered until a test asks for answers) and the other
+// players sent once the city is built (the guild asked for in town is GuildWorld.h's). A
 // test sets a world of its own; the default one is what ./run enters. Safe on any thread.
 struct TownWorld {
     bool answersTransfer = false;
@@ -16,11 +16,6 @@ struct TownWorld {
     uint32_t transferScene = 0;
     // The transfer to the world boss's gate city leads into its waiting city instead; 0: none.
     uint32_t bossGateScene = 0, bossWaitingScene = 0;
-    // The guild is answered once asked for (the program does; tests that want it set it): an
-    // answer opens the guild screens under whatever parent the guild hub was last given.
-    bool answersGuild = false;
-    // 19: the player has no guild.
-    uint32_t guildResult = 19;
     // The social area's players entering (11) go out right after the mail list's answer
     // (the city area's), once the city has been built.
     bool playersAfterMailList = false;

@@ -115,8 +115,31 @@ int main(int argc, char** argv) {
         world.quests = {{static_cast<uint32_t>(mainQuest), static_cast<uint32_t>(mainQuestState), 0}};
         server.playerWorld().setWorld(world);
     }
+    // Three guilds to list (a system guild among them); the player is in none.
+    GuildWorld guild = server.guild().world();
+    guild.answers = true;
+    const struct {
+        uint32_t id;
+        const char* name;
+        uint64_t president;
+        uint32_t level, needapply, iconid, curnum;
+    } listed[] = {{1001, "青龙会", 20001, 5, 0, 2, 12}, {1002, "白虎堂", 20002, 3, 1, 5, 7}, {1003, "新手之家", 10086, 1, 0, 1, 30}};
+    for (const auto& l : listed) {
+        GuildWorld::Guild g;
+        g.id = l.id;
+        g.name = l.name;
+        g.president = std::string("会长") + std::to_string(l.id);
+        g.presidentId = l.president;
+        g.level = l.level;
+        g.needapply = l.needapply;
+        g.iconid = l.iconid;
+        g.curnum = l.curnum;
+        g.maxnum = 50;
+        g.desc = "欢迎加入";
+        guild.guilds.push_back(g);
+    }
+    server.guild().setWorld(guild);
     TownWorld town = server.town().world();
-    town.answersGuild = true;
     town.answersTransfer = true;  // the world map's cities
     // The sample world map's third city is the world boss's gate: into its waiting city.
     town.bossGateScene = 3;

@@ -10,6 +10,7 @@
 #include "SampleBattleData.h"
 #include "SampleBossData.h"
 #include "SampleCityData.h"
+#include "SampleGuildData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
@@ -69,6 +70,11 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
     return rows;
 }
 
+std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
+    for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    return rows;
+}
+
 bool writeTables(const fs::path& root, std::string& error) {
     // Every catalogue table exists, so the login's loading logs no missing file.
     const fightNS::GameTableEntry* entries = fightNS::GameConfigData::catalogue();
@@ -82,7 +88,7 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     const size_t chinese = sizeof(tagChinese);
     if (!writeTable(root, "Chinese", chinese,
-                    withSettlementTexts(chinese, {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
+                    withGuildTexts(chinese, withSettlementTexts(chinese, {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
                      text(chinese, 196, 4, 150, "中"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
                      text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
@@ -98,7 +104,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服"),
                      text(chinese, 143, 4, 150, "是否退出当前战斗？"), text(chinese, 381, 4, 150, "您的账号在别处登录"),
                      text(chinese, 606, 4, 150, "%d级开启自动战斗"), text(chinese, 619, 4, 150, "退出竞技场将判定为失败，是否退出？"),
-                     text(chinese, 514, 4, 150, "距离开启还有%s"), text(chinese, 544, 4, 150, "首领已开启")}), error))
+                     text(chinese, 514, 4, 150, "距离开启还有%s"), text(chinese, 544, 4, 150, "首领已开启")})), error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.
@@ -143,7 +149,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction, bagFunction})), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()})), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -268,6 +274,12 @@ bool copyFiles(const fs::path& root, std::string& error) {
     return true;
 }
 
+bool writeGuildTables(const fs::path& root, std::string& error) {
+    for (const SampleTable& t : sampleGuildTables())
+        if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
+    return true;
+}
+
 }  // namespace
 
 bool writeSampleData(const std::string& rootText, std::string& error) {
@@ -288,7 +300,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
-           writeSampleCityData(root.string(), error) &&
+           writeSampleCityData(root.string(), error) && writeGuildTables(root, error) &&
            copyFiles(root, error);
 }
 

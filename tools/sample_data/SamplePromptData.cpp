@@ -10,11 +10,12 @@ namespace {
 
 using table_writer::RecordBytes;
 
-// Level 0 grants two potions a day and nothing else; from level 1 the counts grow by the
-// level and the switches open at fixed levels, so each reset-tips type has a next level.
+// Level 0 grants two potions a day and the founding of a guild (the run's player is of level 0)
+// and nothing else; from level 1 the counts grow by the level and the switches open at fixed
+// levels, so each reset-tips type has a next level.
 RecordBytes vipLevel(int v) {
     RecordBytes r(sizeof(tagVIPSet));
-    r.i32(0, v).i32(offsetof(tagVIPSet, potionUseTimes), 2 + v);
+    r.i32(0, v).i32(offsetof(tagVIPSet, potionUseTimes), 2 + v).i32(offsetof(tagVIPSet, canCreateGuild), 1);
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)
@@ -113,7 +114,6 @@ bool writeSamplePromptTables(const std::string& root, std::string& error) {
 }
 
 std::vector<RecordBytes> withPromptFunctions(std::vector<RecordBytes> rows) {
-    rows.push_back(function(9, "公会", 25, 0, 1));
     rows.push_back(function(54, "宠物", 30, 1001, 2));
     return rows;
 }

@@ -11,7 +11,7 @@ namespace sample_data {
 
 // VIPSet levels 0 to 10, VIPResetSet purchases 1 to 10 and EquipExchangeSet rows 1 to 3.
 bool writeSamplePromptTables(const std::string& root, std::string& error);
-// `rows` with the guild (9) and pet (54) functions after them.
+// `rows` with the pet function (54) after them (the guild's, 9, comes with SampleGuildData.h).
 std::vector<table_writer::RecordBytes> withPromptFunctions(std::vector<table_writer::RecordBytes> rows);
 // The small, middle and large stamina potions (89100, 89200, 89300), gaining 30, 60 and 120.
 std::vector<table_writer::RecordBytes> potionItemRows();

@@ -11,6 +11,8 @@
 
 #include "ChatNotify.pb.h"
 #include "EnterGameAnswer.pb.h"
+#include "GuildListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
 #include "HubFuzzIds.h"
 #include "LoginAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
@@ -153,6 +155,24 @@ bool hubSeeds(const fs::path& out) {
     chat.set_sendername("other");
     chat.set_chatcontent("hello");
     chat.set_viplv(2);
+    // A guild list and a current guild with the player, a president and an ordinary member.
+    GuildListAnswer guilds;
+    for (uint32_t id : {12u, 13u}) {
+        GuildCommonInfo* g = guilds.add_info();
+        g->set_id(id);
+        g->set_name("guild");
+        g->set_presidentplayerid(id == 12 ? 10086 : 7000);
+    }
+    guilds.add_requestjoinlist(13);
+    GuildListNumberAnswer current;
+    current.set_result(0);
+    current.mutable_extra()->set_id(12);
+    current.mutable_extra()->set_zhuizhaistarttime(1);
+    for (uint32_t office : {1u, 0u, 2u}) {
+        GuildPlayer* p = current.mutable_player()->add_player();
+        p->set_playerid(7000 + office);
+        p->set_office(office);
+    }
     for (int i = 0; i < kHubFuzzIdCount; ++i) {
         const char pick = static_cast<char>(i);
         const std::string name = "id" + std::to_string(kHubFuzzIds[i]);
@@ -161,6 +181,8 @@ bool hubSeeds(const fs::path& out) {
         if (kHubFuzzIds[i] == 10) body = enter.SerializeAsString();
         if (kHubFuzzIds[i] == 48) body = attrs.SerializeAsString();
         if (kHubFuzzIds[i] == 25) body = chat.SerializeAsString();
+        if (kHubFuzzIds[i] == 303) body = guilds.SerializeAsString();
+        if (kHubFuzzIds[i] == 305) body = current.SerializeAsString();
         if (!body.empty() && !writeSeed(out, name + "filled", std::string(1, pick) + body)) return false;
     }
     return true;

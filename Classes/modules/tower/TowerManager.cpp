@@ -44,7 +44,7 @@
 #include "modules/tower/OtherPlayerAi.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace fightNS {
 

@@ -48,13 +48,14 @@ bool guildNameWidthOk(const std::string& name) {
 
 bool GuildJoinBlock::refuses(int64_t nowSec) {
     if (!active_) return false;
-    if (nowSec - since_ < 120) return true;
+    if (nowSec - since_ <= 120) return true;
     active_ = false;
     return false;
 }
 
 int64_t donationsLeft(uint32_t allowed, uint32_t kindId, const google::protobuf::RepeatedField<uint32_t>& times) {
-    return int64_t(allowed) - cellAt(times, int(kindId));
+    const int64_t left = int64_t(allowed) - int64_t(cellAt(times, int(kindId)));
+    return left > 0 ? left : 0;
 }
 
 uint32_t guildShopEntry(const GuildShopListAnswer& shop, int place) {

@@ -38,8 +38,8 @@ bool guildNameHasForbiddenChar(const std::string& name);
 int guildNameWidth(const std::string& name);
 bool guildNameWidthOk(const std::string& name);
 
-// After a join or create answer 22 the screens refuse to send for 120 s of the local clock;
-// the first attempt after that clears the block.
+// After a join or create answer 22 the screens refuse to send until more than 120 whole seconds
+// of the local clock have gone by (120 still refuse); the first attempt after that clears the block.
 class GuildJoinBlock {
 public:
     void start(int64_t nowSec) { since_ = nowSec; active_ = true; }
@@ -52,7 +52,7 @@ private:
 };
 
 // Donations left of kind `kindId`: the row's allowed number minus element `kindId` of `times`
-// (a list too short counts that kind as not yet made).
+// (a list too short counts that kind as not yet made), never below 0.
 int64_t donationsLeft(uint32_t allowed, uint32_t kindId, const google::protobuf::RepeatedField<uint32_t>& times);
 
 // The guild shop's six places: place k shows entry k when the list has it and it is not 0

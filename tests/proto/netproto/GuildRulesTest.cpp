@@ -49,8 +49,18 @@ TEST(GuildJoin, BlockRefusesFor120SecondsThenClears) {
     EXPECT_FALSE(block.refuses(1000));
     block.start(1000);
     EXPECT_TRUE(block.refuses(1100));
+    EXPECT_TRUE(block.refuses(1120));  // 120 s gone by is not more than 120
     EXPECT_FALSE(block.refuses(1121));
     EXPECT_FALSE(block.refuses(1000));  // cleared by the first attempt after it ran out
+}
+
+TEST(GuildJoin, SecondsBeyondFloatPrecisionStillCount) {
+    // Epoch seconds of 2026 are past a float's 24 bits: one second more must still tell.
+    const int64_t start = 1798000000;
+    GuildJoinBlock block;
+    block.start(start);
+    EXPECT_TRUE(block.refuses(start + 120));
+    EXPECT_FALSE(block.refuses(start + 121));
 }
 
 TEST(GuildDonations, KindsIndexTheTimesList) {
@@ -59,6 +69,15 @@ TEST(GuildDonations, KindsIndexTheTimesList) {
     times.Add(2);
     EXPECT_EQ(donationsLeft(3, 1, times), 1);
     EXPECT_EQ(donationsLeft(3, 4, times), 3);  // list too short: none made yet
+}
+
+TEST(GuildDonations, MoreMadeThanAllowedLeavesNone) {
+    google::protobuf::RepeatedField<uint32_t> times;
+    times.Add(0);
+    times.Add(5);
+    times.Add(4000000000u);
+    EXPECT_EQ(donationsLeft(3, 1, times), 0);
+    EXPECT_EQ(donationsLeft(3, 2, times), 0);
 }
 
 TEST(GuildShop, PlacesHiddenSoldOutOrForSale) {

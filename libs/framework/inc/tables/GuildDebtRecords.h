@@ -68,7 +68,7 @@ struct tagGuildDonateSet {
     int32_t diamondCost;  // paid when goldCost is below 1
     int32_t personalGain;
     int32_t guildGain;
-    char reserved20[4];
+    int32_t dailyCount;  // donations of this kind a member may make each day
     int32_t recommended;
 };
 
@@ -225,6 +225,7 @@ TABLE_RECORD_SIZE(tagGuildIconSet, 54);
 
 TABLE_RECORD_SIZE(tagGuildDonateSet, 28);
 TABLE_FIELD_AT(tagGuildDonateSet, guildGain, 16);
+TABLE_FIELD_AT(tagGuildDonateSet, dailyCount, 20);
 TABLE_FIELD_AT(tagGuildDonateSet, recommended, 24);
 
 TABLE_RECORD_SIZE(tagGuildStoreSet, 24);

@@ -14,7 +14,7 @@
 #include "comm/SingletonHolder.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/PlainLayerMediator.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
@@ -57,12 +57,13 @@ struct CurrentGuildCase {
     unsigned screen;  // opened under the parent; 0 for none
     int posted;
     bool inGuild;
+    const char* keptName;
 };
 class CurrentGuildAnswers : public GuildShortcutsTest, public ::testing::WithParamInterface<CurrentGuildCase> {};
 
 TEST_P(CurrentGuildAnswers, SetTheCurrentGuildAndOpenTheTopScreenUnderTheParent) {
     const CurrentGuildCase& c = GetParam();
-    towntest::joinGuild("Old");  // a failure still drops the guild held before
+    towntest::joinGuild("Old");  // held before: a refused answer keeps it
     LocalPosts posts({1500, 1501, 1502});
     hub()->setLayerParent(parent_);
     GuildListNumberAnswer a;
@@ -73,9 +74,9 @@ TEST_P(CurrentGuildAnswers, SetTheCurrentGuildAndOpenTheTopScreenUnderTheParent)
     ServerTool::getInstance()->sendMsg(GangManager::kAnswerCurrentGang, &a);
     ASSERT_EQ(hub()->getCurrentGang() != nullptr, c.inGuild);
     if (c.inGuild) {
-        EXPECT_EQ(hub()->getCurrentGang()->GangName, "Oak");
-        EXPECT_EQ(hub()->getCurrentGang()->GangId, 12u);
-        EXPECT_EQ(hub()->getCurrentGang()->GangLevel, 3u);
+        EXPECT_EQ(hub()->getCurrentGang()->GangName, c.keptName);
+        EXPECT_EQ(hub()->getCurrentGang()->GangId, c.result == 0 ? 12u : 77u);
+        EXPECT_EQ(hub()->getCurrentGang()->GangLevel, c.result == 0 ? 3u : 0u);
     }
     for (unsigned id : {101u, 102u}) {
         CMediator* m = townScreens()->getMediator(id, false);
@@ -88,9 +89,9 @@ TEST_P(CurrentGuildAnswers, SetTheCurrentGuildAndOpenTheTopScreenUnderTheParent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, CurrentGuildAnswers, ::testing::Values(
-    CurrentGuildCase{"member", 0, 102, 1502, true},
-    CurrentGuildCase{"noGuild", 19, 101, 1500, false},
-    CurrentGuildCase{"refused", 5, 0, 0, false}),
+    CurrentGuildCase{"member", 0, 102, 1502, true, "Oak"},
+    CurrentGuildCase{"noGuild", 19, 101, 1500, false, ""},
+    CurrentGuildCase{"refusedKeepsTheGuildHeld", 5, 0, 0, true, "Old"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuildShortcutsTest, WithoutAParentTheAnswerOnlySaysSo) {

@@ -12,11 +12,14 @@
 #include "BossRaidInfoAnswer.pb.h"
 #include "CommonAnswer.pb.h"
 #include "MailListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "TownTestSupport.h"
 #include "comm/TMessage.h"
 #include "engine/Node.h"
 #include "game/PetManage.h"
 #include "modules/tower/MainCityAniManager.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 #include "support/TzGuard.h"
@@ -40,6 +43,22 @@ const char* const kAllReds[] = {"red_button022", "red_button024", "red_button023
 
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 
+// The guild storage as its answer fills it: `items` stored items, none asked for.
+void fillGuildStorage(int items) {
+    GuildStoreListAnswer a;
+    for (int i = 0; i < items; ++i) a.add_list()->set_pos(static_cast<uint32_t>(i + 1));
+    ServerTool::getInstance()->sendMsg(793, &a);
+}
+// The player presides the current guild (the storage's red point then counts every item).
+void presideAGuild() {
+    fightNS::GangManager::getInstance()->setLayerParent(nullptr);
+    GuildListNumberAnswer a;
+    a.set_result(0);
+    a.mutable_extra()->set_id(77);
+    a.mutable_extra()->set_president(me()->getName());
+    ServerTool::getInstance()->sendMsg(fightNS::GangManager::kAnswerCurrentGang, &a);
+}
+
 class RedPoints : public PopupServer {
 protected:
     void SetUp() override {
@@ -59,6 +78,10 @@ protected:
         me()->setRedPointType(0, false);
         for (int t = 0; t < 64; ++t) me()->setRedPointType(t, false);
         me()->setUnReadMail(false);
+        // An earlier test's answers may have left these on.
+        me()->setRecSHVAward(false);
+        me()->setNeedPower(false);
+        me()->setArenaRecordNotify(false);
         red_ = std::make_unique<MainCityRedPoint>();
         red_->bind(
             main_, panel_,
@@ -82,8 +105,8 @@ protected:
         fightNS::GangManager* guild = fightNS::GangManager::getInstance();
         guild->setHasNewRecord(false);
         guild->setIsMCDone(false);
-        guild->setGangBossRed(false);
-        guild->setStoreRed(false);
+        fillGuildStorage(0);
+        towntest::leaveGuild();
         fightNS::MainCityAniManager::getInstance()->clearAllMainCityAni();
         PopupServer::TearDown();
     }
@@ -222,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"debtRecord", [] { fightNS::GangManager::getInstance()->setHasNewRecord(true); },
                    {"red_button121", "main_red"}},
         SourceCase{"arenaRecord", [] { me()->setArenaRecordNotify(true); }, {"red_button121"}},
-        SourceCase{"guildBoss", [] { fightNS::GangManager::getInstance()->setGangBossRed(true); }, {"red_button222"}},
+        SourceCase{"guildStorageForThePresident", [] {
+                       presideAGuild();
+                       fillGuildStorage(1);
+                   }, {"red_button222"}},
+        SourceCase{"guildStorageWithoutAGuild", [] { fillGuildStorage(1); }, {}},
         SourceCase{"nothing", [] {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

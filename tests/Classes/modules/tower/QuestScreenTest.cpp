@@ -47,7 +47,7 @@
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/common/TaskFinishAnimation.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"

@@ -8,7 +8,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "support/TableRows.h"
 
 // What the town screens' tests share: text rows of their own and the floating notice's text.

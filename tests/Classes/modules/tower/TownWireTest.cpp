@@ -37,9 +37,9 @@ protected:
 };
 
 TEST_F(TownWire, EnteringSendsRaidRecordsAndGuildAtOnceAndTheMailListOnceTheCityIsBuilt) {
-    TownWorld world;
-    world.answersGuild = true;
-    server_.town().setWorld(world);
+    GuildWorld world;
+    world.answers = true;
+    server_.guild().setWorld(world);
     BusLog log({kNoGuildShown});
     tower()->initTower(layer_);
     // Both go out with the loading, before a frame has run.

@@ -24,7 +24,7 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 namespace fightNS {

@@ -16,7 +16,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/active/ActivityHelper.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace fightNS {
 namespace {

@@ -40,7 +40,7 @@
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/guild/GuildOpeners.h"
+#include "modules/tower/ui/gangUI/GuildOpeners.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskModel.h"
 #include "modules/tower/ui/task/TaskNode.h"

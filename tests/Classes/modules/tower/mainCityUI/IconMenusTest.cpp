@@ -17,7 +17,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/newbie/GuideLayer.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/battle/BattleManager.h"
 #include "support/KeptScene.h"
@@ -155,17 +155,15 @@ TEST_F(IconMenusTest, ThePvpMenusOwnRedPoints) {
     me()->setArenaRecordNotify(true);
     TMessage::getInstance()->sendMsg(910, nullptr);
     EXPECT_EQ(shown(pvp, {"red1", "red2", "red3"}), "red2");
-    // A new debt-collection record, then the end of the collection, light the escort's point.
+    // A new debt-collection record, then the end of the collection, light the escort's point;
+    // the hub's flags post their own message and the red-point refresh (908).
     fightNS::GangManager::getInstance()->setHasNewRecord(true);
-    TMessage::getInstance()->sendMsg(1550, nullptr);
     EXPECT_EQ(shown(pvp, {"red1", "red2", "red3"}), "red1 red2");
-    fightNS::GangManager::getInstance()->setHasNewRecord(false);
     TMessage::getInstance()->sendMsg(1549, nullptr);
     EXPECT_TRUE(pvp->isShown("red1")) << "kept once lit";
-    TMessage::getInstance()->sendMsg(908, nullptr);
+    fightNS::GangManager::getInstance()->setHasNewRecord(false);
     EXPECT_EQ(shown(pvp, {"red1", "red2", "red3"}), "red2");
     fightNS::GangManager::getInstance()->setIsMCDone(true);
-    TMessage::getInstance()->sendMsg(1549, nullptr);
     EXPECT_EQ(shown(pvp, {"red1", "red2", "red3"}), "red1 red2");
 }
 

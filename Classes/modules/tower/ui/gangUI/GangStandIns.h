@@ -5,7 +5,6 @@ namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class GangEntryMediator : public PlainLayerMediator {};
 class GangMainUIMediator : public PlainLayerMediator {};
 class GangControlPanelMediator : public PlainLayerMediator {};
 class GangMemberInfoMediator : public PlainLayerMediator {};
@@ -13,7 +12,6 @@ class GangApplyMediator : public PlainLayerMediator {};
 class GangConfigMediator : public PlainLayerMediator {};
 class GangDonateMediator : public PlainLayerMediator {};
 class GangPublishSummaryMediator : public PlainLayerMediator {};
-class GangIconListMediator : public PlainLayerMediator {};
 class GangWorkshopMediator : public PlainLayerMediator {};
 class GangUpdateMediator : public PlainLayerMediator {};
 class GangWorkshopUpgradeMediator : public PlainLayerMediator {};

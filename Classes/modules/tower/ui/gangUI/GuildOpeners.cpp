@@ -1,10 +1,10 @@
-#include "modules/tower/ui/guild/GuildOpeners.h"
+#include "modules/tower/ui/gangUI/GuildOpeners.h"
 
 #include "comm/SingletonHolder.h"
 #include "comm/TMessage.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/guild/GangManager.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 namespace fightNS {

@@ -1,0 +1,218 @@
+#include "modules/tower/ui/gangUI/GangEntryMVC.h"
+
+#include <string>
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/GangCreateLayer.h"
+#include "modules/tower/ui/gangUI/GangListLayer.h"
+#include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/gangUI/GangSearchLayer.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kMsgShowList = 1500, kMsgCreated = 1507;
+constexpr int kSoundButton = 22, kSoundClose = 7;
+
+struct TabNames {
+    const char* tab;
+    const char* off;
+    const char* on;
+    const char* holder;
+};
+constexpr TabNames kTabNames[3] = {{"listTab", "list_g", "list_h", "list_node"},
+                                   {"createTab", "creat_g", "creat_h", "creat_node"},
+                                   {"searchTab", "find_g", "find_h", "find_node"}};
+constexpr int kTabTags[3] = {GangEntryMediator::kListTag, GangEntryMediator::kCreateTag, GangEntryMediator::kSearchTag};
+
+void show(cocos2d::Node* node, bool on) {
+    if (node != nullptr) node->setVisible(on);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- mediator
+
+GangEntryMediator::~GangEntryMediator() {
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+}
+
+void GangEntryMediator::initContorler() { m_controller = new GangEntryControllor(); }
+
+void GangEntryMediator::inited() {
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Guild/GuildInterface.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_close = m_view->getRegisterNodeByName("close");
+    for (int i = 0; i < 3; ++i) {
+        m_tabs[i] = dynamic_cast<cocos2d::MenuItem*>(m_view->getRegisterNodeByName(kTabNames[i].tab));
+        m_captionsOff[i] = m_view->getRegisterNodeByName(kTabNames[i].off);
+        m_captionsOn[i] = m_view->getRegisterNodeByName(kTabNames[i].on);
+        m_holders[i] = m_view->getRegisterNodeByName(kTabNames[i].holder);
+    }
+    m_fromMainUI = false;
+}
+
+bool GangEntryMediator::isVisiable() {
+    if (m_view == nullptr) return false;
+    for (cocos2d::Node* n = m_view; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void GangEntryMediator::setVisible(bool visible) {
+    if (m_view == nullptr) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
+}
+
+cocos2d::Node* GangEntryMediator::getTabLayer(GangLayerTypeEnum tab) const {
+    const int i = static_cast<int>(tab);
+    if (i < 0 || i > 2 || m_holders[i] == nullptr) return nullptr;
+    return m_holders[i]->getChildByTag(kTabTags[i]);
+}
+
+void GangEntryMediator::switchToLayer(GangLayerTypeEnum tab) {
+    const int chosen = static_cast<int>(tab);
+    if (chosen < 0 || chosen > 2) return;
+    for (int i = 0; i < 3; ++i) {
+        const bool on = i == chosen;
+        if (m_tabs[i] != nullptr) {
+            if (on)
+                m_tabs[i]->selected();
+            else
+                m_tabs[i]->unselected();
+        }
+        show(m_captionsOn[i], on);
+        show(m_captionsOff[i], !on);
+        show(m_holders[i], on);
+    }
+    cocos2d::Node* holder = m_holders[chosen];
+    if (holder == nullptr) return;  // a layout without the holder shows no tab
+    cocos2d::Node* layer = holder->getChildByTag(kTabTags[chosen]);
+    if (layer == nullptr) {
+        switch (tab) {
+            case kGangListTab: layer = GangListLayer::create(); break;
+            case kGangCreateTab: layer = GangCreateLayer::create(); break;
+            case kGangSearchTab: layer = GangSearchLayer::create(); break;
+        }
+        if (layer == nullptr) return;
+        holder->addChild(layer, 0, kTabTags[chosen]);
+    }
+    switch (tab) {
+        case kGangListTab: {
+            auto* list = static_cast<GangListLayer*>(layer);
+            list->setFromMainUI(m_fromMainUI);
+            list->reset();
+            list->sendGetGangList();
+            break;
+        }
+        case kGangCreateTab: static_cast<GangCreateLayer*>(layer)->reset(); break;
+        case kGangSearchTab: static_cast<GangSearchLayer*>(layer)->reset(); break;
+    }
+}
+
+// ---------------------------------------------------------------- controller
+
+GangEntryControllor::~GangEntryControllor() {
+    GangEntryMediator* s = screen();
+    GUILayer* view = s ? s->getView() : nullptr;
+    if (view == nullptr || view->getDispatcher() == nullptr || m_handles.size() < 5) return;
+    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_handles[0]);
+    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_handles[1]);
+    view->getDispatcher()->removeEventListener("onListClick", m_handles[2]);
+    view->getDispatcher()->removeEventListener("onCreatClick", m_handles[3]);
+    view->getDispatcher()->removeEventListener("onFindClick", m_handles[4]);
+}
+
+void GangEntryControllor::initModle() { m_modle = new GangEntryModel(); }
+
+void GangEntryControllor::inited() {
+    GUILayer* view = screen()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setSwallowsTouches(true);
+    view->setTouchEnabled(true);
+    m_handles.reserve(5);  // the dispatcher keeps their addresses
+    m_handles.emplace_back(this, &GangEntryControllor::onTouchBegan);
+    m_handles.emplace_back(this, &GangEntryControllor::onTouchEnded);
+    m_handles.emplace_back(this, &GangEntryControllor::onListClick);
+    m_handles.emplace_back(this, &GangEntryControllor::onCreatClick);
+    m_handles.emplace_back(this, &GangEntryControllor::onFindClick);
+    view->getDispatcher()->addEventListener(kGUITouchBegan, m_handles[0]);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, m_handles[1]);
+    view->getDispatcher()->addEventListener("onListClick", m_handles[2]);
+    view->getDispatcher()->addEventListener("onCreatClick", m_handles[3]);
+    view->getDispatcher()->addEventListener("onFindClick", m_handles[4]);
+}
+
+void GangEntryControllor::onTouchBegan(TEvent* event) {
+    cocos2d::Node* close = screen()->getCloseButton();
+    if (!gangTouchInside(close, gangTouchOf(event))) return;
+    close->setScale(1.1f);
+    m_closePressed = true;
+}
+
+void GangEntryControllor::onTouchEnded(TEvent* event) {
+    cocos2d::Node* close = screen()->getCloseButton();
+    if (close != nullptr) close->setScale(1.0f);
+    if (!m_closePressed || !gangTouchInside(close, gangTouchOf(event))) return;
+    m_closePressed = false;
+    GameMusicTool::playEventByEnum(kSoundClose);
+    screen()->setVisible(false);
+    GangManager::getInstance()->setLayerParent(nullptr);
+}
+
+void GangEntryControllor::onListClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kSoundButton);
+    screen()->switchToLayer(kGangListTab);
+}
+
+void GangEntryControllor::onCreatClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kSoundButton);
+    screen()->switchToLayer(kGangCreateTab);
+}
+
+void GangEntryControllor::onFindClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kSoundButton);
+    screen()->switchToLayer(kGangSearchTab);
+}
+
+// ---------------------------------------------------------------- model
+
+GangEntryModel::GangEntryModel() {
+    TMessage::getInstance()->listenMsg(kMsgShowList, m_showList);
+    TMessage::getInstance()->listenMsg(kMsgCreated, m_created);
+}
+
+GangEntryModel::~GangEntryModel() {
+    TMessage::getInstance()->removeMsg(kMsgShowList, m_showList);
+    TMessage::getInstance()->removeMsg(kMsgCreated, m_created);
+}
+
+void GangEntryModel::onShowList(TEvent*) {
+    if (auto* screen = static_cast<GangEntryMediator*>(m_mediator)) screen->switchToLayer(kGangListTab);
+}
+
+void GangEntryModel::onCreated(TEvent*) {
+    // The creation tab says so first: releasing the screen takes the tab with it.
+    if (auto* screen = static_cast<GangEntryMediator*>(m_mediator))
+        if (auto* create = static_cast<GangCreateLayer*>(screen->getTabLayer(kGangCreateTab))) create->onCreated();
+    // Releasing the screen deletes this model: nothing of it is touched afterwards.
+    TowerMediatorManager::getInstance()->releaseMediator(GangEntryMediator::kScreen);
+    GangManager::getInstance()->sendGetCurrentGangInfo();
+}
+
+}  // namespace fightNS

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "CityNoticesRun.h"
+
+// The run's guild, in the main city, for a player in none: the guild button (in the button menu,
+// opened first when closed) opens the entry screen on its list (pictured as city_guild_list.png
+// once the list is drawn); the creation tab takes a name typed on its box's keyboard and an icon
+// chosen in the icon picker; the confirmation sends the creation, and the guild's main screen
+// that its answer opens is pictured (city_guild_created.png) once the hub holds the new guild.
+// Touches and the keyboard only. The guild stays for the steps after it.
+std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run);
+
+// The name the run types for its guild.
+constexpr const char* kRunGuildName = "晨星公会";

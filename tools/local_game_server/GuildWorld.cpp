@@ -1,0 +1,267 @@
+#include "GuildWorld.h"
+
+#include <algorithm>
+
+#include "CommonAnswer.pb.h"
+#include "CommonRequest.pb.h"
+#include "GuildAddRequest.pb.h"
+#include "GuildCreateRequest.pb.h"
+#include "GuildDescRequest.pb.h"
+#include "GuildDonateTimesAnswer.pb.h"
+#include "GuildListAnswer.pb.h"
+#include "GuildListNumberAnswer.pb.h"
+#include "GuildPlayerList.pb.h"
+
+namespace {
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+constexpr uint16_t kNewRecordNotice = 412;
+constexpr uint32_t kNoGuild = 19;
+constexpr uint32_t kPresident = 1;
+
+using World = GuildWorld;
+using Builder = std::string (*)(World&, const std::string& body, uint64_t role);
+
+uint32_t resultOf(const World& w, uint16_t answerId) {
+    auto it = w.results.find(answerId);
+    return it == w.results.end() ? 0 : it->second;
+}
+
+std::string plain(uint32_t result) {
+    CommonAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+World::Guild* guildOf(World& w, uint32_t id) {
+    for (World::Guild& g : w.guilds)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+void fillPlayer(GuildPlayer* p, const World::Member& m) {
+    p->set_playerid(m.playerid);
+    p->set_name(m.name);
+    p->set_level(m.level);
+    p->set_job(m.job);
+    p->set_fight_cap(m.fightCap);
+    p->set_office(m.office);
+    p->set_donate(m.donate);
+    p->set_last_logout_time(m.lastLogout);
+    p->set_vip(m.vip);
+}
+
+World::Member self(const World& w, uint64_t role, uint32_t office) {
+    World::Member m;
+    m.playerid = role;
+    m.name = "role" + std::to_string(role);
+    m.level = w.playerLevel;
+    m.office = office;
+    return m;
+}
+
+// The player's guild; none while myGuild is 0 (a listed guild may have the id 0).
+World::Guild* ownGuild(World& w) { return w.myGuild != 0 ? guildOf(w, w.myGuild) : nullptr; }
+
+void leave(World& w) {
+    if (World::Guild* g = ownGuild(w))
+        if (g->curnum > 0) --g->curnum;
+    w.myGuild = 0;
+    w.members.clear();
+}
+
+std::string guildList(World& w, const std::string&, uint64_t) {
+    GuildListAnswer a;
+    for (const World::Guild& g : w.guilds) {
+        GuildCommonInfo* i = a.add_info();
+        i->set_id(g.id);
+        i->set_name(g.name);
+        i->set_president(g.president);
+        i->set_curnum(g.curnum);
+        i->set_maxnum(g.maxnum);
+        i->set_fightcapacity(g.fightcapacity);
+        i->set_levellimit(g.levellimit);
+        i->set_desc(g.desc);
+        i->set_needapply(g.needapply);
+        i->set_iconid(g.iconid);
+        i->set_level(g.level);
+        i->set_zhuizhai_num(0);
+        i->set_presidentvip(0);
+        i->set_presidentplayerid(g.presidentId);
+        i->set_presidentavataid(0);
+        i->set_presidentjob(1);
+        i->set_presidentwing(0);
+    }
+    for (uint32_t id : w.applied) a.add_requestjoinlist(id);
+    a.set_myguildid(w.myGuild);
+    return bytesOf(a);
+}
+
+std::string currentGuild(World& w, const std::string&, uint64_t) {
+    GuildListNumberAnswer a;
+    const World::Guild* g = ownGuild(w);
+    const uint32_t result = w.currentResult != 0 ? w.currentResult : g != nullptr ? 0 : kNoGuild;
+    a.set_result(result);
+    GuildExtra* x = a.mutable_extra();
+    const World::Guild none;
+    const World::Guild& own = g != nullptr ? *g : none;
+    x->set_id(own.id);
+    x->set_iconid(own.iconid);
+    x->set_name(own.name);
+    x->set_president(own.president);
+    x->set_curnum(own.curnum);
+    x->set_maxnum(own.maxnum);
+    x->set_fightcapacity(own.fightcapacity);
+    x->set_levellimit(own.levellimit);
+    x->set_desc(own.desc);
+    x->set_needapply(own.needapply);
+    x->set_level(own.level);
+    x->set_guilddonate(w.guildDonate);
+    x->set_skillshoplevel(w.skillShopLevel);
+    x->set_donate(w.donate);
+    x->set_usedskill(w.usedSkill);
+    x->set_freesetskilltimes(w.freeSetSkillTimes);
+    x->set_zhuizhaistarttime(w.zhuizhaiStart);
+    x->set_boxinglv(w.boxingLevel);
+    x->set_shoplv(w.shopLevel);
+    x->set_territorylv(1);
+    GuildPlayerList* players = a.mutable_player();
+    players->set_result(result);
+    if (g != nullptr)
+        for (const World::Member& m : w.members) fillPlayer(players->add_player(), m);
+    return bytesOf(a);
+}
+
+std::string create(World& w, const std::string& body, uint64_t role) {
+    GuildCreateRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 307);
+    if (result != 0) return plain(result);
+    if (w.myGuild != 0) return plain(27);
+    World::Guild g;
+    g.id = w.createdId;
+    g.name = r.guildname();
+    g.president = "role" + std::to_string(role);
+    g.presidentId = role;
+    g.iconid = r.iconid();
+    g.curnum = 1;
+    w.guilds.push_back(g);
+    w.myGuild = g.id;
+    w.members = {self(w, role, kPresident)};
+    return plain(0);
+}
+
+std::string dissolve(World& w, const std::string&, uint64_t) {
+    const uint32_t result = resultOf(w, 309);
+    if (result == 0 && w.myGuild != 0) {
+        const uint32_t id = w.myGuild;
+        leave(w);
+        w.guilds.erase(std::remove_if(w.guilds.begin(), w.guilds.end(), [&](const World::Guild& g) { return g.id == id; }),
+                       w.guilds.end());
+    }
+    return plain(result);
+}
+
+std::string join(World& w, const std::string& body, uint64_t role) {
+    GuildAddRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 311);
+    if (result != 0) return plain(result);
+    World::Guild* g = guildOf(w, r.id());
+    if (g == nullptr) return plain(1);
+    if (g->needapply == 0) {
+        leave(w);
+        ++g->curnum;
+        w.myGuild = g->id;
+        w.members.push_back(self(w, role, 0));
+    } else {
+        w.applied.push_back(g->id);
+    }
+    return plain(0);
+}
+
+std::string applicants(World& w, const std::string&, uint64_t) {
+    GuildPlayerList a;
+    a.set_result(resultOf(w, 313));
+    for (const World::Member& m : w.applicants) fillPlayer(a.add_player(), m);
+    return bytesOf(a);
+}
+
+std::string quit(World& w, const std::string&, uint64_t) {
+    const uint32_t result = resultOf(w, 317);
+    if (result == 0) leave(w);
+    return plain(result);
+}
+
+std::string summary(World& w, const std::string& body, uint64_t) {
+    GuildDescRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 333);
+    if (result == 0)
+        if (World::Guild* g = ownGuild(w)) g->desc = r.desc();
+    return plain(result);
+}
+
+std::string donateTimes(World& w, const std::string&, uint64_t) {
+    GuildDonateTimesAnswer a;
+    a.set_result(resultOf(w, 337));
+    for (uint32_t t : w.donateTimes) a.add_times(t);
+    a.set_contribution(w.contribution);
+    return bytesOf(a);
+}
+
+// The actions that only answer with their result.
+template <uint16_t Answer>
+std::string action(World& w, const std::string&, uint64_t) {
+    return plain(resultOf(w, Answer));
+}
+
+struct Route {
+    uint16_t request;
+    uint16_t answer;
+    Builder build;
+};
+const std::vector<Route>& routes() {
+    static const std::vector<Route> kRoutes = {
+        {302, 303, guildList},       {304, 305, currentGuild},    {306, 307, create},
+        {308, 309, dissolve},        {310, 311, join},            {312, 313, applicants},
+        {314, 315, action<315>},     {316, 317, quit},            {318, 319, action<319>},
+        {320, 321, action<321>},     {322, 323, action<323>},     {324, 325, action<325>},
+        {326, 327, action<327>},     {328, 329, action<329>},     {330, 331, action<331>},
+        {332, 333, summary},         {334, 335, action<335>},     {336, 337, donateTimes},
+        {701, 702, action<702>},
+    };
+    return kRoutes;
+}
+
+}  // namespace
+
+std::vector<uint16_t> GuildAnswers::requestIds() {
+    std::vector<uint16_t> ids;
+    for (const Route& r : routes()) ids.push_back(r.request);
+    return ids;
+}
+
+std::vector<GuildAnswers::Frame> GuildAnswers::answer(uint16_t requestId, const std::string& body, uint64_t role) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_world.answers) return {};
+    for (const Route& r : routes()) {
+        if (r.request != requestId) continue;
+        const Mode mode = modeOf(requestId);
+        if (mode == Mode::Withhold) return {};
+        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body, role), mode);
+    }
+    return {};
+}
+
+bool GuildAnswers::notice(uint16_t id, std::string& body) const {
+    if (id != kNewRecordNotice) return false;
+    CommonRequest empty;
+    body = bytesOf(empty);
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PlayerWorld.h"
+
+// The guilds as the local game server keeps them: the list (302 -> 303), the player's own guild
+// with its members (304 -> 305, 19 without one), creation (306), dissolving (308), joining
+// (310: a free guild takes the player at once, another records the application), applicants
+// (312), the guild's plain actions (314 to 334 and 701, each answered with its result) and the
+// donations made today (336 -> 337); notice 412 (a new personal debt-collection record) goes out
+// on request. A creation, a free join, a quit or a dissolve changes what the next 305 says; that
+// state is kept under the area's lock. A test sets a world of its own; the default one answers
+// nothing until told to (./run does). Safe on any thread.
+struct GuildWorld {
+    struct Guild {
+        uint32_t id = 0;
+        std::string name;
+        std::string president;
+        uint64_t presidentId = 0;
+        uint32_t level = 1, curnum = 1, maxnum = 20, fightcapacity = 0, levellimit = 0;
+        uint32_t needapply = 0;  // 0 free, 1 application, 2 closed
+        uint32_t iconid = 1;
+        std::string desc;
+    };
+    struct Member {
+        uint64_t playerid = 0;
+        std::string name;
+        uint32_t level = 1, job = 1, fightCap = 0, office = 0, donate = 0, lastLogout = 0, vip = 0;
+    };
+
+    // Nothing is answered until set (the guild answers open screens under whatever parent the
+    // client's guild hub holds).
+    bool answers = false;
+    std::vector<Guild> guilds;
+    std::vector<uint32_t> applied;  // guilds the player has applied to
+    uint32_t myGuild = 0;           // 0: in none
+    // A non-zero 305 result in place of the true one (0 in a guild, 19 in none).
+    uint32_t currentResult = 0;
+    // The own guild's figures beyond its list entry.
+    uint32_t guildDonate = 0, skillShopLevel = 0, donate = 0, usedSkill = 0, freeSetSkillTimes = 0;
+    uint32_t zhuizhaiStart = 0, boxingLevel = 0, shopLevel = 0;
+    std::vector<Member> members;     // of the own guild, in server order
+    std::vector<Member> applicants;  // 313
+    // Answer results by answer id (307, 309, 311, 313, 315 ... 335, 337, 702); 0 when unset.
+    std::map<uint16_t, uint32_t> results;
+    // 337: donations made today, indexed by donation kind id, and the own contribution.
+    std::vector<uint32_t> donateTimes;
+    uint32_t contribution = 0;
+    // A created guild's id; its creator ("role<id>", as the enter-game answer names the role)
+    // is its president, of `playerLevel`.
+    uint32_t createdId = 9001;
+    uint32_t playerLevel = 1;
+};
+
+class GuildAnswers : public AreaAnswers<GuildWorld> {
+public:
+    // `role` is the role that entered the game (a created or joined guild lists it).
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0);
+    // The body of notice 412; false for another id.
+    bool notice(uint16_t id, std::string& body) const;
+    // The requests this area answers, in the table's order.
+    static std::vector<uint16_t> requestIds();
+};

@@ -1,0 +1,105 @@
+#include "SampleGuildData.h"
+
+#include <cstddef>
+
+#include "inc/tables/GuildDebtRecords.h"
+#include "inc/tables/TextConstantRecords.h"
+
+namespace sample_data {
+
+using table_writer::RecordBytes;
+
+const TextRow kGuildTexts[21] = {
+    {19, "钻石不足，是否充值？"},   {210, "自由加入"},           {211, "需要申请"},
+    {212, "拒绝加入"},             {219, "暂无公会"},           {220, "公会名为4到12个字符"},
+    {221, "申请已发送"},           {222, "确定创建公会吗？"},   {234, "没有找到该公会"},
+    {237, "请输入数字"},           {238, "捐献成功"},           {247, "需要%d级才能加入"},
+    {248, "该公会不接受新成员"},   {266, "操作太频繁，请两分钟后再试"}, {291, "公会创建失败"},
+    {292, "你已经在公会中了"},     {297, "VIP%d才能创建公会"},  {349, "请先加入一个公会"},
+    {406, "%d级"},                 {463, "该公会人数已满"},     {803, "你已经有公会了"}};
+
+namespace {
+
+std::vector<RecordBytes> levels() {
+    std::vector<RecordBytes> rows;
+    for (int level = 1; level <= 5; ++level) {
+        RecordBytes r(sizeof(tagGangLevelSet));
+        r.i32(0, level)
+            .i32(offsetof(tagGangLevelSet, createPrice), level == 1 ? kGuildCreatePrice : 0)
+            .i32(offsetof(tagGangLevelSet, upgradeNeed), 1000 * level)
+            .i32(offsetof(tagGangLevelSet, expTotal), 10 + 10 * level)
+            .text(offsetof(tagGangLevelSet, desc), 600, "公会等级" + std::to_string(level))
+            .i32(offsetof(tagGangLevelSet, bossTimes), 3);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Offices 0, 2, 1, 3 read rows 1 to 4; the president's row grants every right.
+std::vector<RecordBytes> offices() {
+    const struct {
+        int id;
+        const char* title;
+        int rights;  // how many flag columns, from the first, hold 1
+    } rows[] = {{1, "成员", 1}, {2, "副会长", 8}, {3, "会长", 12}, {4, "长老", 4}};
+    std::vector<RecordBytes> out;
+    for (const auto& o : rows) {
+        RecordBytes r(sizeof(tagGuildJobSet));
+        r.i32(0, o.id).text(offsetof(tagGuildJobSet, name), 50, o.title);
+        for (int k = 0; k < o.rights; ++k) r.i32(offsetof(tagGuildJobSet, right11) + 4 * static_cast<size_t>(k), 1);
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<RecordBytes> icons() {
+    std::vector<RecordBytes> rows;
+    int position = 0;
+    for (int id : kGuildIconIds) {
+        RecordBytes r(sizeof(tagGuildIconSet));
+        r.i32(0, id).text(offsetof(tagGuildIconSet, icon), 50, "guild_icon_" + std::to_string(++position) + ".png");
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<RecordBytes> donations() {
+    const struct {
+        int id, gold, diamonds, personal, guild, daily;
+    } kinds[] = {{1, 10000, 0, 10, 100, 5}, {2, 0, 20, 30, 300, 3}, {3, 0, 100, 150, 1500, 1}};
+    std::vector<RecordBytes> rows;
+    for (const auto& k : kinds) {
+        RecordBytes r(sizeof(tagGuildDonateSet));
+        r.i32(0, k.id)
+            .i32(offsetof(tagGuildDonateSet, goldCost), k.gold)
+            .i32(offsetof(tagGuildDonateSet, diamondCost), k.diamonds)
+            .i32(offsetof(tagGuildDonateSet, personalGain), k.personal)
+            .i32(offsetof(tagGuildDonateSet, guildGain), k.guild)
+            .i32(offsetof(tagGuildDonateSet, dailyCount), k.daily);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace
+
+RecordBytes guildFunctionRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, kGuildFunction)
+        .text(offsetof(tagUISet, name), 30, "公会")
+        .i32(offsetof(tagUISet, kind), 2)
+        .i32(offsetof(tagUISet, announce), 1)
+        .i32(offsetof(tagUISet, order), 3)
+        .i32(offsetof(tagUISet, openLevel), kGuildFunctionLevel)
+        .i32(offsetof(tagUISet, previewOrder), 1);
+    return r;
+}
+
+std::vector<SampleTable> sampleGuildTables() {
+    return {{"GangLevelSet", sizeof(tagGangLevelSet), levels()},
+            {"GuildJobSet", sizeof(tagGuildJobSet), offices()},
+            {"GuildIconSet", sizeof(tagGuildIconSet), icons()},
+            {"GuildDonateSet", sizeof(tagGuildDonateSet), donations()}};
+}
+
+}  // namespace sample_data

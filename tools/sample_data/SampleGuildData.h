@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "SampleSettlementData.h"
+#include "TableFileWriter.h"
+
+// The guild of the sample data: five guild levels (creation costs 100 diamonds, the
+// members' cap grows by 10 a level), the four offices with their titles, twelve icons whose ids
+// are not in file order (the n-th row shows "guild_icon_<n>.png" of the sheet "ui/allplist/Guild"), three donation kinds and the guild's texts; the guild function (UISet row
+// 9, in the hidden menu, open from level 10) comes with the city's buttons, the creation flag
+// (every VIP level, the run's player being of level 0) with the VIP rows.
+namespace sample_data {
+
+constexpr int kGuildFunction = 9;
+constexpr int kGuildCreatePrice = 100;
+constexpr int kGuildFunctionLevel = 10;
+// The icon table's ids in file order.
+constexpr int kGuildIconIds[12] = {5, 1, 9, 12, 3, 20, 7, 2, 11, 4, 8, 6};
+extern const TextRow kGuildTexts[21];
+
+// The UISet row of the guild function.
+table_writer::RecordBytes guildFunctionRow();
+
+// A table of the set: its file name, record size and rows.
+struct SampleTable {
+    const char* name;
+    size_t unit;
+    std::vector<table_writer::RecordBytes> rows;
+};
+std::vector<SampleTable> sampleGuildTables();
+
+}  // namespace sample_data
