@@ -122,7 +122,7 @@ public:
     TownAnswers& town() { return m_town; }
     // The sign-in and login-day reward status (see DailyRewardWorld.h).
     DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
-    // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
+    // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692) or the city's (698, 780, 353, 193) built from the current world;
     // false for another id or without a link.
     bool pushNotice(uint16_t id);
@@ -137,6 +137,8 @@ private:
     void acceptOne(int listener);
     void readClient();
     void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
+    // The player's one purse: takes `amount` of gold and tells the role its new gold (48).
+    PlayerWorldAnswers::Frame spendGold(uint32_t amount, uint64_t role);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);
