@@ -45,6 +45,12 @@ protected:
         setAttr(fightNS::ATTR_AVATAR_ID, 1);
         setAttr(fightNS::ATTR_LEVEL, 30);
         setAttr(fightNS::ATTR_JOB, 1);
+        // An earlier test's lists would pass for the answers a show waits for.
+        fightNS::BagItems* b = fightNS::GameServerData::getInstance()->getBagItems();
+        b->ClearEquipItem();
+        b->ClearJewelyItem();
+        b->ClearUsedEquipItem();
+        b->ClearUseJewely();
     }
     fightNS::PersonalEuipUIMediator* panel() {
         return dynamic_cast<fightNS::PersonalEuipUIMediator*>(townScreens()->getMediator(2, false));

@@ -286,4 +286,19 @@ TEST_F(PersonalBag, TheGuideScrollsToAnItemPastItsFirstNineteen) {
     EXPECT_EQ(b->getItemPosById(79999), cocos2d::Vec2::ZERO);
 }
 
+// The grid has 100 cells a tab: entries past them are left undrawn.
+TEST_F(PersonalBag, EntriesPastTheHundredCellsAreNotDrawn) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    setRows(t.m_ItemAttrSet, {itemRow(70100, "Stone", 1)});
+    PersonalBagUIMediator* b = openBag();
+    ASSERT_NE(b, nullptr);
+    std::vector<HoldingsWorld::Item> items;
+    for (uint32_t i = 0; i < 103; ++i) items.push_back({i, 70100, i + 1});
+    serveItems(items);
+    ASSERT_EQ(fightNS::GameServerData::getInstance()->getBagItems()->getItems().size(), 103u);
+    b->switchTab(PersonalBagUIMediator::kTabItems);
+    ASSERT_TRUE(pump([&] { return b->cellsOf(1)[99]->m_mediator->m_index == 99; })) << "the last cell is not drawn";
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(b->cellsOf(1)[static_cast<size_t>(i)]->m_mediator->m_index, i) << i;
+}
+
 }  // namespace
