@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
