@@ -5,6 +5,8 @@
 // cells saves. Nothing is drawn; both run on the bag screen made from its sample layout.
 #include <benchmark/benchmark.h>
 
+#include "BenchTableRows.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -26,21 +28,6 @@
 namespace {
 
 constexpr int kHeld = 27;
-
-template <class T>
-void putRows(ResMapTempete<T>& holder, const std::vector<T>& rows) {
-    T* mine = new T[rows.size()];
-    holder.m_mapData.clear();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        mine[i] = rows[i];
-        int32_t id;
-        std::memcpy(&id, &mine[i], sizeof(id));
-        holder.m_mapData.emplace(id, &mine[i]);
-    }
-    holder.m_records.reset(mine);
-    holder.m_pData = mine;
-    holder.m_iCount = static_cast<int>(rows.size());
-}
 
 // 27 bag items of one id with their display indices 0 to 26, and the bag screen on a scene.
 fightNS::PersonalBagUIMediator* bagOnScene() {
