@@ -47,8 +47,50 @@ cocos2d::Rect toWorld(const flash::geom::RectangleD& rect, float scale, const co
     return transformRect(cocos2d::Rect(local.x, local.y, local.width, local.height), bodyToWorld);
 }
 
+// A node's place in its parent holds only these six entries of its matrix (x' = a x + c y + tx,
+// y' = b x + d y + ty); the rest stay those of the identity.
+struct Affine {
+    float a, b, c, d, tx, ty;
+};
+
+Affine affineOf(const cocos2d::Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
+
+bool isFinite(const Affine& t) {
+    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
+           std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+// parent * child with the sums in the order of the full 4x4 product, so the entries come out
+// bit for bit the same: the terms left out are zero products, and adding a zero to these sums
+// changes nothing while every entry is finite.
+Affine compose(const Affine& p, const Affine& t) {
+    return {0.0f + p.a * t.a + p.c * t.b,          0.0f + p.b * t.a + p.d * t.b,
+            0.0f + p.a * t.c + p.c * t.d,          0.0f + p.b * t.c + p.d * t.d,
+            0.0f + p.a * t.tx + p.c * t.ty + p.tx, 0.0f + p.b * t.tx + p.d * t.ty + p.ty};
+}
+
+// The body node's node-to-world transform, folded in six entries instead of sixteen. A chain
+// that holds or reaches a number that is not finite takes the full product, where a zero times
+// it spreads into the other entries.
 cocos2d::Mat4 bodyToWorld(const Entity& entity) {
-    return entity.getHolder()->m_root->m_body->getNodeToWorldTransform();
+    const cocos2d::Node* body = entity.getHolder()->m_root->m_body;
+    Affine t = affineOf(body->getNodeToParentTransform());
+    bool finite = isFinite(t);
+    for (const cocos2d::Node* p = body->getParent(); p != nullptr && finite; p = p->getParent()) {
+        const Affine parent = affineOf(p->getNodeToParentTransform());
+        finite = isFinite(parent);
+        if (finite) t = compose(parent, t);
+        finite = finite && isFinite(t);
+    }
+    if (!finite) return body->getNodeToWorldTransform();
+    cocos2d::Mat4 m;
+    m.m[0] = t.a;
+    m.m[1] = t.b;
+    m.m[4] = t.c;
+    m.m[5] = t.d;
+    m.m[12] = t.tx;
+    m.m[13] = t.ty;
+    return m;
 }
 
 // Widens [minX, maxX] by the rectangle; a rectangle without a number for an x edge meets
@@ -140,14 +182,16 @@ void HitTestManager::hitTestPass(EntityList& entities) {
     m_stale = true;
     size_t index = 0;
     for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
+        // Built rectangles tell a fighter without hit boxes before its own memory is touched.
+        if (!m_stale && index < m_listed.size() && m_rects[index].hits.empty()) continue;
         if ((*it)->m_active != 0) sweepAttack(entities, index);
     }
 }
 
 void HitTestManager::sweepBuild(EntityList& entities) {
-    m_listed.assign(entities.begin(), entities.end());
+    const bool sameList = entities.size() == m_listed.size() && std::equal(m_listed.begin(), m_listed.end(), entities.begin());
+    if (!sameList) m_listed.assign(entities.begin(), entities.end());
     m_rects.resize(m_listed.size());
-    m_defenders.clear();
     m_unbounded.clear();
     m_widest = 0;
     for (size_t i = 0; i < m_listed.size(); ++i) {
@@ -160,17 +204,48 @@ void HitTestManager::sweepBuild(EntityList& entities) {
             continue;
         }
         buildRects(*entity, rects);
-        if (rects.defends.empty()) continue;
-        if (rects.defendUnbounded) {
-            m_unbounded.push_back(i);
-            continue;
-        }
-        m_defenders.push_back({rects.defendMinX, rects.defendMaxX, i});
-        m_widest = std::max(m_widest, rects.defendMaxX - rects.defendMinX);
+        if (!rects.defends.empty() && rects.defendUnbounded) m_unbounded.push_back(i);
     }
-    std::sort(m_defenders.begin(), m_defenders.end(),
-              [](const Defender& a, const Defender& b) { return a.minX < b.minX; });
+    sortDefenders(sameList);
     m_stale = false;
+}
+
+bool HitTestManager::isBoundedDefender(size_t index) const {
+    const WorldRects& rects = m_rects[index];
+    return !rects.defends.empty() && !rects.defendUnbounded;
+}
+
+void HitTestManager::sortDefenders(bool sameList) {
+    // Fighters move little between builds: the last order, refilled with the new spans, is
+    // nearly sorted, and an insertion sort puts it right in about one pass. Which of two equal
+    // starts comes first does not matter: a search takes every span it reaches by index.
+    m_placed.assign(m_listed.size(), 0);
+    size_t kept = 0;
+    if (sameList) {
+        for (const Defender& d : m_defenders) {
+            if (!isBoundedDefender(d.index)) continue;
+            m_defenders[kept++] = {m_rects[d.index].defendMinX, m_rects[d.index].defendMaxX, d.index};
+            m_placed[d.index] = 1;
+        }
+    }
+    m_defenders.resize(kept);
+    for (size_t i = 0; i < m_listed.size(); ++i) {
+        if (m_placed[i] == 0 && isBoundedDefender(i)) m_defenders.push_back({m_rects[i].defendMinX, m_rects[i].defendMaxX, i});
+    }
+    for (const Defender& d : m_defenders) m_widest = std::max(m_widest, d.maxX - d.minX);
+    auto byStart = [](const Defender& a, const Defender& b) { return a.minX < b.minX; };
+    // Beyond a few moves per span the order was not near: a full sort is cheaper from there.
+    size_t budget = 4 * m_defenders.size() + 16;
+    for (size_t i = 1; i < m_defenders.size(); ++i) {
+        const Defender d = m_defenders[i];
+        size_t j = i;
+        for (; j > 0 && byStart(d, m_defenders[j - 1]) && budget > 0; --j, --budget) m_defenders[j] = m_defenders[j - 1];
+        m_defenders[j] = d;
+        if (budget == 0) {
+            std::sort(m_defenders.begin(), m_defenders.end(), byStart);
+            return;
+        }
+    }
 }
 
 void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const {

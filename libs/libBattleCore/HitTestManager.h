@@ -66,6 +66,11 @@ private:
     static void buildRects(const Entity& entity, WorldRects& out);
     // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
     void sweepBuild(EntityList& entities);
+    // Whether the listed entity defends within bounds along x.
+    bool isBoundedDefender(size_t index) const;
+    // m_defenders from the spans just built, sorted by min x; the last order is the start when
+    // the list is the one it was built from.
+    void sortDefenders(bool sameList);
     // The attacker's pass over the defenders in reach, in list order.
     void sweepAttack(EntityList& entities, size_t attackerIndex);
     // List indices after `after` of the defenders whose span meets the attacker's.
@@ -78,6 +83,7 @@ private:
     std::vector<Defender> m_defenders;   // bounded spans, by min x
     std::vector<size_t> m_unbounded;     // spans without bounds, by index
     std::vector<size_t> m_candidates;
+    std::vector<unsigned char> m_placed;  // by index: already among the defenders being sorted
     float m_widest = 0;
     bool m_stale = true;
     int64_t m_pairsTested = 0;
