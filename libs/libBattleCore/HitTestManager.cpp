@@ -9,6 +9,7 @@
 #include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
+#include "EntityController.h"
 #include "EntityList.h"
 #include "EntityManager.h"
 #include "RootInner.h"
@@ -55,9 +56,9 @@ struct Affine {
 
 Affine affineOf(const cocos2d::Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
 
+// Zero times a finite number is zero; times infinity or NaN it is NaN.
 bool isFinite(const Affine& t) {
-    return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
-           std::isfinite(t.tx) && std::isfinite(t.ty);
+    return 0.0f * t.a + 0.0f * t.b + 0.0f * t.c + 0.0f * t.d + 0.0f * t.tx + 0.0f * t.ty == 0.0f;
 }
 
 // parent * child with the sums in the order of the full 4x4 product, so the entries come out
@@ -69,20 +70,16 @@ Affine compose(const Affine& p, const Affine& t) {
             0.0f + p.a * t.tx + p.c * t.ty + p.tx, 0.0f + p.b * t.tx + p.d * t.ty + p.ty};
 }
 
-// The body node's node-to-world transform, folded in six entries instead of sixteen. A chain
-// that holds or reaches a number that is not finite takes the full product, where a zero times
-// it spreads into the other entries.
+// The body node's node-to-world transform, folded in six entries instead of sixteen. A number
+// that is not finite anywhere in the chain leaves one in the folded result (a product or sum
+// with it is never finite again); such a chain takes the full product, where a zero times it
+// spreads into the other entries.
 cocos2d::Mat4 bodyToWorld(const Entity& entity) {
     const cocos2d::Node* body = entity.getHolder()->m_root->m_body;
     Affine t = affineOf(body->getNodeToParentTransform());
-    bool finite = isFinite(t);
-    for (const cocos2d::Node* p = body->getParent(); p != nullptr && finite; p = p->getParent()) {
-        const Affine parent = affineOf(p->getNodeToParentTransform());
-        finite = isFinite(parent);
-        if (finite) t = compose(parent, t);
-        finite = finite && isFinite(t);
-    }
-    if (!finite) return body->getNodeToWorldTransform();
+    for (const cocos2d::Node* p = body->getParent(); p != nullptr; p = p->getParent())
+        t = compose(affineOf(p->getNodeToParentTransform()), t);
+    if (!isFinite(t)) return body->getNodeToWorldTransform();
     cocos2d::Mat4 m;
     m.m[0] = t.a;
     m.m[1] = t.b;
@@ -100,6 +97,44 @@ void widen(const cocos2d::Rect& r, float& minX, float& maxX, bool& unbounded) {
     if (std::isnan(lo) || std::isnan(hi)) unbounded = true;
     minX = std::min(minX, lo);
     maxX = std::max(maxX, hi);
+}
+
+// Asks for the cache lines of [p, p + bytes) without waiting for them.
+void prefetchLines(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off);
+    __builtin_prefetch(c + bytes - 1);
+}
+
+// What bodyToWorld reads of a node: its parent link and its place, scale and cached transform.
+void prefetchNode(const cocos2d::Node* node) {
+    if (node == nullptr) return;
+    __builtin_prefetch(node);
+    prefetchLines(&node->getPosition(), 128);
+}
+
+// The rectangle build reads a chain of objects per fighter (the fighter, its controller and
+// frame player, its holder, root and body nodes), each a likely cache miss when the battle is
+// large. Asked for a few fighters ahead, stage by stage along the chain, those misses overlap
+// instead of following one another.
+void prefetchAhead(const std::vector<Entity*>& listed, size_t i) {
+    const size_t n = listed.size();
+    if (i + 8 < n && listed[i + 8] != nullptr) prefetchLines(listed[i + 8], sizeof(Entity));
+    if (i + 4 < n && listed[i + 4] != nullptr) {
+        const Entity& e = *listed[i + 4];
+        prefetchNode(e.m_holder);
+        if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
+    }
+    if (i + 2 < n && listed[i + 2] != nullptr) {
+        const Entity& e = *listed[i + 2];
+        if (e.m_holder != nullptr) prefetchNode(e.m_holder->m_root);
+        if (e.m_controller != nullptr && e.m_controller->m_framePlayer != nullptr)
+            prefetchLines(e.m_controller->m_framePlayer, 192);
+    }
+    if (i + 1 < n && listed[i + 1] != nullptr) {
+        const Entity& e = *listed[i + 1];
+        if (e.m_holder != nullptr && e.m_holder->m_root != nullptr) prefetchNode(e.m_holder->m_root->m_body);
+    }
 }
 
 constexpr int kInvincibility = 1;
@@ -195,6 +230,7 @@ void HitTestManager::sweepBuild(EntityList& entities) {
     m_unbounded.clear();
     m_widest = 0;
     for (size_t i = 0; i < m_listed.size(); ++i) {
+        prefetchAhead(m_listed, i);
         Entity* entity = m_listed[i];
         GAME_ASSERT(entity);
         WorldRects& rects = m_rects[i];
