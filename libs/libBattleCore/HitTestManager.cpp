@@ -137,6 +137,36 @@ void prefetchAhead(const std::vector<Entity*>& listed, size_t i) {
     }
 }
 
+// Runs a few places ahead of a pass over the list, asking for the memory of the fighters the
+// pass is about to reach: the fighter four ahead, and what the one two ahead points to (its
+// controller, motion, holder and judge), so a fighter's misses overlap the work on the ones
+// before it. Only where the pass will be matters: an end reached stays the end.
+class PassLookahead {
+public:
+    explicit PassLookahead(EntityList& list) : end_(list.end()), near_(list.begin()), far_(list.begin()) {
+        for (int i = 0; i < 2; ++i) advance(near_);
+        for (int i = 0; i < 4; ++i) advance(far_);
+    }
+    void next() {
+        if (far_ != end_ && *far_ != nullptr) prefetchLines(*far_, sizeof(Entity));
+        if (near_ != end_ && *near_ != nullptr) {
+            const Entity& e = **near_;
+            if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
+            __builtin_prefetch(e.m_gravity);
+            __builtin_prefetch(e.m_judge);
+            prefetchNode(e.m_holder);
+        }
+        advance(near_);
+        advance(far_);
+    }
+
+private:
+    void advance(EntityList::iterator& it) const {
+        if (it != end_) ++it;
+    }
+    EntityList::iterator end_, near_, far_;
+};
+
 constexpr int kInvincibility = 1;
 
 // An entity without buffs is open to hits.
@@ -202,11 +232,15 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
 
 void HitTestManager::updateHitTest(EntityList& entities, float) {
     for (int step = 0; step < m_manager.m_stepCount; ++step) {
+        PassLookahead advancing(entities);
         for (auto it = entities.begin(); it != entities.end(); ++it) {
+            advancing.next();
             if ((*it)->m_active != 0) (*it)->nextFrameLogic();
         }
         hitTestPass(entities);
+        PassLookahead updating(entities);
         for (auto it = entities.begin(); it != entities.end(); ++it) {
+            updating.next();
             if ((*it)->m_active != 0) (*it)->onEnterFrame();
         }
     }
