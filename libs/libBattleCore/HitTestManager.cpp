@@ -193,9 +193,9 @@ cocos2d::Rect HitTestManager::worldRect(const Entity& entity, float x, float y, 
     return toWorld(rect, entity.getModeSize(), bodyToWorld(entity));
 }
 
-void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
-    out.hits.clear();
-    out.defends.clear();
+void HitTestManager::buildRects(const Entity& entity, RectStore& store, WorldRects& out) {
+    out.hitBegin = out.hitEnd = static_cast<uint32_t>(store.hits.size());
+    out.defendBegin = out.defendEnd = static_cast<uint32_t>(store.defends.size());
     constexpr float kInf = std::numeric_limits<float>::infinity();
     out.hitMinX = out.defendMinX = kInf;
     out.hitMaxX = out.defendMaxX = -kInf;
@@ -211,8 +211,8 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
             const kfs::FrameHitRectSetD* fhr = hitSet->getData();
             GAME_ASSERT(fhr);
             for (const auto& r : fhr->rects()) {
-                out.hits.push_back({toWorld(r, scale, transform), fhr->hitrectproperidex(), fhr->manageridx()});
-                widen(out.hits.back().rect, out.hitMinX, out.hitMaxX, out.hitUnbounded);
+                store.hits.push_back({toWorld(r, scale, transform), fhr->hitrectproperidex(), fhr->manageridx()});
+                widen(store.hits.back().rect, out.hitMinX, out.hitMaxX, out.hitUnbounded);
             }
         }
     }
@@ -223,11 +223,13 @@ void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
             const kfs::FrameDefendRectSetD* fdr = defendSet->getData();
             if (fdr == nullptr) continue;
             for (const auto& dr : fdr->rects()) {
-                out.defends.push_back(toWorld(dr, scale, transform));
-                widen(out.defends.back(), out.defendMinX, out.defendMaxX, out.defendUnbounded);
+                store.defends.push_back(toWorld(dr, scale, transform));
+                widen(store.defends.back(), out.defendMinX, out.defendMaxX, out.defendUnbounded);
             }
         }
     }
+    out.hitEnd = static_cast<uint32_t>(store.hits.size());
+    out.defendEnd = static_cast<uint32_t>(store.defends.size());
 }
 
 void HitTestManager::updateHitTest(EntityList& entities, float) {
@@ -252,7 +254,7 @@ void HitTestManager::hitTestPass(EntityList& entities) {
     size_t index = 0;
     for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
         // Built rectangles tell a fighter without hit boxes before its own memory is touched.
-        if (!m_stale && index < m_listed.size() && m_rects[index].hits.empty()) continue;
+        if (!m_stale && index < m_listed.size() && !m_rects[index].hasHits()) continue;
         if ((*it)->m_active != 0) sweepAttack(entities, index);
     }
 }
@@ -261,6 +263,8 @@ void HitTestManager::sweepBuild(EntityList& entities) {
     const bool sameList = entities.size() == m_listed.size() && std::equal(m_listed.begin(), m_listed.end(), entities.begin());
     if (!sameList) m_listed.assign(entities.begin(), entities.end());
     m_rects.resize(m_listed.size());
+    m_store.hits.clear();
+    m_store.defends.clear();
     m_unbounded.clear();
     m_widest = 0;
     for (size_t i = 0; i < m_listed.size(); ++i) {
@@ -269,12 +273,11 @@ void HitTestManager::sweepBuild(EntityList& entities) {
         GAME_ASSERT(entity);
         WorldRects& rects = m_rects[i];
         if (entity->m_active == 0) {
-            rects.hits.clear();
-            rects.defends.clear();
+            rects = WorldRects{};
             continue;
         }
-        buildRects(*entity, rects);
-        if (!rects.defends.empty() && rects.defendUnbounded) m_unbounded.push_back(i);
+        buildRects(*entity, m_store, rects);
+        if (rects.hasDefends() && rects.defendUnbounded) m_unbounded.push_back(i);
     }
     sortDefenders(sameList);
     m_stale = false;
@@ -282,7 +285,7 @@ void HitTestManager::sweepBuild(EntityList& entities) {
 
 bool HitTestManager::isBoundedDefender(size_t index) const {
     const WorldRects& rects = m_rects[index];
-    return !rects.defends.empty() && !rects.defendUnbounded;
+    return rects.hasDefends() && !rects.defendUnbounded;
 }
 
 void HitTestManager::sortDefenders(bool sameList) {
@@ -340,7 +343,7 @@ void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, s
 
 void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
     if (m_stale || attackerIndex >= m_listed.size()) sweepBuild(entities);
-    if (m_rects[attackerIndex].hits.empty()) return;
+    if (!m_rects[attackerIndex].hasHits()) return;
     size_t after = SIZE_MAX;
     bool again = true;
     while (again) {
@@ -351,7 +354,7 @@ void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
             Entity* target = m_listed[index];
             if (!mayStrike(*attacker, *target)) continue;
             ++m_pairsTested;
-            if (!compareRects(attacker, m_rects[attackerIndex], target, m_rects[index])) continue;
+            if (!compareRects(attacker, m_store, m_rects[attackerIndex], target, m_rects[index])) continue;
             // The hit may have changed anyone's place, facing, act or the list: the rest of
             // this attacker's targets are looked for in a new build.
             sweepBuild(entities);
@@ -379,17 +382,21 @@ bool HitTestManager::hitTestCompare(Entity* attacker, Entity* target) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
     // An act without key frames (its load said so) hits nothing.
     if (attacker->getCurAbstractKeyFrame() == nullptr) return false;
+    RectStore store;
     WorldRects hits, defends;
-    buildRects(*target, defends);
-    if (defends.defends.empty()) return false;
-    buildRects(*attacker, hits);
-    return compareRects(attacker, hits, target, defends);
+    buildRects(*target, store, defends);
+    if (!defends.hasDefends()) return false;
+    buildRects(*attacker, store, hits);
+    return compareRects(attacker, store, hits, target, defends);
 }
 
-bool HitTestManager::compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends) {
+bool HitTestManager::compareRects(Entity* attacker, const RectStore& store, const WorldRects& hits, Entity* target,
+                                  const WorldRects& defends) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
-    for (const HitRect& hit : hits.hits) {
-        for (const cocos2d::Rect& defendRect : defends.defends) {
+    for (uint32_t h = hits.hitBegin; h != hits.hitEnd; ++h) {
+        const HitRect hit = store.hits[h];
+        for (uint32_t d = defends.defendBegin; d != defends.defendEnd; ++d) {
+            const cocos2d::Rect defendRect = store.defends[d];
             if (!hit.rect.intersectsRect(defendRect)) continue;
             if (attacker->hitToEntity(hit.property, hit.group, target, hit.rect, defendRect) == 1) return true;
         }
