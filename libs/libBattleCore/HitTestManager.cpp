@@ -202,9 +202,13 @@ void HitTestManager::buildRects(const Entity& entity, RectStore& store, WorldRec
     out.hitUnbounded = out.defendUnbounded = false;
     AbstractKeyFrame* frame = entity.getCurAbstractKeyFrame();
     if (frame == nullptr) return;
+    cocos2d::__Array* hitSets = frame->hitRects;
+    cocos2d::__Array* defendSets = frame->m_defendRects;
+    // A frame without rectangle sets needs nothing of the fighter's nodes.
+    if ((hitSets == nullptr || hitSets->count() == 0) && (defendSets == nullptr || defendSets->count() == 0)) return;
     const float scale = entity.getModeSize();
     const cocos2d::Mat4 transform = bodyToWorld(entity);
-    if (cocos2d::__Array* hitSets = frame->hitRects) {
+    if (hitSets != nullptr) {
         for (size_t h = 0; h < static_cast<size_t>(hitSets->count()); ++h) {
             const FrameHitRectSet* hitSet = setAt<FrameHitRectSet>(hitSets, h);
             if (hitSet == nullptr) continue;
@@ -216,7 +220,7 @@ void HitTestManager::buildRects(const Entity& entity, RectStore& store, WorldRec
             }
         }
     }
-    if (cocos2d::__Array* defendSets = frame->m_defendRects) {
+    if (defendSets != nullptr) {
         for (size_t d = 0; d < static_cast<size_t>(defendSets->count()); ++d) {
             const FrameDefendRectSet* defendSet = setAt<FrameDefendRectSet>(defendSets, d);
             if (defendSet == nullptr) continue;
