@@ -97,6 +97,13 @@ protected:
         return e;
     }
     int hits(const std::string& name) const { return static_cast<int>(std::count(log.begin(), log.end(), "b:" + name)); }
+    // The names of the targets hit since the log was last cleared, in the order hit.
+    std::vector<std::string> hitsInOrder() const {
+        std::vector<std::string> taken;
+        for (const std::string& line : log)
+            if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+        return taken;
+    }
     void steps(int n) { manager_->onEnterFrame(n / 60.0f + 0.001f); }
 
     fightNS::AnimationGroup* group_ = nullptr;
@@ -186,9 +193,7 @@ TEST_P(HitOrder, TargetsAreTakenInListOrderNotByPlace) {
     for (size_t i = 0; i < GetParam().targetXs.size(); ++i) listed(names[i], 2, 1).setPixPosXZ(GetParam().targetXs[i], 0);
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, GetParam().expected);
 }
 
@@ -209,9 +214,7 @@ TEST_F(HitPass, TwoAttackersTakeTheirTurnsInListOrder) {
     listed("C", 2, 1).setPixPosXZ(20, 0);
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, (std::vector<std::string>{"B", "C"}));
 }
 
@@ -236,9 +239,7 @@ TEST_P(TargetsReplaced, AreFoundWhereTheyStandInTheNextStep) {
     for (size_t i = 0; i < targets.size(); ++i) targets[i]->setPixPosXZ(GetParam().secondXs[i], 0);
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, GetParam().secondHits);
 }
 
@@ -286,9 +287,7 @@ TEST_F(HitPass, AFighterMovedByAHitIsFoundWhereItNowStands) {
     };
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, (std::vector<std::string>{"B", "C", "D"}));
 }
 
