@@ -234,6 +234,8 @@ void BattleBufManager::clearBuf() {
 void BattleBufManager::clearCD() { TMessage::getInstance()->sendMsg(kClearCoolDowns); }
 
 void BattleBufManager::run() {
+    // Every fighter runs its buffs each step; most carry none and need no clock read.
+    if (m_bufs.empty()) return;
     const uint64_t t = now();
     for (auto it = m_bufs.begin(); it != m_bufs.end();) {
         BattleBuf* buf = it->second;

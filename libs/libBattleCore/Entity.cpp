@@ -133,7 +133,10 @@ void Entity::setActName(const std::string& name, int startFrame) {
     if (AnimationAct* act = group->getAnimationDataByName(name)) setActId(act->m_actId, startFrame);
 }
 
-std::string Entity::getActName() const { return m_controller != nullptr ? m_controller->getActName() : std::string(); }
+const std::string& Entity::getActName() const {
+    static const std::string none;
+    return m_controller != nullptr ? m_controller->getActName() : none;
+}
 
 int Entity::getActId() const {
     FramePlayer* player = getFramePlayer();

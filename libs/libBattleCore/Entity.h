@@ -75,7 +75,8 @@ public:
 
     void setActId(int actId, int startFrame);
     void setActName(const std::string& name, int startFrame);
-    std::string getActName() const;
+    // Empty without a controller; valid until the next act starts.
+    const std::string& getActName() const;
     int getActId() const;
     AbstractKeyFrame* getCurAbstractKeyFrame() const;
     void setToFrame(int frame);

@@ -113,7 +113,7 @@ void EntityController::setNextFrameActId(int actId, int startFrame, bool turn) {
 
 AbstractKeyFrame* EntityController::getCurAbstractFrame() const { return m_framePlayer->getCurAbstractFrame(); }
 
-std::string EntityController::getActName() const { return m_framePlayer->m_actName; }
+const std::string& EntityController::getActName() const { return m_framePlayer->m_actName; }
 
 int EntityController::getMainLayer() const {
     AnimationAct* act = m_framePlayer->getAnimationData();

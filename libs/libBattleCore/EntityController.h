@@ -43,7 +43,8 @@ public:
     // Starts the act on the next update and ends a hit stop; ids 0 and -1 are ignored.
     void setNextFrameActId(int actId, int startFrame, bool turn);
     AbstractKeyFrame* getCurAbstractFrame() const;
-    std::string getActName() const;
+    // The playing act's name, held by the frame player until the next act starts.
+    const std::string& getActName() const;
     int getMainLayer() const;
     bool hasActName(const std::string& name) const;
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ChunkAllocator.h"
+
 namespace fightNS {
 
 class Entity;
@@ -16,8 +18,11 @@ class Entity;
 // again. Main thread only.
 class EntityList {
 public:
-    using iterator = std::list<Entity*>::iterator;
-    using const_iterator = std::list<Entity*>::const_iterator;
+    // The list's nodes come from chunks of their own: the battle walks the list several times a
+    // step, and nodes next to each other in memory keep those walks off the cache-miss path.
+    using Storage = std::list<Entity*, ChunkAllocator<Entity*>>;
+    using iterator = Storage::iterator;
+    using const_iterator = Storage::const_iterator;
 
     iterator begin() { return m_list.begin(); }
     iterator end() { return m_list.end(); }
@@ -47,7 +52,7 @@ private:
         uint64_t id;
         int listings;
     };
-    std::list<Entity*> m_list;
+    Storage m_list;
     // One entry per listing under each id, in the order indexed.
     std::unordered_map<uint64_t, std::vector<Entity*>> m_byId;
     std::unordered_map<const Entity*, Indexed> m_indexed;

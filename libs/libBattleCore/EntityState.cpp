@@ -216,9 +216,11 @@ EntityStateManager* EntityStateManager::getInstance() { return SingletonHolder<E
 void EntityStateManager::AddState(EnityState* state, int number) {
     state->m_state = number;
     m_states->setObject(state, std::to_string(number));
+    if (number >= 0 && number < kDirect) m_byNumber[number] = state;
 }
 
 EnityState* EntityStateManager::GetState(int number) const {
+    if (number >= 0 && number < kDirect) return m_byNumber[number];
     return static_cast<EnityState*>(m_states->objectForKey(std::to_string(number)));
 }
 

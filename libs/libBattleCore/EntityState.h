@@ -78,7 +78,12 @@ public:
     EnityState* GetState(int number) const;
 
 private:
+    static constexpr int kDirect = 8;
+
     cocos2d::__Dictionary* m_states;
+    // The states of small numbers beside the dictionary that holds them: every controller asks
+    // for its state several times a step.
+    EnityState* m_byNumber[kDirect] = {};
 };
 
 }  // namespace fightNS

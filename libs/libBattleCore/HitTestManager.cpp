@@ -9,6 +9,7 @@
 #include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
+#include "EntityController.h"
 #include "EntityList.h"
 #include "EntityManager.h"
 #include "RootInner.h"
@@ -47,8 +48,46 @@ cocos2d::Rect toWorld(const flash::geom::RectangleD& rect, float scale, const co
     return transformRect(cocos2d::Rect(local.x, local.y, local.width, local.height), bodyToWorld);
 }
 
+// A node's place in its parent holds only these six entries of its matrix (x' = a x + c y + tx,
+// y' = b x + d y + ty); the rest stay those of the identity.
+struct Affine {
+    float a, b, c, d, tx, ty;
+};
+
+Affine affineOf(const cocos2d::Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
+
+// Zero times a finite number is zero; times infinity or NaN it is NaN.
+bool isFinite(const Affine& t) {
+    return 0.0f * t.a + 0.0f * t.b + 0.0f * t.c + 0.0f * t.d + 0.0f * t.tx + 0.0f * t.ty == 0.0f;
+}
+
+// parent * child with the sums in the order of the full 4x4 product, so the entries come out
+// bit for bit the same: the terms left out are zero products, and adding a zero to these sums
+// changes nothing while every entry is finite.
+Affine compose(const Affine& p, const Affine& t) {
+    return {0.0f + p.a * t.a + p.c * t.b,          0.0f + p.b * t.a + p.d * t.b,
+            0.0f + p.a * t.c + p.c * t.d,          0.0f + p.b * t.c + p.d * t.d,
+            0.0f + p.a * t.tx + p.c * t.ty + p.tx, 0.0f + p.b * t.tx + p.d * t.ty + p.ty};
+}
+
+// The body node's node-to-world transform, folded in six entries instead of sixteen. A number
+// that is not finite anywhere in the chain leaves one in the folded result (a product or sum
+// with it is never finite again); such a chain takes the full product, where a zero times it
+// spreads into the other entries.
 cocos2d::Mat4 bodyToWorld(const Entity& entity) {
-    return entity.getHolder()->m_root->m_body->getNodeToWorldTransform();
+    const cocos2d::Node* body = entity.getHolder()->m_root->m_body;
+    Affine t = affineOf(body->getNodeToParentTransform());
+    for (const cocos2d::Node* p = body->getParent(); p != nullptr; p = p->getParent())
+        t = compose(affineOf(p->getNodeToParentTransform()), t);
+    if (!isFinite(t)) return body->getNodeToWorldTransform();
+    cocos2d::Mat4 m;
+    m.m[0] = t.a;
+    m.m[1] = t.b;
+    m.m[4] = t.c;
+    m.m[5] = t.d;
+    m.m[12] = t.tx;
+    m.m[13] = t.ty;
+    return m;
 }
 
 // Widens [minX, maxX] by the rectangle; a rectangle without a number for an x edge meets
@@ -59,6 +98,74 @@ void widen(const cocos2d::Rect& r, float& minX, float& maxX, bool& unbounded) {
     minX = std::min(minX, lo);
     maxX = std::max(maxX, hi);
 }
+
+// Asks for the cache lines of [p, p + bytes) without waiting for them.
+void prefetchLines(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t off = 0; off < bytes; off += 64) __builtin_prefetch(c + off);
+    __builtin_prefetch(c + bytes - 1);
+}
+
+// What bodyToWorld reads of a node: its parent link and its place, scale and cached transform.
+void prefetchNode(const cocos2d::Node* node) {
+    if (node == nullptr) return;
+    __builtin_prefetch(node);
+    prefetchLines(&node->getPosition(), 128);
+}
+
+// The rectangle build reads a chain of objects per fighter (the fighter, its controller and
+// frame player, its holder, root and body nodes), each a likely cache miss when the battle is
+// large. Asked for a few fighters ahead, stage by stage along the chain, those misses overlap
+// instead of following one another.
+void prefetchAhead(const std::vector<Entity*>& listed, size_t i) {
+    const size_t n = listed.size();
+    if (i + 8 < n && listed[i + 8] != nullptr) prefetchLines(listed[i + 8], sizeof(Entity));
+    if (i + 4 < n && listed[i + 4] != nullptr) {
+        const Entity& e = *listed[i + 4];
+        prefetchNode(e.m_holder);
+        if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
+    }
+    if (i + 2 < n && listed[i + 2] != nullptr) {
+        const Entity& e = *listed[i + 2];
+        if (e.m_holder != nullptr) prefetchNode(e.m_holder->m_root);
+        if (e.m_controller != nullptr && e.m_controller->m_framePlayer != nullptr)
+            prefetchLines(e.m_controller->m_framePlayer, 192);
+    }
+    if (i + 1 < n && listed[i + 1] != nullptr) {
+        const Entity& e = *listed[i + 1];
+        if (e.m_holder != nullptr && e.m_holder->m_root != nullptr) prefetchNode(e.m_holder->m_root->m_body);
+    }
+}
+
+// Runs a few places ahead of a pass over the list, asking for the memory of the fighters the
+// pass is about to reach: the fighter four ahead, and what the one two ahead points to (its
+// controller, motion, holder and judge), so a fighter's misses overlap the work on the ones
+// before it. Only where the pass will be matters: an end reached stays the end.
+class PassLookahead {
+public:
+    explicit PassLookahead(EntityList& list) : end_(list.end()), near_(list.begin()), far_(list.begin()) {
+        for (int i = 0; i < 2; ++i) advance(near_);
+        for (int i = 0; i < 4; ++i) advance(far_);
+    }
+    void next() {
+        if (far_ != end_ && *far_ != nullptr) prefetchLines(*far_, sizeof(Entity));
+        if (near_ != end_ && *near_ != nullptr) {
+            const Entity& e = **near_;
+            if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
+            __builtin_prefetch(e.m_gravity);
+            __builtin_prefetch(e.m_judge);
+            prefetchNode(e.m_holder);
+        }
+        advance(near_);
+        advance(far_);
+    }
+
+private:
+    void advance(EntityList::iterator& it) const {
+        if (it != end_) ++it;
+    }
+    EntityList::iterator end_, near_, far_;
+};
 
 constexpr int kInvincibility = 1;
 
@@ -86,50 +193,60 @@ cocos2d::Rect HitTestManager::worldRect(const Entity& entity, float x, float y, 
     return toWorld(rect, entity.getModeSize(), bodyToWorld(entity));
 }
 
-void HitTestManager::buildRects(const Entity& entity, WorldRects& out) {
-    out.hits.clear();
-    out.defends.clear();
+void HitTestManager::buildRects(const Entity& entity, RectStore& store, WorldRects& out) {
+    out.hitBegin = out.hitEnd = static_cast<uint32_t>(store.hits.size());
+    out.defendBegin = out.defendEnd = static_cast<uint32_t>(store.defends.size());
     constexpr float kInf = std::numeric_limits<float>::infinity();
     out.hitMinX = out.defendMinX = kInf;
     out.hitMaxX = out.defendMaxX = -kInf;
     out.hitUnbounded = out.defendUnbounded = false;
     AbstractKeyFrame* frame = entity.getCurAbstractKeyFrame();
     if (frame == nullptr) return;
+    cocos2d::__Array* hitSets = frame->hitRects;
+    cocos2d::__Array* defendSets = frame->m_defendRects;
+    // A frame without rectangle sets needs nothing of the fighter's nodes.
+    if ((hitSets == nullptr || hitSets->count() == 0) && (defendSets == nullptr || defendSets->count() == 0)) return;
     const float scale = entity.getModeSize();
     const cocos2d::Mat4 transform = bodyToWorld(entity);
-    if (cocos2d::__Array* hitSets = frame->hitRects) {
+    if (hitSets != nullptr) {
         for (size_t h = 0; h < static_cast<size_t>(hitSets->count()); ++h) {
             const FrameHitRectSet* hitSet = setAt<FrameHitRectSet>(hitSets, h);
             if (hitSet == nullptr) continue;
             const kfs::FrameHitRectSetD* fhr = hitSet->getData();
             GAME_ASSERT(fhr);
             for (const auto& r : fhr->rects()) {
-                out.hits.push_back({toWorld(r, scale, transform), fhr->hitrectproperidex(), fhr->manageridx()});
-                widen(out.hits.back().rect, out.hitMinX, out.hitMaxX, out.hitUnbounded);
+                store.hits.push_back({toWorld(r, scale, transform), fhr->hitrectproperidex(), fhr->manageridx()});
+                widen(store.hits.back().rect, out.hitMinX, out.hitMaxX, out.hitUnbounded);
             }
         }
     }
-    if (cocos2d::__Array* defendSets = frame->m_defendRects) {
+    if (defendSets != nullptr) {
         for (size_t d = 0; d < static_cast<size_t>(defendSets->count()); ++d) {
             const FrameDefendRectSet* defendSet = setAt<FrameDefendRectSet>(defendSets, d);
             if (defendSet == nullptr) continue;
             const kfs::FrameDefendRectSetD* fdr = defendSet->getData();
             if (fdr == nullptr) continue;
             for (const auto& dr : fdr->rects()) {
-                out.defends.push_back(toWorld(dr, scale, transform));
-                widen(out.defends.back(), out.defendMinX, out.defendMaxX, out.defendUnbounded);
+                store.defends.push_back(toWorld(dr, scale, transform));
+                widen(store.defends.back(), out.defendMinX, out.defendMaxX, out.defendUnbounded);
             }
         }
     }
+    out.hitEnd = static_cast<uint32_t>(store.hits.size());
+    out.defendEnd = static_cast<uint32_t>(store.defends.size());
 }
 
 void HitTestManager::updateHitTest(EntityList& entities, float) {
     for (int step = 0; step < m_manager.m_stepCount; ++step) {
+        PassLookahead advancing(entities);
         for (auto it = entities.begin(); it != entities.end(); ++it) {
+            advancing.next();
             if ((*it)->m_active != 0) (*it)->nextFrameLogic();
         }
         hitTestPass(entities);
+        PassLookahead updating(entities);
         for (auto it = entities.begin(); it != entities.end(); ++it) {
+            updating.next();
             if ((*it)->m_active != 0) (*it)->onEnterFrame();
         }
     }
@@ -140,37 +257,72 @@ void HitTestManager::hitTestPass(EntityList& entities) {
     m_stale = true;
     size_t index = 0;
     for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
+        // Built rectangles tell a fighter without hit boxes before its own memory is touched.
+        if (!m_stale && index < m_listed.size() && !m_rects[index].hasHits()) continue;
         if ((*it)->m_active != 0) sweepAttack(entities, index);
     }
 }
 
 void HitTestManager::sweepBuild(EntityList& entities) {
-    m_listed.assign(entities.begin(), entities.end());
+    const bool sameList = entities.size() == m_listed.size() && std::equal(m_listed.begin(), m_listed.end(), entities.begin());
+    if (!sameList) m_listed.assign(entities.begin(), entities.end());
     m_rects.resize(m_listed.size());
-    m_defenders.clear();
+    m_store.hits.clear();
+    m_store.defends.clear();
     m_unbounded.clear();
     m_widest = 0;
     for (size_t i = 0; i < m_listed.size(); ++i) {
+        prefetchAhead(m_listed, i);
         Entity* entity = m_listed[i];
         GAME_ASSERT(entity);
         WorldRects& rects = m_rects[i];
         if (entity->m_active == 0) {
-            rects.hits.clear();
-            rects.defends.clear();
+            rects = WorldRects{};
             continue;
         }
-        buildRects(*entity, rects);
-        if (rects.defends.empty()) continue;
-        if (rects.defendUnbounded) {
-            m_unbounded.push_back(i);
-            continue;
-        }
-        m_defenders.push_back({rects.defendMinX, rects.defendMaxX, i});
-        m_widest = std::max(m_widest, rects.defendMaxX - rects.defendMinX);
+        buildRects(*entity, m_store, rects);
+        if (rects.hasDefends() && rects.defendUnbounded) m_unbounded.push_back(i);
     }
-    std::sort(m_defenders.begin(), m_defenders.end(),
-              [](const Defender& a, const Defender& b) { return a.minX < b.minX; });
+    sortDefenders(sameList);
     m_stale = false;
+}
+
+bool HitTestManager::isBoundedDefender(size_t index) const {
+    const WorldRects& rects = m_rects[index];
+    return rects.hasDefends() && !rects.defendUnbounded;
+}
+
+void HitTestManager::sortDefenders(bool sameList) {
+    // Fighters move little between builds: the last order, refilled with the new spans, is
+    // nearly sorted, and an insertion sort puts it right in about one pass. Which of two equal
+    // starts comes first does not matter: a search takes every span it reaches by index.
+    m_placed.assign(m_listed.size(), 0);
+    size_t kept = 0;
+    if (sameList) {
+        for (const Defender& d : m_defenders) {
+            if (!isBoundedDefender(d.index)) continue;
+            m_defenders[kept++] = {m_rects[d.index].defendMinX, m_rects[d.index].defendMaxX, d.index};
+            m_placed[d.index] = 1;
+        }
+    }
+    m_defenders.resize(kept);
+    for (size_t i = 0; i < m_listed.size(); ++i) {
+        if (m_placed[i] == 0 && isBoundedDefender(i)) m_defenders.push_back({m_rects[i].defendMinX, m_rects[i].defendMaxX, i});
+    }
+    for (const Defender& d : m_defenders) m_widest = std::max(m_widest, d.maxX - d.minX);
+    auto byStart = [](const Defender& a, const Defender& b) { return a.minX < b.minX; };
+    // Beyond a few moves per span the order was not near: a full sort is cheaper from there.
+    size_t budget = 4 * m_defenders.size() + 16;
+    for (size_t i = 1; i < m_defenders.size(); ++i) {
+        const Defender d = m_defenders[i];
+        size_t j = i;
+        for (; j > 0 && byStart(d, m_defenders[j - 1]) && budget > 0; --j, --budget) m_defenders[j] = m_defenders[j - 1];
+        m_defenders[j] = d;
+        if (budget == 0) {
+            std::sort(m_defenders.begin(), m_defenders.end(), byStart);
+            return;
+        }
+    }
 }
 
 void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const {
@@ -195,7 +347,7 @@ void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, s
 
 void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
     if (m_stale || attackerIndex >= m_listed.size()) sweepBuild(entities);
-    if (m_rects[attackerIndex].hits.empty()) return;
+    if (!m_rects[attackerIndex].hasHits()) return;
     size_t after = SIZE_MAX;
     bool again = true;
     while (again) {
@@ -206,7 +358,7 @@ void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
             Entity* target = m_listed[index];
             if (!mayStrike(*attacker, *target)) continue;
             ++m_pairsTested;
-            if (!compareRects(attacker, m_rects[attackerIndex], target, m_rects[index])) continue;
+            if (!compareRects(attacker, m_store, m_rects[attackerIndex], target, m_rects[index])) continue;
             // The hit may have changed anyone's place, facing, act or the list: the rest of
             // this attacker's targets are looked for in a new build.
             sweepBuild(entities);
@@ -234,17 +386,21 @@ bool HitTestManager::hitTestCompare(Entity* attacker, Entity* target) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
     // An act without key frames (its load said so) hits nothing.
     if (attacker->getCurAbstractKeyFrame() == nullptr) return false;
+    RectStore store;
     WorldRects hits, defends;
-    buildRects(*target, defends);
-    if (defends.defends.empty()) return false;
-    buildRects(*attacker, hits);
-    return compareRects(attacker, hits, target, defends);
+    buildRects(*target, store, defends);
+    if (!defends.hasDefends()) return false;
+    buildRects(*attacker, store, hits);
+    return compareRects(attacker, store, hits, target, defends);
 }
 
-bool HitTestManager::compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends) {
+bool HitTestManager::compareRects(Entity* attacker, const RectStore& store, const WorldRects& hits, Entity* target,
+                                  const WorldRects& defends) {
     if (attacker->m_active == 0 || target->m_active == 0) return false;
-    for (const HitRect& hit : hits.hits) {
-        for (const cocos2d::Rect& defendRect : defends.defends) {
+    for (uint32_t h = hits.hitBegin; h != hits.hitEnd; ++h) {
+        const HitRect hit = store.hits[h];
+        for (uint32_t d = defends.defendBegin; d != defends.defendEnd; ++d) {
+            const cocos2d::Rect defendRect = store.defends[d];
             if (!hit.rect.intersectsRect(defendRect)) continue;
             if (attacker->hitToEntity(hit.property, hit.group, target, hit.rect, defendRect) == 1) return true;
         }

@@ -50,34 +50,50 @@ private:
         int property;
         int group;
     };
-    // One entity's rectangles of its current key-frame in world space, in the order of the
-    // frame's lists, with the span they cover along x.
-    struct WorldRects {
+    // Every built rectangle of a build, entity after entity, so a build writes and a search reads
+    // two flat arrays instead of two small ones per entity.
+    struct RectStore {
         std::vector<HitRect> hits;
         std::vector<cocos2d::Rect> defends;
+    };
+    // One entity's rectangles of its current key-frame in world space, as ranges of a store in
+    // the order of the frame's lists, with the span they cover along x.
+    struct WorldRects {
+        uint32_t hitBegin = 0, hitEnd = 0, defendBegin = 0, defendEnd = 0;
         float hitMinX = 0, hitMaxX = 0, defendMinX = 0, defendMaxX = 0;
         bool hitUnbounded = false, defendUnbounded = false;
+        bool hasHits() const { return hitEnd != hitBegin; }
+        bool hasDefends() const { return defendEnd != defendBegin; }
     };
     struct Defender {
         float minX, maxX;
         size_t index;
     };
 
-    static void buildRects(const Entity& entity, WorldRects& out);
+    // Appends the entity's rectangles to the store.
+    static void buildRects(const Entity& entity, RectStore& store, WorldRects& out);
     // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
     void sweepBuild(EntityList& entities);
+    // Whether the listed entity defends within bounds along x.
+    bool isBoundedDefender(size_t index) const;
+    // m_defenders from the spans just built, sorted by min x; the last order is the start when
+    // the list is the one it was built from.
+    void sortDefenders(bool sameList);
     // The attacker's pass over the defenders in reach, in list order.
     void sweepAttack(EntityList& entities, size_t attackerIndex);
     // List indices after `after` of the defenders whose span meets the attacker's.
     void candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const;
-    bool compareRects(Entity* attacker, const WorldRects& hits, Entity* target, const WorldRects& defends);
+    bool compareRects(Entity* attacker, const RectStore& store, const WorldRects& hits, Entity* target,
+                      const WorldRects& defends);
 
     const EntityManager& m_manager;
     std::vector<Entity*> m_listed;       // the list as built, by index
+    RectStore m_store;                   // the rectangles of the last build
     std::vector<WorldRects> m_rects;     // by index
     std::vector<Defender> m_defenders;   // bounded spans, by min x
     std::vector<size_t> m_unbounded;     // spans without bounds, by index
     std::vector<size_t> m_candidates;
+    std::vector<unsigned char> m_placed;  // by index: already among the defenders being sorted
     float m_widest = 0;
     bool m_stale = true;
     int64_t m_pairsTested = 0;

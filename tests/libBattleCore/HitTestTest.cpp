@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "BattleBufManager.h"
@@ -36,6 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldRects, ::testing::Values(
     WorldRectCase{"scaleTwo", 2, true, {140, 90, 80, 120}},
     WorldRectCase{"scaleTwoFacingLeft", 2, false, {-20, 90, 80, 120}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A holder at +infinity: its matrix times the body's puts infinity times zero into the x scale,
+// so x and the width have no number (and such a box meets every other); y and the height stay
+// those of the fighter at (100, 50) of scale one above.
+TEST(WorldRectsOffTheMap, AHolderAtInfinityGivesAnXWithoutANumber) {
+    fightNS::Entity e;
+    e.init();
+    e.m_checkWalk = 0;
+    e.setPixPosXZ(std::numeric_limits<float>::infinity(), 50);
+    const cocos2d::Rect r = HitTestManager::worldRect(e, 10, 40, 20, 30);
+    EXPECT_TRUE(std::isnan(r.origin.x)) << r.origin.x;
+    EXPECT_TRUE(std::isnan(r.size.width)) << r.size.width;
+    EXPECT_EQ(r.origin.y, 60);
+    EXPECT_EQ(r.size.height, 30);
+}
 
 // An attacker "A" (camp 1) and targets (camp 2) standing on one spot.
 class HitPass : public BattleLoopTest {
@@ -80,6 +97,13 @@ protected:
         return e;
     }
     int hits(const std::string& name) const { return static_cast<int>(std::count(log.begin(), log.end(), "b:" + name)); }
+    // The names of the targets hit since the log was last cleared, in the order hit.
+    std::vector<std::string> hitsInOrder() const {
+        std::vector<std::string> taken;
+        for (const std::string& line : log)
+            if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+        return taken;
+    }
     void steps(int n) { manager_->onEnterFrame(n / 60.0f + 0.001f); }
 
     fightNS::AnimationGroup* group_ = nullptr;
@@ -169,9 +193,7 @@ TEST_P(HitOrder, TargetsAreTakenInListOrderNotByPlace) {
     for (size_t i = 0; i < GetParam().targetXs.size(); ++i) listed(names[i], 2, 1).setPixPosXZ(GetParam().targetXs[i], 0);
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, GetParam().expected);
 }
 
@@ -192,11 +214,63 @@ TEST_F(HitPass, TwoAttackersTakeTheirTurnsInListOrder) {
     listed("C", 2, 1).setPixPosXZ(20, 0);
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, (std::vector<std::string>{"B", "C"}));
 }
+
+// Targets that change places between steps are looked for where they stand in the second:
+// A's box spans 100..160, a stand box x..x+40, so those at 60..160 are in reach.
+struct ReplaceCase {
+    const char* name;
+    std::vector<float> firstXs, secondXs;  // T0, T1, ... in list order
+    std::vector<std::string> secondHits;
+};
+
+class TargetsReplaced : public HitPass, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(TargetsReplaced, AreFoundWhereTheyStandInTheNextStep) {
+    listed("A", 1, 3).setPixPosXZ(100, 0);
+    std::vector<fightNS::Entity*> targets;
+    for (size_t i = 0; i < GetParam().firstXs.size(); ++i) {
+        targets.push_back(&listed("T" + std::to_string(i), 2, 1));
+        targets.back()->setPixPosXZ(GetParam().firstXs[i], 0);
+    }
+    steps(1);
+    for (size_t i = 0; i < targets.size(); ++i) targets[i]->setPixPosXZ(GetParam().secondXs[i], 0);
+    log.clear();
+    steps(1);
+    const std::vector<std::string> taken = hitsInOrder();
+    EXPECT_EQ(taken, GetParam().secondHits);
+}
+
+// Thirty in a row, 0, 10, ... 290, that turn round: 290 - 10 i is in reach for i 13 to 23.
+std::vector<float> row(bool reversed) {
+    std::vector<float> xs;
+    for (int i = 0; i < 30; ++i) xs.push_back(static_cast<float>(reversed ? 290 - 10 * i : 10 * i));
+    return xs;
+}
+
+// Thirty out of reach at 200, 210, ... 490 that turn round to 500, 490, ... 220, but for the
+// last, which walks in to 60: the one hit.
+std::vector<float> farRow() {
+    std::vector<float> xs;
+    for (int i = 0; i < 30; ++i) xs.push_back(static_cast<float>(200 + 10 * i));
+    return xs;
+}
+std::vector<float> farRowTurnedLastIn() {
+    std::vector<float> xs;
+    for (int i = 0; i < 29; ++i) xs.push_back(static_cast<float>(500 - 10 * i));
+    xs.push_back(60);
+    return xs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TargetsReplaced, ::testing::Values(
+    ReplaceCase{"twoSwap", {100, 500}, {500, 100}, {"T1"}},
+    ReplaceCase{"oneWalksIn", {-300, 120, 700}, {-300, 120, 130}, {"T1", "T2"}},
+    ReplaceCase{"rowTurnsRound", row(false), row(true),
+                {"T13", "T14", "T15", "T16", "T17", "T18", "T19", "T20", "T21", "T22", "T23"}},
+    ReplaceCase{"rowTurnsRoundLastWalksIn", farRow(), farRowTurnedLastIn(), {"T29"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A hit's reaction may move fighters: those later in the list are looked for where they stand
 // after it, by the same attacker and by the ones after it.
@@ -213,9 +287,7 @@ TEST_F(HitPass, AFighterMovedByAHitIsFoundWhereItNowStands) {
     };
     log.clear();
     steps(1);
-    std::vector<std::string> taken;
-    for (const std::string& line : log)
-        if (line.rfind("b:", 0) == 0) taken.push_back(line.substr(2));
+    const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, (std::vector<std::string>{"B", "C", "D"}));
 }
 

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace fightNS {
+
+namespace chunk_detail {
+
+// Slots of one size, the size of the first single object asked for.
+class Chunks {
+public:
+    static constexpr size_t kSlotsPerChunk = 256;
+
+    Chunks() = default;
+    Chunks(const Chunks&) = delete;
+    Chunks& operator=(const Chunks&) = delete;
+    ~Chunks() {
+        for (void* chunk : m_all) ::operator delete(chunk);
+    }
+
+    bool owns(size_t size, size_t align) const { return m_slot != 0 && m_slot == slotFor(size, align); }
+    void* take(size_t size, size_t align) {
+        if (m_slot == 0) m_slot = slotFor(size, align);
+        if (m_slot != slotFor(size, align)) return nullptr;
+        if (m_free != nullptr) {
+            FreeSlot* slot = m_free;
+            m_free = slot->next;
+            return slot;
+        }
+        if (m_next == m_end) {
+            m_all.reserve(m_all.size() + 1);
+            char* chunk = static_cast<char*>(::operator new(m_slot * kSlotsPerChunk));
+            m_all.push_back(chunk);
+            m_next = chunk;
+            m_end = chunk + m_slot * kSlotsPerChunk;
+        }
+        void* p = m_next;
+        m_next += m_slot;
+        return p;
+    }
+    void give(void* p) { m_free = ::new (p) FreeSlot{m_free}; }
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    // Room for the object or a free-list link, a whole number of the stricter alignment.
+    static size_t slotFor(size_t size, size_t align) {
+        const size_t a = align > alignof(FreeSlot) ? align : alignof(FreeSlot);
+        const size_t s = size > sizeof(FreeSlot) ? size : sizeof(FreeSlot);
+        return (s + a - 1) / a * a;
+    }
+
+    size_t m_slot = 0;
+    FreeSlot* m_free = nullptr;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    std::vector<void*> m_all;
+};
+
+}  // namespace chunk_detail
+
+// An allocator for node-based containers that hands out single objects from chunks of
+// contiguous memory, freed ones first, so a walk over the container reads neighbouring memory
+// instead of nodes spread over the heap. All copies and rebinds of an allocator share its
+// chunks, which go when the last of them goes; requests for more than one object, or of another
+// size than the first, are the global heap's. Not thread-safe.
+template <class T>
+class ChunkAllocator {
+public:
+    using value_type = T;
+
+    ChunkAllocator() : m_chunks(std::make_shared<chunk_detail::Chunks>()) {}
+    template <class U>
+    ChunkAllocator(const ChunkAllocator<U>& other) noexcept : m_chunks(other.m_chunks) {}
+
+    T* allocate(size_t n) {
+        if (n == 1 && alignof(T) <= alignof(std::max_align_t)) {
+            if (void* p = m_chunks->take(sizeof(T), alignof(T))) return static_cast<T*>(p);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (n == 1 && m_chunks->owns(sizeof(T), alignof(T))) {
+            m_chunks->give(p);
+            return;
+        }
+        ::operator delete(p);
+    }
+
+    template <class U>
+    bool operator==(const ChunkAllocator<U>& other) const noexcept { return m_chunks == other.m_chunks; }
+    template <class U>
+    bool operator!=(const ChunkAllocator<U>& other) const noexcept { return m_chunks != other.m_chunks; }
+
+private:
+    template <class U>
+    friend class ChunkAllocator;
+
+    std::shared_ptr<chunk_detail::Chunks> m_chunks;
+};
+
+}  // namespace fightNS

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "ChunkAllocator.h"
+
+namespace {
+
+using fightNS::ChunkAllocator;
+
+struct Node24 {
+    void* links[2];
+    int value;
+};
+
+uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+
+// Singles come one slot after another, 24 bytes for a 24-byte object, 256 to a chunk.
+TEST(ChunkAllocator, SinglesLieSideBySideWithinAChunk) {
+    ChunkAllocator<Node24> alloc;
+    std::vector<Node24*> taken;
+    for (int i = 0; i < 256; ++i) taken.push_back(alloc.allocate(1));
+    for (size_t i = 1; i < taken.size(); ++i) EXPECT_EQ(address(taken[i]) - address(taken[i - 1]), 24u) << i;
+    for (Node24* p : taken) alloc.deallocate(p, 1);
+}
+
+// The last freed slot is the next one handed out, before any fresh slot.
+TEST(ChunkAllocator, FreedSlotsAreTakenFirstLastFreedFirst) {
+    ChunkAllocator<Node24> alloc;
+    Node24* a = alloc.allocate(1);
+    Node24* b = alloc.allocate(1);
+    Node24* c = alloc.allocate(1);
+    alloc.deallocate(a, 1);
+    alloc.deallocate(c, 1);
+    EXPECT_EQ(alloc.allocate(1), c);
+    EXPECT_EQ(alloc.allocate(1), a);
+    EXPECT_EQ(address(alloc.allocate(1)), address(c) + 24);
+    (void)b;  // the chunks go with the allocator
+}
+
+// A rebound copy shares the chunks: one side frees what the other took.
+TEST(ChunkAllocator, ARebindSharesTheChunksOfItsSource) {
+    ChunkAllocator<Node24> alloc;
+    ChunkAllocator<int> rebound(alloc);
+    ChunkAllocator<Node24> back(rebound);
+    EXPECT_TRUE(alloc == back);
+    EXPECT_FALSE(alloc == ChunkAllocator<Node24>());
+    Node24* p = alloc.allocate(1);
+    back.deallocate(p, 1);
+    EXPECT_EQ(alloc.allocate(1), p);
+}
+
+// A list over the allocator is an ordinary list: order, erasure in a walk, appends.
+TEST(ChunkAllocator, AListOverItKeepsItsOrderThroughErasesAndAppends) {
+    std::list<int, ChunkAllocator<int>> list;
+    for (int i = 0; i < 600; ++i) list.push_back(i);
+    for (auto it = list.begin(); it != list.end();) it = *it % 3 == 0 ? list.erase(it) : std::next(it);
+    for (int i = 600; i < 610; ++i) list.push_back(i);
+    std::vector<int> expected;
+    for (int i = 0; i < 600; ++i)
+        if (i % 3 != 0) expected.push_back(i);
+    for (int i = 600; i < 610; ++i) expected.push_back(i);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), expected);
+}
+
+}  // namespace
