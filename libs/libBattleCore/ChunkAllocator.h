@@ -4,9 +4,39 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_CHUNKS_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_CHUNKS_POISON 1
+#endif
+#endif
+#ifdef GAME_CHUNKS_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace fightNS {
 
 namespace chunk_detail {
+
+// A free slot is poisoned under the address checker, so a use after free of an object kept in
+// chunks is found as it would be on the heap.
+inline void poison(void* p, size_t size) {
+#ifdef GAME_CHUNKS_POISON
+    ASAN_POISON_MEMORY_REGION(p, size);
+#else
+    (void)p;
+    (void)size;
+#endif
+}
+inline void unpoison(void* p, size_t size) {
+#ifdef GAME_CHUNKS_POISON
+    ASAN_UNPOISON_MEMORY_REGION(p, size);
+#else
+    (void)p;
+    (void)size;
+#endif
+}
 
 // Slots of one size, the size of the first single object asked for.
 class Chunks {
@@ -17,7 +47,10 @@ public:
     Chunks(const Chunks&) = delete;
     Chunks& operator=(const Chunks&) = delete;
     ~Chunks() {
-        for (void* chunk : m_all) ::operator delete(chunk);
+        for (void* chunk : m_all) {
+            unpoison(chunk, m_slot * kSlotsPerChunk);
+            ::operator delete(chunk);
+        }
     }
 
     bool owns(size_t size, size_t align) const { return m_slot != 0 && m_slot == slotFor(size, align); }
@@ -26,6 +59,7 @@ public:
         if (m_slot != slotFor(size, align)) return nullptr;
         if (m_free != nullptr) {
             FreeSlot* slot = m_free;
+            unpoison(slot, m_slot);
             m_free = slot->next;
             return slot;
         }
@@ -40,7 +74,10 @@ public:
         m_next += m_slot;
         return p;
     }
-    void give(void* p) { m_free = ::new (p) FreeSlot{m_free}; }
+    void give(void* p) {
+        m_free = ::new (p) FreeSlot{m_free};
+        poison(p, m_slot);
+    }
 
 private:
     struct FreeSlot {

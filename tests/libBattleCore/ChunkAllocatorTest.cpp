@@ -65,4 +65,21 @@ TEST(ChunkAllocator, AListOverItKeepsItsOrderThroughErasesAndAppends) {
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), expected);
 }
 
+// Under the address checker a freed slot reads as freed memory until it is handed out again.
+TEST(ChunkAllocator, AFreedSlotIsPoisonedUntilTakenAgain) {
+#ifdef GAME_CHUNKS_POISON
+    ChunkAllocator<Node24> alloc;
+    Node24* a = alloc.allocate(1);
+    Node24* b = alloc.allocate(1);
+    alloc.deallocate(a, 1);
+    EXPECT_TRUE(__asan_address_is_poisoned(a));
+    EXPECT_TRUE(__asan_address_is_poisoned(&a->value));
+    EXPECT_FALSE(__asan_address_is_poisoned(b));
+    EXPECT_EQ(alloc.allocate(1), a);
+    EXPECT_FALSE(__asan_address_is_poisoned(&a->value));
+#else
+    GTEST_SKIP() << "only under the address checker";
+#endif
+}
+
 }  // namespace

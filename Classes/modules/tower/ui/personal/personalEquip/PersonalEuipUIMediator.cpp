@@ -109,11 +109,6 @@ T* openOver(unsigned id, void* target) {
     return screen;
 }
 
-void showView(CMediator* screen) {
-    if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen); plain != nullptr && plain->getView() != nullptr)
-        plain->getView()->setVisible(true);
-}
-
 }  // namespace
 
 PersonalEuipUIMediator::~PersonalEuipUIMediator() {
@@ -339,9 +334,11 @@ void PersonalEuipUIMediator::addInfo() {
     cocos2d::Node* right = node("m_RightNode");
     if (info == nullptr || right == nullptr) return;
     if (info->getTarget() == nullptr) info->registerTarget(getTarget());
-    hostPage(info, info->getView());
+    hostPage(info, info->getPage());
     m_rightPage = kInfoPage;
-    showView(info);
+    if (info->getPage() != nullptr) info->getPage()->setVisible(true);
+    me()->sendPersonalInfoAttrRequest();
+    info->updatePlayerAttr();
     upDateTheBtnText();
 }
 
@@ -502,8 +499,7 @@ void PersonalEuipUIMediator::onViewNameClick() {
 }
 
 void PersonalEuipUIMediator::onTitleClick() {
-    CMediator* titles = openOver<CMediator>(kTitles, getTarget());
-    showView(titles);
+    if (auto* titles = openOver<PersonalTitleUIMediator>(kTitles, getTarget())) titles->setVisible(true);
     clearGuideLayerrAndSendMsg();
 }
 
@@ -566,9 +562,9 @@ void PersonalEuipUIMediator::onPlus02Click() {
 }
 
 void PersonalEuipUIMediator::onReturn() {
-    if (auto* info = dynamic_cast<PlainLayerMediator*>(town()->getMediator(kInfoScreen, false));
-        info != nullptr && info->getTarget() != nullptr && info->getView() != nullptr)
-        info->getView()->setVisible(false);
+    if (auto* info = dynamic_cast<PersonalInfoUIMediator*>(town()->getMediator(kInfoScreen, false));
+        info != nullptr && info->getTarget() != nullptr && info->getPage() != nullptr)
+        info->getPage()->setVisible(false);
     if (PersonalBagUIMediator* bag = bagScreen(); bag != nullptr && bag->getTarget() != nullptr) bag->setVisible(false);
     setVisible(false);
     if (auto* city = dynamic_cast<MainCityUIMediator*>(town()->getMediator(kMainCity, false))) city->setVisible(true);
