@@ -19,6 +19,7 @@
 #include "shell/UIButton.h"
 #include "shell/UIScreen.h"
 #include "shell/UIWindow.h"
+#include "support/ViewSearch.h"
 
 // The local account service on loopback with the build's account settings aimed at it, and a
 // key window for the SDK's screens: a game test logs in the way a player does, through the
@@ -77,7 +78,7 @@ public:
     // reply has come back (5 s at most).
     bool pressGuest() {
         ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
-        UIButton* guest = login != nullptr ? button(login->screenView(), "快速游戏") : nullptr;
+        UIButton* guest = login != nullptr ? buttonTitled(login->screenView(), "快速游戏") : nullptr;
         if (guest == nullptr) return false;
         guest->sendAction();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -97,16 +98,6 @@ private:
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
         setenv(name, value.c_str(), 1);
-    }
-    static UIButton* button(UIView* top, const std::string& title) {
-        std::vector<UIView*> todo{top};
-        while (!todo.empty()) {
-            UIView* v = todo.back();
-            todo.pop_back();
-            if (auto* b = dynamic_cast<UIButton*>(v); b && b->title(UIControlState::Normal) == title) return b;
-            for (UIView* c : v->subviews()) todo.push_back(c);
-        }
-        return nullptr;
     }
 
     bool started_ = false;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "AccountServiceFixture.h"
+#include "KitFixture.h"
 #include "ZVSDK_delegate.h"
 #include "ZVSDK_delegate_oc.h"
 #include "ZVUIKit/ZVAppKit.h"
@@ -16,25 +16,20 @@ namespace {
 constexpr const char* kPlain = R"({"channel":"appstore","adChannel":"ad01","game":"sample_game","gid":"7"})";
 constexpr const char* kSecondGame = R"({"channel":"appstore","adChannel":"ad01","game":"second_game","gid":"7"})";
 
-// The bridge over a 960 x 640 key window, its two API roots on two local services, the
-// splash's clock in the test's hand, and what each callback received.
-class Bridge : public AccountServiceFixture {
+// The bridge over the kit's key window, its two API roots on two local services, the splash's
+// clock in the test's hand, and what each callback received.
+class Bridge : public KitFixture {
 public:
     using AccountServiceFixture::service_;
     using AccountServiceFixture::writeConfig;
 
 protected:
     void SetUp() override {
-        AccountServiceFixture::SetUp();
+        KitFixture::SetUp();
         ASSERT_TRUE(second_.start());
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_SOURCE_DIR) + "/tools/sample_data/files/");
-        UIClock::reset();
-        UIClock::setManual(true);
-        window_ = std::make_unique<UIWindow>(cocos2d::Rect(0, 0, 960, 640));
-        root_ = std::make_unique<UIView>(nullptr, cocos2d::Rect(0, 0, 960, 640));
-        controller_.setView(root_.get());
-        window_->setRootViewController(&controller_);
-        window_->makeKeyAndVisible();
+        // The install is reported to whichever root "init" chose.
+        ZVServer::reset();
+        std::filesystem::remove(markerPath());
         ZVSDK_delegate_oc::reset();
         ZVAppKit::reset();
         ZVSDK_delegate::reset();
@@ -49,10 +44,8 @@ protected:
         ZVSDK_delegate::reset();
         ZVAppKit::reset();
         ZVSDK_delegate_oc::reset();
-        UIClock::reset();
-        UIClock::setManual(false);
         second_.stop();
-        AccountServiceFixture::TearDown();
+        KitFixture::TearDown();
     }
 
 public:
@@ -86,9 +79,6 @@ public:
     LocalAccountServer second_{{kAppKey, kSignSecret, kRegSecret}};
     std::vector<size_t> starts;
     std::vector<std::string> firstLogins, secondLogins, logouts;
-    std::unique_ptr<UIWindow> window_;
-    std::unique_ptr<UIView> root_;
-    UIViewController controller_;
 };
 
 struct BridgeCase {
