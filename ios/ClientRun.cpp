@@ -21,6 +21,7 @@
 #include "engine/FrameCapture.h"
 #include "engine/Scene.h"
 #include "inc/GameConfigData.h"
+#include "shell/UIClock.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
             std::fprintf(stderr, "game_client: the wall-time limit of %.0f s is reached\n", wallLimit);
             return false;
         }
+        // The shell's views (the splash, the account screens) run on their own clock.
+        UIClock::tick();
         cocos2d::Application* engine = cocos2d::Application::getInstance();
         if (engine == nullptr || !engine->isRunning()) return true;  // the account service has not started it yet
         if (!engineStarted) {

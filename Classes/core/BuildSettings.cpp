@@ -16,6 +16,11 @@ BuildSettings read() {
     s.pushAppKey = env("GAME_PUSH_APP_KEY");
     s.pushAppSecret = env("GAME_PUSH_APP_SECRET");
     s.accountAppKey = env("GAME_ACCOUNT_APP_KEY");
+    s.accountSignSecret = env("GAME_ACCOUNT_SIGN_SECRET");
+    s.accountRegSecret = env("GAME_ACCOUNT_REG_SECRET");
+    s.accountRoot = env("GAME_ACCOUNT_ROOT");
+    s.accountSecondRoot = env("GAME_ACCOUNT_SECOND_ROOT");
+    s.accountSecondGame = env("GAME_ACCOUNT_SECOND_GAME");
     s.trackingKey = env("GAME_TRACKING_KEY");
     s.analyticsAppId = env("GAME_ANALYTICS_APP_ID");
     s.channelSettings = BuildSettings::parseChannels(env("GAME_ACCOUNT_CHANNELS"));

@@ -5,8 +5,11 @@
 
 // The service credentials of this build, read once from the environment when first asked:
 //   GAME_CRASH_APP_KEY, GAME_PUSH_APP_ID, GAME_PUSH_APP_KEY, GAME_PUSH_APP_SECRET,
-//   GAME_ACCOUNT_APP_KEY, GAME_TRACKING_KEY, GAME_ANALYTICS_APP_ID, and
-//   GAME_ACCOUNT_CHANNELS ("key=value;key=value", the distribution channels' settings).
+//   GAME_ACCOUNT_APP_KEY, GAME_ACCOUNT_SIGN_SECRET, GAME_ACCOUNT_REG_SECRET,
+//   GAME_ACCOUNT_ROOT and GAME_ACCOUNT_SECOND_ROOT (account API roots, ".../api"),
+//   GAME_ACCOUNT_SECOND_GAME (the game code that takes the second root), GAME_TRACKING_KEY,
+//   GAME_ANALYTICS_APP_ID, and GAME_ACCOUNT_CHANNELS ("key=value;key=value", the
+//   distribution channels' settings).
 // Unset ones are empty. None has a value in the code, and none may reach a log line.
 struct BuildSettings {
     std::string crashReporterKey;
@@ -14,6 +17,11 @@ struct BuildSettings {
     std::string pushAppKey;
     std::string pushAppSecret;
     std::string accountAppKey;
+    std::string accountSignSecret;
+    std::string accountRegSecret;
+    std::string accountRoot;
+    std::string accountSecondRoot;
+    std::string accountSecondGame;
     std::string trackingKey;
     std::string analyticsAppId;
     std::vector<std::pair<std::string, std::string>> channelSettings;

@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include "ZVSDK_delegate.h"
+#include "ZVServer.h"
 #include "ZVTrack.h"
 #include "core/BuildSettings.h"
 #include "core/GameInterFaceHelper.h"
@@ -40,6 +41,11 @@ std::string jsonOf(Fields fields) {
 void SDKCaller::init(std::function<void()> startBlock) {
     const BuildSettings& settings = BuildSettings::get();
     ZVSDK_delegate* sdk = ZVSDK_delegate::getInst();
+    ZVServer::Settings service;
+    service.signSecret = settings.accountSignSecret;
+    service.registrationSecret = settings.accountRegSecret;
+    ZVServer::setSettings(service);
+    ZVSDK_delegate::setRoots({settings.accountRoot, settings.accountSecondRoot, settings.accountSecondGame});
 
     NSDictionary start;
     start.setBlock("callback", [startBlock](const NSDictionary&) {

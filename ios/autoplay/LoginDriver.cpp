@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "LoginAnswer.pb.h"
+#include "ZVUIKit/ZVAppKit.h"
+#include "ZVUIKit/ZVLoginView.h"
 #include "RunScene.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -15,6 +18,8 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "game/ServerTool.h"
+#include "shell/UIButton.h"
+#include "shell/UIClock.h"
 
 namespace {
 
@@ -31,6 +36,17 @@ using runscene::shownNamed;
 cocos2d::Node* findIn(const char* parent, const char* name) { return find(find(scene(), parent), name); }
 
 cocos2d::ui::EditBox* nameBox() { return runscene::shownEditBox(); }
+
+UIButton* guestButton(UIView* top) {
+    std::vector<UIView*> todo{top};
+    while (!todo.empty()) {
+        UIView* v = todo.back();
+        todo.pop_back();
+        if (auto* b = dynamic_cast<UIButton*>(v); b && b->title(UIControlState::Normal) == "快速游戏") return b;
+        for (UIView* c : v->subviews()) todo.push_back(c);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +66,7 @@ void LoginDriver::eachFrame() {
     switch (m_step) {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
+        case Step::SdkLogin: return sdkLogin();
         case Step::StartScreen: return startScreen();
         case Step::ServerList: return serverList();
         case Step::StartLogin: return startLogin();
@@ -123,6 +140,27 @@ void LoginDriver::accountLogin() {
     if (m_phaseFrame < 5) return;
     picture("login_account.png", "account login");
     touch(button, "loginBtn");
+    moveTo(Step::SdkLogin);
+}
+
+// The SDK's login screen is a view of the host, not a node: its guest button is pressed once
+// the screen's entrance has ended.
+void LoginDriver::sdkLogin() {
+    ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
+    UIButton* guest = login != nullptr ? guestButton(login->screenView()) : nullptr;
+    if (guest == nullptr || login->screenView()->superview() == nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's login screen did not show");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseFrame = 0;
+        m_phaseStart = UIClock::now();
+        return;
+    }
+    if (UIClock::now() - m_phaseStart < 0.6) return;
+    std::printf("game_client: login play: the account SDK's login screen shows; its guest button logs in\n");
+    guest->sendAction();
     moveTo(Step::StartScreen);
 }
 

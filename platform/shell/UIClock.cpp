@@ -15,9 +15,11 @@ struct Clock {
     // (due time, id) keeps the order of equal times as they were scheduled.
     std::map<std::pair<double, long long>, std::function<void()>> due;
 };
+// Never destroyed: a timer's work may hold an object whose end cancels other timers, even
+// while the process exits.
 Clock& shellClock() {
-    static Clock c;
-    return c;
+    static Clock* c = new Clock();
+    return *c;
 }
 
 void runUntil(double end) {
@@ -72,7 +74,10 @@ int UIClock::pending() { return static_cast<int>(shellClock().due.size()); }
 
 void UIClock::reset() {
     Clock& c = shellClock();
+    // Ending a work may cancel or schedule timers: the list is emptied before any work ends.
+    auto ended = std::move(c.due);
     c.due.clear();
+    ended.clear();
     c.now = 0;
     c.started = false;
 }

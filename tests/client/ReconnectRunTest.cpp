@@ -114,6 +114,7 @@ protected:
         client_.reset();
         server_.reset();
         http_.reset();
+        account_.reset();
         fs::remove_all(root_);
     }
 
@@ -134,6 +135,8 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         const uint16_t http = startSideServices(port);
         ASSERT_NE(http, 0);
+        const uint16_t account = startAccountService();
+        ASSERT_NE(account, 0);
         const std::string h = std::to_string(http);
         client_ = std::make_unique<Program>(
             build() / "ios" / "game_client", args, root_ / "client.txt",
@@ -141,7 +144,20 @@ protected:
                                      "GAME_FEEDBACK_HOST=127.0.0.1", "GAME_LIST_HOST=127.0.0.1", "GAME_CGI_PORT=" + h,
                                      "GAME_FEEDBACK_PORT=" + h, "GAME_LIST_PORT=" + h, "GAME_HOST_ROW1_PORT=" + h,
                                      "GAME_HOST_ROW2_PORT=" + h, "GAME_NOTICE_PORT=" + h,
-                                     "GAME_ACCOUNT_OPEN_ID=run-account", "GAME_ACCOUNT_SID=run-session"});
+                                     kAccountKey, kAccountSign, kAccountReg,
+                                     "GAME_ACCOUNT_ROOT=http://127.0.0.1:" + std::to_string(account) + "/api"});
+    }
+    // The account service the SDK's login screen asks, with the client's sample settings.
+    static constexpr const char* kAccountKey = "GAME_ACCOUNT_APP_KEY=0123456789abcdef0123456789abcdef";
+    static constexpr const char* kAccountSign = "GAME_ACCOUNT_SIGN_SECRET=fedcba9876543210fedcba9876543210";
+    static constexpr const char* kAccountReg = "GAME_ACCOUNT_REG_SECRET=run-reg-secret";
+    uint16_t startAccountService() {
+        account_ = std::make_unique<Program>(build() / "tools" / "local_account_server" / "local_account_server_main",
+                                             std::vector<std::string>{"--port", "0"}, root_ / "account.txt",
+                                             std::vector<std::string>{kAccountKey, kAccountSign, kAccountReg});
+        if (!account_->waitFor("listening on port", 20)) return 0;
+        const std::string out = account_->output();
+        return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
     // The side services the login screens ask (announcements, login check, a server list naming
     // the game server at `port`); the port they listen on, 0 on failure.
@@ -165,6 +181,7 @@ protected:
     std::unique_ptr<Program> server_;
     std::unique_ptr<Program> client_;
     std::unique_ptr<Program> http_;
+    std::unique_ptr<Program> account_;
 };
 
 TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {

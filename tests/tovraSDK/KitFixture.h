@@ -9,6 +9,7 @@
 #include "shell/UIClock.h"
 #include "shell/UILabel.h"
 #include "shell/UIWindow.h"
+#include "support/ViewSearch.h"
 
 // The account screens over a 960 x 640 root view, the service on loopback, the clock in the
 // test's hand and a receiver that notes each reply with the alerts shown before it.
@@ -55,16 +56,7 @@ protected:
         const auto& kept = ZVAppKit::getInst()->keptScreens();
         return kept.empty() ? nullptr : kept.back().get();
     }
-    static UIButton* button(ZVScreen* s, const std::string& title) {
-        std::vector<UIView*> todo{s->screenView()};
-        while (!todo.empty()) {
-            UIView* v = todo.back();
-            todo.pop_back();
-            if (auto* b = dynamic_cast<UIButton*>(v); b && b->title(UIControlState::Normal) == title) return b;
-            for (UIView* c : v->subviews()) todo.push_back(c);
-        }
-        return nullptr;
-    }
+    static UIButton* button(ZVScreen* s, const std::string& title) { return buttonTitled(s->screenView(), title); }
     bool waitReplies(size_t n) {
         return pumpUntil([&] { return replies_.size() >= n; });
     }

@@ -1,90 +1,174 @@
 #include "ZVSDK_delegate.h"
 
-#include <cstdlib>
+#include <memory>
 
+#include "ZVChannelConfig.h"
 #include "ZVDataEye.h"
-#include "shell/UIApplication.h"
+#include "ZVSDK_delegate_oc.h"
+#include "ZVServer.h"
+#include "ZVUIKit/ZVAppKit.h"
 
 namespace {
 
-NSDictionary defaultLoginResult() {
-    const char* openId = std::getenv("GAME_ACCOUNT_OPEN_ID");
-    const char* sid = std::getenv("GAME_ACCOUNT_SID");
-    NSDictionary result;
-    result.setString("code", "0").setString("open_id", openId ? openId : "").setString("sid", sid ? sid : "");
-    return result;
+// Every account screen's reply comes here; only logins reach the game.
+class LoginReceiver : public ZVAppProtocol {
+public:
+    void loginEnd(const NSDictionary& reply) override;
+};
+
+struct BridgeState {
+    ZVSDK_delegate::Roots roots;
+    NSDictionary::Block callLogin;
+    NSDictionary::Block callLogout;
+    // The receivers made by "init"; the screen controller may still point at an older one,
+    // so none is ever released.
+    std::vector<std::unique_ptr<LoginReceiver>> receivers;
+    std::vector<std::string> journal;
+    std::vector<std::string> dataEye;
+};
+
+BridgeState& state() {
+    static BridgeState s;
+    return s;
 }
+
+void LoginReceiver::loginEnd(const NSDictionary& reply) {
+    if (state().callLogin) state().callLogin(reply);
+}
+
+void note(const char* what) { state().journal.push_back(what); }
 
 }  // namespace
 
+void ZVSDK_delegate::setRoots(const Roots& roots) { state().roots = roots; }
+
 ZVSDK_delegate* ZVSDK_delegate::getInst() {
-    static ZVSDK_delegate* instance = new ZVSDK_delegate();
-    return instance;
+    static ZVSDK_delegate* pInst = new ZVSDK_INST();
+    return pInst;
 }
 
-ZVSDK_delegate::ZVSDK_delegate() : loginResult_(defaultLoginResult()) {}
+const std::vector<std::string>& ZVSDK_delegate::journal() { return state().journal; }
+const std::vector<std::string>& ZVSDK_delegate::dataEyeCalls() { return state().dataEye; }
 
 void ZVSDK_delegate::reset() {
-    loginResult_ = defaultLoginResult();
-    logout_ = nullptr;
-    journal_.clear();
-    dataEye_.clear();
-    token_.clear();
-    initialised_ = false;
+    BridgeState& s = state();
+    s.callLogin = nullptr;
+    s.callLogout = nullptr;
+    s.journal.clear();
+    s.dataEye.clear();
+    ZVAppKit::getInst()->setDelegate(nullptr);
+    s.receivers.clear();
+    ZVSDK_delegate_oc::setStartCallback(nullptr);
 }
 
-const char* ZVSDK_delegate::callCocos2D(NSDictionary* command) {
-    journal_.push_back("callCocos2D");
-    NSDictionary::Block start = command != nullptr ? command->blockForKey("callback") : nullptr;
-    if (!start) return "params err";
-    UIApplication::sharedApplication()->dispatchMain([start] { start(NSDictionary()); });
-    return "ok";
-}
-
-const char* ZVSDK_delegate::call(NSDictionary* command) {
-    if (command == nullptr) return "params err";
-    const std::string type = command->stringForKey("type");
-    journal_.push_back(type);
-    if (type == "init") {
-        if (!command->has("appkey")) return "params err";
-        initialised_ = true;
-        return "ok";
-    }
-    if (type == "login") {
-        NSDictionary::Block done = command->blockForKey("callback");
-        if (!done) return "params err";
-        const NSDictionary result = loginResult_;
-        UIApplication::sharedApplication()->dispatchMain([done, result] { done(result); });
-        return "ok";
-    }
-    if (type == "setLogoutCallback") {
-        logout_ = command->blockForKey("callback");
-        return logout_ ? "ok" : "params err";
-    }
-    if (type == "onEnterGame") return command->has("userId") ? "ok" : "params err";
-    return "unknown type";
-}
+std::string ZVSDK_delegate::call(NSDictionary*) { return "unknow"; }
 
 std::string ZVSDK_delegate::dataEye(const char* json) {
-    dataEye_.push_back(json != nullptr ? json : "");
+    state().dataEye.push_back(json != nullptr ? json : "");
     return ZVDataEye::dataEye(json);
 }
 
-bool ZVSDK_delegate::logout() {
-    if (!logout_) return false;
-    logout_(NSDictionary());
-    return true;
+std::string ZVSDK_delegate::callCocos2D(NSDictionary* dict) {
+    note("callCocos2D");
+    // An absent entry stores nothing, so the previous block is only dropped.
+    ZVSDK_delegate_oc::setStartCallback(dict != nullptr ? dict->blockForKey("callback") : nullptr);
+    return "";
 }
 
-void ZVSDK_delegate::applicationDidBecomeActive() { journal_.push_back("applicationDidBecomeActive"); }
-void ZVSDK_delegate::applicationWillBackground() { journal_.push_back("applicationWillBackground"); }
-void ZVSDK_delegate::applicationWillEnterForeground() { journal_.push_back("applicationWillEnterForeground"); }
-
-void ZVSDK_delegate::didRegisterForRemoteNotificationsWithDeviceToken(const std::vector<unsigned char>& token) {
-    journal_.push_back("didRegisterForRemoteNotificationsWithDeviceToken");
-    token_ = token;
+std::string ZVSDK_delegate::getPlatform() {
+    const NSDictionary config = ZVChannelConfig::read();
+    return config.stringForKey(config.has("version_channel") ? "version_channel" : "channel");
 }
 
-void ZVSDK_delegate::didReceiveRemoteNotification(const NSDictionary&) { journal_.push_back("didReceiveRemoteNotification"); }
-void ZVSDK_delegate::handleOpenURL(const char*) { journal_.push_back("handleOpenURL"); }
-void ZVSDK_delegate::openURL(const char*, const char*) { journal_.push_back("openURL"); }
+std::string ZVSDK_delegate::getAdChannel() { return ZVChannelConfig::read().stringForKey("adChannel"); }
+
+// No extra service is built into this client.
+std::string ZVSDK_delegate::integrate(NSDictionary*) { return "unknow"; }
+
+std::string ZVSDK_delegate::showLogo(NSDictionary* dict) { return ZVSDK_delegate_oc::showLogo(dict); }
+
+bool ZVSDK_delegate::openURL(const char*, const char*) {
+    note("openURL");
+    return false;
+}
+
+// No share client is built in, so no URL is one of its own.
+bool ZVSDK_delegate::ShareSDKOpenURL(const char*, const char*, const char*) { return false; }
+bool ZVSDK_delegate::handShareSDKOpenURL(const char*) { return false; }
+
+bool ZVSDK_delegate::handleOpenURL(const char*) {
+    note("handleOpenURL");
+    return false;
+}
+
+bool ZVSDK_delegate::applicationWillEnterForeground() {
+    note("applicationWillEnterForeground");
+    return false;
+}
+
+bool ZVSDK_delegate::applicationWillBackground() {
+    note("applicationWillBackground");
+    return false;
+}
+
+bool ZVSDK_delegate::applicationDidBecomeActive() {
+    note("applicationDidBecomeActive");
+    return false;
+}
+
+void ZVSDK_delegate::didReceiveRemoteNotification(const NSDictionary&) { note("didReceiveRemoteNotification"); }
+
+void ZVSDK_delegate::didRegisterForRemoteNotificationsWithDeviceToken(const std::vector<unsigned char>&) {
+    note("didRegisterForRemoteNotificationsWithDeviceToken");
+}
+
+unsigned long ZVSDK_delegate::supportedInterfaceOrientationsForWindow(long, long) { return 0; }
+
+std::string ZVSDK_INST::call(NSDictionary* dict) {
+    if (dict == nullptr || !dict->has("type")) return "params err";
+    const std::string type = dict->stringForKey("type");
+    state().journal.push_back(type);
+    BridgeState& s = state();
+
+    if (type == "init") {
+        if (!dict->has("appkey")) return "missing appkey";
+        const std::string game = ZVChannelConfig::read().stringForKey("game");
+        const bool second = !s.roots.secondGame.empty() && game == s.roots.secondGame;
+        userId_ = 0;
+        serverId_ = 0;
+        s.receivers.push_back(std::make_unique<LoginReceiver>());
+        LoginReceiver* receiver = s.receivers.back().get();
+        ZVServer::init(second ? s.roots.secondRoot : s.roots.defaultRoot, "ios", dict->stringForKey("appkey"));
+        NSDictionary logo;
+        logo.setBlock("callback", [receiver](const NSDictionary&) { ZVAppKit::getInst()->setDelegate(receiver); });
+        showLogo(&logo);
+        return "ok";
+    }
+    if (type == "onEnterGame") {
+        for (const char* key : {"userId", "serverId", "lv"})
+            if (!dict->has(key)) return std::string("missing ") + key;
+        userId_ = dict->integerForKey("userId");
+        serverId_ = static_cast<int>(dict->integerForKey("serverId"));
+        const int lv = static_cast<int>(dict->integerForKey("lv"));
+        const std::string extra = dict->stringForKey("extraInfo");
+        ZVServer::sendEnter(userId_, serverId_, lv, dict->has("extraInfo") ? &extra : nullptr, nullptr);
+        return "ok";
+    }
+    if (type == "login") {
+        NSDictionary::Block done = dict->blockForKey("callback");
+        if (!done) return "missing callback";
+        s.callLogin = std::move(done);
+        ZVAppKit::getInst()->showLoginView();
+        return "ok";
+    }
+    if (type == "logout") {
+        if (s.callLogout) s.callLogout(NSDictionary());
+        return "ok";
+    }
+    if (type == "platformName") return "tovra";
+    if (type == "setLogoutCallback") {
+        s.callLogout = dict->blockForKey("callback");
+        return "ok";
+    }
+    return ZVSDK_delegate::call(dict);
+}

@@ -1,57 +1,69 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/NSDictionary.h"
 
-// The account service's bridge object. This is the stand-in that serves until the account
-// service's own client is built: it answers the shell's commands the way the service does,
-// from the platform's main queue (its "own thread"): the start block once its start-up is
-// done, "init", "login" with a result dictionary that tests and the run can set, and the
-// log-out callback on request. Every command and hand-off is recorded by type.
+// The one door between the app shell and the account SDK: a singleton with a fixed table of
+// virtual operations (the shell calls by slot, so every subclass keeps this order) answering
+// short status strings. Start-up runs through it: the shell deposits the start callback, then
+// "init" configures the service client and plays the splash, whose end starts the game.
+// Main thread only.
 class ZVSDK_delegate {
 public:
+    // The two account API roots (each ".../api") and the game code that alone selects the
+    // second one; deployment settings, never logged.
+    struct Roots {
+        std::string defaultRoot;
+        std::string secondRoot;
+        std::string secondGame;
+    };
+    static void setRoots(const Roots& roots);
+
+    // The singleton, a ZVSDK_INST made on the first call and never destroyed.
     static ZVSDK_delegate* getInst();
 
-    // Stores "callback" as the start block and invokes it when the start-up is done (at the
-    // next turn of the main queue). "params err" without a block.
-    const char* callCocos2D(NSDictionary* command);
-    // "init" (needs "appkey"), "login" (needs "callback"), "setLogoutCallback" (needs
-    // "callback"), "onEnterGame"; "ok", "params err", or "unknown type".
-    const char* call(NSDictionary* command);
-    // An analytics command as JSON text; recorded and forwarded to the analytics client.
-    std::string dataEye(const char* json);
+    virtual std::string call(NSDictionary* dict);
+    virtual std::string dataEye(const char* json);
+    virtual std::string callCocos2D(NSDictionary* dict);
+    virtual std::string getPlatform();
+    virtual std::string getAdChannel();
+    virtual std::string integrate(NSDictionary* dict);
+    virtual std::string showLogo(NSDictionary* dict);
+    virtual bool openURL(const char* sourceApplication, const char* url);
+    virtual bool ShareSDKOpenURL(const char* url, const char* sourceApplication, const char* annotation);
+    virtual bool handleOpenURL(const char* url);
+    virtual bool handShareSDKOpenURL(const char* url);
+    virtual bool applicationWillEnterForeground();
+    virtual bool applicationWillBackground();
+    virtual bool applicationDidBecomeActive();
+    virtual void didReceiveRemoteNotification(const NSDictionary& payload);
+    virtual void didRegisterForRemoteNotificationsWithDeviceToken(const std::vector<unsigned char>& token);
+    virtual unsigned long supportedInterfaceOrientationsForWindow(long application, long window);
+    virtual ~ZVSDK_delegate() = default;
 
-    void applicationDidBecomeActive();
-    void applicationWillBackground();
-    void applicationWillEnterForeground();
-    void didRegisterForRemoteNotificationsWithDeviceToken(const std::vector<unsigned char>& token);
-    void didReceiveRemoteNotification(const NSDictionary& notification);
-    void handleOpenURL(const char* url);
-    void openURL(const char* sourceApplication, const char* url);
+    // What reached the bridge, in order: command types and operation names (tests).
+    static const std::vector<std::string>& journal();
+    static const std::vector<std::string>& dataEyeCalls();
+    // Forgets the stored callbacks, the account-screen receiver and the records (tests).
+    static void reset();
 
-    // The answer of the next logins: by default code "0" with an open id and session id
-    // taken from GAME_ACCOUNT_OPEN_ID and GAME_ACCOUNT_SID (empty when unset).
-    void setLoginResult(const NSDictionary& result) { loginResult_ = result; }
-    // Calls the stored log-out callback, as the service does when the player logs out.
-    bool logout();
+protected:
+    ZVSDK_delegate() = default;
+};
 
-    // What the bridge saw, in order: command types and hand-off names.
-    const std::vector<std::string>& journal() const { return journal_; }
-    const std::vector<std::string>& dataEyeCalls() const { return dataEye_; }
-    const std::vector<unsigned char>& deviceToken() const { return token_; }
-    bool initialised() const { return initialised_; }
-    // Back to a fresh bridge (tests).
-    void reset();
+// The bridge the shell talks to: the base's slots, with the commands answered here.
+class ZVSDK_INST : public ZVSDK_delegate {
+public:
+    std::string call(NSDictionary* dict) override;
+
+    long long enteredUserId() const { return userId_; }
+    int enteredServerId() const { return serverId_; }
 
 private:
-    ZVSDK_delegate();
+    friend class ZVSDK_delegate;
+    ZVSDK_INST() = default;
 
-    NSDictionary loginResult_;
-    NSDictionary::Block logout_;
-    std::vector<std::string> journal_;
-    std::vector<std::string> dataEye_;
-    std::vector<unsigned char> token_;
-    bool initialised_ = false;
+    long long userId_ = 0;
+    int serverId_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "ZVSDK_delegate.h"
+#include "support/AccountLogin.h"
 #include "ZVTrack.h"
 #include "core/SDKCaller.h"
 #include "game/LoginData.h"
@@ -44,38 +45,44 @@ protected:
     // The service's thread, then the engine's next frame.
     static void serviceTurn() { UIApplication::sharedApplication()->drainMainQueue(); }
 
+    // A login through the SDK's screen: the "login" command opens it, the guest button answers.
+    bool logInAsGuest() {
+        SDKCaller::login();
+        return account_.pressGuest();
+    }
+
+    AccountLogin account_;
     BridgeMessages m;
     TEventHandle<BridgeMessages> login_{&m, &BridgeMessages::onLogin};
     TEventHandle<BridgeMessages> back_{&m, &BridgeMessages::onBack};
 };
 
-TEST_F(Bridge, StartBlockRunsOnlyWhenTheServiceHasStarted) {
-    int started = 0;
-    SDKCaller::init([&started] { ++started; });
-    EXPECT_EQ(started, 0);
+TEST_F(Bridge, StartBlockRunsOnlyOnceTheServiceIsConfigured) {
+    std::vector<size_t> journalAtStart;
+    SDKCaller::init([&journalAtStart] { journalAtStart.push_back(ZVSDK_delegate::journal().size()); });
+    // The sample channel has no logo run, so the splash ends inside "init".
+    EXPECT_EQ(journalAtStart, (std::vector<size_t>{2}));
     const auto& journal = ZVSDK_delegate::getInst()->journal();
     EXPECT_EQ(journal, (std::vector<std::string>{"callCocos2D", "init", "setLogoutCallback"}));
     EXPECT_EQ(ZVTrack::channelId(), "_");
     ASSERT_EQ(ZVSDK_delegate::getInst()->dataEyeCalls().size(), 1u);
     EXPECT_NE(ZVSDK_delegate::getInst()->dataEyeCalls()[0].find("\"channelId\":\"sample\""), std::string::npos);
     serviceTurn();
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(journalAtStart.size(), 1u);
 }
 
 TEST_F(Bridge, LoginCodeZeroStoresTheAccountAndPostsElevenOnTheEngineThread) {
-    NSDictionary result;
-    result.setString("code", "0").setString("open_id", "player-7").setString("sid", "s-123");
-    ZVSDK_delegate::getInst()->setLoginResult(result);
-    SDKCaller::login();
+    SDKCaller::init([] {});
     EXPECT_EQ(SDKCaller::openID(), "");
-    serviceTurn();
-    EXPECT_EQ(SDKCaller::openID(), "player-7");
-    EXPECT_EQ(SDKCaller::skey(), "s-123");
+    ASSERT_TRUE(logInAsGuest());
+    // The service numbers its first guest 10001 and that login's session 10002.
+    EXPECT_EQ(SDKCaller::openID(), "open-10001");
+    EXPECT_EQ(SDKCaller::skey(), "sid-10002");
     EXPECT_EQ(m.logins, 0);  // queued onto the engine thread
     frames(1);
     EXPECT_EQ(m.logins, 1);
     EXPECT_EQ(m.loginData, 1);
-    EXPECT_EQ(LoginData::getInstance()->getMap().at("openId").asString(), "player-7");
+    EXPECT_EQ(LoginData::getInstance()->getMap().at("openId").asString(), "open-10001");
     EXPECT_TRUE(UIAlertView::shown().empty());
 }
 
@@ -93,19 +100,22 @@ TEST_P(RefusedLogin, ChangesNothingAndAlertsOnlyFor999) {
     frames(1);
     const int loginsBefore = m.logins;
 
-    NSDictionary result;
-    result.setString("code", GetParam().code).setString("reason", "账号被冻结").setString("open_id", "other");
-    ZVSDK_delegate::getInst()->setLoginResult(result);
-    SDKCaller::login();
-    serviceTurn();
+    SDKCaller::init([] {});
+    account_.service.http().answerJson("/api/visitor_reg.php", std::string("{\"code\":") + GetParam().code +
+                                                                   ",\"reason\":\"账号被冻结\",\"open_id\":\"other\"}");
+    ASSERT_TRUE(logInAsGuest());
     frames(1);
     EXPECT_EQ(m.logins, loginsBefore);
     EXPECT_EQ(SDKCaller::openID(), "kept");
-    ASSERT_EQ(UIAlertView::shown().size(), GetParam().alert ? 1u : 0u);
+    // The SDK's own screen says "登录失败" after the game has heard the reply.
+    ASSERT_FALSE(UIAlertView::shown().empty());
+    EXPECT_EQ(UIAlertView::shown().back().title, "登录失败");
+    const std::vector<UIAlertView> game(UIAlertView::shown().begin(), UIAlertView::shown().end() - 1);
+    ASSERT_EQ(game.size(), GetParam().alert ? 1u : 0u);
     if (GetParam().alert) {
-        EXPECT_EQ(UIAlertView::shown()[0].title, "温馨提示");
-        EXPECT_EQ(UIAlertView::shown()[0].message, "账号被冻结");
-        EXPECT_EQ(UIAlertView::shown()[0].buttons, (std::vector<std::string>{"确定"}));
+        EXPECT_EQ(game[0].title, "温馨提示");
+        EXPECT_EQ(game[0].message, "账号被冻结");
+        EXPECT_EQ(game[0].buttons, (std::vector<std::string>{"确定"}));
     }
 }
 
@@ -121,7 +131,9 @@ TEST_F(Bridge, LogoutEmptiesTheAccountAndGoesBackToLogin) {
     SDKCaller::onLoginResult(seed);
     frames(1);
     const int backsBefore = m.backs;
-    ASSERT_TRUE(ZVSDK_delegate::getInst()->logout());
+    NSDictionary logout;
+    logout.setString("type", "logout");
+    ASSERT_EQ(ZVSDK_delegate::getInst()->call(&logout), "ok");
     EXPECT_EQ(SDKCaller::openID(), "");
     EXPECT_EQ(SDKCaller::skey(), "");
     frames(1);

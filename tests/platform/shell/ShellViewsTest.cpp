@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -53,6 +55,28 @@ TEST_F(ShellViews, ATimerMayStopItselfFromItsOwnTick) {
     });
     UIClock::advance(10);
     EXPECT_EQ(fired, 2);
+}
+
+// A screen held by a timer's work cancels its other timers when it ends, as the entry
+// countdown does; emptying the clock must not end it while the clock's list is being cleared.
+TEST_F(ShellViews, AWorkThatCancelsTimersWhenItEndsIsSafeToResetAway) {
+    struct CancelsOnEnd {
+        std::vector<long long> others;
+        ~CancelsOnEnd() {
+            for (long long id : others) UIClock::cancel(id);
+        }
+    };
+    int ran = 0;
+    auto holder = std::make_shared<CancelsOnEnd>();
+    UIClock::schedule(1, [holder, &ran] { ++ran; });
+    for (double at : {2.0, 3.0, 4.0}) holder->others.push_back(UIClock::schedule(at, [&ran] { ++ran; }));
+    UIClock::schedule(5, [&ran] { ++ran; });
+    holder.reset();
+    UIClock::reset();
+    EXPECT_EQ(UIClock::pending(), 0);
+    UIClock::schedule(1, [&ran] { ran += 10; });
+    UIClock::advance(6);
+    EXPECT_EQ(ran, 10);
 }
 
 TEST_F(ShellViews, AnAnimatedFrameIsNewAtOnceAndDrawnOnTheWayUntilTheEnd) {

@@ -41,6 +41,7 @@
 #include "platform/engine/TempDir.h"
 #include "shell/NSDictionary.h"
 #include "shell/UIApplication.h"
+#include "support/AccountLogin.h"
 #include "support/KeptScene.h"
 #include "support/ScreenFixture.h"
 
@@ -68,8 +69,8 @@ struct DnsCacheRenewedAfter {
 };
 
 // The login scene (a later one: only its layer) over the sample data, the side services on a
-// local HTTP server (list host, host-table rows 1 and 2) and the account service's stand-in
-// answering with open id "4242" and session "sid-1".
+// local HTTP server (list host, host-table rows 1 and 2) and the local account service, whose
+// guest login answers open id "4242" and session "sid-1".
 class LoginScreens : public ScreenTest {
 protected:
     void SetUp() override {
@@ -98,9 +99,9 @@ protected:
         servers->clearRequestGuard();
         servers->parseJson("[]");
         ZVSDK_delegate::getInst()->reset();
-        NSDictionary answer;
-        answer.setString("code", "0").setString("open_id", "4242").setString("sid", "sid-1");
-        ZVSDK_delegate::getInst()->setLoginResult(answer);
+        ASSERT_TRUE(account_.started());
+        account_.startSdk();
+        account_.service.http().answerJson("/api/visitor_reg.php", R"({"code":0,"open_id":"4242","sid":"sid-1"})");
         fightNS::isInited = true;
         GameSceneManage::getInstance()->goToScene(SCENE_LOGIN, true);
         cocos2d::Scene* login = GameSceneManage::getInstance()->getCurrentScene();
@@ -190,6 +191,8 @@ protected:
     // The account button pressed: the account service answers on the main queue (local 11).
     void pressAccountLogin() {
         tapNode("loginBtn");
+        // The SDK's login screen is up; its guest button logs in.
+        EXPECT_TRUE(account_.pressGuest());
         UIApplication::sharedApplication()->drainMainQueue();
         frame();
         frame();
@@ -216,6 +219,7 @@ protected:
     }
 
     TempDir dir_;
+    AccountLogin account_;
     LocalHttpServer http_;
     LocalGameServer game_;
     fightNS::HttpServiceSettings saved_;

@@ -77,7 +77,7 @@ TEST_F(SideServices, AHungCheckLetsTheFramesGoOnThenShowsItsFailureAndThePlayerT
     list(entry(7, 2));
     open(0);
     tapNode("loginBtn");
-    UIApplication::sharedApplication()->drainMainQueue();
+    ASSERT_TRUE(account_.pressGuest());
     const auto pressed = std::chrono::steady_clock::now();
     const int stepped = framesUntil([&] { return !linesOf(log, "account check").empty(); }, 14);
     ASSERT_NE(stepped, -1) << "the check never ended";
