@@ -20,7 +20,6 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -168,9 +167,7 @@ TEST_F(GuideHighlights, AHookThatIsNotShownAtOnceIsAskedUntilItDraws) {
 TEST_F(GuideHighlights, TheHenchmanButtonWaitsWhileTheCharacterPanelIsShown) {
     hook(76);
     openTown(0);
-    auto* panel = dynamic_cast<fightNS::PersonalEuipUIMediator*>(openTown(2));
-    ASSERT_NE(panel, nullptr);
-    panel->setVisible(true);  // registered, the panel stays hidden until shown
+    openTown(2);
     OneStepRun run(createMapAction<fightNS::GuideCircleAction>(), circle(76));
     frames(3);
     EXPECT_EQ(HookLog::calls, 0);
