@@ -157,6 +157,7 @@ class ChangeNameRules : public ChangeNameUITest, public ::testing::WithParamInte
 
 TEST_P(ChangeNameRules, RefuseWithANoticeOrSendTheNameWithoutLeadingSpaces) {
     const NameCase& c = GetParam();
+    setRenameAnswer(7);  // an answer that changes nothing: the screen stays for the checks however soon it comes
     ASSERT_NE(open(), nullptr);
     screen()->getBox()->setText(c.typed);
     press("onCertainClick");
