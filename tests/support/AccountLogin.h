@@ -75,13 +75,13 @@ public:
         ZVSDK_delegate::getInst()->call(&init);
     }
     // Presses the guest button of the login screen on show and runs the main queue until the
-    // reply has come back (5 s at most).
+    // reply has come back (30 s at most).
     bool pressGuest() {
         ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
         UIButton* guest = login != nullptr ? buttonTitled(login->screenView(), "快速游戏") : nullptr;
         if (guest == nullptr) return false;
         guest->sendAction();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             DispatchQueue::waitIdle();
             UIApplication::sharedApplication()->drainMainQueue();

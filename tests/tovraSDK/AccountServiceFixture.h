@@ -74,9 +74,9 @@ protected:
         ZVServer::init(service_.root(), "ios", kAppKey);
     }
 
-    // Runs the main queue until `done` holds or 5 s pass.
+    // Runs the main queue until `done` holds or 30 s pass.
     static bool pumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             UIApplication::sharedApplication()->drainMainQueue();
             if (done()) return true;

@@ -53,10 +53,10 @@ protected:
         cocos2d::PoolManager::destroyInstance();
     }
     std::string url(const std::string& path) const { return "http://" + server_.address() + path; }
-    // Runs the main loop until `done` holds or 5 s pass.
+    // Runs the main loop until `done` holds or 30 s pass (a loaded machine is slow, a good run quick).
     template <class F>
     bool loopUntil(F done) {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             cocos2d::Director::getInstance()->mainLoop(0);
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

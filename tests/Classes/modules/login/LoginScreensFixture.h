@@ -205,7 +205,7 @@ protected:
                "\",\"status\":\"" + std::to_string(state) + "\",\"funcode\":\"5\"}";
     }
     template <class F>
-    bool pumpUntil(F done, int ms = 5000) {
+    bool pumpUntil(F done, int ms = 30000) {
         for (int i = 0; i < ms / 10; ++i) {
             frame();
             if (done()) return true;

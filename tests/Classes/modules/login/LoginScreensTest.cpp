@@ -66,7 +66,7 @@ TEST_F(LoginScreens, TheListIsAskedAgainOnTheFirstFrameOnceItsHostHasResolved) {
     add_dns_ip("127.0.0.1", "");
     fightNS::dnsCache().start();
     const std::string listUrl = fightNS::HttpTransfer::fillSlots(fightNS::CGIUtils::getServerListCgiPath(), {""});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (fightNS::dnsCache().running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

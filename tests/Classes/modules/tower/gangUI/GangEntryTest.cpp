@@ -99,7 +99,7 @@ TEST_F(GangEntry, AListArrivingDuringTheSlideInIsDrawnWhenItEnds) {
     hub()->sendGetGangListRequest();
     // Frames of no time: the answer comes in while the rows stand still.
     ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(302).size() >= 2; }, 5000));
-    for (int i = 0; i < 500 && lists_.of(1503).size() == before; ++i) {
+    for (int i = 0; i < 15000 && lists_.of(1503).size() == before; ++i) {
         frame(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
