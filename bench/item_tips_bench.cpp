@@ -6,6 +6,8 @@
 // panel's own work over its text. Each iteration builds everything anew.
 #include <benchmark/benchmark.h>
 
+#include "BenchTableRows.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
@@ -32,29 +34,6 @@
 namespace {
 
 constexpr int kCells = 100;
-
-template <class T>
-void putRows(ResMapTempete<T>& holder, const std::vector<T>& rows) {
-    T* mine = new T[rows.size()];
-    holder.m_mapData.clear();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        mine[i] = rows[i];
-        int32_t id;
-        std::memcpy(&id, &mine[i], sizeof(id));
-        holder.m_mapData.emplace(id, &mine[i]);
-    }
-    holder.m_records.reset(mine);
-    holder.m_pData = mine;
-    holder.m_iCount = static_cast<int>(rows.size());
-}
-
-template <class T>
-T row(int32_t id) {
-    T r;
-    std::memset(&r, 0, sizeof(r));
-    std::memcpy(&r, &id, sizeof(id));
-    return r;
-}
 
 // The tables and the bag both parts read: 100 bag items, one equipment piece with its
 // strengthen and upgrade rows, the capacity weights.

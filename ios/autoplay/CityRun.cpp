@@ -24,6 +24,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 
 namespace {
@@ -293,8 +294,8 @@ fightNS::GuideLayer* guideMask() {
 
 // The guide of main quest 1002 waiting: the round mask over the bag button, pictured; a touch
 // in its hole presses the bag (the role screen opens), the mask goes and the guide is saved
-// (192); the city without the mask pictured; the role screen, which has no close button yet,
-// released; the menu the guide closed opened again by its toggle.
+// (192); the city without the mask pictured; the character panel closed by its close, which
+// shows the city again; the menu the guide closed opened again by its toggle.
 std::vector<PhasedRun::Phase> guidePhases(PhasedRun& run) {
     return {{"the city guide's round mask over the bag button",
              [] { return true; },
@@ -323,16 +324,14 @@ std::vector<PhasedRun::Phase> guidePhases(PhasedRun& run) {
                         !fightNS::NewBieManager::getInstance()->isAIRun();
              },
              300, 10, ""},
-            {"the city after the guide, the role screen released",
-             [] {
-                 // The bag hid the city's interface; the screen's closing would show it again.
-                 town()->releaseMediator(kRoleScreen);
-                 cityInterface()->setVisible(true);
-                 std::printf("game_client: city guide: the role screen released (it has no close button yet)\n");
-                 return true;
+            {"the city after the guide, the character panel closed by its close",
+             [&run] {
+                 auto* panel = dynamic_cast<fightNS::PersonalEuipUIMediator*>(town()->getMediator(kRoleScreen, false));
+                 return panel != nullptr && run.touch(panel->node("close"), "the character panel's close");
              },
              [] {
-                 return town()->getMediator(kRoleScreen, false) == nullptr && guideMask() == nullptr &&
+                 CMediator* panel = town()->getMediator(kRoleScreen, false);
+                 return panel != nullptr && !panel->isVisiable() && guideMask() == nullptr &&
                         runscene::shownNamed("hideBtn") != nullptr;
              },
              60, 10, "city_guide_done.png"},

@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "CommonAnswer.pb.h"
+#include "EquipBetterNotify.pb.h"
 #include "EquipDecomposeAnswer.pb.h"
+#include "EquipDecomposeRequest.pb.h"
+#include "InstallEquipRequest.pb.h"
+#include "PropSellRequest.pb.h"
 #include "GuildBossCommonRequest.pb.h"
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildEncourageAnswer.pb.h"
@@ -96,11 +100,44 @@ std::string bagPart(const HoldingsWorld& w, const std::string& request) {
     return bytesOf(a);
 }
 
-std::string installEquip(const HoldingsWorld& w, const std::string&) {
+std::string common(uint32_t result) {
     CommonAnswer a;
-    a.set_result(w.installResult);
+    a.set_result(result);
     return bytesOf(a);
 }
+
+uint32_t wornAt(const HoldingsWorld& w, uint32_t id) {
+    auto it = w.wornPositions.find(id);
+    return it == w.wornPositions.end() ? 0 : it->second;
+}
+
+// The wear's result: its setting, or refused when an inheritance costs more gold than held.
+uint32_t installResultOf(const HoldingsWorld& w, const std::string& request, uint32_t gold) {
+    if (w.installResult != 0) return w.installResult;
+    InstallEquipRequest r;
+    r.ParsePartialFromString(request);
+    return r.inherit() == 1 && w.inheritance.gold > gold ? HoldingsWorld::kShortOfGold : 0;
+}
+
+// The result `apply` settled for the last wear: its setting, or a refused inheritance.
+std::string installEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastInstallResult); }
+std::string unloadEquip(const HoldingsWorld& w, const std::string&) { return common(w.unloadResult); }
+std::string installJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelInstallResult); }
+std::string unloadJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelUnloadResult); }
+
+std::string returnsOf(const HoldingsWorld::Returns& g) {
+    EquipDecomposeAnswer a;
+    a.set_result(g.result);
+    a.set_gold(g.gold);
+    a.set_diamond(g.diamond);
+    for (const auto& i : g.items) {
+        a.add_ids(i.first);
+        a.add_num(i.second);
+    }
+    return bytesOf(a);
+}
+std::string equipDecompose(const HoldingsWorld& w, const std::string&) { return returnsOf(w.equipDecompose); }
+std::string itemSell(const HoldingsWorld& w, const std::string&) { return returnsOf(w.itemSell); }
 
 std::string gemSlots(const HoldingsWorld& w, const std::string& request) {
     JewelryHoleListRequest r;
@@ -342,6 +379,8 @@ const std::vector<Route>& routes() {
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},
         {400, 195, propUseById}, {208, 209, mallBuy},
+        {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
+        {44, 45, equipDecompose}, {198, 199, itemSell},
         {200, 201, titleWear},   {202, 203, titleTakeOff},
     };
     return kRoutes;
@@ -355,7 +394,116 @@ std::string vipGift(const HoldingsWorld::VipGift& g) {
     return bytesOf(a);
 }
 
+// The smallest position no entry of the list holds.
+template <class T>
+uint32_t freePos(const std::vector<T>& list) {
+    for (uint32_t p = 0;; ++p) {
+        bool taken = false;
+        for (const T& e : list) taken = taken || e.pos == p;
+        if (!taken) return p;
+    }
+}
+
+template <class T>
+typename std::vector<T>::iterator atPos(std::vector<T>& list, uint32_t pos) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->pos == pos) return it;
+    return list.end();
+}
+
+// A bag piece worn at its position; the one worn there goes to the bag at the piece's place.
+template <class T>
+bool wear(HoldingsWorld& w, std::vector<T>& bag, std::vector<T>& worn, uint32_t bagPos, T* wornNow = nullptr,
+          T* before = nullptr) {
+    auto piece = atPos(bag, bagPos);
+    if (piece == bag.end()) return false;
+    T moved = *piece;
+    bag.erase(piece);
+    moved.pos = wornAt(w, moved.id);
+    auto old = atPos(worn, moved.pos);
+    if (old != worn.end()) {
+        T back = *old;
+        if (before != nullptr) *before = back;
+        worn.erase(old);
+        back.pos = bagPos;
+        bag.push_back(back);
+    }
+    worn.push_back(moved);
+    if (wornNow != nullptr) *wornNow = moved;
+    return true;
+}
+
+template <class T>
+void takeOff(std::vector<T>& worn, std::vector<T>& bag, uint32_t wornPos) {
+    auto piece = atPos(worn, wornPos);
+    if (piece == worn.end()) return;
+    T moved = *piece;
+    worn.erase(piece);
+    moved.pos = freePos(bag);
+    bag.push_back(moved);
+}
+
+template <class T>
+void removeAt(std::vector<T>& list, uint32_t pos) {
+    auto it = atPos(list, pos);
+    if (it != list.end()) list.erase(it);
+}
+
 }  // namespace
+
+uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uint32_t gold) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    HoldingsWorld& w = m_world;
+    InstallEquipRequest install;
+    switch (requestId) {
+        case 32: {
+            install.ParsePartialFromString(body);
+            w.lastInstallResult = installResultOf(w, body, gold);
+            if (w.lastInstallResult != 0) return 0;
+            HoldingsWorld::Equip now{}, before{};
+            if (!wear(w, w.bags[3].equips, w.bags[4].equips, install.pos(), &now, &before)) return 0;
+            if (install.inherit() != 1) return 0;
+            for (auto& e : w.bags[4].equips) {
+                if (e.pos != now.pos) continue;
+                e.strengthen = w.inheritance.strengthen;
+                e.upgrade = w.inheritance.upgrade;
+            }
+            for (auto& e : w.bags[3].equips) {
+                if (e.pos != install.pos() || e.id != before.id) continue;
+                e.strengthen = 0;
+                e.upgrade = 0;
+            }
+            return w.inheritance.gold;
+        }
+        case 34:
+            install.ParsePartialFromString(body);
+            if (w.unloadResult == 0) takeOff(w.bags[4].equips, w.bags[3].equips, install.pos());
+            return 0;
+        case 615:
+            install.ParsePartialFromString(body);
+            if (w.jewelInstallResult == 0) wear(w, w.bags[10].jewels, w.bags[11].jewels, install.pos());
+            return 0;
+        case 617:
+            install.ParsePartialFromString(body);
+            if (w.jewelUnloadResult == 0) takeOff(w.bags[11].jewels, w.bags[10].jewels, install.pos());
+            return 0;
+        case 44: {
+            EquipDecomposeRequest r;
+            r.ParsePartialFromString(body);
+            if (w.equipDecompose.result != 0) return 0;
+            if (r.bagtype() == 3) removeAt(w.bags[3].equips, r.pos());
+            if (r.bagtype() == 10) removeAt(w.bags[10].jewels, r.pos());
+            return 0;
+        }
+        case 198: {
+            PropSellRequest r;
+            r.ParsePartialFromString(body);
+            if (w.itemSell.result == 0 && r.bagtype() == 1) removeAt(w.bags[1].items, r.pos());
+            return 0;
+        }
+        default: return 0;
+    }
+}
 
 std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     std::map<uint32_t, BagPart> bags;
@@ -404,6 +552,16 @@ bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
             ListBagRequest items;
             items.set_bagtype(1);
             body = bagPart(w, bytesOf(items));
+            return true;
+        }
+        case 46: {
+            EquipBetterNotify n;
+            n.set_result(w.suggestion.result);
+            n.set_pos(w.suggestion.pos);
+            n.set_id(w.suggestion.id);
+            n.set_inherit(w.suggestion.inherit);
+            n.set_bagtype(w.suggestion.bagType);
+            body = bytesOf(n);
             return true;
         }
         case 189: body = vipGift(w.specialGift); return true;

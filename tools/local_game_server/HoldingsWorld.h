@@ -10,7 +10,7 @@
 
 // What the player holds, as the local game server answers it: every bag part by bag type,
 // gem slots, wings, pets and pet bosses, renown, guild domains and storage, VIP state, and the
-// notices it pushes on demand (27 of the item bag, 189, 301, 351, 391, 403). A test sets a world of its own; the
+// notices it pushes on demand (27 of the item bag, 46, 189, 301, 351, 391, 403). A test sets a world of its own; the
 // default one is what ./run enters. Answers go out as PlayerWorldAnswers' modes say. Safe on
 // any thread.
 struct HoldingsWorld {
@@ -127,6 +127,31 @@ struct HoldingsWorld {
         std::vector<std::pair<uint32_t, uint32_t>> gains;
     };
     PropUse propUse;
+    // Wearing (32 -> 33, 615 -> 616) and taking off (34 -> 35, 617 -> 618) move the piece between
+    // the bag (3, 10) and the worn part (4, 11) when their result is 0: worn at the position its
+    // id has here, the piece worn there before going to the bag at the new one's place. A wear
+    // with `inherit` 1 gives the new piece `inheritance`'s levels, takes the old one's, and
+    // charges its gold; short of gold it is refused with `kShortOfGold` and moves nothing.
+    static constexpr uint32_t kShortOfGold = 5;
+    std::map<uint32_t, uint32_t> wornPositions = {{10001, 0}, {10002, 0}, {10003, 1}, {70001, 0}, {70002, 0}};
+    struct Inheritance {
+        uint32_t gold, strengthen, upgrade;
+    };
+    Inheritance inheritance = {0, 0, 0};
+    uint32_t lastInstallResult = 0;  // set by the server as each wear comes in
+    uint32_t unloadResult = 0, jewelInstallResult = 0, jewelUnloadResult = 0;
+    // Decomposing (44 -> 45, bag 3 or 10) and selling (198 -> 199, bag 1) take the entry out of
+    // its bag when their result is 0 and answer what it gave.
+    struct Returns {
+        uint32_t result = 0, gold = 0, diamond = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> items;
+    };
+    Returns equipDecompose, itemSell;
+    // The better-equipment notice (46) the server pushes on demand.
+    struct Suggestion {
+        uint32_t result, pos, id, inherit, bagType;
+    };
+    Suggestion suggestion = {0, 0, 10001, 0, 3};
     uint32_t mallBuyResult = 0;  // 209
     // Wearing (200 -> 201) and taking off (202 -> 203) a title of bag 8: on result 0 the title
     // is the one worn, or none is.
@@ -148,4 +173,8 @@ public:
     bool notice(uint16_t id, std::string& body) const;
 
     static std::vector<uint16_t> requestIds();
+
+    // What a request changes in the world once answered (the wear, take-off, decompose and sell
+    // requests), with the gold the player holds; the gold it costs comes back (0 for none).
+    uint32_t apply(uint16_t requestId, const std::string& body, uint32_t gold);
 };

@@ -22,6 +22,7 @@
 #include "GuideSaveProcessRequest.pb.h"
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
 #include "comm/FrameKey.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr size_t kHeader = 10;
+constexpr uint32_t kGoldAttr = 37;  // the player attribute holding gold
 
 // --- The server's own framing: written apart from the client's on purpose. ---
 
@@ -414,8 +416,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 role = m_enteredRole;
             }
             std::vector<std::string> frames;
+            const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
+            if (charge > 0) answers.push_back(spendGold(charge, role));
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
@@ -434,6 +438,20 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             break;
         }
     }
+}
+
+PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) {
+    PlayerWorld world = m_world.world();
+    uint32_t& gold = world.attrs[kGoldAttr];
+    gold = gold > amount ? gold - amount : 0;
+    m_world.setWorld(world);
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(role);
+    PlayerAttr* attr = a.add_attr();
+    attr->set_id(kGoldAttr);
+    attr->set_value(static_cast<float>(gold));
+    return {48, serialize(a), false};
 }
 
 void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& message) {

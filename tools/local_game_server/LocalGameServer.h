@@ -125,7 +125,7 @@ public:
     GuildAnswers& guild() { return m_guild; }
     // The sign-in and login-day reward status (see DailyRewardWorld.h).
     DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
-    // Pushes one of the holdings' notices (27, 189, 301, 351, 391, 403), the social area's, the
+    // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world;
     // false for another id or without a link.
@@ -141,6 +141,8 @@ private:
     void acceptOne(int listener);
     void readClient();
     void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
+    // The player's one purse: takes `amount` of gold and tells the role its new gold (48).
+    PlayerWorldAnswers::Frame spendGold(uint32_t amount, uint64_t role);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);

@@ -32,7 +32,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 
 namespace fightNS {

@@ -19,8 +19,8 @@
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
@@ -98,7 +98,7 @@ void SlotUIMediator::onDown(cocos2d::Vec2) {
             } else {
                 panel->creatTip(id, 0, true, true, 1);
             }
-            if (panel->m_tips) panel->m_tips->setUiNodePA(p);
+            if (TipsNode* tip = panel->currentTip()) tip->setUiNodePA(p);
             panel->setAllSlotLightDown();
             showHighlight();
             panel->m_selectedEquipId = id;

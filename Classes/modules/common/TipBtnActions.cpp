@@ -5,8 +5,8 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 
 namespace fightNS {
 namespace {

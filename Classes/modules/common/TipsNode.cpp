@@ -21,8 +21,8 @@
 #include "modules/common/TipBtnActions.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -107,7 +107,7 @@ void levelsFor(const tagEquipAttrSet& row, TipNodeEnum kind, int& strengthen, in
     if (kind == 2) {
         // Looked up, never made: a bag screen created here would have no target.
         auto* bagScreen = dynamic_cast<PersonalBagUIMediator*>(screens->getMediator(4, false));
-        const int index = bagScreen ? bagScreen->m_selectedEquipIndex : -1;
+        const int index = bagScreen ? bagScreen->m_selectedIndex : -1;
         strengthen = star = 0;
         if (bag && index >= 0 && index < static_cast<int>(bag->getEquips().size())) {
             strengthen = bag->getEquips()[static_cast<size_t>(index)].strengthenLevel;

@@ -15,7 +15,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/ItemUseAllTips.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 
 namespace {
@@ -341,7 +341,7 @@ TEST_F(ItemUseAll, TheBagsUseAllOpensThePopupOnTheSelectedCell) {
         SCOPED_TRACE(c.name);
         townScreens()->releaseMediator(197);
         bag_->m_useAll = false;
-        bag_->m_selectedItemIndex = c.selected;
+        bag_->m_selectedIndex = c.selected;
         bag_->itemUseAll();
         auto* popup = dynamic_cast<ItemUseAllTipsMediator*>(townScreens()->getMediator(197, false));
         EXPECT_EQ(bag_->m_useAll, c.opens);
@@ -357,7 +357,7 @@ TEST_F(ItemUseAll, TheBagsUseAllOpensThePopupOnTheSelectedCell) {
     cocos2d::Node* other = cocos2d::Node::create();
     scene_->addChild(other);
     bag_->registerTarget(other);
-    bag_->m_selectedItemIndex = scroll;
+    bag_->m_selectedIndex = scroll;
     bag_->itemUseAll();
     auto* popup = dynamic_cast<ItemUseAllTipsMediator*>(townScreens()->getMediator(197, false));
     ASSERT_NE(popup, nullptr);

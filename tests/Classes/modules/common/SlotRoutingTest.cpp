@@ -16,7 +16,7 @@
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "TipsFixture.h"
 
@@ -132,15 +132,8 @@ const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
-    RouteCase{"fashion", 3, 2, {"onOpenFashionDressUI()"}, true, false},
-    RouteCase{"wing", 4, 2, {"onOpenWingUI()"}, true, false},
-    RouteCase{"title", 5, 2, {"onTitleClick()"}, true, false},
-    RouteCase{"jewels", 6, 2, {"onEquipJewelyClick()"}, true, false},
-    RouteCase{"attributesOrBag", 7, 2, {"onAttrOrBagClick()"}, true, false},
-    RouteCase{"gems", 8, 2, {"onGemClick()"}, true, false},
     RouteCase{"wornPicker", 10, 18, {"setCurSelectBagOrSelf(0)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
     RouteCase{"workshop", 11, 18, {"setCurSelectBagOrSelf(1)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
-    RouteCase{"bagItems", 13, 4, {"setAllSlotLightDown()", with("onBagSlotClick", std::string("3, ") + kP)}, true, true},
     RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
     RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
     RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
@@ -187,59 +180,6 @@ TEST_F(SlotTaps, AnEmptyCellOfATypeThatNeedsAnItemDoesNothingAndPlaysNothing) {
     set(20, -1);
     tap(200, 300);
     EXPECT_EQ(callsOf(60), Calls{with("creatEquipTip", kP)});
-}
-
-TEST_F(SlotTaps, BagEquipmentAndJewelsAreBoundedByTheBagsCounts) {
-    fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
-    for (int i = 0; i < 4; ++i) bag->AddEquipItem(fightNS::EquipInfo());
-    for (int i = 0; i < 2; ++i) bag->AddJewelyItem(fightNS::JewelyBase());
-    set(14, 4);  // one past the last piece
-    tap(200, 300);
-    EXPECT_EQ(screens()->count(), 0u);
-    set(14, 3);
-    tap(200, 300);
-    EXPECT_EQ(callsOf(4), Calls{with("onBagEquipSlotClick", std::string("3, ") + kPx)});
-    set(15, 2);
-    tap(200, 300);
-    EXPECT_EQ(callsOf(4).size(), 1u);
-    set(15, 1);
-    tap(200, 300);
-    EXPECT_EQ(callsOf(4), (Calls{with("onBagEquipSlotClick", std::string("3, ") + kPx), "setAllSlotLightDown()",
-                                 with("onBagJewelySlotClick", std::string("1, ") + kPx)}));
-    EXPECT_EQ(taps(), 2);
-}
-
-TEST_F(SlotTaps, WithTheCharacterPanelOpenItsCellsAreLitDownInsteadOfTheBags) {
-    screens()->getMediator(2, true);
-    set(13, 3);
-    tap(200, 300);
-    EXPECT_EQ(callsOf(2), Calls{"setAllSlotLightDown()"});
-    EXPECT_EQ(callsOf(4), Calls{with("onBagSlotClick", std::string("3, ") + kP)});
-}
-
-TEST_F(SlotTaps, AWornPieceOpensTheCharacterPanelsTipsAtP) {
-    fightNS::EquipInfo worn;
-    worn.id = 10001;
-    worn.index = 3;
-    ASSERT_TRUE(fightNS::GameServerData::getInstance()->getBagItems()->AddUsedEquipItem(worn));
-    auto* panel = dynamic_cast<fightNS::PersonalEuipUIMediator*>(screens()->getMediator(2, true));
-    panel->registerTarget(parent_);
-    set(2, 3);
-    tap(200, 300);
-    EXPECT_EQ(panel->calls(), (Calls{"creatTip(10001, 0, true, true, 1)", "setAllSlotLightDown()"}));
-    EXPECT_EQ(panel->m_selected, 3);
-    EXPECT_EQ(panel->m_selectedEquipId, 10001);
-    ASSERT_NE(panel->m_tips, nullptr);
-    const cocos2d::Vec2 at = panel->m_tips->uiNode->getParent()->convertToWorldSpace(panel->m_tips->uiNode->getPosition());
-    EXPECT_FLOAT_EQ(at.x, 232);
-    EXPECT_FLOAT_EQ(at.y, 268);
-    EXPECT_TRUE(lit());
-    EXPECT_EQ(taps(), 1);
-
-    panel->clearCalls();
-    panel->m_jewelView = 1;
-    tap(200, 300);
-    EXPECT_EQ(panel->calls(), (Calls{"creatJewerlyTip(3, 10001, true, true, 7)", "setAllSlotLightDown()"}));
 }
 
 TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {

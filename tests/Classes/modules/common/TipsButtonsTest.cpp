@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/common/TipsNode.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "TipsFixture.h"
+#include "../tower/TownTestSupport.h"
 
 using fightNS::TipBtnType;
 using fightNS::TipsNode;
@@ -88,69 +93,173 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TipButtonSets, ::testing::Values(
     SetCase{"unknownKind", 9, true, true, true, true, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tip of `kind` with every button it can have, `button` pressed.
+void pressTipButton(cocos2d::Node* parent, int kind, TipBtnType button) {
+    TipsNode tips(parent, false);
+    tips.canDecompose = tips.canUse = true;
+    tips.createBtn(kind, true);
+    fightNS::TipsButton* b = tips.buttons.at(button);
+    ASSERT_NE(b->getDelegate(), nullptr);
+    b->getDelegate()->onDown();
+}
+
 struct ActionCase {
     const char* name;
     int kind;
     TipBtnType button;
-    int bagMode;
     std::map<unsigned, Calls> calls;  // by screen number
 };
 
 class TipActions : public TipsTest, public ::testing::WithParamInterface<ActionCase> {};
 
-// The character panel keeps selection 5 and is registered over the test's node.
+// The screens that are still recorded: the life grid and the workshop. The character panel keeps
+// selection 5 and is registered over the test's node; a tip layer is up, and the workshop's
+// buttons close it.
 TEST_P(TipActions, EachButtonCallsItsScreensInOrder) {
     const ActionCase& c = GetParam();
     TableRows<tagUISet> ui(t.m_UISet, {tableRow<tagUISet>(7)});
-    auto* bag = TowerMediatorManager::screen<PersonalBagUIMediator>(4);
-    bag->m_mode = c.bagMode;
-    bool panelMade = false;
-    for (const auto& s : c.calls) panelMade = panelMade || s.first == 2;
-    if (panelMade || c.button == TipBtnStrengthen) {
+    const bool workshop = c.button == TipBtnStrengthen;
+    if (workshop) {
         auto* panel = TowerMediatorManager::screen<PersonalEuipUIMediator>(2);
         panel->registerTarget(parent_);
         panel->m_selected = 5;
     }
-    TipsNode tips(parent_, false);
-    tips.canDecompose = tips.canUse = true;
-    tips.createBtn(c.kind, true);
-    fightNS::TipsButton* b = tips.buttons.at(c.button);
-    ASSERT_NE(b->getDelegate(), nullptr);
-    b->getDelegate()->onDown();
+    screens()->getMediator(74, true);
+    pressTipButton(parent_, c.kind, c.button);
     for (const auto& s : c.calls) {
         SCOPED_TRACE(s.first);
         auto* screen = dynamic_cast<RecordingLayerMediator*>(screens()->getMediator(s.first, false));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->calls(), s.second);
     }
-    if (!panelMade && c.button != TipBtnStrengthen) {
+    if (workshop) {
+        EXPECT_EQ(screens()->getMediator(74, false), nullptr) << "the panel's tip closed";
+    } else {
         EXPECT_EQ(screens()->getMediator(2, false), nullptr);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TipActions, ::testing::Values(
-    ActionCase{"wear", 2, TipBtnWear, 2, {{4, {"equipWear()"}}}},
-    ActionCase{"use", 3, TipBtnUse, 2, {{4, {"itemUse()"}}}},
-    ActionCase{"useAllBesideThePanel", 3, TipBtnUseAll, 2, {{4, {"itemUseAll()"}}, {2, {"closeTip()"}}}},
-    ActionCase{"useAllAlone", 3, TipBtnUseAll, 0, {{4, {"itemUseAll()"}}}},
-    ActionCase{"decompose", 2, TipBtnDecompose, 2, {{4, {"equipFenjie()"}}, {2, {"closeTip()"}}}},
-    ActionCase{"decomposeAll", 3, TipBtnDecomposeAll, 0, {{4, {"equipFenjieAll()"}}}},
-    ActionCase{"jewelDecompose", 8, TipBtnDecompose, 2, {{4, {"jewerlyFenJie()"}}, {2, {"closeTip()"}}}},
-    ActionCase{"jewelDecomposeAll", 8, TipBtnDecomposeAll, 0, {{4, {"jewerlyFenJieAll()"}}}},
-    ActionCase{"jewelWear", 8, TipBtnWear, 2, {{4, {"jewelyWear()"}}, {2, {"closeTip()"}}}},
-    ActionCase{"jewelUnload", 7, TipBtnUnload, 2, {{2, {"requestUnloadJewely()", "closeTip()"}}}},
-    ActionCase{"stoneEquip", 4, TipBtnEquip, 0, {{24, {"onEquipMingGeBtn()", "closeTip()"}}}},
-    ActionCase{"stoneLock", 4, TipBtnLock, 0, {{24, {"onLockBtn()"}}}},
-    ActionCase{"stoneUnload", 5, TipBtnUnload, 0, {{24, {"onUnLoadMingGeBtn()", "closeTip()"}}}},
-    ActionCase{"stoneDevour", 5, TipBtnDevour, 0, {{24, {"onTunShiBtn()"}}}},
-    ActionCase{"strengthenBagPiece", 2, TipBtnStrengthen, 0,
+    ActionCase{"stoneEquip", 4, TipBtnEquip, {{24, {"onEquipMingGeBtn()", "closeTip()"}}}},
+    ActionCase{"stoneLock", 4, TipBtnLock, {{24, {"onLockBtn()"}}}},
+    ActionCase{"stoneUnload", 5, TipBtnUnload, {{24, {"onUnLoadMingGeBtn()", "closeTip()"}}}},
+    ActionCase{"stoneDevour", 5, TipBtnDevour, {{24, {"onTunShiBtn()"}}}},
+    ActionCase{"strengthenBagPiece", 2, TipBtnStrengthen,
                {{18, {"addBagNode()", "addStrengthenNode()", "setStrengthenType(1)", "setIndex(5)",
-                      "setCurSelectBagOrSelf(1)", "setHighLightByIndexAndType(5, 1)"}},
-                {2, {"closeTip()"}}}},
-    ActionCase{"strengthenWornPiece", 1, TipBtnStrengthen, 0,
+                      "setCurSelectBagOrSelf(1)", "setHighLightByIndexAndType(5, 1)"}}}},
+    ActionCase{"strengthenWornPiece", 1, TipBtnStrengthen,
                {{18, {"addSelfEquipSlotNode()", "addStrengthenNode()", "setStrengthenType(1)", "setIndex(5)",
-                      "setCurSelectBagOrSelf(0)", "setHighLightByIndexAndType(5, 0)"}},
-                {2, {"closeTip()"}}}}),
+                      "setCurSelectBagOrSelf(0)", "setHighLightByIndexAndType(5, 0)"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a bag or panel button did, as the real screens show it.
+enum class Effect { UseSent, UseAllOpen, SaleDialog, DecomposeAllEquipment, DecomposeAllJewels, LevelNotice,
+                    JewelLevelNotice, None };
+
+struct BagActionCase {
+    const char* name;
+    int kind;
+    TipBtnType button;
+    int bagMode;
+    Effect effect;
+    bool tipClosed;  // the tip layer let go after the button
+};
+
+// The bag holds item 70001 (a gift pack), piece 10001 and jewel 60001, each at display index 0
+// and selected; the piece and the jewel need level 99, the player is below it.
+class BagTipActions : public TipsTest, public ::testing::WithParamInterface<BagActionCase> {
+protected:
+    void SetUp() override {
+        TipsTest::SetUp();
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        fightNS::BagItems* bags = fightNS::GameServerData::getInstance()->getBagItems();
+        fightNS::ItemBase item;
+        item.id = 70001;
+        item.count = 2;
+        bags->AddBagItem(item);
+        fightNS::EquipInfo piece;
+        piece.id = 10001;
+        bags->AddEquipItem(piece);
+        fightNS::JewelyBase jewel;
+        jewel.id = 60001;
+        bags->AddJewelyItem(jewel);
+    }
+    void TearDown() override {
+        fightNS::BagItems* bags = fightNS::GameServerData::getInstance()->getBagItems();
+        bags->ClearBagItem();
+        bags->ClearEquipItem();
+        bags->ClearJewelyItem();
+        TipsTest::TearDown();
+    }
+    static tagItemAttrSet gift() {
+        tagItemAttrSet r = named<tagItemAttrSet>(70001, "Gift");
+        r.kind = 3;
+        r.useRule = 2;
+        return r;
+    }
+    static tagEquipAttrSet sword() {
+        tagEquipAttrSet r = named<tagEquipAttrSet>(10001, "Sword");
+        r.level = 99;
+        return r;
+    }
+    static tagJewelryAttrSet ring() {
+        tagJewelryAttrSet r = named<tagJewelryAttrSet>(60001, "Ring");
+        r.level = 99;
+        return r;
+    }
+    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {gift()}};
+    TableRows<tagEquipAttrSet> equips_{t.m_EquipAttrSet, {sword()}};
+    TableRows<tagJewelryAttrSet> jewels_{t.m_JewelrySet, {ring()}};
+    TableRows<tagChinese> texts_{t.m_Chinese, {towntest::text(27, "level low"), towntest::text(49, "jewel level low")}};
+};
+
+TEST_P(BagTipActions, EachButtonActsOnTheBagsSelection) {
+    const BagActionCase& c = GetParam();
+    auto* bag = TowerMediatorManager::screen<PersonalBagUIMediator>(4);
+    ASSERT_NE(bag, nullptr);
+    TowerMediatorManager::screen<PersonalEuipUIMediator>(2);
+    bag->m_mode = c.bagMode;
+    bag->registerTarget(parent_);
+    bag->m_selectedIndex = 0;
+    screens()->getMediator(74, true);
+    pressTipButton(parent_, c.kind, c.button);
+    auto* all = dynamic_cast<fightNS::DecomposeAllTipsMediator*>(screens()->getMediator(196, false));
+    switch (c.effect) {
+        case Effect::UseSent: EXPECT_EQ(bag->useOut(), 70001); break;
+        case Effect::UseAllOpen: EXPECT_TRUE(bag->m_useAll); break;
+        case Effect::SaleDialog: EXPECT_NE(screens()->getMediator(42, false), nullptr); break;
+        case Effect::DecomposeAllEquipment:
+            ASSERT_NE(all, nullptr);
+            EXPECT_EQ(all->getType(), 3);
+            break;
+        case Effect::DecomposeAllJewels:
+            ASSERT_NE(all, nullptr);
+            EXPECT_EQ(all->getType(), 10);
+            break;
+        case Effect::LevelNotice: EXPECT_EQ(towntest::notice(), "level low"); break;
+        case Effect::JewelLevelNotice: EXPECT_EQ(towntest::notice(), "jewel level low"); break;
+        case Effect::None: break;
+    }
+    if (c.effect != Effect::UseSent) {
+        EXPECT_EQ(bag->useOut(), 0);
+    }
+    if (c.effect != Effect::SaleDialog) {
+        EXPECT_EQ(screens()->getMediator(42, false), nullptr);
+    }
+    EXPECT_EQ(screens()->getMediator(74, false) == nullptr, c.tipClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, BagTipActions, ::testing::Values(
+    BagActionCase{"wear", 2, TipBtnWear, 2, Effect::LevelNotice, false},
+    BagActionCase{"use", 3, TipBtnUse, 2, Effect::UseSent, true},
+    BagActionCase{"useAllBesideThePanel", 3, TipBtnUseAll, 2, Effect::UseAllOpen, true},
+    BagActionCase{"useAllAlone", 3, TipBtnUseAll, 0, Effect::UseAllOpen, false},
+    BagActionCase{"decompose", 2, TipBtnDecompose, 2, Effect::SaleDialog, true},
+    BagActionCase{"decomposeAll", 3, TipBtnDecomposeAll, 0, Effect::DecomposeAllEquipment, false},
+    BagActionCase{"jewelDecompose", 8, TipBtnDecompose, 2, Effect::SaleDialog, true},
+    BagActionCase{"jewelDecomposeAll", 8, TipBtnDecomposeAll, 0, Effect::DecomposeAllJewels, false},
+    BagActionCase{"jewelWear", 8, TipBtnWear, 2, Effect::JewelLevelNotice, true},
+    BagActionCase{"jewelUnload", 7, TipBtnUnload, 2, Effect::None, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TipsTest, TheWorkshopOpenedFromATipTakesTheCharacterPanelsNode) {

@@ -4,11 +4,13 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
-#include "modules/tower/ui/personal/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "TipsFixture.h"
 
 using fightNS::TipNullLayerMediator;
@@ -143,8 +145,26 @@ protected:
         std::strncpy(r.icon, "item_potion.png", sizeof(r.icon) - 1);
         return r;
     }
+    // The bag with the item held at display index 0 and selected, so its buttons' actions act.
     fightNS::PersonalBagUIMediator* bag() {
-        return dynamic_cast<fightNS::PersonalBagUIMediator*>(screens()->getMediator(4, true));
+        auto* b = dynamic_cast<fightNS::PersonalBagUIMediator*>(screens()->getMediator(4, true));
+        fightNS::BagItems* items = fightNS::GameServerData::getInstance()->getBagItems();
+        if (items->getItems().empty()) {
+            fightNS::ItemBase held;
+            held.id = 70001;
+            held.count = 3;
+            held.serverPos = 7;
+            items->AddBagItem(held);
+        }
+        if (b != nullptr) b->m_selectedIndex = 0;
+        return b;
+    }
+    // A use lets the tip layer go first: a layer made for the purpose tells whether a use ran.
+    static void layTipsLayer() { screens()->getMediator(74, true); }
+    static bool tipsLayerLetGo() { return screens()->getMediator(74, false) == nullptr; }
+    void TearDown() override {
+        fightNS::GameServerData::getInstance()->getBagItems()->ClearBagItem();
+        TipsTest::TearDown();
     }
     TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {usable()}};
 };
@@ -156,18 +176,23 @@ TEST_F(TipsTouches, AButtonIsPressedOnBeganAndFiresOnceOnEndedWhileTheAnswerIsTh
     const cocos2d::Rect r = panel->getTipBtnPositonByType(fightNS::TipBtnUse);
     const cocos2d::Vec2 onUse(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
 
+    ASSERT_NE(bag(), nullptr);
+    layTipsLayer();
     EXPECT_TRUE(panel->isInRect(onUse, false));
     EXPECT_FLOAT_EQ(use->getSprite()->getScale(), 0.99f);
-    EXPECT_TRUE(bag()->calls().empty());
+    EXPECT_FALSE(tipsLayerLetGo());
+    EXPECT_EQ(bag()->useOut(), 0);
     EXPECT_TRUE(panel->isInRect(onUse, true));
     EXPECT_FLOAT_EQ(use->getSprite()->getScale(), 1.0f);
-    EXPECT_EQ(bag()->calls(), std::vector<std::string>{"itemUse()"});
+    EXPECT_TRUE(tipsLayerLetGo());
+    EXPECT_EQ(bag()->useOut(), 70001);
 
+    layTipsLayer();
     EXPECT_FALSE(panel->isInRect(cocos2d::Vec2(900, 600), true));
-    EXPECT_EQ(bag()->calls().size(), 1u);
+    EXPECT_FALSE(tipsLayerLetGo());
     panel->uiNode->removeFromParent();
     EXPECT_FALSE(panel->isInRect(onUse, true));
-    EXPECT_EQ(bag()->calls().size(), 1u);
+    EXPECT_FALSE(tipsLayerLetGo());
     parent_->addChild(panel->uiNode);
     delete panel;
 }
@@ -196,10 +221,12 @@ TEST_F(TipsTouches, TheLayerClosesWithItsEffectOnATouchEndingOutsideAndDeletesTh
 TEST_F(TipsTouches, AButtonTouchFiresAndKeepsTheLayer) {
     TipsNode* panel = usableItemPanel(true);
     frames(20);
+    ASSERT_NE(bag(), nullptr);
+    EXPECT_FALSE(bag()->m_useAll);
     const cocos2d::Rect r = panel->getTipBtnPositonByType(fightNS::TipBtnUseAll);
     tap(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
     frames(20);
-    EXPECT_EQ(bag()->calls(), std::vector<std::string>{"itemUseAll()"});
+    EXPECT_TRUE(bag()->m_useAll) << "the use-all popup opened on the selected entry";
     ASSERT_NE(tipsLayer(), nullptr);
     EXPECT_EQ(tipsLayer()->getTips(), panel);
 }

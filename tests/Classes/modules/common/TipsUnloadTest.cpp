@@ -6,7 +6,7 @@
 #include "framework/game/LinkFixture.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 
 namespace {
 

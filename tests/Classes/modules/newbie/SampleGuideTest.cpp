@@ -27,7 +27,7 @@
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -174,7 +174,7 @@ TEST_F(SampleGuideTest, TheCityGuideMasksTheBagUntilItIsPressedThenIsSaved) {
     frames(3);
     auto* role = dynamic_cast<fightNS::PersonalEuipUIMediator*>(town()->getMediator(2, false));
     ASSERT_NE(role, nullptr);
-    EXPECT_EQ(role->calls().front(), "addBag()");
+    EXPECT_EQ(role->rightPage(), fightNS::PersonalEuipUIMediator::kBagPage);
     EXPECT_EQ(city->guides().layer, nullptr);
     for (cocos2d::Node* child : scene_->getChildren()) EXPECT_NE(child->getLocalZOrder(), 20);
     EXPECT_TRUE(guide()->isGuideFinished(2));

@@ -13,6 +13,7 @@
 #include "modules/common/GuideRectLayer2.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 
 namespace fightNS {
 
@@ -136,7 +137,14 @@ int GuideCircleAction::actionMask() const { return kGuideCircle; }
 
 // The bag
 
-bool (*ShowBagCircleGuide::guideClickItem)(CMediator*, const GuiPareStruct&) = nullptr;
+namespace {
+bool bagClickItem(CMediator* screen, const GuiPareStruct& guide) {
+    auto* bag = dynamic_cast<PersonalBagUIMediator*>(screen);
+    return bag != nullptr && bag->guideClickItem(const_cast<GuiPareStruct*>(&guide));
+}
+}  // namespace
+
+bool (*ShowBagCircleGuide::guideClickItem)(CMediator*, const GuiPareStruct&) = &bagClickItem;
 
 void ShowBagCircleGuide::onEnter() {
     m_guide = GuiPareStruct();

@@ -9,6 +9,8 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 
@@ -64,6 +66,21 @@ bool cityGuide(CMediator* screen, const GuiPareStruct& guide, int posId) {
     return screenGuide<MainCityUIMediator, Hook>(screen, guide, posId);
 }
 
+// The character panel's hooks (town screen 2), which answer 1 when they drew.
+template <int (PersonalEuipUIMediator::*Hook)(GuiPareStruct*)>
+bool panelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* panel = dynamic_cast<PersonalEuipUIMediator*>(screen);
+    return panel != nullptr && (panel->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
+// The bag's item tab (town screen 4): drawn at once, as its row says.
+bool bagItemTabGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* bag = dynamic_cast<PersonalBagUIMediator*>(screen);
+    if (bag == nullptr) return false;
+    bag->guideItemBtn(const_cast<GuiPareStruct*>(&guide));
+    return true;
+}
+
 // The item tips' buttons (town screen 74): drawn at once, as its rows say.
 template <void (TipNullLayerMediator::*Hook)(GuiPareStruct*)>
 bool tipGuide(CMediator* screen, const GuiPareStruct& guide, int) {
@@ -81,9 +98,9 @@ GuidePosition g_positions[] = {
     {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
     {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickBagGuide>},
     {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, tipGuide<&TipNullLayerMediator::guideWearEquipBtn>},
-    {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, nullptr},
-    {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, nullptr},
-    {16, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideTitleBtn", kGuideCircle, true, nullptr},
+    {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, bagItemTabGuide},
+    {15, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideCloseBtn", kGuideCircle, true, panelGuide<&PersonalEuipUIMediator::guideCloseBtn>},
+    {16, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideTitleBtn", kGuideCircle, true, panelGuide<&PersonalEuipUIMediator::guideTitleBtn>},
     {17, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideClickFirestTitle", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideClickFirestTitle>},
     {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideUseTitleBtn>},
     {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideCloseBtn>},
@@ -109,7 +126,7 @@ GuidePosition g_positions[] = {
     {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickActivityGuide>},
     {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, nullptr},
     {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickHeadIconGuide>},
-    {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, nullptr},
+    {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideVipPrivilege>},
     {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, nullptr},
     {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, nullptr},
     {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShopGuide>},
@@ -125,7 +142,7 @@ GuidePosition g_positions[] = {
     {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
     {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
-    {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, nullptr},
+    {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickGoldHand>},
     {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, nullptr},
     {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
     {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
@@ -146,7 +163,7 @@ GuidePosition g_positions[] = {
     {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
     {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},
     {102, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideCancelBtn", kGuideBoth, false, cancelGuide},
-    {104, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickWing", kGuideBoth, false, nullptr},
+    {104, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickWing", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickWing>},
     {105, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickAutoGuide", kGuideBoth, false, autoGuide},
     {106, GuideScreenKind::Town, 49, "StoreUIMediator::guideFirstItemBtn", kGuideBoth, false, nullptr},
     {107, GuideScreenKind::Town, 40, "MysteryShopBuyMediator::guideSureBuyBtn", kGuideBoth, false, nullptr},

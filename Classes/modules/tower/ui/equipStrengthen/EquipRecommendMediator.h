@@ -10,7 +10,12 @@ public:
     void creatTIp(cocos2d::Vec2 point) { record("creatTIp", point); }
     void loadId(unsigned long long itemId, int pos, int inherit, int bagType) {
         record("loadId", itemId, pos, inherit, bagType);
+        m_curItemId = itemId;
     }
+    unsigned long long getcurItemId() const { return m_curItemId; }
+
+private:
+    unsigned long long m_curItemId = 0;
 };
 
 }  // namespace fightNS

@@ -10,7 +10,6 @@ class SelectEquipOnSelfUIMediator : public PlainLayerMediator {};
 class UpStarEquipUIMediator : public PlainLayerMediator {};
 class MaterialOriginUIMediator : public PlainLayerMediator {};
 class EquipUpLevelMediator : public PlainLayerMediator {};
-class EquipInheritTipMediator : public PlainLayerMediator {};
 class MakeGemUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

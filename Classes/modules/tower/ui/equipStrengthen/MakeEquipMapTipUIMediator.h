@@ -11,6 +11,7 @@ public:
     void creatMapTip(cocos2d::Vec2 point) { record("creatMapTip", point); }
     void OpenMapTip() { record("OpenMapTip"); }
     void OpenMaterialTip() { record("OpenMaterialTip"); }
+    void loadTheMapById(int id) { record("loadTheMapById", id); }
 };
 
 }  // namespace fightNS

@@ -67,7 +67,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -474,7 +474,7 @@ void MainCityUIController::show(CMediator* screen) {
         icons->setVisible(true);
     } else {
         // Screens that hide themselves on closing and stay registered come back by their own show.
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator>(screen);
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator>(screen);
     }
 }
 

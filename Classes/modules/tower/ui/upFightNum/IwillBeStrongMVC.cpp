@@ -27,8 +27,8 @@
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
-#include "modules/login/HttpTransfer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -46,8 +46,6 @@ namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr unsigned kPromptScreen = 53, kEvaluationScreen = 2, kStageScreen = 12;
-constexpr int kNoticeNeedsQuest = 386, kNoticeNeedsLevel = 387;
-constexpr size_t kNoticeLimit = 254;
 constexpr int kMsgDiamondToStones = 354, kMsgGuildStore = 1539;
 constexpr int kRequestBag = 26;
 constexpr uint32_t kGuildStoreBag = 1;
@@ -248,36 +246,8 @@ void IwillBeStrongController::inited() {
     d->addEventListener(kGUITouchEnded, m_ended);
 }
 
-void IwillBeStrongController::showClosedNotice(int interfaceId) {
-    const tagUISet* ui = GameConfigData::getInstance()->m_UISet.getDataById(interfaceId);
-    if (ui == nullptr) return;
-    std::string text;
-    if (ui->openQuest != 0) {
-        const tagQuestSet* quest = GameConfigData::getInstance()->m_QuestSet.getDataById(ui->openQuest);
-        if (quest == nullptr) {
-            logMissing("task is null");
-            return;
-        }
-        const std::optional<std::string> format = chineseText(kNoticeNeedsQuest);
-        text = HttpTransfer::fillSlots(format.value_or(""), {std::to_string(ui->openLevel), tableText(quest->name, sizeof(quest->name))});
-    } else {
-        const std::optional<std::string> format = chineseText(kNoticeNeedsLevel);
-        text = HttpTransfer::fillSlots(format.value_or(""), {std::to_string(ui->openLevel)});
-    }
-    if (text.size() > kNoticeLimit) text.resize(kNoticeLimit);
-    CommonTipsManage::getInstance()->playAnimTipsTextByString(text);
-}
-
 bool IwillBeStrongController::checkTheUiIsOpenById(int interfaceId) {
-    const tagUISet* ui = GameConfigData::getInstance()->m_UISet.getDataById(interfaceId);
-    if (ui == nullptr) {
-        logMissing("ui is Null");
-        return false;
-    }
-    const bool levelOk = me()->getLevel() >= static_cast<uint32_t>(ui->openLevel);
-    const bool open = ui->openQuest != 0 ? levelOk && me()->isMainQuestAcceped(ui->openQuest) : levelOk;
-    if (!open) showClosedNotice(interfaceId);
-    return open;
+    return fightNS::checkTheUiIsOpenById(interfaceId, UnlockRule::LevelAndQuest);
 }
 
 void IwillBeStrongController::onGo1Click(TEvent* event) {
@@ -300,7 +270,7 @@ void IwillBeStrongController::onGo1Click(TEvent* event) {
     if (me()->isUiShouldOpen(uiId))
         GoToUibyUiId(uiId);
     else
-        showClosedNotice(uiId);
+        fightNS::showClosedNotice(uiId);
 }
 
 void IwillBeStrongController::GoToUibyUiId(int interfaceId) {

@@ -75,7 +75,6 @@ public:
 
 private:
     IwillBeStrongMediator* screen() const { return static_cast<IwillBeStrongMediator*>(m_mediator); }
-    void showClosedNotice(int interfaceId);
 
     float m_beganX = 0, m_beganY = 0;
     bool m_moved = false;

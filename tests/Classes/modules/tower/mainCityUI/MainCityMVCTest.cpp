@@ -51,7 +51,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -393,21 +393,22 @@ TEST_F(MainCityMVCTest, TheLayoutsSelectorsReachTheirHandlers) {
     const struct {
         const char* selector;
         unsigned screen;
-        const char* call;  // recorded by the role screen, or null
+        int page;  // the role screen's right page, or 0 for another screen
     } cases[] = {
-        {"onEmailClick", 16, nullptr},     {"onClickbutton211", 188, nullptr}, {"onWuClick", 178, nullptr},
-        {"onPackgeClick", 68, nullptr},    {"onLevelPackageClick", 133, nullptr}, {"onStrongClick", 54, nullptr},
-        {"onHeadClick", 2, "addInfo()"},     {"onRechargeClick", 43, nullptr},
+        {"onEmailClick", 16, 0},     {"onClickbutton211", 188, 0}, {"onWuClick", 178, 0},
+        {"onPackgeClick", 68, 0},    {"onLevelPackageClick", 133, 0}, {"onStrongClick", 54, 0},
+        {"onHeadClick", 2, fightNS::PersonalEuipUIMediator::kInfoPage},     {"onRechargeClick", 43, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selector);
         main->dispatchEventWith(c.selector);
         CMediator* screen = town()->getMediator(c.screen, false);
         ASSERT_NE(screen, nullptr);
-        if (c.call != nullptr) {
+        if (c.page != 0) {
             auto* role = dynamic_cast<fightNS::PersonalEuipUIMediator*>(screen);
             ASSERT_NE(role, nullptr);
-            EXPECT_EQ(role->calls().front(), c.call);
+            EXPECT_EQ(role->rightPage(), c.page);
+            EXPECT_TRUE(role->isVisiable());
             EXPECT_FALSE(city_->isVisiable());
             city_->setVisible(true);
         }
@@ -416,7 +417,8 @@ TEST_F(MainCityMVCTest, TheLayoutsSelectorsReachTheirHandlers) {
     control()->onBagClick(nullptr);
     auto* role = dynamic_cast<fightNS::PersonalEuipUIMediator*>(town()->getMediator(2, false));
     ASSERT_NE(role, nullptr);
-    EXPECT_EQ(role->calls().front(), "addBag()");
+    EXPECT_EQ(role->rightPage(), fightNS::PersonalEuipUIMediator::kBagPage);
+    EXPECT_TRUE(role->isVisiable());
     EXPECT_FALSE(city_->isVisiable());
 }
 

@@ -2,7 +2,7 @@
 
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 
 namespace fightNS {
 

@@ -20,6 +20,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -167,7 +168,9 @@ TEST_F(GuideHighlights, AHookThatIsNotShownAtOnceIsAskedUntilItDraws) {
 TEST_F(GuideHighlights, TheHenchmanButtonWaitsWhileTheCharacterPanelIsShown) {
     hook(76);
     openTown(0);
-    openTown(2);
+    auto* panel = dynamic_cast<fightNS::PersonalEuipUIMediator*>(openTown(2));
+    ASSERT_NE(panel, nullptr);
+    panel->setVisible(true);  // registered, the panel stays hidden until shown
     OneStepRun run(createMapAction<fightNS::GuideCircleAction>(), circle(76));
     frames(3);
     EXPECT_EQ(HookLog::calls, 0);

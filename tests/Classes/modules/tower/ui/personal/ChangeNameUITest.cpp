@@ -26,7 +26,7 @@
 #include "modules/login/HttpServiceSettings.h"
 #include "modules/login/SideTransfers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/ChangeNameUIMediator.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"

@@ -10,7 +10,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEquipInfoUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEquipinfoFromBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalItemInfoUIMediator.h"

@@ -15,7 +15,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalInfoUIMediator.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"

@@ -34,7 +34,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/personal/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"

@@ -1,0 +1,71 @@
+#include "modules/common/InterfaceFigure.h"
+
+#include <cstring>
+#include <string>
+
+#include "Entity.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "RootInner.h"
+#include "IBattleInterface.h"
+#include "comm/GameDebugger.h"
+#include "engine/Node.h"
+#include "game/GameServerData.h"
+#include "inc/GameConfigData.h"
+
+namespace fightNS {
+namespace {
+constexpr const char* kTag = "InterfaceFigure";
+constexpr int kFigureJob = -10;
+constexpr int kStand = 1;
+}  // namespace
+
+InterfaceFigure::~InterfaceFigure() { free(); }
+
+Entity* InterfaceFigure::entity() const {
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (m_entity == nullptr || entities == nullptr) return nullptr;
+    return entities->getEntityById(m_id) == m_entity ? m_entity : nullptr;
+}
+
+void InterfaceFigure::free() {
+    if (Entity* figure = entity()) {
+        if (figure->getHolder() != nullptr && figure->getHolder()->getParent() != nullptr)
+            figure->getHolder()->removeFromParentAndCleanup(true);
+        IBattleInterface::entityManager->freeEnity(figure);
+    }
+    m_entity = nullptr;
+    m_id = 0;
+}
+
+Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId) {
+    free();
+    const tagAvatarResSet* avatar = GameConfigData::getInstance()->m_AvatarResSet.getDataById(avatarId);
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (avatar == nullptr || entities == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "figure: no avatar row %d", avatarId);
+        return nullptr;
+    }
+    const std::string role = "role/" + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+    Entity* figure =
+        entities->CreateMonster(kFigureJob, role, 0, 0, GameServerData::getInstance()->inTown, nullptr);
+    if (figure == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "figure: role %s not loaded", role.c_str());
+        return nullptr;
+    }
+    figure->m_checkWalk = 0;
+    figure->setPixPosXY(0, 0);
+    figure->changeState(kStand);
+    figure->turnFaceRight(true);
+    figure->changeWing(wingId);
+    if (auto* monster = dynamic_cast<EntityMonster*>(figure)) monster->enableShadow(false);
+    if (parent != nullptr && figure->getHolder() != nullptr) {
+        if (figure->getHolder()->getParent() != nullptr) figure->getHolder()->removeFromParentAndCleanup(false);
+        parent->addChild(figure->getHolder());
+    }
+    m_entity = figure;
+    m_id = figure->getEntityId();
+    return figure;
+}
+
+}  // namespace fightNS
