@@ -15,9 +15,9 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 #include "modules/common/CommonTipsWindowMediator.h"
-#include "modules/common/PlainLayerMediator.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/newbie/GuideLayer.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalInfoUIMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 
 namespace {
@@ -299,14 +299,15 @@ TEST_F(PersonalPanel, ThePanelAndItsPagesGoInEitherOrder) {
         ASSERT_NE(p, nullptr);
         p->addBag();
         p->addInfo();
-        auto* info = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(3, false));
+        auto* info = dynamic_cast<fightNS::PersonalInfoUIMediator*>(townScreens()->getMediator(3, false));
         ASSERT_NE(info, nullptr);
-        ASSERT_EQ(info->getView()->getParent(), p->node("m_RightNode"));
+        ASSERT_NE(info->getPage(), nullptr);
+        ASSERT_EQ(info->getPage()->getParent(), p->node("m_RightNode"));
         if (panelFirst) {
             townScreens()->releaseMediator(2);
-            ASSERT_NE(info->getView(), nullptr);
-            EXPECT_EQ(info->getView()->getParent(), parent_) << "back on its own node";
-            EXPECT_FALSE(info->getView()->isVisible());
+            ASSERT_NE(info->getPage(), nullptr);
+            EXPECT_EQ(info->getPage()->getParent(), parent_) << "back on its own node";
+            EXPECT_FALSE(info->getPage()->isVisible());
             townScreens()->releaseMediator(3);
             townScreens()->releaseMediator(4);
         } else {

@@ -69,7 +69,9 @@ protected:
 };
 
 TEST_F(PersonalInfoUITest, TheLayoutHangsInThePanelAndItsBarBackgroundLeavesThreeHundredPoints) {
-    EXPECT_EQ(page_->getPage()->getParent(), panel_->getView());
+    cocos2d::Node* right = panel_->node("m_RightNode");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(page_->getPage()->getParent(), right);
     EXPECT_TRUE(page_->isVisiable());
     // The layout's background is 323 wide: 300 points of bar after the 23 of its frame.
     EXPECT_FLOAT_EQ(page_->node("expimgbg")->getContentSize().width, 323);
@@ -172,6 +174,8 @@ TEST_F(PersonalInfoUITest, ChangedAttributesRedrawThePage) {
 }
 
 TEST_F(PersonalInfoUITest, RenameTwiceOpensTheRenameScreenOnce) {
+    // Touches reach the page only while the panel around it shows.
+    panel_->setVisible(true);
     frame();
     cocos2d::Node* button = page_->node("changeName");
     ASSERT_NE(button, nullptr);
@@ -180,12 +184,14 @@ TEST_F(PersonalInfoUITest, RenameTwiceOpensTheRenameScreenOnce) {
     frame();
     auto* rename = town()->getMediator(158, false);
     ASSERT_NE(rename, nullptr);
-    EXPECT_EQ(rename->getTarget(), panel_->getView());
-    const size_t children = panel_->getView()->getChildrenCount();
+    cocos2d::Node* mid = panel_->node("midNode");
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(rename->getTarget(), mid);
+    const size_t children = mid->getChildrenCount();
     tap(at.x, at.y);
     frame();
     EXPECT_EQ(town()->getMediator(158, false), rename);
-    EXPECT_EQ(panel_->getView()->getChildrenCount(), children);
+    EXPECT_EQ(mid->getChildrenCount(), children);
 }
 
 TEST_F(PersonalInfoUITest, Picture) {

@@ -159,7 +159,8 @@ protected:
         auto* screen = dynamic_cast<PersonalTitleUIMediator*>(town()->getMediator(10, true));
         EXPECT_NE(screen, nullptr);
         if (screen == nullptr) return nullptr;
-        screen->registerTarget(panel_->getView());
+        // Where the panel's title button puts it: on the panel's own target.
+        screen->registerTarget(panel_->getTarget());
         screen->m_shownItemId = pendingItem;
         const int before = heard_.bags;
         screen->setVisible(true);
