@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BattleRun.h"
+#include "CharacterPanelRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
@@ -356,6 +357,15 @@ std::optional<Step> cityGuide(Shared& shared) {
                    "the city guide did not mask the bag button, take the touch through its hole and end saved");
 }
 
+// The character panel's bag, inherit tip and attribute page, with the town tour.
+std::optional<Step> characterPanel(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("character panel", shared.settings.pictureDir);
+    run->setPhases(characterPanelPhases(*run));
+    return runStep("character panel", run,
+                   "the bag did not lead through the inherit tip to the weapon worn, or the attribute page did not show");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -373,6 +383,7 @@ constexpr MakeStep kCitySteps[] = {
     cityLevelUp,
     cityReconnect,
     townScreens,
+    characterPanel,
     cityGuild,
     questWalk,
     leftArrow,

@@ -510,7 +510,8 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     bags[1].capacity = 60;
     bags[1].items = {{0, 83300, 5}, {1, 83301, 2}, {2, 105000, 3}};
     bags[3].capacity = 40;
-    bags[3].equips = {{0, 10001, 900001, 3, 1}};
+    // 10004: a weapon that may take over the worn weapon's levels.
+    bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};
     bags[4].equips = {{0, 10002, 900002, 5, 2}, {1, 10003, 900003, 1, 0}};
     bags[5].capacity = 24;
     bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8002, 2, 0, 1}};

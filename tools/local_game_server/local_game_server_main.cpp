@@ -115,6 +115,17 @@ int main(int argc, char** argv) {
         world.quests = {{static_cast<uint32_t>(mainQuest), static_cast<uint32_t>(mainQuestState), 0}};
         server.playerWorld().setWorld(world);
     }
+    // The role's cumulative experience: halfway through level 12 of the sample levels (100 a level).
+    {
+        PlayerWorld world = server.playerWorld().world();
+        world.attrs[40] = 1250;
+        server.playerWorld().setWorld(world);
+    }
+    // Wearing the bag weapon 10004 over the worn +5 weapon: what the sample rows make of it
+    // (8 levels and a star for 720 gold).
+    HoldingsWorld holdings = server.holdings().world();
+    holdings.inheritance = {720, 8, 1};
+    server.holdings().setWorld(holdings);
     // Three guilds to list (a system guild among them); the player is in none.
     GuildWorld guild = server.guild().world();
     guild.answers = true;

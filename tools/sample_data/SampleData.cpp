@@ -156,8 +156,20 @@ bool writeTables(const fs::path& root, std::string& error) {
         r.i32(0, id).i32(4, 3).f32(offset, value);
         return r;
     };
+    // Equipment: attack alone weighs in the fighting capacity; strengthening and stars are
+    // counted in single stones (key 1); inheriting costs 10 x the rules' first values x 2^quality.
+    RecordBytes weights(sizeof(tagFormulaConstantSet));
+    weights.i32(0, 1).i32(4, 2).f32(12, 1.0f);
+    auto stoneKeys = [](int id) {
+        RecordBytes r(sizeof(tagFormulaConstantSet));
+        r.i32(0, id).i32(4, 2).f32(8, 70010.0f).f32(12, 1.0f);
+        return r;
+    };
+    RecordBytes inheritPrice(sizeof(tagFormulaConstantSet));
+    inheritPrice.i32(0, 22).i32(4, 10).i32(8, 2);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet),
-                    {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f), formula(30, 16, 16.0f),
+                    {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), formula(15, 16, 30.0f),
+                     inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
                      formula(41, 8, 10.0f)}, error))
         return false;
     std::vector<RecordBytes> levels;

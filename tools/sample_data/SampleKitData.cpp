@@ -1,5 +1,6 @@
 #include "SampleKitData.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "SamplePromptData.h"
@@ -18,6 +19,17 @@ RecordBytes item(int id, const char* name, int kind, int useRule, int param, int
     return r;
 }
 
+// A weapon for every job: its quality, rule keys, strengthen cap and attack.
+RecordBytes weapon(int id, const char* name, int quality, int strengthenId, int attack, const char* icon) {
+    RecordBytes r(sizeof(tagEquipAttrSet));
+    r.i32(0, id).text(4, 100, name).i32(offsetof(tagEquipAttrSet, job), 5).i32(offsetof(tagEquipAttrSet, level), 1)
+        .i32(offsetof(tagEquipAttrSet, maxStrengthen), 10).i32(offsetof(tagEquipAttrSet, quality), quality)
+        .i32(offsetof(tagEquipAttrSet, upgradeId), 1).i32(offsetof(tagEquipAttrSet, strengthenId), strengthenId)
+        .i32(offsetof(tagEquipAttrSet, attrCount), 1).i32(offsetof(tagEquipAttrSet, attrs), 2)
+        .i32(offsetof(tagEquipAttrSet, attrs) + 4, attack).text(offsetof(tagEquipAttrSet, icon), 32, icon);
+    return r;
+}
+
 }  // namespace
 
 bool writeTableRows(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
@@ -33,6 +45,27 @@ bool writeTableRows(const std::string& root, const std::string& name, size_t uni
 bool writeSampleKitRows(const std::string& root, std::string& error) {
     RecordBytes sword(sizeof(tagEquipAttrSet));
     sword.i32(0, 10001).text(4, 100, "青锋剑").i32(104, 5).i32(124, 3).text(340, 32, "equip_sword.png");
+    // The worn weapon (+5, 2 stars in the default holdings) and the stronger bag weapon that
+    // takes its levels over: 150 stones and 50 gold of strengthening buy 8 levels of the bag
+    // weapon's cheaper rule, half the 12 stones of its stars buy one star; the inheritance
+    // costs 10 x (5 + 4) x 2^3 = 720 gold.
+    RecordBytes worn = weapon(10002, "玄铁剑", 2, 1, 100, "equip_sword.png");
+    RecordBytes better = weapon(10004, "龙吟剑", 3, 2, 200, "equip_sword.png");
+    auto strengthenRule = [](int id, int stones) {
+        RecordBytes r(sizeof(tagEquipStrengthenSet));
+        r.i32(0, id).i32(offsetof(tagEquipStrengthenSet, stonePerLevel), stones)
+            .f32(offsetof(tagEquipStrengthenSet, goldFactor), 1.0f).f32(offsetof(tagEquipStrengthenSet, gain) + 4, 5.0f);
+        return r;
+    };
+    RecordBytes starRule(sizeof(tagEquipUpgradeSet));
+    starRule.i32(0, 1).i32(offsetof(tagEquipUpgradeSet, stonePerStar), 4).i32(offsetof(tagEquipUpgradeSet, goldPerStar), 20)
+        .f32(offsetof(tagEquipUpgradeSet, gain) + 4, 10.0f);
+    std::vector<RecordBytes> goldCurve;
+    for (int level = 1; level <= 10; ++level) {
+        RecordBytes g(sizeof(tagEquipGlodCalculateSet));
+        g.i32(0, level).f32(offsetof(tagEquipGlodCalculateSet, factor), 10.0f);
+        goldCurve.push_back(g);
+    }
     RecordBytes ring(sizeof(tagJewelryAttrSet));
     ring.i32(0, 60001).text(4, 100, "玉戒").i32(108, 2).text(400, 132, "ornament_ring.png");
     RecordBytes title(sizeof(tagPlayerTitleSet));
@@ -53,7 +86,11 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
     return writeTableRows(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
-           writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword}, error) &&
+           writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword, worn, better}, error) &&
+           writeTableRows(root, "EquipStrengthenSet", sizeof(tagEquipStrengthenSet),
+                          {strengthenRule(1, 10), strengthenRule(2, 5)}, error) &&
+           writeTableRows(root, "EquipUpgradeSet", sizeof(tagEquipUpgradeSet), {starRule}, error) &&
+           writeTableRows(root, "EquipGlodCalculateSet", sizeof(tagEquipGlodCalculateSet), goldCurve, error) &&
            writeTableRows(root, "JewelrySet", sizeof(tagJewelryAttrSet), {ring}, error) &&
            writeTableRows(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&
            writeTableRows(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&

@@ -58,8 +58,15 @@ std::vector<std::string> jewels(const HoldingsWorld& w, uint32_t bagType) {
 
 class HoldingsWearAnswersTest : public LinkedServerTest {
 protected:
-    // The default world's worn weapon 10002 (+5/2) at 0 and clothes 10003 (+1/0) at 1, bag weapon
-    // 10001 (+3/1) at bag position 0; 5000 gold.
+    // The default world's worn weapon 10002 (+5/2) at 0 and clothes 10003 (+1/0) at 1, with bag
+    // weapon 10001 (+3/1) alone at bag position 0; 5000 gold.
+    void SetUp() override {
+        LinkedServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        HoldingsWorld w = server_.holdings().world();
+        w.bags[3].equips = {{0, 10001, 900001, 3, 1}};
+        server_.holdings().setWorld(w);
+    }
     uint32_t gold() { return server_.playerWorld().world().attrs.at(37); }
 };
 
@@ -78,7 +85,7 @@ class HoldingsWear : public HoldingsWearAnswersTest, public ::testing::WithParam
 
 TEST_P(HoldingsWear, TheWornPieceAndTheBagPieceChangePlaces) {
     const WearCase& c = GetParam();
-    HoldingsWorld w;
+    HoldingsWorld w = server_.holdings().world();
     w.installResult = c.installResult;
     w.inheritance = c.inheritance;
     server_.holdings().setWorld(w);
@@ -151,7 +158,7 @@ TEST_F(HoldingsWearAnswersTest, JewelsAreWornAndTakenOffLikeEquipment) {
 }
 
 TEST_F(HoldingsWearAnswersTest, DecomposingAndSellingTakeTheEntryAndAnswerItsReturns) {
-    HoldingsWorld w;
+    HoldingsWorld w = server_.holdings().world();
     w.equipDecompose.gold = 300;
     w.equipDecompose.items = {{50001, 2}};
     w.itemSell.gold = 40;

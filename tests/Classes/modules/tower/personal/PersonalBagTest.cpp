@@ -2,6 +2,7 @@
 // where its cells stand, cells past the lists, the wear checks and the request they lead to,
 // the stamina potion's refusals, the answers to item uses (its own only, none while use-all
 // is open, the "+N" it floats), selling through its dialog, and the guide's scroll to an item.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "game/ItemSuggestManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 
 namespace {
 
@@ -72,8 +75,8 @@ TEST_F(PersonalBag, CellsStandInTwentyFiveRowsOfFour) {
 TEST_F(PersonalBag, ACellPastItsListOpensNothing) {
     PersonalBagUIMediator* b = openBag();
     ASSERT_NE(b, nullptr);
-    b->onBagEquipSlotClick(1, cocos2d::Vec2(100, 100));  // the sample bag holds one piece
-    b->onBagJewelySlotClick(1, cocos2d::Vec2(100, 100));
+    b->onBagEquipSlotClick(2, cocos2d::Vec2(100, 100));  // the sample bag holds two pieces
+    b->onBagJewelySlotClick(1, cocos2d::Vec2(100, 100));  // and one jewel
     EXPECT_EQ(townScreens()->getMediator(74, false), nullptr);
     EXPECT_EQ(b->m_selectedIndex, -1);
     b->onBagEquipSlotClick(0, cocos2d::Vec2(100, 100));
@@ -126,6 +129,102 @@ INSTANTIATE_TEST_SUITE_P(Wears, BagWear, ::testing::Values(
     WearCase{"anotherJob", 1, 2, "other job", false},
     WearCase{"everyJobZero", 1, 0, "", true},
     WearCase{"everyJobFive", 1, 5, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct InheritCase {
+    const char* name;
+    int newAttack;                      // the worn weapon has 100
+    uint32_t wornStrengthen, wornStars;  // as the server holds the worn weapon
+    bool tip;
+};
+
+class BagWearInherit : public PersonalBag, public ::testing::WithParamInterface<InheritCase> {};
+
+// Worn 10002 (rules 1: 10 stones a level, 4 a star) and bag 10004 (strengthen rule 2: 5 stones
+// a level; star rule 1), 10 gold a level. +5 cost 10+20+30+40+50 = 150 stones and 50 gold; at
+// 5, 10, 15, 20, 25, 30, 35, 40 stones those buy 8 levels of rule 2 (the last one short, as an
+// inheritance may be). 2 stars cost 4+8 = 12 stones, half of it is 6: one star of 4, not a
+// second of 8. The price: 10 x (5 + 4) x 2^3 = 720.
+TEST_P(BagWearInherit, AStrongerPieceOverALevelledOneAsksTheInheritTipFirst) {
+    const InheritCase& c = GetParam();
+    auto& t = *fightNS::GameConfigData::getInstance();
+    auto weapon = [](int id, int quality, int strengthenId, int attack) {
+        tagEquipAttrSet r = equipRow(id, "Weapon", 0, quality);
+        r.maxStrengthen = 10;
+        r.strengthenId = strengthenId;
+        r.upgradeId = 1;
+        r.attrCount = 1;
+        r.attrs[0] = {2, attack};
+        return r;
+    };
+    setRows(t.m_EquipAttrSet, {weapon(10002, 2, 1, 100), weapon(10004, 3, 2, c.newAttack), equipRow(10003, "Coat", 1, 1)});
+    tagEquipStrengthenSet s1 = tableRow<tagEquipStrengthenSet>(1), s2 = tableRow<tagEquipStrengthenSet>(2);
+    s1.stonePerLevel = 10;
+    s2.stonePerLevel = 5;
+    s1.goldFactor = s2.goldFactor = 1;
+    tagEquipUpgradeSet u = tableRow<tagEquipUpgradeSet>(1);
+    u.stonePerStar = 4;
+    u.goldPerStar = 20;
+    std::vector<tagEquipGlodCalculateSet> curve;
+    for (int level = 1; level <= 10; ++level) {
+        tagEquipGlodCalculateSet g = tableRow<tagEquipGlodCalculateSet>(level);
+        g.factor = 10;
+        curve.push_back(g);
+    }
+    // Attack alone weighs; stones count singly (key 1); A = 10, B = 2.
+    auto formula = [](int id, int v1, int v2, float f2, float f3) {
+        tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(id);
+        f.value1 = v1;
+        f.value2 = v2;
+        if (f2 != 0) std::memcpy(&f.value2, &f2, sizeof(float));
+        std::memcpy(&f.value3, &f3, sizeof(float));
+        return f;
+    };
+    setRows(t.m_EquipStrengthenSet, {s1, s2});
+    setRows(t.m_EquipUpgradeSet, {u});
+    setRows(t.m_EquipGlodCalculateSet, curve);
+    setRows(t.m_FormulaConstant, {formula(1, 2, 0, 0, 1.0f), formula(4, 2, 0, 70010.0f, 1.0f),
+                                  formula(5, 2, 0, 70010.0f, 1.0f), formula(22, 10, 2, 0, 0)});
+    HoldingsWorld w = server_.holdings().world();
+    w.bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};
+    w.bags[4].equips = {{0, 10002, 900002, c.wornStrengthen, c.wornStars}, {1, 10003, 900003, 1, 0}};
+    server_.holdings().setWorld(w);
+    PersonalBagUIMediator* b = openBag();
+    ASSERT_NE(b, nullptr);
+    fightNS::BagItems* bagItems = fightNS::GameServerData::getInstance()->getBagItems();
+    ASSERT_TRUE(pump([&] { return bagItems->getUsedEquips()[0].strengthenLevel == static_cast<int>(c.wornStrengthen); }));
+    int index = -1;
+    for (size_t i = 0; i < bagItems->getEquips().size(); ++i)
+        if (bagItems->getEquips()[i].id == 10004) index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    b->onBagEquipSlotClick(index, cocos2d::Vec2(100, 100));
+    const size_t before = sentCount(32);
+    b->equipWear();
+    flushed();
+    auto* tip = dynamic_cast<fightNS::EquipInheritTipMediator*>(townScreens()->getMediator(151, false));
+    if (!c.tip) {
+        EXPECT_EQ(tip, nullptr);
+        ASSERT_EQ(sentCount(32), before + 1);
+        const auto wear = sentAt<InstallEquipRequest>(32, before);
+        EXPECT_EQ(wear.pos(), 1u);
+        EXPECT_EQ(wear.inherit(), 0u);
+        return;
+    }
+    EXPECT_EQ(sentCount(32), before) << "nothing is worn before the tip's confirmation";
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getBagPos(), 1);
+    EXPECT_EQ(tip->getPrice(), 720);
+    ASSERT_NE(tip->wornPanel(), nullptr);
+    ASSERT_NE(tip->newPanel(), nullptr);
+    EXPECT_EQ(tip->wornPanel()->strengthenLevel, 5);
+    EXPECT_EQ(tip->newPanel()->strengthenLevel, 8);
+    EXPECT_EQ(tip->newPanel()->starLevel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wears, BagWearInherit, ::testing::Values(
+    InheritCase{"strongerOverLevelled", 200, 5, 2, true},
+    InheritCase{"weakerOverLevelled", 100, 5, 2, false},
+    InheritCase{"strongerOverBare", 200, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonalBag, AStaminaPotionIsRefusedAtFullStaminaAndAtTheDaysLimit) {

@@ -13,6 +13,8 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/tables/RoleSkillRecords.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PanelHost.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalInfoUIController.h"
 
@@ -87,6 +89,11 @@ void PersonalInfoUIMediator::setVisible(bool visible) {
     if (GUILayer* panel = panelView()) panel->setVisible(visible);
     if (!visible) return;
     me()->sendPersonalInfoAttrRequest();
+    // The page takes the bag's place: a bag node left hanging would still report itself shown.
+    if (auto* bag = dynamic_cast<PersonalBagUIMediator*>(TowerMediatorManager::getInstance()->getMediator(
+            PersonalBagUIMediator::kScreen, false));
+        bag != nullptr && bag->getTarget() != nullptr && bag->getView() != nullptr && bag->getView()->getParent() != nullptr)
+        bag->getView()->removeFromParentAndCleanup(false);
     updatePlayerAttr();
 }
 

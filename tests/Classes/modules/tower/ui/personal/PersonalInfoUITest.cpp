@@ -15,6 +15,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalInfoUIMediator.h"
 #include "support/HolderRows.h"
@@ -164,6 +165,18 @@ TEST_F(PersonalInfoUITest, HidingHidesThePanelAndAsksForNothing) {
     EXPECT_EQ(sent(47), 0u);
     page_->setVisible(true);
     EXPECT_TRUE(panel_->getView()->isVisible());
+}
+
+TEST_F(PersonalInfoUITest, ShowingThePageLetsTheBagReportItselfHidden) {
+    panel_->addBag();
+    auto* bag = dynamic_cast<fightNS::PersonalBagUIMediator*>(town()->getMediator(4, false));
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->getView(), nullptr);
+    panel_->setVisible(true);
+    ASSERT_TRUE(bag->isVisiable());
+    page_->setVisible(true);
+    EXPECT_EQ(bag->getView()->getParent(), nullptr);
+    EXPECT_FALSE(bag->isVisiable());
 }
 
 TEST_F(PersonalInfoUITest, ChangedAttributesRedrawThePage) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "CityNoticesRun.h"
+
+// The run's character panel, from the main city, by touches: the bag button (in the button menu,
+// opened first when closed) opens the panel on its bag (pictured as panel_bag.png once the
+// bag's weapon is drawn); the bag weapon's tip and its wear button, over the worn weapon that
+// carries strengthen levels, open the inherit tip (panel_inherit_tip.png); its confirmation
+// wears the bag weapon with the levels it takes over: the worn cell shows them and the gold
+// drops by the tip's price (both probed). The panel is closed, the city's head button opens it
+// again on the attribute page (panel_attributes.png), and its close shows the city again.
+std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run);
+
+// The bag weapon the run wears, and the levels it takes over from the worn one.
+constexpr unsigned kRunBagWeapon = 10004;
