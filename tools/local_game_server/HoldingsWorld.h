@@ -133,7 +133,7 @@ struct HoldingsWorld {
     // with `inherit` 1 gives the new piece `inheritance`'s levels, takes the old one's, and
     // charges its gold; short of gold it is refused with `kShortOfGold` and moves nothing.
     static constexpr uint32_t kShortOfGold = 5;
-    std::map<uint32_t, uint32_t> wornPositions = {{10001, 0}, {10002, 0}, {10003, 1}, {10004, 0}, {70001, 0}, {70002, 0}};
+    std::map<uint32_t, uint32_t> wornPositions = {{10001, 0}, {10002, 0}, {10003, 1}, {70001, 0}, {70002, 0}};
     struct Inheritance {
         uint32_t gold, strengthen, upgrade;
     };
