@@ -12,5 +12,5 @@
 // again on the attribute page (panel_attributes.png), and its close shows the city again.
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run);
 
-// The bag weapon the run wears, and the levels it takes over from the worn one.
+// The bag weapon the run wears over the worn one.
 constexpr unsigned kRunBagWeapon = 10004;
