@@ -18,7 +18,7 @@ namespace fightNS {
 namespace {
 
 constexpr unsigned kDialog = 42, kApplyScreen = 105, kSettingsScreen = 106, kNoticeScreen = 108;
-constexpr int kMsgFill = 1527, kMsgDissolved = 1508, kMsgApply = 1512, kMsgNotice = 1521, kMsgSettings = 1518,
+constexpr int kMsgFill = 1527, kMsgApply = 1512, kMsgNotice = 1521, kMsgSettings = 1518,
               kMsgLeave = 1533;
 constexpr int kTextDissolve = 225, kTextDissolved = 223;
 constexpr int kSoundButton = 22;
@@ -171,20 +171,14 @@ void GangControlPanelControllor::onDialogCancel(TEvent*) {
 
 // ---------------------------------------------------------------- model
 
-GangControlPanelModel::GangControlPanelModel() {
-    TMessage::getInstance()->listenMsg(kMsgFill, m_fill);
-    TMessage::getInstance()->listenMsg(kMsgDissolved, m_dissolved);
-}
+GangControlPanelModel::GangControlPanelModel() { TMessage::getInstance()->listenMsg(kMsgFill, m_fill); }
 
-GangControlPanelModel::~GangControlPanelModel() {
-    TMessage::getInstance()->removeMsg(kMsgFill, m_fill);
-    TMessage::getInstance()->removeMsg(kMsgDissolved, m_dissolved);
-}
+GangControlPanelModel::~GangControlPanelModel() { TMessage::getInstance()->removeMsg(kMsgFill, m_fill); }
 
 void GangControlPanelModel::onFill(TEvent*) {
     if (auto* s = static_cast<GangControlPanelMediator*>(m_mediator)) s->fill();
 }
 
-void GangControlPanelModel::onDissolved(TEvent*) { CommonTipsManage::getInstance()->playAnimTipsText(kTextDissolved); }
+void GangControlPanelModel::onDissolved() { CommonTipsManage::getInstance()->playAnimTipsText(kTextDissolved); }
 
 }  // namespace fightNS

@@ -77,18 +77,19 @@ private:
     TEventHandle<GangControlPanelControllor> m_dialogCancel{this, &GangControlPanelControllor::onDialogCancel};
 };
 
-// 1527 fills the panel; 1508 (dissolved) says so with notice 223.
+// 1527 fills the panel. The dissolve it asked for is told to it by the main screen, which
+// releases it on the same message (1508) and may do so before the panel would hear it.
 class GangControlPanelModel : public CModle {
 public:
     GangControlPanelModel();
     ~GangControlPanelModel() override;
+    // Notice 223.
+    void onDissolved();
 
 private:
     void onFill(TEvent* event);
-    void onDissolved(TEvent* event);
 
     TEventHandle<GangControlPanelModel> m_fill{this, &GangControlPanelModel::onFill};
-    TEventHandle<GangControlPanelModel> m_dissolved{this, &GangControlPanelModel::onDissolved};
 };
 
 }  // namespace fightNS

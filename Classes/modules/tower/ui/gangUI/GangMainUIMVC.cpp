@@ -461,6 +461,12 @@ void GangMainUIModel::onQuitAsked(TEvent*) {
 
 void GangMainUIModel::onLeave(TEvent*) { releaseGuildScreens(); }  // this model goes with it
 
+void GangMainUIModel::onDissolved(TEvent* event) {
+    if (CMediator* panel = town()->getMediator(kPanelScreen, false))
+        if (auto* model = dynamic_cast<GangControlPanelModel*>(panel->getModle())) model->onDissolved();
+    onLeave(event);
+}
+
 void GangMainUIModel::onRefused(TEvent*) {
     notice(kTextRefused);
     releaseGuildScreens();

@@ -159,12 +159,13 @@ private:
     void onPurse(TEvent* event);
     void onQuitAsked(TEvent* event);
     void onLeave(TEvent* event);
+    void onDissolved(TEvent* event);
     void onRefused(TEvent* event);
 
     TEventHandle<GangMainUIModel> m_refresh{this, &GangMainUIModel::onRefresh};
     TEventHandle<GangMainUIModel> m_purse{this, &GangMainUIModel::onPurse};
     TEventHandle<GangMainUIModel> m_quitAsked{this, &GangMainUIModel::onQuitAsked};
-    TEventHandle<GangMainUIModel> m_dissolved{this, &GangMainUIModel::onLeave};
+    TEventHandle<GangMainUIModel> m_dissolved{this, &GangMainUIModel::onDissolved};
     TEventHandle<GangMainUIModel> m_quitDone{this, &GangMainUIModel::onLeave};
     TEventHandle<GangMainUIModel> m_refused{this, &GangMainUIModel::onRefused};
 };

@@ -108,6 +108,9 @@ void showGangScreen(CMediator* screen) {
     if (auto* s = dynamic_cast<GangMainUIMediator*>(screen)) return s->setVisible(true);
     if (auto* s = dynamic_cast<GangControlPanelMediator*>(screen)) return s->setVisible(true);
     if (auto* s = dynamic_cast<GangMemberInfoMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangApplyMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangConfigMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangPublishSummaryMediator*>(screen)) return s->setVisible(true);
     if (auto* s = dynamic_cast<PlainLayerMediator*>(screen))
         if (s->getView() != nullptr) s->getView()->setVisible(true);
 }

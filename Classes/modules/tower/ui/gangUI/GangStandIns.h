@@ -1,18 +1,18 @@
 #pragma once
 #include "engine/Node.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/gangUI/GangApplyMVC.h"
+#include "modules/tower/ui/gangUI/GangConfigMVC.h"
 #include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
+#include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
 
 namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class GangApplyMediator : public PlainLayerMediator {};
-class GangConfigMediator : public PlainLayerMediator {};
 class GangDonateMediator : public PlainLayerMediator {};
-class GangPublishSummaryMediator : public PlainLayerMediator {};
 class GangWorkshopMediator : public PlainLayerMediator {};
 class GangUpdateMediator : public PlainLayerMediator {};
 class GangWorkshopUpgradeMediator : public PlainLayerMediator {};
