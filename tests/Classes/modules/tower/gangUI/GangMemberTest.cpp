@@ -269,18 +269,26 @@ TEST_F(GangMember, OnlyATapBegunAndEndedOutsideThePanelClosesIt) {
     if (render()) savePicture("guild_member_closed");
 }
 
-TEST_F(GangMember, ABadJobLeavesTheIconsAsLaidOut) {
-    std::vector<GuildWorld::Member> members = {member(kOwnId, 0, 1, 0, 0, 9), member(kOther, 0, 5, 0, 0, 0)};
+TEST_F(GangMember, AJobShowsItsBadgeAndHeadABadOneLeavesTheLayouts) {
+    std::vector<GuildWorld::Member> members = {member(kOwnId, 0, 1, 0, 0, 9), member(kOther, 0, 5, 0, 0, 0),
+                                               member(7002, 0, 3, 0, 0, 2)};
     members[1].name = std::string(300, 'n') + "%s%n<b>";
     inGuild(members);
     openMain();
-    fightNS::GangMemberListNode* laidOut = fightNS::GangMemberListNode::create();
-    cocos2d::SpriteFrame* layoutVoca = dynamic_cast<cocos2d::Sprite*>(named(laidOut->getView(), "voca"))->getSpriteFrame();
+    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
+    cocos2d::SpriteFrame* laidOutFrame = cache->getSpriteFrameByName("guild_job_none.png");  // both layouts'
     auto* voca = dynamic_cast<cocos2d::Sprite*>(named(row(0)->getView(), "voca"));
-    EXPECT_TRUE(voca->isFrameDisplayed(layoutVoca));
+    EXPECT_TRUE(voca->isFrameDisplayed(laidOutFrame));
+    EXPECT_TRUE(dynamic_cast<cocos2d::Sprite*>(named(row(2)->getView(), "voca"))->isFrameDisplayed(cache->getSpriteFrameByName("TurvikVoca.png")));
+    openPopupOn(2);
+    EXPECT_TRUE(dynamic_cast<cocos2d::Sprite*>(named(popup()->getView(), "head"))->isFrameDisplayed(cache->getSpriteFrameByName("9002.png")));
+    frames(20);
+    tap(20, 20);
+    ASSERT_EQ(popup(), nullptr);
+    frames(20);  // the closing popup's effect
     openPopupOn(1);
     auto* head = dynamic_cast<cocos2d::Sprite*>(named(popup()->getView(), "head"));
-    EXPECT_TRUE(head->isFrameDisplayed(layoutVoca));  // the same frame in both layouts
+    EXPECT_TRUE(head->isFrameDisplayed(laidOutFrame));
     EXPECT_EQ(caption("name"), members[1].name);
     EXPECT_EQ(rowText(1, "name"), members[1].name);
 }
