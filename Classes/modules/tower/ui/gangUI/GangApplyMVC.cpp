@@ -21,7 +21,7 @@ namespace {
 
 constexpr unsigned kPanelScreen = 103;
 constexpr int kMsgOpen = 1512, kMsgList = 1513, kMsgPurse = 900;
-constexpr int kRowGap = 7, kSoundClose = 7;
+constexpr int kRowGap = 7;
 
 GangManager* hub() { return GangManager::getInstance(); }
 
@@ -56,10 +56,10 @@ bool GangApplyNode::init() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Guild/GuildApplyScroll.ccbi", "GUILayer", this, cocos2d::Size(0, 0));
     m_frame = m_view->getRegisterNodeByName("frame");
-    m_number = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("No."));
-    m_level = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("lv"));
-    m_name = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("name"));
-    m_fight = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("fight"));
+    m_number = labelNamed(m_view, "No.");
+    m_level = labelNamed(m_view, "lv");
+    m_name = labelNamed(m_view, "name");
+    m_fight = labelNamed(m_view, "fight");
     m_events.on(m_view, "onAgreeClick", this, &GangApplyNode::onAgreeClick);
     m_events.on(m_view, "onRefuseClick", this, &GangApplyNode::onRefuseClick);
     m_events.on(m_view, "onLookClick", this, &GangApplyNode::onLookClick);
@@ -110,47 +110,24 @@ GangApplyMediator::~GangApplyMediator() {
 void GangApplyMediator::initContorler() { m_controller = new GangApplyControllor(); }
 
 void GangApplyMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildApply.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/GuildApply.ccbi", "ChatMVC", this);
     m_close = m_view->getRegisterNodeByName("close");
-    m_gold = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("goldNum"));
-    m_diamonds = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("diamondNum"));
-    auto* sv = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("sv"));
-    if (sv == nullptr || sv->getParent() == nullptr) return;
-    m_table = cocos2d::extension::TableView::create(this, sv->getViewSize());
-    m_table->setDelegate(this);
-    m_table->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
-    m_table->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
-    m_table->setPosition(sv->getPosition());
-    sv->getParent()->addChild(m_table, sv->getLocalZOrder());
-    sv->removeFromParent();
+    m_gold = labelNamed(m_view, "goldNum");
+    m_diamonds = labelNamed(m_view, "diamondNum");
+    m_table = gangTableOver(m_view, this, this);
     reload();
 }
 
 bool GangApplyMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangApplyMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setVisible(visible);
-    m_view->setTouchEnabled(visible);
-}
+void GangApplyMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
 
 void GangApplyMediator::setGold(int gold) { setCommaLabel(m_gold, gold); }
 void GangApplyMediator::setDiamond(int diamonds) { setCommaLabel(m_diamonds, diamonds); }
 
-void GangApplyMediator::refreshPurse() {
-    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    setGold(static_cast<int>(me->getGold()));
-    setDiamond(static_cast<int>(me->getDiamond()));
-}
+void GangApplyMediator::refreshPurse() { setPurseLabels(m_gold, m_diamonds); }
 
-void GangApplyMediator::reload() {
-    if (m_table == nullptr) return;
-    m_table->reloadData();
-    const cocos2d::Size view = m_table->getViewSize(), content = m_table->getContainer()->getContentSize();
-    m_table->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height), false);
-}
+void GangApplyMediator::reload() { gangReloadFromTop(m_table); }
 
 GangApplyNode* GangApplyMediator::row(ssize_t idx) const {
     cocos2d::extension::TableViewCell* cell = m_table ? m_table->cellAtIndex(idx) : nullptr;
@@ -198,29 +175,17 @@ cocos2d::extension::TableViewCell* GangApplyMediator::tableCellAtIndex(cocos2d::
 void GangApplyControllor::initModle() { m_modle = new GangApplyModel(); }
 
 void GangApplyControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangApplyControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangApplyControllor::onTouchEnded);
-    m_events.on(view, "onPlus01Click", this, &GangApplyControllor::onPlus01Click);
-    m_events.on(view, "onPlus02Click", this, &GangApplyControllor::onPlus02Click);
+    using C = GangApplyControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onPlus01Click", &C::onPlus01Click}, {"onPlus02Click", &C::onPlus02Click}});
 }
 
 void GangApplyControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (!screen()->isVisiable() || !gangTouchInside(close, gangTouchOf(event))) return;
-    close->setScale(1.1f);
-    m_closePressed = true;
+    if (screen()->isVisiable()) m_closeArea.began(screen()->getCloseButton(), event);
 }
 
 void GangApplyControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !gangTouchInside(close, gangTouchOf(event))) {
-        m_closePressed = false;
-        return;
-    }
-    GameMusicTool::playEventByEnum(kSoundClose);
+    if (!m_closeArea.ended(screen()->getCloseButton(), event)) return;
     TowerMediatorManager::getInstance()->releaseMediator(GangApplyMediator::kScreen);  // this controller goes with it
     TowerMediatorManager::getInstance()->releaseMediator(kPanelScreen);
 }

@@ -111,7 +111,7 @@ public:
 
 private:
     GangApplyMediator* screen() const { return static_cast<GangApplyMediator*>(m_mediator); }
-    bool m_closePressed = false;
+    GangCloseArea m_closeArea;
     GangViewEvents<GangApplyControllor> m_events;
 };
 

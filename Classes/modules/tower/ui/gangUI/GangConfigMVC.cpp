@@ -23,7 +23,7 @@ namespace {
 
 constexpr unsigned kPanelScreen = 103, kPickerScreen = 109;
 constexpr int kMsgFill = 1518, kMsgIconChosen = 1511, kMsgAccepted = 1519, kMsgPickerOpened = 1510;
-constexpr int kSoundButton = 22, kSoundClose = 7;
+constexpr int kSoundButton = 22;
 
 GangManager* hub() { return GangManager::getInstance(); }
 
@@ -43,66 +43,50 @@ GangConfigMediator::~GangConfigMediator() {
 void GangConfigMediator::initContorler() { m_controller = new GangConfigControllor(); }
 
 void GangConfigMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildSetUp.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/GuildSetUp.ccbi", "ChatMVC", this);
     m_icon = m_view->getRegisterNodeByName("icon");
-    m_condition = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("cond"));
-    m_level = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("level"));
+    m_condition = labelNamed(m_view, "cond");
+    m_level = labelNamed(m_view, "level");
     m_close = m_view->getRegisterNodeByName("close");
-    m_gold = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("goldNum"));
-    m_diamonds = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("diamondNum"));
+    m_gold = labelNamed(m_view, "goldNum");
+    m_diamonds = labelNamed(m_view, "diamondNum");
     m_mid = m_view->getRegisterNodeByName("mid");
 }
 
 bool GangConfigMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangConfigMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setVisible(visible);
-    m_view->setTouchEnabled(visible);
-}
+void GangConfigMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
 
 void GangConfigMediator::setIcon(const std::string& frameName) { setFrameIfAny(m_icon, frameName); }
 void GangConfigMediator::setCondition(JoinGangCondEnum condition) { setLabelText(m_condition, getDescByJoinCond(condition)); }
 void GangConfigMediator::setLevel(unsigned level) { setLabelText(m_level, std::to_string(level)); }
 void GangConfigMediator::setGold(int gold) { setCommaLabel(m_gold, gold); }
 void GangConfigMediator::setDiamond(int diamonds) { setCommaLabel(m_diamonds, diamonds); }
+void GangConfigMediator::refreshPurse() { setPurseLabels(m_gold, m_diamonds); }
 
 // ---------------------------------------------------------------- controller
 
 void GangConfigControllor::initModle() { m_modle = new GangConfigModel(); }
 
 void GangConfigControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangConfigControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangConfigControllor::onTouchEnded);
-    m_events.on(view, "onModifyClick", this, &GangConfigControllor::onModifyClick);
-    m_events.on(view, "onCertainClick", this, &GangConfigControllor::onCertainClick);
-    m_events.on(view, "onLeft1Click", this, &GangConfigControllor::onLeft1Click);
-    m_events.on(view, "onRight1Click", this, &GangConfigControllor::onRight1Click);
-    m_events.on(view, "onLeft2Click", this, &GangConfigControllor::onLeft2Click);
-    m_events.on(view, "onRight2Click", this, &GangConfigControllor::onRight2Click);
-    m_events.on(view, "onPlus01Click", this, &GangConfigControllor::onPlus01Click);
-    m_events.on(view, "onPlus02Click", this, &GangConfigControllor::onPlus02Click);
+    using C = GangConfigControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onModifyClick", &C::onModifyClick},
+                        {"onCertainClick", &C::onCertainClick},
+                        {"onLeft1Click", &C::onLeft1Click},
+                        {"onRight1Click", &C::onRight1Click},
+                        {"onLeft2Click", &C::onLeft2Click},
+                        {"onRight2Click", &C::onRight2Click},
+                        {"onPlus01Click", &C::onPlus01Click},
+                        {"onPlus02Click", &C::onPlus02Click}});
 }
 
 void GangConfigControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (!screen()->isVisiable() || !gangTouchInside(close, gangTouchOf(event))) return;
-    close->setScale(1.1f);
-    m_closePressed = true;
+    if (screen()->isVisiable()) m_closeArea.began(screen()->getCloseButton(), event);
 }
 
 void GangConfigControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (close != nullptr) close->setScale(1.0f);
-    const bool closing = m_closePressed && gangTouchInside(close, gangTouchOf(event));
-    m_closePressed = false;
-    if (!closing) return;
-    GameMusicTool::playEventByEnum(kSoundClose);
-    screen()->setVisible(false);
+    if (m_closeArea.ended(screen()->getCloseButton(), event)) screen()->setVisible(false);
 }
 
 void GangConfigControllor::onModifyClick(TEvent*) {
@@ -167,9 +151,7 @@ void GangConfigModel::onFill(TEvent*) {
     s->setIcon(gang->IconName);
     s->setLevel(level);
     s->setCondition(condition);
-    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    s->setGold(static_cast<int>(me->getGold()));
-    s->setDiamond(static_cast<int>(me->getDiamond()));
+    s->refreshPurse();
 }
 
 void GangConfigModel::onIconChosen(TEvent* event) {

@@ -38,6 +38,7 @@ public:
     void setLevel(unsigned level);
     void setGold(int gold);
     void setDiamond(int diamonds);
+    void refreshPurse();
     void setVisible(bool visible);
 
     GUILayer* getView() const { return m_view; }
@@ -73,7 +74,7 @@ public:
 
 private:
     GangConfigMediator* screen() const { return static_cast<GangConfigMediator*>(m_mediator); }
-    bool m_closePressed = false;
+    GangCloseArea m_closeArea;
     GangViewEvents<GangConfigControllor> m_events;
 };
 

@@ -17,7 +17,7 @@
 namespace fightNS {
 namespace {
 
-constexpr unsigned kDialog = 42, kApplyScreen = 105, kSettingsScreen = 106, kNoticeScreen = 108;
+constexpr unsigned kApplyScreen = 105, kSettingsScreen = 106, kNoticeScreen = 108;
 constexpr int kMsgFill = 1527, kMsgApply = 1512, kMsgNotice = 1521, kMsgSettings = 1518,
               kMsgLeave = 1533;
 constexpr int kTextDissolve = 225, kTextDissolved = 223;
@@ -48,12 +48,10 @@ GangControlPanelMediator::~GangControlPanelMediator() {
 void GangControlPanelMediator::initContorler() { m_controller = new GangControlPanelControllor(); }
 
 void GangControlPanelMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildLayer1.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/GuildLayer1.ccbi", "GUILayer", this);
     GUILayer* v = m_view;
-    m_name = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("name"));
-    m_level = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("lv_num"));
+    m_name = labelNamed(v, "name");
+    m_level = labelNamed(v, "lv_num");
     m_icon = v->getRegisterNodeByName("icon");
     m_frame = v->getRegisterNodeByName("frame");
     m_detach = v->getRegisterNodeByName("detachLb");
@@ -67,14 +65,7 @@ void GangControlPanelMediator::inited() {
 
 bool GangControlPanelMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangControlPanelMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setTouchEnabled(visible);
-    if (visible)
-        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
-    else
-        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
-}
+void GangControlPanelMediator::setVisible(bool visible) { setPopupShown(m_view, visible); }
 
 void GangControlPanelMediator::fill() {
     const GangInfo* gang = hub()->getCurrentGang();
@@ -91,32 +82,22 @@ void GangControlPanelMediator::fill() {
 
 // ---------------------------------------------------------------- controller
 
-GangControlPanelControllor::~GangControlPanelControllor() {
-    if (m_dialogOpen) town()->releaseMediator(kDialog);
-}
-
 void GangControlPanelControllor::initModle() { m_modle = new GangControlPanelModel(); }
 
 void GangControlPanelControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangControlPanelControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangControlPanelControllor::onTouchEnded);
-    m_events.on(view, "onApplyClick", this, &GangControlPanelControllor::onApplyClick);
-    m_events.on(view, "onModifyClick", this, &GangControlPanelControllor::onModifyClick);
-    m_events.on(view, "onUpClick", this, &GangControlPanelControllor::onUpClick);
-    m_events.on(view, "onSetupClick", this, &GangControlPanelControllor::onSetupClick);
-    m_events.on(view, "onDisClick", this, &GangControlPanelControllor::onDisClick);
+    using C = GangControlPanelControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onApplyClick", &C::onApplyClick},
+                        {"onModifyClick", &C::onModifyClick},
+                        {"onUpClick", &C::onUpClick},
+                        {"onSetupClick", &C::onSetupClick},
+                        {"onDisClick", &C::onDisClick}});
 }
 
-void GangControlPanelControllor::onTouchBegan(TEvent* event) {
-    m_beganOutside = !gangTouchInside(screen()->getFrame(), gangTouchOf(event));
-}
+void GangControlPanelControllor::onTouchBegan(TEvent* event) { m_outside.began(screen()->getFrame(), event); }
 
 void GangControlPanelControllor::onTouchEnded(TEvent* event) {
-    if (gangTouchInside(screen()->getFrame(), gangTouchOf(event)) || !m_beganOutside) return;
-    m_beganOutside = false;
-    screen()->setVisible(false);
+    if (m_outside.ended(screen()->getFrame(), event)) screen()->setVisible(false);
 }
 
 void GangControlPanelControllor::onApplyClick(TEvent*) {
@@ -151,23 +132,18 @@ void GangControlPanelControllor::onDisClick(TEvent*) {
     cocos2d::extension::ControlButton* button = screen()->getDissolution();
     const int tag = button != nullptr ? button->getTag() : 0;
     if (tag == GangControlPanelMediator::kDissolveTag) {
-        m_dialogOpen = true;
-        openGangConfirm(kTextDissolve, &m_detachCertain, &m_dialogCancel);
+        m_confirm.open(kTextDissolve, &m_detachCertain, &m_dialogCancel);
     } else if (tag == GangControlPanelMediator::kLeaveTag) {
         TMessage::getInstance()->sendMsg(kMsgLeave);
     }
 }
 
 void GangControlPanelControllor::onDetachCertain(TEvent*) {
-    m_dialogOpen = false;
     hub()->sendDetachGangRequest();
-    town()->releaseMediator(kDialog);
+    m_confirm.close();
 }
 
-void GangControlPanelControllor::onDialogCancel(TEvent*) {
-    m_dialogOpen = false;
-    town()->releaseMediator(kDialog);
-}
+void GangControlPanelControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 
 // ---------------------------------------------------------------- model
 

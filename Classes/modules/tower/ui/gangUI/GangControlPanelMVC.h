@@ -53,7 +53,6 @@ private:
 
 class GangControlPanelControllor : public CControler {
 public:
-    ~GangControlPanelControllor() override;
     void initModle() override;
     void inited() override;
 
@@ -70,8 +69,8 @@ private:
     void onDetachCertain(TEvent* event);
     void onDialogCancel(TEvent* event);
 
-    bool m_beganOutside = false;
-    bool m_dialogOpen = false;
+    GangOutsideTap m_outside;
+    GangConfirm m_confirm;
     GangViewEvents<GangControlPanelControllor> m_events;
     TEventHandle<GangControlPanelControllor> m_detachCertain{this, &GangControlPanelControllor::onDetachCertain};
     TEventHandle<GangControlPanelControllor> m_dialogCancel{this, &GangControlPanelControllor::onDialogCancel};

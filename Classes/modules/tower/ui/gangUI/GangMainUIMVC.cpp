@@ -37,7 +37,7 @@ constexpr unsigned kEntryScreen = 101, kPanelScreen = 103, kMemberScreen = 104, 
 constexpr unsigned kGuildScreens[] = {102, 106, 110, 107, 104, 103, 109, 105};
 constexpr int kMsgEntryShown = 1500, kMsgRefresh = 1502, kMsgMember = 1505, kMsgDissolved = 1508, kMsgQuitDone = 1515,
               kMsgPanel = 1527, kMsgQuitAsked = 1533, kMsgRefused = 1536, kMsgStore = 1539, kMsgPurse = 900;
-constexpr int kSoundButton = 25, kSoundClose = 7;
+constexpr int kSoundButton = 25;
 constexpr int kTextNotOpen = 89, kTextQuit = 258, kTextRefused = 281, kTextBossLevel = 725, kTextTerritory = 78;
 constexpr int kFormulaBossLevel = 69;
 constexpr int kRowGap = 7;
@@ -46,9 +46,6 @@ constexpr const char* kBuildingNames[4] = {"spt", "fc", "store", "area"};
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GangManager* hub() { return GangManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
-cocos2d::Label* labelNamed(GUILayer* view, const char* name) {
-    return dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(name));
-}
 
 int bossLevel() {
     const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(kFormulaBossLevel);
@@ -85,9 +82,7 @@ GangMainUIMediator::~GangMainUIMediator() {
 void GangMainUIMediator::initContorler() { m_controller = new GangMainUIControllor(); }
 
 void GangMainUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildInterface1.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/GuildInterface1.ccbi", "ChatMVC", this);
     GUILayer* v = m_view;
     m_close = v->getRegisterNodeByName("close");
     m_gold = labelNamed(v, "goldNum");
@@ -109,27 +104,15 @@ void GangMainUIMediator::inited() {
         m_buildings[tag] = dynamic_cast<cocos2d::ui::Scale9Sprite*>(v->getRegisterNodeByName(kBuildingNames[tag]));
         if (m_buildings[tag] != nullptr) m_buildings[tag]->setTag(tag);
     }
-    auto* sv = dynamic_cast<cocos2d::extension::ScrollView*>(v->getRegisterNodeByName("sv"));
-    if (sv == nullptr || sv->getParent() == nullptr) return;  // a layout without the list shows no members
-    m_table = cocos2d::extension::TableView::create(this, sv->getViewSize());
-    m_table->setDelegate(this);
-    m_table->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
-    m_table->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
-    m_table->setPosition(sv->getPosition());
-    cocos2d::Node* holder = sv->getParent();
-    holder->addChild(m_table, sv->getLocalZOrder());
-    sv->removeFromParent();
+    m_table = gangTableOver(v, this, this);  // none without "sv": no members are shown
     // The popups on "middle" stay above the list, in drawing and in touches.
-    if (m_middle != nullptr && m_middle->getParent() == holder) holder->reorderChild(m_middle, m_middle->getLocalZOrder());
+    if (m_table != nullptr && m_middle != nullptr && m_middle->getParent() == m_table->getParent())
+        m_table->getParent()->reorderChild(m_middle, m_middle->getLocalZOrder());
 }
 
 bool GangMainUIMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangMainUIMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setVisible(visible);
-    m_view->setTouchEnabled(visible);
-}
+void GangMainUIMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
 
 void GangMainUIMediator::setGold(int gold) { setCommaLabel(m_gold, gold); }
 void GangMainUIMediator::setDiamond(int diamonds) { setCommaLabel(m_diamonds, diamonds); }
@@ -180,11 +163,7 @@ void GangMainUIMediator::showNotOpenDialog() {
 
 bool GangMainUIMediator::managesGuild() const { return m_manage != nullptr && m_manage->isVisible(); }
 
-void GangMainUIMediator::refreshPurse() {
-    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    setGold(static_cast<int>(me->getGold()));
-    setDiamond(static_cast<int>(me->getDiamond()));
-}
+void GangMainUIMediator::refreshPurse() { setPurseLabels(m_gold, m_diamonds); }
 
 void GangMainUIMediator::refresh() {
     refreshPurse();
@@ -199,11 +178,7 @@ void GangMainUIMediator::refresh() {
     setMemberCount(gang->CurNum, gang->MaxNum);
     setTotalContribute(gang->TotalContribute);
     setPersonalContribute(gang->PersonalContribute);
-    if (m_table != nullptr) {
-        m_table->reloadData();
-        const cocos2d::Size view = m_table->getViewSize(), content = m_table->getContainer()->getContentSize();
-        m_table->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height), false);
-    }
+    gangReloadFromTop(m_table);
     // Without the player's own entry nothing may be managed: such a list reads as a member's.
     const GangMemberInfo* me = hub()->getMyselfGangMemberInfo();
     const bool manages = me != nullptr && (me->office == kGuildOfficePresident || me->office == kGuildOfficeVicePresident);
@@ -266,23 +241,16 @@ void GangMainUIMediator::tableCellUnhighlight(cocos2d::extension::TableView*, co
 
 // ---------------------------------------------------------------- controller
 
-GangMainUIControllor::~GangMainUIControllor() {
-    // A confirmation still open would call this controller back.
-    if (m_dialogOpen) town()->releaseMediator(kDialog);
-}
-
 void GangMainUIControllor::initModle() { m_modle = new GangMainUIModel(); }
 
 void GangMainUIControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangMainUIControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangMainUIControllor::onTouchEnded);
-    m_events.on(view, "onManageClick", this, &GangMainUIControllor::onManageClick);
-    m_events.on(view, "onDonateClick", this, &GangMainUIControllor::onDonateClick);
-    m_events.on(view, "onPlus01Click", this, &GangMainUIControllor::onPlus01Click);
-    m_events.on(view, "onPlus02Click", this, &GangMainUIControllor::onPlus02Click);
-    m_events.on(view, "onGangListClick", this, &GangMainUIControllor::onGangListClick);
+    using C = GangMainUIControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onManageClick", &C::onManageClick},
+                        {"onDonateClick", &C::onDonateClick},
+                        {"onPlus01Click", &C::onPlus01Click},
+                        {"onPlus02Click", &C::onPlus02Click},
+                        {"onGangListClick", &C::onGangListClick}});
 }
 
 cocos2d::Node* GangMainUIControllor::buildingUnder(TEvent* event) const {
@@ -293,14 +261,9 @@ cocos2d::Node* GangMainUIControllor::buildingUnder(TEvent* event) const {
 }
 
 void GangMainUIControllor::onTouchBegan(TEvent* event) {
-    m_closePressed = m_buildingPressed = false;
+    m_buildingPressed = false;
     m_pressedBuilding = nullptr;
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (gangTouchInside(close, gangTouchOf(event))) {
-        close->setScale(1.1f);
-        m_closePressed = true;
-        return;
-    }
+    if (m_closeArea.began(screen()->getCloseButton(), event)) return;
     if (cocos2d::Node* b = buildingUnder(event)) {
         m_pressedBuilding = b;
         screen()->setGangFuncSelected(b->getTag());
@@ -309,12 +272,8 @@ void GangMainUIControllor::onTouchBegan(TEvent* event) {
 }
 
 void GangMainUIControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (close != nullptr) close->setScale(1.0f);
     if (m_pressedBuilding != nullptr) m_pressedBuilding->setScale(1.0f);
-    if (m_closePressed && gangTouchInside(close, gangTouchOf(event))) {
-        m_closePressed = false;
-        GameMusicTool::playEventByEnum(kSoundClose);
+    if (m_closeArea.ended(screen()->getCloseButton(), event)) {
         screen()->close();
         return;
     }
@@ -379,21 +338,14 @@ void GangMainUIControllor::onManageClick(TEvent*) {
     TMessage::getInstance()->sendMsg(kMsgPanel);
 }
 
-void GangMainUIControllor::openQuitConfirm() {
-    m_dialogOpen = true;
-    openGangConfirm(kTextQuit, &m_quitCertain, &m_dialogCancel);
-}
+void GangMainUIControllor::openQuitConfirm() { m_confirm.open(kTextQuit, &m_quitCertain, &m_dialogCancel); }
 
 void GangMainUIControllor::onQuitCertain(TEvent*) {
-    m_dialogOpen = false;
     hub()->sendQuitRequest();
-    town()->releaseMediator(kDialog);
+    m_confirm.close();
 }
 
-void GangMainUIControllor::onDialogCancel(TEvent*) {
-    m_dialogOpen = false;
-    town()->releaseMediator(kDialog);
-}
+void GangMainUIControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 
 void GangMainUIControllor::onDonateClick(TEvent*) {
     auto* target = static_cast<cocos2d::Node*>(screen()->getTarget());

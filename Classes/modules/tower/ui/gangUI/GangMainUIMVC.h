@@ -115,7 +115,6 @@ private:
 // and the layout's buttons.
 class GangMainUIControllor : public CControler {
 public:
-    ~GangMainUIControllor() override;
     void initModle() override;
     void inited() override;
 
@@ -136,9 +135,9 @@ private:
     void onQuitCertain(TEvent* event);
     void onDialogCancel(TEvent* event);
 
-    bool m_closePressed = false;
+    GangCloseArea m_closeArea;
+    GangConfirm m_confirm;
     bool m_buildingPressed = false;
-    bool m_dialogOpen = false;
     cocos2d::Node* m_pressedBuilding = nullptr;  // one of the view's buttons
     GangViewEvents<GangMainUIControllor> m_events;
     TEventHandle<GangMainUIControllor> m_quitCertain{this, &GangMainUIControllor::onQuitCertain};

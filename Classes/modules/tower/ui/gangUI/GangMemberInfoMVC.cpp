@@ -24,7 +24,7 @@
 namespace fightNS {
 namespace {
 
-constexpr unsigned kDialog = 42, kChatScreen = 1;
+constexpr unsigned kChatScreen = 1;
 constexpr int kMsgFill = 1505, kMsgExpelled = 1517, kMsgChanged = 1523, kMsgRefused = 1524;
 constexpr int kTextHandOver = 229, kTextBack = 739, kTextOfficePrefix = 740, kTextFriendAsked = 221, kTextExpel = 224,
               kTextChanged = 232, kTextRefusedOffice = 233, kTextRefusedLimit = 741;
@@ -67,21 +67,19 @@ GangMemberInfoMediator::~GangMemberInfoMediator() {
 void GangMemberInfoMediator::initContorler() { m_controller = new GangMemberInfoControllor(); }
 
 void GangMemberInfoMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildLayer2.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/GuildLayer2.ccbi", "GUILayer", this);
     GUILayer* v = m_view;
-    m_name = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("name"));
-    m_level = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("lv_num"));
-    m_identity = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("identity"));
-    m_online = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName("online"));
+    m_name = labelNamed(v, "name");
+    m_level = labelNamed(v, "lv_num");
+    m_identity = labelNamed(v, "identity");
+    m_online = labelNamed(v, "online");
     m_head = v->getRegisterNodeByName("head");
     m_frame = v->getRegisterNodeByName("frame");
     m_magnifier = v->getRegisterNodeByName("magnifier");
     for (int i = 0; i < 4; ++i) {
         m_buttons[i] = dynamic_cast<cocos2d::extension::ControlButton*>(v->getRegisterNodeByName(kButtonNames[i]));
         makeButtonGray(m_buttons[i]);
-        m_captions[i] = dynamic_cast<cocos2d::Label*>(v->getRegisterNodeByName(kCaptionNames[i]));
+        m_captions[i] = labelNamed(v, (kCaptionNames[i]));
         if (m_captions[i] != nullptr) m_normalCaptions[i] = m_captions[i]->getString();
     }
     if (m_online != nullptr) m_onlineColor = m_online->getColor();
@@ -90,14 +88,7 @@ void GangMemberInfoMediator::inited() {
 
 bool GangMemberInfoMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangMemberInfoMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setTouchEnabled(visible);
-    if (visible)
-        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
-    else
-        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
-}
+void GangMemberInfoMediator::setVisible(bool visible) { setPopupShown(m_view, visible); }
 
 void GangMemberInfoMediator::setOnlineTimeDesc(const std::string& text, cocos2d::Color3B colour) {
     if (m_online == nullptr) return;
@@ -147,33 +138,27 @@ void GangMemberInfoMediator::fill(const GangMemberInfo& member) {
 
 // ---------------------------------------------------------------- controller
 
-GangMemberInfoControllor::~GangMemberInfoControllor() {
-    if (m_dialogOpen) town()->releaseMediator(kDialog);
-}
-
 void GangMemberInfoControllor::initModle() { m_modle = new GangMemberInfoModel(); }
 
 void GangMemberInfoControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangMemberInfoControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangMemberInfoControllor::onTouchEnded);
-    m_events.on(view, "onWhisperClick", this, &GangMemberInfoControllor::onWhisperClick);
-    m_events.on(view, "onAddClick", this, &GangMemberInfoControllor::onAddClick);
-    m_events.on(view, "onPromoteClick", this, &GangMemberInfoControllor::onPromoteClick);
-    m_events.on(view, "onQuitClick", this, &GangMemberInfoControllor::onQuitClick);
+    using C = GangMemberInfoControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onWhisperClick", &C::onWhisperClick},
+                        {"onAddClick", &C::onAddClick},
+                        {"onPromoteClick", &C::onPromoteClick},
+                        {"onQuitClick", &C::onQuitClick}});
 }
 
 void GangMemberInfoControllor::onTouchBegan(TEvent* event) {
     cocos2d::Touch* touch = gangTouchOf(event);
-    m_beganOutside = !gangTouchInside(screen()->getFrame(), touch);
+    m_outside.began(screen()->getFrame(), event);
     cocos2d::Node* magnifier = screen()->getMagnifier();
     if (magnifier != nullptr && magnifier->isVisible() && gangTouchInside(magnifier, touch)) magnifier->setScale(1.0f);
 }
 
 void GangMemberInfoControllor::onTouchEnded(TEvent* event) {
     cocos2d::Touch* touch = gangTouchOf(event);
-    if (m_beganOutside && !gangTouchInside(screen()->getFrame(), touch)) {
+    if (m_outside.ended(screen()->getFrame(), event)) {
         releasePopup();  // this controller goes with it
         return;
     }
@@ -233,20 +218,15 @@ void GangMemberInfoControllor::onQuitClick(TEvent*) {
         screen()->changeState();
         return;
     }
-    m_dialogOpen = true;
-    openGangConfirm(kTextExpel, &m_banCertain, &m_dialogCancel);
+    m_confirm.open(kTextExpel, &m_banCertain, &m_dialogCancel);
 }
 
 void GangMemberInfoControllor::onBanCertain(TEvent*) {
-    m_dialogOpen = false;
     hub()->sendBanMember(static_cast<GangMemberInfoModel*>(m_modle)->playerId);
-    town()->releaseMediator(kDialog);
+    m_confirm.close();
 }
 
-void GangMemberInfoControllor::onDialogCancel(TEvent*) {
-    m_dialogOpen = false;
-    town()->releaseMediator(kDialog);
-}
+void GangMemberInfoControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 
 // ---------------------------------------------------------------- model
 

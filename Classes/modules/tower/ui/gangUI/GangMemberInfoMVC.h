@@ -73,7 +73,6 @@ private:
 // The popup's input: the buttons by state, the magnifier and an outside tap.
 class GangMemberInfoControllor : public CControler {
 public:
-    ~GangMemberInfoControllor() override;
     void initModle() override;
     void inited() override;
 
@@ -89,8 +88,8 @@ private:
     void onBanCertain(TEvent* event);
     void onDialogCancel(TEvent* event);
 
-    bool m_beganOutside = false;
-    bool m_dialogOpen = false;
+    GangOutsideTap m_outside;
+    GangConfirm m_confirm;
     GangViewEvents<GangMemberInfoControllor> m_events;
     TEventHandle<GangMemberInfoControllor> m_banCertain{this, &GangMemberInfoControllor::onBanCertain};
     TEventHandle<GangMemberInfoControllor> m_dialogCancel{this, &GangMemberInfoControllor::onDialogCancel};

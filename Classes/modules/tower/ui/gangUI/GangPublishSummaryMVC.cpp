@@ -16,7 +16,7 @@ namespace fightNS {
 namespace {
 
 constexpr int kMsgFill = 1521;
-constexpr int kSoundButton = 22, kSoundClose = 7;
+constexpr int kSoundButton = 22;
 
 GangManager* hub() { return GangManager::getInstance(); }
 void releaseEditor() { TowerMediatorManager::getInstance()->releaseMediator(GangPublishSummaryMediator::kScreen); }
@@ -31,9 +31,7 @@ GangPublishSummaryMediator::~GangPublishSummaryMediator() {
 void GangPublishSummaryMediator::initContorler() { m_controller = new GangPublishSummaryControllor(); }
 
 void GangPublishSummaryMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/ModifyNotice.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadGangView(m_view, "ui/Guild/ModifyNotice.ccbi", "GUILayer", this);
     m_close = m_view->getRegisterNodeByName("close");
     initEditBox(dynamic_cast<cocos2d::ui::Scale9Sprite*>(m_view->getRegisterNodeByName("edit")));
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
@@ -48,37 +46,22 @@ void GangPublishSummaryMediator::initEditBox(cocos2d::ui::Scale9Sprite* backgrou
 
 bool GangPublishSummaryMediator::isVisiable() { return shownWithAncestors(m_view); }
 
-void GangPublishSummaryMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setVisible(visible);
-    m_view->setTouchEnabled(visible);
-}
+void GangPublishSummaryMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
 
 void GangPublishSummaryControllor::initModle() { m_modle = new GangPublishSummaryModel(); }
 
 void GangPublishSummaryControllor::inited() {
-    GUILayer* view = screen()->getView();
-    makeModalView(view);
-    m_events.on(view, kGUITouchBegan, this, &GangPublishSummaryControllor::onTouchBegan);
-    m_events.on(view, kGUITouchEnded, this, &GangPublishSummaryControllor::onTouchEnded);
-    m_events.on(view, "onCertainClick", this, &GangPublishSummaryControllor::onCertainClick);
+    using C = GangPublishSummaryControllor;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegan, &C::onTouchEnded,
+                       {{"onCertainClick", &C::onCertainClick}});
 }
 
 void GangPublishSummaryControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (!screen()->isVisiable() || !gangTouchInside(close, gangTouchOf(event))) return;
-    close->setScale(1.1f);
-    m_closePressed = true;
+    if (screen()->isVisiable()) m_closeArea.began(screen()->getCloseButton(), event);
 }
 
 void GangPublishSummaryControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (close != nullptr) close->setScale(1.0f);
-    const bool closing = m_closePressed && gangTouchInside(close, gangTouchOf(event));
-    m_closePressed = false;
-    if (!closing) return;
-    GameMusicTool::playEventByEnum(kSoundClose);
-    releaseEditor();
+    if (m_closeArea.ended(screen()->getCloseButton(), event)) releaseEditor();
 }
 
 void GangPublishSummaryControllor::onCertainClick(TEvent*) {

@@ -55,7 +55,7 @@ public:
 
 private:
     GangPublishSummaryMediator* screen() const { return static_cast<GangPublishSummaryMediator*>(m_mediator); }
-    bool m_closePressed = false;
+    GangCloseArea m_closeArea;
     GangViewEvents<GangPublishSummaryControllor> m_events;
 };
 

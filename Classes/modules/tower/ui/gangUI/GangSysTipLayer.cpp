@@ -51,10 +51,8 @@ bool GangSysTipLayer::init() {
 }
 
 void GangSysTipLayer::setListener() {
-    makeModalView(m_view);
-    m_events.on(m_view, kGUITouchBegan, this, &GangSysTipLayer::onTouchBegan);
-    m_events.on(m_view, kGUITouchEnded, this, &GangSysTipLayer::onTouchEnded);
-    m_events.on(m_view, "onShengjiClick", this, &GangSysTipLayer::onShengjiClick);
+    m_events.bindModal(m_view, this, &GangSysTipLayer::onTouchBegan, &GangSysTipLayer::onTouchEnded,
+                       {{"onShengjiClick", &GangSysTipLayer::onShengjiClick}});
     TMessage::getInstance()->listenMsg(kMsgQuitDone, m_quitDone);
 }
 

@@ -56,6 +56,17 @@ TEST_F(GangMain, TheHeaderShowsTheGuildAndThePurseWithGroupedDigits) {
     if (render()) savePicture("guild_main");
 }
 
+TEST_F(GangMain, ALongNoticeAndNameFromTheServerAreShownAsTheyCame) {
+    inGuild({member(kOwnId, 0)});
+    const std::string odd = std::string(600, 'w') + "%s%n%d<b>[/color]";
+    world_.guilds[0].desc = odd;
+    world_.guilds[0].name = odd;
+    serve();
+    openMain();
+    EXPECT_EQ(mainText("dec_con1"), odd);
+    EXPECT_EQ(mainText("name"), odd);
+}
+
 TEST_F(GangMain, TheTopUpsOpenTheExchangeAndTheRechargeOnItsSecondView) {
     inGuild({member(kOwnId, 0)});
     openMain();
