@@ -156,10 +156,10 @@ bool writeTables(const fs::path& root, std::string& error) {
         r.i32(0, id).i32(4, 3).f32(offset, value);
         return r;
     };
-    if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet),
-                    {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f), formula(30, 16, 16.0f),
-                     formula(41, 8, 10.0f)}, error))
-        return false;
+    std::vector<RecordBytes> formulas = {formula(13, 8, 360.0f), formula(15, 16, 30.0f), formula(29, 16, 8.0f),
+                                         formula(30, 16, 16.0f), formula(41, 8, 10.0f)};
+    for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
+    if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= 30; ++level) {
         RecordBytes r(sizeof(tagExpSet));
