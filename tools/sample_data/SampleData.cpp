@@ -11,6 +11,7 @@
 #include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleGuildData.h"
+#include "SampleSocialData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
@@ -72,6 +73,7 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
 
 std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
 }
 
