@@ -5,7 +5,7 @@
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/tower/ui/RaidMediator.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 
 namespace fightNS {

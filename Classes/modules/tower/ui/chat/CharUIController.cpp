@@ -23,7 +23,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/SceneScreens.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/chat/CharUIModle.h"
 #include "modules/tower/ui/gangUI/GangManager.h"

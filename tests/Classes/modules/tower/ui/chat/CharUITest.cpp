@@ -32,7 +32,8 @@
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/chat/CharUIController.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "support/HolderRows.h"
@@ -482,7 +483,7 @@ struct FindCase {
     bool inTown;
     bool isFriend;
     unsigned screen;
-    const char* button;
+    bool addShown;
 };
 
 class ChatFindInfo : public CharUITest, public ::testing::WithParamInterface<FindCase> {};
@@ -502,15 +503,18 @@ TEST_P(ChatFindInfo, OnFindInfoOpensTheSendersViewWithTheButtonForAStrangerOrAFr
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTarget(), chat()->getTarget());
     EXPECT_EQ(view->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(view->calls(), (std::vector<std::string>{c.button, "load(40001)"}));
+    EXPECT_EQ(view->controller()->getPlayerId(), kAnnId);
+    ASSERT_NE(view->node("add_fri"), nullptr);
+    EXPECT_EQ(view->node("add_fri")->isVisible(), c.addShown);
+    EXPECT_EQ(view->node("delete_fri")->isVisible(), !c.addShown);
     EXPECT_FALSE(shown("m_NodeForBtn"));
     if (!c.inTown) fightNS::sceneFactory()->releaseMediator(c.screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, ChatFindInfo, ::testing::Values(
-    FindCase{"strangerInTown", true, false, 97, "isShowAddFriend(true)"},
-    FindCase{"friendInTown", true, true, 97, "isShowAddFriend(false)"},
-    FindCase{"strangerInBattle", false, false, 35, "isShowAddFriend(true)"}),
+    FindCase{"strangerInTown", true, false, 97, true},
+    FindCase{"friendInTown", true, true, 97, false},
+    FindCase{"strangerInBattle", false, false, 35, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharUITest, OnFindInfoOnTheOwnLineOpensNothing) {
