@@ -80,6 +80,16 @@ std::string sceneAdd(const SocialWorld& w) {
     return bytesOf(n);
 }
 
+std::string chatLine(const SocialWorld& w) {
+    ChatNotify n;
+    n.set_chattype(w.chat.type);
+    n.set_senderid(w.chat.sender);
+    n.set_sendername(w.chat.name);
+    n.set_chatcontent(w.chat.content);
+    n.set_viplv(w.chat.vip);
+    return bytesOf(n);
+}
+
 std::string friendOperator(uint32_t result) {
     FriendOperatorAnswer a;
     a.set_result(result);
@@ -169,7 +179,10 @@ std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, cons
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
-        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));
+        std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));
+        // Another player speaks up after every line sent.
+        if ((requestId == 23 || requestId == 390) && !frames.empty()) frames.push_back({25, chatLine(m_world), false});
+        return frames;
     }
     return {};
 }
@@ -209,16 +222,7 @@ bool SocialAnswers::notice(uint16_t id, std::string& body) const {
         }
         case 413: body = henchmenOf(w); return true;
         case 24: body = common(w.chatResult); return true;
-        case 25: {
-            ChatNotify n;
-            n.set_chattype(w.chat.type);
-            n.set_senderid(w.chat.sender);
-            n.set_sendername(w.chat.name);
-            n.set_chatcontent(w.chat.content);
-            n.set_viplv(w.chat.vip);
-            body = bytesOf(n);
-            return true;
-        }
+        case 25: body = chatLine(w); return true;
         case 363: {
             RedGiftNotify n;
             n.set_result(w.redGift.result);

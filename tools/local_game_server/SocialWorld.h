@@ -11,7 +11,8 @@
 // The other players, chat, red packets, friends and henchmen as the local game server tells
 // them: notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
 // of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
-// 390 (24), the player detail 257 (258) and the friend request and removal 276 (277) and 282 (283). A test sets a
+// 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
+// and the friend request and removal 276 (277) and 282 (283). A test sets a
 // world of its own; the default one is what ./run enters. Safe on any thread.
 struct SocialWorld {
     struct ScenePlayer {

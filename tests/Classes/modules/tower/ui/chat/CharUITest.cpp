@@ -29,6 +29,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -128,6 +129,7 @@ protected:
         me()->setId(kOwnId);
         me()->setName("Me");
         me()->setAttr(31, 2);
+        me()->setAttr(41, 20);  // above the level the player view's buttons ask for
         towntest::leaveGuild();
         befriend(0);
         clearStore();
@@ -143,6 +145,7 @@ protected:
         befriend(0);
         towntest::leaveGuild();
         me()->setAttr(31, 0);
+        me()->setAttr(41, 0);
         me()->setId(savedId_);
         me()->setName(savedName_);
         words_.reset();
@@ -324,7 +327,10 @@ TEST_F(CharUITest, AnOwnWorldLineIsFilteredEchoedIntoTheStoreAndSent) {
     EXPECT_EQ(sent[0].chattype(), 0u);
     EXPECT_EQ(sent[0].chattarget(), 0u);
     EXPECT_EQ(chat()->getBox()->getText(), "");
-    EXPECT_EQ(chat()->numberOfCellsInTableView(chat()->getTable()), 1);
+    // The server's answer brings another player's line after it.
+    ASSERT_TRUE(pump([] { return store()->getMsgList(0).size() == 2; }));
+    EXPECT_EQ(store()->getMsgList(0).back()->senderName, "talker");
+    EXPECT_EQ(chat()->numberOfCellsInTableView(chat()->getTable()), 2);
 }
 
 TEST_F(CharUITest, AnOwnPrivateLineCarriesThePartnersNameAndGoesToThePartner) {
@@ -508,7 +514,7 @@ TEST_P(ChatFindInfo, OnFindInfoOpensTheSendersViewWithTheButtonForAStrangerOrAFr
     EXPECT_EQ(view->node("add_fri")->isVisible(), c.addShown);
     EXPECT_EQ(view->node("delete_fri")->isVisible(), !c.addShown);
     EXPECT_FALSE(shown("m_NodeForBtn"));
-    if (!c.inTown) fightNS::sceneFactory()->releaseMediator(c.screen);
+    if (!c.inTown) fightNS::BattleMediatorManager::getInstance()->releaseAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, ChatFindInfo, ::testing::Values(
