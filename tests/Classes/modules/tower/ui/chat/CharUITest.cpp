@@ -71,26 +71,6 @@ void receive(uint32_t type, uint64_t sender, const char* name, const std::string
     ServerTool::getInstance()->sendMsg(25, &n);
 }
 
-void befriend(uint64_t id) {
-    FriendListAnswer a;
-    a.set_result(0);
-    if (id != 0) {
-        a.add_playerid(id);
-        a.add_name("friend");
-        a.add_fc(1);
-        a.add_lv(1);
-        a.add_state(0);
-        a.add_exp(0);
-        a.add_power_send(0);
-        a.add_power_recv(0);
-        a.add_job(1);
-        a.add_viplevel(0);
-    }
-    a.set_power_send_count(0);
-    a.set_power_recv_count(0);
-    ServerTool::getInstance()->sendMsg(275, &a);
-}
-
 std::vector<tagDirtyWords> words(const std::vector<std::string>& list) {
     std::vector<tagDirtyWords> rows;
     int id = 1;
@@ -131,7 +111,7 @@ protected:
         me()->setAttr(31, 2);
         me()->setAttr(41, 20);  // above the level the player view's buttons ask for
         towntest::leaveGuild();
-        befriend(0);
+        towntest::befriend(0);
         clearStore();
         TMessage::getInstance()->listenMsg(923, redHandle_);
         ServerTool::getInstance()->listenMsg(25, lineHandle_);
@@ -142,7 +122,7 @@ protected:
         fightNS::CommonMediatorManager::getInstance()->releaseMediator(1);
         fightNS::TowerMediatorManager::getInstance()->releaseAll();
         clearStore();
-        befriend(0);
+        towntest::befriend(0);
         towntest::leaveGuild();
         me()->setAttr(31, 0);
         me()->setAttr(41, 0);
@@ -497,7 +477,7 @@ class ChatFindInfo : public CharUITest, public ::testing::WithParamInterface<Fin
 TEST_P(ChatFindInfo, OnFindInfoOpensTheSendersViewWithTheButtonForAStrangerOrAFriend) {
     const FindCase& c = GetParam();
     fightNS::GameServerData::getInstance()->inTown = c.inTown;
-    if (c.isFriend) befriend(kAnnId);
+    if (c.isFriend) towntest::befriend(kAnnId);
     receive(0, kAnnId, "Ann", "hers");
     ASSERT_NE(open(), nullptr);
     pick(0);
@@ -543,7 +523,7 @@ class ChatAddFriend : public CharUITest, public ::testing::WithParamInterface<Ad
 
 TEST_P(ChatAddFriend, OnAddFriendRefusesOneselfAndFriendsAndAsksForAStranger) {
     const AddCase& c = GetParam();
-    if (c.isFriend) befriend(c.sender);
+    if (c.isFriend) towntest::befriend(c.sender);
     receive(0, c.sender, "Someone", "line");
     ASSERT_NE(open(), nullptr);
     pick(0);

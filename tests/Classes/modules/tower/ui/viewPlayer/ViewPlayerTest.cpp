@@ -47,26 +47,6 @@ constexpr uint64_t kOwnId = 9001, kAnnId = 40001;
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
-void befriend(uint64_t id) {
-    FriendListAnswer a;
-    a.set_result(0);
-    if (id != 0) {
-        a.add_playerid(id);
-        a.add_name("friend");
-        a.add_fc(1);
-        a.add_lv(1);
-        a.add_state(0);
-        a.add_exp(0);
-        a.add_power_send(0);
-        a.add_power_recv(0);
-        a.add_job(1);
-        a.add_viplevel(0);
-    }
-    a.set_power_send_count(0);
-    a.set_power_recv_count(0);
-    ServerTool::getInstance()->sendMsg(275, &a);
-}
-
 tagFormulaConstantSet formula(int id, std::vector<std::pair<int, float>> values, int count) {
     tagFormulaConstantSet r = tableRow<tagFormulaConstantSet>(id);
     r.value1 = count;
@@ -127,14 +107,14 @@ protected:
         savedId_ = me()->getId();
         me()->setId(kOwnId);
         me()->setAttr(41, 20);
-        befriend(0);
+        towntest::befriend(0);
     }
     void TearDown() override {
         fightNS::CommonMediatorManager::getInstance()->releaseMediator(1);
         town()->releaseAll();
         fightNS::IBattleInterface::entityManager = savedEntities_;
         entities_.reset();
-        befriend(0);
+        towntest::befriend(0);
         me()->setId(savedId_);
         me()->setAttr(41, 0);
         avatars_.reset();
@@ -296,7 +276,7 @@ class ViewPlayerButtons : public ViewPlayerTest, public ::testing::WithParamInte
 TEST_P(ViewPlayerButtons, TheButtonRowGoesForOneselfBelowTheLevelAndForAFriendWithoutButtons) {
     const ButtonCase& c = GetParam();
     me()->setAttr(41, c.ownLevel);
-    if (c.isFriend) befriend(c.player);
+    if (c.isFriend) towntest::befriend(c.player);
     detail(ann());
     ASSERT_NE(show(c.player, c.showButtons), nullptr);
     EXPECT_EQ(shown("TitleBtn"), c.rowStays);
@@ -403,7 +383,7 @@ TEST_F(ViewPlayerTest, AddingSendsTheRequestAndReleasesTheView) {
 }
 
 TEST_F(ViewPlayerTest, DeletingAsksFirstAndTheConfirmationReleasesDialogAndView) {
-    befriend(kAnnId);
+    towntest::befriend(kAnnId);
     detail(ann());
     ASSERT_NE(show(), nullptr);
     view()->isShowAddFriend(false);
