@@ -223,11 +223,11 @@ TEST_F(ChatLineNodeTest, LeadingBlanksGoAndAnAllBlankLineShowsOneBlank) {
     EXPECT_FLOAT_EQ(empty->getContentSize().height, 0);
 }
 
-TEST_F(ChatLineNodeTest, ALongLineOfMixedTextIsLaidOutWhole) {
+TEST_F(ChatLineNodeTest, ATwoThousandCharacterLineOfMixedTextIsLaidOutWhole) {
     fightNS::ChatDataBase line;
     line.senderName = "A";
     std::string content;
-    for (int i = 0; i < 500; ++i) content += i % 2 ? "中" : "ab";
+    for (int i = 0; i < 1334; ++i) content += i % 2 ? "中" : "ab";  // 2,001 characters
     content += "\xE4";  // a character cut short at the end
     line.content = content;
     cocos2d::Node* node = fightNS::createChatNode(25, 300, &line);
