@@ -11,6 +11,7 @@
 #include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleGuildData.h"
+#include "SampleSocialData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
@@ -72,6 +73,7 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
 
 std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
 }
 
@@ -149,7 +151,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()})), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));

@@ -7,7 +7,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace fightNS {
 namespace {

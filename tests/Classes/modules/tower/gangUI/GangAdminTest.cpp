@@ -7,7 +7,8 @@
 #include "GuildDescRequest.pb.h"
 #include "GuildSetRequest.pb.h"
 #include "engine/EditBox.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(GangAdmin, LookingAtAnApplicantOpensThePlayerView) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTarget(), city_);
     EXPECT_EQ(view->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(view->calls(), (std::vector<std::string>{"load(8002)"}));
+    EXPECT_EQ(view->controller()->getPlayerId(), 8002u);
 }
 
 TEST_F(GangAdmin, ClosingTheApplicationsReleasesThemWithThePanel) {

@@ -8,7 +8,8 @@
 #include "GuildExpelRequest.pb.h"
 #include "GuildOfficeRequest.pb.h"
 #include "modules/common/CommonMediatorManager.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/social/SocialStandIns.h"
 
 namespace {
@@ -218,7 +219,9 @@ TEST_F(GangMember, WhisperingWithTheChatOpenKeepsThePopup) {
     lookAt(0, 0);
     ASSERT_NE(popup(), nullptr);
     press(popup()->getView(), "onWhisperClick");
-    EXPECT_EQ(chat->calls(), (std::vector<std::string>{"setvisible(true)", "setPrivateChar(7001, m7001)"}));
+    EXPECT_TRUE(chat->getView()->isTouchEnabled());  // shown
+    EXPECT_EQ(chat->getPriavateId(), 7001u);
+    EXPECT_EQ(chat->getPrivateName(), "m7001");
     EXPECT_NE(popup(), nullptr);
 }
 
@@ -233,7 +236,8 @@ TEST_F(GangMember, WhisperingWithoutTheChatMakesItOverTheCityAndClosesThePopup) 
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->getTarget(), city);
     EXPECT_EQ(chat->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(chat->calls(), (std::vector<std::string>{"setPrivateChar(7001, m7001)"}));
+    EXPECT_EQ(chat->getPriavateId(), 7001u);
+    EXPECT_EQ(chat->getPrivateName(), "m7001");
     EXPECT_EQ(popup(), nullptr);
 }
 
@@ -248,7 +252,7 @@ TEST_F(GangMember, TheMagnifierOpensThePlayerViewAboveTheCity) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTarget(), city);
     EXPECT_EQ(view->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(view->calls(), (std::vector<std::string>{"load(7001)"}));
+    EXPECT_EQ(view->controller()->getPlayerId(), 7001u);
     EXPECT_FLOAT_EQ(popup()->getMagnifier()->getScale(), 0.8f);
 }
 
