@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/UIWindowLayer.h"
+
 namespace {
 UIWindow* g_key = nullptr;
 std::vector<UIWindow*>& all() {
@@ -20,6 +22,7 @@ UIWindow::~UIWindow() {
 void UIWindow::makeKeyAndVisible() {
     keyAndVisible_ = true;
     g_key = this;
+    UIWindowLayer::install();
 }
 
 UIWindow* UIWindow::keyWindow() { return g_key; }

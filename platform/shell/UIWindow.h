@@ -5,7 +5,7 @@
 #include "shell/UIViewController.h"
 
 // The application's window. The application knows its windows in the order they were made and
-// the one made key.
+// the one made key, whose views show above the game and see its touches first (UIWindowLayer).
 class UIWindow : public UIView {
 public:
     explicit UIWindow(const cocos2d::Rect& bounds);
