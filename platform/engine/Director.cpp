@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PlatformOverlay.h"
 #include "engine/PoolManager.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -19,7 +20,6 @@ namespace cocos2d {
 namespace {
 Director* g_director = nullptr;
 bool g_madeBefore = false;
-Node* (*g_overlay)() = nullptr;
 
 std::vector<void (*)()>& rebuildListeners() {
     static std::vector<void (*)()> listeners;
@@ -43,8 +43,6 @@ void Director::addRebuildListener(void (*callback)()) {
     if (callback != nullptr && std::find(listeners.begin(), listeners.end(), callback) == listeners.end())
         listeners.push_back(callback);
 }
-
-void Director::setOverlayProvider(Node* (*provider)()) { g_overlay = provider; }
 
 void Director::destroyInstance() {
     if (!g_director) return;
@@ -109,25 +107,17 @@ void Director::setClearColor(const Color4F& color) {
     renderer_->setClearColor(color);
 }
 
-void Director::drawScene() { drawFrame(true); }
-
-void Director::drawFrame(bool withScene) {
+void Director::drawScene() {
     projection_ = Mat4::orthographic(0, winSize_.width, 0, winSize_.height, -1024, 1024);
     // Without a view or a context the scene is still visited, so batches are counted.
     const bool drawing = drawingEnabled_ && openGLView_ && GL::isDrawing() && openGLView_->beginFrame();
     if (drawing) renderer_->clear();
-    if (withScene && runningScene_) runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
-    if (g_overlay)
-        if (Node* overlay = g_overlay()) overlay->visit(renderer_, Mat4::IDENTITY, 0);
+    if (runningScene_) runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
+    if (Node* overlay = platformOverlayNode()) overlay->visit(renderer_, Mat4::IDENTITY, 0);
     if (drawing)
         renderer_->render();
     else
         renderer_->countWithoutDrawing();
-}
-
-void Director::drawOverlayOnly() {
-    drawFrame(false);
-    PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 void Director::runWithScene(Scene* scene) {

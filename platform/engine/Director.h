@@ -11,7 +11,6 @@ namespace cocos2d {
 class ActionManager;
 class EventDispatcher;
 class GLView;
-class Node;
 class Renderer;
 class TextureCache;
 class Scene;
@@ -31,9 +30,6 @@ public:
     // `callback` runs each time a director is made after the first, once it is the instance:
     // long-lived services that schedule themselves follow a rebuilt director (tests rebuild it).
     static void addRebuildListener(void (*callback)());
-    // The platform's own views, drawn above the running scene in every frame: `provider` gives
-    // the frame's node (autoreleased, in GL points; null for none). It outlives rebuilds.
-    static void setOverlayProvider(Node* (*provider)());
 
     // The first scene; it enters at the next frame.
     void runWithScene(Scene* scene);
@@ -90,9 +86,6 @@ public:
     void mainLoop(float dt);
     // One frame of the animation interval.
     void mainLoop();
-    // Draws the platform's views alone, with no scene, no time and no frame counted: the
-    // shell shows its views this way while the game has not started.
-    void drawOverlayOnly();
 
 private:
     Director();
@@ -102,8 +95,6 @@ private:
 
     void setNextScene();
     void drawScene();
-    // Clears and draws the running scene when asked to, then the overlay; false without drawing.
-    void drawFrame(bool withScene);
 
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
+#include "engine/PlatformOverlay.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 #include "shell/UIActivityIndicatorView.h"
@@ -98,7 +99,7 @@ cocos2d::Node* nodeFor(UIView* view, float parentHeight) {
 }  // namespace
 
 void UIWindowLayer::install() {
-    cocos2d::Director::setOverlayProvider(&UIWindowLayer::frameNode);
+    cocos2d::setPlatformOverlay(&UIWindowLayer::frameNode);
     cocos2d::TouchInjector::setPlatformFilter(&UIWindowLayer::takeTouch);
 }
 
@@ -121,4 +122,4 @@ bool UIWindowLayer::takeTouch(const cocos2d::Vec2& location) {
     return window->touchBegan(cocos2d::Vec2(location.x * k.x, location.y * k.y));
 }
 
-void UIWindowLayer::drawAlone() { cocos2d::Director::getInstance()->drawOverlayOnly(); }
+void UIWindowLayer::drawAlone() { cocos2d::drawPlatformOverlayAlone(); }
