@@ -6,6 +6,7 @@
 
 #include "LoginAnswer.pb.h"
 #include "ZVUIKit/ZVAppKit.h"
+#include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
 #include "RunScene.h"
 #include "comm/TEvent.h"
@@ -20,6 +21,7 @@
 #include "game/ServerTool.h"
 #include "shell/UIButton.h"
 #include "shell/UIClock.h"
+#include "shell/UIWindowLayer.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ void LoginDriver::eachFrame() {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
         case Step::SdkLogin: return sdkLogin();
+        case Step::SdkGuest: return sdkGuest();
         case Step::StartScreen: return startScreen();
         case Step::ServerList: return serverList();
         case Step::StartLogin: return startLogin();
@@ -92,6 +95,12 @@ void LoginDriver::fail(const char* what) {
 void LoginDriver::picture(const char* name, const char* what) { runscene::picture(m_pictureDir, name, what, "login play"); }
 
 bool LoginDriver::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, "login play"); }
+
+// The shell's views take the finger before the game, as on the device.
+void LoginDriver::touchView(UIView* view) {
+    const cocos2d::Vec2 w = m_touches.windowPointFor(UIWindowLayer::locationOf(view));
+    m_touches.tap(w.x, w.y);
+}
 
 // The window waits for the announcement file and its pages; its dots are aligned once every
 // page that can be made is made.
@@ -143,8 +152,8 @@ void LoginDriver::accountLogin() {
     moveTo(Step::SdkLogin);
 }
 
-// The SDK's login screen is a view of the host, not a node: its guest button is pressed once
-// the screen's entrance has ended.
+// The SDK's login screen is a view of the host, drawn over the game: once its entrance has
+// ended it is pictured and its guest button touched.
 void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
     UIButton* guest = login != nullptr ? guestButton(login->screenView()) : nullptr;
@@ -160,7 +169,28 @@ void LoginDriver::sdkLogin() {
     }
     if (UIClock::now() - m_phaseStart < 0.6) return;
     std::printf("game_client: login play: the account SDK's login screen shows; its guest button logs in\n");
-    guest->sendAction();
+    picture("sdk_login.png", "the account SDK's login screen over the game");
+    touchView(guest);
+    if (guest->isEnabled()) return fail("a touch on the guest button did not send the guest login");
+    moveTo(Step::SdkGuest);
+}
+
+// The guest login's answer brings the guest screen, whose countdown hands over to the game.
+void LoginDriver::sdkGuest() {
+    const auto& kept = ZVAppKit::getInst()->keptScreens();
+    auto* entry = kept.empty() ? nullptr : dynamic_cast<ZVEntryScreen*>(kept.back().get());
+    if (entry == nullptr || entry->screenView()->superview() == nullptr || entry->visitorSecond() == 0) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's guest screen did not show");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseStart = UIClock::now();
+        return;
+    }
+    if (UIClock::now() - m_phaseStart < 0.4) return;  // its 0.3 s entrance
+    std::printf("game_client: login play: the guest screen counts down (%d) to the game\n", entry->visitorSecond());
+    picture("sdk_guest.png", "the account SDK's guest screen");
     moveTo(Step::StartScreen);
 }
 

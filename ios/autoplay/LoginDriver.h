@@ -5,6 +5,7 @@
 #include "engine/TouchInjector.h"
 
 class TEvent;
+class UIView;
 namespace cocos2d {
 class Node;
 }
@@ -14,7 +15,7 @@ class Node;
 // the name box, through its keyboard), and pictures each screen into `pictureDir`: the
 // announcements (once their dots are aligned; it pages once to the right and confirms), the
 // account login (its button), the account SDK's login screen over the game (its guest
-// button), the start screen (it opens the server list by the server area),
+// button, touched), the guest screen counting down to the game, the start screen (it opens the server list by the server area),
 // the server list (it picks the server the start screen showed), the start screen again (it
 // presses login), the connecting screen while it shows, then the role list (it enters with
 // the selected role) or, for an account without roles, role creation: one turn to job 1, the
@@ -23,7 +24,7 @@ class Node;
 // time. Main thread only; call eachFrame() after every frame.
 class LoginDriver {
 public:
-    enum class Step { Announcements, AccountLogin, SdkLogin, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
+    enum class Step { Announcements, AccountLogin, SdkLogin, SdkGuest, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
     // What the run types into the name box: three characters of display width 6.
     static constexpr const char* kTypedName = "旅人甲";
 
@@ -41,6 +42,7 @@ private:
     void announcements();
     void accountLogin();
     void sdkLogin();
+    void sdkGuest();
     void startScreen();
     void serverList();
     void startLogin();
@@ -52,6 +54,7 @@ private:
     void fail(const char* what);
     void picture(const char* name, const char* what);
     bool touch(cocos2d::Node* node, const char* name);
+    void touchView(UIView* view);
     void onLoggedIn(TEvent* event);
     void onLoginAnswer(TEvent* event);
 

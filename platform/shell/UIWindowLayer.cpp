@@ -123,3 +123,18 @@ bool UIWindowLayer::takeTouch(const cocos2d::Vec2& location) {
 }
 
 void UIWindowLayer::drawAlone() { cocos2d::drawPlatformOverlayAlone(); }
+
+cocos2d::Vec2 UIWindowLayer::locationOf(const UIView* view) {
+    UIWindow* window = UIWindow::keyWindow();
+    if (window == nullptr || view == nullptr) return cocos2d::Vec2();
+    cocos2d::Rect f = view->presentationFrame();
+    cocos2d::Vec2 p(f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2);
+    // Up the tree, each superview's scale about its own centre.
+    for (const UIView* v = view->superview(); v != nullptr; v = v->superview()) {
+        f = v->presentationFrame();
+        p = cocos2d::Vec2(f.origin.x + f.size.width / 2 + (p.x - f.size.width / 2) * v->scaleX(),
+                          f.origin.y + f.size.height / 2 + (p.y - f.size.height / 2) * v->scaleY());
+    }
+    const cocos2d::Vec2 k = pointsPerUnit(*window);
+    return cocos2d::Vec2(p.x / k.x, cocos2d::Director::getInstance()->getWinSize().height - p.y / k.y);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Types.h"
 
+class UIView;
 namespace cocos2d {
 class Node;
 }
@@ -19,4 +20,7 @@ public:
     static bool takeTouch(const cocos2d::Vec2& location);
     // The shell's views alone, while the game has not started (the splash).
     static void drawAlone();
+    // The GL point (y up) where the centre of `view`, a view of the key window, is drawn now;
+    // a touch there reaches it as a finger on the screen would.
+    static cocos2d::Vec2 locationOf(const UIView* view);
 };

@@ -45,6 +45,10 @@ protected:
         replies_.push_back(reply);
         alertsAtReply_.push_back(UIAlertView::shown().size());
     }
+    void regEnd(const NSDictionary& reply) override {
+        regReplies_.push_back(reply);
+        alertsAtReg_.push_back(UIAlertView::shown().size());
+    }
 
     ZVLoginView* openLogin() {
         EXPECT_TRUE(ZVAppKit::getInst()->showLoginView());
@@ -71,4 +75,6 @@ protected:
     UIViewController controller_;
     std::vector<NSDictionary> replies_;
     std::vector<size_t> alertsAtReply_;
+    std::vector<NSDictionary> regReplies_;
+    std::vector<size_t> alertsAtReg_;
 };

@@ -120,6 +120,18 @@ TEST_F(ViewsOverGame, AViewThatTakesAFingerKeepsItsWholeTouchFromTheGame) {
         {750, 550, 0, 1, "a button that takes no touches"},
         {900, 20, 0, 1, "beside every view"},
     };
+    // A button in a doubled view, drawn at points 370..410 by 470..510.
+    auto doubled = box(host_.get(), cocos2d::Rect(400, 500, 100, 100), {1, 1, 0, 1});
+    doubled->setScale(2, 2);
+    auto inner = std::make_shared<UIButton>(nullptr, cocos2d::Rect(10, 10, 20, 20));
+    inner->setAction([&presses](UIButton*) { presses += 10; });
+    doubled->addSubview(inner);
+    const cocos2d::Vec2 at = UIWindowLayer::locationOf(inner.get());
+    EXPECT_FLOAT_EQ(at.x, 390);
+    EXPECT_FLOAT_EQ(at.y, 150);
+    tap(at.x, at.y);
+    EXPECT_EQ(presses, 10);
+    EXPECT_EQ(began_, 0);
     for (const auto& c : cases) {
         presses = 0;
         began_ = moved_ = ended_ = 0;

@@ -3,6 +3,7 @@
 #include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
+#include "ZVUIKit/ZVRegister.h"
 #include "shell/UIButton.h"
 #include "shell/UITextField.h"
 
@@ -77,7 +78,7 @@ void ZVLoginView::loginSuccess(const std::string& account) {
 }
 
 void ZVLoginView::clickRegister(UIButton*) {
-    auto next = std::make_shared<ZVLeastScreen>("ZVRegister");
+    auto next = std::make_shared<ZVRegister>();
     next->loadView();
     push(next);
 }
