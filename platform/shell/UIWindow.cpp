@@ -19,6 +19,11 @@ UIWindow::~UIWindow() {
     all().erase(std::remove(all().begin(), all().end(), this), all().end());
 }
 
+void UIWindow::setRootViewController(UIViewController* c) {
+    root_ = c;
+    if (c != nullptr && c->view() != nullptr && c->view()->superview() == nullptr) addSubview(c->view());
+}
+
 void UIWindow::makeKeyAndVisible() {
     keyAndVisible_ = true;
     g_key = this;

@@ -10,7 +10,8 @@ class UIWindow : public UIView {
 public:
     explicit UIWindow(const cocos2d::Rect& bounds);
     ~UIWindow() override;
-    void setRootViewController(UIViewController* c) { root_ = c; }
+    // The controller's view becomes the window's content, as on the device.
+    void setRootViewController(UIViewController* c);
     UIViewController* rootViewController() const { return root_; }
     void makeKeyAndVisible();
     bool isKeyAndVisible() const { return keyAndVisible_; }

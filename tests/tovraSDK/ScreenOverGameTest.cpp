@@ -49,8 +49,7 @@ protected:
         host_ = std::make_shared<UIView>(&surface_, cocos2d::Rect(0, 0, width, height));
         host_->setBackgroundColor(UIColor::white());  // the surface is the scene: never painted over
         controller_.setView(host_.get());
-        window_->addSubview(host_);
-        window_->setRootViewController(&controller_);
+        window_->setRootViewController(&controller_);  // its view is the window's content
         window_->makeKeyAndVisible();
     }
     static std::shared_ptr<UIView> box(UIView* parent, const cocos2d::Rect& frame, const UIColor& colour) {
