@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoginAnswer.pb.h"
+#include "ZVRootView.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
@@ -61,6 +62,15 @@ UIButton* buttonTitled(UIView* top, const std::string& title) {
         return b != nullptr && b->title(UIControlState::Normal) == title;
     });
     return static_cast<UIButton*>(found);
+}
+
+// Whether a view of the account screens is still up over the game.
+bool accountScreensShown() {
+    UIView* root = ZVRootView();
+    if (root == nullptr) return false;
+    for (UIView* v : root->subviews())
+        if (!v->isHidden()) return true;
+    return false;
 }
 
 UIView* labelTitled(UIView* top, const std::string& text) {
@@ -268,11 +278,12 @@ void LoginDriver::sdkWelcome() {
     moveTo(Step::StartScreen);
 }
 
-// The login group shows once the version check has run; the server area opens the list.
+// The login group shows once the version check has run and the account screens' countdown
+// has closed them (until then they take every touch); the server area opens the list.
 void LoginDriver::startScreen() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     m_serverName = labelText(find(scene(), "area_name"));
-    if (!shown(button) || m_serverName.empty()) {
+    if (!shown(button) || m_serverName.empty() || accountScreensShown()) {
         if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
         return;
     }
