@@ -49,6 +49,10 @@ protected:
         regReplies_.push_back(reply);
         alertsAtReg_.push_back(UIAlertView::shown().size());
     }
+    void resetpwEnd(const NSDictionary& reply) override {
+        resetReplies_.push_back(reply);
+        alertsAtReset_.push_back(UIAlertView::shown().size());
+    }
 
     ZVLoginView* openLogin() {
         EXPECT_TRUE(ZVAppKit::getInst()->showLoginView());
@@ -77,4 +81,6 @@ protected:
     std::vector<size_t> alertsAtReply_;
     std::vector<NSDictionary> regReplies_;
     std::vector<size_t> alertsAtReg_;
+    std::vector<NSDictionary> resetReplies_;
+    std::vector<size_t> alertsAtReset_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,13 @@ protected:
         return v;
     }
     int sceneTouches() const { return began_ + moved_ + ended_; }
+    struct PixelCase {
+        int x, y, r, g, b;
+        const char* what;
+    };
+    void expectPixels(std::initializer_list<PixelCase> cases) const {
+        for (const auto& c : cases) EXPECT_TRUE(near(pixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
+    }
 
     int surface_ = 0;
     std::unique_ptr<UIWindow> window_;
@@ -80,10 +88,7 @@ TEST_F(ViewsOverGame, TheKeyWindowsViewsAreDrawnAboveTheSceneBackToFront) {
     ASSERT_TRUE(render());
     savePicture("views_over_game");
     // GL points, y up: a view at window y and height h covers 640 - y - h to 640 - y.
-    const struct {
-        int x, y, r, g, b;
-        const char* what;
-    } cases[] = {
+    expectPixels({
         {200, 510, 0, 255, 0, "the panel (100..300, 500..600)"},
         {120, 580, 0, 0, 255, "the panel's child (110..130, 570..590)"},
         {390, 350, 0, 255, 255, "the child of the doubled view (370..410, 330..370)"},
@@ -92,8 +97,7 @@ TEST_F(ViewsOverGame, TheKeyWindowsViewsAreDrawnAboveTheSceneBackToFront) {
         {750, 490, 255, 0, 0, "a hidden view: the scene"},
         {750, 190, 128, 0, 0, "half-clear black over the scene"},
         {900, 20, 255, 0, 0, "no view: the scene, not the surface's white"},
-    };
-    for (const auto& c : cases) EXPECT_TRUE(near(pixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
+    });
 }
 
 TEST_F(ViewsOverGame, AViewThatTakesAFingerKeepsItsWholeTouchFromTheGame) {
@@ -186,10 +190,7 @@ TEST_F(ViewsOverGame, TheLoginScreenShowsOverTheGameAndOnlyTouchesBesideItReachT
     if (drawing()) {
         ASSERT_TRUE(render());
         savePicture("sdk_login_over_game");
-        const struct {
-            int x, y, r, g, b;
-            const char* what;
-        } cases[] = {
+        expectPixels({
             // The login button: points 290..670 by 360..416, its title in the middle.
             {256, 344, 242, 140, 26, "the login button"},
             // The form's panel: points 230..730 by 120..520.
@@ -198,8 +199,7 @@ TEST_F(ViewsOverGame, TheLoginScreenShowsOverTheGameAndOnlyTouchesBesideItReachT
             {80, 600, 153, 0, 0, "the screen's shade"},
             {900, 300, 255, 0, 0, "beside the screen"},
             {400, 60, 255, 0, 0, "below the screen"},
-        };
-        for (const auto& c : cases) EXPECT_TRUE(near(pixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
+        });
     }
     tap(80, 600);
     EXPECT_EQ(sceneTouches(), 0) << "the shade takes the touch";

@@ -4,7 +4,6 @@
 
 #include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
-#include "ZVUIKit/ZVEntryScreen.h"
 #include "shell/UIAlertView.h"
 #include "shell/UITextField.h"
 
@@ -62,28 +61,7 @@ void ZVRegister::clickOk(UIButton*) {
     });
 }
 
+// The login after a registration runs without the overlay.
 void ZVRegister::alertClicked(int buttonIndex) {
-    if (buttonIndex != 0 || account_.empty()) return;
-    NSDictionary content;
-    content.setString("user_name", account_).setString("passwd", digest_);
-    std::weak_ptr<ZVScreen> weak = shared_from_this();
-    const std::string account = account_, digest = digest_;
-    ZVServer::sendLogin(&content, [weak, account, digest](const NSDictionary& reply) {
-        auto self = std::static_pointer_cast<ZVRegister>(weak.lock());
-        if (!self) return;
-        self->loading_->setHidden(true);
-        if (ZVAppProtocol* receiver = ZVAppKit::getInst()->getDelegate()) receiver->loginEnd(reply);
-        if (self->showFailure("登录失败", reply)) return;
-        ZVAppKit::getInst()->setAc(account);
-        ZVAppKit::getInst()->setPw(digest);
-        const cocos2d::Rect f = self->screenView()->frame();
-        self->screenView()->setFrame(cocos2d::Rect(f.origin.x, f.origin.y + f.size.height, f.size.width, f.size.height));
-        self->loginSuccess(account);
-    });
-}
-
-void ZVRegister::loginSuccess(const std::string& account) {
-    auto next = std::make_shared<ZVAccountCenterBinded>(account);
-    next->loadView();
-    push(next);
+    if (buttonIndex == 0 && !account_.empty()) loginWith(account_, digest_);
 }

@@ -17,7 +17,6 @@ public:
     void clickBack(UIButton*) { returnToLogin(); }
     // The success alert's button: index 0 logs in with the kept pair.
     void alertClicked(int buttonIndex);
-    void loginSuccess(const std::string& account);
 
     UITextField* acInput() const { return outlet<UITextField>("acInput"); }
     UITextField* pwInput() const { return outlet<UITextField>("pwInput"); }
