@@ -1,5 +1,6 @@
 #include "ZVUIKit/ZVAccountCenter.h"
 
+#include "ZVUIKit/ZVAccountMobileBindView.h"
 #include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVResetPwView.h"
 #include "shell/UILabel.h"
@@ -19,8 +20,7 @@ void ZVAccountCenterNoBinded::clickBack(UIButton*) { pushNew(std::make_shared<ZV
 
 void ZVAccountCenterNoBinded::resetPassword(UIButton*) { pushNew(std::make_shared<ZVResetPwView>(username_, false, "")); }
 
-// Mobile binding has its least form for now: its layout and the way back.
-void ZVAccountCenterNoBinded::bindMobile(UIButton*) { pushNew(std::make_shared<ZVLeastScreen>("ZVAccountMobileBindView")); }
+void ZVAccountCenterNoBinded::bindMobile(UIButton*) { pushNew(std::make_shared<ZVAccountMobileBindView>(username_)); }
 
 ZVScreen::Actions ZVAccountCenterShowMobile::actions() {
     return {{"clickBack:", bind(&ZVAccountCenterShowMobile::clickBack)},

@@ -43,9 +43,9 @@ public:
     // Input rules, the first failing one shown: false when one failed.
     bool checkLoginAccount(const std::string& account);
     bool checkPassword(const std::string& password);
-    void showInputError(const std::string& message);
+    static void showInputError(const std::string& message);
     // A reply whose code is not 0 is shown under `title` with its reason; true when it was.
-    bool showFailure(const std::string& title, const NSDictionary& reply);
+    static bool showFailure(const std::string& title, const NSDictionary& reply);
     // Logs in with the name and password digest. The reply goes to the receiver, a refusal to
     // its alert; on success the keychain keeps the pair, this view drops by its own height, `done`
     // runs and the welcome screen under the name is pushed.
