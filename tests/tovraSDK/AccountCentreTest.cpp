@@ -105,12 +105,8 @@ TEST_F(AccountCentre, ThePasswordChangeChecksItsRulesInOrderAndSendsNothingOnAFa
         {"1234", "abc def", "新密码不能含空格"},
     };
     for (const auto& c : cases) {
-        UIAlertView::clearShown();
         typeInto(change, c.oldText, c.newText);
-        change->clickOk(nullptr);
-        ASSERT_EQ(UIAlertView::shown().size(), 1u) << c.oldText << "/" << c.newText;
-        EXPECT_EQ(UIAlertView::shown()[0].title, "提示");
-        EXPECT_EQ(UIAlertView::shown()[0].message, c.message) << c.oldText << "/" << c.newText;
+        expectInputError([change] { change->clickOk(nullptr); }, c.message, std::string(c.oldText) + "/" + c.newText);
         EXPECT_TRUE(change->loading()->isHidden());
     }
     settle();

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "AccountServiceFixture.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
@@ -65,6 +69,15 @@ protected:
         return kept.empty() ? nullptr : kept.back().get();
     }
     static UIButton* button(ZVScreen* s, const std::string& title) { return buttonTitled(s->screenView(), title); }
+    // Runs `press` and expects the one input-error alert it shows to say `message`.
+    static void expectInputError(const std::function<void()>& press, const std::string& message, const std::string& what) {
+        UIAlertView::clearShown();
+        press();
+        ASSERT_EQ(UIAlertView::shown().size(), 1u) << what;
+        EXPECT_EQ(UIAlertView::shown()[0].title, "提示") << what;
+        EXPECT_EQ(UIAlertView::shown()[0].message, message) << what;
+        EXPECT_EQ(UIAlertView::shown()[0].buttons, (std::vector<std::string>{"确定"})) << what;
+    }
     bool waitReplies(size_t n) {
         return pumpUntil([&] { return replies_.size() >= n; });
     }

@@ -45,16 +45,14 @@ TEST_F(MobileBinding, TheCodeButtonWantsElevenCharactersOfAnyKind) {
     } cases[] = {{"1380013800", false}, {"138001380001", false}, {"abcdefghijk", true}, {"13800138000", true}};
     size_t expected = 0;
     for (const auto& c : cases) {
-        UIAlertView::clearShown();
         bind->mobileText()->setText(c.mobile);
-        bind->sendYZM(bind->yzmBtn());
+        if (!c.sent)
+            expectInputError([bind] { bind->sendYZM(bind->yzmBtn()); }, "请输入正确格式的手机号码", c.mobile);
+        else
+            bind->sendYZM(bind->yzmBtn());
         settle();
         expected += c.sent;
         EXPECT_EQ(sent("send_rand_code.php"), expected) << c.mobile;
-        if (!c.sent) {
-            ASSERT_EQ(UIAlertView::shown().size(), 1u) << c.mobile;
-            EXPECT_EQ(UIAlertView::shown()[0].message, "请输入正确格式的手机号码");
-        }
     }
 }
 
@@ -115,12 +113,9 @@ TEST_F(MobileBinding, TheBindingChecksTheMobileThenTheCode) {
         {"13800138000", "1234567", "验证码错误"},
     };
     for (const auto& c : cases) {
-        UIAlertView::clearShown();
         bind->mobileText()->setText(c.mobile);
         bind->yzmText()->setText(c.code);
-        bind->clickSubmit(nullptr);
-        ASSERT_EQ(UIAlertView::shown().size(), 1u) << c.mobile << "/" << c.code;
-        EXPECT_EQ(UIAlertView::shown()[0].message, c.message) << c.mobile << "/" << c.code;
+        expectInputError([bind] { bind->clickSubmit(nullptr); }, c.message, std::string(c.mobile) + "/" + c.code);
     }
     settle();
     EXPECT_EQ(sent("bind_mobile.php"), 0u);

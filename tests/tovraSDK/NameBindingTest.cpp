@@ -53,12 +53,8 @@ TEST_F(NameBinding, TheRulesAreCheckedInOrderAndAFailureSendsNothing) {
         {"abcdef", "12345", "密码需设定6位以上"},
     };
     for (const auto& c : cases) {
-        UIAlertView::clearShown();
         typeInto(bind, c.account, c.password);
-        bind->clickSubmit(nullptr);
-        ASSERT_EQ(UIAlertView::shown().size(), 1u) << c.account << "/" << c.password;
-        EXPECT_EQ(UIAlertView::shown()[0].title, "提示");
-        EXPECT_EQ(UIAlertView::shown()[0].message, c.message) << c.account << "/" << c.password;
+        expectInputError([bind] { bind->clickSubmit(nullptr); }, c.message, std::string(c.account) + "/" + c.password);
     }
     settle();
     EXPECT_TRUE(sent().empty());

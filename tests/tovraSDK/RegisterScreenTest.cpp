@@ -63,13 +63,9 @@ TEST_F(RegisterScreen, TheRulesAreCheckedInOrderAndAFailureSendsNothing) {
     for (const auto& c : cases) {
         ZVAppKit::reset();
         while (!root_->subviews().empty()) root_->subviews().back()->removeFromSuperview();
-        UIAlertView::clearShown();
         ZVRegister* reg = typed(c.account, c.password);
         ASSERT_NE(reg, nullptr);
-        reg->clickOk(nullptr);
-        ASSERT_EQ(UIAlertView::shown().size(), 1u) << c.account << "/" << c.password;
-        EXPECT_EQ(UIAlertView::shown()[0].title, "提示");
-        EXPECT_EQ(UIAlertView::shown()[0].message, c.message) << c.account << "/" << c.password;
+        expectInputError([reg] { reg->clickOk(nullptr); }, c.message, std::string(c.account) + "/" + c.password);
         EXPECT_TRUE(reg->loading()->isHidden());
     }
     settle();
