@@ -169,9 +169,10 @@ TEST_F(RegisterScreen, LineBreaksMoveBetweenTheFieldsAndThePasswordLiftsTheScree
     EXPECT_TRUE(reg->acInput()->isEditing());
     EXPECT_EQ(reg->screenView()->frame().origin.y, -80);
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
+    const std::weak_ptr<ZVScreen> gone = reg->shared_from_this();
     reg->clickBack(nullptr);
     UIClock::advance(0.3);
-    EXPECT_EQ(reg->screenView()->superview(), nullptr);
+    EXPECT_TRUE(gone.expired()) << "back returns to the login screen and the registration goes";
     EXPECT_FALSE(login->screenView()->isHidden());
 }
 
