@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "inc/GameConfigData.h"
 #include "shell/UIClock.h"
+#include "shell/UIWindowLayer.h"
 
 namespace {
 
@@ -118,7 +119,13 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         // The shell's views (the splash, the account screens) run on their own clock.
         UIClock::tick();
         cocos2d::Application* engine = cocos2d::Application::getInstance();
-        if (engine == nullptr || !engine->isRunning()) return true;  // the account service has not started it yet
+        if (engine == nullptr || !engine->isRunning()) {
+            // The account service has not started it yet: the splash shows alone.
+            UIWindowLayer::drawAlone();
+            if (hooks.beforeEngine) hooks.beforeEngine();
+            std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
+            return true;
+        }
         if (!engineStarted) {
             engineStarted = true;
             std::printf("game_client: the account service started the engine; the game's start-up ran (settings, "

@@ -18,6 +18,8 @@ struct ClientRunOptions {
 struct ClientRunHooks {
     // Called once, in the first frame that shows the first scene.
     std::function<void()> onFirstScene;
+    // Called after every frame the shell drew alone, before the account service started the engine.
+    std::function<void()> beforeEngine;
     // Called after every frame that the engine ran.
     std::function<void()> eachFrame;
     // Called once, in the frame whose picture was written.

@@ -87,6 +87,8 @@
 #include "engine/cocos2d.h"
 #include "game/ServerTool.h"
 #include "ReconnectPrompt.h"
+#include "RunScene.h"
+#include "shell/UIClock.h"
 
 namespace {
 
@@ -244,11 +246,19 @@ int main(int argc, char** argv) {
             return 2;
         }
         hooks.needsWallTime = true;
-        hooks.onFirstScene = [&] {
-            const std::string shot = options.screenshot;
-            const size_t cut = shot.find_last_of('/');
+        const size_t cut = options.screenshot.find_last_of('/');
+        const std::string pictureDir = cut == std::string::npos ? "." : options.screenshot.substr(0, cut);
+        // The account SDK's splash, alone on the screen, once its logo has run 0.7 s.
+        hooks.beforeEngine = [pictureDir, splashStart = -1.0, splashPictured = false]() mutable {
+            if (splashPictured) return;
+            if (splashStart < 0) splashStart = UIClock::now();
+            if (UIClock::now() - splashStart < 0.7) return;
+            splashPictured = true;
+            runscene::picture(pictureDir, "sdk_splash.png", "the account SDK's splash", "login play");
+        };
+        hooks.onFirstScene = [&, pictureDir] {
             CityRunSettings settings;
-            settings.pictureDir = cut == std::string::npos ? "." : shot.substr(0, cut);
+            settings.pictureDir = pictureDir;
             settings.townTour = townTour;
             settings.cityWalk = cityWalk;
             settings.serverPid = static_cast<int>(serverPid);

@@ -6,6 +6,7 @@
 
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
+#include "ChatRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
@@ -73,6 +74,17 @@ std::optional<Step> townScreens(Shared& shared) {
                 [tour] { return tour->toured() || tour->finished(); },
                 [tour] { return tour->toured(); },
                 "the tour of the city's screens did not complete"};
+}
+
+// The chat window opened, a world line sent and answered, the other player's view opened from
+// the answering line, both closed.
+std::optional<Step> cityChat(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    // The sample data keeps the chat function closed: every city of the run shows its strip.
+    fightNS::GameServerData::getInstance()->chatButtonAlways = true;
+    auto run = std::make_shared<PhasedRun>("chat", shared.settings.pictureDir);
+    run->setPhases(chatPhases(*run));
+    return runStep("chat", run, "the chat window did not send a line and open the answering player's view");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -389,6 +401,7 @@ constexpr MakeStep kCitySteps[] = {
     leftArrow,
     worldMap,
     waitingCity,
+    cityChat,
     cityWalk,
     battle,
     logOut,  // last

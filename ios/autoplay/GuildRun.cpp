@@ -15,11 +15,15 @@
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangListLayer.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/gangUI/GangMemberListNode.h"
+#include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "engine/TableViewCell.h"
 
 namespace {
 
 constexpr int kGuildFunction = 9;
-constexpr unsigned kEntry = 101, kMain = 102, kPicker = 109, kDialog = 42;
+constexpr unsigned kEntry = 101, kMain = 102, kPanel = 103, kMember = 104, kPicker = 109, kDialog = 42;
+constexpr ssize_t kTouchedRow = 1;  // the run's world lists a vice president after the player
 constexpr int kChosenIcon = 3;  // the third icon of the picker
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -41,6 +45,23 @@ GUILayer* dialogView() {
 cocos2d::Node* guildButton() {
     bool inMenu = false;
     return cityFunctionButton(kGuildFunction, inMenu);
+}
+
+fightNS::GangMainUIMediator* mainScreen() {
+    return dynamic_cast<fightNS::GangMainUIMediator*>(town()->getMediator(kMain, false));
+}
+fightNS::GangMemberInfoMediator* memberPopup() {
+    return dynamic_cast<fightNS::GangMemberInfoMediator*>(town()->getMediator(kMember, false));
+}
+fightNS::GangControlPanelMediator* controlPanel() {
+    return dynamic_cast<fightNS::GangControlPanelMediator*>(town()->getMediator(kPanel, false));
+}
+// The frame of a drawn member row, or null.
+cocos2d::Node* memberRow(ssize_t row) {
+    fightNS::GangMainUIMediator* screen = mainScreen();
+    cocos2d::extension::TableViewCell* cell = screen && screen->getTable() ? screen->getTable()->cellAtIndex(row) : nullptr;
+    auto* node = cell ? dynamic_cast<fightNS::GangMemberListNode*>(cell->getChildByTag(fightNS::GangMainUIMediator::kRowTag)) : nullptr;
+    return node ? node->getView()->getRegisterNodeByName("frame") : nullptr;
 }
 
 bool listDrawn() {
@@ -97,23 +118,33 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              [&run] { return run.touch(creation()->getView()->getRegisterNodeByName("creat"), "the create button"); },
              [] { return dialogView() != nullptr && runscene::shown(dialogView()); },
              120, 20, ""},
-            {"the guild's main screen for the guild just created",
+            {"the guild's main screen for the guild just created, with its members",
              [&run] { return run.touch(dialogView()->getRegisterNodeByName("sureBtn"), "sureBtn"); },
              [] {
                  const fightNS::GangInfo* gang = hub()->getCurrentGang();
-                 CMediator* main = town()->getMediator(kMain, false);
-                 return gang != nullptr && gang->GangName == kRunGuildName && main != nullptr && main->isVisiable() &&
-                        entry() == nullptr;
+                 fightNS::GangMainUIMediator* screen = mainScreen();
+                 return gang != nullptr && gang->GangName == kRunGuildName && screen != nullptr && screen->isVisiable() &&
+                        entry() == nullptr && memberRow(kTouchedRow) != nullptr;
              },
-             600, 20, "city_guild_created.png"},
-            {"the city again, the guild's main screen released",
-             [] {
-                 // The main screen has no close button yet; the later steps need the city's touches.
-                 town()->releaseMediator(kMain);
-                 hub()->setLayerParent(nullptr);
-                 std::printf("game_client: guild: the guild's main screen released (it has no close button yet)\n");
-                 return true;
-             },
-             [] { return town()->getMediator(kMain, false) == nullptr; },
+             600, 20, "city_guild_main.png"},
+            {"the member popup of the list's second row",
+             [&run] { return run.touch(memberRow(kTouchedRow), "the second member's row"); },
+             [] { return memberPopup() != nullptr && memberPopup()->isVisiable(); },
+             120, 20, "city_guild_member.png"},
+            {"the guild's main screen again, the popup closed by a tap outside its panel",
+             [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("Icon"), "outside the popup"); },
+             [] { return memberPopup() == nullptr; },
+             60, 10, ""},
+            {"the control panel of the guild's president",
+             [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("managebtn"), "managebtn"); },
+             [] { return controlPanel() != nullptr && controlPanel()->isVisiable(); },
+             120, 20, "city_guild_control.png"},
+            {"the guild's main screen again, the panel hidden by a tap outside it",
+             [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("Icon"), "outside the panel"); },
+             [] { return controlPanel() != nullptr && !controlPanel()->isVisiable(); },
+             60, 20, ""},
+            {"the city again, the guild's main screen closed",
+             [&run] { return run.touch(mainScreen()->getCloseButton(), "the main screen's close"); },
+             [] { return !mainScreen()->isVisiable() && hub()->getLayerParent() == nullptr; },
              60, 10, ""}};
 }

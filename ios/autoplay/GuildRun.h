@@ -7,8 +7,11 @@
 // opened first when closed) opens the entry screen on its list (pictured as city_guild_list.png
 // once the list is drawn); the creation tab takes a name typed on its box's keyboard and an icon
 // chosen in the icon picker; the confirmation sends the creation, and the guild's main screen
-// that its answer opens is pictured (city_guild_created.png) once the hub holds the new guild.
-// Touches and the keyboard only. The guild stays for the steps after it.
+// that its answer opens is pictured with its members (city_guild_main.png) once the hub holds
+// the new guild. A touch on the second row opens the member popup (city_guild_member.png), a tap
+// outside its panel closes it; "manage" opens the control panel (city_guild_control.png), a tap
+// outside hides it; the main screen's close hides the guild again. Touches and the keyboard
+// only. The guild stays for the steps after it.
 std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run);
 
 // The name the run types for its guild.

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "LoginAnswer.pb.h"
+#include "ZVRootView.h"
 #include "ZVUIKit/ZVAppKit.h"
+#include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
+#include "ZVUIKit/ZVRegister.h"
 #include "RunScene.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -18,8 +21,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "game/ServerTool.h"
+#include "shell/UIAlertView.h"
 #include "shell/UIButton.h"
+#include "shell/UILabel.h"
 #include "shell/UIClock.h"
+#include "shell/UIWindowLayer.h"
 
 namespace {
 
@@ -37,15 +43,41 @@ cocos2d::Node* findIn(const char* parent, const char* name) { return find(find(s
 
 cocos2d::ui::EditBox* nameBox() { return runscene::shownEditBox(); }
 
-UIButton* guestButton(UIView* top) {
+// The first view under `top` (itself included), depth first, that `wanted` accepts.
+template <class Wanted>
+UIView* firstView(UIView* top, const Wanted& wanted) {
     std::vector<UIView*> todo{top};
     while (!todo.empty()) {
         UIView* v = todo.back();
         todo.pop_back();
-        if (auto* b = dynamic_cast<UIButton*>(v); b && b->title(UIControlState::Normal) == "快速游戏") return b;
+        if (wanted(v)) return v;
         for (UIView* c : v->subviews()) todo.push_back(c);
     }
     return nullptr;
+}
+
+UIButton* buttonTitled(UIView* top, const std::string& title) {
+    UIView* found = firstView(top, [&title](UIView* v) {
+        auto* b = dynamic_cast<UIButton*>(v);
+        return b != nullptr && b->title(UIControlState::Normal) == title;
+    });
+    return static_cast<UIButton*>(found);
+}
+
+// Whether a view of the account screens is still up over the game.
+bool accountScreensShown() {
+    UIView* root = ZVRootView();
+    if (root == nullptr) return false;
+    for (UIView* v : root->subviews())
+        if (!v->isHidden()) return true;
+    return false;
+}
+
+UIView* labelTitled(UIView* top, const std::string& text) {
+    return firstView(top, [&text](UIView* v) {
+        auto* l = dynamic_cast<UILabel*>(v);
+        return l != nullptr && l->text() == text;
+    });
 }
 
 }  // namespace
@@ -67,6 +99,8 @@ void LoginDriver::eachFrame() {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
         case Step::SdkLogin: return sdkLogin();
+        case Step::SdkRegister: return sdkRegister();
+        case Step::SdkWelcome: return sdkWelcome();
         case Step::StartScreen: return startScreen();
         case Step::ServerList: return serverList();
         case Step::StartLogin: return startLogin();
@@ -92,6 +126,12 @@ void LoginDriver::fail(const char* what) {
 void LoginDriver::picture(const char* name, const char* what) { runscene::picture(m_pictureDir, name, what, "login play"); }
 
 bool LoginDriver::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, "login play"); }
+
+// The shell's views take the finger before the game, as on the device.
+void LoginDriver::touchView(UIView* view) {
+    const cocos2d::Vec2 w = m_touches.windowPointFor(UIWindowLayer::locationOf(view));
+    m_touches.tap(w.x, w.y);
+}
 
 // The window waits for the announcement file and its pages; its dots are aligned once every
 // page that can be made is made.
@@ -143,32 +183,107 @@ void LoginDriver::accountLogin() {
     moveTo(Step::SdkLogin);
 }
 
-// The SDK's login screen is a view of the host, not a node: its guest button is pressed once
-// the screen's entrance has ended.
+// The SDK's login screen is a view of the host, drawn over the game: once its entrance has
+// ended it is pictured and its register button touched.
 void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
-    UIButton* guest = login != nullptr ? guestButton(login->screenView()) : nullptr;
-    if (guest == nullptr || login->screenView()->superview() == nullptr) {
+    UIButton* reg = login != nullptr ? buttonTitled(login->screenView(), "注册账号") : nullptr;
+    if (reg == nullptr || login->screenView()->superview() == nullptr) {
         if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's login screen did not show");
         return;
     }
     if (m_phase == 0) {
         m_phase = 1;
-        m_phaseFrame = 0;
         m_phaseStart = UIClock::now();
         return;
     }
     if (UIClock::now() - m_phaseStart < 0.6) return;
-    std::printf("game_client: login play: the account SDK's login screen shows; its guest button logs in\n");
-    guest->sendAction();
+    std::printf("game_client: login play: the account SDK's login screen shows; its register button opens registration\n");
+    picture("sdk_login.png", "the account SDK's login screen over the game");
+    touchView(reg);
+    moveTo(Step::SdkRegister);
+}
+
+// Registration on the fresh account service: the fields are touched and typed into, a touch on
+// the title closes the keyboard, the register button sends it and the success alert's button
+// logs in with the new account.
+void LoginDriver::sdkRegister() {
+    const auto& kept = ZVAppKit::getInst()->keptScreens();
+    auto* reg = kept.empty() ? nullptr : dynamic_cast<ZVRegister*>(kept.back().get());
+    if (reg == nullptr || reg->acInput() == nullptr || reg->pwInput() == nullptr || reg->pwInput2() == nullptr) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's registration did not show");
+        return;
+    }
+    switch (m_phase) {
+        case 0:
+            m_phase = 1;
+            m_phaseStart = UIClock::now();
+            return;
+        case 1:
+            if (UIClock::now() - m_phaseStart < 0.4) return;  // its 0.3 s entrance
+            touchView(reg->acInput());
+            reg->acInput()->type(kAccount);
+            touchView(reg->pwInput());
+            reg->pwInput()->type(kPassword);
+            touchView(reg->pwInput2());
+            reg->pwInput2()->type(kPassword);
+            if (UIView* title = labelTitled(reg->screenView(), "注册账号")) touchView(title);
+            std::printf("game_client: login play: registration typed the account \"%s\"\n", kAccount);
+            m_phase = 2;
+            m_phaseStart = UIClock::now();
+            return;
+        case 2: {
+            if (UIClock::now() - m_phaseStart < 0.1) return;
+            picture("sdk_register.png", "the account SDK's registration");
+            UIButton* ok = buttonTitled(reg->screenView(), "注册");
+            if (ok == nullptr) return fail("registration has no register button");
+            m_alertsBefore = UIAlertView::shown().size();
+            touchView(ok);
+            m_phase = 3;
+            return;
+        }
+        default: {
+            const auto& alerts = UIAlertView::shown();
+            if (alerts.size() <= m_alertsBefore) {
+                if (m_framesInStep > kScreenWaitFrames) fail("registration was not answered");
+                return;
+            }
+            if (alerts[m_alertsBefore].title != "注册成功") return fail("the account service refused the registration");
+            std::printf("game_client: login play: registered; the success alert's button logs in\n");
+            UIAlertView::press(m_alertsBefore, 0);
+            moveTo(Step::SdkWelcome);
+            return;
+        }
+    }
+}
+
+// The login's answer brings the welcome screen under the new name, whose countdown hands over
+// to the game.
+void LoginDriver::sdkWelcome() {
+    const auto& kept = ZVAppKit::getInst()->keptScreens();
+    auto* welcome = kept.empty() ? nullptr : dynamic_cast<ZVAccountCenterBinded*>(kept.back().get());
+    if (welcome == nullptr || welcome->screenView()->superview() == nullptr || welcome->visitorSecond() == 0) {
+        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's welcome screen did not show");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseStart = UIClock::now();
+        return;
+    }
+    if (UIClock::now() - m_phaseStart < 0.4) return;  // its 0.3 s entrance
+    std::printf("game_client: login play: the welcome screen greets \"%s\" and counts down (%d) to the game\n",
+                welcome->username().c_str(), welcome->visitorSecond());
+    picture("sdk_welcome.png", "the account SDK's welcome screen");
     moveTo(Step::StartScreen);
 }
 
-// The login group shows once the version check has run; the server area opens the list.
+// The login group shows once the version check has run and the account screens' countdown
+// has closed them (until then they take every touch); the server area opens the list.
 void LoginDriver::startScreen() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     m_serverName = labelText(find(scene(), "area_name"));
-    if (!shown(button) || m_serverName.empty()) {
+    if (!shown(button) || m_serverName.empty() || accountScreensShown()) {
         if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
         return;
     }

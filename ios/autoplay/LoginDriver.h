@@ -5,6 +5,7 @@
 #include "engine/TouchInjector.h"
 
 class TEvent;
+class UIView;
 namespace cocos2d {
 class Node;
 }
@@ -13,8 +14,9 @@ class Node;
 // screen is up and where its buttons are, acts only through touches (and, once a tap opened
 // the name box, through its keyboard), and pictures each screen into `pictureDir`: the
 // announcements (once their dots are aligned; it pages once to the right and confirms), the
-// account login (its button), the account SDK's login screen over the game (its guest
-// button), the start screen (it opens the server list by the server area),
+// account login (its button), the account SDK's login screen over the game (its register
+// button), registration (a new account typed in, its button, the success alert's button), the
+// welcome screen counting down to the game under the new name, the start screen (it opens the server list by the server area),
 // the server list (it picks the server the start screen showed), the start screen again (it
 // presses login), the connecting screen while it shows, then the role list (it enters with
 // the selected role) or, for an account without roles, role creation: one turn to job 1, the
@@ -23,9 +25,12 @@ class Node;
 // time. Main thread only; call eachFrame() after every frame.
 class LoginDriver {
 public:
-    enum class Step { Announcements, AccountLogin, SdkLogin, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
+    enum class Step { Announcements, AccountLogin, SdkLogin, SdkRegister, SdkWelcome, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
     // What the run types into the name box: three characters of display width 6.
     static constexpr const char* kTypedName = "旅人甲";
+    // The account the run registers on the fresh account service.
+    static constexpr const char* kAccount = "Runner01";
+    static constexpr const char* kPassword = "pass1234";
 
     explicit LoginDriver(std::string pictureDir);
     ~LoginDriver();
@@ -41,6 +46,8 @@ private:
     void announcements();
     void accountLogin();
     void sdkLogin();
+    void sdkRegister();
+    void sdkWelcome();
     void startScreen();
     void serverList();
     void startLogin();
@@ -52,6 +59,7 @@ private:
     void fail(const char* what);
     void picture(const char* name, const char* what);
     bool touch(cocos2d::Node* node, const char* name);
+    void touchView(UIView* view);
     void onLoggedIn(TEvent* event);
     void onLoginAnswer(TEvent* event);
 
@@ -61,6 +69,7 @@ private:
     int m_phase = 0;
     int m_phaseFrame = 0;
     double m_phaseStart = 0;
+    size_t m_alertsBefore = 0;
     std::string m_serverName;
     cocos2d::TouchInjector m_touches;
     TEventHandle<LoginDriver> m_loggedInHandle{this, &LoginDriver::onLoggedIn};

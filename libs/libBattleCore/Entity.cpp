@@ -56,7 +56,9 @@ float smallerOr1st(float a, float b) { return b - a < -0.000001f ? b : a; }
 
 }  // namespace
 
-Entity::Entity() : m_holder(new EntityHolder()), m_gravity(new GravitySystem()), m_doAction(new EntityDoAction()) {}
+Entity::Entity()
+    : m_holder(new EntityHolder()), m_heightNode(m_holder->m_root), m_bodyNode(m_heightNode->m_body),
+      m_gravity(new GravitySystem()), m_doAction(new EntityDoAction()) {}
 
 Entity::~Entity() {
     reset();
@@ -218,17 +220,17 @@ void Entity::setPixPosXZ(float x, float z) {
 
 void Entity::setPixPosXY(float x, float y) {
     if (moveAllowed(x, getPixPosZ())) m_holder->setPositionX(x);
-    m_holder->m_root->setPositionY(y);
+    m_heightNode->setPositionY(y);
 }
 
 void Entity::setPixPosXYZ(float x, float y, float z) {
     setPixPosXZ(x, z);
-    m_holder->m_root->setPositionY(y);
+    m_heightNode->setPositionY(y);
 }
 
 float Entity::getPixPosX() const { return m_holder->getPositionX(); }
 float Entity::getPixPosZ() const { return m_holder->getPositionY(); }
-float Entity::getPixPosY() const { return m_holder->m_root->getPositionY(); }
+float Entity::getPixPosY() const { return m_heightNode->getPositionY(); }
 cocos2d::Vec2 Entity::getPixPosXZ() const { return cocos2d::Vec2(getPixPosX(), getPixPosZ()); }
 
 void Entity::setSpeedX(float v) { m_gravity->applySpeedX(v); }
@@ -264,7 +266,7 @@ void Entity::setWiatFrame(int n) {
 }
 
 void Entity::setModeSize(float scale) { m_holder->m_root->setScale(scale); }
-float Entity::getModeSize() const { return m_holder->m_root->getScale(); }
+float Entity::getModeSize() const { return m_heightNode->getScale(); }
 
 float Entity::getRoleHpHeight() const {
     AnimationGroup* group = getAnimationGroup();

@@ -23,6 +23,7 @@ class BattleBufManager;
 class EntityController;
 class EntityDoAction;
 class EntityHolder;
+class RootInner;
 class EntityJudge;
 class FramePlayer;
 class GravitySystem;
@@ -124,6 +125,10 @@ public:
     EntityHolder* getHolder() const { return m_holder; }
 
     EntityHolder* m_holder;
+    // The holder's height node and its image node, made with the holder and never replaced;
+    // kept beside it so the battle step reaches them without reading the holder's own fields.
+    RootInner* m_heightNode;
+    cocos2d::Node* m_bodyNode;
     int m_camp = 0;
     int objectType = ENTITY_EFFECT;
     GravitySystem* m_gravity;

@@ -278,7 +278,7 @@ void EntityMonster::setPixPosXYZ(float x, float y, float z) {
         z = snapToCell(getPixPosZ(), z, m_searchPathNodeTarget.y);
     }
     setPixPosXZ(x, z);
-    m_holder->m_root->setPositionY(y);
+    m_heightNode->setPositionY(y);
 }
 
 void EntityMonster::turnFaceByDir(int dir) {

@@ -75,7 +75,7 @@ Affine compose(const Affine& p, const Affine& t) {
 // with it is never finite again); such a chain takes the full product, where a zero times it
 // spreads into the other entries.
 cocos2d::Mat4 bodyToWorld(const Entity& entity) {
-    const cocos2d::Node* body = entity.getHolder()->m_root->m_body;
+    const cocos2d::Node* body = entity.m_bodyNode;
     Affine t = affineOf(body->getNodeToParentTransform());
     for (const cocos2d::Node* p = body->getParent(); p != nullptr; p = p->getParent())
         t = compose(affineOf(p->getNodeToParentTransform()), t);
@@ -106,40 +106,39 @@ void prefetchLines(const void* p, size_t bytes) {
     __builtin_prefetch(c + bytes - 1);
 }
 
-// What bodyToWorld reads of a node: its parent link and its place, scale and cached transform.
+// What bodyToWorld reads of a node: its parent link, place, scale and cached transform, which
+// sit together from the parent link on.
 void prefetchNode(const cocos2d::Node* node) {
     if (node == nullptr) return;
     __builtin_prefetch(node);
-    prefetchLines(&node->getPosition(), 128);
+    prefetchLines(&node->getPosition(), 104);
 }
 
 // The rectangle build reads a chain of objects per fighter (the fighter, its controller and
-// frame player, its holder, root and body nodes), each a likely cache miss when the battle is
+// frame player, its holder, height and body nodes), each a likely cache miss when the battle is
 // large. Asked for a few fighters ahead, stage by stage along the chain, those misses overlap
-// instead of following one another.
+// instead of following one another; the fighter names its three nodes itself, so they are
+// asked for together.
 void prefetchAhead(const std::vector<Entity*>& listed, size_t i) {
     const size_t n = listed.size();
     if (i + 8 < n && listed[i + 8] != nullptr) prefetchLines(listed[i + 8], sizeof(Entity));
     if (i + 4 < n && listed[i + 4] != nullptr) {
         const Entity& e = *listed[i + 4];
         prefetchNode(e.m_holder);
+        prefetchNode(e.m_heightNode);
+        prefetchNode(e.m_bodyNode);
         if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
     }
     if (i + 2 < n && listed[i + 2] != nullptr) {
         const Entity& e = *listed[i + 2];
-        if (e.m_holder != nullptr) prefetchNode(e.m_holder->m_root);
         if (e.m_controller != nullptr && e.m_controller->m_framePlayer != nullptr)
             prefetchLines(e.m_controller->m_framePlayer, 192);
-    }
-    if (i + 1 < n && listed[i + 1] != nullptr) {
-        const Entity& e = *listed[i + 1];
-        if (e.m_holder != nullptr && e.m_holder->m_root != nullptr) prefetchNode(e.m_holder->m_root->m_body);
     }
 }
 
 // Runs a few places ahead of a pass over the list, asking for the memory of the fighters the
 // pass is about to reach: the fighter four ahead, and what the one two ahead points to (its
-// controller, motion, holder and judge), so a fighter's misses overlap the work on the ones
+// controller, motion, judge, holder and height node), so a fighter's misses overlap the work on the ones
 // before it. Only where the pass will be matters: an end reached stays the end.
 class PassLookahead {
 public:
@@ -155,6 +154,7 @@ public:
             __builtin_prefetch(e.m_gravity);
             __builtin_prefetch(e.m_judge);
             prefetchNode(e.m_holder);
+            prefetchNode(e.m_heightNode);
         }
         advance(near_);
         advance(far_);

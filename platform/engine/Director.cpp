@@ -8,6 +8,8 @@
 #include "engine/GLView.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/PlatformOverlay.h"
 #include "engine/PoolManager.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -111,6 +113,7 @@ void Director::drawScene() {
     const bool drawing = drawingEnabled_ && openGLView_ && GL::isDrawing() && openGLView_->beginFrame();
     if (drawing) renderer_->clear();
     if (runningScene_) runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
+    if (Node* overlay = platformOverlayNode()) overlay->visit(renderer_, Mat4::IDENTITY, 0);
     if (drawing)
         renderer_->render();
     else

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
 
     // --- geometry and look ---
     virtual void setPosition(const Vec2& position) {
+        // A fighter is placed every step whether it moved or not; the same bits leave the
+        // cached transform as it is.
+        if (std::memcmp(&position_, &position, sizeof(Vec2)) == 0) return;
         position_ = position;
         transformDirty_ = true;
     }
@@ -231,7 +235,18 @@ protected:
 
 private:
 
+    // What the transform is built from, and the transform, first and together: the battle's hit
+    // pass walks thousands of node chains a step and reads only these.
     Node* parent_ = nullptr;
+    Vec2 position_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    bool ignoreAnchor_ = false;
+    mutable bool transformDirty_ = true;
+    mutable Mat4 transform_;
     std::vector<Node*> children_;
     // Bumped on every insertion or removal, so a walk over children_ sees a change.
     unsigned int childrenVersion_ = 0;
@@ -243,12 +258,6 @@ private:
     std::string name_;
     int localZOrder_ = 0;
     unsigned long long orderOfArrival_ = 0;
-    Vec2 position_;
-    Vec2 anchorPoint_;
-    Size contentSize_;
-    float scaleX_ = 1;
-    float scaleY_ = 1;
-    float rotation_ = 0;
     bool visible_ = true;
     Color3B color_{255, 255, 255};
     GLubyte opacity_ = 255;
@@ -257,9 +266,6 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     float globalZOrder_ = 0;
-    bool ignoreAnchor_ = false;
-    mutable bool transformDirty_ = true;
-    mutable Mat4 transform_;
     // The world transform of the last visit and the parent's it was built from.
     bool worldValid_ = false;
     Mat4 parentWorld_;

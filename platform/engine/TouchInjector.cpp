@@ -6,6 +6,11 @@
 #include "engine/Touch.h"
 
 namespace cocos2d {
+namespace {
+bool (*g_platformFilter)(const Vec2&) = nullptr;
+}  // namespace
+
+void TouchInjector::setPlatformFilter(bool (*filter)(const Vec2& location)) { g_platformFilter = filter; }
 
 TouchInjector::~TouchInjector() {
     std::vector<Point> down;
@@ -50,9 +55,17 @@ void TouchInjector::dispatch(EventTouch::EventCode code, const std::vector<Point
     std::vector<Touch*> touches;
     for (const Point& p : points) {
         const Vec2 design = toDesign(p.x, p.y);
+        if (taken_.count(p.id)) {
+            if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) taken_.erase(p.id);
+            continue;
+        }
         auto it = touches_.find(p.id);
         if (code == EventTouch::EventCode::BEGAN) {
             if (it != touches_.end()) continue;
+            if (g_platformFilter && g_platformFilter(design)) {
+                taken_.insert(p.id);
+                continue;
+            }
             Touch* touch = new Touch();
             touch->setTouchInfo(p.id, design.x, design.y);
             touches_[p.id] = touch;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/EventTouch.h"
@@ -14,9 +15,14 @@ class Touch;
 // pixels with the origin at the top left, carried into design units by the view's transform
 // (a design point = (window point - viewport origin) / scale). Each finger id keeps one Touch
 // from its began to its ended or cancelled; phases for an id that is not down are ignored, and
-// a second began for an id that is down is ignored too. Main thread only.
+// a second began for an id that is down is ignored too. The platform's views above the game
+// see each finger first: one they take at its began never reaches the game. Main thread only.
 class TouchInjector {
 public:
+    // Asked at each began with the point in design units, origin top left; true takes the
+    // finger from the game.
+    static void setPlatformFilter(bool (*filter)(const Vec2& location));
+
     struct Point {
         int id;
         float x;
@@ -59,6 +65,7 @@ private:
     bool transformSet_ = false;
     Transform transform_;
     std::map<int, Touch*> touches_;  // retained while down
+    std::set<int> taken_;             // fingers the platform's views hold
 };
 
 }  // namespace cocos2d

@@ -31,6 +31,7 @@ public:
     void setSecureTextEntry(bool on) { secure_ = on; }
     bool isSecureTextEntry() const { return secure_; }
     void setFont(const UIFont& f) { font_ = f; }
+    const UIFont& font() const { return font_; }
 
     void becomeFirstResponder();
     void resignFirstResponder();

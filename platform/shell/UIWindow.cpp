@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/UIWindowLayer.h"
+
 namespace {
 UIWindow* g_key = nullptr;
 std::vector<UIWindow*>& all() {
@@ -17,9 +19,15 @@ UIWindow::~UIWindow() {
     all().erase(std::remove(all().begin(), all().end(), this), all().end());
 }
 
+void UIWindow::setRootViewController(UIViewController* c) {
+    root_ = c;
+    if (c != nullptr && c->view() != nullptr && c->view()->superview() == nullptr) addSubview(c->view());
+}
+
 void UIWindow::makeKeyAndVisible() {
     keyAndVisible_ = true;
     g_key = this;
+    UIWindowLayer::install();
 }
 
 UIWindow* UIWindow::keyWindow() { return g_key; }

@@ -17,6 +17,7 @@
 #include "shell/DispatchQueue.h"
 #include "shell/UIApplication.h"
 #include "shell/UIButton.h"
+#include "shell/UIClock.h"
 #include "shell/UIScreen.h"
 #include "shell/UIWindow.h"
 #include "support/ViewSearch.h"
@@ -67,15 +68,23 @@ public:
     AccountLogin& operator=(const AccountLogin&) = delete;
 
     bool started() const { return started_; }
-    // The bridge's "init" with the service as its API root, as the shell sends it at launch.
+    // The bridge's "init" with the service as its API root, as the shell sends it at launch;
+    // the splash then runs out.
     void startSdk() {
         ZVSDK_delegate::setRoots({service.root(), "", ""});
         NSDictionary init;
         init.setString("type", "init").setString("appkey", kAppKey);
         ZVSDK_delegate::getInst()->call(&init);
+        runSplashOut();
     }
+    // The sample channel's splash: 1.5 s of logo, whose end starts the game, then two company
+    // pictures of a second each over it.
+    static void runSplashOut() { UIClock::advance(kSplashSeconds); }
+    static constexpr double kLogoSeconds = 1.5;
+    static constexpr double kSplashSeconds = 3.5;
     // Presses the guest button of the login screen on show and runs the main queue until the
-    // reply has come back (30 s at most).
+    // reply has come back (30 s at most); then the guest screen's countdown runs out, as a
+    // player waits for it, so the account screens no longer take the game's touches.
     bool pressGuest() {
         ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
         UIButton* guest = login != nullptr ? buttonTitled(login->screenView(), "快速游戏") : nullptr;
@@ -85,7 +94,10 @@ public:
         while (std::chrono::steady_clock::now() < end) {
             DispatchQueue::waitIdle();
             UIApplication::sharedApplication()->drainMainQueue();
-            if (guest->isEnabled()) return true;  // disabled while the request runs
+            if (guest->isEnabled()) {  // disabled while the request runs
+                UIClock::advance(5);
+                return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "AccountServiceFixture.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
@@ -45,6 +49,14 @@ protected:
         replies_.push_back(reply);
         alertsAtReply_.push_back(UIAlertView::shown().size());
     }
+    void regEnd(const NSDictionary& reply) override {
+        regReplies_.push_back(reply);
+        alertsAtReg_.push_back(UIAlertView::shown().size());
+    }
+    void resetpwEnd(const NSDictionary& reply) override {
+        resetReplies_.push_back(reply);
+        alertsAtReset_.push_back(UIAlertView::shown().size());
+    }
 
     ZVLoginView* openLogin() {
         EXPECT_TRUE(ZVAppKit::getInst()->showLoginView());
@@ -57,6 +69,15 @@ protected:
         return kept.empty() ? nullptr : kept.back().get();
     }
     static UIButton* button(ZVScreen* s, const std::string& title) { return buttonTitled(s->screenView(), title); }
+    // Runs `press` and expects the one input-error alert it shows to say `message`.
+    static void expectInputError(const std::function<void()>& press, const std::string& message, const std::string& what) {
+        UIAlertView::clearShown();
+        press();
+        ASSERT_EQ(UIAlertView::shown().size(), 1u) << what;
+        EXPECT_EQ(UIAlertView::shown()[0].title, "提示") << what;
+        EXPECT_EQ(UIAlertView::shown()[0].message, message) << what;
+        EXPECT_EQ(UIAlertView::shown()[0].buttons, (std::vector<std::string>{"确定"})) << what;
+    }
     bool waitReplies(size_t n) {
         return pumpUntil([&] { return replies_.size() >= n; });
     }
@@ -71,4 +92,8 @@ protected:
     UIViewController controller_;
     std::vector<NSDictionary> replies_;
     std::vector<size_t> alertsAtReply_;
+    std::vector<NSDictionary> regReplies_;
+    std::vector<size_t> alertsAtReg_;
+    std::vector<NSDictionary> resetReplies_;
+    std::vector<size_t> alertsAtReset_;
 };

@@ -4,13 +4,17 @@
 
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
+#include "GuildAddApplyRequest.pb.h"
 #include "GuildAddRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDescRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
+#include "GuildExpelRequest.pb.h"
 #include "GuildListAnswer.pb.h"
 #include "GuildListNumberAnswer.pb.h"
+#include "GuildOfficeRequest.pb.h"
 #include "GuildPlayerList.pb.h"
+#include "GuildSetRequest.pb.h"
 
 namespace {
 
@@ -153,6 +157,8 @@ std::string create(World& w, const std::string& body, uint64_t role) {
     w.guilds.push_back(g);
     w.myGuild = g.id;
     w.members = {self(w, role, kPresident)};
+    w.members.insert(w.members.end(), w.createdMembers.begin(), w.createdMembers.end());
+    w.guilds.back().curnum += static_cast<uint32_t>(w.createdMembers.size());
     return plain(0);
 }
 
@@ -215,6 +221,74 @@ std::string donateTimes(World& w, const std::string&, uint64_t) {
     return bytesOf(a);
 }
 
+std::vector<World::Member>::iterator memberOf(std::vector<World::Member>& list, uint64_t id) {
+    return std::find_if(list.begin(), list.end(), [id](const World::Member& m) { return m.playerid == id; });
+}
+
+// oper 0 takes the applicant in, 1 turns them away; either way the application goes.
+std::string handleApply(World& w, const std::string& body, uint64_t) {
+    GuildAddApplyRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 315);
+    if (result != 0) return plain(result);
+    auto it = memberOf(w.applicants, r.playerid());
+    if (it == w.applicants.end()) return plain(0);  // nobody the world knows: nothing changes
+    World::Member m = *it;
+    w.applicants.erase(it);
+    if (r.oper() == 0) {
+        m.office = 0;
+        w.members.push_back(m);
+        if (World::Guild* g = ownGuild(w)) ++g->curnum;
+    }
+    return plain(0);
+}
+
+std::string expel(World& w, const std::string& body, uint64_t) {
+    GuildExpelRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 319);
+    if (result != 0) return plain(result);
+    auto it = memberOf(w.members, r.playerid());
+    if (it == w.members.end()) return plain(0);
+    w.members.erase(it);
+    if (World::Guild* g = ownGuild(w))
+        if (g->curnum > 0) --g->curnum;
+    return plain(0);
+}
+
+// Handing the presidency over makes the old president an ordinary member.
+std::string changeOffice(World& w, const std::string& body, uint64_t) {
+    GuildOfficeRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 321);
+    if (result != 0) return plain(result);
+    auto it = memberOf(w.members, r.playerid());
+    if (it == w.members.end()) return plain(0);
+    if (r.position() == kPresident)
+        for (World::Member& m : w.members)
+            if (m.office == kPresident) m.office = 0;
+    it->office = r.position();
+    if (r.position() == kPresident)
+        if (World::Guild* g = ownGuild(w)) {
+            g->president = it->name;
+            g->presidentId = it->playerid;
+        }
+    return plain(0);
+}
+
+std::string settings(World& w, const std::string& body, uint64_t) {
+    GuildSetRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 335);
+    if (result == 0)
+        if (World::Guild* g = ownGuild(w)) {
+            g->needapply = r.needapply();
+            g->iconid = r.iconid();
+            g->levellimit = r.levellimit();
+        }
+    return plain(result);
+}
+
 // The actions that only answer with their result.
 template <uint16_t Answer>
 std::string action(World& w, const std::string&, uint64_t) {
@@ -230,10 +304,10 @@ const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
         {302, 303, guildList},       {304, 305, currentGuild},    {306, 307, create},
         {308, 309, dissolve},        {310, 311, join},            {312, 313, applicants},
-        {314, 315, action<315>},     {316, 317, quit},            {318, 319, action<319>},
-        {320, 321, action<321>},     {322, 323, action<323>},     {324, 325, action<325>},
+        {314, 315, handleApply},     {316, 317, quit},            {318, 319, expel},
+        {320, 321, changeOffice},     {322, 323, action<323>},     {324, 325, action<325>},
         {326, 327, action<327>},     {328, 329, action<329>},     {330, 331, action<331>},
-        {332, 333, summary},         {334, 335, action<335>},     {336, 337, donateTimes},
+        {332, 333, summary},         {334, 335, settings},     {336, 337, donateTimes},
         {701, 702, action<702>},
     };
     return kRoutes;

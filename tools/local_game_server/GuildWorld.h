@@ -9,7 +9,8 @@
 // The guilds as the local game server keeps them: the list (302 -> 303), the player's own guild
 // with its members (304 -> 305, 19 without one), creation (306), dissolving (308), joining
 // (310: a free guild takes the player at once, another records the application), applicants
-// (312), the guild's plain actions (314 to 334 and 701, each answered with its result) and the
+// (312), the guild's actions (314 to 334 and 701, each answered with its result; handling an
+// application, expelling, an office, the notice and the settings change the guild) and the
 // donations made today (336 -> 337); notice 412 (a new personal debt-collection record) goes out
 // on request. A creation, a free join, a quit or a dissolve changes what the next 305 says; that
 // state is kept under the area's lock. A test sets a world of its own; the default one answers
@@ -52,6 +53,8 @@ struct GuildWorld {
     // A created guild's id; its creator ("role<id>", as the enter-game answer names the role)
     // is its president, of `playerLevel`.
     uint32_t createdId = 9001;
+    // Members a created guild lists after its creator.
+    std::vector<Member> createdMembers;
     uint32_t playerLevel = 1;
 };
 

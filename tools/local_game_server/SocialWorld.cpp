@@ -7,6 +7,7 @@
 #include "ComposeAnswer.pb.h"
 #include "FriendListAnswer.pb.h"
 #include "FriendOperatorAnswer.pb.h"
+#include "GetUserDetailAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
@@ -79,23 +80,73 @@ std::string sceneAdd(const SocialWorld& w) {
     return bytesOf(n);
 }
 
+std::string chatLine(const SocialWorld& w) {
+    ChatNotify n;
+    n.set_chattype(w.chat.type);
+    n.set_senderid(w.chat.sender);
+    n.set_sendername(w.chat.name);
+    n.set_chatcontent(w.chat.content);
+    n.set_viplv(w.chat.vip);
+    return bytesOf(n);
+}
+
+std::string friendOperator(uint32_t result) {
+    FriendOperatorAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+void fillHenchman(MaChaiData* d, const SocialWorld::Henchman& h) {
+    d->set_id(h.id);
+    for (uint32_t e : h.equip) d->add_equip(e);
+    d->set_state(h.state);
+    d->set_starexp(0);
+    d->set_levelexp(0);
+    d->set_fc(0);
+    d->set_lv(h.lv);
+    d->set_star_lv(h.star);
+    d->set_quality(h.quality);
+    d->set_quality_lv(h.qualityLevel);
+}
+
+std::string detailOf(const SocialWorld& w) {
+    const SocialWorld::Detail& p = w.detail;
+    GetUserDetailAnswer a;
+    a.set_result(p.result);
+    PlayerBaseInfo* info = a.mutable_info();
+    info->set_playerid(p.id);
+    info->set_name(p.name);
+    for (const auto& [id, value] : p.info) {
+        info->add_attrid(id);
+        info->add_attrval(value);
+    }
+    info->set_camptype(0);
+    info->set_master(0);
+    for (const auto& e : p.equip) {
+        EquipProp* piece = a.add_equip();
+        piece->set_id(e.id);
+        piece->set_uuid(0);
+        piece->set_strengthenlevel(e.strengthen);
+        piece->set_upgradelevel(e.upgrade);
+    }
+    for (float v : p.attr) a.add_attr(v);
+    for (const auto& h : p.machai) fillHenchman(a.add_machai(), h);
+    for (const auto& s : p.mingge) {
+        BagMinggeProp* stone = a.add_mingge();
+        stone->set_pos(s.pos);
+        stone->set_id(s.id);
+        stone->set_level(s.level);
+        stone->set_exp(0);
+        stone->set_locked(0);
+    }
+    return bytesOf(a);
+}
+
 std::string henchmenOf(const SocialWorld& w) {
     MaChaiListAnswer a;
     a.set_result(w.henchmenResult);
     a.set_playerid(w.henchmenPlayer);
-    for (const auto& h : w.henchmen) {
-        MaChaiData* d = a.add_data();
-        d->set_id(h.id);
-        for (uint32_t e : h.equip) d->add_equip(e);
-        d->set_state(h.state);
-        d->set_starexp(0);
-        d->set_levelexp(0);
-        d->set_fc(0);
-        d->set_lv(h.lv);
-        d->set_star_lv(h.star);
-        d->set_quality(h.quality);
-        d->set_quality_lv(h.qualityLevel);
-    }
+    for (const auto& h : w.henchmen) fillHenchman(a.add_data(), h);
     return bytesOf(a);
 }
 
@@ -113,6 +164,11 @@ const std::vector<Route>& routes() {
         {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
         {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
         {163, 164, henchmenOf},
+        {23, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
+        {390, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
+        {257, 258, detailOf},
+        {276, 277, [](const SocialWorld& w) { return friendOperator(w.friendAddResult); }},
+        {282, 283, [](const SocialWorld& w) { return friendOperator(w.friendDeleteResult); }},
     };
     return kRoutes;
 }
@@ -123,7 +179,10 @@ std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, cons
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
-        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));
+        std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));
+        // Another player speaks up after every line sent.
+        if ((requestId == 23 || requestId == 390) && !frames.empty()) frames.push_back({25, chatLine(m_world), false});
+        return frames;
     }
     return {};
 }
@@ -163,16 +222,7 @@ bool SocialAnswers::notice(uint16_t id, std::string& body) const {
         }
         case 413: body = henchmenOf(w); return true;
         case 24: body = common(w.chatResult); return true;
-        case 25: {
-            ChatNotify n;
-            n.set_chattype(w.chat.type);
-            n.set_senderid(w.chat.sender);
-            n.set_sendername(w.chat.name);
-            n.set_chatcontent(w.chat.content);
-            n.set_viplv(w.chat.vip);
-            body = bytesOf(n);
-            return true;
-        }
+        case 25: body = chatLine(w); return true;
         case 363: {
             RedGiftNotify n;
             n.set_result(w.redGift.result);
@@ -186,12 +236,7 @@ bool SocialAnswers::notice(uint16_t id, std::string& body) const {
             return true;
         }
         case 292: body = friendList(w.sentApplications); return true;
-        case 286: {
-            FriendOperatorAnswer a;
-            a.set_result(w.friendOperatorResult);
-            body = bytesOf(a);
-            return true;
-        }
+        case 286: body = friendOperator(w.friendOperatorResult); return true;
         case 362: body = common(w.newFriendResult); return true;
         case 160: {
             MaChaiUpgradeAnswer a;

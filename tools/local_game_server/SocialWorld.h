@@ -10,7 +10,9 @@
 
 // The other players, chat, red packets, friends and henchmen as the local game server tells
 // them: notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
-// of other players) and the answers to 274, 293, 155, 157, 171, 161 and 163. A test sets a
+// of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
+// 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
+// and the friend request and removal 276 (277) and 282 (283). A test sets a
 // world of its own; the default one is what ./run enters. Safe on any thread.
 struct SocialWorld {
     struct ScenePlayer {
@@ -39,6 +41,23 @@ struct SocialWorld {
         std::string name, content;
         uint32_t vip;
     };
+    // The player every 257 is answered with, whatever id it asks for.
+    struct Detail {
+        struct Piece {
+            uint32_t id, strengthen, upgrade;
+        };
+        struct Stone {
+            uint32_t pos, id, level;
+        };
+        uint32_t result = 0;
+        uint64_t id = 40001;
+        std::string name = "talker";
+        std::vector<std::pair<uint32_t, uint32_t>> info = {{41, 20}, {31, 1}, {43, 1500}, {35, 1}};
+        std::vector<Piece> equip;
+        std::vector<float> attr;  // by attribute id
+        std::vector<Henchman> machai;
+        std::vector<Stone> mingge;
+    };
     struct RedGift {
         uint32_t result, id, type;
         std::string name;
@@ -58,7 +77,7 @@ struct SocialWorld {
     uint64_t henchmenPlayer = 30001;
     uint32_t henchmenResult = 0;
     std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
-    uint32_t chatResult = 0;  // 24
+    uint32_t chatResult = 0;  // 24, pushed or answering 23 and 390
     Chat chat = {0, 40001, "talker", "hello", 1};
     RedGift redGift = {0, 7, 1, "giver", 1, {"giver"}, 2};
     FriendList friends = {0, {{40001, "friend", 500, 20, 0, 0, 0, 0, 1, 0}}, 0, 0};  // 274 -> 275
@@ -66,6 +85,8 @@ struct SocialWorld {
     FriendList sentApplications;                                                    // pushed as 292
     uint32_t friendOperatorResult = 0;                                              // 286
     uint32_t newFriendResult = 0;                                                   // 362
+    uint32_t friendAddResult = 0, friendDeleteResult = 0;                           // 277, 283
+    Detail detail;                                                                  // 258
     uint32_t composeResult = 0, composeId = 101;                                    // 155 -> 156
     uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162
     uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160

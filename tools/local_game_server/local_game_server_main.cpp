@@ -149,6 +149,27 @@ int main(int argc, char** argv) {
         g.desc = "欢迎加入";
         guild.guilds.push_back(g);
     }
+    // A guild the player creates has a member of every office, online and long gone.
+    const struct {
+        uint64_t id;
+        const char* name;
+        uint32_t office, job, level, vip, logout;
+    } created[] = {{30001, "副会长阿明", 2, 2, 40, 3, 0},
+                   {30002, "长老小红", 3, 3, 35, 0, 1700000000},
+                   {30003, "成员大刀", 0, 4, 28, 1, 1600000000}};
+    for (const auto& c : created) {
+        GuildWorld::Member m;
+        m.playerid = c.id;
+        m.name = c.name;
+        m.office = c.office;
+        m.job = c.job;
+        m.level = c.level;
+        m.vip = c.vip;
+        m.lastLogout = c.logout;
+        m.fightCap = 1000 * c.level;
+        m.donate = 10 * c.level;
+        guild.createdMembers.push_back(m);
+    }
     server.guild().setWorld(guild);
     TownWorld town = server.town().world();
     town.answersTransfer = true;  // the world map's cities

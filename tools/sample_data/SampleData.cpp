@@ -1,6 +1,7 @@
 #include "SampleData.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleGuildData.h"
+#include "SampleSocialData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
@@ -20,6 +22,7 @@
 #include "SampleWidgetsData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
+#include "engine/PngCodec.h"
 #include "inc/GameConfigData.h"
 #include "sound/BankManifest.h"
 
@@ -72,6 +75,7 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
 
 std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
 }
 
@@ -149,7 +153,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()})), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -167,11 +171,11 @@ bool writeTables(const fs::path& root, std::string& error) {
     };
     RecordBytes inheritPrice(sizeof(tagFormulaConstantSet));
     inheritPrice.i32(0, 22).i32(4, 10).i32(8, 2);
-    if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet),
-                    {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), formula(15, 16, 30.0f),
-                     inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
-                     formula(41, 8, 10.0f)}, error))
-        return false;
+    std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), formula(15, 16, 30.0f),
+                                         inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
+                                         formula(41, 8, 10.0f)};
+    for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
+    if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= 30; ++level) {
         RecordBytes r(sizeof(tagExpSet));
@@ -273,6 +277,42 @@ bool writeUnpackingLayout(const fs::path& root, std::string& error) {
     return true;
 }
 
+// A picture of one colour, PNG whatever its name ends in: the engine reads by content.
+bool writeFlatPicture(const fs::path& path, int w, int h, unsigned char r, unsigned char g, unsigned char b,
+                      std::string& error) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(w * h * 4));
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = r;
+        pixels[i + 1] = g;
+        pixels[i + 2] = b;
+        pixels[i + 3] = 255;
+    }
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (!cocos2d::encodePngFile(path.string(), pixels.data(), w, h, false)) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+// The splash: the channel file with the logo run on, the 30 logo frames (a blue that grows
+// lighter frame by frame) and two company pictures (green, then purple), so a picture of the
+// run tells each phase from the others.
+bool writeSplash(const fs::path& root, std::string& error) {
+    if (!writeText(root / "tovra" / "adChannel.png",
+                   "{\"channel\": \"sample\", \"adChannel\": \"sample\", \"tovra_splash\": 1}\n", error))
+        return false;
+    for (int i = 0; i < 30; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "tovra_%02d.png", i);
+        const auto shade = static_cast<unsigned char>(40 + 6 * i);
+        if (!writeFlatPicture(root / "tovra" / name, 64, 48, shade, shade, 255, error)) return false;
+    }
+    return writeFlatPicture(root / "tovra" / "splash_screen.jpg", 96, 64, 40, 160, 60, error) &&
+           writeFlatPicture(root / "tovra" / "splash_screen_2.jpg", 96, 64, 120, 40, 160, error);
+}
+
 bool copyFiles(const fs::path& root, std::string& error) {
     std::error_code ec;
     const fs::path from(SAMPLE_FILES_DIR);
@@ -304,7 +344,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
                      "  <key>announcement</key>\n  <string>http://127.0.0.1/notice/</string>\n"
                      "</dict>\n</plist>\n",
                      error) &&
-           writeText(root / "tovra" / "adChannel.png", "{\"channel\": \"sample\", \"adChannel\": \"sample\"}\n", error) &&
+           writeSplash(root, error) &&
            writeBank(root, "zhuchengMusic", {{"city/login", 0}, {"city/main", 0}}, error) &&
            writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
            writeBank(root, "gameMusic",

@@ -1,6 +1,7 @@
 #include "SampleGuildData.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "inc/tables/GuildDebtRecords.h"
 #include "inc/tables/TextConstantRecords.h"
@@ -9,14 +10,21 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kGuildTexts[21] = {
+const TextRow kGuildTexts[41] = {
     {19, "钻石不足，是否充值？"},   {210, "自由加入"},           {211, "需要申请"},
     {212, "拒绝加入"},             {219, "暂无公会"},           {220, "公会名为4到12个字符"},
     {221, "申请已发送"},           {222, "确定创建公会吗？"},   {234, "没有找到该公会"},
     {237, "请输入数字"},           {238, "捐献成功"},           {247, "需要%d级才能加入"},
     {248, "该公会不接受新成员"},   {266, "操作太频繁，请两分钟后再试"}, {291, "公会创建失败"},
     {292, "你已经在公会中了"},     {297, "VIP%d才能创建公会"},  {349, "请先加入一个公会"},
-    {406, "%d级"},                 {463, "该公会人数已满"},     {803, "你已经有公会了"}};
+    {406, "%d级"},                 {463, "该公会人数已满"},     {803, "你已经有公会了"},
+    {78, "领地尚未开放"},           {89, "该建筑尚未开放"},       {223, "公会已解散"},
+    {224, "确定将他踢出公会吗？"}, {225, "确定解散公会吗？"},   {229, "转让会长"},
+    {232, "任命成功"},             {233, "该职位人数已满"},     {252, "在线"},
+    {258, "确定退出公会吗？"},     {281, "公会信息已变更"},     {367, "%d分钟前"},
+    {368, "很久以前"},             {369, "%d天前"},             {370, "%d小时前"},
+    {389, "%d个月前"},             {725, "公会等级不足"},       {739, "返回"},
+    {740, "任命为"},               {741, "对方等级不足"}};
 
 namespace {
 
@@ -82,6 +90,17 @@ std::vector<RecordBytes> donations() {
 }
 
 }  // namespace
+
+std::vector<RecordBytes> guildFormulaRows() {
+    std::vector<RecordBytes> rows;
+    for (const auto& f : {std::pair<int, float>{kGuildTipsFigureRow, static_cast<float>(kGuildTipsFigure)},
+                          std::pair<int, float>{kGuildBossLevelRow, static_cast<float>(kGuildBossLevel)}}) {
+        RecordBytes r(sizeof(tagFormulaConstantSet));
+        r.i32(0, f.first).i32(4, 3).f32(8, f.second);
+        rows.push_back(r);
+    }
+    return rows;
+}
 
 RecordBytes guildFunctionRow() {
     RecordBytes r(sizeof(tagUISet));

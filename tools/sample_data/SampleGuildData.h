@@ -18,7 +18,11 @@ constexpr int kGuildCreatePrice = 100;
 constexpr int kGuildFunctionLevel = 10;
 // The icon table's ids in file order.
 constexpr int kGuildIconIds[12] = {5, 1, 9, 12, 3, 20, 7, 2, 11, 4, 8, 6};
-extern const TextRow kGuildTexts[21];
+extern const TextRow kGuildTexts[41];
+// The formula rows of the guild: the system guild's tips figure and the boss building's level.
+constexpr int kGuildTipsFigureRow = 53, kGuildTipsFigure = 5;
+constexpr int kGuildBossLevelRow = 69, kGuildBossLevel = 3;
+std::vector<table_writer::RecordBytes> guildFormulaRows();
 
 // The UISet row of the guild function.
 table_writer::RecordBytes guildFunctionRow();

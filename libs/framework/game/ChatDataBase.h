@@ -12,6 +12,7 @@ struct ChatDataBase {
     int32_t chatType = 0;
     int32_t vipLevel = 0;
     int32_t displayKind = 1;  // 1 ordinary, 2 a team line
+    bool isMine = false;      // set when the line is drawn: the own player sent it
 };
 
 }  // namespace fightNS

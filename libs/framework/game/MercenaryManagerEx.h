@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "comm/MercenaryHelper.h"
 #include "comm/TEventHandle.h"
 
 class TEvent;
@@ -22,12 +23,15 @@ public:
 
     void updateDatas();
     bool hasMercenary(int configId) const { return m_owned.count(configId) != 0; }
+    // The henchman formulas.
+    MercenaryHelper* getHelper() { return &m_helper; }
 
 private:
     MercenaryManagerEx();
     void onMercenaryList(TEvent* event);
 
     std::set<int> m_owned;
+    MercenaryHelper m_helper;
     std::vector<TEventHandle<MercenaryManagerEx>> m_handles;
 };
 

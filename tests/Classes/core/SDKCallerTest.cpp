@@ -60,8 +60,10 @@ protected:
 TEST_F(Bridge, StartBlockRunsOnlyOnceTheServiceIsConfigured) {
     std::vector<size_t> journalAtStart;
     SDKCaller::init([&journalAtStart] { journalAtStart.push_back(ZVSDK_delegate::journal().size()); });
-    // The sample channel has no logo run, so the splash ends inside "init".
-    EXPECT_EQ(journalAtStart, (std::vector<size_t>{2}));
+    // The sample channel's logo runs first: the game starts at its end.
+    EXPECT_TRUE(journalAtStart.empty());
+    UIClock::advance(AccountLogin::kLogoSeconds);
+    EXPECT_EQ(journalAtStart, (std::vector<size_t>{3}));
     const auto& journal = ZVSDK_delegate::getInst()->journal();
     EXPECT_EQ(journal, (std::vector<std::string>{"callCocos2D", "init", "setLogoutCallback"}));
     EXPECT_EQ(ZVTrack::channelId(), "_");
@@ -73,6 +75,7 @@ TEST_F(Bridge, StartBlockRunsOnlyOnceTheServiceIsConfigured) {
 
 TEST_F(Bridge, LoginCodeZeroStoresTheAccountAndPostsElevenOnTheEngineThread) {
     SDKCaller::init([] {});
+    AccountLogin::runSplashOut();
     EXPECT_EQ(SDKCaller::openID(), "");
     ASSERT_TRUE(logInAsGuest());
     // The service numbers its first guest 10001 and that login's session 10002.
@@ -101,6 +104,7 @@ TEST_P(RefusedLogin, ChangesNothingAndAlertsOnlyFor999) {
     const int loginsBefore = m.logins;
 
     SDKCaller::init([] {});
+    AccountLogin::runSplashOut();
     account_.service.http().answerJson("/api/visitor_reg.php", std::string("{\"code\":") + GetParam().code +
                                                                    ",\"reason\":\"账号被冻结\",\"open_id\":\"other\"}");
     ASSERT_TRUE(logInAsGuest());
@@ -125,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, RefusedLogin, ::testing::Values(
 
 TEST_F(Bridge, LogoutEmptiesTheAccountAndGoesBackToLogin) {
     SDKCaller::init([] {});
+    AccountLogin::runSplashOut();
     serviceTurn();
     NSDictionary seed;
     seed.setString("code", "0").setString("open_id", "p").setString("sid", "s");

@@ -10,11 +10,15 @@
 #include "CommonRequest.pb.h"
 #include "EnterGameRequest.pb.h"
 #include "FrameClient.h"
+#include "GuildAddApplyRequest.pb.h"
 #include "GuildAddRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
+#include "GuildExpelRequest.pb.h"
 #include "GuildListAnswer.pb.h"
 #include "GuildListNumberAnswer.pb.h"
+#include "GuildOfficeRequest.pb.h"
+#include "GuildSetRequest.pb.h"
 #include "LocalGameServer.h"
 
 namespace {
@@ -184,6 +188,112 @@ TEST_F(GuildArea, ADamagedBodyIsRefusedNotCrashed) {
     EXPECT_EQ(resultOf(310, std::string("\xFF\xFF\xFF", 3), 311), 1u);
     EXPECT_EQ(resultOf(306, std::string("\x0A\xFF", 2), 307), 1u);
     EXPECT_EQ(current().result(), 19u);
+}
+
+GuildWorld::Member person(uint64_t id, uint32_t office) {
+    GuildWorld::Member m;
+    m.playerid = id;
+    m.name = "p" + std::to_string(id);
+    m.office = office;
+    return m;
+}
+std::string handling(uint64_t id, uint32_t oper) {
+    GuildAddApplyRequest r;
+    r.set_playerid(id);
+    r.set_oper(oper);
+    return r.SerializeAsString();
+}
+std::string expel(uint64_t id) {
+    GuildExpelRequest r;
+    r.set_playerid(id);
+    return r.SerializeAsString();
+}
+std::string office(uint64_t id, uint32_t position) {
+    GuildOfficeRequest r;
+    r.set_playerid(id);
+    r.set_position(position);
+    return r.SerializeAsString();
+}
+// "id:office" of each member of the next current-guild answer, in order.
+std::vector<std::string> membersOf(const GuildListNumberAnswer& a) {
+    std::vector<std::string> out;
+    for (const GuildPlayer& p : a.player().player()) out.push_back(std::to_string(p.playerid()) + ":" + std::to_string(p.office()));
+    return out;
+}
+
+class GuildActions : public GuildArea {
+protected:
+    void SetUp() override {
+        GuildArea::SetUp();
+        world_.myGuild = 12;
+        world_.members = {person(kRole, 1), person(20, 0), person(21, 2)};
+        world_.applicants = {person(30, 0), person(31, 0)};
+        server_.guild().setWorld(world_);
+    }
+};
+
+TEST_F(GuildActions, AnAgreedApplicantJoinsARefusedOneGoes) {
+    EXPECT_EQ(resultOf(314, handling(30, 0), 315), 0u);
+    EXPECT_EQ(resultOf(314, handling(31, 1), 315), 0u);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(membersOf(a), (std::vector<std::string>{"10001:1", "20:0", "21:2", "30:0"}));
+    EXPECT_EQ(a.extra().curnum(), 4u);
+    EXPECT_TRUE(server_.guild().world().applicants.empty());
+}
+
+TEST_F(GuildActions, AnExpelledMemberLeavesTheList) {
+    EXPECT_EQ(resultOf(318, expel(20), 319), 0u);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(membersOf(a), (std::vector<std::string>{"10001:1", "21:2"}));
+    EXPECT_EQ(a.extra().curnum(), 2u);
+}
+
+TEST_F(GuildActions, AnOfficeChangesAndAHandedOverPresidencyTakesTheOldPresidentDown) {
+    EXPECT_EQ(resultOf(320, office(20, 3), 321), 0u);
+    EXPECT_EQ(membersOf(current()), (std::vector<std::string>{"10001:1", "20:3", "21:2"}));
+    EXPECT_EQ(resultOf(320, office(21, 1), 321), 0u);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(membersOf(a), (std::vector<std::string>{"10001:0", "20:3", "21:1"}));
+    EXPECT_EQ(a.extra().president(), "p21");
+}
+
+TEST_F(GuildActions, SettingsChangeTheGuild) {
+    GuildSetRequest r;
+    r.set_needapply(2);
+    r.set_iconid(5);
+    r.set_levellimit(33);
+    EXPECT_EQ(resultOf(334, r.SerializeAsString(), 335), 0u);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(a.extra().needapply(), 2u);
+    EXPECT_EQ(a.extra().iconid(), 5u);
+    EXPECT_EQ(a.extra().levellimit(), 33u);
+}
+
+TEST_F(GuildActions, UnknownPlayersAndRefusalsChangeNothing) {
+    EXPECT_EQ(resultOf(318, expel(99), 319), 0u);
+    EXPECT_EQ(resultOf(320, office(99, 2), 321), 0u);
+    EXPECT_EQ(resultOf(314, handling(99, 0), 315), 0u);
+    world_ = server_.guild().world();
+    world_.results = {{319, 4}, {321, 21}, {315, 6}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(resultOf(318, expel(20), 319), 4u);
+    EXPECT_EQ(resultOf(320, office(20, 2), 321), 21u);
+    EXPECT_EQ(resultOf(314, handling(30, 0), 315), 6u);
+    EXPECT_EQ(resultOf(318, std::string("\xFF", 1), 319), 1u);
+    EXPECT_EQ(membersOf(current()), (std::vector<std::string>{"10001:1", "20:0", "21:2"}));
+    EXPECT_EQ(server_.guild().world().applicants.size(), 2u);
+}
+
+TEST_F(GuildArea, ACreatedGuildListsTheWorldsMembersAfterItsCreator) {
+    world_.createdMembers = {person(40, 2), person(41, 3)};
+    server_.guild().setWorld(world_);
+    GuildCreateRequest create;
+    create.set_guildname("Elm");
+    create.set_iconid(1);
+    EXPECT_EQ(resultOf(306, create.SerializeAsString(), 307), 0u);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(membersOf(a), (std::vector<std::string>{"10001:1", "40:2", "41:3"}));
+    EXPECT_EQ(a.extra().curnum(), 3u);
 }
 
 TEST_F(GuildArea, TheNewRecordNoticeGoesOutOnRequest) {

@@ -19,7 +19,7 @@
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/SceneScreens.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace fightNS {
 

@@ -5,7 +5,8 @@
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/tower/ui/RaidMediator.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
+#include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 
 namespace fightNS {
 
@@ -44,6 +45,5 @@ class ArenaStoreMediator : public PlainLayerMediator {};
 class ArenaRuleMediator : public PlainLayerMediator {};
 class RankMediator : public PlainLayerMediator {};
 class MysteryShopBuyMediator : public PlainLayerMediator {};
-class MainChatUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

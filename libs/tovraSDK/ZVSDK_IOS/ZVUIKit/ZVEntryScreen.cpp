@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "ZVServer.h"
+#include "ZVUIKit/ZVAccountBindView.h"
+#include "ZVUIKit/ZVAccountCenter.h"
 #include "shell/UIButton.h"
 #include "shell/UILabel.h"
 
@@ -105,9 +107,7 @@ void ZVAccountCenterBinded::clickAccountCenter(UIButton*) {
         });
         return;
     }
-    auto next = std::make_shared<ZVLeastScreen>(hasMobile_ ? "ZVAccountCenterShowMobile" : "ZVAccountCenterNoBinded");
-    next->loadView();
-    push(next);
+    pushNew(accountCenterFor(username_, hasMobile_, storeMobileNum_));
 }
 
 ZVOneKeyRegView::ZVOneKeyRegView() : ZVEntryScreen("ZVOneKeyRegView") {}
@@ -127,7 +127,5 @@ void ZVOneKeyRegView::clickBack(UIButton*) {
 
 void ZVOneKeyRegView::accountCenter(UIButton*) {
     stopCountdown();
-    auto next = std::make_shared<ZVLeastScreen>("ZVAccountBindView");
-    next->loadView();
-    push(next);
+    pushNew(std::make_shared<ZVAccountBindView>());
 }

@@ -3,6 +3,7 @@
 #include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
+#include "ZVUIKit/ZVRegister.h"
 #include "shell/UIButton.h"
 #include "shell/UITextField.h"
 
@@ -47,39 +48,21 @@ void ZVLoginView::clickLogin(UIButton*) {
                                                                               : ZVServer::md5(password);
     loading_->setLoadingText("正在加载..");
     loading_->setHidden(false);
-    NSDictionary content;
-    content.setString("user_name", account).setString("passwd", digest);
-    std::weak_ptr<ZVScreen> weak = shared_from_this();
-    ZVServer::sendLogin(&content, [weak, account, digest](const NSDictionary& reply) {
-        auto self = std::static_pointer_cast<ZVLoginView>(weak.lock());
-        if (!self) return;
-        self->loading_->setHidden(true);
-        if (ZVAppProtocol* receiver = ZVAppKit::getInst()->getDelegate()) receiver->loginEnd(reply);
-        if (self->showFailure("登录失败", reply)) return;
-        ZVAppKit::getInst()->setAc(account);
-        ZVAppKit::getInst()->setPw(digest);
-        self->savedPassword_ = true;
-        if (UITextField* a = self->acInput()) a->setTextColor(UIColor::white());
-        if (UITextField* p = self->pwInput()) {
+    loginWith(account, digest, [](ZVScreen& screen) {
+        auto& self = static_cast<ZVLoginView&>(screen);
+        self.savedPassword_ = true;
+        if (UITextField* a = self.acInput()) a->setTextColor(UIColor::white());
+        if (UITextField* p = self.pwInput()) {
             p->setText(kPlaceholder);
             p->setTextColor(UIColor::white());
         }
-        const cocos2d::Rect f = self->screenView()->frame();
-        self->screenView()->setFrame(cocos2d::Rect(f.origin.x, f.origin.y + f.size.height, f.size.width, f.size.height));
-        self->loginSuccess(account);
     });
 }
 
-void ZVLoginView::loginSuccess(const std::string& account) {
-    auto next = std::make_shared<ZVAccountCenterBinded>(account);
-    next->loadView();
-    push(next);
-}
+void ZVLoginView::loginSuccess(const std::string& account) { pushNew(std::make_shared<ZVAccountCenterBinded>(account)); }
 
 void ZVLoginView::clickRegister(UIButton*) {
-    auto next = std::make_shared<ZVLeastScreen>("ZVRegister");
-    next->loadView();
-    push(next);
+    pushNew(std::make_shared<ZVRegister>());
 }
 
 void ZVLoginView::clickReset(UIButton*) {

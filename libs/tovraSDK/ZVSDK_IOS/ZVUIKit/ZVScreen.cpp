@@ -1,18 +1,14 @@
 #include "ZVUIKit/ZVScreen.h"
 
+#include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
+#include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
 #include "ZVRootView.h"
 #include "shell/UIAlertView.h"
 #include "shell/UIScreen.h"
 
 namespace {
-
-int characters(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 cocos2d::Rect moved(const cocos2d::Rect& f, float dx, float dy) {
     return cocos2d::Rect(f.origin.x + dx, f.origin.y + dy, f.size.width, f.size.height);
@@ -100,6 +96,12 @@ void ZVScreen::closeAll() {
     ZVAppKit::getInst()->drop(this);
 }
 
+int ZVScreen::characters(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 bool ZVScreen::checkLoginAccount(const std::string& account) {
     const int n = characters(account);
     if (n >= 4 && n <= 12) return true;
@@ -121,6 +123,25 @@ bool ZVScreen::checkPassword(const std::string& password) {
         return false;
     }
     return true;
+}
+
+void ZVScreen::loginWith(const std::string& account, const std::string& digest, std::function<void(ZVScreen&)> done) {
+    NSDictionary content;
+    content.setString("user_name", account).setString("passwd", digest);
+    std::weak_ptr<ZVScreen> weak = shared_from_this();
+    ZVServer::sendLogin(&content, [weak, account, digest, done = std::move(done)](const NSDictionary& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loading_->setHidden(true);
+        if (ZVAppProtocol* receiver = ZVAppKit::getInst()->getDelegate()) receiver->loginEnd(reply);
+        if (self->showFailure("登录失败", reply)) return;
+        ZVAppKit::getInst()->setAc(account);
+        ZVAppKit::getInst()->setPw(digest);
+        const cocos2d::Rect f = self->view_->frame();
+        self->view_->setFrame(cocos2d::Rect(f.origin.x, f.origin.y + f.size.height, f.size.width, f.size.height));
+        if (done) done(*self);
+        self->pushNew(std::make_shared<ZVAccountCenterBinded>(account));
+    });
 }
 
 void ZVScreen::showInputError(const std::string& message) { UIAlertView{"提示", message, {"确定"}, nullptr}.show(); }

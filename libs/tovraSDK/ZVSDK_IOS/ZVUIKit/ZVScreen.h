@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,11 @@ public:
     // Builds `next`, adds its view beside this one (it makes its own entrance) and slides this
     // one out to the left, hidden at the end.
     void push(const std::shared_ptr<ZVScreen>& next);
+    // Builds `next` from its layout, then pushes it.
+    void pushNew(const std::shared_ptr<ZVScreen>& next) {
+        next->loadView();
+        push(next);
+    }
     // The login screen takes this screen's place; this one leaves to the right and goes.
     void returnToLogin();
     // The login screen's view and this one leave the root view at once.
@@ -37,15 +43,21 @@ public:
     // Input rules, the first failing one shown: false when one failed.
     bool checkLoginAccount(const std::string& account);
     bool checkPassword(const std::string& password);
-    void showInputError(const std::string& message);
+    static void showInputError(const std::string& message);
     // A reply whose code is not 0 is shown under `title` with its reason; true when it was.
-    bool showFailure(const std::string& title, const NSDictionary& reply);
+    static bool showFailure(const std::string& title, const NSDictionary& reply);
+    // Logs in with the name and password digest. The reply goes to the receiver, a refusal to
+    // its alert; on success the keychain keeps the pair, this view drops by its own height, `done`
+    // runs and the welcome screen under the name is pushed.
+    void loginWith(const std::string& account, const std::string& digest, std::function<void(ZVScreen&)> done = nullptr);
 
     bool shouldChangeCharacters(UITextField* field, int start, int length, const std::string& replacement) override;
     void didBeginEditing(UITextField* field) override;
     void didEndEditing(UITextField* field) override;
 
     static constexpr int kLoginTag = 99999998;
+    // Characters of UTF-8 text, as the input rules count them.
+    static int characters(const std::string& utf8);
 
 protected:
     using Actions = std::map<std::string, ZVLayout::Action>;

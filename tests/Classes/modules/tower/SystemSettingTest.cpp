@@ -24,6 +24,7 @@
 #include "Classes/modules/common/KitSounds.h"
 #include "inc/FModManager.h"
 #include "modules/common/CommonMediatorManager.h"
+#include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
@@ -133,6 +134,11 @@ protected:
             CMediator* screen = common()->getMediator(id, true);
             ASSERT_NE(screen, nullptr) << id;
             screen->registerTarget(scene_);
+            // The chat window stays registered but lets the settings' touches through.
+            if (auto* chat = dynamic_cast<fightNS::CharUIMediator*>(screen)) {
+                chat->setvisible(false);
+                chat->getView()->setVisible(false);
+            }
         }
     }
 
@@ -276,6 +282,7 @@ TEST_F(SystemSettingTest, FeedbackOpensTheFormOnTheSameNode) {
 }
 
 TEST_F(SystemSettingTest, LogOutForgetsTheSessionBeforeGoingBackToLogin) {
+    keepScene();  // going back to login may replace it at once
     fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = true;
     fightNS::AnnouncementMediator::isEnterGame = false;
     addOther(5);

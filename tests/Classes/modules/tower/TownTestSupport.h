@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "FriendListAnswer.pb.h"
 #include "GuildListNumberAnswer.pb.h"
 #include "comm/SingletonHolder.h"
 #include "engine/Label.h"
@@ -44,6 +46,28 @@ inline void answerCurrentGuild(uint32_t result, const char* name = "") {
     ServerTool::getInstance()->sendMsg(fightNS::GangManager::kAnswerCurrentGang, &a);
 }
 inline void joinGuild(const char* name) { answerCurrentGuild(0, name); }
+
+// The friend store told by its own list answer that `id` is the one friend, or that there are
+// none (0).
+inline void befriend(uint64_t id) {
+    FriendListAnswer a;
+    a.set_result(0);
+    if (id != 0) {
+        a.add_playerid(id);
+        a.add_name("friend");
+        a.add_fc(1);
+        a.add_lv(1);
+        a.add_state(0);
+        a.add_exp(0);
+        a.add_power_send(0);
+        a.add_power_recv(0);
+        a.add_job(1);
+        a.add_viplevel(0);
+    }
+    a.set_power_send_count(0);
+    a.set_power_recv_count(0);
+    ServerTool::getInstance()->sendMsg(275, &a);
+}
 inline void leaveGuild() { answerCurrentGuild(fightNS::GangManager::kResultNoGang); }
 
 }  // namespace towntest

@@ -78,30 +78,34 @@ int firstVipThatMayCreate() {
     return 0;
 }
 
-// The row of the icon the picker reports by its number (table position plus 1).
-const tagGuildIconSet* iconAtNumber(int number) {
-    const auto& icons = GameConfigData::getInstance()->m_GuildIconSet;
-    if (number < 1 || number > icons.getCount()) return nullptr;
-    return &icons.getData()[number - 1];
-}
-
 }  // namespace
 
-cocos2d::ui::EditBox* gangEditBoxFor(cocos2d::Node* placeholder, int maxLength) {
+cocos2d::ui::EditBox* gangEditBoxFor(cocos2d::Node* placeholder, int maxLength, bool placeholderAsBackground) {
     if (placeholder == nullptr || placeholder->getParent() == nullptr) return nullptr;
-    auto* box = cocos2d::ui::EditBox::create(placeholder->getContentSize(), std::string());
+    cocos2d::Node* parent = placeholder->getParent();
+    const int z = placeholder->getLocalZOrder();
+    const cocos2d::Vec2 at = placeholder->getPosition();
+    cocos2d::ui::EditBox* box = nullptr;
+    if (placeholderAsBackground) {
+        placeholder->retain();
+        placeholder->removeFromParent();
+        placeholder->setPosition(cocos2d::Vec2::ZERO);
+        box = cocos2d::ui::EditBox::create(placeholder->getContentSize(), placeholder);
+        placeholder->release();
+    } else {
+        box = cocos2d::ui::EditBox::create(placeholder->getContentSize(), std::string());
+    }
     if (box == nullptr) return nullptr;
     box->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    box->setPosition(placeholder->getPosition());
+    box->setPosition(at);
     box->setFont("DroidSansFallback.ttf", 26);
     box->setFontColor(cocos2d::Color3B(255, 255, 255));
     box->setMaxLength(maxLength);
     box->setInputMode(cocos2d::ui::EditBox::InputMode::SINGLE_LINE);
     box->setInputFlag(cocos2d::ui::EditBox::InputFlag::SENSITIVE);
     box->setReturnType(cocos2d::ui::EditBox::KeyboardReturnType::DONE);
-    cocos2d::Node* parent = placeholder->getParent();
-    parent->addChild(box, placeholder->getLocalZOrder());
-    placeholder->removeFromParent();
+    parent->addChild(box, z);
+    if (!placeholderAsBackground) placeholder->removeFromParent();
     return box;
 }
 
@@ -187,7 +191,7 @@ void GangCreateLayer::onTouchEnded(TEvent* event) {
 
 void GangCreateLayer::onIconChosen(TEvent* event) {
     const int* number = event ? static_cast<const int*>(event->data) : nullptr;
-    const tagGuildIconSet* row = number ? iconAtNumber(*number) : nullptr;
+    const tagGuildIconSet* row = number ? guildIconAtNumber(*number) : nullptr;
     if (row == nullptr) return;
     m_iconId = row->id;
     const std::string frame(row->icon, strnlen(row->icon, sizeof(row->icon)));

@@ -66,7 +66,8 @@ private:
 };
 
 // An edit box in place of a layout's placeholder node: its size and position, centred, the
-// guild's font, white, at most `maxLength` characters, one line; the placeholder goes.
-cocos2d::ui::EditBox* gangEditBoxFor(cocos2d::Node* placeholder, int maxLength);
+// guild's font, white, at most `maxLength` characters, one line; the placeholder goes, or becomes
+// the box's background.
+cocos2d::ui::EditBox* gangEditBoxFor(cocos2d::Node* placeholder, int maxLength, bool placeholderAsBackground = false);
 
 }  // namespace fightNS

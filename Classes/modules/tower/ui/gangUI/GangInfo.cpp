@@ -25,6 +25,12 @@ std::string guildIconName(uint32_t iconId) {
     return row ? std::string(row->icon, strnlen(row->icon, sizeof(row->icon))) : std::string();
 }
 
+const tagGuildIconSet* guildIconAtNumber(int number) {
+    const auto& icons = GameConfigData::getInstance()->m_GuildIconSet;
+    if (number < 1 || number > icons.getCount()) return nullptr;
+    return &icons.getData()[number - 1];
+}
+
 std::unique_ptr<GangInfo> GangInfo::fromList(const GuildCommonInfo& info) {
     auto g = std::make_unique<GangInfo>();
     g->GangId = info.id();

@@ -8,6 +8,7 @@
 #include "modules/tower/ui/gangUI/GangMemberInfo.h"
 
 class GuildCommonInfo;
+struct tagGuildIconSet;
 class GuildExtra;
 
 namespace fightNS {
@@ -72,5 +73,7 @@ struct GangInfo {
 
 // The sprite frame name of guild icon `iconId` (a GuildIconSet row); empty without the row.
 std::string guildIconName(uint32_t iconId);
+// The row of the icon the picker reports by its number (table position plus 1); null outside.
+const tagGuildIconSet* guildIconAtNumber(int number);
 
 }  // namespace fightNS

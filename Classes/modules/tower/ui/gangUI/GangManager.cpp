@@ -35,6 +35,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
+#include "modules/tower/ui/gangUI/GangStandIns.h"
 
 namespace fightNS {
 namespace {
@@ -233,10 +234,7 @@ void GangManager::enterLayer(int type, cocos2d::Node* parent) {
     if (screen == nullptr) return;
     screen->registerTarget(parent);
     post(type == kEntryLayer ? kMsgEntryShown : kMsgMainShown);
-    if (auto* entry = dynamic_cast<GangEntryMediator*>(screen))
-        entry->setVisible(true);
-    else if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen))
-        if (plain->getView()) plain->getView()->setVisible(true);
+    showGangScreen(screen);
 }
 
 // ---------------------------------------------------------------- join cooldown

@@ -1,17 +1,18 @@
 #pragma once
+#include "engine/Node.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/gangUI/GangApplyMVC.h"
+#include "modules/tower/ui/gangUI/GangConfigMVC.h"
+#include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
+#include "modules/tower/ui/gangUI/GangMainUIMVC.h"
+#include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
+#include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
 
 namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class GangMainUIMediator : public PlainLayerMediator {};
-class GangControlPanelMediator : public PlainLayerMediator {};
-class GangMemberInfoMediator : public PlainLayerMediator {};
-class GangApplyMediator : public PlainLayerMediator {};
-class GangConfigMediator : public PlainLayerMediator {};
 class GangDonateMediator : public PlainLayerMediator {};
-class GangPublishSummaryMediator : public PlainLayerMediator {};
 class GangWorkshopMediator : public PlainLayerMediator {};
 class GangUpdateMediator : public PlainLayerMediator {};
 class GangWorkshopUpgradeMediator : public PlainLayerMediator {};
@@ -21,5 +22,26 @@ class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
 class GangStorageUIMediator : public PlainLayerMediator {};
 class GangBossPersonListUIMediator : public PlainLayerMediator {};
+
+// Guild layers in their least form: an empty node where their opener adds it.
+template <class Self>
+class GangLeastLayer : public cocos2d::Node {
+public:
+    static Self* create() {
+        auto* layer = new Self();
+        if (!layer->init()) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+};
+class GangSchoolLayer : public GangLeastLayer<GangSchoolLayer> {};
+class GangUpdateLayer : public GangLeastLayer<GangUpdateLayer> {};
+class GangDonateLayer : public GangLeastLayer<GangDonateLayer> {};
+
+// Shows any guild screen the way its opener does (its own setVisible, or the least form's view).
+void showGangScreen(CMediator* screen);
 
 }  // namespace fightNS

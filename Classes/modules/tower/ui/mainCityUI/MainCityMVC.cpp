@@ -44,7 +44,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ActivityStandIns.h"
-#include "modules/common/CommonMediatorManager.h"
+#include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -92,7 +92,6 @@ constexpr unsigned kWorldMap = 11, kRaid = 12, kMail = 16, kDialogue = 17, kStre
                    kDraw = 70, kStaminaBuy = 96, kAnnouncement = 100, kFriends = 129, kLevelGift = 133,
                    kCompetition = 144, kStaminaPotions = 152, kFirstTopUp = 153, kUnlockTip = 161,
                    kWorldBoss = 167, kEndless = 178, kRanking = 188, kInvitation = 190, kPet = 198, kRole = 2;
-constexpr unsigned kChatScreen = 1;  // of the common screens
 
 // Local messages.
 constexpr int kTouchDown = 301, kTouchMove = 302, kTouchEnd = 303, kRaidShown = 304, kWorldMapShown = 305,
@@ -108,7 +107,6 @@ constexpr int kServerNotice = 348;
 constexpr int kLockedShopText = 49, kTradingText = 78, kCarnivalClosedText = 112;
 constexpr int kShopFunction = 16;
 constexpr int kCarnivalRequest = 775;
-constexpr int kChatZ = 25;
 constexpr int kStaminaScreensZ = 1000;
 
 // Pictures.
@@ -661,15 +659,7 @@ void MainCityUIController::onKuanghuanClick(TEvent*) {
 
 void MainCityUIController::onLoudSpeakerClick(TEvent*) {
     tap();
-    CommonMediatorManager* common = CommonMediatorManager::getInstance();
-    if (common->getMediator(kChatScreen, false) != nullptr) common->releaseMediator(kChatScreen);
-    CMediator* chat = common->getMediator(kChatScreen, true);
-    if (chat == nullptr) return;
-    chat->registerTarget(getTarget());
-    if (auto* plain = dynamic_cast<PlainLayerMediator*>(chat); plain != nullptr && plain->getView() != nullptr) {
-        plain->getView()->setLocalZOrder(kChatZ);
-        plain->getView()->setVisible(true);
-    }
+    CharUIMediator::open(static_cast<cocos2d::Node*>(getTarget()));
 }
 
 void MainCityUIController::onHeadClick(TEvent*) {

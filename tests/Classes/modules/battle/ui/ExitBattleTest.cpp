@@ -20,7 +20,8 @@
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/ViewPlayerMediator.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace {
 
@@ -333,7 +334,8 @@ TEST_P(ExitPlate, ATouchAboveTheOccupiersPlateOpensThatPlayersView) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTarget(), screen_->getTarget());
     EXPECT_EQ(view->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(view->calls(), std::vector<std::string>{"load(42)"});
+    EXPECT_EQ(view->controller()->getPlayerId(), 42u);
+    EXPECT_TRUE(view->getShowBtn());
     EXPECT_EQ(heard.order(), std::vector<int>{355});
 }
 
@@ -377,7 +379,8 @@ TEST_F(ExitScreen, TheOwnPlateInTheMainCityOpensTheTownViewWithoutItsActionButto
     auto* view = dynamic_cast<ViewPlayerMediator*>(
         fightNS::TowerMediatorManager::getInstance()->getMediator(ViewPlayerMediator::kTownScreen, false));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->calls(), (std::vector<std::string>{"setShowBtn(false)", "load(9001)"}));
+    EXPECT_FALSE(view->getShowBtn());
+    EXPECT_EQ(view->controller()->getPlayerId(), 9001u);
 }
 
 TEST_F(ExitScreen, TheButtonsLeaveWith78EvenInATeamCopyAndRestartWith51) {

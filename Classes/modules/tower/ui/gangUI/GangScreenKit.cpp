@@ -1,0 +1,213 @@
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+#include "comm/TMessage.h"
+#include "comm/TextFormat.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
+
+namespace fightNS {
+namespace {
+
+constexpr unsigned kCityScreen = 0, kExchangeScreen = 77, kVipScreen = 43, kPlayerScreen = 97;
+constexpr int kMsgExchange = 353, kRechargeView = 2, kOverZ = 25;
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+
+}  // namespace
+
+void makeModalView(GUILayer* view) {
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setSwallowsTouches(true);
+    view->setTouchEnabled(true);
+}
+
+void loadGangView(HeldRef<GUILayer>& view, const char* file, const char* owner, CMediator* screen) {
+    view.adopt(new GUILayer());
+    view->loadCCBI(file, owner, static_cast<cocos2d::Node*>(screen->getTarget()), cocos2d::Director::getInstance()->getVisibleSize());
+}
+
+cocos2d::Label* labelNamed(GUILayer* view, const char* name) {
+    return view ? dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(name)) : nullptr;
+}
+
+void setScreenShown(GUILayer* view, bool shown) {
+    if (view == nullptr) return;
+    view->setVisible(shown);
+    view->setTouchEnabled(shown);
+}
+
+void setPopupShown(GUILayer* view, bool shown) {
+    if (view == nullptr) return;
+    view->setTouchEnabled(shown);
+    if (shown)
+        view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+    else
+        view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
+}
+
+bool shownWithAncestors(const cocos2d::Node* node) {
+    if (node == nullptr) return false;
+    for (const cocos2d::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void setLabelText(cocos2d::Label* label, const std::string& text) {
+    if (label != nullptr) label->setString(text);
+}
+
+void setCommaLabel(cocos2d::Label* label, int value) {
+    char text[16];
+    setLabelText(label, convert(text, value));
+}
+
+cocos2d::Node* cityTarget() {
+    CMediator* city = town()->getMediator(kCityScreen, false);
+    return city ? static_cast<cocos2d::Node*>(city->getTarget()) : nullptr;
+}
+
+void targetIfNone(CMediator* screen, cocos2d::Node* target) {
+    if (screen != nullptr && screen->getTarget() == nullptr && target != nullptr) screen->registerTarget(target);
+}
+
+void openGoldExchange(cocos2d::Node* target) {
+    targetIfNone(town()->getMediator(kExchangeScreen, true), target);
+    TMessage::getInstance()->sendMsg(kMsgExchange);
+}
+
+void openRecharge(cocos2d::Node* target) {
+    auto* vip = dynamic_cast<VIPUIMediator*>(town()->getMediator(kVipScreen, true));
+    if (vip == nullptr) return;
+    targetIfNone(vip, target);
+    vip->setViewType(kRechargeView);
+    vip->setVisible(true);
+}
+
+void openPlayerView(uint64_t id) {
+    auto* view = dynamic_cast<ViewPlayerMediator*>(town()->getMediator(kPlayerScreen, true));
+    if (view == nullptr) return;
+    targetIfNone(view, cityTarget());
+    if (view->getView() != nullptr) view->getView()->setLocalZOrder(kOverZ);
+    TMessage::getInstance()->sendMsg(ViewPlayerMediator::kShowPlayer, &id);
+}
+
+void setFrameIfAny(cocos2d::Node* node, const std::string& frameName) {
+    auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
+    if (sprite == nullptr || frameName.empty()) return;
+    if (cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))
+        sprite->setSpriteFrame(frame);
+}
+
+}  // namespace fightNS
+
+#include "engine/ControlButton.h"
+#include "engine/Scale9Sprite.h"
+#include "modules/common/SpriteImageEffects.h"
+
+namespace fightNS {
+
+void makeButtonGray(cocos2d::extension::ControlButton* button) {
+    cocos2d::extension::Scale9Sprite* back = button ? button->getBackgroundSprite() : nullptr;
+    cocos2d::SpriteFrame* frame = back ? back->getSpriteFrame() : nullptr;
+    if (frame == nullptr) return;
+    cocos2d::Sprite* grey = MakeSpiteGray(cocos2d::Sprite::createWithSpriteFrame(frame));
+    if (grey != nullptr && grey->getSpriteFrame() != nullptr)
+        button->setBackgroundSpriteFrameForState(grey->getSpriteFrame(), cocos2d::extension::Control::State::DISABLED);
+}
+
+}  // namespace fightNS
+
+#include "modules/tower/ui/gangUI/GangEntryMVC.h"
+#include "modules/tower/ui/gangUI/GangStandIns.h"
+
+namespace fightNS {
+
+void showGangScreen(CMediator* screen) {
+    if (auto* s = dynamic_cast<GangEntryMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangMainUIMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangControlPanelMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangMemberInfoMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangApplyMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangConfigMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<GangPublishSummaryMediator*>(screen)) return s->setVisible(true);
+    if (auto* s = dynamic_cast<PlainLayerMediator*>(screen))
+        if (s->getView() != nullptr) s->getView()->setVisible(true);
+}
+
+}  // namespace fightNS
+
+#include "engine/ScrollView.h"
+#include "engine/TableView.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GameMusicTool.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
+
+namespace fightNS {
+
+bool GangCloseArea::began(cocos2d::Node* close, TEvent* event) {
+    m_pressed = gangTouchInside(close, gangTouchOf(event));
+    if (m_pressed) close->setScale(1.1f);
+    return m_pressed;
+}
+
+bool GangCloseArea::ended(cocos2d::Node* close, TEvent* event) {
+    if (close != nullptr) close->setScale(1.0f);
+    const bool closing = m_pressed && gangTouchInside(close, gangTouchOf(event));
+    m_pressed = false;
+    if (closing) GameMusicTool::playEventByEnum(7);
+    return closing;
+}
+
+void GangOutsideTap::began(cocos2d::Node* panel, TEvent* event) {
+    m_beganOutside = !gangTouchInside(panel, gangTouchOf(event));
+}
+
+bool GangOutsideTap::ended(cocos2d::Node* panel, TEvent* event) {
+    const bool outside = m_beganOutside && !gangTouchInside(panel, gangTouchOf(event));
+    if (outside) m_beganOutside = false;
+    return outside;
+}
+
+GangConfirm::~GangConfirm() {
+    if (m_open) TowerMediatorManager::getInstance()->releaseMediator(42);
+}
+
+void GangConfirm::close() {
+    m_open = false;
+    TowerMediatorManager::getInstance()->releaseMediator(42);
+}
+
+cocos2d::extension::TableView* gangTableOver(GUILayer* view, cocos2d::extension::TableViewDataSource* source,
+                                             cocos2d::extension::TableViewDelegate* delegate) {
+    auto* sv = view ? dynamic_cast<cocos2d::extension::ScrollView*>(view->getRegisterNodeByName("sv")) : nullptr;
+    if (sv == nullptr || sv->getParent() == nullptr) return nullptr;
+    auto* table = cocos2d::extension::TableView::create(source, sv->getViewSize());
+    table->setDelegate(delegate);
+    table->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setPosition(sv->getPosition());
+    sv->getParent()->addChild(table, sv->getLocalZOrder());
+    sv->removeFromParent();
+    return table;
+}
+
+void gangReloadFromTop(cocos2d::extension::TableView* table) {
+    if (table == nullptr) return;
+    table->reloadData();
+    const cocos2d::Size view = table->getViewSize(), content = table->getContainer()->getContentSize();
+    table->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height), false);
+}
+
+void setPurseLabels(cocos2d::Label* gold, cocos2d::Label* diamonds) {
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    setCommaLabel(gold, static_cast<int>(me->getGold()));
+    setCommaLabel(diamonds, static_cast<int>(me->getDiamond()));
+}
+
+}  // namespace fightNS

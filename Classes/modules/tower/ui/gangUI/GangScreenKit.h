@@ -1,0 +1,187 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comm/TEventDispathcher.h"
+#include "comm/TEventHandle.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/HeldRef.h"
+
+class CMediator;
+namespace cocos2d {
+class Label;
+class Node;
+}  // namespace cocos2d
+
+namespace fightNS {
+
+// A touch-swallowing, one-by-one view, touches on.
+void makeModalView(GUILayer* view);
+
+// A controller's listeners on its screen's view: each bound once, all taken off again when the
+// holder goes. It holds the view, so the listeners come off even after the screen purged it.
+template <class T>
+class GangViewEvents {
+public:
+    using Handler = void (T::*)(TEvent*);
+    GangViewEvents() = default;
+    GangViewEvents(const GangViewEvents&) = delete;
+    GangViewEvents& operator=(const GangViewEvents&) = delete;
+    ~GangViewEvents() {
+        if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
+        for (auto& e : m_ints) m_view->getDispatcher()->removeEventListener(e.first, e.second);
+        for (auto& e : m_names) m_view->getDispatcher()->removeEventListener(e.first, e.second);
+    }
+    // Binds to `view` (the first call's view; null binds nothing).
+    void on(GUILayer* view, int key, T* owner, Handler handler) {
+        if (!attach(view)) return;
+        m_ints.emplace_back(key, TEventHandle<T>(owner, handler));
+        m_view->getDispatcher()->addEventListener(key, m_ints.back().second);
+    }
+    void on(GUILayer* view, const char* key, T* owner, Handler handler) {
+        if (!attach(view)) return;
+        m_names.emplace_back(key, TEventHandle<T>(owner, handler));
+        m_view->getDispatcher()->addEventListener(m_names.back().first, m_names.back().second);
+    }
+    struct Selector {
+        const char* name;
+        Handler handler;
+    };
+    // Makes the view modal and binds its touch began and ended and the selectors.
+    void bindModal(GUILayer* view, T* owner, Handler began, Handler ended, std::initializer_list<Selector> selectors) {
+        makeModalView(view);
+        on(view, kGUITouchBegan, owner, began);
+        on(view, kGUITouchEnded, owner, ended);
+        for (const Selector& s : selectors) on(view, s.name, owner, s.handler);
+    }
+
+private:
+    bool attach(GUILayer* view) {
+        if (view == nullptr || view->getDispatcher() == nullptr) return false;
+        if (m_view == nullptr) m_view.hold(view);
+        return m_view == view;
+    }
+
+    HeldRef<GUILayer> m_view;
+    std::vector<std::pair<int, TEventHandle<T>>> m_ints;
+    std::vector<std::pair<std::string, TEventHandle<T>>> m_names;
+};
+
+// A new view read from `file` (root class `owner`) into the screen's target at the visible size.
+void loadGangView(HeldRef<GUILayer>& view, const char* file, const char* owner, CMediator* screen);
+// The label the layout names so, or null.
+cocos2d::Label* labelNamed(GUILayer* view, const char* name);
+// A full screen: visibility and touches together, no effect.
+void setScreenShown(GUILayer* view, bool shown);
+// A popup: touches, and the open or the close effect.
+void setPopupShown(GUILayer* view, bool shown);
+// True when the node and every ancestor are visible.
+bool shownWithAncestors(const cocos2d::Node* node);
+void setLabelText(cocos2d::Label* label, const std::string& text);
+// The purse as "1,234,567".
+void setCommaLabel(cocos2d::Label* label, int value);
+// The node of main-city screen 0, the usual parent of the guild's full screens; null without it.
+cocos2d::Node* cityTarget();
+// Gives `screen` the target when it has none.
+void targetIfNone(CMediator* screen, cocos2d::Node* target);
+// The guild screens' top-ups: diamonds to gold (77, then 353) and recharge (43 on its view 2).
+void openGoldExchange(cocos2d::Node* target);
+void openRecharge(cocos2d::Node* target);
+// The player view (97) above everything (z 25), loading player `id` (355).
+void openPlayerView(uint64_t id);
+// A sprite frame by name, when the cache has one.
+void setFrameIfAny(cocos2d::Node* sprite, const std::string& frameName);
+// The dialog (42) with the two-button layout and `text` in "desc", on the running scene when it
+// has no target; its two selectors go to the given handles.
+template <class T>
+void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel);
+
+}  // namespace fightNS
+
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "engine/Director.h"
+
+namespace fightNS {
+
+template <class T>
+void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(TowerMediatorManager::getInstance()->getMediator(42, true));
+    if (dialog == nullptr) return;
+    if (dialog->getTarget() == nullptr) dialog->registerTarget(cocos2d::Director::getInstance()->getRunningScene());
+    const std::string desc = tableText(text);
+    dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", desc.c_str(), nullptr, nullptr, "onCertainClick", certain,
+                     "onCancelClick", cancel);
+}
+
+}  // namespace fightNS
+
+namespace cocos2d {
+namespace extension {
+class ControlButton;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
+}  // namespace extension
+}  // namespace cocos2d
+
+namespace fightNS {
+
+// A grey copy of the button's background as its disabled background.
+void makeButtonGray(cocos2d::extension::ControlButton* button);
+
+// A close area: pressed by a touch that begins on it (scaled 1.1), it closes when that touch
+// ends on it too (scaled back either way; the close sound plays).
+class GangCloseArea {
+public:
+    // True when the touch pressed it.
+    bool began(cocos2d::Node* close, TEvent* event);
+    // True when the screen is to close.
+    bool ended(cocos2d::Node* close, TEvent* event);
+
+private:
+    bool m_pressed = false;
+};
+
+// A popup's panel: a touch that begins and ends outside it closes the popup.
+class GangOutsideTap {
+public:
+    void began(cocos2d::Node* panel, TEvent* event);
+    // True when the touch began and ended outside.
+    bool ended(cocos2d::Node* panel, TEvent* event);
+
+private:
+    bool m_beganOutside = false;
+};
+
+// The confirmation (dialog 42) a controller opened: still open when the controller goes, it is
+// released, so it never calls a freed controller.
+class GangConfirm {
+public:
+    ~GangConfirm();
+    template <class T>
+    void open(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
+        m_open = true;
+        openGangConfirm(text, certain, cancel);
+    }
+    // Releases the dialog.
+    void close();
+
+private:
+    bool m_open = false;
+};
+
+// A table over the layout's placeholder scroll view "sv" (its size and place; "sv" goes):
+// vertical, filled from the top. Null without "sv".
+cocos2d::extension::TableView* gangTableOver(GUILayer* view, cocos2d::extension::TableViewDataSource* source,
+                                             cocos2d::extension::TableViewDelegate* delegate);
+// Reloads the table and shows its first rows.
+void gangReloadFromTop(cocos2d::extension::TableView* table);
+// The player's gold and diamonds into the two labels.
+void setPurseLabels(cocos2d::Label* gold, cocos2d::Label* diamonds);
+
+}  // namespace fightNS
