@@ -80,7 +80,8 @@ struct Inheriting {
 
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
     auto inheriting = std::make_shared<Inheriting>();
-    return {{"the city's button menu open for the bag button",
+    return {PhasedRun::cityAtRest(),
+            {"the city's button menu open for the bag button",
              [&run] {
                  if (bagButton() == nullptr) {
                      std::fprintf(stderr, "game_client: character panel: the city has no bag button\n");

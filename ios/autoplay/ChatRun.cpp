@@ -51,7 +51,8 @@ cocos2d::Node* otherCell() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> chatPhases(PhasedRun& run) {
-    return {{"the chat window opened by the chat strip's loudspeaker",
+    return {PhasedRun::cityAtRest(),
+            {"the chat window opened by the chat strip's loudspeaker",
              [&run] { return run.touch(runscene::shownNamed("speaker"), "the chat strip's loudspeaker"); },
              [] { return chat() != nullptr && chat()->isVisiable() && chat()->getChatType() == 0; },
              120, 20, ""},

@@ -8,6 +8,7 @@
 
 #include "RunScene.h"
 #include "comm/TMessage.h"
+#include "modules/tower/MainCityAniManager.h"
 
 namespace {
 constexpr int kMsgReentered = 308;
@@ -48,6 +49,11 @@ void PhasedRun::eachFrame() {
         return fail("no picture");
     ++m_current;
     m_acted = false;
+}
+
+PhasedRun::Phase PhasedRun::cityAtRest() {
+    return {"the city at rest", nullptr,
+            [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0; }, 600, 0, ""};
 }
 
 bool PhasedRun::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, m_who.c_str()); }

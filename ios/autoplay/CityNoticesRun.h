@@ -44,6 +44,9 @@ public:
     PhasedRun& operator=(const PhasedRun&) = delete;
     // Before start().
     void setPhases(std::vector<Phase> phases) { m_phases = std::move(phases); }
+    // A phase that waits, touching nothing, until the city plays none of its queued
+    // animations: while one plays, a layer over the city takes every touch.
+    static Phase cityAtRest();
 
     void start();
     void eachFrame();

@@ -14,6 +14,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/RecordingLayerMediator.h"
+#include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -193,6 +194,9 @@ bool CityTourRun::mapTouched(int city, const char* mapPicture) {
         case 0:
             // The town settles first (built anew after a journey) and whatever closed last goes.
             if (m_phaseFrames < kSettleFrames) return false;
+            // A queued city animation lays a layer over the city that takes every touch, so a
+            // finger put down meanwhile never reaches the joystick.
+            if (fightNS::MainCityAniManager::getInstance()->getCurrentAniState() != 0) return false;
             if (!runscene::holdStick(m_touches, kStickFinger, kStickLeft)) {
                 if (m_phaseFrames > kTownFrames) fail("the city has no joystick");
                 return false;

@@ -74,7 +74,8 @@ bool listDrawn() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
-    return {{"the city's button menu open for the guild button",
+    return {PhasedRun::cityAtRest(),
+            {"the city's button menu open for the guild button",
              [&run] {
                  if (guildButton() == nullptr) {
                      std::fprintf(stderr, "game_client: guild: the city has no guild button\n");

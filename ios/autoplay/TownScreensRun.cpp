@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
+#include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -227,6 +228,9 @@ bool TownScreensRun::pressFunction(int function, const char* what, const char* w
         return false;
     }
     if (m_menuAsked && m_phaseFrames < kMenuFrames) return false;
+    // While the city plays one of its queued animations, a layer over it takes every touch:
+    // a player waits for it to end, and so does the tour.
+    if (fightNS::MainCityAniManager::getInstance()->getCurrentAniState() != 0) return false;
     if (!touch(button, what)) return false;
     m_menuAsked = false;
     m_waitingFor = waitingFor;
