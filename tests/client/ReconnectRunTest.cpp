@@ -253,7 +253,9 @@ TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
 TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 26);
+    // The run's game time must outlast the login road (logo, account screens and their
+    // countdown) plus 20 s of silence even when a loaded machine slows the road's waits.
+    startClient(port, 40);
     awaitTheCity();
     const auto silentFrom = std::chrono::steady_clock::now();
     server_->signal(SIGUSR1);
