@@ -123,6 +123,17 @@ bool behaviorSeeds(const fs::path& data, const fs::path& out) {
     return true;
 }
 
+// A seed the client cannot parse reaches no listener: an answer missing a required field is a
+// mistake in this file, reported rather than written.
+bool completeBody(const google::protobuf::MessageLite& message, std::string& body) {
+    if (!message.IsInitialized()) {
+        std::fprintf(stderr, "make_fuzz_seeds: %s misses required fields\n", message.GetTypeName().c_str());
+        return false;
+    }
+    body = message.SerializeAsString();
+    return true;
+}
+
 // The hub target's first byte picks the id: one seed per id with an empty body, which reaches
 // every listener, and filled bodies for the answers that carry the most.
 bool hubSeeds(const fs::path& out) {
@@ -160,29 +171,73 @@ bool hubSeeds(const fs::path& out) {
     for (uint32_t id : {12u, 13u}) {
         GuildCommonInfo* g = guilds.add_info();
         g->set_id(id);
+        g->set_iconid(1);
         g->set_name("guild");
+        g->set_president("head");
+        g->set_curnum(3);
+        g->set_maxnum(30);
+        g->set_fightcapacity(5000);
+        g->set_levellimit(10);
+        g->set_desc("a guild");
+        g->set_needapply(id == 13 ? 1 : 0);
+        g->set_level(2);
+        g->set_zhuizhai_num(0);
+        g->set_presidentvip(1);
+        g->set_presidentavataid(1);
         g->set_presidentplayerid(id == 12 ? 10086 : 7000);
+        g->set_presidentjob(1);
+        g->set_presidentwing(0);
     }
     guilds.add_requestjoinlist(13);
+    guilds.set_myguildid(0);
     GuildListNumberAnswer current;
     current.set_result(0);
-    current.mutable_extra()->set_id(12);
-    current.mutable_extra()->set_zhuizhaistarttime(1);
+    GuildExtra* extra = current.mutable_extra();
+    extra->set_id(12);
+    extra->set_iconid(1);
+    extra->set_name("guild");
+    extra->set_president("head");
+    extra->set_curnum(3);
+    extra->set_maxnum(30);
+    extra->set_fightcapacity(5000);
+    extra->set_levellimit(10);
+    extra->set_desc("a guild");
+    extra->set_skillshoplevel(1);
+    extra->set_donate(10);
+    extra->set_guilddonate(100);
+    extra->set_level(2);
+    extra->set_usedskill(0);
+    extra->set_freesetskilltimes(1);
+    extra->set_needapply(0);
+    extra->set_zhuizhaistarttime(1);
+    extra->set_boxinglv(1);
+    extra->set_shoplv(1);
+    extra->set_territorylv(1);
+    current.mutable_player()->set_result(0);
     for (uint32_t office : {1u, 0u, 2u}) {
         GuildPlayer* p = current.mutable_player()->add_player();
         p->set_playerid(7000 + office);
+        p->set_name("member");
+        p->set_level(20);
+        p->set_job(1);
+        p->set_fight_cap(1000);
         p->set_office(office);
+        p->set_donate(0);
+        p->set_last_logout_time(0);
+        p->set_vip(0);
     }
     for (int i = 0; i < kHubFuzzIdCount; ++i) {
         const char pick = static_cast<char>(i);
         const std::string name = "id" + std::to_string(kHubFuzzIds[i]);
         if (!writeSeed(out, name, std::string(1, pick))) return false;
+        const google::protobuf::MessageLite* filledBy = nullptr;
+        if (kHubFuzzIds[i] == 10) filledBy = &enter;
+        if (kHubFuzzIds[i] == 48) filledBy = &attrs;
+        if (kHubFuzzIds[i] == 25) filledBy = &chat;
+        if (kHubFuzzIds[i] == 303) filledBy = &guilds;
+        if (kHubFuzzIds[i] == 305) filledBy = &current;
         std::string body;
-        if (kHubFuzzIds[i] == 10) body = enter.SerializeAsString();
-        if (kHubFuzzIds[i] == 48) body = attrs.SerializeAsString();
-        if (kHubFuzzIds[i] == 25) body = chat.SerializeAsString();
-        if (kHubFuzzIds[i] == 303) body = guilds.SerializeAsString();
-        if (kHubFuzzIds[i] == 305) body = current.SerializeAsString();
+        if (filledBy != nullptr && !completeBody(*filledBy, body)) return false;
         if (!body.empty() && !writeSeed(out, name + "filled", std::string(1, pick) + body)) return false;
     }
     return true;

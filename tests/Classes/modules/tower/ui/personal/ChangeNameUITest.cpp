@@ -320,13 +320,15 @@ protected:
         fightNS::IBattleInterface::entityManager = savedEntities_;
         ChangeNameUITest::TearDown();
     }
-    // The name goes out, then the player edits the box before the answer comes.
+    // The name goes out, then the player edits the box before the answer comes. Answers are
+    // handled on this thread while it pumps, so the edit must come before the first pump: a
+    // quick success closes the screen inside that pump.
     void renameAndEdit() {
         ASSERT_NE(open(), nullptr);
         screen()->getBox()->setText(" Newname");
         press("onCertainClick");
-        flushed();
         screen()->getBox()->setText("edited");
+        flushed();
     }
 
     fightNS::EntityManager entities_;
