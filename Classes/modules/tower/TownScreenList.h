@@ -34,7 +34,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/equipStrengthen/GemUiMediator.h"

@@ -27,6 +27,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
 #include "game/ItemSuggestManage.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "game/VipDataManage.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -920,6 +921,37 @@ TEST_F(MainCityMVCTest, BuildingItChecksTheSuggestionChatAndTopUpPrompts) {
     me()->m_autoShowTopUp = true;
     hub->getItemSuggestManage()->clear();
     functions_.reset();
+}
+
+// Suggestions wait below level 4 and come one after another from then on: the city shows the
+// first, and the end of each recommendation drops it and shows the next at once.
+TEST_F(MainCityMVCTest, TheSuggestionsFollowOneAnotherFromLevelFour) {
+    auto* hub = fightNS::GameServerData::getInstance();
+    hub->getItemSuggestManage()->clear();
+    me()->setAttr(fightNS::ATTR_LEVEL, 3);
+    for (uint32_t id : {20001u, 20002u, 20001u}) {  // the repeat is not queued again
+        EquipBetterNotify better;
+        better.set_result(0);
+        better.set_id(id);
+        better.set_pos(id - 20000);
+        better.set_bagtype(3);
+        ServerTool::getInstance()->sendMsg(46, &better);
+    }
+    ASSERT_NE(open(), nullptr);
+    auto shownId = [] {
+        auto* tip = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
+        return tip != nullptr ? tip->getcurItemId() : 0ull;
+    };
+    EXPECT_EQ(shownId(), 0ull) << "not below level 4";
+    me()->setAttr(fightNS::ATTR_LEVEL, 4);
+    TMessage::getInstance()->sendMsg(366);
+    EXPECT_EQ(shownId(), 20001ull);
+    town()->releaseMediator(62);
+    EXPECT_EQ(shownId(), 20002ull);
+    town()->releaseMediator(62);
+    EXPECT_EQ(shownId(), 0ull);
+    EXPECT_TRUE(hub->getItemSuggestManage()->items().empty());
+    me()->setAttr(fightNS::ATTR_LEVEL, 20);
 }
 
 // The interface drawn over an empty scene: the bag placed in the menu's first slot and the
