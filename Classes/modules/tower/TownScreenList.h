@@ -12,6 +12,7 @@
 #include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/DialogMVC.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ExchangeTipsMediator.h"
 #include "modules/common/ItemUseAllTips.h"
 #include "modules/common/PreviewTipMediator.h"

@@ -678,8 +678,9 @@ TEST_F(MainCityMVCTest, EachListenedMessageChangesItsPartOfTheInterface) {
              ServerTool::getInstance()->sendMsg(46, &better);
          },
          [this] {
-             auto* suggestion = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(62, false));
+             auto* suggestion = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
              ASSERT_NE(suggestion, nullptr);
+             EXPECT_EQ(suggestion->getcurItemId(), 20001u);
              ASSERT_NE(suggestion->getView(), nullptr);
              EXPECT_EQ(suggestion->getView()->getParent(), city_->node("equipRecommendNode"));
          }},
