@@ -39,7 +39,7 @@ protected:
         if (popup == nullptr) return nullptr;
         popup->registerTarget(parent_);
         parent_->addChild(popup->getView());
-        popup->getView()->setPosition(cocos2d::Vec2(480, 320));
+        popup->getView()->setPosition(cocos2d::Vec2(640, 260));  // the popup stands 160 left of and 60 above it
         popup->loadId(id, pos, 0, bagType);
         popup->setvisible(true);
         return popup;
