@@ -955,6 +955,37 @@ TEST_F(MainCityMVCTest, TheSuggestionsFollowOneAnotherFromLevelFour) {
     me()->setAttr(fightNS::ATTR_LEVEL, 20);
 }
 
+// Leaving the city takes the recommendation on show with it; the suggestions behind it wait for
+// the next city.
+TEST_F(MainCityMVCTest, LeavingTheCityKeepsTheSuggestionsBehindTheOneOnShow) {
+    auto* hub = fightNS::GameServerData::getInstance();
+    hub->getItemSuggestManage()->clear();
+    for (uint32_t id : {20001u, 20002u}) {
+        EquipBetterNotify better;
+        better.set_result(0);
+        better.set_id(id);
+        better.set_pos(id - 20000);
+        better.set_bagtype(3);
+        ServerTool::getInstance()->sendMsg(46, &better);
+    }
+    auto shownId = [] {
+        auto* tip = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
+        return tip != nullptr ? tip->getcurItemId() : 0ull;
+    };
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownId(), 20001ull);
+    town()->releaseMediator(0);
+    city_ = nullptr;
+    EXPECT_EQ(shownId(), 0ull);
+    ASSERT_EQ(hub->getItemSuggestManage()->items().size(), 1u);
+    EXPECT_EQ(hub->getItemSuggestManage()->items().front().id, 20002u);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownId(), 20002ull);
+    town()->releaseAll();
+    city_ = nullptr;
+    hub->getItemSuggestManage()->clear();
+}
+
 // The interface drawn over an empty scene: the bag placed in the menu's first slot and the
 // menu's own hide button, the panel's head and stamina plus sign, the stick's ring and knob and
 // the level-reward figure in its digit strip, each in its frame's colour where the layout puts
