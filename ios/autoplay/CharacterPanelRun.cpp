@@ -15,6 +15,7 @@
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
@@ -42,6 +43,10 @@ fightNS::PersonalInfoUIMediator* info() {
 fightNS::EquipInheritTipMediator* inheritTip() {
     return dynamic_cast<fightNS::EquipInheritTipMediator*>(
         town()->getMediator(fightNS::EquipInheritTipMediator::kScreen, false));
+}
+fightNS::EquipRecommendMediator* recommendation() {
+    return dynamic_cast<fightNS::EquipRecommendMediator*>(
+        town()->getMediator(fightNS::EquipRecommendMediator::kScreen, false));
 }
 fightNS::MainCityUIMediator* city() { return dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(kCity, false)); }
 
@@ -150,5 +155,25 @@ std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
             {"the city again after the panel's close",
              [&run] { return run.touch(panel()->node("close"), "the character panel's close"); },
              [] { return !panelShown() && city() != nullptr && city()->isVisiable(); },
+             120, 10, ""}};
+}
+
+std::vector<PhasedRun::Phase> recommendationPhases(const ServerNudge& server, PhasedRun& run) {
+    return {PhasedRun::cityAtRest(),
+            {"the recommendation of the server's better piece over the city",
+             [server] { return server.ask(ServerNudge::Ask::BetterEquipment); },
+             [] {
+                 fightNS::EquipRecommendMediator* popup = recommendation();
+                 if (popup == nullptr || !popup->isVisiable() || popup->getcurItemId() == 0) return false;
+                 const std::string name = runscene::labelText(popup->node("name"));
+                 if (name.empty()) return false;
+                 std::printf("game_client: equipment recommendation: %s (%llu) at bag position %d\n", name.c_str(),
+                             popup->getcurItemId(), popup->getcurPos());
+                 return true;
+             },
+             300, 20, "city_equip_recommend.png"},
+            {"the city again after the recommendation's close",
+             [&run] { return run.touch(recommendation()->node("close"), "the recommendation's close"); },
+             [] { return recommendation() == nullptr && city() != nullptr && city()->isVisiable(); },
              120, 10, ""}};
 }

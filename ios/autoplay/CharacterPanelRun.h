@@ -12,5 +12,9 @@
 // again on the attribute page (panel_attributes.png), and its close shows the city again.
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run);
 
+// The recommendation the server's better-equipment notice brings up in the city: the suggested
+// bag piece in its popup over the city (city_equip_recommend.png), closed by its close.
+std::vector<PhasedRun::Phase> recommendationPhases(const ServerNudge& server, PhasedRun& run);
+
 // The bag weapon the run wears over the worn one.
 constexpr unsigned kRunBagWeapon = 10004;

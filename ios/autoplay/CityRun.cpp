@@ -378,6 +378,14 @@ std::optional<Step> characterPanel(Shared& shared) {
                    "the bag did not lead through the inherit tip to the weapon worn, or the attribute page did not show");
 }
 
+// The recommendation the server's better-equipment notice brings up, with the town tour.
+std::optional<Step> equipRecommendation(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    return phased(shared, "equipment recommendation",
+                  "the server's better-equipment notice did not bring up the recommendation, or its close did not take it off",
+                  recommendationPhases);
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -396,6 +404,7 @@ constexpr MakeStep kCitySteps[] = {
     cityReconnect,
     townScreens,
     characterPanel,
+    equipRecommendation,
     cityGuild,
     questWalk,
     leftArrow,

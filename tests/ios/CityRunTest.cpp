@@ -29,7 +29,7 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
          {"city picture", "town screens", "character panel", "guild", "quest tracker walk", "left arrow", "world map", "waiting city", "chat", "city walk", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
-        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "guild", "log out"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "guild", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;

@@ -21,6 +21,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/PVPCountingMediator.h"
 #include "modules/newbie/GuideScreens.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 
 namespace fightNS {

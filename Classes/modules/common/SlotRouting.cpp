@@ -11,7 +11,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/equipStrengthen/GemUiMediator.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"

@@ -38,7 +38,6 @@ public:
     void creatSpecialTip(int index, cocos2d::Vec2 point) { record("creatSpecialTip", index, point); }
     void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
 };
-class GoldRechargeMediator : public PlainLayerMediator {};
 class DiamondToGoldMediator : public PlainLayerMediator {};
 class ArenaHistoryMediator : public PlainLayerMediator {};
 class ArenaStoreMediator : public PlainLayerMediator {};

@@ -4,6 +4,7 @@
 
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/active/ActivityScreens.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/ExitBattleMediator.h"

@@ -1,4 +1,5 @@
-// The diamond-shortage prompt (town 94, battle 22) and the unlock prompt (town 161) over their
+// The diamond-shortage prompt (town 94, battle 22), the gold-shortage prompt (town 95, battle 23)
+// and the unlock prompt (town 161) over their
 // sample layouts: texts, the held node, where confirming leads in each scene, the function
 // table's rows and the unlock prompt's closing touches through TouchInjector.
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "LocalPosts.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/UnlockFunctionTipsMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -122,6 +125,55 @@ TEST_F(PromptScreens, CancelReleasesTheScenesPromptOnly) {
         EXPECT_EQ(town()->getMediator(43, false), nullptr);
         EXPECT_EQ(battle()->getMediator(20, false), nullptr);
     }
+}
+
+// As a gold shortage opens it: fetched, registered, given its text and the node to come back to.
+fightNS::GoldRechargeMediator* goldPrompt(cocos2d::Node* parent, cocos2d::Node* back, const char* text) {
+    auto* prompt = dynamic_cast<fightNS::GoldRechargeMediator*>(
+        fightNS::GameServerData::getInstance()->inTown ? town()->getMediator(95, true) : battle()->getMediator(23, true));
+    if (prompt == nullptr) return nullptr;
+    prompt->registerTarget(parent);
+    prompt->setContent(const_cast<char*>(text), back);
+    return prompt;
+}
+
+TEST_F(PromptScreens, GoldShortageConfirmOpensTheExchangeOnTheCallersNodeAndPostsItsShow) {
+    struct Case {
+        bool inTown;
+        unsigned int prompt, exchange;
+    };
+    for (const Case& c : {Case{true, 95, 77}, Case{false, 23, 24}}) {
+        SCOPED_TRACE(c.prompt);
+        fightNS::GameServerData::getInstance()->inTown = c.inTown;
+        MediatorManager* screens = c.inTown ? static_cast<MediatorManager*>(town()) : battle();
+        cocos2d::Node* back = cocos2d::Node::create();
+        scene_->addChild(back);
+        LocalPosts posts({353});
+        fightNS::GoldRechargeMediator* prompt = goldPrompt(parent_, back, "Not enough gold");
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_TRUE(prompt->isVisiable()) << "shown from its registration";
+        EXPECT_EQ(str(prompt->getDesc()), "Not enough gold");
+        tapNode(prompt->getView(), "sureBtn");
+        EXPECT_EQ(screens->getMediator(c.prompt, false), nullptr);
+        CMediator* exchange = screens->getMediator(c.exchange, false);
+        ASSERT_NE(exchange, nullptr);
+        EXPECT_EQ(exchange->getTarget(), back);
+        EXPECT_EQ(posts.of(353).size(), 1u);
+        EXPECT_EQ(screens->getMediator(c.inTown ? 43 : 20, false), nullptr) << "not the diamond prompt's way";
+        town()->releaseAll();
+        battle()->releaseAll();
+    }
+}
+
+TEST_F(PromptScreens, GoldShortageCancelReleasesItAndOpensNothing) {
+    LocalPosts posts({353});
+    fightNS::GoldRechargeMediator* prompt = goldPrompt(parent_, parent_, "Not enough gold");
+    ASSERT_NE(prompt, nullptr);
+    tapNode(prompt->getView(), "cancelBtn");
+    EXPECT_EQ(town()->getMediator(95, false), nullptr);
+    EXPECT_EQ(town()->getMediator(77, false), nullptr);
+    EXPECT_TRUE(posts.all().empty());
+    EXPECT_EQ(parent_->getChildrenCount(), 0u);
 }
 
 // The sample panel is (40, 40, 60), 500 x 300 in the middle of the black window.

@@ -12,6 +12,7 @@
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "inc/GameMusicTool.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -127,6 +128,19 @@ TEST_P(SlotRoutes, ATapOnTheCellCallsItsScreen) {
     EXPECT_EQ(lit(), c.highlight);
 }
 
+// The recommendation is a real screen: its cell's tap shows the recommended item's tips.
+TEST_F(SlotTaps, ARecommendationCellShowsTheRecommendedItemsTips) {
+    auto* popup = dynamic_cast<fightNS::EquipRecommendMediator*>(screens()->getMediator(62, true));
+    ASSERT_NE(popup, nullptr);
+    popup->registerTarget(scene_);
+    popup->loadId(10001, 1, 0, 3);
+    set(38, 3);
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr);
+    tap(200, 300);
+    EXPECT_NE(screens()->getMediator(74, false), nullptr) << "no tips";
+    EXPECT_EQ(taps(), 1);
+}
+
 const char* const kP = "(232, 268)";
 const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
@@ -147,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"friendRequests", 34, 130, {"creatGiftTip(3)"}, true, false},
     RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
-    RouteCase{"recommendation", 38, 62, {with("creatTIp", kP)}, true, false},
     RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"gemSelect", 40, 173, {"onSelectJewerly(3)"}, true, false},
     RouteCase{"gemActivation", 41, 174, {with("creatMaterialTip", kP)}, true, false},

@@ -11,10 +11,11 @@
 #include "game/PlayerMyself.h"
 #include "game/VipDataManage.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
 
 namespace fightNS {
@@ -49,7 +50,7 @@ Screen* openOn(unsigned id, GUILayer* mainLayer, cocos2d::Node* node) {
     if (screen == nullptr) return nullptr;
     cocos2d::Node* place = node != nullptr ? node : mainLayer;
     if (screen->getTarget() == nullptr) screen->registerTarget(place);
-    GUILayer* view = screen->getView();
+    cocos2d::Node* view = screen->getView();
     if (view != nullptr && view->getParent() == nullptr && place != nullptr) {
         place->addChild(view);
         view->setVisible(true);
@@ -96,7 +97,7 @@ void MainCityPrompts::showEquipRecommend(unsigned long long itemId, int pos, int
     auto* tip = openOn<EquipRecommendMediator>(kEquipRecommend, m_main, named("equipRecommendNode"));
     if (tip == nullptr) return;
     tip->loadId(itemId, pos, inherit, bagType);
-    if (tip->getView() != nullptr) tip->getView()->setVisible(true);
+    tip->setvisible(true);
 }
 
 void MainCityPrompts::isAutoShowTheTopUp() {

@@ -27,6 +27,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
 #include "game/ItemSuggestManage.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "game/VipDataManage.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -677,8 +678,9 @@ TEST_F(MainCityMVCTest, EachListenedMessageChangesItsPartOfTheInterface) {
              ServerTool::getInstance()->sendMsg(46, &better);
          },
          [this] {
-             auto* suggestion = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(62, false));
+             auto* suggestion = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
              ASSERT_NE(suggestion, nullptr);
+             EXPECT_EQ(suggestion->getcurItemId(), 20001u);
              ASSERT_NE(suggestion->getView(), nullptr);
              EXPECT_EQ(suggestion->getView()->getParent(), city_->node("equipRecommendNode"));
          }},
@@ -920,6 +922,68 @@ TEST_F(MainCityMVCTest, BuildingItChecksTheSuggestionChatAndTopUpPrompts) {
     me()->m_autoShowTopUp = true;
     hub->getItemSuggestManage()->clear();
     functions_.reset();
+}
+
+// Suggestions wait below level 4 and come one after another from then on: the city shows the
+// first, and the end of each recommendation drops it and shows the next at once.
+TEST_F(MainCityMVCTest, TheSuggestionsFollowOneAnotherFromLevelFour) {
+    auto* hub = fightNS::GameServerData::getInstance();
+    hub->getItemSuggestManage()->clear();
+    me()->setAttr(fightNS::ATTR_LEVEL, 3);
+    for (uint32_t id : {20001u, 20002u, 20001u}) {  // the repeat is not queued again
+        EquipBetterNotify better;
+        better.set_result(0);
+        better.set_id(id);
+        better.set_pos(id - 20000);
+        better.set_bagtype(3);
+        ServerTool::getInstance()->sendMsg(46, &better);
+    }
+    ASSERT_NE(open(), nullptr);
+    auto shownId = [] {
+        auto* tip = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
+        return tip != nullptr ? tip->getcurItemId() : 0ull;
+    };
+    EXPECT_EQ(shownId(), 0ull) << "not below level 4";
+    me()->setAttr(fightNS::ATTR_LEVEL, 4);
+    TMessage::getInstance()->sendMsg(366);
+    EXPECT_EQ(shownId(), 20001ull);
+    town()->releaseMediator(62);
+    EXPECT_EQ(shownId(), 20002ull);
+    town()->releaseMediator(62);
+    EXPECT_EQ(shownId(), 0ull);
+    EXPECT_TRUE(hub->getItemSuggestManage()->items().empty());
+    me()->setAttr(fightNS::ATTR_LEVEL, 20);
+}
+
+// Leaving the city takes the recommendation on show with it; the suggestions behind it wait for
+// the next city.
+TEST_F(MainCityMVCTest, LeavingTheCityKeepsTheSuggestionsBehindTheOneOnShow) {
+    auto* hub = fightNS::GameServerData::getInstance();
+    hub->getItemSuggestManage()->clear();
+    for (uint32_t id : {20001u, 20002u}) {
+        EquipBetterNotify better;
+        better.set_result(0);
+        better.set_id(id);
+        better.set_pos(id - 20000);
+        better.set_bagtype(3);
+        ServerTool::getInstance()->sendMsg(46, &better);
+    }
+    auto shownId = [] {
+        auto* tip = dynamic_cast<fightNS::EquipRecommendMediator*>(town()->getMediator(62, false));
+        return tip != nullptr ? tip->getcurItemId() : 0ull;
+    };
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownId(), 20001ull);
+    town()->releaseMediator(0);
+    city_ = nullptr;
+    EXPECT_EQ(shownId(), 0ull);
+    ASSERT_EQ(hub->getItemSuggestManage()->items().size(), 1u);
+    EXPECT_EQ(hub->getItemSuggestManage()->items().front().id, 20002u);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownId(), 20002ull);
+    town()->releaseAll();
+    city_ = nullptr;
+    hub->getItemSuggestManage()->clear();
 }
 
 // The interface drawn over an empty scene: the bag placed in the menu's first slot and the

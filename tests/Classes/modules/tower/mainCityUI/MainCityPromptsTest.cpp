@@ -17,7 +17,7 @@
 #include "game/ItemSuggestManage.h"
 #include "game/VipDataManage.h"
 #include "inc/GameConfigData.h"
-#include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
 
@@ -87,6 +87,9 @@ protected:
     static std::vector<std::string> callsOf(unsigned id) {
         auto* screen = dynamic_cast<fightNS::RecordingLayerMediator*>(townScreens()->getMediator(id, false));
         return screen != nullptr ? screen->calls() : std::vector<std::string>{};
+    }
+    static fightNS::EquipRecommendMediator* recommendation() {
+        return dynamic_cast<fightNS::EquipRecommendMediator*>(townScreens()->getMediator(MainCityPrompts::kEquipRecommend, false));
     }
     // The screen's view hangs under the main layer's node.
     bool hangsUnder(unsigned id, const char* node) const {
@@ -163,9 +166,15 @@ TEST_F(MainCityPromptsTest, TheFirstSuggestionAsksForItsBagAndOpensFromLevelFour
         EXPECT_EQ(request.bagtype(), c.bag);
         EXPECT_EQ(exists(MainCityPrompts::kEquipRecommend), c.opens);
         if (c.opens) {
-            EXPECT_EQ(callsOf(MainCityPrompts::kEquipRecommend),
-                      (std::vector<std::string>{"loadId(" + std::to_string(c.item) + ", 2, 1, 7)"}));
-            EXPECT_TRUE(hangsUnder(MainCityPrompts::kEquipRecommend, "equipRecommendNode"));
+            auto* tip = recommendation();
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->getcurItemId(), c.item);
+            EXPECT_EQ(tip->getcurPos(), 2);
+            EXPECT_EQ(tip->getInherit(), 1);
+            EXPECT_EQ(tip->getBagType(), 7);
+            ASSERT_NE(tip->getView(), nullptr);
+            EXPECT_EQ(tip->getView()->getParent(), main_->getRegisterNodeByName("equipRecommendNode"));
+            EXPECT_TRUE(tip->getView()->isVisible());
         }
         townScreens()->releaseAll();
     }
@@ -183,8 +192,13 @@ TEST_F(MainCityPromptsTest, AnOpenSuggestionIsNotOpenedAgain) {
     setAttr(fightNS::ATTR_LEVEL, 20);
     suggest(20001, 2, 1, 7);
     prompts_->checkIsNeedShowSuggestTip();
+    // Another suggestion in front now: the one on show is not loaded again.
+    hub()->getItemSuggestManage()->clear();
+    suggest(30002, 5, 0, 3);
     prompts_->checkIsNeedShowSuggestTip();
-    EXPECT_EQ(callsOf(MainCityPrompts::kEquipRecommend).size(), 1u);
+    ASSERT_NE(recommendation(), nullptr);
+    EXPECT_EQ(recommendation()->getcurItemId(), 20001u);
+    EXPECT_EQ(recommendation()->getcurPos(), 2);
 }
 
 TEST_F(MainCityPromptsTest, TheFirstTopUpOfferByLevelFlagAndRoll) {

@@ -2,6 +2,7 @@
 // The character panel and its bag over the local game server: the panel registered on the
 // test's node and shown with its bag page, the sample worn pieces (weapon 10002 +5/2, clothes
 // 10003 +1/0, jewel 70002) and bag entries as the server serves them, and the rows they need.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ inline tagEquipAttrSet equipRow(int id, const char* name, int pos, int quality, 
     r.quality = quality;
     r.level = level;
     r.job = job;
+    return r;
+}
+inline tagItemAttrSet itemRow(int id, const char* name, int kind, int value = 0) {
+    tagItemAttrSet r = tableRow<tagItemAttrSet>(id);
+    std::strncpy(r.name, name, sizeof(r.name) - 1);
+    r.kind = kind;
+    r.useRule = 2;
+    r.value = value;
     return r;
 }
 inline tagJewelryAttrSet jewelRow(int id, const char* name, int pos, int quality, int level = 1) {
@@ -77,6 +86,49 @@ protected:
         flushed();
         frame();
         return p;
+    }
+    // Worn weapon 10002 (quality 2, attack 100; strengthen rule 1: 10 stones a level, star rule 1:
+    // 4 stones a star) and the new weapon 10004 (quality 3, attack `newAttack`; strengthen rule 2:
+    // 5 stones a level, star rule 1), 10 gold a level; attack alone weighs, stones count singly,
+    // row 22 holds A = 10 and B = 2.
+    void inheritRows(int newAttack) {
+        auto& t = *fightNS::GameConfigData::getInstance();
+        auto weapon = [](int id, int quality, int strengthenId, int attack) {
+            tagEquipAttrSet r = equipRow(id, "Weapon", 0, quality);
+            r.maxStrengthen = 10;
+            r.strengthenId = strengthenId;
+            r.upgradeId = 1;
+            r.attrCount = 1;
+            r.attrs[0] = {2, attack};
+            return r;
+        };
+        setRows(t.m_EquipAttrSet, {weapon(10002, 2, 1, 100), weapon(10004, 3, 2, newAttack), equipRow(10003, "Coat", 1, 1)});
+        tagEquipStrengthenSet s1 = tableRow<tagEquipStrengthenSet>(1), s2 = tableRow<tagEquipStrengthenSet>(2);
+        s1.stonePerLevel = 10;
+        s2.stonePerLevel = 5;
+        s1.goldFactor = s2.goldFactor = 1;
+        tagEquipUpgradeSet u = tableRow<tagEquipUpgradeSet>(1);
+        u.stonePerStar = 4;
+        u.goldPerStar = 20;
+        std::vector<tagEquipGlodCalculateSet> curve;
+        for (int level = 1; level <= 10; ++level) {
+            tagEquipGlodCalculateSet g = tableRow<tagEquipGlodCalculateSet>(level);
+            g.factor = 10;
+            curve.push_back(g);
+        }
+        auto formula = [](int id, int v1, int v2, float f2, float f3) {
+            tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(id);
+            f.value1 = v1;
+            f.value2 = v2;
+            if (f2 != 0) std::memcpy(&f.value2, &f2, sizeof(float));
+            std::memcpy(&f.value3, &f3, sizeof(float));
+            return f;
+        };
+        setRows(t.m_EquipStrengthenSet, {s1, s2});
+        setRows(t.m_EquipUpgradeSet, {u});
+        setRows(t.m_EquipGlodCalculateSet, curve);
+        setRows(t.m_FormulaConstant, {formula(1, 2, 0, 0, 1.0f), formula(4, 2, 0, 70010.0f, 1.0f),
+                                      formula(5, 2, 0, 70010.0f, 1.0f), formula(22, 10, 2, 0, 0)});
     }
     // The bag types of the bag requests (26) the server got from the n-th on.
     std::vector<uint32_t> bagRequestsFrom(size_t first) {

@@ -24,14 +24,6 @@ namespace {
 
 using fightNS::PersonalBagUIMediator;
 
-tagItemAttrSet itemRow(int id, const char* name, int kind, int value = 0) {
-    tagItemAttrSet r = tableRow<tagItemAttrSet>(id);
-    std::strncpy(r.name, name, sizeof(r.name) - 1);
-    r.kind = kind;
-    r.useRule = 2;
-    r.value = value;
-    return r;
-}
 
 class PersonalBag : public PanelTest {
 protected:
@@ -147,44 +139,7 @@ class BagWearInherit : public PersonalBag, public ::testing::WithParamInterface<
 // second of 8. The price: 10 x (5 + 4) x 2^3 = 720.
 TEST_P(BagWearInherit, AStrongerPieceOverALevelledOneAsksTheInheritTipFirst) {
     const InheritCase& c = GetParam();
-    auto& t = *fightNS::GameConfigData::getInstance();
-    auto weapon = [](int id, int quality, int strengthenId, int attack) {
-        tagEquipAttrSet r = equipRow(id, "Weapon", 0, quality);
-        r.maxStrengthen = 10;
-        r.strengthenId = strengthenId;
-        r.upgradeId = 1;
-        r.attrCount = 1;
-        r.attrs[0] = {2, attack};
-        return r;
-    };
-    setRows(t.m_EquipAttrSet, {weapon(10002, 2, 1, 100), weapon(10004, 3, 2, c.newAttack), equipRow(10003, "Coat", 1, 1)});
-    tagEquipStrengthenSet s1 = tableRow<tagEquipStrengthenSet>(1), s2 = tableRow<tagEquipStrengthenSet>(2);
-    s1.stonePerLevel = 10;
-    s2.stonePerLevel = 5;
-    s1.goldFactor = s2.goldFactor = 1;
-    tagEquipUpgradeSet u = tableRow<tagEquipUpgradeSet>(1);
-    u.stonePerStar = 4;
-    u.goldPerStar = 20;
-    std::vector<tagEquipGlodCalculateSet> curve;
-    for (int level = 1; level <= 10; ++level) {
-        tagEquipGlodCalculateSet g = tableRow<tagEquipGlodCalculateSet>(level);
-        g.factor = 10;
-        curve.push_back(g);
-    }
-    // Attack alone weighs; stones count singly (key 1); A = 10, B = 2.
-    auto formula = [](int id, int v1, int v2, float f2, float f3) {
-        tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(id);
-        f.value1 = v1;
-        f.value2 = v2;
-        if (f2 != 0) std::memcpy(&f.value2, &f2, sizeof(float));
-        std::memcpy(&f.value3, &f3, sizeof(float));
-        return f;
-    };
-    setRows(t.m_EquipStrengthenSet, {s1, s2});
-    setRows(t.m_EquipUpgradeSet, {u});
-    setRows(t.m_EquipGlodCalculateSet, curve);
-    setRows(t.m_FormulaConstant, {formula(1, 2, 0, 0, 1.0f), formula(4, 2, 0, 70010.0f, 1.0f),
-                                  formula(5, 2, 0, 70010.0f, 1.0f), formula(22, 10, 2, 0, 0)});
+    inheritRows(c.newAttack);
     HoldingsWorld w = server_.holdings().world();
     w.bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};
     w.bags[4].equips = {{0, 10002, 900002, c.wornStrengthen, c.wornStars}, {1, 10003, 900003, 1, 0}};

@@ -47,7 +47,7 @@
 #include "modules/common/TipsNode.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/equipStrengthen/EquipRecommendMediator.h"
+#include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
