@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitOrder, ::testing::Values(
     OrderCase{"outOfReach", {59, 300, -200}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A crowd in reach, listed in no order of place, among others out of reach: A's box spans
+// 100..160 and a stand box x..x+40, so the targets at 60..160 are hit, in list order.
+TEST_F(HitPass, ACrowdInReachIsTakenInListOrder) {
+    listed("A", 1, 3).setPixPosXZ(100, 0);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 120; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        const int x = i % 3 == 2 ? 400 + i : 60 + (i * 37) % 101;  // 60..160, or far to the right
+        listed(name, 2, 1).setPixPosXZ(static_cast<float>(x), 0);
+        if (x <= 160) expected.push_back(name);
+    }
+    log.clear();
+    steps(1);
+    EXPECT_EQ(hitsInOrder(), expected);
+}
+
 TEST_F(HitPass, TwoAttackersTakeTheirTurnsInListOrder) {
     listed("A2", 1, 3).setPixPosXZ(300, 0);
     listed("B", 2, 1).setPixPosXZ(330, 0);
