@@ -8,6 +8,7 @@
 #include "AnimationGroup.h"
 #include "BattleConfig.h"
 #include "BindAvatar.h"
+#include "DepthOrder.h"
 #include "EntityController.h"
 #include "EntityDataCache.h"
 #include "EntityDoAction.h"
@@ -215,7 +216,7 @@ bool Entity::moveAllowed(float x, float z) {
 void Entity::setPixPosXZ(float x, float z) {
     if (!moveAllowed(x, z)) return;
     m_holder->setPosition(x, z);
-    m_holder->setLocalZOrder(static_cast<int>(std::trunc(1000 - z)));
+    setDepthOrder(m_holder, static_cast<int>(std::trunc(1000 - z)));
 }
 
 void Entity::setPixPosXY(float x, float y) {

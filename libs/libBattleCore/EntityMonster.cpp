@@ -13,6 +13,7 @@
 #include "CombatFormula.h"
 #include "CommandManager.h"
 #include "DamageNode.h"
+#include "DepthOrder.h"
 #include "EntityEffect.h"
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
@@ -269,7 +270,7 @@ void EntityMonster::setPixPosXZ(float x, float z) {
         z = getSpeedZ() != 0 && mapAllows(cx, cz, x, z) ? z : cz;
     }
     m_holder->setPosition(x, z);
-    m_holder->setLocalZOrder(static_cast<int>(std::trunc((m_isBuilding != 0 ? 10 : 1000) - z)));
+    setDepthOrder(m_holder, static_cast<int>(std::trunc((m_isBuilding != 0 ? 10 : 1000) - z)));
 }
 
 void EntityMonster::setPixPosXYZ(float x, float y, float z) {

@@ -342,7 +342,27 @@ void HitTestManager::candidatesAfter(const WorldRects& attacker, size_t after, s
     }
     for (size_t index : m_unbounded)
         if (later(index)) out.push_back(index);
-    std::sort(out.begin(), out.end());
+    inListOrder(out);
+}
+
+void HitTestManager::inListOrder(std::vector<size_t>& indices) const {
+    // A crowd around one attacker gives most of the list, again after every landed hit: marks
+    // by index, read back in order, put it right in one pass where a sort took many. Each index
+    // comes once (a fighter is a bounded or an unbounded defender, never both).
+    constexpr size_t kFewest = 32;
+    if (indices.size() < kFewest || indices.size() * kFewest < m_listed.size()) {
+        std::sort(indices.begin(), indices.end());
+        return;
+    }
+    m_marks.assign(m_listed.size(), 0);
+    size_t first = m_listed.size();
+    for (size_t index : indices) {
+        m_marks[index] = 1;
+        first = std::min(first, index);
+    }
+    indices.clear();
+    for (size_t index = first; index < m_marks.size(); ++index)
+        if (m_marks[index] != 0) indices.push_back(index);
 }
 
 void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {

@@ -83,6 +83,8 @@ private:
     void sweepAttack(EntityList& entities, size_t attackerIndex);
     // List indices after `after` of the defenders whose span meets the attacker's.
     void candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const;
+    // Sorts distinct list indices.
+    void inListOrder(std::vector<size_t>& indices) const;
     bool compareRects(Entity* attacker, const RectStore& store, const WorldRects& hits, Entity* target,
                       const WorldRects& defends);
 
@@ -94,6 +96,7 @@ private:
     std::vector<size_t> m_unbounded;     // spans without bounds, by index
     std::vector<size_t> m_candidates;
     std::vector<unsigned char> m_placed;  // by index: already among the defenders being sorted
+    mutable std::vector<unsigned char> m_marks;  // by index: among the candidates being ordered
     float m_widest = 0;
     bool m_stale = true;
     int64_t m_pairsTested = 0;

@@ -2,6 +2,8 @@
 #include <limits>
 #include <memory>
 
+#include "AbstractKeyFrame.h"
+#include "AnimationAct.h"
 #include "BattleBufManager.h"
 #include "BattleLoopFixture.h"
 #include "HitTestManager.h"
@@ -207,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitOrder, ::testing::Values(
     OrderCase{"outOfReach", {59, 300, -200}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A crowd in reach, listed in no order of place, among others out of reach: A's box spans
+// 100..160 and a stand box x..x+40, so the targets at 60..160 are hit, in list order.
+TEST_F(HitPass, ACrowdInReachIsTakenInListOrder) {
+    listed("A", 1, 3).setPixPosXZ(100, 0);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 120; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        const int x = i % 3 == 2 ? 400 + i : 60 + (i * 37) % 101;  // 60..160, or far to the right
+        listed(name, 2, 1).setPixPosXZ(static_cast<float>(x), 0);
+        if (x <= 160) expected.push_back(name);
+    }
+    log.clear();
+    steps(1);
+    EXPECT_EQ(hitsInOrder(), expected);
+}
+
 TEST_F(HitPass, TwoAttackersTakeTheirTurnsInListOrder) {
     listed("A2", 1, 3).setPixPosXZ(300, 0);
     listed("B", 2, 1).setPixPosXZ(330, 0);
@@ -289,6 +307,50 @@ TEST_F(HitPass, AFighterMovedByAHitIsFoundWhereItNowStands) {
     steps(1);
     const std::vector<std::string> taken = hitsInOrder();
     EXPECT_EQ(taken, (std::vector<std::string>{"B", "C", "D"}));
+}
+
+// Advancing a fighter reaches others in two ways: its act's end, which its listeners hear, and
+// the players linked to its own. A fighter changed so, earlier in the list, is found as it now
+// is in the hit pass of the same step.
+TEST_F(HitPass, AFighterMovedWhenAnotherFightersActEndsIsFoundInThatStep) {
+    RecordingEntity& target = listed("T", 2, 1);
+    target.setPixPosXZ(900, 0);
+    RecordingEntity& attacker = listed("A", 1, 3);
+    struct Mover {
+        fightNS::Entity* target;
+        int ends;
+        void on(TEvent*) {
+            if (++ends == 1) target->setPixPosXZ(10, 0);  // into the attacker's reach
+        }
+    } mover{&target, 0};
+    TEventHandle<Mover> handle(&mover, &Mover::on);
+    attacker.getEventDispathcher()->addEventListener(10, handle);
+    for (int step = 0; step < 40 && mover.ends == 0; ++step) steps(1);
+    attacker.getEventDispathcher()->removeEventListener(10, handle);
+    ASSERT_EQ(mover.ends, 1);
+    EXPECT_EQ(hitsInOrder(), std::vector<std::string>{"T"});
+}
+
+TEST_F(HitPass, AFighterWhoseLinkedPlayerEntersAGuardedKeyFrameIsHitInThatStep) {
+    toolData::ERoleSetD role = fighterRole("late");
+    auto& lateGuard = tw::addAct(role, 8, "lateGuard");
+    tw::addImage(lateGuard, 1, "", 1, 3, {});
+    tw::addImage(lateGuard, 2, "", 4, 9, {});
+    tw::addDefendRect(lateGuard, 4, 9, {0, 80, 40, 80});  // guarded from the fourth frame on
+    writeRole("late", role);
+    group_ = manager_->getDataCache()->GetRoleAnimation(rolePath("late"), false, true);
+    ASSERT_NE(group_, nullptr);
+    RecordingEntity& guarded = listed("G", 2, 8);
+    listed("A", 1, 3);
+    RecordingEntity& driver = listed("D", 1, 1);
+    driver.m_controller->m_framePlayer->addFramePlayer(guarded.m_controller->m_framePlayer, fightNS::LINK_TYPE_FRAME);
+    int firstHit = 0;
+    for (int step = 1; step <= 6 && firstHit == 0; ++step) {
+        steps(1);
+        if (hits("G") > 0) firstHit = step;
+    }
+    // Its play head reaches the fourth frame in the third step, where the driver moves it.
+    EXPECT_EQ(firstHit, 3);
 }
 
 // Only fighters whose boxes can meet are compared: three within reach of the one attacker,
