@@ -627,4 +627,15 @@ TEST_F(CharUITest, ALineWithMissingFieldsReadsEmptyAndIsShown) {
     EXPECT_EQ(chat()->numberOfCellsInTableView(chat()->getTable()), 1);
 }
 
+TEST_F(CharUITest, TheWindowDrawsItsPanelOverWhateverLiesBelow) {
+    if (!drawing()) GTEST_SKIP() << "drawing is off";
+    ASSERT_NE(open(), nullptr);
+    frames(30);  // the open effect settles
+    ASSERT_TRUE(render());
+    savePicture("chat_window");
+    // Corners and middle of the window, away from the tabs, the table and the box: the panel.
+    for (const auto& [x, y] : {std::pair{8, 8}, std::pair{950, 630}, std::pair{480, 120}, std::pair{940, 300}})
+        EXPECT_TRUE(near(pixel(x, y), 30, 36, 48)) << x << ", " << y;
+}
+
 }  // namespace
