@@ -37,6 +37,7 @@ bool EmailSysUIModle::onUpdateEmailList(const MailListAnswer& answer) {
         return false;
     }
     m_mails = EmailDataCgiManage::getInstance()->getEmailList();
+    m_mails.reserve(m_mails.size() + static_cast<size_t>(answer.mailentry_size()));
     const ResMapTempete<tagSendMailSet>& templates = GameConfigData::getInstance()->m_SendMailSet;
     for (const MailEntry& entry : answer.mailentry()) {
         const MailData& data = entry.maildata();
@@ -69,8 +70,9 @@ bool EmailSysUIModle::onUpdateEmailList(const MailListAnswer& answer) {
         mail.itemIds.assign(data.attachitemid().begin(), data.attachitemid().end());
         mail.itemCounts.assign(data.attachitemnum().begin(), data.attachitemnum().end());
         mail.arguments.assign(data.argv().begin(), data.argv().end());
-        m_mails.insert(m_mails.begin(), std::move(mail));
+        m_mails.push_back(std::move(mail));
     }
+    // Mails sent at the same second keep no particular order; the sort alone places them.
     std::stable_sort(m_mails.begin(), m_mails.end(), MailDataCompare);
     return true;
 }
