@@ -1,12 +1,18 @@
 #include "CityWorld.h"
 
+#include <algorithm>
+
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidInfoRequest.pb.h"
 #include "BossSummonRaidOpenNotify.pb.h"
 #include "CarnivalDrawHitNotify.pb.h"
 #include "CommonAnswer.pb.h"
 #include "FunctionAvailableNotify.pb.h"
+#include "MailDelRequest.pb.h"
+#include "MailGetAttachAnswer.pb.h"
+#include "MailGetAttachRequest.pb.h"
 #include "MailListAnswer.pb.h"
+#include "MailReadRequest.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
 #include "UpgradeAttrNotify.pb.h"
 
@@ -24,22 +30,72 @@ std::string mailList(const CityWorld& w) {
     for (const CityWorld::Mail& m : w.mails) {
         MailEntry* e = a.add_mailentry();
         e->set_mailid(m.id);
-        e->set_sendtime(0);
-        e->set_attachreceived(0);
+        e->set_sendtime(m.sendTime);
+        e->set_attachreceived(m.attachState);
         e->set_readed(m.read);
         MailData* d = e->mutable_maildata();
         d->set_sendername(m.sender);
-        d->set_content("");
+        d->set_content(m.content);
         d->set_title(m.title);
-        d->set_type(0);
-        d->set_mailid(m.id);
-        d->set_gold(0);
+        d->set_type(m.type);
+        d->set_mailid(m.type == 1 ? m.templateId : m.id);
+        d->set_gold(m.gold);
         d->set_exp(0);
-        d->set_diamond(0);
-        d->set_power(0);
-        d->set_competitivegold(0);
-        d->set_dragonsoul(0);
+        d->set_diamond(m.diamond);
+        d->set_power(m.power);
+        d->set_competitivegold(m.competitiveGold);
+        d->set_dragonsoul(m.dragonSoul);
+        for (const CityWorld::Mail::Item& item : m.items) {
+            d->add_attachitemid(item.id);
+            d->add_attachitemnum(item.count);
+        }
+        for (const std::string& arg : m.argv) d->add_argv(arg);
     }
+    return bytesOf(a);
+}
+
+// The mail a request names (0: all); a body that does not parse names none.
+template <class Request>
+bool namedMail(const std::string& body, uint64_t& id) {
+    Request r;
+    if (!r.ParseFromString(body)) return false;
+    id = r.mailid();
+    return true;
+}
+
+std::string takeAttachments(CityWorld& w, const std::string& body) {
+    MailGetAttachAnswer a;
+    a.set_result(w.mailTakeResult);
+    uint64_t id = 0;
+    const bool named = namedMail<MailGetAttachRequest>(body, id);
+    a.set_multi(id == 0 ? 1 : 0);
+    if (!named) a.set_result(1);
+    if (a.result() != 0) return bytesOf(a);
+    for (CityWorld::Mail& m : w.mails)
+        if ((id == 0 || m.id == id) && m.attachState == 2) {
+            m.attachState = 1;
+            a.add_mailid(m.id);
+        }
+    return bytesOf(a);
+}
+
+void markRead(CityWorld& w, const std::string& body) {
+    uint64_t id = 0;
+    if (!namedMail<MailReadRequest>(body, id)) return;
+    for (CityWorld::Mail& m : w.mails)
+        if (m.id == id) m.read = 1;
+}
+
+std::string deleteMails(CityWorld& w, const std::string& body) {
+    CommonAnswer a;
+    a.set_result(w.mailDeleteResult);
+    uint64_t id = 0;
+    if (!namedMail<MailDelRequest>(body, id)) a.set_result(1);
+    if (a.result() != 0) return bytesOf(a);
+    auto& mails = w.mails;
+    mails.erase(std::remove_if(mails.begin(), mails.end(),
+                               [id](const CityWorld::Mail& m) { return id == 0 ? m.attachState != 2 : m.id == id; }),
+                mails.end());
     return bytesOf(a);
 }
 
@@ -62,11 +118,14 @@ std::string bossRaids(const CityWorld& w, const std::string& body) {
 
 }  // namespace
 
-std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const CityWorld& w = m_world;
+    CityWorld& w = m_world;
     switch (requestId) {
         case 105: return PlayerWorldAnswers::framesFor(106, mailList(w), modeOf(requestId));
+        case 107: return PlayerWorldAnswers::framesFor(108, takeAttachments(w, body), modeOf(requestId));
+        case 110: markRead(w, body); return {};
+        case 111: return PlayerWorldAnswers::framesFor(112, deleteMails(w, body), modeOf(requestId));
         case 196: {
             CommonAnswer a;
             a.set_result(w.staminaBuyResult);

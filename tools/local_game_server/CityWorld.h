@@ -8,20 +8,35 @@
 // The main city's notices and answers as the local game server tells them: the summoned boss
 // (698), the diamond rain (780), the level-up attributes (353) and the red-point list (193,
 // each type due at once) pushed on demand; the answers
-// to the mail list (105 -> 106), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
+// to the mail list (105 -> 106), taking a mail's attachment (107 -> 108; mail 0: every mail),
+// reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
+// attachment to take), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
 // of the asked type) and the tower's last ranking (637 -> 638). A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
 struct CityWorld {
     struct Mail {
+        struct Item {
+            uint32_t id, count;
+        };
         uint64_t id;
         std::string sender, title;
         uint32_t read;
+        uint32_t sendTime = 0;
+        uint32_t attachState = 0;  // 2: to take
+        uint32_t type = 0;         // 1: template mail, worded from send-mail row `templateId`
+        uint64_t templateId = 0;
+        std::string content;
+        uint32_t gold = 0, diamond = 0, power = 0, competitiveGold = 0, dragonSoul = 0;
+        std::vector<Item> items;
+        std::vector<std::string> argv;
     };
     struct BossRaid {
         uint32_t id, state, timestamp, calls, joins;
     };
 
     uint32_t mailResult = 0;
+    uint32_t mailTakeResult = 0;    // 108; 0 marks the taken attachments so
+    uint32_t mailDeleteResult = 0;  // 112; 0 removes the mails
     std::vector<Mail> mails;
     uint32_t staminaBuyResult = 0;
     uint32_t bossRaidResult = 0;
@@ -44,7 +59,8 @@ struct CityWorld {
 
 class CityAnswers : public AreaAnswers<CityWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // Takes, reads and deletes change the world's mails.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     // The body of a notice this area pushes (698, 780, 353, 193); false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };

@@ -179,6 +179,19 @@ int main(int argc, char** argv) {
     town.bossGateScene = 3;
     town.bossWaitingScene = 60;
     server.town().setWorld(town);
+    {
+        // The player the chat's popup shows: two worn pieces, a life-grid stone, halfway through level 20.
+        SocialWorld social = server.social().world();
+        social.detail.equip = {{10002, 5, 2}, {10004, 0, 0}};
+        social.detail.mingge = {{1, 8110, 1}};
+        social.detail.attr.assign(66, 0.0f);
+        social.detail.attr[1] = 1000;
+        social.detail.attr[2] = 120;
+        social.detail.attr[3] = 40;
+        social.detail.attr[40] = 2050;
+        social.detail.attr[41] = 20;
+        server.social().setWorld(social);
+    }
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();
         social.entering.clear();

@@ -175,6 +175,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                                          inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
                                          formula(41, 8, 10.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
+    for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= 30; ++level) {
@@ -353,7 +354,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildTables(root, error) &&
-           copyFiles(root, error);
+           sample_data::writeSampleSocialTables(root.string(), error) && copyFiles(root, error);
 }
 
 }  // namespace sample_data

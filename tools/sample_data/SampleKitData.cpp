@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SamplePromptData.h"
+#include "SampleSocialData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 
@@ -79,6 +80,8 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     piece.i32(0, 92002).text(4, 30, "佣兵刀碎片").text(134, 20, "hequip_piece.png").i32(154, 1).i32(198, 2);
     RecordBytes stone(sizeof(tagMinggeSet));
     stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
+    std::vector<RecordBytes> stones = {stone};
+    for (const RecordBytes& r : sample_data::socialStoneRows()) stones.push_back(r);
     std::vector<RecordBytes> items = {item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
                                       item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
                                       item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),
@@ -96,7 +99,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
            writeTableRows(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
            writeTableRows(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
            writeTableRows(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
-           writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), {stone}, error);
+           writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), stones, error);
 }
 
 }  // namespace sample_data

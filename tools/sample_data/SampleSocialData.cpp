@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "SampleKitData.h"
+#include "inc/tables/GemLifeGridRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -17,6 +19,34 @@ std::vector<table_writer::RecordBytes> withSocialFunctions(std::vector<table_wri
     r.i32(0, 12).text(offsetof(tagUISet, name), 30, "查看玩家").i32(offsetof(tagUISet, openLevel), 1);
     rows.push_back(r);
     return rows;
+}
+
+// Critical damage shows as a share of 2, damage added of 4, damage taken off of 8.
+std::vector<table_writer::RecordBytes> socialFormulaRows() {
+    table_writer::RecordBytes divisors(sizeof(tagFormulaConstantSet));
+    divisors.i32(0, 7).i32(4, 9).f32(16, 2.0f).f32(32, 4.0f).f32(36, 8.0f);
+    return {divisors};
+}
+
+std::vector<table_writer::RecordBytes> socialStoneRows() {
+    table_writer::RecordBytes stone(sizeof(tagMinggeSet));
+    stone.i32(0, 8110).text(4, 100, "紫晶").i32(offsetof(tagMinggeSet, level), 1).i32(offsetof(tagMinggeSet, quality), 4)
+        .i32(offsetof(tagMinggeSet, levelExp), 100).text(offsetof(tagMinggeSet, icon), 100, "8110")
+        .i32(offsetof(tagMinggeSet, attrCount), 1).i32(offsetof(tagMinggeSet, attrs), 1)
+        .i32(offsetof(tagMinggeSet, attrs) + 4, 120);
+    return {stone};
+}
+
+// Eight slots: two from the start, then one every five levels from 10.
+bool writeSampleSocialTables(const std::string& root, std::string& error) {
+    std::vector<table_writer::RecordBytes> slots;
+    const int opens[] = {1, 1, 10, 15, 20, 25, 30, 35};
+    for (int k = 0; k < 8; ++k) {
+        table_writer::RecordBytes r(sizeof(tagMinggeEquipPosSet));
+        r.i32(0, k + 1).i32(offsetof(tagMinggeEquipPosSet, openLevel), opens[k]);
+        slots.push_back(r);
+    }
+    return writeTableRows(root, "MinggeEquipPosSet", sizeof(tagMinggeEquipPosSet), slots, error);
 }
 
 }  // namespace sample_data

@@ -24,8 +24,11 @@ InterfaceFigure::~InterfaceFigure() { free(); }
 
 Entity* InterfaceFigure::entity() const {
     EntityManager* entities = IBattleInterface::entityManager;
-    if (m_entity == nullptr || entities == nullptr) return nullptr;
-    return entities->getEntityById(m_id) == m_entity ? m_entity : nullptr;
+    if (m_entity == nullptr || entities == nullptr || entities->getEntityById(m_id) != m_entity) return nullptr;
+    // Taken back, the holder left our parent; a parent that went took its children off itself.
+    const cocos2d::Node* hangsOn = m_entity->getHolder() != nullptr ? m_entity->getHolder()->getParent() : nullptr;
+    const cocos2d::Node* expected = m_parentLife.expired() ? nullptr : m_parent;
+    return hangsOn == expected ? m_entity : nullptr;
 }
 
 void InterfaceFigure::free() {
@@ -36,9 +39,11 @@ void InterfaceFigure::free() {
     }
     m_entity = nullptr;
     m_id = 0;
+    m_parent = nullptr;
+    m_parentLife.reset();
 }
 
-Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId) {
+Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId, Look look) {
     free();
     const tagAvatarResSet* avatar = GameConfigData::getInstance()->m_AvatarResSet.getDataById(avatarId);
     EntityManager* entities = IBattleInterface::entityManager;
@@ -48,7 +53,7 @@ Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId) {
     }
     const std::string role = "role/" + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
     Entity* figure =
-        entities->CreateMonster(kFigureJob, role, 0, 0, GameServerData::getInstance()->inTown, nullptr);
+        entities->CreateMonster(kFigureJob, role, 0, 0, look.commonOnly || GameServerData::getInstance()->inTown, nullptr);
     if (figure == nullptr) {
         GameDebugger::sendLog(kTag, 0, "figure: role %s not loaded", role.c_str());
         return nullptr;
@@ -56,7 +61,7 @@ Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId) {
     figure->m_checkWalk = 0;
     figure->setPixPosXY(0, 0);
     figure->changeState(kStand);
-    figure->turnFaceRight(true);
+    figure->turnFaceRight(look.faceRight);
     figure->changeWing(wingId);
     if (auto* monster = dynamic_cast<EntityMonster*>(figure)) monster->enableShadow(false);
     if (parent != nullptr && figure->getHolder() != nullptr) {
@@ -65,6 +70,10 @@ Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId) {
     }
     m_entity = figure;
     m_id = figure->getEntityId();
+    if (figure->getHolder() != nullptr && figure->getHolder()->getParent() != nullptr) {
+        m_parent = figure->getHolder()->getParent();
+        m_parentLife = m_parent->lifetime();
+    }
     return figure;
 }
 

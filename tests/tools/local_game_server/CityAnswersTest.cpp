@@ -15,7 +15,11 @@
 #include "FrameClient.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "LocalGameServer.h"
+#include "MailDelRequest.pb.h"
+#include "MailGetAttachAnswer.pb.h"
+#include "MailGetAttachRequest.pb.h"
 #include "MailListAnswer.pb.h"
+#include "MailReadRequest.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
 #include "UpgradeAttrNotify.pb.h"
 
@@ -46,6 +50,85 @@ TEST_F(CityAnswersTest, TheMailListCarriesTheWorldsMailsWithTheirReadFlags) {
     EXPECT_EQ(a.mailentry(0).readed(), 0u);
     EXPECT_EQ(a.mailentry(1).readed(), 1u);
     EXPECT_EQ(a.mailentry(1).maildata().title(), "receipt");
+}
+
+TEST_F(CityAnswersTest, AMailCarriesItsTimeAttachmentCurrenciesItemsAndTemplate) {
+    CityWorld w;
+    CityWorld::Mail m{601, "System", "Arena", 0};
+    m.sendTime = 1700000000;
+    m.attachState = 2;
+    m.type = 1;
+    m.templateId = 31;
+    m.gold = 500;
+    m.power = 20;
+    m.items = {{10001, 2}, {70010, 9}};
+    m.argv = {"Ann", "3"};
+    w.mails = {m};
+    server_.city().setWorld(w);
+    const MailListAnswer a = only<MailListAnswer>(105, "", 106);
+    ASSERT_EQ(a.mailentry_size(), 1);
+    const MailEntry& e = a.mailentry(0);
+    EXPECT_EQ(e.sendtime(), 1700000000u);
+    EXPECT_EQ(e.attachreceived(), 2u);
+    EXPECT_EQ(e.maildata().type(), 1u);
+    EXPECT_EQ(e.maildata().mailid(), 31u);  // a template mail names its row
+    EXPECT_EQ(e.maildata().gold(), 500u);
+    EXPECT_EQ(e.maildata().power(), 20u);
+    ASSERT_EQ(e.maildata().attachitemid_size(), 2);
+    EXPECT_EQ(e.maildata().attachitemid(1), 70010u);
+    EXPECT_EQ(e.maildata().attachitemnum(1), 9u);
+    ASSERT_EQ(e.maildata().argv_size(), 2);
+    EXPECT_EQ(e.maildata().argv(0), "Ann");
+}
+
+TEST_F(CityAnswersTest, TakingReadingAndDeletingChangeTheMailsTheListShows) {
+    CityWorld w;
+    w.mails = {{1, "a", "one", 0}, {2, "b", "two", 0}, {3, "c", "three", 0}};
+    w.mails[0].attachState = 2;
+    w.mails[1].attachState = 2;
+    server_.city().setWorld(w);
+    MailGetAttachRequest take;
+    take.set_mailid(2);
+    MailGetAttachAnswer taken = only<MailGetAttachAnswer>(107, take.SerializeAsString(), 108);
+    EXPECT_EQ(taken.result(), 0u);
+    ASSERT_EQ(taken.mailid_size(), 1);
+    EXPECT_EQ(taken.mailid(0), 2u);
+    EXPECT_EQ(taken.multi(), 0u);
+    MailReadRequest read;
+    read.set_mailid(3);
+    EXPECT_TRUE(client_->ask(110, read.SerializeAsString()).empty());
+    // Deleting all leaves the mail whose attachment is still to take.
+    MailDelRequest all;
+    all.set_mailid(0);
+    EXPECT_EQ(only<CommonAnswer>(111, all.SerializeAsString(), 112).result(), 0u);
+    const MailListAnswer left = only<MailListAnswer>(105, "", 106);
+    ASSERT_EQ(left.mailentry_size(), 1);
+    EXPECT_EQ(left.mailentry(0).mailid(), 1u);
+    EXPECT_EQ(server_.city().world().mails.size(), 1u);
+    take.set_mailid(0);
+    taken = only<MailGetAttachAnswer>(107, take.SerializeAsString(), 108);
+    EXPECT_EQ(taken.multi(), 1u);
+    ASSERT_EQ(taken.mailid_size(), 1);
+    EXPECT_EQ(server_.city().world().mails[0].attachState, 1u);
+}
+
+TEST_F(CityAnswersTest, ATestsResultsRefuseTakingAndDeletingAndLeaveTheMails) {
+    CityWorld w;
+    w.mails = {{1, "a", "one", 0}};
+    w.mails[0].attachState = 2;
+    w.mailTakeResult = 9;
+    w.mailDeleteResult = 4;
+    server_.city().setWorld(w);
+    MailGetAttachRequest take;
+    take.set_mailid(1);
+    const MailGetAttachAnswer taken = only<MailGetAttachAnswer>(107, take.SerializeAsString(), 108);
+    EXPECT_EQ(taken.result(), 9u);
+    EXPECT_EQ(taken.mailid_size(), 0);
+    MailDelRequest del;
+    del.set_mailid(1);
+    EXPECT_EQ(only<CommonAnswer>(111, del.SerializeAsString(), 112).result(), 4u);
+    ASSERT_EQ(server_.city().world().mails.size(), 1u);
+    EXPECT_EQ(server_.city().world().mails[0].attachState, 2u);
 }
 
 TEST_F(CityAnswersTest, TheBossRaidsAnswerTheAskedTypeAndTheStaminaPurchaseItsResult) {

@@ -81,4 +81,34 @@ TEST_F(InterfaceFigureTest, AFigureTheManagerTookBackIsNotFreedAgain) {
     EXPECT_EQ(figure.entity(), next);
 }
 
+TEST_F(InterfaceFigureTest, APooledFigureHandedOutAgainUnderItsOldIdIsNotFreed) {
+    fightNS::InterfaceFigure figure;
+    fightNS::Entity* e = figure.show(holder(), kHeroAvatar, 0);
+    ASSERT_NE(e, nullptr);
+    const uint64_t id = e->getEntityId();
+    manager_->freeEnity(e);
+    frame();
+    // Another owner gets the same pooled entity back with the id it had.
+    cocos2d::Node* other = cocos2d::Node::create();
+    layer_->addChild(other);
+    fightNS::Entity* reused = manager_->CreateMonster(-10, "role/hero1.mobile", 0, id, true, nullptr);
+    ASSERT_EQ(reused, e);
+    other->addChild(reused->getHolder());
+    ASSERT_EQ(manager_->getEntityById(id), reused);
+    EXPECT_EQ(figure.entity(), nullptr);
+    figure.free();
+    EXPECT_NE(reused->m_active, 0);
+    EXPECT_EQ(reused->getHolder()->getParent(), other);
+    manager_->freeEnity(reused);
+}
+
+TEST_F(InterfaceFigureTest, TheLookTurnsTheFigureLeft) {
+    fightNS::InterfaceFigure figure;
+    fightNS::InterfaceFigure::Look look;
+    look.faceRight = false;
+    fightNS::Entity* e = figure.show(holder(), kHeroAvatar, 0, look);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->isFaceRight());
+}
+
 }  // namespace

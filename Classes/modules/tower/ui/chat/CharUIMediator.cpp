@@ -6,6 +6,7 @@
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
@@ -15,6 +16,7 @@
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonMediatorManager.h"
+#include "modules/common/PlacedEditBox.h"
 #include "modules/tower/ui/chat/CharUIController.h"
 #include "modules/tower/ui/chat/ChatLineNode.h"
 
@@ -138,24 +140,9 @@ void CharUIMediator::inited() {
 }
 
 void CharUIMediator::initEditBox() {
-    cocos2d::Node* place = node("m_input");
-    if (place == nullptr || place->getParent() == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "%s: no \"m_input\" node", kLayout);
-        return;
-    }
-    const cocos2d::Size size = place->getContentSize();
-    m_box.hold(cocos2d::ui::EditBox::create(cocos2d::Size(size.width - 10, size.height), "0"));
-    if (!m_box) return;
-    m_box->setPosition(place->getPosition() + cocos2d::Vec2(10, 0));
-    m_box->setAnchorPoint(cocos2d::Vec2(0, 0));
-    m_box->setPlaceholderFontColor(cocos2d::Color3B::WHITE);
-    m_box->setDelegate(this);
-    m_box->setInputFlag(cocos2d::ui::EditBox::InputFlag::SENSITIVE);
-    m_box->setReturnType(cocos2d::ui::EditBox::KeyboardReturnType::SEND);
-    m_box->setInputMode(cocos2d::ui::EditBox::InputMode::SINGLE_LINE);
-    m_box->setMaxLength(kBoxLimit);
-    m_box->setFontSize(kBoxFontSize);
-    place->getParent()->addChild(m_box.get());
+    m_box.hold(placeEditBox(node("m_input"), cocos2d::ui::Scale9Sprite::create("0"), cocos2d::Vec2(0, 0), this,
+                            kBoxLimit, kBoxFontSize));
+    if (!m_box) GameDebugger::sendLog(kTag, 0, "%s: no \"m_input\" node", kLayout);
 }
 
 void CharUIMediator::initTable() {

@@ -6,10 +6,6 @@
 #include <set>
 
 #include "Entity.h"
-#include "RootInner.h"
-#include "EntityManager.h"
-#include "EntityMonster.h"
-#include "IBattleInterface.h"
 #include "PlayerInfoAttrs.h"
 #include "comm/GameDebugger.h"
 #include "comm/MercenaryHelper.h"
@@ -50,7 +46,6 @@ namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kTouchDown = 1000001, kTouchUp = 1000003;
-constexpr int kFigureJob = -10, kStand = 1;
 constexpr int kButtonsRecord = 12;
 constexpr int kFriendSentText = 203, kDeleteText = 405;
 constexpr unsigned kTownDialog = 42, kBattleDialog = 10;
@@ -115,8 +110,6 @@ constexpr Tab kTabs[] = {{"menu1", "Jiaose", "high_jiaose", "grey_jiaose"},
 
 ViewPlayerController::~ViewPlayerController() {
     if (m_listening) TMessage::getInstance()->removeMsg(ViewPlayerMediator::kShowPlayer, m_show);
-    freeFigure(m_roleFigure);
-    freeFigure(m_gridFigure);
 }
 
 void ViewPlayerController::initModle() { m_modle = new ViewPlayerModel(); }
@@ -138,7 +131,6 @@ void ViewPlayerController::inited() {
         d->addEventListener(kTouchUp, m_up);
     }
     m_mazaiCapacity = m_playerCapacity = m_gridCapacity = 0;
-    m_currentTips = nullptr;
 }
 
 void ViewPlayerController::onShow(TEvent* event) {
@@ -167,11 +159,6 @@ int ViewPlayerController::infoAttr(int id) const {
 
 float ViewPlayerController::attr(int id) const { return id >= 0 && id < m_answer.attr_size() ? m_answer.attr(id) : 0.0f; }
 
-void ViewPlayerController::freeFigure(Entity*& figure) {
-    if (figure != nullptr && IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->freeEnity(figure);
-    figure = nullptr;
-}
-
 // What the first answer placed goes before the next one fills the tabs again.
 void ViewPlayerController::clearPlaced() {
     for (auto& frame : m_equipFrames) {
@@ -184,16 +171,14 @@ void ViewPlayerController::clearPlaced() {
         circle->setTag(0);
     }
     m_gridCircles.clear();
-    if (m_gridFigure != nullptr && m_gridFigure->getHolder() != nullptr) m_gridFigure->getHolder()->removeFromParent();
-    freeFigure(m_gridFigure);
-    if (m_roleFigure != nullptr && m_roleFigure->getHolder() != nullptr) m_roleFigure->getHolder()->removeFromParent();
-    freeFigure(m_roleFigure);
+    m_gridFigure.free();
+    m_roleFigure.free();
     m_gridAttrSums.clear();
     m_mazaiRows.clear();
     m_mazaiCapacity = m_gridCapacity = 0;
 }
 
-Entity* ViewPlayerController::makeFigure(cocos2d::Node* holder, bool& stop) {
+Entity* ViewPlayerController::makeFigure(InterfaceFigure& figure, cocos2d::Node* holder, bool& stop) {
     stop = false;
     const int fashion = infoAttr(65);
     int avatarId = infoAttr(35);
@@ -206,28 +191,17 @@ Entity* ViewPlayerController::makeFigure(cocos2d::Node* holder, bool& stop) {
         }
         avatarId = dress->avatarId;
     }
-    const tagAvatarResSet* avatar = tables()->m_AvatarResSet.getDataById(avatarId);
-    if (avatar == nullptr) {
+    if (tables()->m_AvatarResSet.getDataById(avatarId) == nullptr) {
         GameDebugger::sendLog(kTag, 0, "player view: no avatar row %d", avatarId);
         stop = true;
         return nullptr;
     }
-    EntityManager* entities = IBattleInterface::entityManager;
-    if (entities == nullptr) return nullptr;
-    const std::string role = "role/" + field(avatar->model, sizeof avatar->model) + ".mobile";
-    Entity* figure = entities->CreateMonster(kFigureJob, role, 0, 0, true, nullptr);
-    if (figure == nullptr) return nullptr;
-    figure->setPixPosXZ(0, 0);
-    figure->changeState(kStand);
-    figure->turnFaceRight(false);
-    if (auto* monster = dynamic_cast<EntityMonster*>(figure)) monster->enableShadow(false);
-    const int wing = infoAttr(36);
-    if (fashion < 1 && wing >= 1) figure->changeWing(wing);
-    if (holder != nullptr && figure->getHolder() != nullptr) {
-        figure->getHolder()->removeFromParent();
-        holder->addChild(figure->getHolder());
-    }
-    return figure;
+    // A fashion brings its own back piece: the wing shows only without one.
+    const int wing = fashion < 1 && infoAttr(36) >= 1 ? infoAttr(36) : 0;
+    InterfaceFigure::Look look;
+    look.faceRight = false;
+    look.commonOnly = true;
+    return figure.show(holder, avatarId, wing, look);
 }
 
 void ViewPlayerController::initData(const GetUserDetailAnswer& answer) {
@@ -272,7 +246,7 @@ void ViewPlayerController::initData(const GetUserDetailAnswer& answer) {
     }
 
     bool stop = false;
-    m_roleFigure = makeFigure(screen->node("roleNode"), stop);
+    makeFigure(m_roleFigure, screen->node("roleNode"), stop);
     if (stop) return;
     if (m_answer.equip_size() > 0) initEquipData();
     initPlayerAttr();
@@ -434,8 +408,7 @@ void ViewPlayerController::initMinggeData() {
     ViewPlayerMediator* screen = view();
     for (int id = 1; id <= 25; ++id) m_gridAttrSums[id] = 0;
     bool stop = false;
-    m_gridFigure = makeFigure(screen->node("roleNode1"), stop);
-    if (m_gridFigure == nullptr) return;
+    if (makeFigure(m_gridFigure, screen->node("roleNode1"), stop) == nullptr) return;
 
     const int level = infoAttr(41);
     for (int p = 1; p <= kGridSlots; ++p) {
@@ -662,13 +635,14 @@ void ViewPlayerController::showEquipTips(int id, cocos2d::Sprite* sprite) {
     const bool stone = id >= 8000 && id <= 9999;
     if (!equipment && !stone) return;
     const size_t index = static_cast<size_t>(std::max(0, m_pressedIndex)) % kHeldPieces;
-    m_currentTips = new TipsNode(holder, true);
+    // The tips layer takes the panel and deletes it when it closes.
+    auto* tips = new TipsNode(holder, true);
     if (equipment)
-        m_currentTips->creatTheEquipTipsById(id, m_strengthenLevels[index], m_upgradeLevels[index], false, false, 6);
+        tips->creatTheEquipTipsById(id, m_strengthenLevels[index], m_upgradeLevels[index], false, false, 6);
     else
-        m_currentTips->creatMingGeTipById(id, sprite->getLocalZOrder(), 0, false, 4, false);
+        tips->creatMingGeTipById(id, sprite->getLocalZOrder(), 0, false, 4, false);
     const cocos2d::Size& s = sprite->getContentSize();
-    m_currentTips->setUiNodePA(cocos2d::Vec2(p.x + s.width / 2, p.y - s.height / 2));
+    tips->setUiNodePA(cocos2d::Vec2(p.x + s.width / 2, p.y - s.height / 2));
 }
 
 void ViewPlayerController::close() { ViewPlayerMediator::close(); }

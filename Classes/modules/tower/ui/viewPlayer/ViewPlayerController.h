@@ -8,6 +8,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/HeldRef.h"
+#include "modules/common/InterfaceFigure.h"
 
 class TEvent;
 namespace cocos2d {
@@ -19,7 +20,6 @@ class Touch;
 namespace fightNS {
 
 class Entity;
-class TipsNode;
 class ViewPlayerMediator;
 
 // One henchman row of the henchman tab; rows sort by the server's capacity, highest first.
@@ -71,16 +71,14 @@ public:
     const std::vector<HeldRef<cocos2d::Sprite>>& getGridCircles() const { return m_gridCircles; }
     const int* getUpgradeLevels() const { return m_upgradeLevels; }
     const int* getStrengthenLevels() const { return m_strengthenLevels; }
-    Entity* getRoleFigure() const { return m_roleFigure; }
-    Entity* getGridFigure() const { return m_gridFigure; }
-    TipsNode* getCurrentTips() const { return m_currentTips; }
+    Entity* getRoleFigure() const { return m_roleFigure.entity(); }
+    Entity* getGridFigure() const { return m_gridFigure.entity(); }
 
 private:
     ViewPlayerMediator* view() const;
-    // The figure of the viewed role on `holder`: null when its rows are missing (`stop` set)
+    // Shows the viewed role on `holder` in `figure`: null when its rows are missing (`stop` set)
     // or the role yields no entity.
-    Entity* makeFigure(cocos2d::Node* holder, bool& stop);
-    void freeFigure(Entity*& figure);
+    Entity* makeFigure(InterfaceFigure& figure, cocos2d::Node* holder, bool& stop);
     void clearPlaced();
     void showTab(int tab);
     bool checkTouchDown(cocos2d::Touch* touch);
@@ -95,12 +93,11 @@ private:
     std::string m_playerName;
     int m_pressedIndex = 0;
     bool m_touchStarted = false;
-    Entity* m_roleFigure = nullptr;
-    Entity* m_gridFigure = nullptr;
+    InterfaceFigure m_roleFigure;
+    InterfaceFigure m_gridFigure;
     std::vector<MazaiData> m_mazaiRows;
     std::vector<HeldRef<cocos2d::Sprite>> m_equipFrames;
     std::vector<HeldRef<cocos2d::Sprite>> m_gridCircles;
-    TipsNode* m_currentTips = nullptr;
     GetUserDetailAnswer m_answer;
     int m_mazaiCapacity = 0, m_playerCapacity = 0, m_gridCapacity = 0;
     std::map<int, double> m_gridAttrSums;

@@ -24,6 +24,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/PlacedEditBox.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
@@ -84,23 +85,9 @@ void ChangeNameUIMediator::inited() {
 
 // The box takes the place of the layout's "editbox", a little narrower and to the right.
 void ChangeNameUIMediator::buildBox() {
-    cocos2d::Node* placeholder = node("editbox");
-    if (placeholder == nullptr || placeholder->getParent() == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "%s: no \"editbox\" node", kLayout);
-        return;
-    }
-    const cocos2d::Size size = placeholder->getContentSize();
-    m_box.hold(cocos2d::ui::EditBox::create(cocos2d::Size(size.width - 10, size.height), cocos2d::Node::create()));
-    m_box->setPosition(placeholder->getPosition() + cocos2d::Vec2(10, 0));
-    m_box->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    m_box->setPlaceholderFontColor(cocos2d::Color3B::WHITE);
-    m_box->setDelegate(this);
-    m_box->setInputFlag(cocos2d::ui::EditBox::InputFlag::SENSITIVE);
-    m_box->setReturnType(cocos2d::ui::EditBox::KeyboardReturnType::SEND);
-    m_box->setInputMode(cocos2d::ui::EditBox::InputMode::SINGLE_LINE);
-    m_box->setMaxLength(kBoxLimit);
-    m_box->setFontSize(kBoxFontSize);
-    placeholder->getParent()->addChild(m_box.get());
+    m_box.hold(placeEditBox(node("editbox"), cocos2d::Node::create(), cocos2d::Vec2(0.5f, 0.5f), this, kBoxLimit,
+                            kBoxFontSize));
+    if (!m_box) GameDebugger::sendLog(kTag, 0, "%s: no \"editbox\" node", kLayout);
 }
 
 bool ChangeNameUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }

@@ -11,6 +11,7 @@
 
 #include "ChatNotify.pb.h"
 #include "ChatRequest.pb.h"
+#include "CommonRequest.pb.h"
 #include "FriendListAnswer.pb.h"
 #include "FriendOperatorRequest.pb.h"
 #include "comm/Network.h"
@@ -196,6 +197,11 @@ TEST_F(CharUITest, OpeningShowsTheWorldChannelWithTheNewestLineInView) {
     EXPECT_TRUE(dynamic_cast<cocos2d::MenuItem*>(chat()->node("m_world"))->isSelected());
     EXPECT_TRUE(shown("high_world"));
     EXPECT_FALSE(shown("grey_world"));
+    // Every other tab shows its grey caption alone.
+    for (const char* tab : {"guild", "private"}) {
+        EXPECT_TRUE(shown(("grey_" + std::string(tab)).c_str())) << tab;
+        EXPECT_FALSE(shown(("high_" + std::string(tab)).c_str())) << tab;
+    }
     EXPECT_FALSE(shown("m_NodeForBtn"));
     EXPECT_FLOAT_EQ(chat()->getTable()->getViewSize().width, 880);
     EXPECT_FLOAT_EQ(chat()->getTable()->getViewSize().height, 360);
@@ -561,6 +567,75 @@ TEST_F(CharUITest, CloseReleasesTheWindow) {
     ASSERT_NE(open(), nullptr);
     select("onClose");
     EXPECT_EQ(chat(), nullptr);
+}
+
+// Sends a marker frame from inside the first 25 it hears, so the server's order of arrival
+// shows whether the echo came before the line left.
+struct EchoMarker {
+    static constexpr uint16_t kMarker = 65001;
+    bool sent = false;
+    void onLine(TEvent*) {
+        if (sent) return;
+        sent = true;
+        CommonRequest marker;
+        ServerTool::getInstance()->send(kMarker, marker);
+    }
+};
+
+class ChatEchoOrder : public CharUITest, public ::testing::WithParamInterface<std::pair<const char*, uint16_t>> {};
+
+TEST_P(ChatEchoOrder, TheOwnEchoReachesTheStoreBeforeTheLineLeaves) {
+    const auto& [tab, requestId] = GetParam();
+    towntest::joinGuild("Guild");
+    ASSERT_NE(open(), nullptr);
+    if (requestId == 390) select(tab);  // the window opens on the world tab
+    EchoMarker marker;
+    TEventHandle<EchoMarker> handle{&marker, &EchoMarker::onLine};
+    ServerTool::getInstance()->listenMsg(25, handle);
+    send("first");
+    ServerTool::getInstance()->removeMsg(25, handle);
+    ASSERT_TRUE(marker.sent);
+    flushed();
+    int markerAt = -1, lineAt = -1, i = 0;
+    for (const auto& r : server_.received()) {
+        if (r.id == EchoMarker::kMarker && markerAt < 0) markerAt = i;
+        if (r.id == requestId && lineAt < 0) lineAt = i;
+        ++i;
+    }
+    ASSERT_GE(markerAt, 0);
+    ASSERT_GE(lineAt, 0);
+    EXPECT_LT(markerAt, lineAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChatEchoOrder, ::testing::Values(std::make_pair("onWorldCheck", uint16_t{23}),
+                                                                    std::make_pair("onGuildCheck", uint16_t{390})),
+                         [](const auto& info) { return std::string(info.param.second == 23 ? "world" : "guild"); });
+
+TEST_F(CharUITest, ALineWithMissingFieldsReadsEmptyAndIsShown) {
+    ASSERT_NE(open(), nullptr);
+    ChatNotify partial;
+    partial.set_chattype(0);
+    partial.set_chatcontent("no sender");
+    ASSERT_TRUE(server_.sendMessage(25, partial));
+    ASSERT_TRUE(pump([] { return !store()->getMsgList(0).empty(); }));
+    const fightNS::ChatDataBase& line = *store()->getMsgList(0).back();
+    EXPECT_EQ(line.content, "no sender");
+    EXPECT_EQ(line.senderName, "");
+    EXPECT_EQ(line.senderId, 0u);
+    EXPECT_EQ(line.vipLevel, 0);
+    frames(2);
+    EXPECT_EQ(chat()->numberOfCellsInTableView(chat()->getTable()), 1);
+}
+
+TEST_F(CharUITest, TheWindowDrawsItsPanelOverWhateverLiesBelow) {
+    if (!drawing()) GTEST_SKIP() << "drawing is off";
+    ASSERT_NE(open(), nullptr);
+    frames(30);  // the open effect settles
+    ASSERT_TRUE(render());
+    savePicture("chat_window");
+    // Corners and middle of the window, away from the tabs, the table and the box: the panel.
+    for (const auto& [x, y] : {std::pair{8, 8}, std::pair{950, 630}, std::pair{480, 120}, std::pair{940, 300}})
+        EXPECT_TRUE(near(pixel(x, y), 30, 36, 48)) << x << ", " << y;
 }
 
 }  // namespace

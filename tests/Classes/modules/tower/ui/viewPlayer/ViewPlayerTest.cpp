@@ -3,6 +3,7 @@
 // buttons, the private chat, and the henchman and life-grid tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Entity.h"
+#include "EntityJudge.h"
 #include "EntityManager.h"
+#include "EntityMonster.h"
+#include "RootInner.h"
 #include "FriendListAnswer.pb.h"
 #include "IBattleInterface.h"
 #include "FriendOperatorRequest.pb.h"
@@ -28,6 +33,8 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
@@ -37,6 +44,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../TownTestSupport.h"
+#include "../../../common/KitLog.h"
 
 namespace {
 
@@ -75,6 +83,18 @@ tagMinggeSet stone(int id, int level, std::vector<std::pair<int, int>> attrs) {
     r.attrCount = static_cast<int32_t>(attrs.size());
     for (size_t i = 0; i < attrs.size(); ++i) r.attrs[i] = {attrs[i].first, attrs[i].second};
     return r;
+}
+
+// Every label text under `node`, depth first.
+void collectTexts(cocos2d::Node* node, std::vector<std::string>& out) {
+    if (node == nullptr) return;
+    if (auto* l = dynamic_cast<cocos2d::Label*>(node)) out.push_back(l->getString());
+    for (cocos2d::Node* c : node->getChildren()) collectTexts(c, out);
+}
+
+fightNS::TipsNode* openTips() {
+    auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(town()->getMediator(74, false));
+    return layer != nullptr ? layer->getTips() : nullptr;
 }
 
 class ViewPlayerTest : public OverLocalServer<ScreenTest> {
@@ -347,10 +367,10 @@ TEST_F(ViewPlayerTest, ATouchMovedToAnotherPieceOpensNoTipsAndOneKeptOnAPieceDoe
     const cocos2d::Vec2 b = centreOf(view()->node("iconFrame1"));
     began(a.x, a.y);
     ended(b.x, b.y);
-    EXPECT_EQ(view()->controller()->getCurrentTips(), nullptr);
+    EXPECT_EQ(openTips(), nullptr);
     began(a.x, a.y);
     ended(a.x, a.y);
-    EXPECT_NE(view()->controller()->getCurrentTips(), nullptr);
+    EXPECT_NE(openTips(), nullptr);
     EXPECT_EQ(view()->controller()->getPressedIndex(), 0);
 }
 
@@ -504,6 +524,223 @@ TEST_F(ViewPlayerTest, HundredsOfHenchmenAndStonesAreLaidOutWithoutACrash) {
     EXPECT_EQ(view()->controller()->getMazaiRows().size(), 300u);
     EXPECT_EQ(view()->controller()->getEquipFrames().size(), 6u);
     EXPECT_LE(view()->controller()->getGridCircles().size(), 8u);
+}
+
+struct FigureCase {
+    const char* name;
+    int avatarAttr, fashion, wing;
+    bool built;
+    int wingWorn;
+};
+
+class ViewPlayerFigure : public ViewPlayerTest, public ::testing::WithParamInterface<FigureCase> {};
+
+// Avatar row 1 exists, 999 does not; fashion 304 dresses in avatar 1, fashion 305 has no row.
+TEST_P(ViewPlayerFigure, TheFigureStandsLeftWithoutShadowWearingTheWingOnlyWithoutFashion) {
+    const FigureCase& c = GetParam();
+    tagFashionDressSet dress = tableRow<tagFashionDressSet>(304);
+    dress.avatarId = 1;
+    TableRows<tagFashionDressSet> dresses(fightNS::GameConfigData::getInstance()->m_FashionDressSet, {dress});
+    SocialWorld::Detail d = ann();
+    d.info = {{41, 20}, {31, 0}, {43, 1500}, {35, static_cast<uint32_t>(c.avatarAttr)}, {47, 0},
+              {65, static_cast<uint32_t>(c.fashion)}, {36, static_cast<uint32_t>(c.wing)}};
+    d.equip = {{10001, 1, 1}};
+    detail(d);
+    ASSERT_NE(show(), nullptr);
+    fightNS::Entity* figure = view()->controller()->getRoleFigure();
+    if (!c.built) {
+        // The filling ends at the figure: no equipment, no life-grid figure.
+        EXPECT_EQ(figure, nullptr);
+        EXPECT_TRUE(view()->controller()->getEquipFrames().empty());
+        EXPECT_EQ(view()->controller()->getGridFigure(), nullptr);
+        return;
+    }
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getHolder()->getParent(), view()->node("roleNode"));
+    EXPECT_FALSE(figure->isFaceRight());
+    auto* monster = dynamic_cast<fightNS::EntityMonster*>(figure);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FALSE(monster->m_shadow->isVisible());
+    ASSERT_NE(figure->m_judge, nullptr);
+    EXPECT_EQ(figure->m_judge->m_wingId, c.wingWorn);
+    EXPECT_EQ(view()->controller()->getEquipFrames().size(), 1u);
+    fightNS::Entity* grid = view()->controller()->getGridFigure();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_NE(grid, figure);
+    EXPECT_EQ(grid->getHolder()->getParent(), view()->node("roleNode1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ViewPlayerFigure, ::testing::Values(
+    FigureCase{"wingWithoutFashion", 1, 0, 3001, true, 3001},
+    FigureCase{"fashionBringsItsAvatarAndDropsTheWing", 999, 304, 3001, true, 0},
+    FigureCase{"fashionWithoutItsRowStops", 1, 305, 0, false, 0},
+    FigureCase{"avatarWithoutItsRowStops", 999, 0, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewPlayerTest, FiguresTheSceneTookBackAreLeftToTheirNewOwners) {
+    detail(ann());
+    ASSERT_NE(show(), nullptr);
+    ASSERT_NE(view()->controller()->getRoleFigure(), nullptr);
+    ASSERT_NE(view()->controller()->getGridFigure(), nullptr);
+    entities_->clear();  // the scene ends before the view goes
+    // The next scene's fighters come from the same pool, with ids counted from the start again.
+    cocos2d::Node* next = cocos2d::Node::create();
+    scene_->addChild(next);
+    std::vector<fightNS::Entity*> fighters;
+    for (int i = 0; i < 2; ++i) {
+        fightNS::Entity* e = entities_->CreateMonster(-10, "role/hero1.mobile", 0, 0, true, nullptr);
+        ASSERT_NE(e, nullptr);
+        next->addChild(e->getHolder());
+        fighters.push_back(e);
+    }
+    EXPECT_EQ(view()->controller()->getRoleFigure(), nullptr);
+    EXPECT_EQ(view()->controller()->getGridFigure(), nullptr);
+    town()->releaseMediator(97);
+    frame();
+    for (fightNS::Entity* e : fighters) {
+        EXPECT_NE(e->m_active, 0);
+        EXPECT_EQ(e->getHolder()->getParent(), next);
+    }
+}
+
+struct QuestCase {
+    const char* name;
+    int currentQuest;
+    bool rowStays;
+};
+
+class ViewPlayerQuestButtons : public ViewPlayerTest, public ::testing::WithParamInterface<QuestCase> {};
+
+// Row 12 asks for quest 500 accepted; without quest rows only quest 500 itself counts.
+TEST_P(ViewPlayerQuestButtons, TheButtonRowWaitsForTheRowsQuest) {
+    const QuestCase& c = GetParam();
+    tagUISet buttons = tableRow<tagUISet>(12);
+    buttons.openLevel = 10;
+    buttons.openQuest = 500;
+    TableRows<tagUISet> rows(fightNS::GameConfigData::getInstance()->m_UISet, {buttons});
+    const int savedQuest = me()->m_mainQuestId, savedState = me()->m_mainQuestState;
+    me()->m_mainQuestId = c.currentQuest;
+    me()->m_mainQuestState = 1;
+    detail(ann());
+    ViewPlayerMediator* v = show();
+    me()->m_mainQuestId = savedQuest;
+    me()->m_mainQuestState = savedState;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(shown("TitleBtn"), c.rowStays);
+    EXPECT_EQ(shown("add_fri"), c.rowStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quests, ViewPlayerQuestButtons, ::testing::Values(
+    QuestCase{"onTheRowsQuest", 500, true},
+    QuestCase{"beforeIt", 400, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewPlayerTest, HenchmanCapacityAddsEachHenchmanAndEachBondSkippingAttributesOutOfRange) {
+    fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
+    tagMachaiExSet strong = tableRow<tagMachaiExSet>(101);
+    strong.attrCount = 1;
+    strong.attrs[0] = {1.0f, 100.0f, 10.0f};  // HP: base 100, 10 a level
+    TableRows<tagMachaiExSet> henchmen(t->m_MachaiExSet, {strong});
+    tagMachaiStarUpExSet star = tableRow<tagMachaiStarUpExSet>(1);
+    star.baseFactor = 1.0f;
+    star.growthFactor = 1.0f;
+    TableRows<tagMachaiStarUpExSet> stars(t->m_MachaiStarUpExSet, {star});
+    tagMachaiQingyiExSet bond = tableRow<tagMachaiQingyiExSet>(9);
+    bond.memberCount = 2;
+    bond.members[0] = 101;
+    bond.members[1] = 102;
+    bond.attrCount = 2;
+    bond.attrs[0] = {1, 40};
+    bond.attrs[1] = {70, 500};  // past the 66 attributes
+    TableRows<tagMachaiQingyiExSet> bonds(t->m_MachaiQingyiExSet, {bond});
+    SocialWorld::Detail d = ann();
+    d.machai = {{101, 3, 1, 1, 0, 0, {}}, {102, 5, 1, 1, 0, 0, {}}};
+    detail(d);
+    KitLog log;
+    ASSERT_NE(show(), nullptr);
+    // 101: 100 + 3 x 10 = 130 HP; 102 has no row: 0; the bond's 40 HP; HP weighs 1.
+    EXPECT_EQ(view()->controller()->getMazaiCapacity(), 170);
+    bool logged = false;
+    for (const KitLog::Line& l : KitLog::lines()) logged = logged || l.text.find("bond 9") != std::string::npos;
+    EXPECT_TRUE(logged);
+    select("onMazaiClick");
+    EXPECT_EQ(text("war_num"), "170");
+}
+
+TEST_F(ViewPlayerTest, EquipmentTipsCarryThatPiecesLevels) {
+    SocialWorld::Detail d = ann();
+    d.equip = {{10001, 5, 2}, {10002, 3, 7}};
+    detail(d);
+    ASSERT_NE(show(), nullptr);
+    frames(30);
+    const cocos2d::Vec2 b = centreOf(view()->node("iconFrame1"));
+    began(b.x, b.y);
+    ended(b.x, b.y);
+    fightNS::TipsNode* tips = openTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->shownId, 10002);
+    EXPECT_EQ(tips->strengthenLevel, 3);
+    EXPECT_EQ(tips->starLevel, 7);
+}
+
+TEST_F(ViewPlayerTest, StoneTipsReadTheStonesLevelRow) {
+    tagTipAttribute hp = tableRow<tagTipAttribute>(1);
+    std::snprintf(hp.name, sizeof(hp.name), "HP");
+    TableRows<tagTipAttribute> captions(fightNS::GameConfigData::getInstance()->m_TipAttribute, {hp});
+    TableRows<tagMinggeSet, ResMultiMapTempete> stones(fightNS::GameConfigData::getInstance()->m_MinggeSet,
+                                                       {stone(8110, 1, {{1, 12}}), stone(8110, 3, {{1, 30}})});
+    SocialWorld::Detail d = ann();
+    d.mingge = {{7, 8110, 3}};
+    detail(d);
+    ASSERT_NE(show(), nullptr);
+    select("onMinggeClick");
+    frames(30);
+    const cocos2d::Vec2 c = centreOf(view()->node("circle1"));
+    began(c.x, c.y);
+    ended(c.x, c.y);
+    fightNS::TipsNode* tips = openTips();
+    ASSERT_NE(tips, nullptr);
+    std::vector<std::string> texts;
+    collectTexts(tips->uiNode, texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "30"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "12"), texts.end());
+}
+
+TEST_F(ViewPlayerTest, AStoneCyclesItsTwelveFramesEverySixHundredthsOfASecond) {
+    TableRows<tagMinggeSet, ResMultiMapTempete> stones(fightNS::GameConfigData::getInstance()->m_MinggeSet,
+                                                       {stone(8110, 1, {{1, 12}})});
+    SocialWorld::Detail d = ann();
+    d.mingge = {{1, 8110, 1}};
+    detail(d);
+    ASSERT_NE(show(), nullptr);
+    cocos2d::Node* circle = view()->node("circle1");
+    ASSERT_NE(circle, nullptr);
+    ASSERT_EQ(circle->getChildrenCount(), 1u);
+    auto* picture = dynamic_cast<cocos2d::Sprite*>(circle->getChildren().at(0));
+    ASSERT_NE(picture, nullptr);
+    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
+    auto shownFrame = [&]() {
+        for (int i = 0; i < 12; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "8110_%02d.png", i);
+            cocos2d::SpriteFrame* f = cache->getSpriteFrameByName(name);
+            if (f != nullptr && picture->getSpriteFrame() != nullptr && f->getRect() == picture->getSpriteFrame()->getRect() &&
+                f->getTexture() == picture->getSpriteFrame()->getTexture())
+                return i;
+        }
+        return -1;
+    };
+    // Sampled every 0.03 s over two turns: each frame in order, each held two samples.
+    std::vector<int> seen;
+    for (int step = 0; step < 48; ++step) {
+        frame(0.03f);
+        const int f = shownFrame();
+        ASSERT_GE(f, 0) << "step " << step;
+        if (seen.empty() || seen.back() != f) seen.push_back(f);
+    }
+    ASSERT_GE(seen.size(), 23u);
+    ASSERT_LE(seen.size(), 25u);
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 12) << i;
 }
 
 }  // namespace
