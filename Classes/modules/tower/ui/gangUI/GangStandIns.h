@@ -37,8 +37,6 @@ public:
         return layer;
     }
 };
-class GangSchoolLayer : public GangLeastLayer<GangSchoolLayer> {};
-class GangUpdateLayer : public GangLeastLayer<GangUpdateLayer> {};
 class GangDonateLayer : public GangLeastLayer<GangDonateLayer> {};
 
 // Shows any guild screen the way its opener does (its own setVisible, or the least form's view).
