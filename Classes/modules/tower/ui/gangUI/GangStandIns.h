@@ -7,6 +7,8 @@
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
+#include "modules/tower/ui/gangUI/GangSwitchSkillMVC.h"
+#include "modules/tower/ui/gangUI/GangUpdateMVC.h"
 
 namespace fightNS {
 
@@ -14,9 +16,7 @@ namespace fightNS {
 // view when registered on a node. Each is replaced by its feature under the same name.
 class GangDonateMediator : public PlainLayerMediator {};
 class GangWorkshopMediator : public PlainLayerMediator {};
-class GangUpdateMediator : public PlainLayerMediator {};
 class GangWorkshopUpgradeMediator : public PlainLayerMediator {};
-class GangSwitchSkillMediator : public PlainLayerMediator {};
 class GangSkillUpgradeMediator : public PlainLayerMediator {};
 class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};

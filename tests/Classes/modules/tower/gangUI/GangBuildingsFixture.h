@@ -48,13 +48,14 @@ protected:
 
     void SetUp() override {
         GangMainScreens::SetUp();
-        const int plain[] = {19, 78, 89, 223, 225, 240, 245, 246, 252, 258, 281, 665, 673, 725};
+        const int plain[] = {19, 78, 89, 223, 225, 239, 240, 245, 246, 252, 258, 281, 665, 673, 725};
         std::vector<tagChinese> rows;
         for (int id : plain) rows.push_back(textRow(id, ("t" + std::to_string(id)).c_str()));
         rows.push_back(textRow(663, "t663 %s %d"));
         rows.push_back(textRow(664, "t664 %d"));
         rows.push_back(textRow(674, "t674 %s %d"));
         rows.push_back(textRow(675, "t675 %d"));
+        rows.push_back(textRow(409, "t409 %d"));
         setRows(tables().m_Chinese, rows);
         std::vector<tagGangLevelSet> levels;
         for (int l = 1; l <= 5; ++l) {
