@@ -9,15 +9,14 @@
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
 #include "modules/tower/ui/gangUI/GangSwitchSkillMVC.h"
 #include "modules/tower/ui/gangUI/GangUpdateMVC.h"
+#include "modules/tower/ui/gangUI/GangWorkshopDialogs.h"
+#include "modules/tower/ui/gangUI/GangWorkshopMVC.h"
 
 namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class GangDonateMediator : public PlainLayerMediator {};
-class GangWorkshopMediator : public PlainLayerMediator {};
-class GangWorkshopUpgradeMediator : public PlainLayerMediator {};
-class GangSkillUpgradeMediator : public PlainLayerMediator {};
 class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
 class GangStorageUIMediator : public PlainLayerMediator {};
