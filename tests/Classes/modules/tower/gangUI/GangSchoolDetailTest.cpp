@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GangBuildingsFixture.h"
+#include "GuildBoxingListAnswer.pb.h"
+#include "GuildBoxingSkillListAnswer.pb.h"
 #include "GuildBoxingSkillListRequest.pb.h"
+#include "game/ServerTool.h"
 #include "GuildBoxingSkillUpgradeRequest.pb.h"
 
 namespace {
@@ -204,6 +207,39 @@ TEST_F(GangSkills, ATouchDownOnCloseClosesIt) {
     frames(30);
     EXPECT_EQ(childOfKind<fightNS::GangSchoolDetailLayer>(hall_), nullptr);
     ended(close.x, close.y);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gangtest;
+
+class GangBoxingBadAnswers : public GangSkills {};
+
+TEST_F(GangBoxingBadAnswers, ShortLevelListsAndRepeatedIdsNeitherCrashNorReadPastTheLists) {
+    fightNS::GangSchoolDetailLayer* d = openSkills({{2, 3}});
+    ASSERT_NE(d, nullptr);
+    // Halls: three ids, one level; the others read 0.
+    GuildBoxingListAnswer halls;
+    halls.set_result(0);
+    for (uint32_t id : {11u, 12u, 13u}) halls.add_id(id);
+    halls.add_lv(6);
+    ServerTool::getInstance()->sendMsg(700, &halls);
+    EXPECT_EQ(hub()->getCurrentGang()->SchoolLvMap[11], 6u);
+    EXPECT_EQ(hub()->getCurrentGang()->SchoolLvMap[12], 0u);
+    EXPECT_EQ(hall_->hall(2)->getID(), 13);
+    // Skills: dozens listed, skill 3 many times (the last level wins), fewer levels than ids.
+    GuildBoxingSkillListAnswer skills;
+    skills.set_result(0);
+    for (uint32_t i = 0; i < 40; ++i) {
+        skills.add_id(i <= 28 && i % 2 == 0 ? 3 : 100 + i);
+        if (i < 30) skills.add_lv(i == 28 ? 4 : 1);
+    }
+    ServerTool::getInstance()->sendMsg(704, &skills);
+    frames(2);
+    EXPECT_EQ(text(d, "SkillName%d", 1), "s3");
+    EXPECT_EQ(text(d, "Lv%d_1", 1), "Lv.4");
 }
 
 }  // namespace
