@@ -5,7 +5,11 @@
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
+#include "engine/ControlButton.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/EditBox.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -16,6 +20,9 @@
 #include "modules/tower/ui/gangUI/GangListLayer.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangMemberListNode.h"
+#include "modules/tower/ui/gangUI/GangSchoolDetailLayer.h"
+#include "modules/tower/ui/gangUI/GangSchoolLayer.h"
+#include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "engine/TableViewCell.h"
 
@@ -62,6 +69,32 @@ cocos2d::Node* memberRow(ssize_t row) {
     cocos2d::extension::TableViewCell* cell = screen && screen->getTable() ? screen->getTable()->cellAtIndex(row) : nullptr;
     auto* node = cell ? dynamic_cast<fightNS::GangMemberListNode*>(cell->getChildByTag(fightNS::GangMainUIMediator::kRowTag)) : nullptr;
     return node ? node->getView()->getRegisterNodeByName("frame") : nullptr;
+}
+
+// The first layer of that kind in the running scene, or null.
+template <class T>
+T* layerOf(cocos2d::Node* root) {
+    if (root == nullptr) return nullptr;
+    if (auto* layer = dynamic_cast<T*>(root)) return layer;
+    for (cocos2d::Node* child : root->getChildren())
+        if (T* found = layerOf<T>(child)) return found;
+    return nullptr;
+}
+template <class T>
+T* shownLayer() {
+    T* layer = layerOf<T>(cocos2d::Director::getInstance()->getRunningScene());
+    return layer != nullptr && !layer->isClosing() && runscene::shown(layer) ? layer : nullptr;
+}
+template <class T>
+bool layerGone() {
+    return layerOf<T>(cocos2d::Director::getInstance()->getRunningScene()) == nullptr;
+}
+fightNS::GangUpdateLayer* buildings() { return shownLayer<fightNS::GangUpdateLayer>(); }
+fightNS::GangSchoolLayer* boxingHall() { return shownLayer<fightNS::GangSchoolLayer>(); }
+fightNS::GangSchoolDetailLayer* hallSkills() { return shownLayer<fightNS::GangSchoolDetailLayer>(); }
+std::string labelOf(fightNS::GangPopupLayer* layer, const char* name) {
+    auto* label = layer ? dynamic_cast<cocos2d::Label*>(layer->named(name)) : nullptr;
+    return label ? label->getString() : std::string();
 }
 
 bool listDrawn() {
@@ -140,10 +173,41 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("managebtn"), "managebtn"); },
              [] { return controlPanel() != nullptr && controlPanel()->isVisiable(); },
              120, 20, "city_guild_control.png"},
+            {"the guild's buildings with their levels",
+             [&run] { return run.touch(controlPanel()->getView()->getRegisterNodeByName("update"), "the panel's upgrade button"); },
+             [] { return buildings() != nullptr && labelOf(buildings(), "Lv1") == "Lv.1" && labelOf(buildings(), "Lv3") == "Lv.2"; },
+             120, 20, "city_guild_buildings.png"},
+            {"the control panel again, the buildings closed by their close",
+             [&run] { return run.touch(buildings()->named("close"), "the buildings' close"); },
+             [] { return layerGone<fightNS::GangUpdateLayer>(); },
+             60, 10, ""},
             {"the guild's main screen again, the panel hidden by a tap outside it",
              [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("Icon"), "outside the panel"); },
              [] { return controlPanel() != nullptr && !controlPanel()->isVisiable(); },
              60, 20, ""},
+            {"the boxing hall with its first training hall open",
+             [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("fc"), "the boxing hall"); },
+             [] {
+                 fightNS::GangSchoolLayer* hall = boxingHall();
+                 return hall != nullptr && hall->hall(0)->getID() != 0 && !hall->hall(0)->isLocked() && hall->hall(1)->isLocked();
+             },
+             120, 20, "city_guild_hall.png"},
+            {"the first training hall's skills",
+             [&run] { return run.touch(boxingHall()->hall(0)->getFrame(), "the first training hall"); },
+             [] { return hallSkills() != nullptr && labelOf(hallSkills(), "Lv1_1") == "Lv.2"; },
+             120, 20, ""},
+            {"the first skill trained, one level up, its price off the contribution",
+             [&run] { return run.touch(hallSkills()->skill(0)->button, "the first skill's train button"); },
+             [] { return labelOf(hallSkills(), "Lv1_1") == "Lv.3" && labelOf(hallSkills(), "goldNum") == "280"; },
+             120, 20, "city_guild_skill.png"},
+            {"the boxing hall again, the skills closed by their close",
+             [&run] { return run.touch(hallSkills()->named("close"), "the skills' close"); },
+             [] { return layerGone<fightNS::GangSchoolDetailLayer>(); },
+             60, 10, ""},
+            {"the guild's main screen again, the boxing hall closed by its return button",
+             [&run] { return run.touch(boxingHall()->getView()->getRegisterNodeByName("back"), "the boxing hall's return"); },
+             [] { return layerGone<fightNS::GangSchoolLayer>(); },
+             60, 10, ""},
             {"the city again, the guild's main screen closed",
              [&run] { return run.touch(mainScreen()->getCloseButton(), "the main screen's close"); },
              [] { return !mainScreen()->isVisiable() && hub()->getLayerParent() == nullptr; },

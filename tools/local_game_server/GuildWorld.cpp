@@ -6,6 +6,10 @@
 #include "CommonRequest.pb.h"
 #include "GuildAddApplyRequest.pb.h"
 #include "GuildAddRequest.pb.h"
+#include "GuildBoxingListAnswer.pb.h"
+#include "GuildBoxingSkillListAnswer.pb.h"
+#include "GuildBoxingSkillListRequest.pb.h"
+#include "GuildBoxingSkillUpgradeRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDescRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
@@ -289,6 +293,72 @@ std::string settings(World& w, const std::string& body, uint64_t) {
     return plain(result);
 }
 
+uint32_t lessBy(uint32_t value, uint32_t cost) { return value > cost ? value - cost : 0; }
+
+std::string levelUp(World& w, const std::string&, uint64_t) {
+    const uint32_t result = resultOf(w, 323);
+    if (result == 0)
+        if (World::Guild* g = ownGuild(w)) {
+            ++g->level;
+            w.guildDonate = lessBy(w.guildDonate, w.levelUpCost);
+        }
+    return plain(result);
+}
+
+std::string hallUp(World& w, const std::string&, uint64_t) {
+    const uint32_t result = resultOf(w, 702);
+    if (result == 0 && ownGuild(w) != nullptr) {
+        ++w.boxingLevel;
+        w.guildDonate = lessBy(w.guildDonate, w.hallUpCost);
+    }
+    return plain(result);
+}
+
+std::string hallList(World& w, const std::string&, uint64_t) {
+    GuildBoxingListAnswer a;
+    a.set_result(resultOf(w, 700));
+    for (const auto& [id, level] : w.halls) {
+        a.add_id(id);
+        a.add_lv(level);
+    }
+    return bytesOf(a);
+}
+
+std::string skillList(World& w, const std::string& body, uint64_t) {
+    GuildBoxingSkillListRequest r;
+    GuildBoxingSkillListAnswer a;
+    if (!r.ParsePartialFromString(body)) {
+        a.set_result(1);
+        return bytesOf(a);
+    }
+    a.set_result(resultOf(w, 704));
+    auto it = w.hallSkills.find(r.id());
+    if (it != w.hallSkills.end())
+        for (const auto& [id, level] : it->second) {
+            a.add_id(id);
+            a.add_lv(level);
+        }
+    return bytesOf(a);
+}
+
+std::string trainSkill(World& w, const std::string& body, uint64_t) {
+    GuildBoxingSkillUpgradeRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 706);
+    if (result != 0) return plain(result);
+    auto hall = w.hallSkills.find(r.boxingid());
+    if (hall == w.hallSkills.end()) return plain(1);
+    for (auto& skill : hall->second)
+        if (skill.first == r.skillid()) {
+            ++skill.second;
+            for (auto& h : w.halls)
+                if (h.first == r.boxingid()) ++h.second;
+            w.donate = lessBy(w.donate, w.skillCost);
+            return plain(0);
+        }
+    return plain(1);
+}
+
 // The actions that only answer with their result.
 template <uint16_t Answer>
 std::string action(World& w, const std::string&, uint64_t) {
@@ -305,10 +375,11 @@ const std::vector<Route>& routes() {
         {302, 303, guildList},       {304, 305, currentGuild},    {306, 307, create},
         {308, 309, dissolve},        {310, 311, join},            {312, 313, applicants},
         {314, 315, handleApply},     {316, 317, quit},            {318, 319, expel},
-        {320, 321, changeOffice},     {322, 323, action<323>},     {324, 325, action<325>},
+        {320, 321, changeOffice},     {322, 323, levelUp},     {324, 325, action<325>},
         {326, 327, action<327>},     {328, 329, action<329>},     {330, 331, action<331>},
         {332, 333, summary},         {334, 335, settings},     {336, 337, donateTimes},
-        {701, 702, action<702>},
+        {699, 700, hallList},        {701, 702, hallUp},          {703, 704, skillList},
+        {705, 706, trainSkill},
     };
     return kRoutes;
 }

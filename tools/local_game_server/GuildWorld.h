@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerWorld.h"
@@ -10,7 +11,8 @@
 // with its members (304 -> 305, 19 without one), creation (306), dissolving (308), joining
 // (310: a free guild takes the player at once, another records the application), applicants
 // (312), the guild's actions (314 to 334 and 701, each answered with its result; handling an
-// application, expelling, an office, the notice and the settings change the guild) and the
+// application, expelling, an office, the notice, the settings and the level ups change the
+// guild), the boxing hall's halls and skills (699, 703, 705) and the
 // donations made today (336 -> 337); notice 412 (a new personal debt-collection record) goes out
 // on request. A creation, a free join, a quit or a dissolve changes what the next 305 says; that
 // state is kept under the area's lock. A test sets a world of its own; the default one answers
@@ -56,6 +58,15 @@ struct GuildWorld {
     // Members a created guild lists after its creator.
     std::vector<Member> createdMembers;
     uint32_t playerLevel = 1;
+    // A guild level up (322) or a boxing hall building level up (701) that succeeds raises the
+    // level and takes its cost from the guild's funds.
+    uint32_t levelUpCost = 0, hallUpCost = 0;
+    // The boxing hall's training halls (699 -> 700) as (hall id, level), and each hall's
+    // skills (703 -> 704) as (skill id, level), in answer order. A trained skill (705 -> 706)
+    // rises a level, so does its hall, and `skillCost` comes off the own contribution.
+    std::vector<std::pair<uint32_t, uint32_t>> halls;
+    std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> hallSkills;
+    uint32_t skillCost = 0;
 };
 
 class GuildAnswers : public AreaAnswers<GuildWorld> {

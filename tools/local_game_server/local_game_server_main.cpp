@@ -172,6 +172,18 @@ int main(int argc, char** argv) {
         m.donate = 10 * c.level;
         guild.createdMembers.push_back(m);
     }
+    // The created guild's buildings: the first training hall open with three skills, the
+    // second waiting for it to reach level 5; training costs what the sample skills ask from
+    // level 2.
+    guild.boxingLevel = 2;
+    guild.shopLevel = 1;
+    guild.guildDonate = 4000;
+    guild.donate = 300;
+    guild.levelUpCost = 2000;
+    guild.hallUpCost = 2400;
+    guild.halls = {{11, 4}, {12, 0}, {13, 0}, {14, 0}};
+    guild.hallSkills = {{11, {{1, 2}, {2, 1}, {3, 1}}}};
+    guild.skillCost = 20;
     server.guild().setWorld(guild);
     TownWorld town = server.town().world();
     town.answersTransfer = true;  // the world map's cities

@@ -10,7 +10,7 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kGuildTexts[41] = {
+const TextRow kGuildTexts[56] = {
     {19, "钻石不足，是否充值？"},   {210, "自由加入"},           {211, "需要申请"},
     {212, "拒绝加入"},             {219, "暂无公会"},           {220, "公会名为4到12个字符"},
     {221, "申请已发送"},           {222, "确定创建公会吗？"},   {234, "没有找到该公会"},
@@ -24,7 +24,13 @@ const TextRow kGuildTexts[41] = {
     {258, "确定退出公会吗？"},     {281, "公会信息已变更"},     {367, "%d分钟前"},
     {368, "很久以前"},             {369, "%d天前"},             {370, "%d小时前"},
     {389, "%d个月前"},             {725, "公会等级不足"},       {739, "返回"},
-    {740, "任命为"},               {741, "对方等级不足"}};
+    {740, "任命为"},               {741, "对方等级不足"},
+    {240, "公会升级成功"},         {245, "个人贡献不足"},       {246, "公会资金不足"},
+    {663, "%s达到%d级"},           {664, "拳馆达到%d级"},       {665, "该武馆尚未解锁"},
+    {673, "已满级"},               {674, "%s升级成功，获得%d点经验"}, {675, "需要公会达到%d级"},
+    {239, "个人贡献不足"},         {409, "更换技能需要消耗%d点个人贡献，是否继续？"},
+    {241, "请先选择一个技能"},     {242, "工坊升级暂未开放"},   {243, "技能升级成功"},
+    {244, "工坊升级成功"}};
 
 namespace {
 
@@ -36,7 +42,9 @@ std::vector<RecordBytes> levels() {
             .i32(offsetof(tagGangLevelSet, createPrice), level == 1 ? kGuildCreatePrice : 0)
             .i32(offsetof(tagGangLevelSet, upgradeNeed), 1000 * level)
             .i32(offsetof(tagGangLevelSet, expTotal), 10 + 10 * level)
-            .text(offsetof(tagGangLevelSet, desc), 600, "公会等级" + std::to_string(level))
+            .text(offsetof(tagGangLevelSet, desc), 600,
+                  "<FONT COLOR=\"FFFFFF\" SIZE=\"18\">成员上限 </FONT><FONT COLOR=\"00FF00\" SIZE=\"18\">" +
+                      std::to_string(10 + 10 * level) + "</FONT>")
             .i32(offsetof(tagGangLevelSet, bossTimes), 3);
         rows.push_back(r);
     }
@@ -89,6 +97,79 @@ std::vector<RecordBytes> donations() {
     return rows;
 }
 
+// The boxing hall's building levels: each costs 800 funds a level more and needs the guild one
+// level above it.
+std::vector<RecordBytes> schoolLevels() {
+    std::vector<RecordBytes> rows;
+    for (int level = 1; level <= 5; ++level) {
+        RecordBytes r(sizeof(tagGangSchoolLevelSet));
+        r.i32(0, level)
+            .i32(offsetof(tagGangSchoolLevelSet, upgradeNeed), 800 * level)
+            .i32(offsetof(tagGangSchoolLevelSet, guildLevelNeed), level)
+            .text(offsetof(tagGangSchoolLevelSet, desc), 600,
+                  "<FONT COLOR=\"FFFFFF\" SIZE=\"18\">开放第 </FONT><FONT COLOR=\"00FF00\" SIZE=\"18\">" +
+                      std::to_string(level < 4 ? level + 1 : 4) + "</FONT><FONT COLOR=\"FFFFFF\" SIZE=\"18\"> 座武馆</FONT>");
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Four training halls, each opened by the one before it at level 5 and by the building's level.
+std::vector<RecordBytes> halls() {
+    const struct {
+        int id;
+        const char* name;
+        int pre, preLevel, hallLevel, limit;
+    } kHalls[] = {{kGuildHallIds[0], "初级武馆", 0, 0, 1, 30},
+                  {kGuildHallIds[1], "入门武馆", kGuildHallIds[0], 5, 2, 30},
+                  {kGuildHallIds[2], "进阶武馆", kGuildHallIds[1], 5, 3, 45},
+                  {kGuildHallIds[3], "大师武馆", kGuildHallIds[2], 5, 4, 60}};
+    std::vector<RecordBytes> rows;
+    int n = 0;
+    for (const auto& h : kHalls) {
+        RecordBytes r(sizeof(tagGangSchoolSet));
+        r.i32(0, h.id)
+            .text(offsetof(tagGangSchoolSet, name), 30, h.name)
+            .i32(offsetof(tagGangSchoolSet, preSchool), h.pre)
+            .i32(offsetof(tagGangSchoolSet, preLevel), h.preLevel)
+            .i32(offsetof(tagGangSchoolSet, hallLevel), h.hallLevel)
+            .text(offsetof(tagGangSchoolSet, icon), 30, "hall_icon_" + std::to_string(++n) + ".png")
+            .i32(offsetof(tagGangSchoolSet, expLimit), h.limit);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The first hall's skills, levels 1 to 10: skill 1 gives two attributes, skill 2 one, skill 3
+// stops at level 3. Training from level L costs 10 L contribution.
+std::vector<RecordBytes> skills() {
+    const struct {
+        int id;
+        const char* name;
+        int top;
+        int attrs;
+    } kSkills[] = {{1, "铁拳", 10, 2}, {2, "金钟罩", 10, 1}, {3, "轻功", 3, 1}};
+    const char* kAttrs[2] = {"攻击", "防御"};
+    std::vector<RecordBytes> rows;
+    for (const auto& k : kSkills)
+        for (int level = 1; level <= k.top; ++level) {
+            RecordBytes r(sizeof(tagGangSkillSet));
+            r.i32(0, k.id)
+                .i32(offsetof(tagGangSkillSet, grade), kGuildHallIds[0])
+                .i32(offsetof(tagGangSkillSet, level), level)
+                .text(offsetof(tagGangSkillSet, name), 20, k.name)
+                .text(offsetof(tagGangSkillSet, icon), 30, "skill_icon_" + std::to_string(k.id) + ".png")
+                .i32(offsetof(tagGangSkillSet, attrCount), k.attrs)
+                .i32(offsetof(tagGangSkillSet, upgradeCost), 10 * level);
+            for (int a = 0; a < k.attrs; ++a) {
+                const size_t at = offsetof(tagGangSkillSet, attrs) + sizeof(tagGangSkillAttr) * static_cast<size_t>(a);
+                r.text(at, 24, kAttrs[a]).f32(at + offsetof(tagGangSkillAttr, value), static_cast<float>(5 * level * (a + 1)));
+            }
+            rows.push_back(r);
+        }
+    return rows;
+}
+
 }  // namespace
 
 std::vector<RecordBytes> guildFormulaRows() {
@@ -118,7 +199,10 @@ std::vector<SampleTable> sampleGuildTables() {
     return {{"GangLevelSet", sizeof(tagGangLevelSet), levels()},
             {"GuildJobSet", sizeof(tagGuildJobSet), offices()},
             {"GuildIconSet", sizeof(tagGuildIconSet), icons()},
-            {"GuildDonateSet", sizeof(tagGuildDonateSet), donations()}};
+            {"GuildDonateSet", sizeof(tagGuildDonateSet), donations()},
+            {"GangSchoolLevelSet", sizeof(tagGangSchoolLevelSet), schoolLevels()},
+            {"GangSchoolSet", sizeof(tagGangSchoolSet), halls()},
+            {"GangSkillSet", sizeof(tagGangSkillSet), skills()}};
 }
 
 }  // namespace sample_data

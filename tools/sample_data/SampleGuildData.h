@@ -8,7 +8,8 @@
 
 // The guild of the sample data: five guild levels (creation costs 100 diamonds, the
 // members' cap grows by 10 a level), the four offices with their titles, twelve icons whose ids
-// are not in file order (the n-th row shows "guild_icon_<n>.png" of the sheet "ui/allplist/Guild"), three donation kinds and the guild's texts; the guild function (UISet row
+// are not in file order (the n-th row shows "guild_icon_<n>.png" of the sheet "ui/allplist/Guild"), three donation kinds, the boxing hall's five levels, four training halls and the
+// first hall's three skills, and the guild's texts; the guild function (UISet row
 // 9, in the hidden menu, open from level 10) comes with the city's buttons, the creation flag
 // (every VIP level, the run's player being of level 0) with the VIP rows.
 namespace sample_data {
@@ -18,7 +19,9 @@ constexpr int kGuildCreatePrice = 100;
 constexpr int kGuildFunctionLevel = 10;
 // The icon table's ids in file order.
 constexpr int kGuildIconIds[12] = {5, 1, 9, 12, 3, 20, 7, 2, 11, 4, 8, 6};
-extern const TextRow kGuildTexts[41];
+extern const TextRow kGuildTexts[56];
+// The training halls' ids in file order, each opened by the one before.
+constexpr int kGuildHallIds[4] = {11, 12, 13, 14};
 // The formula rows of the guild: the system guild's tips figure and the boss building's level.
 constexpr int kGuildTipsFigureRow = 53, kGuildTipsFigure = 5;
 constexpr int kGuildBossLevelRow = 69, kGuildBossLevel = 3;

@@ -12,6 +12,10 @@
 #include "FrameClient.h"
 #include "GuildAddApplyRequest.pb.h"
 #include "GuildAddRequest.pb.h"
+#include "GuildBoxingListAnswer.pb.h"
+#include "GuildBoxingSkillListAnswer.pb.h"
+#include "GuildBoxingSkillListRequest.pb.h"
+#include "GuildBoxingSkillUpgradeRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
 #include "GuildExpelRequest.pb.h"
@@ -81,7 +85,7 @@ TEST(GuildRoutes, EveryRequestHasItsAnswerId) {
     server.guild().setWorld(w);
     const std::vector<uint16_t> requests = GuildAnswers::requestIds();
     ASSERT_EQ(requests, (std::vector<uint16_t>{302, 304, 306, 308, 310, 312, 314, 316, 318, 320, 322, 324, 326, 328,
-                                               330, 332, 334, 336, 701}));
+                                               330, 332, 334, 336, 699, 701, 703, 705}));
     for (uint16_t id : requests) {
         const std::vector<Frame> frames = client.ask(id, common());
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{static_cast<uint16_t>(id + 1)})) << id;
@@ -282,6 +286,78 @@ TEST_F(GuildActions, UnknownPlayersAndRefusalsChangeNothing) {
     EXPECT_EQ(resultOf(318, std::string("\xFF", 1), 319), 1u);
     EXPECT_EQ(membersOf(current()), (std::vector<std::string>{"10001:1", "20:0", "21:2"}));
     EXPECT_EQ(server_.guild().world().applicants.size(), 2u);
+}
+
+TEST_F(GuildActions, LevelUpsRaiseTheLevelsAndSpendTheFundsUnlessRefused) {
+    world_.guildDonate = 5000;
+    world_.levelUpCost = 3000;
+    world_.hallUpCost = 1500;
+    world_.boxingLevel = 2;
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(resultOf(322, common(), 323), 0u);
+    EXPECT_EQ(resultOf(701, common(), 702), 0u);
+    GuildListNumberAnswer a = current();
+    EXPECT_EQ(a.extra().level(), 2u);
+    EXPECT_EQ(a.extra().boxinglv(), 3u);
+    EXPECT_EQ(a.extra().guilddonate(), 500u);
+    world_ = server_.guild().world();
+    world_.results = {{323, 9}, {702, 8}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(resultOf(322, common(), 323), 9u);
+    EXPECT_EQ(resultOf(701, common(), 702), 8u);
+    EXPECT_EQ(resultOf(322, common(), 323), 9u);
+    a = current();
+    EXPECT_EQ(a.extra().level(), 2u);
+    EXPECT_EQ(a.extra().boxinglv(), 3u);
+    EXPECT_EQ(a.extra().guilddonate(), 500u);
+}
+
+std::string hallOf(uint32_t id) {
+    GuildBoxingSkillListRequest r;
+    r.set_id(id);
+    return r.SerializeAsString();
+}
+std::string training(uint32_t hall, uint32_t skill) {
+    GuildBoxingSkillUpgradeRequest r;
+    r.set_boxingid(hall);
+    r.set_skillid(skill);
+    return r.SerializeAsString();
+}
+template <class Answer>
+std::vector<std::string> levelsOf(const std::vector<Frame>& frames) {
+    Answer a;
+    std::vector<std::string> out;
+    if (frames.empty() || !a.ParseFromString(frames[0].body)) return {"<none>"};
+    out.push_back("result " + std::to_string(a.result()));
+    for (int i = 0; i < a.id_size() && i < a.lv_size(); ++i) out.push_back(std::to_string(a.id(i)) + ":" + std::to_string(a.lv(i)));
+    return out;
+}
+
+TEST_F(GuildActions, TrainingASkillRaisesItAndItsHallAndSpendsTheContribution) {
+    world_.halls = {{11, 4}, {12, 0}};
+    world_.hallSkills = {{11, {{1, 3}, {2, 1}}}};
+    world_.donate = 100;
+    world_.skillCost = 30;
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(levelsOf<GuildBoxingSkillListAnswer>(client_->ask(703, hallOf(11))),
+              (std::vector<std::string>{"result 0", "1:3", "2:1"}));
+    EXPECT_EQ(resultOf(705, training(11, 2), 706), 0u);
+    EXPECT_EQ(resultOf(705, training(11, 9), 706), 1u);  // no such skill
+    EXPECT_EQ(resultOf(705, training(13, 2), 706), 1u);  // no such hall
+    EXPECT_EQ(levelsOf<GuildBoxingSkillListAnswer>(client_->ask(703, hallOf(11))),
+              (std::vector<std::string>{"result 0", "1:3", "2:2"}));
+    EXPECT_EQ(levelsOf<GuildBoxingListAnswer>(client_->ask(699, common())),
+              (std::vector<std::string>{"result 0", "11:5", "12:0"}));
+    EXPECT_EQ(current().extra().donate(), 70u);
+    EXPECT_EQ(levelsOf<GuildBoxingSkillListAnswer>(client_->ask(703, hallOf(12))), (std::vector<std::string>{"result 0"}));
+
+    world_ = server_.guild().world();
+    world_.results = {{706, 5}, {700, 3}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(resultOf(705, training(11, 2), 706), 5u);
+    EXPECT_EQ(levelsOf<GuildBoxingListAnswer>(client_->ask(699, common())),
+              (std::vector<std::string>{"result 3", "11:5", "12:0"}));
+    EXPECT_EQ(current().extra().donate(), 70u);
 }
 
 TEST_F(GuildArea, ACreatedGuildListsTheWorldsMembersAfterItsCreator) {

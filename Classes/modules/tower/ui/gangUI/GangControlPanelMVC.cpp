@@ -12,6 +12,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
 namespace fightNS {

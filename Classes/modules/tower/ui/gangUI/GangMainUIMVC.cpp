@@ -25,6 +25,7 @@
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberListNode.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangSysTipLayer.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"

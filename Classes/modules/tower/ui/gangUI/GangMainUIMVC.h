@@ -28,7 +28,16 @@ namespace fightNS {
 class GangMemberListNode;
 
 // The guild's buildings, also the tags of their buttons on the main screen.
-enum GangConstructionEnum : int { kGangHall = 0, kGangBoxingHall = 1, kGangStore = 2, kGangTerritory = 3 };
+enum GangConstructionEnum : int {
+    kGangHall = 0,
+    kGangBoxingHall = 1,
+    kGangStore = 2,
+    kGangTerritory = 3,
+    CONS_GANG = kGangHall,
+    CONS_SCHOOL = kGangBoxingHall,
+    CONS_STORE = kGangStore,
+    CONS_AREA = kGangTerritory,
+};
 
 // Town screen 102, what a member sees of the guild: the guild's header, the player's purse, the
 // buildings, the member list in the hub's order and the manage-or-quit button. The hub opens and

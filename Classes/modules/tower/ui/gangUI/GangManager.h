@@ -35,6 +35,17 @@ public:
     static constexpr uint32_t kResultCooldown = 22;
     enum LayerType { kEntryLayer = 0, kMainLayer = 1 };
 
+    // The skill switch's content (1531): the two skills side by side and the skill to use.
+    struct _GangSwitchSKillMsg {
+        std::string leftName;
+        std::string rightName;
+        uint32_t leftLevel = 0;
+        uint32_t rightLevel = 0;
+        std::string leftFrame;
+        std::string rightFrame;
+        uint32_t skillId = 0;
+    };
+
     static GangManager* getInstance() { return SingletonHolder<GangManager>::Instance(); }
     GangManager();
     GangManager(const GangManager&) = delete;

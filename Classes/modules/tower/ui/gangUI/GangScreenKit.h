@@ -98,6 +98,10 @@ void setFrameIfAny(cocos2d::Node* sprite, const std::string& frameName);
 // has no target; its two selectors go to the given handles.
 template <class T>
 void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel);
+// The same with a text of the caller's, on `target` when the dialog has none (the running
+// scene when that is null too).
+template <class T>
+void openGangConfirmText(const std::string& desc, cocos2d::Node* target, TEventHandle<T>* certain, TEventHandle<T>* cancel);
 
 }  // namespace fightNS
 
@@ -109,13 +113,20 @@ void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel
 namespace fightNS {
 
 template <class T>
-void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
+void openGangConfirmText(const std::string& desc, cocos2d::Node* target, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(TowerMediatorManager::getInstance()->getMediator(42, true));
     if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(cocos2d::Director::getInstance()->getRunningScene());
-    const std::string desc = tableText(text);
+    if (dialog->getTarget() == nullptr) {
+        if (target != nullptr) dialog->registerTarget(target);
+        else dialog->registerTarget(cocos2d::Director::getInstance()->getRunningScene());
+    }
     dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", desc.c_str(), nullptr, nullptr, "onCertainClick", certain,
                      "onCancelClick", cancel);
+}
+
+template <class T>
+void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
+    openGangConfirmText(tableText(text), nullptr, certain, cancel);
 }
 
 }  // namespace fightNS
@@ -167,6 +178,11 @@ public:
     void open(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
         m_open = true;
         openGangConfirm(text, certain, cancel);
+    }
+    template <class T>
+    void open(const std::string& desc, cocos2d::Node* target, TEventHandle<T>* certain, TEventHandle<T>* cancel) {
+        m_open = true;
+        openGangConfirmText(desc, target, certain, cancel);
     }
     // Releases the dialog.
     void close();

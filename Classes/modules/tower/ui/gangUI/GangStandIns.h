@@ -7,17 +7,16 @@
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
+#include "modules/tower/ui/gangUI/GangSwitchSkillMVC.h"
+#include "modules/tower/ui/gangUI/GangUpdateMVC.h"
+#include "modules/tower/ui/gangUI/GangWorkshopDialogs.h"
+#include "modules/tower/ui/gangUI/GangWorkshopMVC.h"
 
 namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class GangDonateMediator : public PlainLayerMediator {};
-class GangWorkshopMediator : public PlainLayerMediator {};
-class GangUpdateMediator : public PlainLayerMediator {};
-class GangWorkshopUpgradeMediator : public PlainLayerMediator {};
-class GangSwitchSkillMediator : public PlainLayerMediator {};
-class GangSkillUpgradeMediator : public PlainLayerMediator {};
 class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
 class GangStorageUIMediator : public PlainLayerMediator {};
@@ -37,8 +36,6 @@ public:
         return layer;
     }
 };
-class GangSchoolLayer : public GangLeastLayer<GangSchoolLayer> {};
-class GangUpdateLayer : public GangLeastLayer<GangUpdateLayer> {};
 class GangDonateLayer : public GangLeastLayer<GangDonateLayer> {};
 
 // Shows any guild screen the way its opener does (its own setVisible, or the least form's view).

@@ -8,7 +8,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
@@ -35,11 +34,7 @@ GangSysTipLayer* GangSysTipLayer::create() {
     return layer;
 }
 
-GangSysTipLayer::~GangSysTipLayer() {
-    releaseListener();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangSysTipLayer::~GangSysTipLayer() { releaseListener(); }
 
 bool GangSysTipLayer::init() {
     if (!cocos2d::Node::init()) return false;
@@ -57,23 +52,6 @@ void GangSysTipLayer::setListener() {
 }
 
 void GangSysTipLayer::releaseListener() { TMessage::getInstance()->removeMsg(kMsgQuitDone, m_quitDone); }
-
-void GangSysTipLayer::onEnter() {
-    cocos2d::Node::onEnter();
-    runAction(OpenEffect::create());
-}
-
-void GangSysTipLayer::onClose() {
-    if (m_closing) return;
-    m_closing = true;
-    if (m_view != nullptr) m_view->setTouchEnabled(false);
-    // Kept to the end of the frame: the close effect is still stepping when it removes the popup.
-    runAction(CloseEffect::create([this] {
-        retain();
-        autorelease();
-        removeFromParent();
-    }));
-}
 
 void GangSysTipLayer::onTouchBegan(TEvent* event) {
     if (m_view != nullptr && gangTouchInside(m_view->getRegisterNodeByName("close"), gangTouchOf(event))) onClose();

@@ -1,7 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
-#include "engine/Node.h"
-#include "inc/HeldRef.h"
+#include "modules/tower/ui/gangUI/GangPopupLayer.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -12,19 +11,16 @@ namespace fightNS {
 // The system guild's modal tips: a figure of the formula table, closed by a touch that begins
 // on "close", by its button, or when leaving the guild is confirmed (which also asks for the
 // current guild). It removes itself from its parent at the end of its close effect.
-class GangSysTipLayer : public cocos2d::Node {
+class GangSysTipLayer : public GangPopupLayer {
 public:
     static constexpr int kFormulaRow = 53;
 
     static GangSysTipLayer* create();
     ~GangSysTipLayer() override;
     bool init() override;
-    void onEnter() override;
     void setListener();
     void releaseListener();
-    void onClose();
-
-    GUILayer* getView() const { return m_view; }
+    void onClose() { closeLayer(); }
 
 private:
     void onTouchBegan(TEvent* event);
@@ -32,8 +28,6 @@ private:
     void onShengjiClick(TEvent*) { onClose(); }
     void onQuitDone(TEvent* event);
 
-    HeldRef<GUILayer> m_view;
-    bool m_closing = false;
     GangViewEvents<GangSysTipLayer> m_events;
     TEventHandle<GangSysTipLayer> m_quitDone{this, &GangSysTipLayer::onQuitDone};
 };

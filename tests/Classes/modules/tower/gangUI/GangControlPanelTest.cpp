@@ -4,6 +4,7 @@
 
 #include "GangMainFixture.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 
 namespace {
 

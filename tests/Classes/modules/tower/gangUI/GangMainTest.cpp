@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
+#include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangSysTipLayer.h"
 
