@@ -9,6 +9,7 @@
 #include "FriendOperatorAnswer.pb.h"
 #include "GetUserDetailAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
+#include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
@@ -101,8 +102,10 @@ void fillHenchman(MaChaiData* d, const SocialWorld::Henchman& h) {
     for (uint32_t e : h.equip) d->add_equip(e);
     d->set_state(h.state);
     d->set_starexp(0);
-    d->set_levelexp(0);
-    d->set_fc(0);
+    d->set_levelexp(h.levelexp);
+    d->set_fc(h.fc);
+    d->set_pos(h.pos);
+    d->set_statepos(h.statepos);
     d->set_lv(h.lv);
     d->set_star_lv(h.star);
     d->set_quality(h.quality);
@@ -147,7 +150,33 @@ std::string henchmenOf(const SocialWorld& w) {
     a.set_result(w.henchmenResult);
     a.set_playerid(w.henchmenPlayer);
     for (const auto& h : w.henchmen) fillHenchman(a.add_data(), h);
+    for (const auto& sec : w.henchmanSections) {
+        a.add_section_id(sec.id);
+        a.add_section_slot(sec.slots);
+        a.add_section_buy_count(sec.bought);
+    }
     return bytesOf(a);
+}
+
+SocialWorld::Henchman* henchmanAt(SocialWorld& w, uint32_t id, uint32_t pos) {
+    for (auto& h : w.henchmen)
+        if (h.id == id && h.pos == pos) return &h;
+    return nullptr;
+}
+
+// The newer line-up change: each entry's leaving henchman is freed, the entering one takes the slot.
+void applyLineUp(SocialWorld& w, const std::string& body) {
+    MaChaiPlayRequest r;
+    if (!r.ParsePartialFromString(body) || r.slot_size() == 0 || w.protectResult != 0) return;
+    for (int i = 0; i < r.slot_size() && i < r.id_size() && i < r.pos_size(); ++i) {
+        if (i < r.id2_size() && i < r.pos2_size()) {
+            if (SocialWorld::Henchman* leaving = henchmanAt(w, r.id2(i), r.pos2(i))) leaving->state = leaving->statepos = 0;
+        }
+        if (SocialWorld::Henchman* entering = henchmanAt(w, r.id(i), r.pos(i))) {
+            entering->state = 1;
+            entering->statepos = r.slot(i) + 1;
+        }
+    }
 }
 
 struct Route {
@@ -175,8 +204,9 @@ const std::vector<Route>& routes() {
 
 }  // namespace
 
-std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string&) const {
+std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == 161) applyLineUp(m_world, body);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));

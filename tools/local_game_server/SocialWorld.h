@@ -9,7 +9,7 @@
 #include "PlayerWorld.h"
 
 // The other players, chat, red packets, friends and henchmen as the local game server tells
-// them: notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
+// them (a newer line-up change 161 is applied to the henchmen before it is answered): notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
 // of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
 // and the friend request and removal 276 (277) and 282 (283). A test sets a
@@ -34,6 +34,12 @@ struct SocialWorld {
     struct Henchman {
         uint32_t id, lv, star, quality, qualityLevel, state;
         std::vector<uint32_t> equip;
+        // The newer list's fields; statepos is the global support slot + 1 while state is 1.
+        uint32_t pos = 0, statepos = 0, fc = 0, levelexp = 0;
+    };
+    // A henchman bag section of the newer list: its slots and the purchases made.
+    struct HenchmanSection {
+        uint32_t id, slots, bought;
     };
     struct Chat {
         uint32_t type;
@@ -77,6 +83,8 @@ struct SocialWorld {
     uint64_t henchmenPlayer = 30001;
     uint32_t henchmenResult = 0;
     std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
+    std::vector<HenchmanSection> henchmanSections;  // 164
+
     uint32_t chatResult = 0;  // 24, pushed or answering 23 and 390
     Chat chat = {0, 40001, "talker", "hello", 1};
     RedGift redGift = {0, 7, 1, "giver", 1, {"giver"}, 2};
@@ -94,7 +102,7 @@ struct SocialWorld {
 
 class SocialAnswers : public AreaAnswers<SocialWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     // The body of a notice this area pushes; false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };
