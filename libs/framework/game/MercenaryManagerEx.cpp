@@ -7,7 +7,6 @@
 #include "CommonAnswer.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
-#include "LoginAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiListRequest.pb.h"
 #include "MaChaiPlayRequest.pb.h"
@@ -24,7 +23,6 @@
 namespace fightNS {
 
 namespace {
-constexpr int kLoginAnswer = 2;
 constexpr int kListBag = 26;
 constexpr int kListBagAnswer = 27;
 constexpr int kPlay = 161;
@@ -82,8 +80,7 @@ MercenaryManagerEx::MercenaryManagerEx() {
     listenServerMessages(this, m_handles,
                          {{kMaChaiListAnswer, &MercenaryManagerEx::onGetMercenaryData},
                           {kListBagAnswer, &MercenaryManagerEx::onGetItemData},
-                          {kPlayAnswer, &MercenaryManagerEx::onPlayAnswer},
-                          {kLoginAnswer, &MercenaryManagerEx::onLoginAnswer}});
+                          {kPlayAnswer, &MercenaryManagerEx::onPlayAnswer}});
 }
 
 void MercenaryManagerEx::updateDatas() {
@@ -212,11 +209,6 @@ void MercenaryManagerEx::onPlayAnswer(TEvent* event) {
     if (answer == nullptr || answer->result() == 0) return;
     logReturn("onPlayAnswer", __LINE__, answer->result());
     updateDatas();
-}
-
-void MercenaryManagerEx::onLoginAnswer(TEvent* event) {
-    const auto* answer = event != nullptr ? static_cast<const LoginAnswer*>(event->data) : nullptr;
-    if (answer != nullptr && answer->result() == 0) updateDatas();
 }
 
 bool MercenaryManagerEx::canLevelUp(const MercenaryInfoEx* r) const {

@@ -98,7 +98,6 @@ private:
     void onGetMercenaryData(TEvent* event);
     void onGetItemData(TEvent* event);
     void onPlayAnswer(TEvent* event);
-    void onLoginAnswer(TEvent* event);
     MercenaryInfoEx* recordFor(int id, int pos);
     void refreshChipCounts();
 

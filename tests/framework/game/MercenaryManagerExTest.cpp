@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ListBagRequest.pb.h"
-#include "LoginRequest.pb.h"
 #include "MaChaiListRequest.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "framework/game/HubLinkFixture.h"
@@ -106,11 +105,7 @@ SocialWorld::Henchman served(uint32_t id, uint32_t lv, uint32_t starLv, uint32_t
 class HenchmenEx : public HubLink {
 protected:
     void SetUp() override {
-        m();  // made before the login, so the login's own refresh is heard and waited for here
-        LocalMessages rebuilt({2000});
         HubLink::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(pump([&] { return !rebuilt.seen.empty(); })) << "no refresh after the login";
         m()->clear();
     }
     void TearDown() override {
@@ -411,19 +406,8 @@ TEST_F(HenchmenEx, TheOlderLineUpsRefusalAsksForNothing) {
     EXPECT_EQ(sent(163), lists);
 }
 
-TEST_F(HenchmenEx, ASuccessfulLoginRefreshesAndTheReturnToLoginForgetsEverything) {
+TEST_F(HenchmenEx, TheReturnToLoginForgetsEverything) {
     load({served(kA, 1, 0, 1, 1, 11)}, {{kChipAC, 30, 0, 0}}, {{1, 20, 0}});
-    const size_t lists = sent(163);
-    LoginRequest login;
-    login.set_channel(1);
-    login.set_openid("open");
-    login.set_key("k");
-    login.set_source("");
-    login.set_raw_openid("raw");
-    login.set_raw_sid("sid");
-    ASSERT_TRUE(ask(164, [&] { tool_->send(1, login); }));
-    EXPECT_EQ(sent(163), lists + 1);
-
     hub_->clear();
     for (int dan = 1; dan <= 3; ++dan) EXPECT_TRUE(m()->getMercenaryInfoList(dan).empty()) << dan;
     EXPECT_EQ(m()->getSupportList(1)[0], nullptr);
