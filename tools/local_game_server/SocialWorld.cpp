@@ -150,6 +150,14 @@ std::string henchmenOf(const SocialWorld& w) {
     a.set_result(w.henchmenResult);
     a.set_playerid(w.henchmenPlayer);
     for (const auto& h : w.henchmen) fillHenchman(a.add_data(), h);
+    return bytesOf(a);
+}
+
+std::string ownHenchmen(const SocialWorld& w) {
+    MaChaiListAnswer a;
+    a.set_result(w.listResult);
+    a.set_playerid(0);
+    for (const auto& h : w.list) fillHenchman(a.add_data(), h);
     for (const auto& sec : w.henchmanSections) {
         a.add_section_id(sec.id);
         a.add_section_slot(sec.slots);
@@ -159,7 +167,7 @@ std::string henchmenOf(const SocialWorld& w) {
 }
 
 SocialWorld::Henchman* henchmanAt(SocialWorld& w, uint32_t id, uint32_t pos) {
-    for (auto& h : w.henchmen)
+    for (auto& h : w.list)
         if (h.id == id && h.pos == pos) return &h;
     return nullptr;
 }
@@ -192,7 +200,7 @@ const std::vector<Route>& routes() {
         {157, 158, [](const SocialWorld& w) { return common(w.drinkResult); }},
         {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
         {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
-        {163, 164, henchmenOf},
+        {163, 164, ownHenchmen},
         {23, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
         {390, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
         {257, 258, detailOf},

@@ -41,6 +41,7 @@ struct SocialWorld {
     struct HenchmanSection {
         uint32_t id, slots, bought;
     };
+    static std::vector<Henchman> defaultList();
     struct Chat {
         uint32_t type;
         uint64_t sender;
@@ -83,7 +84,10 @@ struct SocialWorld {
     uint64_t henchmenPlayer = 30001;
     uint32_t henchmenResult = 0;
     std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
-    std::vector<HenchmanSection> henchmanSections;  // 164
+    // The player's own henchmen (163 -> 164): three served ones in dan 1, the first two placed.
+    uint32_t listResult = 0;
+    std::vector<Henchman> list = defaultList();
+    std::vector<HenchmanSection> henchmanSections = {{1, 30, 0}, {2, 30, 0}, {3, 30, 0}};
 
     uint32_t chatResult = 0;  // 24, pushed or answering 23 and 390
     Chat chat = {0, 40001, "talker", "hello", 1};
@@ -99,6 +103,17 @@ struct SocialWorld {
     uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162
     uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160
 };
+
+inline std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
+    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}}};
+    for (uint32_t i = 0; i < out.size(); ++i) {
+        out[i].pos = i + 1;
+        out[i].fc = 300 - 100 * i;
+    }
+    out[0].statepos = 1;
+    out[1].statepos = 2;
+    return out;
+}
 
 class SocialAnswers : public AreaAnswers<SocialWorld> {
 public:

@@ -120,8 +120,8 @@ protected:
               std::vector<SocialWorld::HenchmanSection> sections = {}) {
         setHoldings([&](HoldingsWorld& w) { w.bags[9] = {0, 0, {}, {}, {}, {}, {}, chips}; });
         setSocial([&](SocialWorld& w) {
-            w.henchmenResult = 0;
-            w.henchmen = list;
+            w.listResult = 0;
+            w.list = list;
             w.henchmanSections = sections;
         });
         refresh();
@@ -237,8 +237,8 @@ TEST_F(HenchmenEx, ARefusedListKeepsEveryRecordAndStillTellsTheScreens) {
     load({served(kA, 2, 1, 1, 1, 11)}, {});
     LocalMessages posted({2000});
     setSocial([](SocialWorld& w) {
-        w.henchmenResult = 5;
-        w.henchmen.clear();
+        w.listResult = 5;
+        w.list.clear();
     });
     refresh();
     EXPECT_EQ(posted.seen.size(), 1u);
