@@ -6,6 +6,7 @@
 
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
+#include "HenchmenRun.h"
 #include "ChatRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
@@ -386,6 +387,14 @@ std::optional<Step> equipRecommendation(Shared& shared) {
                   recommendationPhases);
 }
 
+// The henchmen's formation list from the city's button, with the town tour.
+std::optional<Step> cityHenchmen(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("henchmen", shared.settings.pictureDir);
+    run->setPhases(henchmenPhases(*run));
+    return runStep("henchmen", run, "the henchman button did not open the formation list with the served henchmen placed");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -405,6 +414,7 @@ constexpr MakeStep kCitySteps[] = {
     townScreens,
     characterPanel,
     equipRecommendation,
+    cityHenchmen,
     cityGuild,
     questWalk,
     leftArrow,

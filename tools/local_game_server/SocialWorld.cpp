@@ -9,6 +9,7 @@
 #include "FriendOperatorAnswer.pb.h"
 #include "GetUserDetailAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
+#include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
@@ -101,8 +102,10 @@ void fillHenchman(MaChaiData* d, const SocialWorld::Henchman& h) {
     for (uint32_t e : h.equip) d->add_equip(e);
     d->set_state(h.state);
     d->set_starexp(0);
-    d->set_levelexp(0);
-    d->set_fc(0);
+    d->set_levelexp(h.levelexp);
+    d->set_fc(h.fc);
+    d->set_pos(h.pos);
+    d->set_statepos(h.statepos);
     d->set_lv(h.lv);
     d->set_star_lv(h.star);
     d->set_quality(h.quality);
@@ -150,6 +153,40 @@ std::string henchmenOf(const SocialWorld& w) {
     return bytesOf(a);
 }
 
+std::string ownHenchmen(const SocialWorld& w) {
+    MaChaiListAnswer a;
+    a.set_result(w.listResult);
+    a.set_playerid(0);
+    for (const auto& h : w.list) fillHenchman(a.add_data(), h);
+    for (const auto& sec : w.henchmanSections) {
+        a.add_section_id(sec.id);
+        a.add_section_slot(sec.slots);
+        a.add_section_buy_count(sec.bought);
+    }
+    return bytesOf(a);
+}
+
+SocialWorld::Henchman* henchmanAt(SocialWorld& w, uint32_t id, uint32_t pos) {
+    for (auto& h : w.list)
+        if (h.id == id && h.pos == pos) return &h;
+    return nullptr;
+}
+
+// The newer line-up change: each entry's leaving henchman is freed, the entering one takes the slot.
+void applyLineUp(SocialWorld& w, const std::string& body) {
+    MaChaiPlayRequest r;
+    if (!r.ParsePartialFromString(body) || r.slot_size() == 0 || w.protectResult != 0) return;
+    for (int i = 0; i < r.slot_size() && i < r.id_size() && i < r.pos_size(); ++i) {
+        if (i < r.id2_size() && i < r.pos2_size()) {
+            if (SocialWorld::Henchman* leaving = henchmanAt(w, r.id2(i), r.pos2(i))) leaving->state = leaving->statepos = 0;
+        }
+        if (SocialWorld::Henchman* entering = henchmanAt(w, r.id(i), r.pos(i))) {
+            entering->state = 1;
+            entering->statepos = r.slot(i) + 1;
+        }
+    }
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -163,7 +200,7 @@ const std::vector<Route>& routes() {
         {157, 158, [](const SocialWorld& w) { return common(w.drinkResult); }},
         {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
         {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
-        {163, 164, henchmenOf},
+        {163, 164, ownHenchmen},
         {23, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
         {390, 24, [](const SocialWorld& w) { return common(w.chatResult); }},
         {257, 258, detailOf},
@@ -175,8 +212,9 @@ const std::vector<Route>& routes() {
 
 }  // namespace
 
-std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string&) const {
+std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == 161) applyLineUp(m_world, body);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));

@@ -9,7 +9,7 @@
 #include "PlayerWorld.h"
 
 // The other players, chat, red packets, friends and henchmen as the local game server tells
-// them: notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
+// them (a newer line-up change 161 is applied to the henchmen before it is answered): notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
 // of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
 // and the friend request and removal 276 (277) and 282 (283). A test sets a
@@ -34,7 +34,14 @@ struct SocialWorld {
     struct Henchman {
         uint32_t id, lv, star, quality, qualityLevel, state;
         std::vector<uint32_t> equip;
+        // The newer list's fields; statepos is the global support slot + 1 while state is 1.
+        uint32_t pos = 0, statepos = 0, fc = 0, levelexp = 0;
     };
+    // A henchman bag section of the newer list: its slots and the purchases made.
+    struct HenchmanSection {
+        uint32_t id, slots, bought;
+    };
+    static std::vector<Henchman> defaultList();
     struct Chat {
         uint32_t type;
         uint64_t sender;
@@ -77,6 +84,11 @@ struct SocialWorld {
     uint64_t henchmenPlayer = 30001;
     uint32_t henchmenResult = 0;
     std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
+    // The player's own henchmen (163 -> 164): three served ones in dan 1, the first two placed.
+    uint32_t listResult = 0;
+    std::vector<Henchman> list = defaultList();
+    std::vector<HenchmanSection> henchmanSections = {{1, 30, 0}, {2, 30, 0}, {3, 30, 0}};
+
     uint32_t chatResult = 0;  // 24, pushed or answering 23 and 390
     Chat chat = {0, 40001, "talker", "hello", 1};
     RedGift redGift = {0, 7, 1, "giver", 1, {"giver"}, 2};
@@ -92,9 +104,20 @@ struct SocialWorld {
     uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160
 };
 
+inline std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
+    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}}};
+    for (uint32_t i = 0; i < out.size(); ++i) {
+        out[i].pos = i + 1;
+        out[i].fc = 300 - 100 * i;
+    }
+    out[0].statepos = 1;
+    out[1].statepos = 2;
+    return out;
+}
+
 class SocialAnswers : public AreaAnswers<SocialWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     // The body of a notice this area pushes; false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };

@@ -12,6 +12,7 @@
 #include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleGuildData.h"
+#include "SampleHenchmanData.h"
 #include "SampleSocialData.h"
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
@@ -76,6 +77,7 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
 std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kHenchmanTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
 }
 
@@ -153,7 +155,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow()}))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -354,7 +356,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildTables(root, error) &&
-           sample_data::writeSampleSocialTables(root.string(), error) && copyFiles(root, error);
+           sample_data::writeSampleSocialTables(root.string(), error) && writeSampleHenchmanTables(root.string(), error) &&
+           copyFiles(root, error);
 }
 
 }  // namespace sample_data

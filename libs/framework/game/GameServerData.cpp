@@ -1,6 +1,7 @@
 #include "game/GameServerData.h"
 
 #include "comm/SingletonHolder.h"
+#include "game/MercenaryManagerEx.h"
 
 namespace fightNS {
 
@@ -42,6 +43,8 @@ void GameServerData::clear() {
     m_itemSuggest->clear();
     m_wings->clear();
     m_pets->clear();
+    // A second account must not see the first one's henchmen.
+    MercenaryManagerEx::clearIfMade();
     inTown = true;
     wasInTown = true;
 }

@@ -20,12 +20,12 @@ struct tagMachaiExAttr {
 struct tagMachaiExSet {
     int32_t id;
     char name[120];
-    int32_t expClass;  // column of MachaiExpExSet.totalExp
+    int32_t expClass;  // the dan (tier), also the column of MachaiExpExSet.totalExp
     int32_t quality;
     int32_t chipItem;
     int32_t level;  // shown by the henchman tips
     int32_t star;   // shown by the henchman tips
-    char reserved144[4];
+    int32_t maxStar;
     int32_t avatarId;
     char reserved152[4];
     uint32_t mergeValue;
@@ -85,6 +85,7 @@ TABLE_FIELD_AT(tagMachaiExSet, quality, 128);
 TABLE_FIELD_AT(tagMachaiExSet, chipItem, 132);
 TABLE_FIELD_AT(tagMachaiExSet, level, 136);
 TABLE_FIELD_AT(tagMachaiExSet, star, 140);
+TABLE_FIELD_AT(tagMachaiExSet, maxStar, 144);
 TABLE_FIELD_AT(tagMachaiExSet, avatarId, 148);
 TABLE_FIELD_AT(tagMachaiExSet, mergeValue, 156);
 TABLE_FIELD_AT(tagMachaiExSet, sellValue, 160);

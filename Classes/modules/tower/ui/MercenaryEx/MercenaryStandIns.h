@@ -1,5 +1,10 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "engine/Layer.h"
+#include "engine/Node.h"
+#include "game/MercenaryInfoEx.h"
 #include "engine/Macros.h"
 #include "modules/common/PlainLayerMediator.h"
 
@@ -31,10 +36,45 @@ class MercenaryTotalAttrMediator : public PlainLayerMediator {};
 class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
 class ChoseMercenaryMediator : public PlainLayerMediator {};
 
-// The henchman list layer in its least form: an empty layer.
-class MercenaryListEx : public cocos2d::Layer {
+// The henchmen layers the formation list opens, in their least form: empty nodes that keep
+// what their opener gave them.
+class MercenaryChooseEx : public cocos2d::Node {
 public:
-    CREATE_FUNC(MercenaryListEx);
+    static MercenaryChooseEx* create(int dan) {
+        auto* n = new MercenaryChooseEx();
+        n->init();
+        n->autorelease();
+        n->dan = dan;
+        return n;
+    }
+    void setChange(bool on) { change = on; }
+    void setTarget(MercenaryInfoEx* r) { target = r; }
+    void setSlotIdx(unsigned slot) { slotIdx = slot; }
+    int dan = 0;
+    bool change = false;
+    MercenaryInfoEx* target = nullptr;
+    unsigned slotIdx = 0;
+};
+class MercenaryDetailEx : public cocos2d::Node {
+public:
+    CREATE_FUNC(MercenaryDetailEx);
+    void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
+    MercenaryInfoEx* mercenary = nullptr;
+};
+class MercenaryOverviewLayer : public cocos2d::Node {
+public:
+    static MercenaryOverviewLayer* create(int usage) {
+        auto* n = new MercenaryOverviewLayer();
+        n->init();
+        n->autorelease();
+        n->usage = usage;
+        return n;
+    }
+    void setSupportedMercnearys(std::vector<MercenaryInfoEx*> slots) { supported = std::move(slots); }
+    void setDan(int d) { dan = d; }
+    int usage = 0;
+    int dan = 0;
+    std::vector<MercenaryInfoEx*> supported;
 };
 
 }  // namespace fightNS

@@ -56,6 +56,7 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"

@@ -50,7 +50,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"

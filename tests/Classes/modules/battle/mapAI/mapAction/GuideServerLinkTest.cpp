@@ -113,7 +113,7 @@ TEST_F(GuideServerLink, TheHenchmanWaitEndsOnceTheListHasBeenRebuilt) {
     ASSERT_TRUE(pump([&] { return !wait.running(); }));
     EXPECT_TRUE(wait.succeeded());
     EXPECT_EQ(sent(163), lists + 1);
-    EXPECT_EQ(lastSent<ListBagRequest>(26).bagtype(), 12u);  // the henchman chip bag
+    EXPECT_EQ(lastSent<ListBagRequest>(26).bagtype(), 9u);  // the henchman chip bag (12 is the pets)
 }
 
 TEST_F(GuideServerLink, AFinishedGuideIsSavedOnceOnly) {

@@ -1,0 +1,10 @@
+#pragma once
+#include <vector>
+
+#include "CityNoticesRun.h"
+
+// The run's henchmen, in the main city: the henchman button (in the button menu, opened first
+// when closed) refreshes the henchman data and opens the formation list, pictured as
+// henchmen_list.png once the served henchmen fill their slots and the total (their capacities
+// and their tie's) shows; the list's close removes it again. Touches only.
+std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run);
