@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "comm/GameDebugger.h"
+#include "comm/TMessage.h"
 #include "engine/FileUtils.h"
 #include "inc/GameConfigData.h"
+#include "modules/active/ActivityParser.h"
 #include "modules/active/AnnouncementParser.h"
 #include "modules/active/NDownloader.h"
 #include "modules/login/HttpServiceSettings.h"
@@ -12,6 +14,7 @@
 namespace fightNS {
 namespace {
 
+const char* kTag = "cocos2d-x debug info";
 int g_starts = 0;
 ActivityHelper* g_instance = nullptr;
 
@@ -37,6 +40,7 @@ ActivityHelper::ActivityHelper() {
     files->addSearchPath(_storagePath, true);
     _announcementJsonPath = _storagePath + "config.json";
     m_announcementParser = std::make_unique<AnnouncementParser>(_storagePath);
+    m_activityParser = std::make_unique<ActivityParser>("");
     m_downloader = std::make_unique<NDownloader>();
 }
 
@@ -61,6 +65,39 @@ void ActivityHelper::startAnnouncementWork() {
     m_downloader->downloadAsync(_announcementJsonPath, _announcementUrl);
 }
 
+bool ActivityHelper::getActivityUrlFromConfig() {
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const cocos2d::ValueMap notify = files->getValueMapFromFile("notify/notify.config");
+    auto activity = notify.find("activity");
+    if (activity == notify.end()) {
+        GameDebugger::sendLog(kTag, 0, "notify.config has wrong content");
+        return false;
+    }
+    std::string writable = files->getWritablePath();
+    if (!writable.empty() && writable.back() != '/') writable += '/';
+    const cocos2d::ValueMap login = files->getValueMapFromFile(writable + "loginData.plist");
+    auto server = login.find("serverId");
+    if (server == login.end()) {
+        GameDebugger::sendLog(kTag, 0, "loginData.plist has wrong content");
+        return false;
+    }
+    const std::string id = std::to_string(server->second.asInt());
+    // The one placeholder is filled as text: the notify file is outside input, never a format.
+    std::string address = activity->second.asString();
+    const size_t mark = address.find("%d");
+    if (mark != std::string::npos) address.replace(mark, 2, id);
+    _activityUrl = address;
+    _activityJsonPath = _storagePath + id + "/config.json";
+    m_activityParser->setStoragePath(_storagePath + id + "/");
+    return true;
+}
+
+void ActivityHelper::startActivityWork() {
+    if (!getActivityUrlFromConfig()) return;
+    m_downloader->setSuccessCallback([this](const std::string& url) { onDownloadJson(url); });
+    m_downloader->downloadAsync(_activityJsonPath, _activityUrl);
+}
+
 void ActivityHelper::onDownloadJson(const std::string& url) {
     if (url == _announcementUrl) {
         if (!m_announcementParser->parser(_announcementJsonPath)) return;
@@ -68,7 +105,21 @@ void ActivityHelper::onDownloadJson(const std::string& url) {
         m_downloader->multiDownloadAsync(m_announcementParser->getDownloadUnits());
         return;
     }
+    if (!_activityUrl.empty() && url == _activityUrl) {
+        if (!m_activityParser->parser(_activityJsonPath)) return;
+        const std::vector<ActivityDownloadUnit>& units = m_activityParser->getDownloadUnits();
+        _awaitedActivityUrls.clear();
+        for (const ActivityDownloadUnit& unit : units) _awaitedActivityUrls.insert(unit.url);
+        _remainDownloads = static_cast<int>(_awaitedActivityUrls.size());
+        m_downloader->multiDownloadAsync(units);
+        return;
+    }
     insertUrlToDownloadedSet(url);
+    if (_awaitedActivityUrls.erase(url) == 0) return;
+    --_remainDownloads;
+    if (_remainDownloads != 0) return;
+    GameDebugger::sendLog(kTag, 0, "Download All Activity Resources Done!");
+    TMessage::getInstance()->sendMsg(kMsgActivityResourcesDone);
 }
 
 void ActivityHelper::insertUrlToDownloadedSet(const std::string& url) { _downloadedUrls.insert(url); }

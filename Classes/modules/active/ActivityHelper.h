@@ -9,13 +9,17 @@
 
 namespace fightNS {
 
+class ActivityParser;
 class AnnouncementParser;
 class NDownloader;
 
-// The activity service, its announcement side: the announcement configuration's address from
-// "notify/notify.config" and the platform, its download into the writable "activity/" folder,
-// its parse and then its resource files, each counted present once it is on disk with its
-// digest. Main thread only; the downloads run on threads of their own and end here.
+// The activity service, its download side: the announcement document's address from
+// "notify/notify.config" and the platform, the activity document's from the same file and the
+// saved server id, their downloads into the writable "activity/" folder (the activity's under
+// "activity/<server>/"), their parses and then their resource files, each counted present once
+// it is on disk with its digest. The activity document's own resources count down to local
+// message 17; the announcement's never do. Main thread only; the downloads run on threads of
+// their own and end here.
 class ActivityHelper {
 public:
     static ActivityHelper* getInstance();
@@ -28,6 +32,18 @@ public:
     static int startCount();
 
     bool getAnnouncementUrlFromConfig();
+    // Builds the activity address and, when it can, starts the document's download; at every
+    // entering of the game.
+    void startActivityWork();
+    // False, with a log line, without "activity" in the notify file or a saved server id.
+    bool getActivityUrlFromConfig();
+    // Every resource the last activity parse listed has arrived.
+    bool isActivityResDownloadDone() const { return _remainDownloads == 0; }
+    int getRemainDownloads() const { return _remainDownloads; }
+    const std::string& getActivityUrl() const { return _activityUrl; }
+    const std::string& getActivityJsonPath() const { return _activityJsonPath; }
+    ActivityParser* getActivityParser() const { return m_activityParser.get(); }
+    static constexpr int kMsgActivityResourcesDone = 17;
     // A download of the configuration or of one of its resources has ended well.
     void onDownloadJson(const std::string& url);
     void insertUrlToDownloadedSet(const std::string& url);
@@ -64,11 +80,17 @@ private:
     std::string _storagePath;
     std::string _announcementUrl;
     std::string _announcementJsonPath;
+    std::string _activityUrl;
+    std::string _activityJsonPath;
     bool _isConfigParseDone = false;
+    int _remainDownloads = -1;
+    // The addresses the last activity parse sent for; only these count the activity down.
+    std::set<std::string> _awaitedActivityUrls;
     std::set<std::string> _downloadedUrls;
     std::map<int, bool> _redPoints;
     bool _mainCityRedPoint = false;
     std::unique_ptr<AnnouncementParser> m_announcementParser;
+    std::unique_ptr<ActivityParser> m_activityParser;
     std::unique_ptr<NDownloader> m_downloader;
 };
 
