@@ -3,7 +3,14 @@
 #include <filesystem>
 
 #include "comm/GameDebugger.h"
+#include "ActivityRules.h"
+#include "CommonRequest.pb.h"
+#include "FunctionAvailableNotify.pb.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "game/ServerTool.h"
+#include "game/UtilTool.h"
 #include "engine/FileUtils.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityParser.h"
@@ -16,6 +23,18 @@ namespace {
 
 const char* kTag = "cocos2d-x debug info";
 int g_starts = 0;
+
+constexpr int kFunctionNotify = 463, kRateRequest = 517, kRateAnswer = 518, kMonthlyCardMark = 370;
+constexpr int kMonthlyCard = 10;
+
+// The activity kind each function number of the notification marks.
+const std::map<uint32_t, int>& functionKinds() {
+    static const std::map<uint32_t, int> kinds = {
+        {0, 5},   {1, 1},   {2, 6},   {3, 7},   {4, 4},   {5, 34},  {6, 30},  {7, 36},  {8, 33},  {9, 9},   {10, 8},
+        {11, 38}, {12, 37}, {13, 12}, {14, 14}, {15, 15}, {16, 13}, {17, 11}, {18, 40}, {19, 42}, {20, 43}, {21, 41},
+        {22, 39}};
+    return kinds;
+}
 ActivityHelper* g_instance = nullptr;
 
 }  // namespace
@@ -42,9 +61,60 @@ ActivityHelper::ActivityHelper() {
     m_announcementParser = std::make_unique<AnnouncementParser>(_storagePath);
     m_activityParser = std::make_unique<ActivityParser>("");
     m_downloader = std::make_unique<NDownloader>();
+    ServerTool::getInstance()->listenMsg(kFunctionNotify, m_redPointHandle);
+    ServerTool::getInstance()->listenMsg(kRateAnswer, m_rateHandle);
+    TMessage::getInstance()->listenMsg(kMonthlyCardMark, m_yuekaHandle);
 }
 
-ActivityHelper::~ActivityHelper() = default;
+ActivityHelper::~ActivityHelper() {
+    ServerTool::getInstance()->removeMsg(kFunctionNotify, m_redPointHandle);
+    ServerTool::getInstance()->removeMsg(kRateAnswer, m_rateHandle);
+    TMessage::getInstance()->removeMsg(kMonthlyCardMark, m_yuekaHandle);
+}
+
+bool ActivityHelper::isNeedRedPoint(int type) const {
+    if (type == kMonthlyCard) return _yuekaRedPoint;
+    auto it = _redPoints.find(type);
+    return it != _redPoints.end() && it->second;
+}
+
+void ActivityHelper::onRedPointNotify(TEvent* event) {
+    const auto* notify = event != nullptr ? static_cast<const FunctionAvailableNotify*>(event->data) : nullptr;
+    _redPoints.clear();
+    if (notify == nullptr) return;
+    if (notify->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(notify->result()));
+        return;
+    }
+    for (uint32_t function : notify->type()) {
+        auto it = functionKinds().find(function);
+        if (it != functionKinds().end()) _redPoints[it->second] = true;
+    }
+    _needMaincityRedPoint = !_redPoints.empty() || _yuekaRedPoint;
+    TMessage::getInstance()->sendMsg(kMsgActivityMarks);
+}
+
+void ActivityHelper::onYuekaRedPotinNotify(TEvent* event) {
+    const auto* stamp = event != nullptr ? static_cast<const uint32_t*>(event->data) : nullptr;
+    _yuekaRedPoint = stamp != nullptr && *stamp != 0;
+    _needMaincityRedPoint = _yuekaRedPoint || !_redPoints.empty();
+    TMessage::getInstance()->sendMsg(kMsgActivityMarks);
+}
+
+void ActivityHelper::onGetRaceData(TEvent* event) {
+    if (event != nullptr && event->data != nullptr) _rates = *static_cast<const GetActRateSetAnswer*>(event->data);
+}
+
+void ActivityHelper::getRateData() {
+    CommonRequest request;
+    ServerTool::getInstance()->send(kRateRequest, request);
+}
+
+double ActivityHelper::getRateDataByType(int type) {
+    if (g_instance == nullptr || type < 0) return 1.0;
+    const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    return actRateFor(g_instance->_rates, static_cast<uint32_t>(type), now);
+}
 
 int ActivityHelper::startCount() { return g_starts; }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "GetActRateSetAnswer.pb.h"
+#include "comm/TEventDispathcher.h"
 #include "modules/active/AnnouncementConfig.h"
 
 namespace fightNS {
@@ -58,21 +60,24 @@ public:
 
     ~ActivityHelper();
 
-    // The reward rate of an activity kind; 1 until the activity service reads its rates.
-    static float getRateDataByType(int) { return 1.0f; }
+    // The multiplier of rate kind `type` in force at the server time now: the first entry of
+    // that kind in the last rate answer decides; 1 without one (or before the service exists).
+    static double getRateDataByType(int type);
+    // Asks for the rates (517).
+    void getRateData();
 
     // Whether the lottery wheel's configuration has arrived; forgotten when the session ends.
     bool hasCarnivalConfig = false;
 
-    // The activities' red points in their least form until the activity service keeps them:
-    // type 10 is the first recharge's; the main city's own point stands apart.
-    bool isNeedRedPoint(int type) const {
-        auto it = _redPoints.find(type);
-        return it != _redPoints.end() && it->second;
-    }
-    bool isNeedMaincityRedPoint() const { return _mainCityRedPoint; }
-    void setNeedRedPoint(int type, bool on) { _redPoints[type] = on; }
-    void setNeedMaincityRedPoint(bool on) { _mainCityRedPoint = on; }
+    // Activity kinds with something to claim, from the server's function notification (463);
+    // kind 10 is the monthly card's own mark, from local message 370. The main city's point is
+    // on while any is. Each change posts local message 931.
+    bool isNeedRedPoint(int type) const;
+    bool isNeedMaincityRedPoint() const { return _needMaincityRedPoint; }
+    void onRedPointNotify(TEvent* event);
+    void onYuekaRedPotinNotify(TEvent* event);
+    void onGetRaceData(TEvent* event);
+    static constexpr int kMsgActivityMarks = 931;
 
 private:
     ActivityHelper();
@@ -88,7 +93,12 @@ private:
     std::set<std::string> _awaitedActivityUrls;
     std::set<std::string> _downloadedUrls;
     std::map<int, bool> _redPoints;
-    bool _mainCityRedPoint = false;
+    bool _yuekaRedPoint = false;
+    bool _needMaincityRedPoint = false;
+    GetActRateSetAnswer _rates;
+    TEventHandle<ActivityHelper> m_redPointHandle{this, &ActivityHelper::onRedPointNotify};
+    TEventHandle<ActivityHelper> m_yuekaHandle{this, &ActivityHelper::onYuekaRedPotinNotify};
+    TEventHandle<ActivityHelper> m_rateHandle{this, &ActivityHelper::onGetRaceData};
     std::unique_ptr<AnnouncementParser> m_announcementParser;
     std::unique_ptr<ActivityParser> m_activityParser;
     std::unique_ptr<NDownloader> m_downloader;
