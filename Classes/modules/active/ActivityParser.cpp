@@ -43,6 +43,18 @@ void ActivityParser::clearConfigs() {
     m_configs.clear();
 }
 
+void ActivityParser::keepActivities(const std::function<bool(const ActivityConfig&)>& keep) {
+    std::vector<ActivityConfig*> kept;
+    for (ActivityConfig* config : m_configs) {
+        if (keep(*config)) {
+            kept.push_back(config);
+        } else {
+            delete config;
+        }
+    }
+    m_configs.swap(kept);
+}
+
 std::string ActivityParser::getFileNameFromPath(const std::string& path) { return ActivityDocument::fileName(path); }
 
 bool ActivityParser::parser(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     const std::vector<ActivityDownloadUnit>& getDownloadUnits() const { return m_downloadUnits; }
     const std::vector<ActivityConfig*>& getActivityConfig() const { return m_configs; }
+    // Frees the activities `keep` refuses; the others keep their order.
+    void keepActivities(const std::function<bool(const ActivityConfig&)>& keep);
     const std::string& getResRoot() const { return m_resRoot; }
 
     static std::string getFileNameFromPath(const std::string& path);

@@ -90,7 +90,7 @@ protected:
         for (const std::string& f : files) resources += std::string(resources.empty() ? "" : ",") + "{\"r-path\":\"" + f + "\"}";
         std::filesystem::create_directories(helper->getStoragePath() + "7");
         std::ofstream(helper->getActivityJsonPath())
-            << "{\"res_root\":\"" << kRoot << "\",\"resources\":[" << resources << "],\"config\":[{\"type\":\"Text\"}]}";
+            << "{\"res_root\":\"" << kRoot << "\",\"resources\":[" << resources << "],\"config\":[{\"type\":\"Text\",\"start\":0,\"end\":4000000000}]}";
         helper->onDownloadJson(helper->getActivityUrl());
     }
 
