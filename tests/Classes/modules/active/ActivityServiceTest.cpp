@@ -191,6 +191,18 @@ TEST_F(ActivityService, ALotteryWheelConfigurationOpensTheWheelAndAsksForItsBag)
     EXPECT_EQ(lastBody<ListBagRequest>(26).bagtype(), 13u);
 }
 
+TEST_F(ActivityService, TheServersAnswersOverLoopbackReachTheGetters) {
+    activityArrives(entry(1, now() - 5, now() + 100) + "," + entry(37, now() - 5, now() + 100) + "," +
+                    entry(19, now() - 5, now() + 100) + "," + entry(44, now() - 5, now() + 100, "3"));
+    ASSERT_TRUE(pump([this] {
+        return helper_->getCumData().content() == "activity 432" && helper_->getEveryRewardData_DTD().has_content() &&
+               helper_->getActivityData(19).startyear() != 0 && helper_->hasCarnivalConfig;
+    }));
+    EXPECT_EQ(helper_->getEveryRewardData_DTD().content(), "activity 496");
+    EXPECT_EQ(helper_->getActivityData(19).type(), 2u);
+    EXPECT_EQ(helper_->getEveryRewardData().content(), "") << "not asked";
+}
+
 TEST_F(ActivityService, EnteringTheGameStartsTheDownloadTheRatesAndTheHenchmen) {
     // Other managers hear 10 too and ask for bags; the henchmen's list (163) is this refresh's own.
     EnterGameAnswer refused;
