@@ -86,7 +86,8 @@ ActivityHelper::ActivityHelper() {
     _storagePath = writable + "activity/";
     std::error_code ec;
     std::filesystem::create_directories(_storagePath, ec);
-    files->addSearchPath(_storagePath, true);
+    // Last, so that no download shadows a shipped file or the hot update.
+    files->addSearchPath(_storagePath);
     _announcementJsonPath = _storagePath + "config.json";
     m_announcementParser = std::make_unique<AnnouncementParser>(_storagePath);
     m_activityParser = std::make_unique<ActivityParser>("");

@@ -162,3 +162,18 @@ TEST_F(ActivityDownload, AnUnreadableDocumentKeepsThePreviousCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivityDownload, TheActivityFolderIsSearchedLastSoNoDownloadShadowsAShippedFile) {
+    std::ofstream(root_ + "bundle/notify/shipped.txt") << "shipped";
+    ActivityHelper* helper = ActivityHelper::getInstance();
+    std::filesystem::create_directories(helper->getStoragePath() + "notify");
+    std::ofstream(helper->getStoragePath() + "notify/shipped.txt") << "downloaded";
+    const std::vector<std::string>& paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.back(), helper->getStoragePath());
+    EXPECT_EQ(cocos2d::FileUtils::getInstance()->getStringFromFile("notify/shipped.txt"), "shipped");
+}
+
+}  // namespace
