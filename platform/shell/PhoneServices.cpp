@@ -12,6 +12,10 @@ struct PushState {
     PushClientDelegate* delegate = nullptr;
     std::string token;
     int resumes = 0;
+    int backgrounds = 0;
+    bool backgroundRunning = false;
+    bool location = false;
+    bool locationAsks = false;
     std::vector<PushClient::Feedback> feedback;
 } g_push;
 
@@ -39,6 +43,16 @@ void PushClient::registerDeviceToken(const std::string& token) { g_push.token = 
 const std::string& PushClient::deviceToken() { return g_push.token; }
 void PushClient::resume() { ++g_push.resumes; }
 int PushClient::resumeCount() { return g_push.resumes; }
+void PushClient::enterBackground() { ++g_push.backgrounds; }
+int PushClient::backgroundCount() { return g_push.backgrounds; }
+void PushClient::setBackgroundRunning(bool on) { g_push.backgroundRunning = on; }
+bool PushClient::backgroundRunning() { return g_push.backgroundRunning; }
+void PushClient::setLocationReporting(bool on, bool askUser) {
+    g_push.location = on;
+    g_push.locationAsks = askUser;
+}
+bool PushClient::locationReporting() { return g_push.location; }
+bool PushClient::locationAsksUser() { return g_push.locationAsks; }
 void PushClient::sendFeedback(int action, const std::string& taskId, const std::string& messageId) {
     g_push.feedback.push_back({action, taskId, messageId});
 }

@@ -22,6 +22,9 @@ public:
                                      const std::string& messageId) {
         (void)payload; (void)taskId; (void)messageId;
     }
+    virtual void pushMessageSent(const std::string& messageId, int result) { (void)messageId; (void)result; }
+    virtual void pushClientStateChanged(int state) { (void)state; }
+    virtual void pushModeSet(bool modeOff, const std::string& error) { (void)modeOff; (void)error; }
 };
 
 class PushClient {
@@ -40,6 +43,14 @@ public:
     static const std::string& deviceToken();
     static void resume();
     static int resumeCount();
+    static void enterBackground();
+    static int backgroundCount();
+    // Runs on in the background; reports the location once the user agrees.
+    static void setBackgroundRunning(bool on);
+    static bool backgroundRunning();
+    static void setLocationReporting(bool on, bool askUser);
+    static bool locationReporting();
+    static bool locationAsksUser();
     static void sendFeedback(int action, const std::string& taskId, const std::string& messageId);
     static const std::vector<Feedback>& feedback();
     static void reset();

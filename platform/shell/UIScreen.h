@@ -20,6 +20,9 @@ public:
     static std::string systemName();
     static std::string advertisingIdentifier();
     static void setAdvertisingIdentifier(const std::string& idfa);
+    // The user's switch for advertising tracking; on unless set off.
+    static bool isAdvertisingTrackingEnabled();
+    static void setAdvertisingTrackingEnabled(bool enabled);
     // The interface idiom; a device that cannot tell counts as a phone.
     enum Idiom { Phone = 0, Pad = 1 };
     static Idiom userInterfaceIdiom();

@@ -134,7 +134,7 @@ TEST_F(Kit, TheShownOverlayKeepsTouchesFromWhatIsBeneath) {
 }
 
 TEST_F(Kit, AMissingLayoutIsALogLineAndAnEmptyScreen) {
-    auto screen = std::make_shared<ZVLeastScreen>("ZVNoSuchScreen");
+    auto screen = std::make_shared<ZVScreen>("ZVNoSuchScreen");
     screen->loadView();
     EXPECT_TRUE(anyLogHolds("layout ZVUIKitResource.bundle/ZVNoSuchScreen.json missing or unreadable"));
     EXPECT_TRUE(anyLogHolds("layout ZVNoSuchScreen: no outlet frameView"));

@@ -12,6 +12,7 @@
 #include "BattleWorld.h"
 #include "HoldingsWorld.h"
 #include "CityWorld.h"
+#include "ActivityWorld.h"
 #include "DailyRewardWorld.h"
 #include "GuildWorld.h"
 #include "SocialWorld.h"
@@ -125,6 +126,8 @@ public:
     GuildAnswers& guild() { return m_guild; }
     // The sign-in and login-day reward status (see DailyRewardWorld.h).
     DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
+    // The activity service's settings, ranks, lottery wheel and rates (see ActivityWorld.h).
+    ActivityAnswers& activities() { return m_activities; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world;
@@ -182,6 +185,7 @@ private:
     TownAnswers m_town;
     GuildAnswers m_guild;
     DailyRewardAnswers m_dailyRewards;
+    ActivityAnswers m_activities;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include <curl/curl.h>
@@ -24,6 +26,16 @@ struct NDownloader::Shared {
     std::atomic<int> running{0};
     std::atomic<int> retryDelayMs{NDownloader::kRetryDelayMs};
     SuccessCallback callback;  // main thread only
+    // The newest job of each local path; an older one of the same path gives up, so a file
+    // never has two writers. Writes are made under the lock.
+    std::mutex lock;
+    std::map<std::string, unsigned long long> newest;
+    unsigned long long jobs = 0;
+
+    bool isNewest(const std::string& path, unsigned long long job) {
+        auto it = newest.find(path);
+        return it != newest.end() && it->second == job;
+    }
 };
 
 namespace {
@@ -38,7 +50,7 @@ bool sameDigest(const std::string& lower, const std::string& expected) {
 }
 
 // One try: true when the file at `localPath` now holds a whole, good copy.
-bool fetchOnce(const std::string& localPath, const std::string& url, const std::string& md5,
+bool fetchOnce(const std::string& localPath, const std::string& url, const std::string& md5, unsigned long long job,
                const std::shared_ptr<NDownloader::Shared>& shared) {
     CURL* handle = HttpTransfer::newHandle(NDownloader::kTransferSeconds);
     if (handle == nullptr) {
@@ -60,6 +72,8 @@ bool fetchOnce(const std::string& localPath, const std::string& url, const std::
         GameDebugger::sendLog(kTag, 0, "Error: digest mismatch of %s, kept the old file", url.c_str());
         return false;
     }
+    std::lock_guard<std::mutex> guard(shared->lock);
+    if (!shared->isNewest(localPath, job)) return false;
     const std::string part = localPath + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
@@ -92,7 +106,13 @@ bool sleepUnlessStopped(const NDownloader::Shared& shared, int ms) {
     return !shared.stopped.load();
 }
 
-void downloadFunc(std::string localPath, std::string url, std::string md5, std::shared_ptr<NDownloader::Shared> shared) {
+bool superseded(NDownloader::Shared& shared, const std::string& path, unsigned long long job) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    return !shared.isNewest(path, job);
+}
+
+void downloadFunc(std::string localPath, std::string url, std::string md5, unsigned long long job,
+                  std::shared_ptr<NDownloader::Shared> shared) {
     const std::string folder = getDirectoryByAbsolutPath(localPath);
     if (!folder.empty()) {
         std::error_code ec;
@@ -100,12 +120,17 @@ void downloadFunc(std::string localPath, std::string url, std::string md5, std::
     }
     GameDebugger::sendLog(kTag, 0, "Downloading: %s", url.c_str());
     bool done = false;
-    while (!shared->stopped.load()) {
-        if (fetchOnce(localPath, url, md5, shared)) {
+    while (!shared->stopped.load() && !superseded(*shared, localPath, job)) {
+        if (fetchOnce(localPath, url, md5, job, shared)) {
             done = true;
             break;
         }
         if (!sleepUnlessStopped(*shared, shared->retryDelayMs.load())) break;
+    }
+    {
+        // The path's record goes with its newest job.
+        std::lock_guard<std::mutex> guard(shared->lock);
+        if (shared->isNewest(localPath, job)) shared->newest.erase(localPath);
     }
     if (done) {
         GameDebugger::sendLog(kTag, 0, "Download Success: %s", url.c_str());
@@ -143,8 +168,14 @@ void NDownloader::setSuccessCallback(SuccessCallback callback) { m_shared->callb
 NDownloader::SuccessCallback NDownloader::getSuccessCallback() const { return m_shared->callback; }
 
 bool NDownloader::downloadAsync(const std::string& localPath, const std::string& url, const std::string& md5) {
+    unsigned long long job = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_shared->lock);
+        job = ++m_shared->jobs;
+        m_shared->newest[localPath] = job;
+    }
     m_shared->running.fetch_add(1);
-    std::thread(downloadFunc, localPath, url, md5, m_shared).detach();
+    std::thread(downloadFunc, localPath, url, md5, job, m_shared).detach();
     return true;
 }
 

@@ -13,7 +13,9 @@ namespace fightNS {
 // digest (when one is given); anything else is tried again after the retry delay and never
 // replaces the file already there, since the bytes are written to "<path>.part" and renamed.
 // The success callback runs on the main thread, through the engine's queue of main-thread
-// tasks, with the file's address. Destroying the downloader stops the threads' retries and
+// tasks, with the file's address. One job per local path: a newer download of the same path
+// takes over, and the older one stops at its next step without writing or calling back.
+// Destroying the downloader stops the threads' retries and
 // running transfers and drops the callbacks not yet run.
 class NDownloader {
 public:

@@ -6,6 +6,9 @@
 #include "ZVDataEye.h"
 #include "ZVSDK_delegate_oc.h"
 #include "ZVServer.h"
+#include "ZVShare.h"
+#include "WebviewObj.h"
+#include "shell/ShareClient.h"
 #include "ZVUIKit/ZVAppKit.h"
 
 namespace {
@@ -82,8 +85,53 @@ std::string ZVSDK_delegate::getPlatform() {
 
 std::string ZVSDK_delegate::getAdChannel() { return ZVChannelConfig::read().stringForKey("adChannel"); }
 
-// No extra service is built into this client.
-std::string ZVSDK_delegate::integrate(NSDictionary*) { return "unknow"; }
+namespace {
+
+// "userDefined" 1 shares a link, 2 an image; each on a new splash object over the host view.
+void shareToWeChat(const NSDictionary& d) {
+    const std::string kind = d.stringForKey("userDefined");
+    if (kind != "1" && kind != "2") return;
+    ZVSDK_delegate_oc* splash = ZVSDK_delegate_oc::renew();
+    ShareClient::Content content;
+    content.content = "分享内容";
+    if (kind == "1") {
+        content.imagePath = d.stringForKey("imageUrl");
+        content.title = d.stringForKey("title");
+        content.url = d.stringForKey("webpageUrl");
+        content.description = d.stringForKey("description");
+        content.mediaType = ShareClient::Link;
+    } else {
+        content.imagePath = d.stringForKey("imagePath");
+        content.title = "title";
+        content.mediaType = ShareClient::Image;
+    }
+    ZVShare::toWeChat(splash->rootView, content);
+}
+
+}  // namespace
+
+std::string ZVSDK_delegate::integrate(NSDictionary* dict) {
+    if (dict == nullptr) return "unknown";
+    const std::string api = dict->stringForKey("api");
+    if (api == "getui" || api == "QuarlShareInit" || api == "QuarlShareGoShare" || api == "QuarlShareOpenURL")
+        return "ok";
+    if (api == "wechat") {
+        shareToWeChat(*dict);
+        return "ok";
+    }
+    if (api == "openWebPage") {
+        WebviewObj::open(dict->stringForKey("pageurl"));
+        return "unknown";
+    }
+    if (api == "platform") return getPlatform();
+    if (api == "initShare") {
+        // Keys and secrets go to the client as they are, never to a log.
+        ShareClient::registerApp(dict->stringForKey("shareSDKappKey"));
+        ShareClient::connectWeChat(dict->stringForKey("wechatAppId"), dict->stringForKey("wechatAppSecret"), "WXApi");
+        return "ok";
+    }
+    return "unknown";
+}
 
 std::string ZVSDK_delegate::showLogo(NSDictionary* dict) { return ZVSDK_delegate_oc::showLogo(dict); }
 
@@ -92,7 +140,7 @@ bool ZVSDK_delegate::openURL(const char*, const char*) {
     return false;
 }
 
-// No share client is built in, so no URL is one of its own.
+// The sharing client here claims no URL of its own.
 bool ZVSDK_delegate::ShareSDKOpenURL(const char*, const char*, const char*) { return false; }
 bool ZVSDK_delegate::handShareSDKOpenURL(const char*) { return false; }
 

@@ -55,6 +55,12 @@ void ZVSDK_delegate_oc::setCodes(const Codes& codes) { splash().codes = codes; }
 const ZVSDK_delegate_oc::Codes& ZVSDK_delegate_oc::codes() { return splash().codes; }
 void ZVSDK_delegate_oc::setStartCallback(NSDictionary::Block start) { splash().start = std::move(start); }
 ZVSDK_delegate_oc* ZVSDK_delegate_oc::inst() { return splash().inst.get(); }
+ZVSDK_delegate_oc* ZVSDK_delegate_oc::renew() {
+    auto fresh = std::make_shared<ZVSDK_delegate_oc>();
+    fresh->rootView = ZVRootView();
+    splash().inst = fresh;
+    return fresh.get();
+}
 bool ZVSDK_delegate_oc::channelFlag(int index) { return index >= 0 && index < 4 && splash().flags[index]; }
 
 void ZVSDK_delegate_oc::reset() {

@@ -27,6 +27,8 @@ public:
     static std::string showLogo(const NSDictionary* dict);
     // The sequence last started; null before the first.
     static ZVSDK_delegate_oc* inst();
+    // A new object in its place over the host view, with nothing shown (the shares').
+    static ZVSDK_delegate_oc* renew();
     // Set when exactly one company image exists and "channel" is that flag's code; never cleared.
     static bool channelFlag(int index);
     // Forgets the sequence, the callbacks and the flags (tests).

@@ -358,6 +358,10 @@ void ZVServer::bindMobile(const NSDictionary* content, Completion done) {
 void ZVServer::isBindMobile(const NSDictionary* content, Completion done) {
     send(kIsBindMobile, contentOf(content), {}, std::move(done));
 }
+std::optional<std::string> ZVServer::download(const std::string& url, long timeoutMs) {
+    return fetch(url, nullptr, timeoutMs);
+}
+
 void ZVServer::findUsername(const NSDictionary* content, Completion done) {
     send(kFindUserName, contentOf(content), {}, std::move(done));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/NSDictionary.h"
@@ -53,6 +54,9 @@ public:
     static std::string md5(const std::string& text);
     // Every byte but ASCII letters, digits and "-._~" as "%XX" (upper-case hex).
     static std::string urlencode(const std::string& text);
+
+    // A blocking GET on the caller's thread: the body of a 2xx answer within the reply limit.
+    static std::optional<std::string> download(const std::string& url, long timeoutMs);
 
     static constexpr const char* kMarkerFile = "ZVSDK_save.plist";
     static constexpr const char* kConfigFile = "tovra/adChannel.png";

@@ -1,16 +1,11 @@
 #pragma once
 #include <string>
 
-// The tracking wrapper behind the account service. Stand-in: it records what it was told,
-// never the key's value.
+// The tracking wrapper: each call goes to the tracking client as it is.
 class ZVTrack {
 public:
     static void initWithAppKey(const std::string& appKey, const std::string& channelId);
     static void setRegisterWithAccountID(const std::string& accountId);
     static void setLoginWithAccountID(const std::string& accountId);
-
-    static const std::string& channelId();
-    static int registrations();
-    static int logins();
-    static void reset();
+    static void setEvent(const std::string& name);
 };

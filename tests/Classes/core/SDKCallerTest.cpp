@@ -5,10 +5,10 @@
 #include "CoreFixture.h"
 #include "ZVSDK_delegate.h"
 #include "support/AccountLogin.h"
-#include "ZVTrack.h"
 #include "core/SDKCaller.h"
 #include "game/LoginData.h"
 #include "shell/UIAlertView.h"
+#include "shell/TrackingClient.h"
 #include "shell/UIApplication.h"
 
 namespace {
@@ -59,6 +59,7 @@ protected:
 
 TEST_F(Bridge, StartBlockRunsOnlyOnceTheServiceIsConfigured) {
     std::vector<size_t> journalAtStart;
+    TrackingClient::reset();
     SDKCaller::init([&journalAtStart] { journalAtStart.push_back(ZVSDK_delegate::journal().size()); });
     // The sample channel's logo runs first: the game starts at its end.
     EXPECT_TRUE(journalAtStart.empty());
@@ -66,7 +67,9 @@ TEST_F(Bridge, StartBlockRunsOnlyOnceTheServiceIsConfigured) {
     EXPECT_EQ(journalAtStart, (std::vector<size_t>{3}));
     const auto& journal = ZVSDK_delegate::getInst()->journal();
     EXPECT_EQ(journal, (std::vector<std::string>{"callCocos2D", "init", "setLogoutCallback"}));
-    EXPECT_EQ(ZVTrack::channelId(), "_");
+    ASSERT_FALSE(TrackingClient::calls().empty());
+    EXPECT_EQ(TrackingClient::calls().front().operation, "start");
+    EXPECT_EQ(TrackingClient::calls().front().value, "_");
     ASSERT_EQ(ZVSDK_delegate::getInst()->dataEyeCalls().size(), 1u);
     EXPECT_NE(ZVSDK_delegate::getInst()->dataEyeCalls()[0].find("\"channelId\":\"sample\""), std::string::npos);
     serviceTurn();

@@ -14,6 +14,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/common/RichTextNode.h"
+#include "modules/common/ScrollPage.h"
 #include "modules/login/announcementUI/TextAnnouncementControllor.h"
 
 namespace fightNS {
@@ -77,16 +78,7 @@ void TextAnnouncementMediator::renderContent() {
 }
 
 void TextAnnouncementMediator::placeContent(cocos2d::Node* content, float height) {
-    const cocos2d::Size view = m_contentScroll->getViewSize();
-    if (height > view.height) {
-        m_contentScroll->setContentSize(cocos2d::Size(view.width, height));
-        content->setPosition(cocos2d::Vec2(0, 0));
-    } else {
-        m_contentScroll->setContentSize(view);
-        content->setPosition(cocos2d::Vec2(0, view.height - height));
-    }
-    const cocos2d::Size size = m_contentScroll->getContentSize();
-    m_contentScroll->setContentOffset(cocos2d::Vec2(view.width - size.width, view.height - size.height), false);
+    placePageAtTop(m_contentScroll, content, height);
 }
 
 void TextAnnouncementMediator::renderText(const std::string& data) {
@@ -100,15 +92,7 @@ void TextAnnouncementMediator::renderText(const std::string& data) {
     GameDebugger::sendLog(kTag, 0, "== End Render Text Notify; fn:%s", "renderText");
 }
 
-bool TextAnnouncementMediator::layoutReadable() const {
-    auto* library = cocosbuilder::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-    library->registerNodeLoader(kLayoutClass, cocosbuilder::NodeLoader::loader());
-    auto* reader = new cocosbuilder::CCBReader(library);
-    cocos2d::Node* trial = reader->readNodeGraphFromFile(resPath.c_str(), nullptr,
-                                                         cocos2d::Director::getInstance()->getVisibleSize());
-    reader->release();
-    return trial != nullptr;
-}
+bool TextAnnouncementMediator::layoutReadable() const { return layoutFileReads(resPath, kLayoutClass); }
 
 void TextAnnouncementMediator::renderCCBI() {
     if (m_contentScroll == nullptr) return;

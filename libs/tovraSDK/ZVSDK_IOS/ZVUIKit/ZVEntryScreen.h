@@ -65,14 +65,3 @@ protected:
     Actions actions() override;
     void ownTexts() override;
 };
-
-// Screens of the account centre, registration and recovery, as far as this road reaches them:
-// their layout, the way back and the close.
-class ZVLeastScreen : public ZVScreen {
-public:
-    using ZVScreen::ZVScreen;
-    void clickBack(UIButton*) { returnToLogin(); }
-
-protected:
-    Actions actions() override { return {{"clickBack:", bind(&ZVLeastScreen::clickBack)}}; }
-};

@@ -3,6 +3,7 @@
 #include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
+#include "ZVUIKit/ZVForgetPasswordView.h"
 #include "ZVUIKit/ZVRegister.h"
 #include "shell/UIButton.h"
 #include "shell/UITextField.h"
@@ -66,9 +67,7 @@ void ZVLoginView::clickRegister(UIButton*) {
 }
 
 void ZVLoginView::clickReset(UIButton*) {
-    auto next = std::make_shared<ZVLeastScreen>("ZVForgetPasswordView");
-    next->loadView();
-    push(next);
+    pushNew(std::make_shared<ZVForgetPasswordView>());
 }
 
 void ZVLoginView::clickOneKeyReg(UIButton* button) {

@@ -48,6 +48,7 @@ void ZVScreen::loadView() {
 }
 
 void ZVScreen::entrance() {
+    if (!slidesIn()) return;
     const cocos2d::Rect home = view_->frame();
     if (wideEntrance()) {
         view_->setFrame(cocos2d::Rect(home.origin.x, home.origin.y, home.size.width * 2, home.size.height));

@@ -67,6 +67,8 @@ protected:
     // Runs after the overlay is made, before the tap recognizer.
     virtual void afterOverlay() {}
     virtual bool wideEntrance() const { return false; }
+    // False for a screen that appears at its own place while the one before it slides away.
+    virtual bool slidesIn() const { return true; }
     virtual float keyboardOffset(UITextField*) const { return 80; }
     virtual UITextField* nextField(UITextField*) { return nullptr; }
     template <class T>

@@ -151,3 +151,23 @@ TEST_F(Downloading, EndingTheDownloaderStopsItsRetriesAndDropsItsCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Downloading, ASecondDownloadOfTheSamePathTakesOverFromTheOneStillRetrying) {
+    server_.answer("/doc.json", LocalHttpServer::Reply{500, "busy"});
+    downloader_->downloadAsync(path_, url("/doc.json"));
+    ASSERT_TRUE(loopUntil([&] { return tries("/doc.json") >= 2; }));
+    downloader_->downloadAsync(path_, url("/doc.json"));
+    server_.answer("/doc.json", LocalHttpServer::Reply{200, "{\"n\":2}"});
+    ASSERT_TRUE(loopUntil([&] { return !finished_.empty() && downloader_->runningCount() == 0; }));
+    // Give a second writer's callback its frames, had there been one.
+    for (int i = 0; i < 20; ++i) {
+        cocos2d::Director::getInstance()->mainLoop(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(finished_.size(), 1u) << "one job for the path";
+    EXPECT_EQ(readAll(path_), "{\"n\":2}");
+}
+
+}  // namespace

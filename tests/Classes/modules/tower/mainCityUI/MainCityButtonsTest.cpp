@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../active/ActivityMarks.h"
 #include "../../common/KitLog.h"
 #include "AttrIdDefine.h"
 #include "RechargeRewardListAnswer.pb.h"
@@ -83,7 +84,8 @@ protected:
         buttons_.reset();
         rows_.reset();
         fightNS::ActivityHelper::getInstance()->hasCarnivalConfig = false;
-        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, false);
+        monthlyCardMark(false);
+        functionMarks({});
         fightNS::NewBieManager::getInstance()->m_nextOpenFuncs.clear();
         topUp(0, 0);
         ScreenTest::TearDown();
@@ -250,17 +252,21 @@ TEST_F(MainCityButtonsTest, TheFirstTopUpEffectShowsWithItsRedPoint) {
     functions({{32, 0, 2, 1, 1}});
     cocos2d::Node* effect = main_->getRegisterNodeByName("first_rechargenode");
     const struct {
-        int type;
-        bool on, shown;
-    } cases[] = {{10, true, true}, {10, false, false}, {9, true, false}};
+        const char* name;
+        void (*mark)();
+        bool shown;
+    } cases[] = {{"type 10 on", [] { monthlyCardMark(true); }, true},
+                 {"type 10 off", [] { monthlyCardMark(false); }, false},
+                 {"type 9 on", [] { functionMarks({9}); }, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + (c.on ? " on" : " off"));
-        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(c.type, c.on);
+        SCOPED_TRACE(c.name);
+        c.mark();
         effect->setVisible(!c.shown);
         make()->initAllClickButton();
         EXPECT_EQ(effect->isVisible(), c.shown);
         EXPECT_FLOAT_EQ(effect->getScale(), 1.0f);
-        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(c.type, false);
+        monthlyCardMark(false);
+        functionMarks({});
     }
 }
 

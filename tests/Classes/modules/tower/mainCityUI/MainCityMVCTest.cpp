@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../active/ActivityMarks.h"
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "AttrIdDefine.h"
@@ -1048,14 +1049,14 @@ TEST_F(MainCityMVCTest, TheActivityRedPointsPutTheFirstTopUpGlowOnItsButton) {
     ASSERT_NE(glow, nullptr);
     for (bool lit : {true, false}) {
         SCOPED_TRACE(lit);
-        fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, lit);
+        monthlyCardMark(lit);
         glow->setPosition(cocos2d::Vec2(1, 1));
         glow->setVisible(!lit);
         TMessage::getInstance()->sendMsg(931);
         EXPECT_EQ(glow->getPosition(), slot->getPosition() + cocos2d::Vec2(0, 35));
         EXPECT_EQ(glow->isVisible(), lit);
     }
-    fightNS::ActivityHelper::getInstance()->setNeedRedPoint(10, false);
+    monthlyCardMark(false);
 }
 
 }  // namespace

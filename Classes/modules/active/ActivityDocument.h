@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "modules/active/AnnouncementConfig.h"
+
+namespace fightNS {
+
+// What the activity and announcement documents share: the file's reading, the resource root
+// and the resource list. Paths from a document that are absolute or climb out with ".." are
+// refused with a log line, so nothing outside the storage folder is read or written.
+namespace ActivityDocument {
+
+// The words of one document in its log lines: "Activity" or "Announcement".
+struct Words {
+    const char* parserName;  // "ActivityParser"
+    const char* kind;        // "Activity"
+};
+
+enum class Read { Missing, Failed, Object };
+// Reads `path` (under `storage` unless absolute) into `document`: Missing when there is no
+// file, Failed (with its log line) when it does not parse or is no object.
+Read read(const std::string& path, const std::string& storage, const Words& words, rapidjson::Document& document);
+// "res_root" with a final separator, into `root`; false with a log line when there is none.
+bool readRoot(const rapidjson::Value& document, const Words& words, std::string& root);
+// The "resources" array, or null with a log line.
+const rapidjson::Value* resources(const rapidjson::Value& document);
+// The units of `array` in order: one present on disk with its digest is reported present to
+// the activity service on a later frame, the others are appended to `units`.
+void readUnits(const rapidjson::Value& array, const std::string& root, const std::string& storage, const char* what,
+               std::vector<ActivityDownloadUnit>& units);
+// A safe resource path member: `path` = storage + value, `url` = root + value; untouched when
+// the member is missing, not text or refused.
+void readPathMember(const rapidjson::Value& object, const char* name, const std::string& root,
+                    const std::string& storage, const char* what, std::string& path, std::string& url);
+// The text of a string member, or null.
+const char* stringMember(const rapidjson::Value& object, const char* name);
+// The text after the last "/" or "\"; empty without either.
+std::string fileName(const std::string& path);
+
+}  // namespace ActivityDocument
+}  // namespace fightNS
