@@ -5,6 +5,8 @@
 
 namespace fightNS {
 
+GTableView::~GTableView() = default;
+
 GTableView* GTableView::create(cocos2d::extension::TableViewDataSource* dataSource, cocos2d::Size size) {
     return create(dataSource, size, nullptr);
 }

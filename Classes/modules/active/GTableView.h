@@ -13,6 +13,7 @@ public:
     static GTableView* create(cocos2d::extension::TableViewDataSource* dataSource, cocos2d::Size size,
                               cocos2d::Node* container);
 
+    ~GTableView() override;
     void onTouchEnded(cocos2d::Touch* touch, cocos2d::Event* event) override;
 
 protected:

@@ -5,8 +5,8 @@
 
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
-#include "modules/common/GTableView.h"
-#include "modules/common/GTableViewDelegate.h"
+#include "modules/active/GTableView.h"
+#include "modules/active/GTableViewDelegate.h"
 #include "support/ScreenFixture.h"
 
 using cocos2d::extension::TableView;
@@ -44,7 +44,7 @@ struct TouchDelegate : fightNS::GTableViewDelegate {
 };
 
 // A 200 x 200 view at (100, 100), rows from the top: row 0 covers y 260..300.
-class GTableViewTest : public ScreenTest {
+class GTableViewReports : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
@@ -63,7 +63,7 @@ protected:
     fightNS::GTableView* table_ = nullptr;
 };
 
-TEST_F(GTableViewTest, ATouchDelegateAlsoGetsTheEndingTouchAfterTheRowReport) {
+TEST_F(GTableViewReports, ATouchDelegateAlsoGetsTheEndingTouchAfterTheRowReport) {
     TouchDelegate d;
     table_->setDelegate(&d);
     began(150, 290);
@@ -73,14 +73,14 @@ TEST_F(GTableViewTest, ATouchDelegateAlsoGetsTheEndingTouchAfterTheRowReport) {
     EXPECT_FLOAT_EQ(d.where.y, 288) << "where the finger left";
 }
 
-TEST_F(GTableViewTest, APlainDelegateGetsTheRowReportOnly) {
+TEST_F(GTableViewReports, APlainDelegateGetsTheRowReportOnly) {
     PlainDelegate d;
     table_->setDelegate(&d);
     tap(150, 250);
     EXPECT_EQ(d.calls, (std::vector<std::string>{"unhighlight 1", "touched 1"}));
 }
 
-TEST_F(GTableViewTest, ATouchEndingOutsideTheViewReportsNothingAndForgetsTheRow) {
+TEST_F(GTableViewReports, ATouchEndingOutsideTheViewReportsNothingAndForgetsTheRow) {
     TouchDelegate d;
     table_->setDelegate(&d);
     began(150, 290);
@@ -93,7 +93,7 @@ TEST_F(GTableViewTest, ATouchEndingOutsideTheViewReportsNothingAndForgetsTheRow)
     EXPECT_TRUE(d.calls.empty());
 }
 
-TEST_F(GTableViewTest, AHiddenViewReportsNothing) {
+TEST_F(GTableViewReports, AHiddenViewReportsNothing) {
     TouchDelegate d;
     table_->setDelegate(&d);
     began(150, 290);
