@@ -6,6 +6,7 @@
 
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
+#include "WorkshopRun.h"
 #include "ChatRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
@@ -386,6 +387,15 @@ std::optional<Step> equipRecommendation(Shared& shared) {
                   recommendationPhases);
 }
 
+// The equipment workshop from the city's strengthen button, with the town tour.
+std::optional<Step> workshopStep(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("workshop", shared.settings.pictureDir);
+    run->setPhases(workshopPhases(*run));
+    return runStep("workshop", run,
+                   "the strengthen button did not open the workshop on the worn weapon, or its close did not take it off");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -405,6 +415,7 @@ constexpr MakeStep kCitySteps[] = {
     townScreens,
     characterPanel,
     equipRecommendation,
+    workshopStep,
     cityGuild,
     questWalk,
     leftArrow,
