@@ -165,6 +165,52 @@ TEST_F(Workshop, TheBagTabDrawsEachPieceInTheCellOfItsDisplayIndex) {
     EXPECT_EQ(w->bagCell(2)->m_mediator->m_index, -1) << "a cell left over from the longer list";
 }
 
+// On the bag tab a touch on a cell that holds a piece selects it on the bag side and lights
+// only that cell; an empty cell changes nothing.
+TEST_F(Workshop, ATouchOnABagCellSelectsItsPiece) {
+    const struct {
+        const char* name;
+        int cell;
+        int selected;
+    } cases[] = {{"filled", 2, 2}, {"empty", 5, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipStrengthenUIMediator* w = open();
+        ASSERT_NE(w, nullptr);
+        w->onBagClick();
+        answer(3, {0, 1, 2});
+        ASSERT_TRUE(w->isBagTabSelected());
+        const cocos2d::Vec2 at = worldOf(w->bagCell(c.cell));
+        tap(at.x, at.y);
+        EXPECT_EQ(w->getCurIndex(), c.selected);
+        EXPECT_EQ(w->getCurSelectBagOrSelf(), c.selected == -1 ? 0 : 1);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(shown(w->bagCell(i)->m_mediator->m_lightSprite), i == c.selected) << i;
+        townScreens()->releaseAll();
+    }
+}
+
+// Drawn: the workshop's own back, its close, and the caption under the tab of the side shown
+// (bright) beside the other's (grey); the bag tab swaps them.
+TEST_F(Workshop, ItsPictureLightsTheCaptionOfTheSideShown) {
+    EquipStrengthenUIMediator* w = open();
+    ASSERT_NE(w, nullptr);
+    answer(4, {0});
+    if (!render()) return;
+    savePicture("workshop_worn_side");
+    EXPECT_TRUE(near(pixel(480, 300), 46, 38, 34));    // back
+    EXPECT_TRUE(near(pixel(920, 600), 210, 60, 40));   // close
+    EXPECT_TRUE(near(pixel(110, 534), 255, 236, 140)); // worn caption lit
+    EXPECT_TRUE(near(pixel(230, 534), 120, 116, 110)); // bag caption grey
+    EXPECT_TRUE(near(pixel(560, 534), 255, 236, 140)); // strengthening caption lit
+    EXPECT_TRUE(near(pixel(670, 534), 120, 116, 110)); // star-up caption grey
+    w->onBagClick();
+    ASSERT_TRUE(render());
+    savePicture("workshop_bag_side");
+    EXPECT_TRUE(near(pixel(110, 534), 120, 116, 110));
+    EXPECT_TRUE(near(pixel(230, 534), 255, 236, 140));
+}
+
 // The tips' strengthen buttons open the workshop on the piece the character panel selected.
 TEST_F(Workshop, TheTipsStrengthenButtonsOpenItOnThePanelsSelection) {
     const struct {

@@ -161,6 +161,8 @@ void EquipStrengthenUIMediator::buildBagArea() {
         m_bagCells.push_back(cell);
     }
     scroll->setContainer(m_bagArea);
+    // The layer below hit-tests the cells itself: the list only scrolls.
+    scroll->setSwallowsTouches(false);
     scroll->setContentOffset(cocos2d::Vec2(0, scroll->getViewSize().height - kBagHeight));
 }
 
