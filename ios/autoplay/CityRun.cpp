@@ -7,6 +7,7 @@
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
+#include "WorkshopRun.h"
 #include "ChatRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
@@ -387,6 +388,15 @@ std::optional<Step> equipRecommendation(Shared& shared) {
                   recommendationPhases);
 }
 
+// The equipment workshop from the city's strengthen button, with the town tour.
+std::optional<Step> workshopStep(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("workshop", shared.settings.pictureDir);
+    run->setPhases(workshopPhases(*run));
+    return runStep("workshop", run,
+                   "the strengthen button did not open the workshop on the worn weapon, or its close did not take it off");
+}
+
 // The henchmen's formation list from the city's button, with the town tour.
 std::optional<Step> cityHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -414,6 +424,7 @@ constexpr MakeStep kCitySteps[] = {
     townScreens,
     characterPanel,
     equipRecommendation,
+    workshopStep,
     cityHenchmen,
     cityGuild,
     questWalk,

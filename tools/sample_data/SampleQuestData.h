@@ -11,8 +11,9 @@ namespace sample_data {
 // their suggestions, and the three grades of a rating.
 bool writeSampleQuestData(const std::string& root, std::string& error);
 
-// The function rows of the city's quest button (4, on the main layer's first place) and its
-// settings button (3, in the button menu's second panel), open from level 1, added to `rows`.
+// The function rows of the city's quest button (4, on the main layer's first place), its
+// settings button (3, in the button menu's second panel) and its strengthen button (7, beside
+// the bag), open from level 1, added to `rows`.
 std::vector<table_writer::RecordBytes> withCityButtons(std::vector<table_writer::RecordBytes> rows);
 
 }  // namespace sample_data

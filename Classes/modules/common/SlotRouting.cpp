@@ -12,7 +12,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/equipStrengthen/GemUiMediator.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"

@@ -15,7 +15,7 @@
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/common/Slot.h"
-#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -146,8 +146,6 @@ const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
-    RouteCase{"wornPicker", 10, 18, {"setCurSelectBagOrSelf(0)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
-    RouteCase{"workshop", 11, 18, {"setCurSelectBagOrSelf(1)", "setIndex(3)", "setAllSlotLightDown()"}, true, true},
     RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
     RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
     RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
@@ -195,20 +193,42 @@ TEST_F(SlotTaps, AnEmptyCellOfATypeThatNeedsAnItemDoesNothingAndPlaysNothing) {
     EXPECT_EQ(callsOf(60), Calls{with("creatEquipTip", kP)});
 }
 
+// A worn cell (10) or a bag cell (11) of the workshop selects its index on that side.
+TEST_F(SlotTaps, TheWorkshopsCellsSelectTheirPieceOnTheirSide) {
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        journal().clear();
+        set(10 + side, 3);
+        tap(200, 300);
+        auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(screens()->getMediator(18, false));
+        ASSERT_NE(workshop, nullptr);
+        EXPECT_EQ(workshop->getCurSelectBagOrSelf(), side);
+        EXPECT_EQ(workshop->getCurIndex(), 3);
+        EXPECT_EQ(taps(), 1);
+        EXPECT_TRUE(lit());
+        workshop->setCurSelectBagOrSelf(1 - side);
+    }
+}
+
 TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {
     tagEquipComposeSet recipe = tableRow<tagEquipComposeSet>(9);
     recipe.material1Id = 70005;
     recipe.productId = 10002;
     auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(screens()->getMediator(18, true));
+    workshop->registerTarget(parent_);
+    workshop->setVisiable(false);  // its layer would take the touches meant for the cell
     workshop->m_composeList = {nullptr, nullptr, nullptr, &recipe};
-    set(26, 3);
-    tap(200, 300);
-    set(27, 3);
-    tap(200, 300);
     set(27, 4);  // past the list
     tap(200, 300);
-    EXPECT_EQ(workshop->calls(), (Calls{with("creatItemTip", std::string("70005, ") + kP),
-                                        with("creatItemTip", std::string("10002, ") + kP)}));
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr);
+    for (int type : {26, 27}) {
+        SCOPED_TRACE(type);
+        screens()->releaseMediator(74);
+        set(type, 3);
+        tap(200, 300);
+        EXPECT_NE(screens()->getMediator(74, false), nullptr) << "no tips";
+        EXPECT_NE(workshop->node("tipNode")->getChildrenCount(), 0u);
+    }
 }
 
 TEST_F(SlotTaps, TheMainCityCellRegistersTheLevelRewardsOnTheCitysNode) {

@@ -10,6 +10,9 @@
 #include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/Slot.h"
+#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "TipsFixture.h"
@@ -112,18 +115,10 @@ struct ActionCase {
 
 class TipActions : public TipsTest, public ::testing::WithParamInterface<ActionCase> {};
 
-// The screens that are still recorded: the life grid and the workshop. The character panel keeps
-// selection 5 and is registered over the test's node; a tip layer is up, and the workshop's
-// buttons close it.
+// The screens that are still recorded: the life grid.
 TEST_P(TipActions, EachButtonCallsItsScreensInOrder) {
     const ActionCase& c = GetParam();
     TableRows<tagUISet> ui(t.m_UISet, {tableRow<tagUISet>(7)});
-    const bool workshop = c.button == TipBtnStrengthen;
-    if (workshop) {
-        auto* panel = TowerMediatorManager::screen<PersonalEuipUIMediator>(2);
-        panel->registerTarget(parent_);
-        panel->m_selected = 5;
-    }
     screens()->getMediator(74, true);
     pressTipButton(parent_, c.kind, c.button);
     for (const auto& s : c.calls) {
@@ -132,24 +127,51 @@ TEST_P(TipActions, EachButtonCallsItsScreensInOrder) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->calls(), s.second);
     }
-    if (workshop) {
-        EXPECT_EQ(screens()->getMediator(74, false), nullptr) << "the panel's tip closed";
-    } else {
-        EXPECT_EQ(screens()->getMediator(2, false), nullptr);
-    }
+    EXPECT_EQ(screens()->getMediator(2, false), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TipActions, ::testing::Values(
     ActionCase{"stoneEquip", 4, TipBtnEquip, {{24, {"onEquipMingGeBtn()", "closeTip()"}}}},
     ActionCase{"stoneLock", 4, TipBtnLock, {{24, {"onLockBtn()"}}}},
     ActionCase{"stoneUnload", 5, TipBtnUnload, {{24, {"onUnLoadMingGeBtn()", "closeTip()"}}}},
-    ActionCase{"stoneDevour", 5, TipBtnDevour, {{24, {"onTunShiBtn()"}}}},
-    ActionCase{"strengthenBagPiece", 2, TipBtnStrengthen,
-               {{18, {"addBagNode()", "addStrengthenNode()", "setStrengthenType(1)", "setIndex(5)",
-                      "setCurSelectBagOrSelf(1)", "setHighLightByIndexAndType(5, 1)"}}}},
-    ActionCase{"strengthenWornPiece", 1, TipBtnStrengthen,
-               {{18, {"addSelfEquipSlotNode()", "addStrengthenNode()", "setStrengthenType(1)", "setIndex(5)",
-                      "setCurSelectBagOrSelf(0)", "setHighLightByIndexAndType(5, 0)"}}}}),
+    ActionCase{"stoneDevour", 5, TipBtnDevour, {{24, {"onTunShiBtn()"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WorkshopTipCase {
+    const char* name;
+    int kind;
+    int source;  // 0 worn, 1 bag
+};
+class WorkshopTipActions : public TipsTest, public ::testing::WithParamInterface<WorkshopTipCase> {};
+
+// The strengthen button opens the workshop over the character panel on the panel's selection
+// (5), on its side, with the strengthening tool, and closes the panel's tip.
+TEST_P(WorkshopTipActions, TheStrengthenButtonOpensTheWorkshopOnThePanelsSelection) {
+    const WorkshopTipCase& c = GetParam();
+    TableRows<tagUISet> ui(t.m_UISet, {tableRow<tagUISet>(7)});
+    auto* panel = TowerMediatorManager::screen<PersonalEuipUIMediator>(2);
+    panel->registerTarget(parent_);
+    panel->m_selected = 5;
+    screens()->getMediator(74, true);
+    pressTipButton(parent_, c.kind, TipBtnStrengthen);
+    auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(screens()->getMediator(18, false));
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->getCurSelectBagOrSelf(), c.source);
+    EXPECT_EQ(workshop->getCurIndex(), 5);
+    EXPECT_EQ(workshop->getStrengthenType(), 1);
+    if (c.source == 1) {
+        ASSERT_NE(workshop->bagCell(5), nullptr);
+        EXPECT_TRUE(workshop->bagCell(5)->m_mediator->m_lightSprite->isVisible());
+    } else {
+        auto* picker = dynamic_cast<fightNS::SelectEquipOnSelfUIMediator*>(screens()->getMediator(20, false));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->curSelect(), 5);
+    }
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr) << "the panel's tip closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WorkshopTipActions, ::testing::Values(
+    WorkshopTipCase{"bagPiece", 2, 1}, WorkshopTipCase{"wornPiece", 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a bag or panel button did, as the real screens show it.

@@ -26,7 +26,9 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
-#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "engine/MenuItem.h"
+#include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "support/ScreenFixture.h"
@@ -297,26 +299,38 @@ TEST_F(CombatPowerTest, TheHenchmanWayOpensTheEntryAsFromTheCityWithTheHenchmanD
 struct WorkshopJump {
     const char* name;
     int interfaceId;
-    std::vector<std::string> calls;
+    int tool;           // the workshop's active tool
+    unsigned toolScreen;
+    bool starTab;       // the star-up tab button chosen
 };
 class WorkshopJumps : public CombatPowerTest, public ::testing::WithParamInterface<WorkshopJump> {};
 
 TEST_P(WorkshopJumps, OpenTheWorkshopOnItsToolWithTheWornPiecesSelected) {
+    const WorkshopJump& c = GetParam();
     openGuide();
-    guideController()->GoToUibyUiId(GetParam().interfaceId);
+    guideController()->GoToUibyUiId(c.interfaceId);
     auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(town()->getMediator(18, false));
     ASSERT_NE(workshop, nullptr);
     EXPECT_EQ(workshop->getTarget(), scene_);
-    EXPECT_EQ(workshop->calls(), GetParam().calls);
+    EXPECT_TRUE(workshop->isVisiable());
+    EXPECT_EQ(workshop->getStrengthenType(), c.tool);
+    EXPECT_EQ(workshop->getCurSelectBagOrSelf(), 0);
+    auto* tool = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(c.toolScreen, false));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(tool->getView(), nullptr);
+    EXPECT_EQ(tool->getView()->getParent(), workshop->node("m_nodeRight"));
+    EXPECT_EQ(workshop->node("m_nodeRight")->getChildrenCount(), 1u);
+    auto* star = dynamic_cast<cocos2d::MenuItem*>(workshop->node("m_star"));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->isSelected(), c.starTab);
+    EXPECT_EQ(workshop->node("m_HighUpstars")->isVisible(), c.starTab);
     EXPECT_EQ(town()->getMediator(54, false), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, WorkshopJumps, ::testing::Values(
-    WorkshopJump{"starUp", 33, {"addSelfEquipSlotNode()", "addUpstarNode()", "setStrengthenType(2)",
-                                "setCurSelectBagOrSelf(0)", "enableUpstarBtn()"}},
-    WorkshopJump{"levelUp", 34, {"addSelfEquipSlotNode()", "addUpLevelNode()", "setStrengthenType(4)",
-                                 "setCurSelectBagOrSelf(0)", "enableTheLevelUpBtn()"}},
-    WorkshopJump{"plainStrengthening", 7, {}}),
+    WorkshopJump{"starUp", 33, 2, 21, true},
+    WorkshopJump{"levelUp", 34, 4, 149, false},
+    WorkshopJump{"plainStrengthening", 7, 1, 19, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CombatPowerTest, TheWorkshopKeepsAParentItHasAlready) {

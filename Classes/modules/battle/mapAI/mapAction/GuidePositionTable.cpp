@@ -9,6 +9,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -73,6 +74,13 @@ bool panelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     return panel != nullptr && (panel->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
+// The workshop's hooks (town screen 18), which always draw.
+template <int (EquipStrengthenUIMediator::*Hook)(GuiPareStruct*)>
+bool workshopGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(screen);
+    return workshop != nullptr && (workshop->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
 // The bag's item tab (town screen 4): drawn at once, as its row says.
 bool bagItemTabGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* bag = dynamic_cast<PersonalBagUIMediator*>(screen);
@@ -107,8 +115,8 @@ GuidePosition g_positions[] = {
     {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSkillGuide>},
     {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, nullptr},
     {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickStrengthGuide>},
-    {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, nullptr},
-    {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpStarBtn>},
+    {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideCloseBtn>},
     {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickDragonGuide>},
     {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
     {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
@@ -153,7 +161,7 @@ GuidePosition g_positions[] = {
     {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, nullptr},
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
     {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
-    {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, nullptr},
+    {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
     {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false, nullptr},
     {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, nullptr},
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nullptr},

@@ -1,15 +1,55 @@
 #pragma once
+#include "engine/Types.h"
 #include "modules/common/PlainLayerMediator.h"
 
 namespace fightNS {
 
-// Equipment workshop screens in their least form: an empty
-// view when registered on a node. Each is replaced by its feature under the same name.
-class StrengthenEquipUIMediator : public PlainLayerMediator {};
-class SelectEquipOnSelfUIMediator : public PlainLayerMediator {};
-class UpStarEquipUIMediator : public PlainLayerMediator {};
-class MaterialOriginUIMediator : public PlainLayerMediator {};
-class EquipUpLevelMediator : public PlainLayerMediator {};
+// Equipment workshop screens in their least form: an empty view when registered on a node, and
+// the calls the workshop makes on its tools, doing nothing. Each is replaced by its feature
+// under the same name.
+class WorkshopToolStandIn : public PlainLayerMediator {
+public:
+    void SetSelfCurEquipIndex(int index) { m_shownIndex = index; }
+    int shownIndex() const { return m_shownIndex; }
+    void clearAnim() {}
+    void onTouchDown(cocos2d::Vec2) {}
+
+private:
+    int m_shownIndex = -1;
+};
+
+class StrengthenEquipUIMediator : public WorkshopToolStandIn {
+public:
+    void updateTheEquipdataText() {}
+    // True while a run of repeated strengthening goes on.
+    bool isRepeating() const { return false; }
+};
+class UpStarEquipUIMediator : public WorkshopToolStandIn {
+public:
+    void UpdateStarInfo() {}
+};
+class EquipUpLevelMediator : public WorkshopToolStandIn {};
+class SelectEquipOnSelfUIMediator : public PlainLayerMediator {
+public:
+    void setCurSelect(int part) { m_part = part; }
+    int curSelect() const { return m_part; }
+    void onUpdateEquip() {}
+    void showStarsOrStrength(int) {}
+    void CheckStrengthEquip() {}
+    void CheckUpStarEquip() {}
+    void setAllSlotLightDown() {}
+    bool IsInSlot(cocos2d::Vec2, bool) { return false; }
+
+private:
+    int m_part = -1;
+};
+class MaterialOriginUIMediator : public PlainLayerMediator {
+public:
+    void loadItemID(int) {}
+    void setReturnBtnVisible(bool) {}
+    void setUiNodePA(cocos2d::Vec2) {}
+    bool isInRect(cocos2d::Vec2) const { return false; }
+};
 class MakeGemUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -68,6 +68,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
@@ -471,6 +472,8 @@ void MainCityUIController::show(CMediator* screen) {
         potions->setVisible(true);
     } else if (auto* icons = dynamic_cast<IconMenuMediator*>(screen)) {
         icons->setVisible(true);
+    } else if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(screen)) {
+        workshop->setVisiable(true);
     } else {
         // Screens that hide themselves on closing and stay registered come back by their own show.
         showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator>(screen);

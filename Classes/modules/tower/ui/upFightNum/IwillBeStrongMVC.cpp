@@ -30,7 +30,7 @@
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -295,7 +295,9 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
             }
             break;
         case 6: openHenchmanEntry(parent); break;
-        case 7: show(take(18, true)); break;
+        case 7:
+            if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(take(18, true))) workshop->setVisiable(true);
+            break;
         case 8:
             show(take(22, false));
             TMessage::getInstance()->sendMsg(306);

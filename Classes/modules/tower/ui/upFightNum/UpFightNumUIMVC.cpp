@@ -24,6 +24,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 
@@ -192,8 +193,11 @@ void UpFightNumUIController::GoToTheUI(int slot) {
     auto open = [&](unsigned id, bool onlyWhenNone) {
         CMediator* m = town->getMediator(id, true);
         if (m && (!onlyWhenNone || m->getTarget() == nullptr)) m->registerTarget(parent);
-        if (auto* plain = dynamic_cast<PlainLayerMediator*>(m))
+        if (auto* plain = dynamic_cast<PlainLayerMediator*>(m)) {
             if (plain->getView()) plain->getView()->setVisible(true);
+        } else if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(m)) {
+            workshop->setVisiable(true);
+        }
     };
     switch (slot) {
         case 0: open(18, true); break;

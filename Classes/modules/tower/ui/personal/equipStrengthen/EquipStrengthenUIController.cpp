@@ -1,0 +1,160 @@
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/Slot.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIModle.h"
+
+namespace fightNS {
+namespace {
+
+constexpr unsigned kStrengthenPanel = 19, kPicker = 20, kStarUpPanel = 21, kLevelUpPanel = 149, kMaterialOrigin = 61;
+
+template <class T>
+T* held(unsigned id) {
+    return dynamic_cast<T*>(TowerMediatorManager::getInstance()->getMediator(id, false));
+}
+
+cocos2d::Vec2 touchAt(TEvent* event) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
+}
+
+// The node's rectangle in world space, its anchor taken into account.
+cocos2d::Rect worldRect(cocos2d::Node* n) {
+    if (n == nullptr || n->getParent() == nullptr) return cocos2d::Rect();
+    const cocos2d::Size s = n->getContentSize();
+    const cocos2d::Vec2 a = n->getAnchorPoint();
+    const cocos2d::Vec2 w = n->getParent()->convertToWorldSpace(n->getPosition());
+    return cocos2d::Rect(w.x - a.x * s.width, w.y - a.y * s.height, s.width, s.height);
+}
+
+}  // namespace
+
+EquipStrengthenUIController::~EquipStrengthenUIController() {
+    bind(false);
+    m_view = nullptr;
+}
+
+void EquipStrengthenUIController::initModle() { m_modle = new EquipStrengthenUIModle(); }
+
+EquipStrengthenUIMediator* EquipStrengthenUIController::workshop() const {
+    return static_cast<EquipStrengthenUIMediator*>(m_mediator);
+}
+
+void EquipStrengthenUIController::inited() {
+    GUILayer* view = workshop()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(1);
+    view->setTouchEnabled(true);
+    m_view.hold(view);
+    bind(true);
+}
+
+void EquipStrengthenUIController::bind(bool on) {
+    if (!m_view) return;
+    TEventDispathcher* d = m_view->getDispatcher();
+    if (d == nullptr) return;
+    const struct {
+        const char* name;
+        Handle* handle;
+    } named[] = {{"onCloseClick", &m_close},   {"onRoleClick", &m_role},     {"onBagClick", &m_bag},
+                 {"onStrengthenClick", &m_strengthen}, {"onUpStar", &m_star}, {"onHeCheng", &m_he},
+                 {"onInheritanceClick", &m_inherit}, {"onPlus01Click", &m_plus1}, {"onPlus02Click", &m_plus2},
+                 {"onQuesClick", &m_ques},   {"onSynClick", &m_syn}};
+    const struct {
+        int key;
+        Handle* handle;
+    } keyed[] = {{kGUITouchBegan, &m_down}, {kGUITouchMoved, &m_move}, {kGUITouchEnded, &m_end}};
+    for (const auto& n : named) {
+        if (on)
+            d->addEventListener(n.name, *n.handle);
+        else
+            d->removeEventListener(n.name, *n.handle);
+    }
+    for (const auto& k : keyed) {
+        if (on)
+            d->addEventListener(k.key, *k.handle);
+        else
+            d->removeEventListener(k.key, *k.handle);
+    }
+}
+
+bool EquipStrengthenUIController::busy() const {
+    auto* panel = held<StrengthenEquipUIMediator>(kStrengthenPanel);
+    return panel != nullptr && panel->isRepeating();
+}
+
+void EquipStrengthenUIController::onTouchDown(TEvent* event) {
+    m_ignored = busy();
+    if (m_ignored) return;
+    m_moved = false;
+    m_downAt = touchAt(event);
+    EquipStrengthenUIMediator* w = workshop();
+    if (w->isMaterialTipOpen()) {
+        auto* origin = held<MaterialOriginUIMediator>(kMaterialOrigin);
+        if (origin == nullptr || !origin->isInRect(m_downAt)) w->closeTip();
+        m_ignored = true;
+        return;
+    }
+    if (w->isBagTabSelected()) {
+        for (Slot* c : w->bagCells())
+            if (c->m_mediator->isinTheSlot(m_downAt, false, false)) return;
+    } else if (auto* picker = held<SelectEquipOnSelfUIMediator>(kPicker)) {
+        picker->IsInSlot(m_downAt, false);
+    }
+    if (auto* p = held<StrengthenEquipUIMediator>(kStrengthenPanel)) p->onTouchDown(m_downAt);
+    if (auto* p = held<UpStarEquipUIMediator>(kStarUpPanel)) p->onTouchDown(m_downAt);
+    if (auto* p = held<EquipUpLevelMediator>(kLevelUpPanel); p != nullptr && p->getView() != nullptr &&
+                                                             p->getView()->isVisible())
+        p->onTouchDown(m_downAt);
+}
+
+void EquipStrengthenUIController::onTouchMove(TEvent* event) {
+    const cocos2d::Vec2 at = touchAt(event);
+    if (std::abs(static_cast<int>(at.x - m_downAt.x)) >= kMoveSlop ||
+        std::abs(static_cast<int>(at.y - m_downAt.y)) >= kMoveSlop)
+        m_moved = true;
+}
+
+void EquipStrengthenUIController::onTouchEnd(TEvent* event) {
+    if (m_ignored || m_moved) return;
+    const cocos2d::Vec2 at = touchAt(event);
+    EquipStrengthenUIMediator* w = workshop();
+    if (worldRect(w->node("close")).containsPoint(at)) {
+        w->onCloseClick();  // the workshop and this controller are gone now
+        return;
+    }
+    if (w->isBagTabSelected()) {
+        // A tip the cell opens may redraw the cells: the list is copied first.
+        const std::vector<Slot*> cells = w->bagCells();
+        for (Slot* c : cells)
+            if (c->m_mediator->isinTheSlot(at, true, false)) return;
+    } else if (auto* picker = held<SelectEquipOnSelfUIMediator>(kPicker)) {
+        picker->IsInSlot(at, true);
+    }
+}
+
+void EquipStrengthenUIController::onCloseClick(TEvent*) { workshop()->onCloseClick(); }
+void EquipStrengthenUIController::onRoleClick(TEvent*) { workshop()->onRoleClick(); }
+void EquipStrengthenUIController::onBagClick(TEvent*) { workshop()->onBagClick(); }
+void EquipStrengthenUIController::onStrengthenClick(TEvent*) { workshop()->onStrengthenClick(); }
+void EquipStrengthenUIController::onUpStar(TEvent*) { workshop()->onUpStar(); }
+void EquipStrengthenUIController::onHeCheng(TEvent*) { workshop()->onHeCheng(); }
+void EquipStrengthenUIController::onInheritanceClick(TEvent*) { workshop()->onInheritanceClick(); }
+void EquipStrengthenUIController::onPlus01Click(TEvent*) { workshop()->onPlus01Click(); }
+void EquipStrengthenUIController::onPlus02Click(TEvent*) { workshop()->onPlus02Click(); }
+void EquipStrengthenUIController::onQuesClick(TEvent*) { workshop()->onQuesClick(); }
+
+}  // namespace fightNS
