@@ -13,6 +13,7 @@
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
 #include "GuildRun.h"
+#include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
@@ -413,6 +414,13 @@ std::optional<Step> cityGuild(Shared& shared) {
     return runStep("guild", run, "the guild button did not lead through the entry screen to a guild created");
 }
 
+std::optional<Step> cityTower(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("tower", shared.settings.pictureDir);
+    run->setPhases(towerPhases(*run));
+    return runStep("tower", run, "the tower button did not open the tower ranking with its rows, or it did not close");
+}
+
 // The city's steps, in the order they run.
 constexpr MakeStep kCitySteps[] = {
     cityGuide,  // first: its mask holds every other touch
@@ -433,6 +441,7 @@ constexpr MakeStep kCitySteps[] = {
     waitingCity,
     cityChat,
     cityWalk,
+    cityTower,  // the last before the battle leaves the city
     battle,
     logOut,  // last
 };

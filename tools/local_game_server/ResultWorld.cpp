@@ -9,6 +9,7 @@
 #include "ReliveAnswer.pb.h"
 #include "ReliveRequest.pb.h"
 #include "ThousandTowerHistoryRecordAnswer.pb.h"
+#include "ThousandTowerRaidRankAnswer.pb.h"
 
 namespace {
 
@@ -58,6 +59,23 @@ std::string history(const ResultWorld& w) {
     for (uint32_t v : w.historyTenSecond) a.add_ten_sencond(v);
     for (uint32_t v : w.historyContinuous) a.add_continuous(v);
     for (uint32_t v : w.historyUnharmed) a.add_unharmed(v);
+    return bytesOf(a);
+}
+
+std::string towerRanking(const ResultWorld& w) {
+    ThousandTowerRaidRankAnswer a;
+    a.set_result(w.towerRankResult);
+    a.set_selfrank(0);
+    for (const ResultWorld::TowerRanked& r : w.towerRanking) {
+        a.add_player_id(r.playerId);
+        a.add_name(r.name);
+        a.add_lv(r.level);
+        a.add_viplv(r.vip);
+        a.add_job(r.job);
+        a.add_serial_num(r.floor);
+        a.add_score(r.score);
+        a.add_rank(static_cast<uint32_t>(r.rank));
+    }
     return bytesOf(a);
 }
 
@@ -119,6 +137,7 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
         }
         case 603: return PlayerWorldAnswers::framesFor(604, rank(w), mode);
         case 639: return PlayerWorldAnswers::framesFor(640, history(w), mode);
+        case 631: return PlayerWorldAnswers::framesFor(632, towerRanking(w), mode);
         default: return {};
     }
 }

@@ -8,7 +8,7 @@
 // The end of a battle as the local game server answers it: the reward request (82 -> 83, the
 // fight record 437 before it is only recorded), the raid records (49 -> 50), leaving the
 // stage (78 -> 79) or the team room (678 -> 679), the relive (88 -> 89), the world-boss
-// ranking (603 -> 604) and the tower history (639 -> 640). A test sets the answers it needs.
+// ranking (603 -> 604), the tower history (639 -> 640) and the tower ranking (631 -> 632). A test sets the answers it needs.
 // Safe on any thread.
 struct ResultWorld {
     struct Item {
@@ -48,6 +48,17 @@ struct ResultWorld {
     std::vector<uint32_t> historyTenSecond = {1};
     std::vector<uint32_t> historyContinuous = {0};
     std::vector<uint32_t> historyUnharmed = {1};
+    // 632: the week's tower ranking, in answer order
+    struct TowerRanked {
+        int32_t rank;  // 0 for the first place, -1 unranked
+        uint64_t playerId;
+        std::string name;
+        uint32_t level, vip, job, floor, score;
+    };
+    uint32_t towerRankResult = 0;
+    std::vector<TowerRanked> towerRanking = {{0, 70001, "Astrid", 40, 3, 1, 31, 980},
+                                             {1, 70002, "Bjorn", 36, 1, 2, 24, 760},
+                                             {2, 70003, "Sigrun", 33, 0, 3, 18, 540}};
 };
 
 class ResultAnswers : public AreaAnswers<ResultWorld> {

@@ -683,8 +683,10 @@ void PlayerMyself::onGetInfoData(TEvent* event) {
     const ThousandTowerPrevRankAnswer* a = messageOf<ThousandTowerPrevRankAnswer>(event);
     if (a == nullptr || a->result() != 0) return;
     m_rankNum = static_cast<int32_t>(a->rank()) + 1;
-    const int64_t weekStart = towerWeekStart(static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()));
-    if (static_cast<uint64_t>(a->ts()) <= static_cast<uint64_t>(weekStart)) {
+    const ServerTimeManager* clock = ServerTimeManager::getInstance();
+    const int64_t weekStart = towerWeekStartEpoch(static_cast<int64_t>(clock->getNowTimeSecWithTimezone()),
+                                                  static_cast<int64_t>(clock->getNowTimeSec()));
+    if (!towerRewardClaimed(a->ts(), weekStart)) {
         setRecSHVAward(true);
         post(kRefreshRedPoints);
     } else {

@@ -13,7 +13,9 @@ int64_t towerWeekStart(int64_t nowTz) {
     std::tm c{};
     localtime_r(&t, &c);
     int64_t toMonday = c.tm_wday == 0 ? -518400 : 86400 - 86400 * int64_t(c.tm_wday);
-    return nowTz + toMonday + 18000 - 3600 * int64_t(c.tm_hour) - 60 * int64_t(c.tm_min) - c.tm_sec;
+    const int64_t start = nowTz + toMonday + 18000 - 3600 * int64_t(c.tm_hour) - 60 * int64_t(c.tm_min) - c.tm_sec;
+    // Monday before 05:00 still belongs to the week that began the Monday before.
+    return start > nowTz ? start - 604800 : start;
 }
 
 TowerFloorRecord& TowerFloorRecords::floor(int index) {

@@ -11,10 +11,15 @@ class ThousandTowerRaidRankAnswer;
 // The tower's ranking week, in the game's zone (`getNowTimeSecWithTimezone` seconds, whose
 // device-local calendar fields are the game's clock). A week starts at 05:00 on the Monday of
 // the Monday-to-Sunday week that holds T; on a Sunday that is six days before. Between Monday
-// 00:00 and 05:00 this is 05:00 of the same day, a moment still ahead.
+// 00:00 and 05:00 it is the Monday before: a week start is never ahead of T.
 int64_t towerWeekStart(int64_t nowTz);
 
-// The previous week's reward counts as claimed when the last claim is after the week start.
+// The same week start on the server's clock (plain epoch seconds, the scale of a claim's `ts`),
+// given the game's shifted clock and the epoch clock of the same moment.
+inline int64_t towerWeekStartEpoch(int64_t nowTz, int64_t nowEpoch) { return towerWeekStart(nowTz) - (nowTz - nowEpoch); }
+
+// The previous week's reward counts as claimed when the last claim is after the week start (both
+// in one scale: epoch seconds from towerWeekStartEpoch for a server's `ts`).
 inline bool towerRewardClaimed(uint32_t lastClaim, int64_t weekStart) { return int64_t(lastClaim) > weekStart; }
 
 // Seconds until the next week's start.

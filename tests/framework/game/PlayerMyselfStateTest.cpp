@@ -429,23 +429,27 @@ TEST_F(OwnPlayer, InvitationsSkipDuplicatesMissingRowsAndLockedLevels) {
 }
 
 TEST_F(OwnPlayer, TowerRankClaimsTheAwardUpToThisWeeksMondayFiveOClock) {
-    TzGuard tz("UTC");
-    // 2023-11-14 22:13:20 UTC is a Tuesday; the game's clock runs 8 h ahead: Wednesday 06:13:20.
+    // 2023-11-14 22:13:20 UTC is a Tuesday, Wednesday 06:13:20 at UTC+8. The week began on
+    // Monday 05:00 at UTC+8, which the server's claim stamp counts as Sunday 21:00 UTC.
     ManualClock::ms() = 1700000000000ull;
-    const uint32_t weekStart = 1700000000 + 8 * 3600 - (2 * 86400 + 3600 + 13 * 60 + 20);  // Monday 05:00
-    LocalBus bus({908}, false);
-    ThousandTowerPrevRankAnswer a;
-    a.set_result(0);
-    a.set_rank(4);
-    a.set_ts(weekStart);
-    receive(638, a);
-    EXPECT_TRUE(player()->canRecSHVAward());
-    EXPECT_EQ(player()->getRankNum(), 5);
-    EXPECT_EQ(bus.seen.size(), 1u);
-    a.set_ts(weekStart + 1);
-    receive(638, a);
-    EXPECT_FALSE(player()->canRecSHVAward());
-    EXPECT_EQ(bus.seen.size(), 1u);
+    const uint32_t weekStart = 1700000000 - (2 * 86400 + 3600 + 13 * 60 + 20);
+    for (const char* zone : {"UTC", "CST-8"}) {
+        SCOPED_TRACE(zone);
+        TzGuard tz(zone);
+        LocalBus bus({908}, false);
+        ThousandTowerPrevRankAnswer a;
+        a.set_result(0);
+        a.set_rank(4);
+        a.set_ts(weekStart);
+        receive(638, a);
+        EXPECT_TRUE(player()->canRecSHVAward());
+        EXPECT_EQ(player()->getRankNum(), 5);
+        EXPECT_EQ(bus.seen.size(), 1u);
+        a.set_ts(weekStart + 1);
+        receive(638, a);
+        EXPECT_FALSE(player()->canRecSHVAward());
+        EXPECT_EQ(bus.seen.size(), 1u);
+    }
 }
 
 TEST_F(OwnPlayer, ClearingResetsExactlyWhatTheWayBackClears) {

@@ -72,6 +72,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 
@@ -476,7 +477,8 @@ void MainCityUIController::show(CMediator* screen) {
         workshop->setVisiable(true);
     } else {
         // Screens that hide themselves on closing and stay registered come back by their own show.
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator>(screen);
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator>(
+            screen);
     }
 }
 

@@ -15,7 +15,6 @@ class CallBossUIMediator : public PlainLayerMediator {};
 class TeamCopyActivitesMediator : public PlainLayerMediator {};
 // Common screen 0 (the team-copy waiting room): it outlives a change of scene.
 class MultiPlayerWaitingMediator : public PlainLayerMediator {};
-class SHVRankUIMediator : public PlainLayerMediator {};
 class SHVMainUIMediator : public PlainLayerMediator {};
 class BossTips1Mediator : public PlainLayerMediator {};
 // The boss notice keeps what it announces (kind 1 a world boss, 2 a summoned one) and
