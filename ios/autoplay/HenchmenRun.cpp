@@ -1,12 +1,14 @@
 #include "HenchmenRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "engine/Label.h"
 #include "game/MercenaryManagerEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 
 namespace {
@@ -29,9 +31,26 @@ bool listFilled() {
     return runscene::labelText(l->node("Fight_num")) == std::to_string(l->fightNum());
 }
 
+fightNS::MercenaryChooseEx* chooser() {
+    return fightNS::MercenaryChooseEx::Instance.empty() ? nullptr : fightNS::MercenaryChooseEx::Instance.back();
+}
+
+// The first slot that is open and empty, or -1.
+int freeSlot() {
+    fightNS::MercenaryListEx* l = list();
+    for (int i = 0; l != nullptr && i < 5; ++i)
+        if (!l->helpNode(i).isLocked() && l->helpNode(i).isEmpty()) return i;
+    return -1;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
+    struct Placed {
+        int slot = -1;
+        int totalBefore = 0;
+    };
+    auto placed = std::make_shared<Placed>();
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the henchman button",
              [&run] {
@@ -59,6 +78,31 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
                  return true;
              },
              600, 30, "henchmen_list.png"},
+            {"the chooser from the first open empty slot, with a served henchman's card",
+             [&run, placed] {
+                 const int slot = freeSlot();
+                 if (slot < 0) {
+                     std::fprintf(stderr, "game_client: henchmen: no open empty slot\n");
+                     return false;
+                 }
+                 placed->slot = slot;
+                 placed->totalBefore = list()->fightNum();
+                 return run.touch(list()->helpNode(slot).bg, "an empty support slot");
+             },
+             [] { return chooser() != nullptr && chooser()->card(0) != nullptr && runscene::shown(chooser()->card(0)->node("btn")); },
+             300, 20, ""},
+            {"the picked henchman in the slot, the chooser closed by the server's yes and the total grown",
+             [&run] { return run.touch(chooser()->card(0)->node("btn"), "the first card's button"); },
+             [placed] {
+                 fightNS::MercenaryListEx* l = list();
+                 const int slot = placed->slot;
+                 if (chooser() != nullptr || l == nullptr || slot < 0 || l->helpNode(slot).isEmpty()) return false;
+                 if (l->fightNum() <= placed->totalBefore) return false;
+                 std::printf("game_client: henchmen: slot %d filled, the total %d -> %d\n", slot + 1,
+                             placed->totalBefore, l->fightNum());
+                 return true;
+             },
+             600, 30, "henchmen_placed.png"},
             {"the city again, the list closed by its close",
              [&run] { return run.touch(list()->node("close"), "the formation list's close"); },
              [] { return list() == nullptr; },

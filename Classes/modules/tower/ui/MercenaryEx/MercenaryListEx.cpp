@@ -29,6 +29,7 @@
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
@@ -445,7 +446,7 @@ void MercenaryListEx::onTouchHelpNode(HelpNode& slot) {
         if (chooser == nullptr) return;
         chooser->setChange(false);
         chooser->setTarget(nullptr);
-        chooser->setSlotIdx(static_cast<unsigned>(slot.index + _dan * 5 - 5));
+        chooser->setSlotIdx(slot.index + _dan * 5 - 5);
         addChild(chooser);
         return;
     }

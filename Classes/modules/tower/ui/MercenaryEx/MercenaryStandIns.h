@@ -38,28 +38,13 @@ class ChoseMercenaryMediator : public PlainLayerMediator {};
 
 // The henchmen layers the formation list opens, in their least form: empty nodes that keep
 // what their opener gave them.
-class MercenaryChooseEx : public cocos2d::Node {
-public:
-    static MercenaryChooseEx* create(int dan) {
-        auto* n = new MercenaryChooseEx();
-        n->init();
-        n->autorelease();
-        n->dan = dan;
-        return n;
-    }
-    void setChange(bool on) { change = on; }
-    void setTarget(MercenaryInfoEx* r) { target = r; }
-    void setSlotIdx(unsigned slot) { slotIdx = slot; }
-    int dan = 0;
-    bool change = false;
-    MercenaryInfoEx* target = nullptr;
-    unsigned slotIdx = 0;
-};
 class MercenaryDetailEx : public cocos2d::Node {
 public:
     CREATE_FUNC(MercenaryDetailEx);
     void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
+    void hideButtons() { buttonsHidden = true; }
     MercenaryInfoEx* mercenary = nullptr;
+    bool buttonsHidden = false;
 };
 class MercenaryOverviewLayer : public cocos2d::Node {
 public:

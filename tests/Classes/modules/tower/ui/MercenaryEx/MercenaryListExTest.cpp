@@ -19,9 +19,11 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "support/HolderRows.h"
+#include "HenchmanRows.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -34,77 +36,11 @@ fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(
 
 constexpr int kA = 101001, kB = 101002, kC = 101003, kD = 102001;
 
-tagMachaiExSet henchman(int id, int dan, const char* name) {
-    tagMachaiExSet r = tableRow<tagMachaiExSet>(id);
-    std::strncpy(r.name, name, sizeof(r.name) - 1);
-    r.expClass = dan;
-    r.quality = 1;
-    r.chipItem = 78000 + id % 100;
-    r.maxStar = 5;
-    r.avatarId = 999999;  // no avatar row: no figure
-    r.attrCount = 1;
-    r.attrs[0] = {1.0f, 100.0f, 10.0f};
-    return r;
-}
-tagMachaiStarUpExSet star(int id) {
-    tagMachaiStarUpExSet r = tableRow<tagMachaiStarUpExSet>(id);
-    r.chips = 10;
-    r.baseFactor = r.growthFactor = 1.0f;
-    r.maxLevel = 10 * (id + 1);
-    return r;
-}
-std::vector<tagMachaiExpExSet> expRows() {
-    std::vector<tagMachaiExpExSet> rows;
-    for (int level = 1; level <= 60; ++level) {
-        tagMachaiExpExSet r = tableRow<tagMachaiExpExSet>(level);
-        for (int d = 0; d < fightNS::kMachaiExpClassCount; ++d) r.totalExp[d] = 100 * (level - 1);
-        rows.push_back(r);
-    }
-    return rows;
-}
-tagMachaiQingyiExSet tie(int id, const char* name, int a, int b) {
-    tagMachaiQingyiExSet r = tableRow<tagMachaiQingyiExSet>(id);
-    std::strncpy(r.name, name, sizeof(r.name) - 1);
-    r.memberCount = 2;
-    r.members[0] = a;
-    r.members[1] = b;
-    r.attrCount = 1;
-    r.attrs[0].type = 1;
-    r.attrs[0].value = 100;
-    return r;
-}
-std::vector<tagMachaiYuanhuExSet> slotRows(int dan, std::vector<uint32_t> levels) {
-    std::vector<tagMachaiYuanhuExSet> rows;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        tagMachaiYuanhuExSet r{};
-        r.dan = dan;
-        r.slot = static_cast<int32_t>(i + 1);
-        r.openLevel = levels[i];
-        rows.push_back(r);
-    }
-    return rows;
-}
 tagChinese textRow(int id, const char* text) {
     tagChinese r = tableRow<tagChinese>(id);
     std::strncpy(r.text, text, sizeof(r.text) - 1);
     return r;
 }
-tagTipAttribute attrName(int id, const char* name) {
-    tagTipAttribute r = tableRow<tagTipAttribute>(id);
-    std::strncpy(r.name, name, sizeof(r.name) - 1);
-    return r;
-}
-tagFormulaConstantSet weights(float lifeWeight) {
-    tagFormulaConstantSet r = tableRow<tagFormulaConstantSet>(1);
-    r.value1 = 1;
-    std::memcpy(reinterpret_cast<unsigned char*>(&r) + 8, &lifeWeight, sizeof(lifeWeight));
-    return r;
-}
-
-struct Served {
-    int id, pos, state, statepos, fc;
-};
-
 class MercenaryListExTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -124,23 +60,7 @@ protected:
 
     // The list answer as the server would send it, dispatched at once.
     void serve(const std::vector<Served>& records) {
-        MaChaiListAnswer a;
-        a.set_result(0);
-        a.set_playerid(1);
-        for (const Served& s : records) {
-            MaChaiData* d = a.add_data();
-            d->set_id(static_cast<uint32_t>(s.id));
-            d->set_pos(static_cast<uint32_t>(s.pos));
-            d->set_state(static_cast<uint32_t>(s.state));
-            d->set_statepos(static_cast<uint32_t>(s.statepos));
-            d->set_starexp(0);
-            d->set_levelexp(0);
-            d->set_fc(static_cast<uint32_t>(s.fc));
-            d->set_lv(1);
-            d->set_star_lv(2);
-            d->set_quality(1);
-            d->set_quality_lv(0);
-        }
+        MaChaiListAnswer a = henchmanList(records, 1);
         ServerTool::getInstance()->sendMsg(164, &a);
     }
     MercenaryListEx* open() {
@@ -269,10 +189,11 @@ TEST_F(MercenaryListExTest, AnEmptySlotOpensTheChooserAtItsGlobalSlotAndAFilledO
     tapSlot(3);
     const auto choosers = childrenOf<fightNS::MercenaryChooseEx>();
     ASSERT_EQ(choosers.size(), 1u);
-    EXPECT_EQ(choosers[0]->dan, 1);
-    EXPECT_EQ(choosers[0]->slotIdx, 3u);
-    EXPECT_FALSE(choosers[0]->change);
-    EXPECT_EQ(choosers[0]->target, nullptr);
+    EXPECT_EQ(choosers[0]->dan(), 1);
+    EXPECT_EQ(choosers[0]->slotIdx(), 3);
+    EXPECT_FALSE(choosers[0]->isChange());
+    EXPECT_EQ(choosers[0]->target(), nullptr);
+    choosers[0]->removeFromParent();  // it covers the list
     tapSlot(0);
     const auto details = childrenOf<fightNS::MercenaryDetailEx>();
     ASSERT_EQ(details.size(), 1u);
