@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
 #include "modules/tower/ui/ArenaUIMediator.h"
@@ -38,7 +39,18 @@ public:
     void creatSpecialTip(int index, cocos2d::Vec2 point) { record("creatSpecialTip", index, point); }
     void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
 };
-class GoldRechargeMediator : public PlainLayerMediator {};
+// The gold shortage prompt: the text it was given, shown on request.
+class GoldRechargeMediator : public PlainLayerMediator {
+public:
+    void setContent(const std::string& text) { m_content = text; }
+    const std::string& getContent() const { return m_content; }
+    void setVisible(bool visible) {
+        if (m_view != nullptr) m_view->setVisible(visible);
+    }
+
+private:
+    std::string m_content;
+};
 class DiamondToGoldMediator : public PlainLayerMediator {};
 class ArenaHistoryMediator : public PlainLayerMediator {};
 class ArenaStoreMediator : public PlainLayerMediator {};
