@@ -15,6 +15,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangCreateLayer.h"
+#include "modules/tower/ui/gangUI/GangDonateLayer.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangListLayer.h"
@@ -92,6 +93,8 @@ bool layerGone() {
 fightNS::GangUpdateLayer* buildings() { return shownLayer<fightNS::GangUpdateLayer>(); }
 fightNS::GangSchoolLayer* boxingHall() { return shownLayer<fightNS::GangSchoolLayer>(); }
 fightNS::GangSchoolDetailLayer* hallSkills() { return shownLayer<fightNS::GangSchoolDetailLayer>(); }
+fightNS::GangDonateLayer* donation() { return shownLayer<fightNS::GangDonateLayer>(); }
+fightNS::GangDonateConfirmLayer* donationConfirm() { return shownLayer<fightNS::GangDonateConfirmLayer>(); }
 std::string labelOf(fightNS::GangPopupLayer* layer, const char* name) {
     auto* label = layer ? dynamic_cast<cocos2d::Label*>(layer->named(name)) : nullptr;
     return label ? label->getString() : std::string();
@@ -207,6 +210,22 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
             {"the guild's main screen again, the boxing hall closed by its return button",
              [&run] { return run.touch(boxingHall()->getView()->getRegisterNodeByName("back"), "the boxing hall's return"); },
              [] { return layerGone<fightNS::GangSchoolLayer>(); },
+             60, 10, ""},
+            {"the donation layer with the day's chances",
+             [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("donate"), "the donate button"); },
+             [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && labelOf(donation(), "expNum") == "0/2000"; },
+             120, 20, "city_guild_donate.png"},
+            {"the confirmation of a gold donation",
+             [&run] { return run.touch(donation()->named("btn1"), "the first kind's donate button"); },
+             [] { return donationConfirm() != nullptr; },
+             60, 10, ""},
+            {"the donation made: a chance fewer, the contribution up",
+             [&run] { return run.touch(donationConfirm()->named("sureBtn"), "the confirmation's sure button"); },
+             [] { return labelOf(donation(), "t1") == "4/5" && labelOf(donation(), "expNum") == "10/2000"; },
+             120, 20, "city_guild_donated.png"},
+            {"the guild's main screen again, the donation layer closed by its close",
+             [&run] { return run.touch(donation()->named("close"), "the donation layer's close"); },
+             [] { return layerGone<fightNS::GangDonateLayer>(); },
              60, 10, ""},
             {"the city again, the guild's main screen closed",
              [&run] { return run.touch(mainScreen()->getCloseButton(), "the main screen's close"); },

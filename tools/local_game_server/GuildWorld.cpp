@@ -12,6 +12,7 @@
 #include "GuildBoxingSkillUpgradeRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDescRequest.pb.h"
+#include "GuildDonationRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
 #include "GuildExpelRequest.pb.h"
 #include "GuildListAnswer.pb.h"
@@ -225,6 +226,22 @@ std::string donateTimes(World& w, const std::string&, uint64_t) {
     return bytesOf(a);
 }
 
+std::string donation(World& w, const std::string& body, uint64_t) {
+    GuildDonationRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 325);
+    if (result != 0) return plain(result);
+    // Kind ids index the day's counts; a far-off id grows them no further than a small table.
+    constexpr uint32_t kMaxKinds = 1024;
+    if (r.id() < kMaxKinds) {
+        if (w.donateTimes.size() <= r.id()) w.donateTimes.resize(r.id() + 1, 0);
+        ++w.donateTimes[r.id()];
+    }
+    auto gain = w.donationGains.find(r.id());
+    if (gain != w.donationGains.end()) w.contribution += gain->second;
+    return plain(0);
+}
+
 std::vector<World::Member>::iterator memberOf(std::vector<World::Member>& list, uint64_t id) {
     return std::find_if(list.begin(), list.end(), [id](const World::Member& m) { return m.playerid == id; });
 }
@@ -375,7 +392,7 @@ const std::vector<Route>& routes() {
         {302, 303, guildList},       {304, 305, currentGuild},    {306, 307, create},
         {308, 309, dissolve},        {310, 311, join},            {312, 313, applicants},
         {314, 315, handleApply},     {316, 317, quit},            {318, 319, expel},
-        {320, 321, changeOffice},     {322, 323, levelUp},     {324, 325, action<325>},
+        {320, 321, changeOffice},     {322, 323, levelUp},     {324, 325, donation},
         {326, 327, action<327>},     {328, 329, action<329>},     {330, 331, action<331>},
         {332, 333, summary},         {334, 335, settings},     {336, 337, donateTimes},
         {699, 700, hallList},        {701, 702, hallUp},          {703, 704, skillList},

@@ -52,6 +52,9 @@ struct GuildWorld {
     // 337: donations made today, indexed by donation kind id, and the own contribution.
     std::vector<uint32_t> donateTimes;
     uint32_t contribution = 0;
+    // A donation (324) that succeeds counts one more of its kind today and adds the kind's
+    // gain here to the contribution; a kind the map lacks gains nothing.
+    std::map<uint32_t, uint32_t> donationGains;
     // A created guild's id; its creator ("role<id>", as the enter-game answer names the role)
     // is its president, of `playerLevel`.
     uint32_t createdId = 9001;

@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
     guild.halls = {{11, 4}, {12, 0}, {13, 0}, {14, 0}};
     guild.hallSkills = {{11, {{1, 2}, {2, 1}, {3, 1}}}};
     guild.skillCost = 20;
+    // The sample donation kinds' personal gains.
+    guild.donationGains = {{1, 10}, {2, 30}, {3, 150}, {4, 60}};
     server.guild().setWorld(guild);
     TownWorld town = server.town().world();
     town.answersTransfer = true;  // the world map's cities

@@ -10,7 +10,7 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kGuildTexts[56] = {
+const TextRow kGuildTexts[61] = {
     {19, "钻石不足，是否充值？"},   {210, "自由加入"},           {211, "需要申请"},
     {212, "拒绝加入"},             {219, "暂无公会"},           {220, "公会名为4到12个字符"},
     {221, "申请已发送"},           {222, "确定创建公会吗？"},   {234, "没有找到该公会"},
@@ -30,7 +30,9 @@ const TextRow kGuildTexts[56] = {
     {673, "已满级"},               {674, "%s升级成功，获得%d点经验"}, {675, "需要公会达到%d级"},
     {239, "个人贡献不足"},         {409, "更换技能需要消耗%d点个人贡献，是否继续？"},
     {241, "请先选择一个技能"},     {242, "工坊升级暂未开放"},   {243, "技能升级成功"},
-    {244, "工坊升级成功"}};
+    {244, "工坊升级成功"},
+    {18, "金币不足，是否兑换？"},   {84, "金币"},               {85, "钻石"},
+    {235, "确定花费%d%s进行捐献吗？"}, {261, "今日捐献次数已用完"}};
 
 namespace {
 
@@ -81,8 +83,11 @@ std::vector<RecordBytes> icons() {
 
 std::vector<RecordBytes> donations() {
     const struct {
-        int id, gold, diamonds, personal, guild, daily;
-    } kinds[] = {{1, 10000, 0, 10, 100, 5}, {2, 0, 20, 30, 300, 3}, {3, 0, 100, 150, 1500, 1}};
+        int id, gold, diamonds, personal, guild, daily, recommended;
+    } kinds[] = {{1, 1000, 0, 10, 100, 5, 0},
+                 {2, 0, 20, 30, 300, 3, 1},
+                 {3, 0, 100, 150, 1500, 1, 0},
+                 {4, 50000, 0, 60, 600, 2, 0}};
     std::vector<RecordBytes> rows;
     for (const auto& k : kinds) {
         RecordBytes r(sizeof(tagGuildDonateSet));
@@ -91,7 +96,8 @@ std::vector<RecordBytes> donations() {
             .i32(offsetof(tagGuildDonateSet, diamondCost), k.diamonds)
             .i32(offsetof(tagGuildDonateSet, personalGain), k.personal)
             .i32(offsetof(tagGuildDonateSet, guildGain), k.guild)
-            .i32(offsetof(tagGuildDonateSet, dailyCount), k.daily);
+            .i32(offsetof(tagGuildDonateSet, dailyCount), k.daily)
+            .i32(offsetof(tagGuildDonateSet, recommended), k.recommended);
         rows.push_back(r);
     }
     return rows;
@@ -175,7 +181,8 @@ std::vector<RecordBytes> skills() {
 std::vector<RecordBytes> guildFormulaRows() {
     std::vector<RecordBytes> rows;
     for (const auto& f : {std::pair<int, float>{kGuildTipsFigureRow, static_cast<float>(kGuildTipsFigure)},
-                          std::pair<int, float>{kGuildBossLevelRow, static_cast<float>(kGuildBossLevel)}}) {
+                          std::pair<int, float>{kGuildBossLevelRow, static_cast<float>(kGuildBossLevel)},
+                          std::pair<int, float>{kGuildContributionCapRow, static_cast<float>(kGuildContributionCap)}}) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, f.first).i32(4, 3).f32(8, f.second);
         rows.push_back(r);

@@ -19,12 +19,15 @@ constexpr int kGuildCreatePrice = 100;
 constexpr int kGuildFunctionLevel = 10;
 // The icon table's ids in file order.
 constexpr int kGuildIconIds[12] = {5, 1, 9, 12, 3, 20, 7, 2, 11, 4, 8, 6};
-extern const TextRow kGuildTexts[56];
+extern const TextRow kGuildTexts[61];
 // The training halls' ids in file order, each opened by the one before.
 constexpr int kGuildHallIds[4] = {11, 12, 13, 14};
-// The formula rows of the guild: the system guild's tips figure and the boss building's level.
+// The formula rows of the guild: the system guild's tips figure, the boss building's level and
+// the contribution cap.
 constexpr int kGuildTipsFigureRow = 53, kGuildTipsFigure = 5;
 constexpr int kGuildBossLevelRow = 69, kGuildBossLevel = 3;
+// The personal contribution cap.
+constexpr int kGuildContributionCapRow = 50, kGuildContributionCap = 2000;
 std::vector<table_writer::RecordBytes> guildFormulaRows();
 
 // The UISet row of the guild function.

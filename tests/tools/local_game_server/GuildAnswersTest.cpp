@@ -18,6 +18,7 @@
 #include "GuildBoxingSkillUpgradeRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildDonateTimesAnswer.pb.h"
+#include "GuildDonationRequest.pb.h"
 #include "GuildExpelRequest.pb.h"
 #include "GuildListAnswer.pb.h"
 #include "GuildListNumberAnswer.pb.h"
@@ -186,6 +187,33 @@ TEST_F(GuildArea, ResultsAndDonationsComeFromTheWorld) {
     ASSERT_TRUE(d.ParseFromString(frames[0].body));
     EXPECT_EQ(std::vector<uint32_t>(d.times().begin(), d.times().end()), (std::vector<uint32_t>{0, 2, 1}));
     EXPECT_EQ(d.contribution(), 77u);
+}
+
+TEST_F(GuildArea, ADonationCountsItsKindAndAddsItsGainUnlessRefused) {
+    world_.donateTimes = {0, 2};
+    world_.contribution = 77;
+    world_.donationGains = {{1, 10}, {3, 150}};
+    server_.guild().setWorld(world_);
+    auto donate = [&](uint32_t id) {
+        GuildDonationRequest r;
+        r.set_id(id);
+        return resultOf(324, r.SerializeAsString(), 325);
+    };
+    auto times = [&] {
+        GuildDonateTimesAnswer d;
+        EXPECT_TRUE(d.ParseFromString(client_->ask(336, common()).at(0).body));
+        return std::make_pair(std::vector<uint32_t>(d.times().begin(), d.times().end()), d.contribution());
+    };
+    EXPECT_EQ(donate(1), 0u);
+    EXPECT_EQ(donate(3), 0u);  // past the counts: they grow to it
+    EXPECT_EQ(donate(5000000), 0u);  // counted nowhere, nothing gained
+    EXPECT_EQ(times(), std::make_pair(std::vector<uint32_t>{0, 3, 0, 1}, 237u));
+    world_ = server_.guild().world();
+    world_.results = {{325, 9}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(donate(1), 9u);
+    EXPECT_EQ(resultOf(324, std::string("\xFF", 1), 325), 1u);
+    EXPECT_EQ(times(), std::make_pair(std::vector<uint32_t>{0, 3, 0, 1}, 237u));
 }
 
 TEST_F(GuildArea, ADamagedBodyIsRefusedNotCrashed) {

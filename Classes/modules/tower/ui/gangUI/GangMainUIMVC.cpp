@@ -351,7 +351,10 @@ void GangMainUIControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 void GangMainUIControllor::onDonateClick(TEvent*) {
     auto* target = static_cast<cocos2d::Node*>(screen()->getTarget());
     if (target != nullptr)
-        if (GangDonateLayer* donate = GangDonateLayer::create()) target->addChild(donate);
+        if (GangDonateLayer* donate = GangDonateLayer::create()) {
+            donate->setPosition(visibleCentreIn(target));
+            target->addChild(donate);
+        }
     GameMusicTool::playEventByEnum(kSoundButton);
 }
 

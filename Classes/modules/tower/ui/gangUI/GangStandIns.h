@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Node.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/gangUI/GangApplyMVC.h"
 #include "modules/tower/ui/gangUI/GangConfigMVC.h"
 #include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
+#include "modules/tower/ui/gangUI/GangDonateLayer.h"
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
@@ -21,22 +21,6 @@ class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
 class GangStorageUIMediator : public PlainLayerMediator {};
 class GangBossPersonListUIMediator : public PlainLayerMediator {};
-
-// Guild layers in their least form: an empty node where their opener adds it.
-template <class Self>
-class GangLeastLayer : public cocos2d::Node {
-public:
-    static Self* create() {
-        auto* layer = new Self();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
-    }
-};
-class GangDonateLayer : public GangLeastLayer<GangDonateLayer> {};
 
 // Shows any guild screen the way its opener does (its own setVisible, or the least form's view).
 void showGangScreen(CMediator* screen);

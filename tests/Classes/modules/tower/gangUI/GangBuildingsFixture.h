@@ -18,14 +18,6 @@
 
 namespace gangtest {
 
-template <class T>
-T* childOfKind(cocos2d::Node* parent) {
-    if (parent == nullptr) return nullptr;
-    for (cocos2d::Node* c : parent->getChildren())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
 inline tagGangSkillSet skillRowOf(int id, int hall, int level, int cost, std::vector<std::pair<const char*, float>> attrs,
                                   const char* icon = "skill_icon_1.png") {
     tagGangSkillSet r = tableRow<tagGangSkillSet>(id);

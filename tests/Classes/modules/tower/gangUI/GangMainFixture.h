@@ -22,6 +22,15 @@ namespace gangtest {
 constexpr uint32_t kOwnGuild = 40;
 constexpr int kTipsFigure = 7, kBossLevel = 4;
 
+// The first child of that kind, or null.
+template <class T>
+T* childOfKind(cocos2d::Node* parent) {
+    if (parent == nullptr) return nullptr;
+    for (cocos2d::Node* c : parent->getChildren())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
 inline GuildWorld::Member member(uint64_t id, uint32_t office, uint32_t fightCap = 0, uint32_t vip = 0,
                                  uint32_t logout = 0, uint32_t job = 1) {
     GuildWorld::Member m;
