@@ -45,7 +45,7 @@ std::vector<PhasedRun::Phase> mailPhases(PhasedRun& run) {
              [&run] { return run.touch(mailBox()->getTable()->cellAtIndex(rewardRow()), "the reward mail's row"); },
              [] { return mailBox()->openMail() != nullptr && mailBox()->openMail()->fromHttp &&
                          runscene::shown(mailBox()->node("getBtn")); },
-             60, 10, ""},
+             60, 20, "city_mail_open.png"},
             {"the reward mail taken: claimed and off the reward list",
              [&run] { return run.touch(mailBox()->node("getBtn"), "the take button"); },
              [] {

@@ -84,7 +84,7 @@ void EmailSysUIController::onGetAnEmail(TEvent*) {
     }
     if (open->fromHttp) {
         EmailDataCgiManage::getInstance()->requestGetEmailCgi(open->mailId);
-        mail->requestMailList();
+        mail->requestMailListAfterClaims();
         return;
     }
     mail->requestGetAttach(open->mailId);

@@ -45,6 +45,7 @@ constexpr int kRedPointOff = 911, kMailRedPoint = 3;
 constexpr int kTakenText = 350, kBagFullText = 122, kSpanText = 666;
 constexpr int kMailSlotType = 28, kHenchmanTips = 91, kShowHenchmanTips = 1230;
 constexpr float kRowWidth = 465, kRowHeight = 75;
+constexpr const char* kRelistKey = "relistAfterClaims";
 
 // The currency rows of the pane, in the order they are shown.
 struct CurrencyRow {
@@ -95,6 +96,7 @@ EmailSysUIMediator::~EmailSysUIMediator() {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
+    if (m_view) m_view->unschedule(kRelistKey);
     // The controller still reads the view while it unbinds.
     deleteTriad();
     if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
@@ -191,6 +193,18 @@ void EmailSysUIMediator::requestMailList() {
     ServerTool::getInstance()->send(kListRequest, request);
 }
 
+void EmailSysUIMediator::requestMailListAfterClaims() {
+    requestMailList();
+    if (!m_view) return;
+    m_view->schedule(
+        [this](float) {
+            if (EmailDataCgiManage::getInstance()->pendingTransfers() != 0) return;
+            m_view->unschedule(kRelistKey);
+            requestMailList();
+        },
+        kRelistKey);
+}
+
 void EmailSysUIMediator::setShowBtnType(int type) {
     const bool open = type == 1;
     show("BtnNode1", open);
@@ -247,6 +261,7 @@ cocos2d::extension::TableViewCell* EmailSysUIMediator::tableCellAtIndex(cocos2d:
     if (cell == nullptr) cell = cocos2d::extension::TableViewCell::create();
     if (m_frame && m_frame->getParent() == cell) m_frame->removeFromParent();
     cell->removeAllChildren();
+    cell->setContentSize(cocos2d::Size(kRowWidth, kRowHeight));
     const auto& mails = modle()->getMailList();
     if (idx < 0 || static_cast<size_t>(idx) >= mails.size()) return cell;
     const EmailData& mail = mails[static_cast<size_t>(idx)];

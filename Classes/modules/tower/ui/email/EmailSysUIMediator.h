@@ -52,6 +52,9 @@ public:
 
     void setvisible(bool visible);
     void requestMailList();
+    // A claim does not hold the frame loop: the list is asked for now and again once the reward
+    // service's claims have ended, so a claimed mail leaves the rows and a failed one stays.
+    void requestMailListAfterClaims();
     // Opens the mail of that row: the pane, the read request (110) and the all-read check.
     void requestReadTheEmail(int index);
     // Mail 0: every mail, the reward mails claimed first.

@@ -220,8 +220,9 @@ TEST_F(EmailSysUITest, TakingARewardMailClaimsItAndAsksForTheListAgain) {
     settle();
     ASSERT_EQ(claimQueries().size(), 1u);
     EXPECT_NE(claimQueries()[0].find("id=7"), std::string::npos);
-    flushed();
-    EXPECT_EQ(sent(105), lists + 1);
+    // Asked at once and again once the claim ended, which leaves the server's mail alone.
+    ASSERT_TRUE(pump([&] { return sent(105) == lists + 2 && box->modle()->getMailList().size() == 1; }, 30000));
+    EXPECT_FALSE(box->modle()->getMailList()[0].fromHttp);
     EXPECT_EQ(sent(107), 0u);
 }
 
