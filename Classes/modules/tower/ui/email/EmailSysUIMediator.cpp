@@ -45,6 +45,7 @@ constexpr int kRedPointOff = 911, kMailRedPoint = 3;
 constexpr int kTakenText = 350, kBagFullText = 122, kSpanText = 666;
 constexpr int kMailSlotType = 28, kHenchmanTips = 91, kShowHenchmanTips = 1230;
 constexpr float kRowWidth = 465, kRowHeight = 75;
+constexpr int kFrameZ = -1;  // behind the row, so it rings it
 constexpr const char* kRelistKey = "relistAfterClaims";
 
 // The currency rows of the pane, in the order they are shown.
@@ -307,7 +308,7 @@ cocos2d::extension::TableViewCell* EmailSysUIMediator::tableCellAtIndex(cocos2d:
     } else {
         cell->removeChildByTag(kAttachTag);
     }
-    if (idx == m_curIndex && m_frame) cell->addChild(m_frame.get());
+    if (idx == m_curIndex && m_frame) cell->addChild(m_frame.get(), kFrameZ);
     return cell;
 }
 
@@ -324,7 +325,7 @@ void EmailSysUIMediator::tableCellTouched(cocos2d::extension::TableView*, cocos2
     requestReadTheEmail(static_cast<int>(cell->getIdx()));
     if (m_frame) {
         m_frame->removeFromParent();
-        cell->addChild(m_frame.get());
+        cell->addChild(m_frame.get(), kFrameZ);
     }
     setShowBtnType(1);
     if (auto* status = dynamic_cast<cocos2d::Sprite*>(cell->getChildByTag(kStatusTag)))
