@@ -13,6 +13,7 @@
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
 #include "GuildRun.h"
+#include "MailRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -88,6 +89,14 @@ std::optional<Step> cityChat(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("chat", shared.settings.pictureDir);
     run->setPhases(chatPhases(*run));
     return runStep("chat", run, "the chat window did not send a line and open the answering player's view");
+}
+
+// The mail box opened by the city's mail button, its reward mail taken, then closed.
+std::optional<Step> cityMail(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("mail", shared.settings.pictureDir);
+    run->setPhases(mailPhases(*run));
+    return runStep("mail", run, "the mail box did not list both mails and take the reward mail");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -440,6 +449,7 @@ constexpr MakeStep kCitySteps[] = {
     worldMap,
     waitingCity,
     cityChat,
+    cityMail,
     cityWalk,
     cityTower,  // the last before the battle leaves the city
     battle,

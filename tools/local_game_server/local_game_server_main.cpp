@@ -206,6 +206,19 @@ int main(int argc, char** argv) {
         social.detail.attr[41] = 20;
         server.social().setWorld(social);
     }
+    {
+        // The mail box's server mail beside the reward service's: read, nothing to take.
+        CityWorld city = server.city().world();
+        CityWorld::Mail welcome{};
+        welcome.id = 501;
+        welcome.sender = "Elder";
+        welcome.title = "Welcome";
+        welcome.read = 1;
+        welcome.sendTime = 1700000000;
+        welcome.content = "Welcome to the city.";
+        city.mails.push_back(welcome);
+        server.city().setWorld(city);
+    }
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();
         social.entering.clear();

@@ -58,6 +58,11 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
     server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
     server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
     server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
+    // One reward mail for the mail box, claimed once.
+    server.answerJson("/cgi-bin/cgi_game_list_update_reward",
+                      "{\"code\":0,\"reward\":[{\"id\":7,\"title\":\"Welcome gift\",\"sender\":\"Staff\",\"msg\":"
+                      "\"Thanks for playing\",\"ts\":1700000100,\"item\":[{\"item_id\":83300,\"item_num\":500}]}]}");
+    server.answerJson("/cgi-bin/cgi_game_get_update_reward", "{\"code\":0}");
     server.answerJson("/newweb/game_manage/web/user_monitor.php", "{\"code\":0}");
     server.answerJson("/newweb/game_manage/web/suggestion.php", "{\"code\":0}");
     return true;

@@ -25,7 +25,7 @@
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/social/ApplyFriendListMediator.h"
-#include "modules/tower/ui/social/EmailSysUIMediator.h"
+#include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/social/FriendMediator.h"
 #include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"

@@ -65,7 +65,7 @@
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
 #include "modules/tower/ui/social/ApplyFriendListMediator.h"
-#include "modules/tower/ui/social/EmailSysUIMediator.h"
+#include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/social/FriendMediator.h"
 #include "modules/tower/ui/social/SocialStandIns.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"

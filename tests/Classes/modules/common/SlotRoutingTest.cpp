@@ -20,6 +20,11 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "TipsFixture.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/tower/ui/email/EmailSysUIMediator.h"
+#include "support/HolderRows.h"
+#include "../tower/TownTestSupport.h"
 
 using fightNS::RecordingLayerMediator;
 using fightNS::Slot;
@@ -151,7 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
     RouteCase{"recipeItem", 22, 60, {with("creatMapTip", kP)}, true, false},
     RouteCase{"recipeMaterials", 23, 60, {"OpenMaterialTip()"}, true, false},
-    RouteCase{"mail", 28, 16, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
@@ -208,6 +212,17 @@ TEST_F(SlotTaps, TheWorkshopsCellsSelectTheirPieceOnTheirSide) {
         EXPECT_TRUE(lit());
         workshop->setCurSelectBagOrSelf(1 - side);
     }
+}
+
+// A mail cell holds its item's id: the mail box shows that item's tip, here the notice of its range.
+TEST_F(SlotTaps, AMailCellShowsItsItemsTipOnTheMailBox) {
+    HolderRows<ResMapTempete<tagChinese>, tagChinese> texts(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                            {towntest::text(666, "not here")});
+    set(28, 65000);
+    tap(200, 300);
+    EXPECT_NE(dynamic_cast<fightNS::EmailSysUIMediator*>(screens()->getMediator(16, false)), nullptr);
+    EXPECT_EQ(towntest::notice(), "not here");
+    EXPECT_EQ(taps(), 1);
 }
 
 TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {

@@ -70,6 +70,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityQuestTracker.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
@@ -686,7 +687,7 @@ void MainCityUIController::onLevelPackageClick(TEvent*) {
 
 void MainCityUIController::onMailClick(TEvent*) {
     GameMusicTool::playEventByEnum(kMailSound);
-    openAndShow(kMail);
+    if (auto* mail = dynamic_cast<EmailSysUIMediator*>(open(kMail))) mail->setvisible(true);
 }
 
 void MainCityUIController::onStrongClick(TEvent*) { openAndShow(kStrong); }
