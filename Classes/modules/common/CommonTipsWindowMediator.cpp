@@ -31,14 +31,6 @@ const char* chinese(int textId) {
     return row ? row->text : "";
 }
 
-cocos2d::Rect worldBox(cocos2d::Node* node) {
-    const cocos2d::Size& size = node->getContentSize();
-    const cocos2d::Vec2 at = node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                               : node->getPosition();
-    const cocos2d::Vec2& anchor = node->getAnchorPoint();
-    return cocos2d::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
-}
-
 }  // namespace
 
 void CommonTipsWindowControler::initModle() { m_modle = new CommonTipsWindowModle(); }

@@ -4,12 +4,22 @@
 
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "ServerTextFormat.h"
 
 namespace fightNS {
+
+cocos2d::Rect worldBox(cocos2d::Node* node) {
+    if (node == nullptr) return cocos2d::Rect();
+    const cocos2d::Vec2 at = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                                          : node->getPosition();
+    const cocos2d::Size& size = node->getContentSize();
+    const cocos2d::Vec2& anchor = node->getAnchorPoint();
+    return cocos2d::Rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
+}
 
 // Asking the manager for its scene would build the login scene as a side effect.
 cocos2d::Node* currentSceneNode() {

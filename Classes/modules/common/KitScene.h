@@ -4,6 +4,7 @@
 
 namespace cocos2d {
 class Node;
+class Rect;
 }
 
 namespace fightNS {
@@ -11,6 +12,10 @@ namespace fightNS {
 // The node of the scene the scene manager runs, the parent of guide overlays and of the
 // waiting indicator; the director's running scene while the manager has built none.
 cocos2d::Node* currentSceneNode();
+
+// A node's box in world space from its position, anchor and size (its own position when it has
+// no parent; empty for none), for hit tests against a touch's location.
+cocos2d::Rect worldBox(cocos2d::Node* node);
 
 }  // namespace fightNS
 

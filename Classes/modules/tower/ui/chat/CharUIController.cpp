@@ -21,6 +21,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/KitScene.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
@@ -211,7 +212,7 @@ void CharUIController::onTouchEnd(TEvent* event) {
     if (data == nullptr || data->touch == nullptr) return;
     CharUIMediator* chat = screen();
     const cocos2d::Vec2 at = data->touch->getLocation();
-    if (cocos2d::Node* close = chat->node("close"); close != nullptr && CharUIMediator::worldBox(close).containsPoint(at)) {
+    if (cocos2d::Node* close = chat->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onClose(event);
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/ChatData.h"
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
+#include "modules/common/KitScene.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/PlacedEditBox.h"
 #include "modules/tower/ui/chat/CharUIController.h"
@@ -37,15 +38,6 @@ constexpr int kChatRedPoint = 923;
 ChatData* store() { return GameServerData::getInstance()->getChatData(); }
 
 }  // namespace
-
-cocos2d::Rect CharUIMediator::worldBox(cocos2d::Node* node) {
-    if (node == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 p = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                         : node->getPosition();
-    const cocos2d::Size& s = node->getContentSize();
-    const cocos2d::Vec2& a = node->getAnchorPoint();
-    return cocos2d::Rect(p.x - a.x * s.width, p.y - a.y * s.height, s.width, s.height);
-}
 
 namespace {
 

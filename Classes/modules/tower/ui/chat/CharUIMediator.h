@@ -50,8 +50,6 @@ public:
     static CharUIMediator* open(cocos2d::Node* parent);
     // Releases screen 1 of the common screens; the window is gone afterwards.
     static void close();
-    // A node's box in world space, unscaled: its world position less anchor times size.
-    static cocos2d::Rect worldBox(cocos2d::Node* node);
 
     ~CharUIMediator() override;
     void inited() override;

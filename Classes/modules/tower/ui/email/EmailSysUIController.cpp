@@ -151,7 +151,7 @@ void EmailSysUIController::onTouchEnd(TEvent* event) {
     const cocos2d::Vec2 at = touchPoint(event, ok);
     if (!ok) return;
     EmailSysUIMediator* mail = screen();
-    if (cocos2d::Node* close = mail->node("close"); close != nullptr && CharUIMediator::worldBox(close).containsPoint(at)) {
+    if (cocos2d::Node* close = mail->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onCloseClick();
         return;
     }

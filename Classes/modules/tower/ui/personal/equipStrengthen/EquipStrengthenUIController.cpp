@@ -10,6 +10,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
@@ -32,14 +33,6 @@ cocos2d::Vec2 touchAt(TEvent* event) {
 }
 
 // The node's rectangle in world space, its anchor taken into account.
-cocos2d::Rect worldRect(cocos2d::Node* n) {
-    if (n == nullptr || n->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Size s = n->getContentSize();
-    const cocos2d::Vec2 a = n->getAnchorPoint();
-    const cocos2d::Vec2 w = n->getParent()->convertToWorldSpace(n->getPosition());
-    return cocos2d::Rect(w.x - a.x * s.width, w.y - a.y * s.height, s.width, s.height);
-}
-
 }  // namespace
 
 EquipStrengthenUIController::~EquipStrengthenUIController() {
@@ -132,7 +125,7 @@ void EquipStrengthenUIController::onTouchEnd(TEvent* event) {
     if (m_ignored || m_moved) return;
     const cocos2d::Vec2 at = touchAt(event);
     EquipStrengthenUIMediator* w = workshop();
-    if (worldRect(w->node("close")).containsPoint(at)) {
+    if (worldBox(w->node("close")).containsPoint(at)) {
         w->onCloseClick();  // the workshop and this controller are gone now
         return;
     }

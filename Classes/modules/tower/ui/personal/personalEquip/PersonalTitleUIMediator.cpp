@@ -493,8 +493,8 @@ void PersonalTitleUIMediator::onCloseClick() {
 }
 
 namespace {
-// The node's place in the world with its content size.
-cocos2d::Rect worldBox(cocos2d::Node* node) {
+// The node's place in the world with its content size, its anchor left out.
+cocos2d::Rect placeWithSize(cocos2d::Node* node) {
     if (node == nullptr) return cocos2d::Rect();
     cocos2d::Node* parent = node->getParent();
     const cocos2d::Vec2 at = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -503,12 +503,12 @@ cocos2d::Rect worldBox(cocos2d::Node* node) {
 }  // namespace
 
 bool PersonalTitleUIMediator::guideClickFirestTitle(const GuiPareStruct& guide) {
-    return m_guides.frame(&guide, m_slots.empty() ? cocos2d::Rect() : worldBox(m_slots.front()));
+    return m_guides.frame(&guide, m_slots.empty() ? cocos2d::Rect() : placeWithSize(m_slots.front()));
 }
 
-bool PersonalTitleUIMediator::guideUseTitleBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, worldBox(node("useBtn"))); }
+bool PersonalTitleUIMediator::guideUseTitleBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, placeWithSize(node("useBtn"))); }
 
-bool PersonalTitleUIMediator::guideCloseBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, worldBox(node("close"))); }
+bool PersonalTitleUIMediator::guideCloseBtn(const GuiPareStruct& guide) { return m_guides.frame(&guide, placeWithSize(node("close"))); }
 
 void PersonalTitleUIMediator::onQuesClick() {
     CommonHelpMediator::openHelp(kHelpTitles, static_cast<cocos2d::Node*>(getTarget()));

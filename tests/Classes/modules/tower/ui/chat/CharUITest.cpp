@@ -30,6 +30,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/KitScene.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/SceneScreens.h"
@@ -443,7 +444,7 @@ TEST_F(CharUITest, ATouchOnTheTableNotesWhetherItBeganInTheChatArea) {
     const cocos2d::Rect area = chat()->getTalkRect();
     ASSERT_GT(area.size.width, 0);
     chat()->getTable()->setRect(cocos2d::Rect(area.origin.x, area.origin.y, area.size.width, 10));
-    const cocos2d::Rect table = CharUIMediator::worldBox(chat()->node("m_tableView"));
+    const cocos2d::Rect table = fightNS::worldBox(chat()->node("m_tableView"));
     tap(table.origin.x + 20, table.origin.y + table.size.height - 10);  // row 0, above the narrowed area
     EXPECT_FALSE(fightNS::charUIMediatorisCanTalkMark);
     EXPECT_FALSE(shown("m_NodeForBtn"));
