@@ -1,6 +1,7 @@
 #include "GuildRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "RunScene.h"
@@ -25,12 +26,18 @@
 #include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangStoreMVC.h"
+#include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
 #include "engine/TableViewCell.h"
 
 namespace {
 
 constexpr int kGuildFunction = 9;
-constexpr unsigned kEntry = 101, kMain = 102, kPanel = 103, kMember = 104, kPicker = 109, kDialog = 42;
+constexpr unsigned kEntry = 101, kMain = 102, kPanel = 103, kMember = 104, kPicker = 109, kDialog = 42, kStore = 115,
+                   kBuy = 40;
+constexpr uint32_t kDonatedGold = 1000;  // the sample's first donation kind
 constexpr ssize_t kTouchedRow = 1;  // the run's world lists a vice president after the player
 constexpr int kChosenIcon = 3;  // the third icon of the picker
 
@@ -100,6 +107,17 @@ std::string labelOf(fightNS::GangPopupLayer* layer, const char* name) {
     return label ? label->getString() : std::string();
 }
 
+fightNS::GangStoreMediator* store() { return dynamic_cast<fightNS::GangStoreMediator*>(town()->getMediator(kStore, false)); }
+fightNS::MysteryShopBuyMediator* buyDialog() {
+    return dynamic_cast<fightNS::MysteryShopBuyMediator*>(town()->getMediator(kBuy, false));
+}
+std::string storeLabel(const char* name) {
+    fightNS::GangStoreMediator* screen = store();
+    auto* label = screen ? dynamic_cast<cocos2d::Label*>(screen->getView()->getRegisterNodeByName(name)) : nullptr;
+    return label ? label->getString() : std::string();
+}
+uint32_t gold() { return fightNS::GameServerData::getInstance()->getPlayerMyself()->getGold(); }
+
 bool listDrawn() {
     fightNS::GangEntryMediator* screen = entry();
     auto* list = screen ? static_cast<fightNS::GangListLayer*>(screen->getTabLayer(fightNS::kGangListTab)) : nullptr;
@@ -110,6 +128,7 @@ bool listDrawn() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
+    auto goldBefore = std::make_shared<uint32_t>(0);
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the guild button",
              [&run] {
@@ -216,16 +235,42 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && labelOf(donation(), "expNum") == "0/2000"; },
              120, 20, "city_guild_donate.png"},
             {"the confirmation of a gold donation",
-             [&run] { return run.touch(donation()->named("btn1"), "the first kind's donate button"); },
+             [&run, goldBefore] {
+                 *goldBefore = gold();
+                 return run.touch(donation()->named("btn1"), "the first kind's donate button");
+             },
              [] { return donationConfirm() != nullptr; },
              60, 10, ""},
-            {"the donation made: a chance fewer, the contribution up",
+            {"the donation made: a chance fewer, the contribution up, its gold paid",
              [&run] { return run.touch(donationConfirm()->named("sureBtn"), "the confirmation's sure button"); },
-             [] { return labelOf(donation(), "t1") == "4/5" && labelOf(donation(), "expNum") == "10/2000"; },
+             [goldBefore] {
+                 return labelOf(donation(), "t1") == "4/5" && labelOf(donation(), "expNum") == "10/2000" &&
+                        gold() + kDonatedGold == *goldBefore && labelOf(donation(), "goldNum") == std::to_string(gold());
+             },
              120, 20, "city_guild_donated.png"},
             {"the guild's main screen again, the donation layer closed by its close",
              [&run] { return run.touch(donation()->named("close"), "the donation layer's close"); },
              [] { return layerGone<fightNS::GangDonateLayer>(); },
+             60, 10, ""},
+            {"the guild store with the server's offer, the fifth good sold out",
+             [&run] { return run.touch(mainScreen()->building(fightNS::kGangStore), "the store building"); },
+             [] {
+                 fightNS::GangStoreMediator* screen = store();
+                 return screen != nullptr && screen->isVisiable() && storeLabel("diamondNum") == "280" &&
+                        !storeLabel("E_name0").empty() && screen->cells()[4].IsSoldOut() && !screen->cells()[5].getNode()->isVisible();
+             },
+             120, 20, "city_guild_store.png"},
+            {"the buy dialog of the store's first good",
+             [&run] { return run.touch(store()->cells()[0].getButton(), "the first good"); },
+             [] { return buyDialog() != nullptr && buyDialog()->isVisiable() && buyDialog()->getRowId() == 1; },
+             60, 10, "city_guild_store_buy.png"},
+            {"the good bought: the contribution down by its price, the good sold out",
+             [&run] { return run.touch(buyDialog()->getView()->getRegisterNodeByName("sureBtn"), "the buy button"); },
+             [] { return buyDialog() == nullptr && storeLabel("diamondNum") == "260" && store()->cells()[0].IsSoldOut(); },
+             120, 20, "city_guild_store_bought.png"},
+            {"the guild's main screen again, the store closed by its close",
+             [&run] { return run.touch(store()->getClose(), "the store's close"); },
+             [] { return store() == nullptr; },
              60, 10, ""},
             {"the city again, the guild's main screen closed",
              [&run] { return run.touch(mainScreen()->getCloseButton(), "the main screen's close"); },

@@ -20,6 +20,8 @@
 #include "GuildOfficeRequest.pb.h"
 #include "GuildPlayerList.pb.h"
 #include "GuildSetRequest.pb.h"
+#include "GuildShopBuyRequest.pb.h"
+#include "GuildShopListAnswer.pb.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
 constexpr uint16_t kNewRecordNotice = 412;
 constexpr uint32_t kNoGuild = 19;
 constexpr uint32_t kPresident = 1;
+constexpr uint32_t kGoldAttr = 37, kDiamondAttr = 38;
 
 using World = GuildWorld;
 using Builder = std::string (*)(World&, const std::string& body, uint64_t role);
@@ -239,6 +242,49 @@ std::string donation(World& w, const std::string& body, uint64_t) {
     }
     auto gain = w.donationGains.find(r.id());
     if (gain != w.donationGains.end()) w.contribution += gain->second;
+    auto cost = w.donationCosts.find(r.id());
+    if (cost != w.donationCosts.end()) {
+        if (cost->second.first > 0) w.charges.emplace_back(kGoldAttr, cost->second.first);
+        if (cost->second.second > 0) w.charges.emplace_back(kDiamondAttr, cost->second.second);
+    }
+    return plain(0);
+}
+
+std::string shopList(World& w, const std::string&, uint64_t) {
+    GuildShopListAnswer a;
+    for (const auto& [row, times] : w.shopOffer) {
+        a.add_itemid(row);
+        a.add_itemtimes(times);
+    }
+    a.set_refreshtimes(w.refreshTimes);
+    return bytesOf(a);
+}
+
+std::string shopBuy(World& w, const std::string& body, uint64_t) {
+    GuildShopBuyRequest r;
+    if (!r.ParsePartialFromString(body)) return plain(1);
+    const uint32_t result = resultOf(w, 341);
+    if (result != 0) return plain(result);
+    auto good = std::find_if(w.shopOffer.begin(), w.shopOffer.end(),
+                             [&](const std::pair<uint32_t, uint32_t>& g) { return g.first == r.itemid() && g.second > 0; });
+    if (good == w.shopOffer.end()) return plain(1);  // not on offer, or sold out
+    auto price = w.shopPrices.find(r.itemid());
+    const uint32_t cost = price != w.shopPrices.end() ? price->second : 0;
+    if (w.donate < cost) return plain(1);
+    w.donate -= cost;
+    good->second = 0;
+    return plain(0);
+}
+
+std::string shopRefresh(World& w, const std::string&, uint64_t) {
+    const uint32_t result = resultOf(w, 343);
+    if (result != 0) return plain(result);
+    ++w.refreshTimes;
+    if (w.refreshCost > 0) w.charges.emplace_back(kGoldAttr, w.refreshCost);
+    if (!w.nextOffers.empty()) {
+        w.shopOffer = w.nextOffers.front();
+        w.nextOffers.erase(w.nextOffers.begin());
+    }
     return plain(0);
 }
 
@@ -396,7 +442,8 @@ const std::vector<Route>& routes() {
         {326, 327, action<327>},     {328, 329, action<329>},     {330, 331, action<331>},
         {332, 333, summary},         {334, 335, settings},     {336, 337, donateTimes},
         {699, 700, hallList},        {701, 702, hallUp},          {703, 704, skillList},
-        {705, 706, trainSkill},
+        {705, 706, trainSkill},      {338, 339, shopList},        {340, 341, shopBuy},
+        {342, 343, shopRefresh},
     };
     return kRoutes;
 }
@@ -419,6 +466,13 @@ std::vector<GuildAnswers::Frame> GuildAnswers::answer(uint16_t requestId, const 
         return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body, role), mode);
     }
     return {};
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> GuildAnswers::takeCharges() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<uint32_t, uint32_t>> taken;
+    taken.swap(m_world.charges);
+    return taken;
 }
 
 bool GuildAnswers::notice(uint16_t id, std::string& body) const {

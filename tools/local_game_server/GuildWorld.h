@@ -12,8 +12,8 @@
 // (310: a free guild takes the player at once, another records the application), applicants
 // (312), the guild's actions (314 to 334 and 701, each answered with its result; handling an
 // application, expelling, an office, the notice, the settings and the level ups change the
-// guild), the boxing hall's halls and skills (699, 703, 705) and the
-// donations made today (336 -> 337); notice 412 (a new personal debt-collection record) goes out
+// guild), the boxing hall's halls and skills (699, 703, 705), the
+// donations made today (336 -> 337) and the guild store (338, 340, 342); notice 412 (a new personal debt-collection record) goes out
 // on request. A creation, a free join, a quit or a dissolve changes what the next 305 says; that
 // state is kept under the area's lock. A test sets a world of its own; the default one answers
 // nothing until told to (./run does). Safe on any thread.
@@ -70,12 +70,27 @@ struct GuildWorld {
     std::vector<std::pair<uint32_t, uint32_t>> halls;
     std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> hallSkills;
     uint32_t skillCost = 0;
+    // What a donation (324) that succeeds costs the player, by kind id: (gold, diamonds).
+    std::map<uint32_t, std::pair<uint32_t, uint32_t>> donationCosts;
+    // The store's offer (338 -> 339) as (store row id, times left; 0 sold out) and the refreshes
+    // made. A purchase (340) that succeeds takes the row's price (`shopPrices`, by row id) from
+    // the own contribution and sells that good out; a paid refresh (342) costs `refreshCost`
+    // gold, counts one more refresh and puts up the first of `nextOffers`.
+    std::vector<std::pair<uint32_t, uint32_t>> shopOffer;
+    std::map<uint32_t, uint32_t> shopPrices;
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> nextOffers;
+    uint32_t refreshTimes = 0, refreshCost = 0;
+    // What the answers took from the player's purse as (attribute id, amount), in order; the
+    // server takes them off the one purse and tells the player (48).
+    std::vector<std::pair<uint32_t, uint32_t>> charges;
 };
 
 class GuildAnswers : public AreaAnswers<GuildWorld> {
 public:
     // `role` is the role that entered the game (a created or joined guild lists it).
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0);
+    // The purse charges of the answers so far (see GuildWorld::charges), taken out.
+    std::vector<std::pair<uint32_t, uint32_t>> takeCharges();
     // The body of notice 412; false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The requests this area answers, in the table's order.

@@ -427,6 +427,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
+            for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             std::string players;
@@ -441,17 +442,19 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
     }
 }
 
-PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) {
+PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }
+
+PlayerWorldAnswers::Frame LocalGameServer::spend(uint32_t attrId, uint32_t amount, uint64_t role) {
     PlayerWorld world = m_world.world();
-    uint32_t& gold = world.attrs[kGoldAttr];
-    gold = gold > amount ? gold - amount : 0;
+    uint32_t& held = world.attrs[attrId];
+    held = held > amount ? held - amount : 0;
     m_world.setWorld(world);
     PlayerAttrByIdAnswer a;
     a.set_result(0);
     a.set_playerid(role);
     PlayerAttr* attr = a.add_attr();
-    attr->set_id(kGoldAttr);
-    attr->set_value(static_cast<float>(gold));
+    attr->set_id(attrId);
+    attr->set_value(static_cast<float>(held));
     return {48, serialize(a), false};
 }
 

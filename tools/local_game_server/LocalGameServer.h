@@ -146,6 +146,8 @@ private:
     void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
     // The player's one purse: takes `amount` of gold and tells the role its new gold (48).
     PlayerWorldAnswers::Frame spendGold(uint32_t amount, uint64_t role);
+    // The same for any attribute of the purse (gold 37, diamonds 38).
+    PlayerWorldAnswers::Frame spend(uint32_t attrId, uint32_t amount, uint64_t role);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);

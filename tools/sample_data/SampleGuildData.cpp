@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "inc/tables/GuildDebtRecords.h"
+#include "inc/tables/ShopVipRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kGuildTexts[61] = {
+const TextRow kGuildTexts[64] = {
     {19, "钻石不足，是否充值？"},   {210, "自由加入"},           {211, "需要申请"},
     {212, "拒绝加入"},             {219, "暂无公会"},           {220, "公会名为4到12个字符"},
     {221, "申请已发送"},           {222, "确定创建公会吗？"},   {234, "没有找到该公会"},
@@ -32,7 +33,8 @@ const TextRow kGuildTexts[61] = {
     {241, "请先选择一个技能"},     {242, "工坊升级暂未开放"},   {243, "技能升级成功"},
     {244, "工坊升级成功"},
     {18, "金币不足，是否兑换？"},   {84, "金币"},               {85, "钻石"},
-    {235, "确定花费%d%s进行捐献吗？"}, {261, "今日捐献次数已用完"}};
+    {235, "确定花费%d%s进行捐献吗？"}, {261, "今日捐献次数已用完"},
+    {47, "刷新商品"},               {271, "金币不足"},           {524, "刷新需要金币："}};
 
 namespace {
 
@@ -178,6 +180,35 @@ std::vector<RecordBytes> skills() {
 
 }  // namespace
 
+// One good of each kind the store sells: an item, a henchman, a piece of equipment, henchman
+// equipment and a pet item.
+std::vector<RecordBytes> storeGoods() {
+    std::vector<RecordBytes> rows;
+    for (const GuildStoreGood& g : kGuildStoreGoods) {
+        RecordBytes r(sizeof(tagGuildStoreSet));
+        r.i32(0, g.row)
+            .i32(offsetof(tagGuildStoreSet, itemId), g.itemId)
+            .i32(offsetof(tagGuildStoreSet, count), g.count)
+            .i32(offsetof(tagGuildStoreSet, price), g.price);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The refresh prices rise with each refresh of the day.
+std::vector<RecordBytes> refreshPrices() {
+    std::vector<RecordBytes> rows;
+    for (int id = 1; id <= 5; ++id) {
+        RecordBytes r(sizeof(tagShopUseDiamondSet));
+        r.i32(0, id)
+            .i32(offsetof(tagShopUseDiamondSet, mallRefreshPrice), 10 * id)
+            .i32(offsetof(tagShopUseDiamondSet, arenaRefreshPrice), 20 * id)
+            .i32(offsetof(tagShopUseDiamondSet, guildRefreshPrice), kGuildRefreshPrice * id);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 std::vector<RecordBytes> guildFormulaRows() {
     std::vector<RecordBytes> rows;
     for (const auto& f : {std::pair<int, float>{kGuildTipsFigureRow, static_cast<float>(kGuildTipsFigure)},
@@ -209,7 +240,9 @@ std::vector<SampleTable> sampleGuildTables() {
             {"GuildDonateSet", sizeof(tagGuildDonateSet), donations()},
             {"GangSchoolLevelSet", sizeof(tagGangSchoolLevelSet), schoolLevels()},
             {"GangSchoolSet", sizeof(tagGangSchoolSet), halls()},
-            {"GangSkillSet", sizeof(tagGangSkillSet), skills()}};
+            {"GangSkillSet", sizeof(tagGangSkillSet), skills()},
+            {"GuildStoreSet", sizeof(tagGuildStoreSet), storeGoods()},
+            {"ShopUseDiamondSet", sizeof(tagShopUseDiamondSet), refreshPrices()}};
 }
 
 }  // namespace sample_data

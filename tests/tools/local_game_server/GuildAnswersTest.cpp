@@ -24,6 +24,9 @@
 #include "GuildListNumberAnswer.pb.h"
 #include "GuildOfficeRequest.pb.h"
 #include "GuildSetRequest.pb.h"
+#include "GuildShopBuyRequest.pb.h"
+#include "GuildShopListAnswer.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "LocalGameServer.h"
 
 namespace {
@@ -86,7 +89,7 @@ TEST(GuildRoutes, EveryRequestHasItsAnswerId) {
     server.guild().setWorld(w);
     const std::vector<uint16_t> requests = GuildAnswers::requestIds();
     ASSERT_EQ(requests, (std::vector<uint16_t>{302, 304, 306, 308, 310, 312, 314, 316, 318, 320, 322, 324, 326, 328,
-                                               330, 332, 334, 336, 699, 701, 703, 705}));
+                                               330, 332, 334, 336, 699, 701, 703, 705, 338, 340, 342}));
     for (uint16_t id : requests) {
         const std::vector<Frame> frames = client.ask(id, common());
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{static_cast<uint16_t>(id + 1)})) << id;
@@ -214,6 +217,74 @@ TEST_F(GuildArea, ADonationCountsItsKindAndAddsItsGainUnlessRefused) {
     EXPECT_EQ(donate(1), 9u);
     EXPECT_EQ(resultOf(324, std::string("\xFF", 1), 325), 1u);
     EXPECT_EQ(times(), std::make_pair(std::vector<uint32_t>{0, 3, 0, 1}, 237u));
+}
+
+// The one purse: a paid donation or refresh takes its price off and tells the player (48).
+TEST_F(GuildArea, APaidDonationAndARefreshTakeTheirPriceOffThePurseAndTellThePlayer) {
+    world_.donationCosts = {{1, {1000, 0}}, {2, {0, 20}}};
+    world_.refreshCost = 50;
+    server_.guild().setWorld(world_);
+    PlayerWorld player = server_.playerWorld().world();
+    player.attrs[37] = 5000;
+    player.attrs[38] = 30;
+    server_.playerWorld().setWorld(player);
+    auto purse = [&](uint16_t request, const std::string& body, uint16_t answer) {
+        const std::vector<Frame> frames = client_->ask(request, body);
+        EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{answer, 48}));
+        PlayerAttrByIdAnswer a;
+        if (frames.size() == 2) EXPECT_TRUE(a.ParseFromString(frames[1].body));
+        EXPECT_EQ(a.playerid(), kRole);
+        return a.attr_size() == 1 ? std::make_pair(a.attr(0).id(), static_cast<uint32_t>(a.attr(0).value())) : std::make_pair(0u, 0u);
+    };
+    GuildDonationRequest gold, diamonds, free;
+    gold.set_id(1);
+    diamonds.set_id(2);
+    free.set_id(3);
+    EXPECT_EQ(purse(324, gold.SerializeAsString(), 325), std::make_pair(37u, 4000u));
+    EXPECT_EQ(purse(324, diamonds.SerializeAsString(), 325), std::make_pair(38u, 10u));
+    EXPECT_EQ(purse(342, common(), 343), std::make_pair(37u, 3950u));
+    EXPECT_EQ(idsOf(client_->ask(324, free.SerializeAsString())), (std::vector<uint16_t>{325}));  // costs nothing
+    world_ = server_.guild().world();
+    world_.results = {{325, 9}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(idsOf(client_->ask(324, gold.SerializeAsString())), (std::vector<uint16_t>{325}));  // refused: not paid
+    EXPECT_EQ(server_.playerWorld().world().attrs[37], 3950u);
+}
+
+TEST_F(GuildArea, TheStoreSellsFromItsOfferForTheContributionAndARefreshPutsUpTheNext) {
+    world_.shopOffer = {{1, 1}, {2, 0}};
+    world_.shopPrices = {{1, 20}, {2, 5}};
+    world_.nextOffers = {{{3, 1}}};
+    world_.donate = 30;
+    server_.guild().setWorld(world_);
+    auto offer = [&] {
+        GuildShopListAnswer a;
+        EXPECT_TRUE(a.ParseFromString(client_->ask(338, common()).at(0).body));
+        std::vector<std::pair<uint32_t, uint32_t>> goods;
+        for (int i = 0; i < a.itemid_size() && i < a.itemtimes_size(); ++i) goods.emplace_back(a.itemid(i), a.itemtimes(i));
+        return std::make_pair(goods, a.refreshtimes());
+    };
+    auto buy = [&](uint32_t row) {
+        GuildShopBuyRequest r;
+        r.set_itemid(row);
+        return resultOf(340, r.SerializeAsString(), 341);
+    };
+    EXPECT_EQ(buy(2), 1u);  // sold out
+    EXPECT_EQ(buy(9), 1u);  // not on offer
+    EXPECT_EQ(buy(1), 0u);
+    EXPECT_EQ(buy(1), 1u);  // now sold out
+    EXPECT_EQ(server_.guild().world().donate, 10u);
+    EXPECT_EQ(offer(), std::make_pair(std::vector<std::pair<uint32_t, uint32_t>>{{1, 0}, {2, 0}}, 0u));
+    EXPECT_EQ(resultOf(342, common(), 343), 0u);
+    EXPECT_EQ(offer(), std::make_pair(std::vector<std::pair<uint32_t, uint32_t>>{{3, 1}}, 1u));
+    world_ = server_.guild().world();
+    world_.shopPrices = {{3, 11}};
+    world_.results = {{343, 4}};
+    server_.guild().setWorld(world_);
+    EXPECT_EQ(buy(3), 1u);  // 11 against 10
+    EXPECT_EQ(resultOf(342, common(), 343), 4u);
+    EXPECT_EQ(offer().second, 1u);
+    EXPECT_EQ(resultOf(340, std::string("\xFF", 1), 341), 1u);
 }
 
 TEST_F(GuildArea, ADamagedBodyIsRefusedNotCrashed) {

@@ -13,6 +13,7 @@
 #include "TownTestSupport.h"
 #include "comm/SingletonHolder.h"
 #include "inc/GameConfigData.h"
+#include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
@@ -155,10 +156,10 @@ TEST_F(GuildShortcutsTest, AMemberIsTakenToTheGuildStoreAfterAskingForItsBag) {
     LocalPosts posts({1539, 1540});
     openGuide()->GoToUibyUiId(43);
     EXPECT_EQ(sentAt<ListBagRequest>(26, 0).bagtype(), 1u);
-    auto* store = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(115, false));
+    auto* store = dynamic_cast<fightNS::GangStoreMediator*>(townScreens()->getMediator(115, false));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getTarget(), parent_);
-    EXPECT_TRUE(store->getView()->isVisible());
+    EXPECT_TRUE(store->isVisiable());
     EXPECT_EQ(posts.of(1539).size(), 1u);
     EXPECT_TRUE(posts.of(1540).empty());
     expectGuideGone();

@@ -313,11 +313,10 @@ void GangMainUIControllor::runBuilding(int tag) {
             ListBagRequest request;
             request.set_bagtype(1);
             ServerTool::getInstance()->send(26, request);
-            CMediator* store = town()->getMediator(kStoreScreen, true);
+            auto* store = dynamic_cast<GangStoreMediator*>(town()->getMediator(kStoreScreen, true));
             if (store == nullptr) return;
             store->registerTarget(target);
-            if (auto* plain = dynamic_cast<PlainLayerMediator*>(store))
-                if (plain->getView() != nullptr) plain->getView()->setVisible(true);
+            store->setVisible(true);
             TMessage::getInstance()->sendMsg(kMsgStore);
             return;
         }

@@ -4,9 +4,11 @@
 #include "modules/tower/ui/gangUI/GangConfigMVC.h"
 #include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
 #include "modules/tower/ui/gangUI/GangDonateLayer.h"
+#include "modules/tower/ui/gangUI/GangDonateMVC.h"
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
+#include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/gangUI/GangSwitchSkillMVC.h"
 #include "modules/tower/ui/gangUI/GangUpdateMVC.h"
 #include "modules/tower/ui/gangUI/GangWorkshopDialogs.h"
@@ -16,8 +18,6 @@ namespace fightNS {
 
 // Guild screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class GangDonateMediator : public PlainLayerMediator {};
-class GangStoreMediator : public PlainLayerMediator {};
 class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
 class GangStorageUIMediator : public PlainLayerMediator {};
 class GangBossPersonListUIMediator : public PlainLayerMediator {};

@@ -37,6 +37,7 @@
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskTables.h"
+#include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
 #include "modules/tower/ui/upFightNum/UpFightNumUIMVC.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
@@ -365,7 +366,7 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
                 ListBagRequest request;
                 request.set_bagtype(kGuildStoreBag);
                 ServerTool::getInstance()->send(kRequestBag, request);
-                show(take(115, false));
+                if (auto* store = dynamic_cast<GangStoreMediator*>(take(115, false))) store->setVisible(true);
                 TMessage::getInstance()->sendMsg(kMsgGuildStore);
             } else {
                 askForGuildUnder(parent);

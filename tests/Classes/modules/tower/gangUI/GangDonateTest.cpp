@@ -155,6 +155,29 @@ TEST_F(GangDonate, TheBarIsHeldBetweenEmptyAndFull) {
     }
 }
 
+// The day's counts come by kind id; a list shorter or longer than the table is read as far as it
+// goes: a kind it lacks has had no donation, entries past the kinds are nobody's.
+TEST_F(GangDonate, ChancesFromACountListShorterOrLongerThanTheTable) {
+    const struct {
+        const char* name;
+        std::vector<uint32_t> times;
+        const char *first, *second, *third;  // kinds 3, 1, 2
+    } cases[] = {{"shorter", {0, 4}, "2/2", "1/5", "3/3"},
+                 {"longer", {0, 1, 1, 1, 9, 9, 9, 9}, "1/2", "4/5", "2/3"},
+                 {"empty", {}, "2/2", "5/5", "3/3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world_.donateTimes = c.times;
+        serve();
+        if (layer() != nullptr) layer()->removeFromParent();
+        frames(30);
+        openLayer();
+        EXPECT_EQ(row("t%d", 1), c.first);
+        EXPECT_EQ(row("t%d", 2), c.second);
+        EXPECT_EQ(row("t%d", 3), c.third);
+    }
+}
+
 // What a donate click leads to, in the order the checks are made.
 TEST_F(GangDonate, TheChecksComeInOrder) {
     enum Outcome { kNotice261, kWarning, kConfirm, kDiamondPrompt, kGoldPrompt, kNothing };

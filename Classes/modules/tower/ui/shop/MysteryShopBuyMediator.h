@@ -1,0 +1,65 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+
+class GUILayer;
+class TEvent;
+
+namespace fightNS {
+
+// The shops' buy dialog (town screen 40, battle screen 36): the good on offer, its count and
+// price, and a buy button that checks the purse before the opener's purchase goes out. Here it
+// serves the guild store (opener 115), which pays in personal contribution.
+class MysteryShopBuyMediator : public CMediator {
+public:
+    static constexpr unsigned kTownScreen = 40;
+    static constexpr unsigned kBattleScreen = 36;
+    static constexpr int kGuildStore = 115;
+
+    ~MysteryShopBuyMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override;
+
+    // Fills the dialog for the opener's row; call after registering it, before showing it.
+    void initData(int rowId, int itemId, int count, int openerId);
+    void setVisible(bool visible);
+    // The buy button: the purchase when the purse allows it; the dialog goes either way.
+    void buy();
+    // Releases the dialog from the factory it came from; `this` is gone afterwards.
+    void close();
+
+    GUILayer* getView() const { return m_view; }
+    int getRowId() const { return m_rowId; }
+    int getItemId() const { return m_itemId; }
+    int getOpenerId() const { return m_openerId; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    int m_rowId = 0, m_itemId = 0, m_openerId = 0;
+};
+
+class MysteryShopBuyControler : public CControler {
+public:
+    ~MysteryShopBuyControler() override;
+    void initModle() override;
+    void inited() override;
+
+private:
+    MysteryShopBuyMediator* screen() const { return static_cast<MysteryShopBuyMediator*>(m_mediator); }
+    void onCloseClick(TEvent*);
+    void onBuyClick(TEvent*);
+    void onTouchEnd(TEvent* event);
+
+    HeldRef<GUILayer> m_view;  // the listeners come off even after the screen purged it
+    TEventHandle<MysteryShopBuyControler> m_close{this, &MysteryShopBuyControler::onCloseClick};
+    TEventHandle<MysteryShopBuyControler> m_buy{this, &MysteryShopBuyControler::onBuyClick};
+    TEventHandle<MysteryShopBuyControler> m_touchEnd{this, &MysteryShopBuyControler::onTouchEnd};
+};
+
+class MysteryShopBuyModle : public CModle {};
+
+}  // namespace fightNS
