@@ -252,12 +252,13 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              [&run] { return run.touch(donation()->named("close"), "the donation layer's close"); },
              [] { return layerGone<fightNS::GangDonateLayer>(); },
              60, 10, ""},
-            {"the guild store with the server's offer, the fifth good sold out",
+            {"the guild store with the server's offer: an empty place hidden, the fifth good sold out",
              [&run] { return run.touch(mainScreen()->building(fightNS::kGangStore), "the store building"); },
              [] {
                  fightNS::GangStoreMediator* screen = store();
                  return screen != nullptr && screen->isVisiable() && storeLabel("diamondNum") == "280" &&
-                        !storeLabel("E_name0").empty() && screen->cells()[4].IsSoldOut() && !screen->cells()[5].getNode()->isVisible();
+                        !storeLabel("E_name0").empty() && !screen->cells()[2].getNode()->isVisible() && screen->cells()[4].IsSoldOut() &&
+                        !screen->cells()[5].getNode()->isVisible();
              },
              120, 20, "city_guild_store.png"},
             {"the buy dialog of the store's first good",

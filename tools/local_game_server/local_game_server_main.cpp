@@ -188,9 +188,9 @@ int main(int argc, char** argv) {
     guild.donationGains = {{1, 10}, {2, 30}, {3, 150}, {4, 60}};
     // What they cost: (gold, diamonds).
     guild.donationCosts = {{1, {1000, 0}}, {2, {0, 20}}, {3, {0, 100}}, {4, {50000, 0}}};
-    // The store offers the sample's five goods, the pet item sold out; a refresh puts up the
-    // first three again.
-    guild.shopOffer = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 0}};
+    // The store offers four of the sample's goods, the pet item sold out, and an empty place;
+    // a refresh puts up the first three.
+    guild.shopOffer = {{1, 1}, {2, 1}, {0, 1}, {4, 1}, {5, 0}};
     guild.shopPrices = {{1, 20}, {2, 300}, {3, 150}, {4, 80}, {5, 40}};
     guild.nextOffers = {{{1, 1}, {2, 1}, {3, 1}}};
     guild.refreshCost = 50;
