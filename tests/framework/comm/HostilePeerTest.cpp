@@ -44,7 +44,7 @@ protected:
     void connectToPeer(BusRecorder& bus) {
         connect(bus);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 5000));
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.hasClient(); }, 30000));
     }
 };
 

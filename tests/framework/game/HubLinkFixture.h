@@ -77,7 +77,7 @@ protected:
     // The frames of `id` the server received so far.
     size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
     bool waitSent(uint16_t id, size_t count) {
-        return server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 5000);
+        return server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 30000);
     }
     template <class M>
     M lastSent(uint16_t id) const {

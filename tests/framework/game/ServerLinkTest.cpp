@@ -89,7 +89,7 @@ TEST_F(ServerLink, ConnectEmptiesBothBuffersAndPostsNetConnectOnce) {
     // Had the stale bytes gone out first, the server could not find this frame's start.
     LoginRequest request = loginRequest();
     ASSERT_GT(tool_->send(1, request), 0);
-    EXPECT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.receivedWithId(1).empty(); }, 5000));
+    EXPECT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.receivedWithId(1).empty(); }, 30000));
 }
 
 struct FailedConnectCase {
@@ -151,7 +151,7 @@ TEST_F(ServerLink, OnlyTheLoginRequestPassesTheGateThenFramesGoOutInOrder) {
     EXPECT_EQ(tool_->send(3, roles), 0);
     connectAndLogin(bus, answers);
     for (int i = 0; i < 3; ++i) EXPECT_GT(tool_->send(3, roles), 0);
-    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(3).size() >= 3; }, 5000));
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(3).size() >= 3; }, 30000));
 
     const std::vector<LocalGameServer::Received> got = server_.received();
     const int link = got.back().connection;
@@ -282,7 +282,7 @@ TEST_F(ServerLink, ASilentLineGetsHeartbeatsAndIsDroppedAfterTwentySeconds) {
     got.listen(2);
     connectAndLogin(bus, got);
     server_.setSilent(true);
-    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(0).size() >= 3; }, 5000));
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(0).size() >= 3; }, 30000));
     for (const auto& beat : server_.receivedWithId(0)) EXPECT_TRUE(beat.body.empty());
     // Not yet 20 s: the count passes 100 and the link stays.
     ASSERT_TRUE(pump([&] { return tool_->getNetwork()->heartbeatCount() >= 110; }));

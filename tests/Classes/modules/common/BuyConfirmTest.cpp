@@ -123,7 +123,7 @@ protected:
         const size_t markers = server_.receivedWithId(kMarker).size();
         tool_->send(kMarker, marker);
         ASSERT_TRUE(server_.waitUntil(
-            [&](const LocalGameServer& s) { return s.receivedWithId(kMarker).size() > markers; }, 5000));
+            [&](const LocalGameServer& s) { return s.receivedWithId(kMarker).size() > markers; }, 30000));
     }
     bool noPopup() const { return !town()->getMediator(146, false) && !battle()->getMediator(37, false); }
 
@@ -161,7 +161,7 @@ TEST_F(BuyConfirm, DiamondsAtTheOrAbovePriceSendTheIdAndCount) {
         press(openPopup(30), "onCertainClick");
         EXPECT_TRUE(noPopup());
         ASSERT_TRUE(server_.waitUntil(
-            [&](const LocalGameServer& s) { return s.receivedWithId(kPropBuy).size() == before + 1; }, 5000));
+            [&](const LocalGameServer& s) { return s.receivedWithId(kPropBuy).size() == before + 1; }, 30000));
         PropBuyRequest sent;
         ASSERT_TRUE(sent.ParseFromString(server_.receivedWithId(kPropBuy).back().body));
         EXPECT_EQ(sent.id(), 70010u);

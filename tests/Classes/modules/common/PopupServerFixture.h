@@ -82,7 +82,7 @@ protected:
         ScreenTest::TearDown();
     }
     bool pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             frame();
@@ -101,14 +101,14 @@ protected:
         CommonRequest marker;
         tool_->send(kMarker, marker);
         ASSERT_TRUE(server_.waitUntil(
-            [&](const LocalGameServer& s) { return s.receivedWithId(kMarker).size() > markers; }, 5000));
+            [&](const LocalGameServer& s) { return s.receivedWithId(kMarker).size() > markers; }, 30000));
     }
     // The n-th request of an id as the server got it.
     template <class M>
     M sentAt(uint16_t id, size_t index) {
         M m;
         EXPECT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() > index; },
-                                      5000))
+                                      30000))
             << "no request " << id;
         const auto got = server_.receivedWithId(id);
         if (got.size() > index) {

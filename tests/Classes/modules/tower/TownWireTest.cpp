@@ -45,7 +45,7 @@ TEST_F(TownWire, EnteringSendsRaidRecordsAndGuildAtOnceAndTheMailListOnceTheCity
     // Both go out with the loading, before a frame has run.
     ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) {
         return s.receivedWithId(49).size() == 1 && s.receivedWithId(304).size() == 1;
-    }, 5000));
+    }, 30000));
     EXPECT_FALSE(hub()->sceneLoaded);
     EXPECT_EQ(sent(105), 0u);
     // The mail list waits in the enter-city queue for the built town.

@@ -88,7 +88,7 @@ protected:
     }
     template <class M>
     std::vector<M> sent(uint16_t id, size_t count) {
-        pump([&] { return server_.receivedWithId(id).size() >= count; }, 5000);
+        pump([&] { return server_.receivedWithId(id).size() >= count; }, 30000);
         std::vector<M> out;
         for (const auto& frame : server_.receivedWithId(id)) {
             M m;

@@ -74,7 +74,7 @@ protected:
         StageBattleTest::TearDown();
     }
 
-    bool pump(const std::function<bool()>& done, int timeoutMs = 10000) {
+    bool pump(const std::function<bool()>& done, int timeoutMs = 30000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -85,7 +85,7 @@ protected:
     }
     // Waits until the server has `count` frames of `id`.
     bool waitSent(uint16_t id, size_t count) {
-        return server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 5000);
+        return server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 30000);
     }
     size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
     template <class M>

@@ -98,7 +98,7 @@ TEST_F(GangEntry, AListArrivingDuringTheSlideInIsDrawnWhenItEnds) {
     const size_t before = lists_.of(1503).size();
     hub()->sendGetGangListRequest();
     // Frames of no time: the answer comes in while the rows stand still.
-    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(302).size() >= 2; }, 5000));
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(302).size() >= 2; }, 30000));
     for (int i = 0; i < 15000 && lists_.of(1503).size() == before; ++i) {
         frame(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

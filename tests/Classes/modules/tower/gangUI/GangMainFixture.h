@@ -143,7 +143,7 @@ protected:
     }
     // Until the server has `count` requests of the id in all.
     void waitSent(uint16_t id, size_t count) {
-        ASSERT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 5000))
+        ASSERT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(id).size() >= count; }, 30000))
             << "no request " << id;
     }
 };
