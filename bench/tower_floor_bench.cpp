@@ -17,6 +17,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 
 namespace {
 
