@@ -4,6 +4,9 @@
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "engine/Label.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 
 namespace {
@@ -25,6 +28,20 @@ bool rowsDrawn() {
            screen->controller()->slot(0) != nullptr;
 }
 
+fightNS::SHVMainUIMediator* floors() {
+    return dynamic_cast<fightNS::SHVMainUIMediator*>(town()->getMediator(fightNS::SHVMainUIMediator::kScreen, false));
+}
+
+// The state has come (the start caption is set) and the first floor stands selected.
+bool floorsDrawn() {
+    fightNS::SHVMainUIMediator* screen = floors();
+    if (screen == nullptr || !screen->isVisiable()) return false;
+    auto* start = dynamic_cast<cocos2d::Label*>(screen->node("startLabel"));
+    fightNS::SHVMonsterNode* first = screen->controller()->slot(0);
+    return start != nullptr && !start->getString().empty() && first != nullptr && first->getSerialNum() == 1 &&
+           first->node("effect") != nullptr && first->node("effect")->getOpacity() == 255;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
@@ -33,8 +50,12 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
              [&run] { return run.touch(towerButton(), "the tower button"); },
              rowsDrawn,
              600, 20, "tower_ranking.png"},
-            {"the city again, the ranking closed by its return button",
-             [&run] { return run.touch(ranking()->node("closeBtn"), "the ranking's return"); },
-             [] { return ranking() == nullptr; },
+            {"the tower's floors 1 to 5 from the ranking's start, floor 1 selected, the ranking closed",
+             [&run] { return run.touch(ranking()->node("startBtn"), "the ranking's start"); },
+             [] { return ranking() == nullptr && floorsDrawn(); },
+             600, 20, "tower_floors.png"},
+            {"the city again, the floors closed by their return button",
+             [&run] { return run.touch(floors()->node("closeBtn"), "the floors' return"); },
+             [] { return floors() == nullptr; },
              60, 10, ""}};
 }

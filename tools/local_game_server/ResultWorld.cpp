@@ -8,6 +8,7 @@
 #include "RaidRecordAnswer.pb.h"
 #include "ReliveAnswer.pb.h"
 #include "ReliveRequest.pb.h"
+#include "ThousandTowerGetInfoAnswer.pb.h"
 #include "ThousandTowerHistoryRecordAnswer.pb.h"
 #include "ThousandTowerRaidRankAnswer.pb.h"
 
@@ -55,6 +56,7 @@ std::string reward(const ResultWorld& w) {
 std::string history(const ResultWorld& w) {
     ThousandTowerHistoryRecordAnswer a;
     a.set_result(w.historyResult);
+    for (uint32_t v : w.historyFloors) a.add_serial_num(v);
     for (uint32_t v : w.historyScores) a.add_raid_score(v);
     for (uint32_t v : w.historyTenSecond) a.add_ten_sencond(v);
     for (uint32_t v : w.historyContinuous) a.add_continuous(v);
@@ -75,6 +77,26 @@ std::string towerRanking(const ResultWorld& w) {
         a.add_serial_num(r.floor);
         a.add_score(r.score);
         a.add_rank(static_cast<uint32_t>(r.rank));
+    }
+    return bytesOf(a);
+}
+
+std::string towerInfo(const ResultWorld& w) {
+    ThousandTowerGetInfoAnswer a;
+    a.set_result(w.towerInfoResult);
+    a.set_serial_num(w.towerPassed);
+    a.set_serial_num_week(w.towerWeekFloors);
+    a.set_max_serial_num_history(w.towerBestFloors);
+    a.set_rand_val(w.towerDice);
+    a.set_rand_val_use(w.towerDiceUsed);
+    a.set_score(w.towerScore);
+    for (const ResultWorld::TowerFloor& f : w.towerFloors) {
+        a.add_raidid(f.raid);
+        a.add_serial_list(f.floor);
+        a.add_raid_score(f.score);
+        a.add_ten_sencond(f.tenSecond);
+        a.add_continuous(f.continuous);
+        a.add_unharmed(f.unharmed);
     }
     return bytesOf(a);
 }
@@ -137,6 +159,7 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
         }
         case 603: return PlayerWorldAnswers::framesFor(604, rank(w), mode);
         case 639: return PlayerWorldAnswers::framesFor(640, history(w), mode);
+        case 629: return PlayerWorldAnswers::framesFor(630, towerInfo(w), mode);
         case 631: return PlayerWorldAnswers::framesFor(632, towerRanking(w), mode);
         default: return {};
     }

@@ -8,7 +8,7 @@
 // The end of a battle as the local game server answers it: the reward request (82 -> 83, the
 // fight record 437 before it is only recorded), the raid records (49 -> 50), leaving the
 // stage (78 -> 79) or the team room (678 -> 679), the relive (88 -> 89), the world-boss
-// ranking (603 -> 604), the tower history (639 -> 640) and the tower ranking (631 -> 632). A test sets the answers it needs.
+// ranking (603 -> 604), the tower history (639 -> 640), the tower state (629 -> 630) and the tower ranking (631 -> 632). A test sets the answers it needs.
 // Safe on any thread.
 struct ResultWorld {
     struct Item {
@@ -44,6 +44,7 @@ struct ResultWorld {
     std::vector<Ranked> ranking = {{0, "first", 1200}, {1, "me", 900}, {2, "third", 300}};
     // 640
     uint32_t historyResult = 0;
+    std::vector<uint32_t> historyFloors;
     std::vector<uint32_t> historyScores = {88};
     std::vector<uint32_t> historyTenSecond = {1};
     std::vector<uint32_t> historyContinuous = {0};
@@ -55,6 +56,14 @@ struct ResultWorld {
         std::string name;
         uint32_t level, vip, job, floor, score;
     };
+    // 630: the player's tower, its passed floors from floor 1 upward
+    struct TowerFloor {
+        uint32_t raid, floor, score, tenSecond, continuous, unharmed;
+    };
+    uint32_t towerInfoResult = 0;
+    uint32_t towerPassed = 0, towerWeekFloors = 0, towerBestFloors = 0, towerScore = 0;
+    uint32_t towerDice = 0, towerDiceUsed = 0;
+    std::vector<TowerFloor> towerFloors;
     uint32_t towerRankResult = 0;
     std::vector<TowerRanked> towerRanking = {{0, 70001, "Astrid", 40, 3, 1, 31, 980},
                                              {1, 70002, "Bjorn", 36, 1, 2, 24, 760},

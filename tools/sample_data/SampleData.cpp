@@ -143,10 +143,10 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // The main city's map rows (its music is found by the player's scene), the world map's second
     // city's, the waiting city's.
-    if (!writeTable(root, "MapSet", sizeof(tagMapSet), {cityMapRow(), secondCityMapRow(), bossGateMapRow(), waitingCityMapRow(), teamStageMapRow(),
-                     soloStageMapRow(), bossRaidMapRow()},
-                    error))
-        return false;
+    std::vector<RecordBytes> maps = {cityMapRow(),      secondCityMapRow(), bossGateMapRow(), waitingCityMapRow(),
+                                     teamStageMapRow(), soloStageMapRow(),  bossRaidMapRow()};
+    for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
+    if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SampleBossData.h"
+#include "SampleTowerData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 
@@ -47,10 +48,13 @@ RecordBytes activity(int id, const char* name) {
 
 bool writeSettlementTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> floors;
-    for (int floor = 1; floor <= 3; ++floor) {
+    // Floor 3 and every fifth carry a reward box.
+    for (int floor = 1; floor <= kTowerFloors; ++floor) {
         RecordBytes r(sizeof(tagThousandTowerSet));
         r.i32(0, floor)
-            .i32(offsetof(tagThousandTowerSet, rewardFlag), floor == 3 ? 1 : 0)
+            .i32(offsetof(tagThousandTowerSet, sceneId), kTowerFirstMap + floor - 1)
+            .i32(offsetof(tagThousandTowerSet, rewardFlag), floor == 3 || floor % 5 == 0 ? 1 : 0)
+            .f32(offsetof(tagThousandTowerSet, monsterScale), 0.9f)
             .i32(offsetof(tagThousandTowerSet, baseScore), 100)
             .i32(offsetof(tagThousandTowerSet, bonusScore2), 20)
             .i32(offsetof(tagThousandTowerSet, bonusScore3), 10)

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "SampleBattleData.h"
+#include "inc/GameConfigData.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -14,7 +16,24 @@ constexpr int kTowerFunction = 51;
 constexpr int kOwnButton = 3;
 }  // namespace
 
-const TextRow kTowerTexts[1] = {{562, "第%d层"}};
+const TextRow kTowerTexts[6] = {{562, "第%d层"}, {551, "快速通关"}, {552, "挑战"},
+                                {553, "再次挑战"}, {554, "前往第%d层"}, {113, "今日次数已用完"}};
+
+std::vector<RecordBytes> towerMapRows() {
+    std::vector<RecordBytes> rows;
+    for (int floor = 1; floor <= kTowerFloors; ++floor) {
+        RecordBytes r(sizeof(tagMapSet));
+        r.i32(0, kTowerFirstMap + floor - 1)
+            .i32(offsetof(tagMapSet, type), 10)
+            .i32(offsetof(tagMapSet, chapter), floor)
+            .text(offsetof(tagMapSet, name), 40, "千层塔")
+            .i32(offsetof(tagMapSet, recommendPower), 500 + 100 * floor)
+            .i32(offsetof(tagMapSet, dailyLimit), 0)
+            .i32(offsetof(tagMapSet, bossId), kTeamMonsterRow);
+        rows.push_back(r);
+    }
+    return rows;
+}
 
 RecordBytes towerFunctionRow() {
     RecordBytes r(sizeof(tagUISet));

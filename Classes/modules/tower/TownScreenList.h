@@ -70,6 +70,7 @@
 #include "modules/tower/ui/social/SocialStandIns.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"

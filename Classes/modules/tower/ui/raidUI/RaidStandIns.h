@@ -15,7 +15,6 @@ class CallBossUIMediator : public PlainLayerMediator {};
 class TeamCopyActivitesMediator : public PlainLayerMediator {};
 // Common screen 0 (the team-copy waiting room): it outlives a change of scene.
 class MultiPlayerWaitingMediator : public PlainLayerMediator {};
-class SHVMainUIMediator : public PlainLayerMediator {};
 class BossTips1Mediator : public PlainLayerMediator {};
 // The boss notice keeps what it announces (kind 1 a world boss, 2 a summoned one) and
 // whether its countdown runs.
@@ -42,7 +41,13 @@ private:
     bool m_counting = false;
 };
 class SHVAwardUIMediator : public PlainLayerMediator {};
-class SHVRapidPassUIMediator : public PlainLayerMediator {};
+// The rapid pass keeps what the floor screen gave it.
+class SHVRapidPassUIMediator : public RecordingLayerMediator {
+public:
+    void setData(int current, int week, int best, int dice, int diceUsed) {
+        record("setData", current, week, best, dice, diceUsed);
+    }
+};
 class SHVSweepMediator : public PlainLayerMediator {};
 class SHVRandomMediator : public PlainLayerMediator {};
 class InvitationUIMediator : public PlainLayerMediator {};

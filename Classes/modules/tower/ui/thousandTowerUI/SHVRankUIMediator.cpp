@@ -24,7 +24,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankNode.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
@@ -232,7 +232,7 @@ void SHVRankUIController::onCloseClick(TEvent*) {
 void SHVRankUIController::onStartClick(TEvent* event) {
     if (auto* floors = dynamic_cast<SHVMainUIMediator*>(town()->getMediator(kFloorScreen, true))) {
         targetIfNone(floors, static_cast<cocos2d::Node*>(m_mediator->getTarget()));
-        if (floors->getView() != nullptr) floors->getView()->setVisible(true);
+        floors->setVisible(true);
     }
     onCloseClick(event);
 }

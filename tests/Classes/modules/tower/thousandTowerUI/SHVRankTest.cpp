@@ -23,7 +23,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
