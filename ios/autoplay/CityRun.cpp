@@ -13,6 +13,7 @@
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
 #include "GuildRun.h"
+#include "FriendsRun.h"
 #include "MailRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
@@ -97,6 +98,14 @@ std::optional<Step> cityMail(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("mail", shared.settings.pictureDir);
     run->setPhases(mailPhases(*run));
     return runStep("mail", run, "the mail box did not list both mails and take the reward mail");
+}
+
+// The friend list opened by the city's friend button, a friend's gift taken, then closed.
+std::optional<Step> cityFriends(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("friends", shared.settings.pictureDir);
+    run->setPhases(friendsPhases(*run));
+    return runStep("friends", run, "the friend list did not list the friends and take a gift");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -450,6 +459,7 @@ constexpr MakeStep kCitySteps[] = {
     waitingCity,
     cityChat,
     cityMail,
+    cityFriends,
     cityWalk,
     cityTower,  // the last before the battle leaves the city
     battle,

@@ -7,6 +7,8 @@
 #include "ComposeAnswer.pb.h"
 #include "FriendListAnswer.pb.h"
 #include "FriendOperatorAnswer.pb.h"
+#include "FriendOperatorRequest.pb.h"
+#include "GetRichangVipCardFlagAnswer.pb.h"
 #include "GetUserDetailAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
@@ -187,6 +189,67 @@ void applyLineUp(SocialWorld& w, const std::string& body) {
     }
 }
 
+// A gift given (287) or taken (289) for the ids asked for, echoed in the answer.
+std::string gifts(SocialWorld& w, uint16_t requestId, const std::string& body) {
+    FriendOperatorRequest r;
+    FriendOperatorAnswer a;
+    const bool give = requestId == 287;
+    a.set_result(give ? w.giveResult : w.takeResult);
+    if (!r.ParseFromString(body)) return bytesOf(a);
+    for (uint64_t id : r.playerid()) a.add_playerid(id);
+    if (a.result() != 0) return bytesOf(a);
+    for (uint64_t id : r.playerid())
+        for (SocialWorld::Friend& f : w.friends.players) {
+            if (f.id != id) continue;
+            if (give) {
+                f.powerSend = 1;
+                ++w.friends.powerSendCount;
+            } else if (f.powerRecv == 2) {
+                f.powerRecv = 1;
+                ++w.friends.powerRecvCount;
+            }
+        }
+    return bytesOf(a);
+}
+
+// Applications agreed to (278) or refused (280), echoed; agreed ones join the friends.
+std::string applications(SocialWorld& w, uint16_t requestId, const std::string& body) {
+    FriendOperatorRequest r;
+    FriendOperatorAnswer a;
+    const bool agree = requestId == 278;
+    a.set_result(agree ? w.agreeResult : w.refuseResult);
+    if (!r.ParseFromString(body)) return bytesOf(a);
+    for (uint64_t id : r.playerid()) a.add_playerid(id);
+    if (a.result() != 0) return bytesOf(a);
+    auto& incoming = w.applications.players;
+    for (uint64_t id : r.playerid())
+        for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+            if (it->id != id) continue;
+            if (agree) w.friends.players.push_back(*it);
+            incoming.erase(it);
+            break;
+        }
+    return bytesOf(a);
+}
+
+std::string searched(const SocialWorld& w) {
+    FriendListAnswer a;
+    a.set_result(w.searchResult);
+    if (w.searchResult == 0 && w.searchFound != 0) a.add_playerid(w.searchFound);
+    return bytesOf(a);
+}
+
+std::string cards(const SocialWorld& w) {
+    GetRichangVipCardFlagAnswer a;
+    a.set_result(w.cardResult);
+    a.set_monthrewardstate(0);
+    a.set_lifetimerewardstate(0);
+    a.set_monthdeadline(w.monthDeadline);
+    a.set_lifetimeflag(w.lifetimeFlag);
+    a.set_amount(0);
+    return bytesOf(a);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -206,6 +269,10 @@ const std::vector<Route>& routes() {
         {257, 258, detailOf},
         {276, 277, [](const SocialWorld& w) { return friendOperator(w.friendAddResult); }},
         {282, 283, [](const SocialWorld& w) { return friendOperator(w.friendDeleteResult); }},
+        {513, 514, cards},
+        {291, 292, [](const SocialWorld& w) { return friendList(w.sentApplications); }},
+        {295, 296, searched},
+        {297, 298, [](const SocialWorld& w) { return friendList(w.suggestions); }},
     };
     return kRoutes;
 }
@@ -215,6 +282,10 @@ const std::vector<Route>& routes() {
 std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == 161) applyLineUp(m_world, body);
+    if (requestId == 278 || requestId == 280)
+        return PlayerWorldAnswers::framesFor(requestId + 1, applications(m_world, requestId, body), modeOf(requestId));
+    if (requestId == 287 || requestId == 289)
+        return PlayerWorldAnswers::framesFor(requestId + 1, gifts(m_world, requestId, body), modeOf(requestId));
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));

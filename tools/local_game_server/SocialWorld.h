@@ -12,7 +12,10 @@
 // them (a newer line-up change 161 is applied to the henchmen before it is answered): notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
 // of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
-// and the friend request and removal 276 (277) and 282 (283). A test sets a
+// the friend request and removal 276 (277) and 282 (283), the stamina gifts 287 (288) and 289
+// (290), the VIP cards 513 (514), the applications agreed to and refused 278 (279) and 280
+// (281), the sent applications 291 (292), the search 295 (296) and the suggestions 297 (298). A
+// test sets a
 // world of its own; the default one is what ./run enters. Safe on any thread.
 struct SocialWorld {
     struct ScenePlayer {
@@ -98,6 +101,17 @@ struct SocialWorld {
     uint32_t friendOperatorResult = 0;                                              // 286
     uint32_t newFriendResult = 0;                                                   // 362
     uint32_t friendAddResult = 0, friendDeleteResult = 0;                           // 277, 283
+    // Stamina gifts given (287 -> 288) and taken (289 -> 290): answered with the ids asked for;
+    // on 0 the friends are marked and the day's counters raised.
+    uint32_t giveResult = 0, takeResult = 0;
+    uint32_t cardResult = 0, monthDeadline = 0, lifetimeFlag = 0;                   // 513 -> 514
+    // Applications agreed to (278 -> 279: on 0 they become friends) and refused (280 -> 281),
+    // answered with the ids asked for.
+    uint32_t agreeResult = 0, refuseResult = 0;
+    FriendList suggestions;                                                         // 297 -> 298
+    // 295 -> 296: the player found by any name, none for 0.
+    uint32_t searchResult = 0;
+    uint64_t searchFound = 40001;
     Detail detail;                                                                  // 258
     uint32_t composeResult = 0, composeId = 101;                                    // 155 -> 156
     uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162

@@ -175,7 +175,10 @@ bool writeTables(const fs::path& root, std::string& error) {
     };
     RecordBytes inheritPrice(sizeof(tagFormulaConstantSet));
     inheritPrice.i32(0, 22).i32(4, 10).i32(8, 2);
-    std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), formula(15, 16, 30.0f),
+    // Friends' stamina gifts: 5 a gift, 30 given and 30 taken a day, cards times 2 and 1.5.
+    RecordBytes friendGifts(sizeof(tagFormulaConstantSet));
+    friendGifts.i32(0, 15).i32(4, 5).f32(8, 5.0f).f32(12, 30.0f).f32(16, 30.0f).f32(20, 2.0f).f32(24, 1.5f);
+    std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
                                          formula(41, 8, 10.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);

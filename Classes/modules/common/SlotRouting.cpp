@@ -24,9 +24,8 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
-#include "modules/tower/ui/social/ApplyFriendListMediator.h"
+#include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
-#include "modules/tower/ui/social/FriendMediator.h"
 #include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
 

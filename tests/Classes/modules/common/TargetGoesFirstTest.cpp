@@ -14,7 +14,7 @@
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/tower/testUI/CCBTestUIMediator.h"
-#include "modules/tower/ui/social/SocialStandIns.h"
+#include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "support/ScreenFixture.h"
 
@@ -26,7 +26,7 @@ struct GoneCase {
 };
 
 const GoneCase kScreens[] = {
-    {"a plain town screen", [] { return new fightNS::AddFriendMediator(); }},
+    {"a plain town screen", [] { return new fightNS::PlainLayerMediator(); }},
     {"the guide's talk box", [] { return new fightNS::Guide8Mediator(); }},
     {"the layout test screen", [] { return new fightNS::CCBTestUIMediator(); }},
     {"the duel countdown", [] { return new fightNS::PVPCountingMediator(); }},
@@ -58,7 +58,7 @@ TEST_F(TargetGoesFirst, TheScreenForgetsItAndIsReleasedAfterwardsCleanly) {
 // A held view outlives its target, detached; the screen's release lets the last reference go.
 TEST_F(TargetGoesFirst, APlainScreensViewIsDetachedThenFreedWithTheScreen) {
     auto* town = new cocos2d::Node();
-    auto* screen = new fightNS::AddFriendMediator();
+    auto* screen = new fightNS::PlainLayerMediator();
     screen->registerTarget(town);
     GUILayer* view = screen->getView();
     ASSERT_NE(view, nullptr);

@@ -7,6 +7,7 @@
 #include "modules/common/DialogMVC.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -46,6 +47,14 @@ bool cancelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
 bool achieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* menu = dynamic_cast<HideMenuMediator*>(screen);
     return menu != nullptr && menu->guideClickAchieveBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+bool addFriendGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* friends = dynamic_cast<FriendMediator*>(screen);
+    return friends != nullptr && friends->guideAddFriendBtn(const_cast<GuiPareStruct*>(&guide));
+}
+bool nearFriendGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* tab = dynamic_cast<AddFriendMediator*>(screen);
+    return tab != nullptr && tab->guideNearFriendBtn(const_cast<GuiPareStruct*>(&guide));
 }
 bool trainGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* menu = dynamic_cast<HideMenu2Mediator*>(screen);
@@ -163,8 +172,8 @@ GuidePosition g_positions[] = {
     {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
     {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
     {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false, nullptr},
-    {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, nullptr},
-    {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nullptr},
+    {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, addFriendGuide},
+    {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nearFriendGuide},
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},
     {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
     {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickJingjiGuide>},

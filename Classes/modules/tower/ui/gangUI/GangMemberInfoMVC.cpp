@@ -18,7 +18,7 @@
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangMemberListNode.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
-#include "modules/tower/ui/social/SocialStandIns.h"
+#include "modules/tower/ui/chat/CharUIMediator.h"
 #include "GuildRules.h"
 
 namespace fightNS {

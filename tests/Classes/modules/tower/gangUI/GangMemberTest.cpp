@@ -10,7 +10,7 @@
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
-#include "modules/tower/ui/social/SocialStandIns.h"
+#include "modules/tower/ui/chat/CharUIMediator.h"
 
 namespace {
 
