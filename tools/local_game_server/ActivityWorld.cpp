@@ -6,6 +6,7 @@
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
+#include "FunctionAvailableNotify.pb.h"
 #include "GetActRateSetAnswer.pb.h"
 #include "HuodesuipianSetAnswer.pb.h"
 #include "MachaiShengxingriSetAnswer.pb.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517;
+constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -101,4 +102,16 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
         return PlayerWorldAnswers::framesFor(answerId, s, modeOf(requestId));
     }
     return {};
+}
+
+bool ActivityAnswers::notice(uint16_t id, std::string& body) const {
+    if (id != kFunctions) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    FunctionAvailableNotify n;
+    n.set_result(m_world.functionResult);
+    for (uint32_t f : m_world.functions) n.add_type(f);
+    for (uint32_t t : m_world.functionStamps) n.add_ts(t);
+    body.clear();
+    n.SerializePartialToString(&body);
+    return true;
 }

@@ -473,7 +473,8 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 bool LocalGameServer::pushNotice(uint16_t id) {
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
-        !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body))
+        !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body) &&
+        !m_activities.notice(id, body))
         return false;
     std::vector<std::string> frames;
     {

@@ -3,7 +3,8 @@
 //   --port N                the loopback port to listen on (0, the default: any free one)
 //   --root DIR              serve the files under DIR
 //   --login-site HOST:PORT  also answer what the client's login asks (see LoginSite.h), with a
-//                           server list naming the game server at HOST:PORT; needs --root
+//                           server list naming the game server at HOST:PORT, and the
+//                           activity documents (see ActivitySite.h); needs --root
 // Prints "local_http_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM.
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "LocalHttpServer.h"
+#include "ActivitySite.h"
 #include "LoginSite.h"
 
 namespace {
@@ -57,8 +59,9 @@ int main(int argc, char** argv) {
         const long gamePort = colon == std::string::npos ? -1 : std::strtol(address.c_str() + colon + 1, nullptr, 10);
         if (root == nullptr || colon == std::string::npos || gamePort < 1 || gamePort > 65535 ||
             !publishLoginSite(server, root, "appstore", address.substr(0, colon), static_cast<uint16_t>(gamePort),
-                              "run-account")) {
-            std::fprintf(stderr, "local_http_server: --login-site wants HOST:PORT, --root and the notice pages under it\n");
+                              "run-account") ||
+            !publishActivitySite(server, root)) {
+            std::fprintf(stderr, "local_http_server: --login-site wants HOST:PORT, --root and the notice and activity files under it\n");
             return 2;
         }
     }

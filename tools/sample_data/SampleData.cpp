@@ -350,6 +350,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<plist version=\"1.0\">\n<dict>\n"
                      "  <key>announcement</key>\n  <string>http://127.0.0.1/notice/</string>\n"
+                     "  <key>activity</key>\n  <string>http://127.0.0.1/activity/%d/config.json</string>\n"
                      "</dict>\n</plist>\n",
                      error) &&
            writeSplash(root, error) &&

@@ -291,7 +291,7 @@ bool ActivityHelper::getActivityUrlFromConfig() {
     std::string address = activity->second.asString();
     const size_t mark = address.find("%d");
     if (mark != std::string::npos) address.replace(mark, 2, id);
-    _activityUrl = address;
+    _activityUrl = HttpServiceSettings::withNoticePort(address);
     _activityJsonPath = _storagePath + id + "/config.json";
     m_activityParser->setStoragePath(_storagePath + id + "/");
     return true;

@@ -1,25 +1,13 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
-#include "modules/common/RecordingLayerMediator.h"
 #include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/GUILayer.h"
 
 namespace fightNS {
 
-// Activity hub, sign-in, achievement, lottery and gift screens, and the in-game activity notices in their least form: an empty
+// Activity hub, sign-in, achievement, lottery and gift screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-// The notices keep the set-up calls the city makes on them.
-class ActivityAnnouncementContainerMediator : public RecordingLayerMediator {
-public:
-    void initPersonalInfo() { record("initPersonalInfo"); }
-    void reset() { record("reset"); }
-    void jumpToYuekaLayer() { record("jumpToYuekaLayer"); }
-    void setVisible(bool visible) {
-        record("setVisible", visible);
-        if (m_view != nullptr) m_view->setVisible(visible);
-    }
-};
 class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
 class SignInMediator : public PlainLayerMediator {};

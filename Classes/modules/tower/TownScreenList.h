@@ -3,6 +3,7 @@
 // the two never drift apart. Numbers not listed have no screen.
 #include "modules/active/ActivityScreens.h"
 #include "modules/active/ActivityStandIns.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/common/BuyItemConfirmMediator.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"

@@ -53,7 +53,7 @@ TEST_F(ActTextTabScreen, ShowsTheDateAndTheTopOfATallPage) {
     if (!drawing()) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(render());
     savePicture("activity_text_tab");
-    // The scroll view covers 180..780 by 120..420; the tall page is blue.
+    // The scroll view covers 330..930 by 150..450; the tall page is blue.
     EXPECT_TRUE(near(pixel(480, 270), 60, 60, 200));
     EXPECT_TRUE(near(pixel(100, 270), 0, 0, 0)) << "beside the area";
 }

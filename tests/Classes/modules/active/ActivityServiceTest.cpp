@@ -14,6 +14,8 @@
 #include "RankSetRequest.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
 #include "comm/Network.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/FileUtils.h"
 #include "modules/active/ActivityHelper.h"
@@ -219,6 +221,35 @@ TEST_F(ActivityService, EnteringTheGameStartsTheDownloadTheRatesAndTheHenchmen) 
     EXPECT_EQ(sent(517), 1u);
     EXPECT_EQ(sent(163), 1u);
     EXPECT_EQ(helper_->getActivityUrl(), "http://127.0.0.1:9/activity/7/config.json");
+}
+
+// The server's function notice marks the kinds of its function numbers (0 is the daily reward,
+// kind 5; 23 is none), and an empty one takes the city's mark away again.
+TEST_F(ActivityService, TheServersFunctionNoticeMarksItsKindsOverLoopback) {
+    int marks = 0;
+    struct Count {
+        int* n;
+        void on(TEvent*) { ++*n; }
+    } count{&marks};
+    TEventHandle<Count> handle{&count, &Count::on};
+    TMessage::getInstance()->listenMsg(ActivityHelper::kMsgActivityMarks, handle);
+    ActivityWorld w = server_.activities().world();
+    w.functions = {0, 0, 23};
+    server_.activities().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(463));
+    ASSERT_TRUE(pump([this] { return helper_->isNeedMaincityRedPoint(); }));
+    EXPECT_EQ(marks, 1);
+    for (int kind = 0; kind <= 57; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(helper_->isNeedRedPoint(kind), kind == 5);
+    }
+    w.functions.clear();
+    server_.activities().setWorld(w);
+    ASSERT_TRUE(server_.pushNotice(463));
+    ASSERT_TRUE(pump([&] { return marks == 2; }));
+    EXPECT_FALSE(helper_->isNeedMaincityRedPoint());
+    EXPECT_FALSE(helper_->isNeedRedPoint(5));
+    TMessage::getInstance()->removeMsg(ActivityHelper::kMsgActivityMarks, handle);
 }
 
 }  // namespace

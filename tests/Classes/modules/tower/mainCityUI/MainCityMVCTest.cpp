@@ -37,6 +37,8 @@
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ActivityStandIns.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
@@ -323,19 +325,25 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
     EXPECT_FALSE(control()->onCityClick("onNothingClick", nullptr));
 }
 
-// The notices are set up before they show, at the monthly card for its button; the invitation
-// gets the first invitation the player holds, and nothing opens without one.
+// The notices are set up before they show, from either of their buttons: on the city's node,
+// the header filled from the player, waiting for the activity files, shown; the invitation gets
+// the first invitation the player holds, and nothing opens without one.
 TEST_F(MainCityMVCTest, TheNoticesAndTheInvitationAreSetUpBeforeTheyShow) {
     ASSERT_NE(open(), nullptr);
-    const struct {
-        const char* handler;
-        unsigned screen;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {"onNoticeClick", 100, {"initPersonalInfo()", "reset()", "setVisible(true)"}},
-        {"onYuekaClick", 100, {"initPersonalInfo()", "reset()", "jumpToYuekaLayer()", "setVisible(true)"}},
-        {"onInviteClick", 190, {"setData(7, 90000000001, Mira)"}},
-    };
+    for (const char* handler : {"onNoticeClick", "onYuekaClick"}) {
+        SCOPED_TRACE(handler);
+        ASSERT_TRUE(control()->onCityClick(handler, nullptr));
+        auto* notices = dynamic_cast<fightNS::ActivityAnnouncementContainerMediator*>(town()->getMediator(100, false));
+        ASSERT_NE(notices, nullptr);
+        EXPECT_EQ(notices->getTarget(), scene_);
+        EXPECT_TRUE(notices->isVisiable());
+        auto* phy = dynamic_cast<cocos2d::Label*>(notices->node("phy"));
+        ASSERT_NE(phy, nullptr);
+        EXPECT_NE(phy->getString().find('/'), std::string::npos) << "the header was filled";
+        EXPECT_NE(fightNS::WaitUtil::_layer, nullptr) << "the list waits for the activity files";
+        town()->releaseMediator(100);
+        fightNS::WaitUtil::stopWaiting();
+    }
     me()->m_invitations.clear();
     ASSERT_TRUE(control()->onCityClick("onInviteClick", nullptr));
     EXPECT_EQ(town()->getMediator(190, false), nullptr) << "no invitation";
@@ -346,15 +354,12 @@ TEST_F(MainCityMVCTest, TheNoticesAndTheInvitationAreSetUpBeforeTheyShow) {
     second.id = 8;
     second.name = "Olen";
     me()->m_invitations = {first, second};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.handler);
-        ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
-        auto* screen = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(c.screen, false));
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getTarget(), scene_);
-        EXPECT_EQ(screen->calls(), c.calls);
-        town()->releaseMediator(c.screen);
-    }
+    ASSERT_TRUE(control()->onCityClick("onInviteClick", nullptr));
+    auto* invite = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(190, false));
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->getTarget(), scene_);
+    EXPECT_EQ(invite->calls(), std::vector<std::string>{"setData(7, 90000000001, Mira)"});
+    town()->releaseMediator(190);
     me()->m_invitations.clear();
 }
 

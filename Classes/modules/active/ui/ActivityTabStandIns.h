@@ -1,0 +1,69 @@
+#pragma once
+#include <new>
+
+#include "engine/Node.h"
+#include "engine/Types.h"
+
+namespace fightNS {
+
+// The activity tabs in their least form: an empty node that keeps what the window made it with
+// (the second-family flag, the henchman day's origin, the rank kind). Each is replaced by its
+// tab under the same name.
+template <class Self>
+class LeastActivityTab : public cocos2d::Node {
+public:
+    static Self* create(bool isDTD) {
+        auto* tab = new (std::nothrow) Self();
+        if (tab == nullptr) return nullptr;
+        tab->init();
+        tab->m_isDTD = isDTD;
+        tab->autorelease();
+        return tab;
+    }
+    bool isDTD() const { return m_isDTD; }
+
+private:
+    bool m_isDTD = false;
+};
+
+class CumulativeRechargeLayer : public LeastActivityTab<CumulativeRechargeLayer> {};
+class MammonLayer : public LeastActivityTab<MammonLayer> {};
+class DialyRewardLayer : public LeastActivityTab<DialyRewardLayer> {};
+class SingleRewardLayer : public LeastActivityTab<SingleRewardLayer> {};
+class EverydayRechargeLayer : public LeastActivityTab<EverydayRechargeLayer> {};
+class VipRewardLayer : public LeastActivityTab<VipRewardLayer> {};
+class YuekaLayer : public LeastActivityTab<YuekaLayer> {};
+class MazaiShengxingJiangliLayer : public LeastActivityTab<MazaiShengxingJiangliLayer> {};
+class BuyStrengthLayer : public LeastActivityTab<BuyStrengthLayer> {};
+class BuyMCChipLayer : public LeastActivityTab<BuyMCChipLayer> {};
+class BuyFateCoinLayer : public LeastActivityTab<BuyFateCoinLayer> {};
+class BuyGoldLayer : public LeastActivityTab<BuyGoldLayer> {};
+class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
+
+class RankActivityLayer : public LeastActivityTab<RankActivityLayer> {
+public:
+    void setActivityType(int type) { m_activityType = type; }
+    int getActivityType() const { return m_activityType; }
+
+private:
+    int m_activityType = 0;
+};
+
+// The henchman star-up day has no family: it is made plain and told its world origin.
+class MercenaryStarLayer : public cocos2d::Node {
+public:
+    static MercenaryStarLayer* create() {
+        auto* tab = new (std::nothrow) MercenaryStarLayer();
+        if (tab == nullptr) return nullptr;
+        tab->init();
+        tab->autorelease();
+        return tab;
+    }
+    void setPos(const cocos2d::Vec2& origin) { m_origin = origin; }
+    const cocos2d::Vec2& getPos() const { return m_origin; }
+
+private:
+    cocos2d::Vec2 m_origin;
+};
+
+}  // namespace fightNS

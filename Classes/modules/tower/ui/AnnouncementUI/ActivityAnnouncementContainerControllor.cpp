@@ -1,0 +1,95 @@
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerControllor.h"
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Touch.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerModel.h"
+#include "modules/tower/ui/TownScreens.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003;
+constexpr unsigned kGoldExchange = 77, kVipScreen = 43;
+constexpr int kShowGoldExchange = 353;
+constexpr int kRechargeView = 2;
+
+ActivityAnnouncementContainerMediator* window(CMediator* m) { return static_cast<ActivityAnnouncementContainerMediator*>(m); }
+
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data != nullptr ? data->touch : nullptr;
+}
+
+// A screen of the window's family opened on the window's target when it has none yet.
+CMediator* openOnWindow(unsigned id, void* target) {
+    CMediator* screen = TowerMediatorManager::getInstance()->getMediator(id, true);
+    if (screen != nullptr && screen->getTarget() == nullptr) screen->registerTarget(target);
+    return screen;
+}
+
+}  // namespace
+
+ActivityAnnouncementContainerControllor::~ActivityAnnouncementContainerControllor() {
+    GUILayer* view = m_mediator != nullptr ? window(m_mediator)->getView() : nullptr;
+    if (view == nullptr || !m_bound) return;
+    TEventDispathcher* d = view->getDispatcher();
+    d->removeEventListener("onGold", m_gold);
+    d->removeEventListener("onDiamond", m_diamond);
+    d->removeEventListener("onStrength", m_strength);
+    d->removeEventListener(kTouchBegan, m_down);
+    d->removeEventListener(kTouchEnded, m_up);
+}
+
+void ActivityAnnouncementContainerControllor::initModle() { m_modle = new ActivityAnnouncementContainerModel(); }
+
+void ActivityAnnouncementContainerControllor::inited() {
+    GUILayer* view = window(m_mediator)->getView();
+    if (view == nullptr) return;
+    TEventDispathcher* d = view->getDispatcher();
+    d->addEventListener("onGold", m_gold);
+    d->addEventListener("onDiamond", m_diamond);
+    d->addEventListener("onStrength", m_strength);
+    d->addEventListener(kTouchBegan, m_down);
+    d->addEventListener(kTouchEnded, m_up);
+    m_bound = true;
+}
+
+void ActivityAnnouncementContainerControllor::onGoldClicked(TEvent*) {
+    openOnWindow(kGoldExchange, getTarget());
+    TMessage::getInstance()->sendMsg(kShowGoldExchange);
+}
+
+void ActivityAnnouncementContainerControllor::onDiamondClicked(TEvent*) {
+    auto* vip = dynamic_cast<VIPUIMediator*>(openOnWindow(kVipScreen, getTarget()));
+    if (vip == nullptr) return;
+    vip->setViewType(kRechargeView);
+    vip->setVisible(true);
+}
+
+bool ActivityAnnouncementContainerControllor::checkTouchClose(cocos2d::Touch* touch) const {
+    cocos2d::Node* close = window(m_mediator)->node("close");
+    if (touch == nullptr || close == nullptr || close->getParent() == nullptr) return false;
+    return close->getBoundingBox().containsPoint(close->getParent()->convertToNodeSpace(touch->getLocation()));
+}
+
+void ActivityAnnouncementContainerControllor::onTouchBegin(TEvent* event) {
+    m_closeTouched = checkTouchClose(touchOf(event));
+    if (!m_closeTouched) return;
+    if (cocos2d::Node* close = window(m_mediator)->node("close")) close->setScale(1.1f);
+}
+
+void ActivityAnnouncementContainerControllor::onTouchEnd(TEvent* event) {
+    ActivityAnnouncementContainerMediator* w = window(m_mediator);
+    if (cocos2d::Node* close = w->node("close")) close->setScale(1.0f);
+    const bool closing = m_closeTouched && checkTouchClose(touchOf(event));
+    m_closeTouched = false;
+    if (closing) w->setVisible(false);
+}
+
+}  // namespace fightNS

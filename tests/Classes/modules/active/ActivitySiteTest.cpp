@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "ActivitySite.h"
+#include "LocalHttpServer.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/PoolManager.h"
+#include "modules/active/ActivityConfig.h"
+#include "modules/active/ActivityHelper.h"
+#include "modules/active/ActivityParser.h"
+#include "modules/active/NDownloader.h"
+#include "platform/engine/TempDir.h"
+
+using fightNS::ActivityHelper;
+
+namespace {
+
+struct Count {
+    int count = 0;
+    void on(TEvent*) { ++count; }
+};
+
+// The operator's site on the local HTTP server over the sample files, and the service of a
+// device that last chose server 3 fetching from it.
+class ActivitySite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cocos2d::Director::destroyInstance();
+        cocos2d::PoolManager::destroyInstance();
+        const char* build = std::getenv("GAME_BINARY_DIR");
+        ASSERT_NE(build, nullptr);
+        samples_ = std::string(build) + "/sample_data";
+        server_.setRoot(samples_);
+        ASSERT_TRUE(server_.start());
+        root_ = dir_.path() + "/";
+        std::filesystem::create_directories(root_ + "bundle/notify");
+        std::ofstream(root_ + "bundle/notify/notify.config")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+            << "  <key>activity</key>\n  <string>http://" << server_.address() << "/activity/%d/config.json</string>\n"
+            << "</dict>\n</plist>\n";
+        std::ofstream(root_ + "loginData.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+            << "  <key>serverId</key>\n  <integer>3</integer>\n</dict>\n</plist>\n";
+        cocos2d::FileUtils::getInstance()->setWritablePath(root_);
+        cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/");
+        ActivityHelper::destroyInstance();
+        TMessage::getInstance()->listenMsg(ActivityHelper::kMsgActivityResourcesDone, doneHandle_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(ActivityHelper::kMsgActivityResourcesDone, doneHandle_);
+        ActivityHelper::destroyInstance();
+        server_.stop();
+        cocos2d::Director::destroyInstance();
+        cocos2d::PoolManager::destroyInstance();
+        cocos2d::FileUtils::destroyInstance();
+    }
+    template <class F>
+    bool loopUntil(F done) {
+        for (int i = 0; i < 3000; ++i) {
+            cocos2d::Director::getInstance()->mainLoop(0);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    std::string url(const std::string& file) const { return "http://" + server_.address() + "/activity/" + file; }
+
+    TempDir dir_;
+    LocalHttpServer server_;
+    std::string samples_, root_;
+    Count done_;
+    TEventHandle<Count> doneHandle_{&done_, &Count::on};
+};
+
+TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) {
+    ASSERT_TRUE(publishActivitySite(server_, samples_, {{2, 3}, ""}));
+    ActivityHelper* helper = ActivityHelper::getInstance();
+    helper->getDownloader()->setRetryDelayMs(30);
+    helper->startActivityWork();
+    ASSERT_TRUE(loopUntil([&] { return done_.count > 0; })) << "17 never came";
+    EXPECT_EQ(done_.count, 1);
+    EXPECT_EQ(server_.requestsFor("/activity/3/config.json").size(), 1u);
+    EXPECT_TRUE(server_.requestsFor("/activity/2/config.json").empty());
+    const auto& entries = helper->getActivityConfig();
+    ASSERT_EQ(entries.size(), 3u);
+    const struct {
+        fightNS::ActivityType type;
+        const char* title;
+        const char* tab;
+        const char* page;
+    } expected[] = {{fightNS::TEXT, "News 3", "tab_news.png", "text_tall.ccbi"},
+                    {fightNS::YUEKA, "Monthly card 3", "tab_card.png", ""},
+                    {fightNS::TEXT, "Event 3", "tab_event.png", "text_short.ccbi"}};
+    const std::set<std::string> ready = helper->getDownloadedURL();
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(entries[i]->type, expected[i].type);
+        EXPECT_EQ(entries[i]->title, expected[i].title);
+        EXPECT_EQ(entries[i]->id, 3);
+        EXPECT_EQ(entries[i]->tabBgPath, root_ + "activity/3/" + expected[i].tab);
+        EXPECT_EQ(ready.count(url(expected[i].tab)), 1u);
+        EXPECT_TRUE(std::filesystem::exists(entries[i]->tabBgPath));
+        if (*expected[i].page != '\0') { EXPECT_EQ(ready.count(url(expected[i].page)), 1u); }
+    }
+    EXPECT_EQ(std::filesystem::file_size(root_ + "activity/3/text_tall.ccbi"),
+              std::filesystem::file_size(samples_ + "/activity/text_tall.ccbi"));
+}
+
+TEST_F(ActivitySite, AFilePublishedWithAWrongDigestNeverCountsReady) {
+    ASSERT_TRUE(publishActivitySite(server_, samples_, {{3}, "tab_card.png"}));
+    ActivityHelper* helper = ActivityHelper::getInstance();
+    helper->getDownloader()->setRetryDelayMs(30);
+    helper->startActivityWork();
+    ASSERT_TRUE(loopUntil([&] { return helper->getDownloadedURL().size() >= 4; }));
+    // The bad file is fetched at least twice (a retry) before the test looks.
+    ASSERT_TRUE(loopUntil([&] { return server_.requestsFor("/activity/tab_card.png").size() >= 2; }));
+    EXPECT_EQ(helper->getDownloadedURL().count(url("tab_card.png")), 0u);
+    EXPECT_EQ(helper->getRemainDownloads(), 1);
+    EXPECT_EQ(done_.count, 0);
+    EXPECT_FALSE(std::filesystem::exists(root_ + "activity/3/tab_card.png"));
+}
+
+TEST_F(ActivitySite, AMissingFileIsRefused) {
+    EXPECT_FALSE(publishActivitySite(server_, dir_.path(), {}));
+}
+
+}  // namespace
