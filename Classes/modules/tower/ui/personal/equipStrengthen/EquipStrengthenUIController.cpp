@@ -15,6 +15,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIModle.h"
 
 namespace fightNS {

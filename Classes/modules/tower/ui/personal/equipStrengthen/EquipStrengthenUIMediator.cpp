@@ -30,6 +30,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -81,6 +82,7 @@ void choose(cocos2d::Node* item, bool on) {
 // A screen's own view, whichever form the screen has now.
 cocos2d::Node* viewOf(CMediator* screen) {
     if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) return plain->getView();
+    if (auto* picker = dynamic_cast<SelectEquipOnSelfUIMediator*>(screen)) return picker->getView();
     return nullptr;
 }
 
