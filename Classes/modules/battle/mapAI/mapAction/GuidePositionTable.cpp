@@ -11,6 +11,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -188,7 +189,8 @@ GuidePosition g_positions[] = {
     {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, nullptr},
     {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false,
      workshopToolGuide<SelectEquipOnSelfUIMediator, &SelectEquipOnSelfUIMediator::guideEquipWeaponBtn>},
-    {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false, nullptr},
+    {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false,
+     workshopToolGuide<StrengthenEquipUIMediator, &StrengthenEquipUIMediator::guideClickStrengBtn>},
     {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false, nullptr},
     {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
     {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},

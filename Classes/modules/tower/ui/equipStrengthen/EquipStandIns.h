@@ -18,12 +18,6 @@ private:
     int m_shownIndex = -1;
 };
 
-class StrengthenEquipUIMediator : public WorkshopToolStandIn {
-public:
-    void updateTheEquipdataText() {}
-    // True while a run of repeated strengthening goes on.
-    bool isRepeating() const { return false; }
-};
 class UpStarEquipUIMediator : public WorkshopToolStandIn {
 public:
     void UpdateStarInfo() {}

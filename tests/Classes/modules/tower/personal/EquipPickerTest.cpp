@@ -275,3 +275,31 @@ TEST_F(Picker, ItsGuideHookWaitsForTheLayoutAnimationThenFramesTheWeaponCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn: the worn sword in the weapon cell over the bare cell frame, its red dot, and the
+// empty pants cell bare.
+TEST_F(Picker, ItsPictureShowsTheWornPieceAndItsDot) {
+    HoldingsWorld h = server_.holdings().world();
+    h.bags[4].equips = {{0, 10002, 900002, 3, 2}};
+    h.bags[1].items = {{0, static_cast<uint32_t>(kStone), 5}, {1, static_cast<uint32_t>(kExtra), 9}};
+    server_.holdings().setWorld(h);
+    EquipStrengthenUIMediator* w = open();
+    ASSERT_NE(w, nullptr);
+    fightNS::BagItems* b = fightNS::GameServerData::getInstance()->getBagItems();
+    b->RequestBagData(1);
+    ASSERT_TRUE(pump([&] { return b->getUsedEquips()[0].strengthenLevel == 3 && b->getNumByTypeAndID(kStone, 1) == 5; }));
+    SelectEquipOnSelfUIMediator* p = picker();
+    ASSERT_TRUE(shown(p->redDot(0)));
+    if (!render()) return;
+    savePicture("workshop_picker");
+    const cocos2d::Vec2 weapon = worldOf(p->cell(0)->m_mediator->m_baseNode);
+    const cocos2d::Vec2 pants = worldOf(p->cell(2)->m_mediator->m_baseNode);
+    const cocos2d::Vec2 dot = worldOf(p->redDot(0));
+    EXPECT_TRUE(near(pixel(dot.x, dot.y), 230, 30, 30));
+    EXPECT_TRUE(near(pixel(pants.x, pants.y), 92, 74, 60));
+    EXPECT_FALSE(near(pixel(weapon.x, weapon.y), 92, 74, 60)) << "the sword's icon is not drawn";
+}
+
+}  // namespace

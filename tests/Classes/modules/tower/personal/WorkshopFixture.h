@@ -10,6 +10,7 @@
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 
 using fightNS::EquipStrengthenUIMediator;
 
