@@ -1,12 +1,15 @@
 #include "WorkshopRun.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 
 namespace {
 
@@ -22,9 +25,29 @@ fightNS::MainCityUIMediator* city() { return dynamic_cast<fightNS::MainCityUIMed
 
 cocos2d::Node* strengthenButton(bool& inMenu) { return cityFunctionButton(kStrengthenFunction, inMenu); }
 
+fightNS::StrengthenEquipUIMediator* panel() {
+    return dynamic_cast<fightNS::StrengthenEquipUIMediator*>(town()->getMediator(fightNS::StrengthenEquipUIMediator::kScreen, false));
+}
+cocos2d::Node* panelNode(const char* name) { return panel() != nullptr ? panel()->node(name) : nullptr; }
+int shownGold() {
+    fightNS::EquipStrengthenUIMediator* w = workshop();
+    std::string digits;
+    for (char c : w != nullptr ? runscene::labelText(w->node("goldNum")) : std::string())
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// What the first strengthen starts from, and whether the run of ten was seen going.
+struct Before {
+    std::string level;
+    int gold = -1;
+    bool running = false;
+};
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
+    auto before = std::make_shared<Before>();
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the strengthen button",
              [&run] {
@@ -54,6 +77,36 @@ std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, "workshop.png"},
+            {"one strengthen: the worn weapon one level up, the gold label lower",
+             [&run, before] {
+                 before->level = runscene::labelText(panelNode("equip_level"));
+                 before->gold = shownGold();
+                 return run.touch(panelNode("strengthBtn"), "the strengthen button");
+             },
+             [before] {
+                 const std::string level = runscene::labelText(panelNode("equip_level"));
+                 if (level.size() < 2 || before->level.size() < 2) return false;
+                 if (std::stoi(level.substr(1)) != std::stoi(before->level.substr(1)) + 1) return false;
+                 const int gold = shownGold();
+                 if (gold < 0 || gold >= before->gold) return false;
+                 std::printf("game_client: workshop: strengthened %s -> %s, gold %d -> %d\n", before->level.c_str(),
+                             level.c_str(), before->gold, gold);
+                 return true;
+             },
+             300, 20, "workshop_strengthened.png"},
+            {"a run of ten strengthen requests sent",
+             [&run] { return run.touch(panelNode("strengthen10Btn"), "the run-of-ten button"); },
+             [before] {
+                 fightNS::StrengthenEquipUIMediator* p = panel();
+                 if (p == nullptr) return false;
+                 if (p->isRepeating()) before->running = true;
+                 if (!before->running || p->isRepeating() || p->stepsLeft() != 0) return false;
+                 std::printf("game_client: workshop: a run of %d strengthen requests sent, now %s\n",
+                             fightNS::StrengthenEquipUIMediator::kRunLength,
+                             runscene::labelText(panelNode("equip_level")).c_str());
+                 return true;
+             },
+             300, 20, ""},
             {"the city again after the workshop's close",
              [&run] { return run.touch(workshop()->node("close"), "the workshop's close"); },
              [] { return workshop() == nullptr && city() != nullptr && city()->isVisiable(); },

@@ -1,5 +1,6 @@
 #include "HoldingsWorld.h"
 
+#include <cstdio>
 #include <functional>
 
 #include "CommonAnswer.pb.h"
@@ -29,6 +30,8 @@
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "TitleInstallRequest.pb.h"
+#include "UpgradeEquipAnswer.pb.h"
+#include "UpgradeEquipRequest.pb.h"
 #include "VipGetGiftAnswer.pb.h"
 #include "VipOnlineTimeNotify.pb.h"
 #include "WingGetAnswer.pb.h"
@@ -122,6 +125,17 @@ uint32_t installResultOf(const HoldingsWorld& w, const std::string& request, uin
 // The result `apply` settled for the last wear: its setting, or a refused inheritance.
 std::string installEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastInstallResult); }
 std::string unloadEquip(const HoldingsWorld& w, const std::string&) { return common(w.unloadResult); }
+
+std::string strengthenEquip(const HoldingsWorld& w, const std::string& request) {
+    UpgradeEquipRequest r;
+    r.ParsePartialFromString(request);
+    UpgradeEquipAnswer a;
+    a.set_result(w.lastStrengthenResult);
+    a.set_pos(r.pos());
+    a.set_newlevel(w.lastStrengthenLevel);
+    a.set_bagtype(r.bagtype());
+    return bytesOf(a);
+}
 std::string installJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelInstallResult); }
 std::string unloadJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelUnloadResult); }
 
@@ -382,6 +396,7 @@ const std::vector<Route>& routes() {
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
         {44, 45, equipDecompose}, {198, 199, itemSell},
         {200, 201, titleWear},   {202, 203, titleTakeOff},
+        {36, 37, strengthenEquip},
     };
     return kRoutes;
 }
@@ -474,6 +489,26 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
                 e.upgrade = 0;
             }
             return w.inheritance.gold;
+        }
+        case 36: {
+            UpgradeEquipRequest r;
+            r.ParsePartialFromString(body);
+            w.lastStrengthenResult = w.strengthening.result;
+            w.lastStrengthenLevel = 0;
+            if (w.lastStrengthenResult != 0) return 0;
+            HoldingsWorld::Equip* piece = nullptr;
+            if (r.bagtype() == 3 || r.bagtype() == 4)
+                for (auto& e : w.bags[r.bagtype()].equips)
+                    if (e.pos == r.pos()) piece = &e;
+            if (piece == nullptr || piece->strengthen >= w.strengthening.cap) {
+                w.lastStrengthenResult = HoldingsWorld::kNotStrengthened;
+                return 0;
+            }
+            w.lastStrengthenLevel = ++piece->strengthen;
+            std::printf("local_game_server: strengthened bag %u position %u to +%u\n", r.bagtype(), r.pos(),
+                        w.lastStrengthenLevel);
+            std::fflush(stdout);
+            return w.strengthening.gold;
         }
         case 34:
             install.ParsePartialFromString(body);

@@ -153,6 +153,15 @@ struct HoldingsWorld {
     };
     Suggestion suggestion = {0, 0, 10001, 0, 3};
     uint32_t mallBuyResult = 0;  // 209
+    // Strengthening (36 -> 37): on result 0 the piece at the request's position of its bag (3 or
+    // 4) gains a level, up to `cap`, and `gold` is charged; at the cap, or for a position holding
+    // nothing, it is refused with `kNotStrengthened` and charges nothing.
+    static constexpr uint32_t kNotStrengthened = 6;
+    struct Strengthening {
+        uint32_t result = 0, gold = 10, cap = 10;
+    };
+    Strengthening strengthening;
+    uint32_t lastStrengthenResult = 0, lastStrengthenLevel = 0;  // set by the server as each comes in
     // Wearing (200 -> 201) and taking off (202 -> 203) a title of bag 8: on result 0 the title
     // is the one worn, or none is.
     uint32_t titleWearResult = 0;

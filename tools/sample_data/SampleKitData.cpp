@@ -13,6 +13,8 @@ namespace {
 
 using table_writer::RecordBytes;
 
+constexpr int kStrengthenStone = 83300;
+
 // An item: name, kind (+204), use rule (+208), its use parameter (+216), quality (+252), icon (+256).
 RecordBytes item(int id, const char* name, int kind, int useRule, int param, int quality, const char* icon) {
     RecordBytes r(sizeof(tagItemAttrSet));
@@ -44,6 +46,10 @@ bool writeTableRows(const std::string& root, const std::string& name, size_t uni
 }
 
 bool writeSampleKitRows(const std::string& root, std::string& error) {
+    // The strengthening stone the default holdings keep five of: one counts 20 units, so the
+    // worn weapon's next level (+6, 60 units) takes three.
+    RecordBytes strengthenStone = item(kStrengthenStone, "强化石", 0, 0, 0, 1, "item_gem.png");
+    strengthenStone.i32(offsetof(tagItemAttrSet, value), 20).i32(offsetof(tagItemAttrSet, buyPrice), 2);
     RecordBytes sword(sizeof(tagEquipAttrSet));
     sword.i32(0, 10001).text(4, 100, "青锋剑").i32(104, 5).i32(124, 3).text(340, 32, "equip_sword.png");
     // The worn weapon (+5, 2 stars in the default holdings) and the stronger bag weapon that
@@ -55,7 +61,8 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     auto strengthenRule = [](int id, int stones) {
         RecordBytes r(sizeof(tagEquipStrengthenSet));
         r.i32(0, id).i32(offsetof(tagEquipStrengthenSet, stonePerLevel), stones)
-            .f32(offsetof(tagEquipStrengthenSet, goldFactor), 1.0f).f32(offsetof(tagEquipStrengthenSet, gain) + 4, 5.0f);
+            .f32(offsetof(tagEquipStrengthenSet, goldFactor), 1.0f).f32(offsetof(tagEquipStrengthenSet, gain) + 4, 5.0f)
+            .i32(offsetof(tagEquipStrengthenSet, stoneItem), kStrengthenStone);
         return r;
     };
     RecordBytes starRule(sizeof(tagEquipUpgradeSet));
@@ -82,7 +89,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
     std::vector<RecordBytes> stones = {stone};
     for (const RecordBytes& r : sample_data::socialStoneRows()) stones.push_back(r);
-    std::vector<RecordBytes> items = {item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
+    std::vector<RecordBytes> items = {strengthenStone, item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
                                       item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
                                       item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),

@@ -12,6 +12,8 @@
 #include "modules/common/TipsNode.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"

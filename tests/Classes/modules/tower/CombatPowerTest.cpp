@@ -29,6 +29,7 @@
 #include "engine/MenuItem.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "support/ScreenFixture.h"
@@ -315,10 +316,13 @@ TEST_P(WorkshopJumps, OpenTheWorkshopOnItsToolWithTheWornPiecesSelected) {
     EXPECT_TRUE(workshop->isVisiable());
     EXPECT_EQ(workshop->getStrengthenType(), c.tool);
     EXPECT_EQ(workshop->getCurSelectBagOrSelf(), 0);
-    auto* tool = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(c.toolScreen, false));
+    CMediator* tool = town()->getMediator(c.toolScreen, false);
     ASSERT_NE(tool, nullptr);
-    ASSERT_NE(tool->getView(), nullptr);
-    EXPECT_EQ(tool->getView()->getParent(), workshop->node("m_nodeRight"));
+    cocos2d::Node* view = nullptr;
+    if (auto* plain = dynamic_cast<fightNS::PlainLayerMediator*>(tool)) view = plain->getView();
+    if (auto* strengthening = dynamic_cast<fightNS::StrengthenEquipUIMediator*>(tool)) view = strengthening->getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), workshop->node("m_nodeRight"));
     EXPECT_EQ(workshop->node("m_nodeRight")->getChildrenCount(), 1u);
     auto* star = dynamic_cast<cocos2d::MenuItem*>(workshop->node("m_star"));
     ASSERT_NE(star, nullptr);

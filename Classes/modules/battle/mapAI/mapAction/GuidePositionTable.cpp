@@ -11,6 +11,8 @@
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -88,6 +90,13 @@ template <int (EquipStrengthenUIMediator::*Hook)(GuiPareStruct*)>
 bool workshopGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(screen);
     return workshop != nullptr && (workshop->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
+// A workshop tool's hooks (town screens 19 to 21); 0 means "not yet, ask again next frame".
+template <class Tool, int (Tool::*Hook)(GuiPareStruct*)>
+bool workshopToolGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* tool = dynamic_cast<Tool*>(screen);
+    return tool != nullptr && (tool->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
 // The bag's item tab (town screen 4): drawn at once, as its row says.
@@ -187,8 +196,10 @@ GuidePosition g_positions[] = {
     {108, GuideScreenKind::Town, 49, "StoreUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
     {200, GuideScreenKind::Town, 22, "SkillMediator::clickSkillGuide", kGuideBoth, false, nullptr},
     {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, nullptr},
-    {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false, nullptr},
-    {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false, nullptr},
+    {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false,
+     workshopToolGuide<SelectEquipOnSelfUIMediator, &SelectEquipOnSelfUIMediator::guideEquipWeaponBtn>},
+    {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false,
+     workshopToolGuide<StrengthenEquipUIMediator, &StrengthenEquipUIMediator::guideClickStrengBtn>},
     {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false, nullptr},
     {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
     {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},

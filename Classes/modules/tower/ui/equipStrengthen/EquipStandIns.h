@@ -18,31 +18,11 @@ private:
     int m_shownIndex = -1;
 };
 
-class StrengthenEquipUIMediator : public WorkshopToolStandIn {
-public:
-    void updateTheEquipdataText() {}
-    // True while a run of repeated strengthening goes on.
-    bool isRepeating() const { return false; }
-};
 class UpStarEquipUIMediator : public WorkshopToolStandIn {
 public:
     void UpdateStarInfo() {}
 };
 class EquipUpLevelMediator : public WorkshopToolStandIn {};
-class SelectEquipOnSelfUIMediator : public PlainLayerMediator {
-public:
-    void setCurSelect(int part) { m_part = part; }
-    int curSelect() const { return m_part; }
-    void onUpdateEquip() {}
-    void showStarsOrStrength(int) {}
-    void CheckStrengthEquip() {}
-    void CheckUpStarEquip() {}
-    void setAllSlotLightDown() {}
-    bool IsInSlot(cocos2d::Vec2, bool) { return false; }
-
-private:
-    int m_part = -1;
-};
 class MaterialOriginUIMediator : public PlainLayerMediator {
 public:
     void loadItemID(int) {}

@@ -15,6 +15,8 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIModle.h"
 
 namespace fightNS {

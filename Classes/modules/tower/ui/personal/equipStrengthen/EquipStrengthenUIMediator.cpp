@@ -30,6 +30,8 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
+#include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -81,10 +83,13 @@ void choose(cocos2d::Node* item, bool on) {
 // A screen's own view, whichever form the screen has now.
 cocos2d::Node* viewOf(CMediator* screen) {
     if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) return plain->getView();
+    if (auto* picker = dynamic_cast<SelectEquipOnSelfUIMediator*>(screen)) return picker->getView();
+    if (auto* panel = dynamic_cast<StrengthenEquipUIMediator*>(screen)) return panel->getView();
     return nullptr;
 }
 
 void giveIndex(CMediator* tool, int index) {
+    if (auto* t = dynamic_cast<StrengthenEquipUIMediator*>(tool)) t->SetSelfCurEquipIndex(index);
     if (auto* t = dynamic_cast<WorkshopToolStandIn*>(tool)) t->SetSelfCurEquipIndex(index);
 }
 
