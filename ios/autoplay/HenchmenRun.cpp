@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "game/MercenaryManagerEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 
 namespace {
@@ -33,6 +34,14 @@ bool listFilled() {
 
 fightNS::MercenaryChooseEx* chooser() {
     return fightNS::MercenaryChooseEx::Instance.empty() ? nullptr : fightNS::MercenaryChooseEx::Instance.back();
+}
+
+fightNS::MercenaryDetailEx* detail() {
+    fightNS::MercenaryListEx* l = list();
+    if (l == nullptr) return nullptr;
+    for (cocos2d::Node* child : l->getChildren())
+        if (auto* d = dynamic_cast<fightNS::MercenaryDetailEx*>(child)) return d;
+    return nullptr;
 }
 
 // The first slot that is open and empty, or -1.
@@ -103,6 +112,22 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
                  return true;
              },
              600, 30, "henchmen_placed.png"},
+            {"the placed henchman's detail from its slot",
+             [&run, placed] { return run.touch(list()->helpNode(placed->slot).bg, "the filled support slot"); },
+             [placed] {
+                 fightNS::MercenaryDetailEx* d = detail();
+                 const MercenaryInfoEx* r = list()->helpNode(placed->slot).mercenary;
+                 if (d == nullptr || r == nullptr || d->mercenary() != r) return false;
+                 if (runscene::labelText(d->node("fightCap")) != std::to_string(r->fc)) return false;
+                 std::printf("game_client: henchmen: the detail shows %s at Lv.%d with a capacity of %d\n",
+                             runscene::labelText(d->node("name")).c_str(), r->lv, r->fc);
+                 return true;
+             },
+             300, 30, "henchmen_detail.png"},
+            {"the list again, the detail closed by its return",
+             [&run] { return run.touch(detail()->node("closeBt"), "the detail's return"); },
+             [] { return detail() == nullptr; },
+             120, 10, ""},
             {"the city again, the list closed by its close",
              [&run] { return run.touch(list()->node("close"), "the formation list's close"); },
              [] { return list() == nullptr; },

@@ -35,7 +35,8 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/QuestScreens.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
+#include "modules/tower/ui/task/AcceptTaskMediator.h"
 
 namespace fightNS {
 namespace {

@@ -51,7 +51,17 @@ Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId, L
         GameDebugger::sendLog(kTag, 0, "figure: no avatar row %d", avatarId);
         return nullptr;
     }
-    const std::string role = "role/" + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile";
+    return showRole(parent, "role/" + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile",
+                    wingId, look);
+}
+
+Entity* InterfaceFigure::showRole(cocos2d::Node* parent, const std::string& role, int wingId, Look look) {
+    free();
+    EntityManager* entities = IBattleInterface::entityManager;
+    if (entities == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "figure: no entity manager for %s", role.c_str());
+        return nullptr;
+    }
     Entity* figure =
         entities->CreateMonster(kFigureJob, role, 0, 0, look.commonOnly || GameServerData::getInstance()->inTown, nullptr);
     if (figure == nullptr) {

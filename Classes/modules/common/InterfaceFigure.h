@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace cocos2d {
 class Node;
@@ -34,6 +35,8 @@ public:
     // Frees the figure held, then builds the avatar's one wearing `wingId` (0: none) under
     // `parent`; null (logged) without the avatar row, the entity manager or a loadable role file.
     Entity* show(cocos2d::Node* parent, int avatarId, int wingId, Look look);
+    // The same from a role file ("role/<model>.mobile") the screen has already named.
+    Entity* showRole(cocos2d::Node* parent, const std::string& roleFile, int wingId, Look look);
     Entity* show(cocos2d::Node* parent, int avatarId, int wingId) { return show(parent, avatarId, wingId, Look{}); }
     void free();
     // The figure shown, or null (none, or taken back by the entity manager).

@@ -37,7 +37,8 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/QuestScreens.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
+#include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -313,7 +314,7 @@ TEST_F(QuestDialog, AHenchmanRewardTapOpensTheHenchmanTips) {
     EXPECT_TRUE(tips->isVisiable());
     ASSERT_EQ(posts_.of(1230).size(), 1u);
     EXPECT_EQ(posts_.of(1230)[0].value, 101001);
-    EXPECT_EQ(tips->m_shownId, 101001);
+    EXPECT_EQ(tips->shownId(), 101001);
 }
 
 TEST_F(QuestDialog, AnItemRewardTapOpensItsTipsOverTheTipsNode) {

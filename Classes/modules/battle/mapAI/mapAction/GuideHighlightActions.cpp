@@ -103,7 +103,7 @@ void GuidePositionAction::onEnterFrame(float) {
     const GuidePosition* row = findGuidePosition(posId);
     if (row == nullptr || (row->actions & actionMask()) == 0) return;
     CMediator* screen = guideScreenOf(*row);
-    if (screen == nullptr || row->call == nullptr) return;
+    if ((screen == nullptr && guideRowHasScreen(*row)) || row->call == nullptr) return;
     const bool drawn = row->call(screen, m_guide, posId);
     if (drawn || row->shownAtOnce) m_shown = true;
 }

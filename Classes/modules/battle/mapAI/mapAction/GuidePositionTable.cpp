@@ -7,6 +7,8 @@
 #include "modules/common/DialogMVC.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -63,6 +65,15 @@ bool trainGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     if (menu == nullptr) return false;
     menu->checkHijackedOrMCDone();
     return menu->guideClickTrainBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
+// The newer henchman layers are plain nodes, not screens: their hooks reach the newest layer
+// alive themselves.
+bool henchmanListGuide(CMediator*, const GuiPareStruct& guide, int) {
+    return !MercenaryListEx::Instance.empty() && MercenaryListEx::Instance.back()->ClickFirstPlusGuide(guide);
+}
+bool henchmanChoiceGuide(CMediator*, const GuiPareStruct& guide, int) {
+    return !MercenaryChooseEx::Instance.empty() && MercenaryChooseEx::Instance.back()->ClickFirstNodeGuide(guide);
 }
 
 // A screen's own hook that answers whether it drew.
@@ -209,8 +220,8 @@ GuidePosition g_positions[] = {
     {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
     {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
     {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, nullptr},
-    {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, nullptr},
-    {448, GuideScreenKind::NewestHenchmanChoice, 0, "MercenaryChooseEx::ClickFirstNodeGuide", kGuideBoth, false, nullptr},
+    {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, henchmanListGuide},
+    {448, GuideScreenKind::NewestHenchmanChoice, 0, "MercenaryChooseEx::ClickFirstNodeGuide", kGuideBoth, false, henchmanChoiceGuide},
     {449, GuideScreenKind::Town, 82, "MercenaryFightingMediator::ClickSaveButtonGuide", kGuideBoth, false, nullptr},
 };
 }  // namespace
@@ -240,11 +251,15 @@ CMediator* guideScreenOf(const GuidePosition& row) {
             return town->getMediator(row.screen, false);
         }
         case GuideScreenKind::Battle: return BattleMediatorManager::getInstance()->getMediator(row.screen, false);
-        // The henchman list and choice layers come with the second-generation henchmen.
+        // Layers, not screens: their hooks find them.
         case GuideScreenKind::NewestHenchmanList:
         case GuideScreenKind::NewestHenchmanChoice: return nullptr;
     }
     return nullptr;
+}
+
+bool guideRowHasScreen(const GuidePosition& row) {
+    return row.kind == GuideScreenKind::Town || row.kind == GuideScreenKind::Battle;
 }
 
 size_t guidePositionCount() { return sizeof(g_positions) / sizeof(g_positions[0]); }

@@ -34,6 +34,9 @@ GuidePosition* findGuidePosition(int posId);
 bool setGuideHook(int posId, GuideHook call);
 // The screen of a row as it stands now, or null (not open, or no way to reach it yet).
 CMediator* guideScreenOf(const GuidePosition& row);
+// False for the rows of the newer henchman layers, which are no screens: their hooks are called
+// with a null screen and find the newest layer of their kind themselves.
+bool guideRowHasScreen(const GuidePosition& row);
 size_t guidePositionCount();
 
 }  // namespace fightNS

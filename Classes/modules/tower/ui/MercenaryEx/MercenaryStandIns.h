@@ -36,15 +36,23 @@ class MercenaryTotalAttrMediator : public PlainLayerMediator {};
 class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
 class ChoseMercenaryMediator : public PlainLayerMediator {};
 
-// The henchmen layers the formation list opens, in their least form: empty nodes that keep
-// what their opener gave them.
-class MercenaryDetailEx : public cocos2d::Node {
+// The henchmen layers the formation list and the detail open, in their least form: empty
+// nodes that keep what their opener gave them.
+class MercenaryLevelUpEx : public cocos2d::Node {
 public:
-    CREATE_FUNC(MercenaryDetailEx);
-    void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
-    void hideButtons() { buttonsHidden = true; }
+    CREATE_FUNC(MercenaryLevelUpEx);
+    void setMercenary(MercenaryInfoEx* r, bool fromDetail) {
+        mercenary = r;
+        openedFromDetail = fromDetail;
+    }
     MercenaryInfoEx* mercenary = nullptr;
-    bool buttonsHidden = false;
+    bool openedFromDetail = false;
+};
+class MercenaryUpstarExLayer : public cocos2d::Node {
+public:
+    CREATE_FUNC(MercenaryUpstarExLayer);
+    void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
+    MercenaryInfoEx* mercenary = nullptr;
 };
 class MercenaryOverviewLayer : public cocos2d::Node {
 public:

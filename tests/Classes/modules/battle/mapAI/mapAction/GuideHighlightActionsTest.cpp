@@ -16,12 +16,19 @@
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/common/DialogMVC.h"
+#include "modules/common/GuideRectLayer.h"
 #include "modules/common/GuideRectLayer2.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
+#include "game/MercenaryManagerEx.h"
+#include "game/ServerTool.h"
+#include "support/HolderRows.h"
 #include "support/ScreenFixture.h"
+#include "../../../tower/ui/MercenaryEx/HenchmanRows.h"
 
 namespace {
 
@@ -306,3 +313,54 @@ TEST_F(GuideHighlights, ARedFrameWithoutItsNodeIsLoggedAndFails) {
 }
 
 }  // namespace
+
+// The newer henchman layers are no screens: their rows' hooks find the newest layer themselves.
+class HenchmanGuides : public GuideHighlights {
+protected:
+    void TearDown() override {
+        for (cocos2d::Node* layer : layers_) layer->removeFromParent();
+        fightNS::MercenaryManagerEx::getInstance()->clear();
+        GuideHighlights::TearDown();
+    }
+    int rectOverlays() {
+        int n = 0;
+        for (cocos2d::Node* child : scene_->getChildren()) n += dynamic_cast<fightNS::GuideRectLayer*>(child) != nullptr ? 1 : 0;
+        return n;
+    }
+    template <class Layer>
+    Layer* add(Layer* layer) {
+        if (layer == nullptr) return nullptr;
+        layer->setPosition(cocos2d::Vec2(480, 320));
+        scene_->addChild(layer);
+        layers_.push_back(layer);
+        frames(12);
+        return layer;
+    }
+    std::vector<cocos2d::Node*> layers_;
+    HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> henchmen_{fightNS::GameConfigData::getInstance()->m_MachaiExSet,
+                                                                        {henchman(101001, 1, "Aka")}};
+    HolderRows<ResMapTempete<tagMachaiStarUpExSet>, tagMachaiStarUpExSet> stars_{
+        fightNS::GameConfigData::getInstance()->m_MachaiStarUpExSet, {star(0), star(1), star(2), star(3)}};
+    HolderRows<ResMapTempete<tagMachaiExpExSet>, tagMachaiExpExSet> exp_{fightNS::GameConfigData::getInstance()->m_MachaiExpExSet,
+                                                                          expRows()};
+};
+
+TEST_F(HenchmanGuides, TheListRowFramesTheFirstPlusOnceAListIsOpen) {
+    OneStepRun run(createMapAction<fightNS::GuideRectAction>(), rect(447));
+    frame();
+    EXPECT_EQ(rectOverlays(), 0);
+    ASSERT_NE(add(fightNS::MercenaryListEx::create()), nullptr);
+    EXPECT_EQ(rectOverlays(), 1);
+    EXPECT_TRUE(run.running());  // until the plus is pressed
+}
+
+TEST_F(HenchmanGuides, TheChoiceRowWaitsForAChooserWithACard) {
+    OneStepRun run(createMapAction<fightNS::GuideRectAction>(), rect(448));
+    ASSERT_NE(add(fightNS::MercenaryChooseEx::create(1)), nullptr);  // no henchmen, no card
+    EXPECT_EQ(rectOverlays(), 0);
+    MaChaiListAnswer served = henchmanList({{101001, 1, 0, 0, 10}}, 1);
+    ServerTool::getInstance()->sendMsg(164, &served);
+    ASSERT_NE(add(fightNS::MercenaryChooseEx::create(1)), nullptr);
+    EXPECT_EQ(rectOverlays(), 1);
+    EXPECT_TRUE(run.running());
+}

@@ -16,6 +16,7 @@
 #include "inc/GUINode.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "support/HolderRows.h"
 
@@ -275,8 +276,8 @@ TEST_F(MercenaryChooseExTest, TheCardBodyOpensTheDetailWithoutItsButtons) {
     for (cocos2d::Node* n : parent_->getChildren())
         if (auto* d = dynamic_cast<fightNS::MercenaryDetailEx*>(n)) details.push_back(d);
     ASSERT_EQ(details.size(), 1u);
-    EXPECT_EQ(details[0]->mercenary, record(kB, 2));
-    EXPECT_TRUE(details[0]->buttonsHidden);
+    EXPECT_EQ(details[0]->mercenary(), record(kB, 2));
+    EXPECT_FALSE(details[0]->node("qualityBt1")->isVisible());
     EXPECT_EQ(sentCount(161), 0u);
 }
 

@@ -21,6 +21,7 @@
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "support/HolderRows.h"
 #include "HenchmanRows.h"
@@ -197,8 +198,8 @@ TEST_F(MercenaryListExTest, AnEmptySlotOpensTheChooserAtItsGlobalSlotAndAFilledO
     tapSlot(0);
     const auto details = childrenOf<fightNS::MercenaryDetailEx>();
     ASSERT_EQ(details.size(), 1u);
-    ASSERT_NE(details[0]->mercenary, nullptr);
-    EXPECT_EQ(details[0]->mercenary->id, kA);
+    ASSERT_NE(details[0]->mercenary(), nullptr);
+    EXPECT_EQ(details[0]->mercenary()->id, kA);
 }
 
 TEST_F(MercenaryListExTest, ATouchThatEndsOnAnotherSlotOpensNothing) {

@@ -1,0 +1,36 @@
+#include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
+
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "game/MercenaryInfoEx.h"
+#include "inc/GameConfigData.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+
+namespace fightNS {
+
+namespace {
+constexpr unsigned kChipSourceScreen = 84;
+constexpr int kShowChipSources = 1206;
+}  // namespace
+
+void showChipSources(const MercenaryInfoEx& r) {
+    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
+    auto* screen = dynamic_cast<MercenaryRaidListMediator*>(TowerMediatorManager::getInstance()->getMediator(kChipSourceScreen, true));
+    if (scene == nullptr || screen == nullptr) return;
+    screen->registerTarget(scene);
+    if (GUILayer* view = screen->getView()) {
+        view->setVisible(true);
+        view->setPosition(cocos2d::Vec2(0, 0));
+    }
+    const tagMachaiExSet* row = GameConfigData::getInstance()->m_MachaiExSet.getDataById(r.id);
+    MercenaryChipSource chips;
+    chips.itemId = row != nullptr ? row->chipItem : 0;
+    chips.owned = r.chipCount;
+    chips.needed = r.needChip;
+    chips.countsKnown = true;
+    TMessage::getInstance()->sendMsg(kShowChipSources, &chips);
+}
+
+}  // namespace fightNS

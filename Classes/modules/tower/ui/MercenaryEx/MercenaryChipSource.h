@@ -1,0 +1,19 @@
+#pragma once
+
+struct MercenaryInfoEx;
+
+namespace fightNS {
+
+// What 1206 carries to the chip-source screen: the chip item and, when known, how many the
+// player holds and how many the next star needs. The screen copies it at once.
+struct MercenaryChipSource {
+    int itemId = 0;
+    int owned = 0;
+    int needed = 0;
+    bool countsKnown = false;
+};
+
+// Opens the chip-source screen (84) on the running scene and tells it the henchman's chips.
+void showChipSources(const MercenaryInfoEx& r);
+
+}  // namespace fightNS

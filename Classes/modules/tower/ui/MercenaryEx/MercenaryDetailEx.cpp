@@ -1,0 +1,408 @@
+#include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "comm/GameDebugger.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "game/MercenaryManagerEx.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonHelpMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/PopupEffects.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
+
+namespace fightNS {
+
+namespace {
+
+constexpr const char* kLayout = "ui/Mercenary/MercenaryInterface.ccbi";
+constexpr int kRedraws[] = {2005, 2006};
+constexpr int kLineUpChanged = 2007;
+constexpr int kLevelCapText = 614, kLevelUpCapText = 615, kKindPlacedText = 598, kNoOpenSlotText = 627;
+constexpr int kHelpTopic = 4;
+constexpr unsigned kCityScreen = 0;
+constexpr int kAttrRows = 5, kTieRows = 6;
+constexpr float kTieRowX = 270.0f;
+constexpr int kSlots = MercenaryManagerEx::kSlotCount;
+const char* const kDanEmblems[3] = {"Sijiu.png", "Baishan.png", "Honggun.png"};
+
+MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
+const GameConfigData& store() { return *GameConfigData::getInstance(); }
+std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string numbered(const char* format, int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), format, n);
+    return buf;
+}
+std::string ratio(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
+void show(cocos2d::Node* node, bool on) {
+    if (node != nullptr) node->setVisible(on);
+}
+void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetailEx: no %s for %d", what, id); }
+
+// A progress bar: scaled to p of its width, its moving tip at p while the bar is neither empty
+// nor full.
+void showBar(cocos2d::Node* bar, cocos2d::Node* light, float p) {
+    p = std::clamp(p, 0.0f, 1.0f);
+    if (bar != nullptr) bar->setScaleX(p);
+    show(light, p > 0.0f && p < 1.0f);
+    if (bar != nullptr && light != nullptr)
+        light->setPositionX(bar->getPositionX() + p * bar->getContentSize().width);
+}
+float part(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f; }
+
+}  // namespace
+
+MercenaryDetailEx* MercenaryDetailEx::create() {
+    auto* detail = new MercenaryDetailEx();
+    if (!detail->init()) {
+        delete detail;
+        return nullptr;
+    }
+    detail->autorelease();
+    return detail;
+}
+
+MercenaryDetailEx::~MercenaryDetailEx() {
+    releaseListeners();
+    m_figure.free();
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+}
+
+bool MercenaryDetailEx::init() {
+    if (!cocos2d::Node::init()) return false;
+    m_view = new GUILayer();
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    m_view->loadCCBI(kLayout, "PersonalEquip", this, window);
+    m_view->release();  // this node holds it
+    // The layout's centre sits on the detail's position.
+    m_view->setPosition(cocos2d::Vec2(-window.width / 2, -window.height / 2));
+    cocos2d::Node* frame = node("icon_frame1");
+    if (frame == nullptr || frame->getParent() == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no icon_frame1, the detail is not opened", kLayout);
+        return false;
+    }
+    m_icon = cocos2d::Sprite::create();
+    m_frame = cocos2d::Sprite::create();
+    for (cocos2d::Sprite* s : {m_icon, m_frame}) s->setPosition(frame->getPosition());
+    frame->getParent()->addChild(m_icon, frame->getLocalZOrder() + 2);
+    frame->getParent()->addChild(m_frame, frame->getLocalZOrder() + 1);
+    for (const char* raised : {"help1", "m_name"})
+        if (cocos2d::Node* n = node(raised)) n->setLocalZOrder(frame->getLocalZOrder() + 4);
+    setListeners();
+    return true;
+}
+
+void MercenaryDetailEx::onEnter() {
+    cocos2d::Node::onEnter();
+    runAction(OpenEffect::create());
+    onAttrMenuClicked();
+}
+
+cocos2d::Node* MercenaryDetailEx::node(const std::string& name) const {
+    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void MercenaryDetailEx::setListeners() {
+    const struct {
+        const char* name;
+        void (MercenaryDetailEx::*handler)(TEvent*);
+    } selectors[] = {{"onPlusClick", &MercenaryDetailEx::onChipNodeClicked},
+                     {"onReturnClick", &MercenaryDetailEx::onCloseClicked},
+                     {"onQuesClick", &MercenaryDetailEx::onHelpClicked},
+                     {"onShengjiClick", &MercenaryDetailEx::onLevelUpClicked},
+                     {"onChange1Click", &MercenaryDetailEx::onChangeClicked},
+                     {"onUpClick", &MercenaryDetailEx::onStarUpClicked},
+                     {"onLeftArrowClick", &MercenaryDetailEx::onPrevClicked},
+                     {"onRightArrowClick", &MercenaryDetailEx::onNextClicked},
+                     {"onShuxingClick", &MercenaryDetailEx::onAttrMenuClicked},
+                     {"onQingyiCLick", &MercenaryDetailEx::onFriendMenuClicked}};
+    TEventDispathcher* dispatcher = m_view->getDispatcher();
+    if (dispatcher != nullptr) {
+        m_selectors.reserve(std::size(selectors));
+        for (const auto& s : selectors) {
+            m_selectors.emplace_back(s.name, TEventHandle<MercenaryDetailEx>(this, s.handler));
+            dispatcher->addEventListener(m_selectors.back().first, m_selectors.back().second);
+        }
+        m_touches.reserve(2);
+        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryDetailEx>(this, &MercenaryDetailEx::onTouchBegin));
+        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryDetailEx>(this, &MercenaryDetailEx::onTouchEnd));
+        for (auto& t : m_touches) dispatcher->addEventListener(t.first, t.second);
+    }
+    for (int id : kRedraws) TMessage::getInstance()->listenMsg(id, m_redraw);
+    TMessage::getInstance()->listenMsg(kLineUpChanged, m_changed);
+    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    m_view->setSwallowsTouches(true);
+    m_view->setTouchEnabled(true);
+}
+
+void MercenaryDetailEx::releaseListeners() {
+    for (int id : kRedraws) TMessage::getInstance()->removeMsg(id, m_redraw);
+    TMessage::getInstance()->removeMsg(kLineUpChanged, m_changed);
+    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
+    for (auto& s : m_selectors) m_view->getDispatcher()->removeEventListener(s.first, s.second);
+    for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
+    m_selectors.clear();
+    m_touches.clear();
+}
+
+void MercenaryDetailEx::hideButtons() {
+    for (const char* name : {"qualityBt1", "sz_label", "gh_label"}) show(node(name), false);
+}
+
+void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
+    if (r == nullptr) return;
+    m_mercenary = r;
+    MercenaryManagerEx* m = hub();
+    const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
+    const tagAvatarResSet* avatar = row != nullptr ? store().m_AvatarResSet.getDataById(row->avatarId) : nullptr;
+    // Figure and icon.
+    m_figure.free();
+    if (cocos2d::Node* logo = node("logoNode")) {
+        logo->removeAllChildren();
+        if (avatar != nullptr) m_figure.show(logo, row->avatarId, 0);
+    }
+    if (avatar != nullptr) {
+        const std::string iconName = fieldText(avatar->icon, sizeof(avatar->icon));
+        if (cocos2d::SpriteFrame* sf = IconManager::getInstance()->getSpriteFrameByName(iconName.c_str()))
+            m_icon->setSpriteFrame(sf);
+        else
+            logMissing("icon frame", r->id);
+        IconManager::getInstance()->setItemFrame(static_cast<unsigned>(r->id), m_frame, m_icon, -1);
+    } else {
+        logMissing("avatar row", r->id);
+    }
+    for (int k = 1; k <= EX_MERCENARY_MAX_STAR; ++k) show(node(numbered("star%d", k)), k <= r->star_lv);
+    // Names and level.
+    const cocos2d::Color3B colour = IconManager::getInstance()->getItemColorById(static_cast<uint64_t>(r->id));
+    const std::string name = row != nullptr ? fieldText(row->name, sizeof(row->name)) : std::string();
+    for (const char* n : {"name1", "name"}) {
+        if (auto* label = dynamic_cast<cocos2d::Label*>(node(n))) {
+            label->setString(name);
+            label->setColor(colour);
+        }
+    }
+    for (const char* n : {"lv1", "lv"})
+        if (auto* label = dynamic_cast<cocos2d::Label*>(node(n))) label->setString("Lv." + std::to_string(r->lv));
+    // Stars and chips.
+    auto* chips = dynamic_cast<cocos2d::Label*>(node("exp2"));
+    if (m->canStarup(r)) {
+        const bool ready = r->chipCount >= r->needChip;
+        show(node("texiao2"), ready);
+        showBar(node("exp_green1"), node("light1"), ready ? 1.0f : part(r->chipCount, r->needChip));
+        if (chips != nullptr) chips->setString(ratio(r->chipCount, r->needChip));
+        show(chips, true);
+        show(node("RaiseStarButton"), true);
+        show(node("textStar"), true);
+        show(node("man_text"), false);
+    } else {
+        for (const char* n : {"RaiseStarButton", "textStar", "exp2", "texiao2"}) show(node(n), false);
+        show(node("man_text"), true);
+        showBar(node("exp_green1"), node("light1"), 1.0f);
+    }
+    // Dan emblem: the sheet holds the three.
+    if (auto* emblem = dynamic_cast<cocos2d::Sprite*>(node("m_name"))) {
+        cocos2d::SpriteFrame* sf =
+            r->dan >= 1 && r->dan <= 3 ? IconManager::getInstance()->getSpriteFrameByName(kDanEmblems[r->dan - 1]) : nullptr;
+        if (sf != nullptr)
+            emblem->setSpriteFrame(sf);
+        else
+            logMissing("dan emblem", r->dan);
+    }
+    show(node("help1"), r->state == 1 && m->getSupportIndex(r) >= 0);
+    // Level and experience.
+    auto* exp = dynamic_cast<cocos2d::Label*>(node("exp1"));
+    if (m->canLevelUp(r)) {
+        if (exp != nullptr) exp->setString(ratio(r->curExp, r->needExp));
+        showBar(node("exp_green2"), node("light2"), part(r->curExp, r->needExp));
+    } else {
+        if (exp != nullptr) exp->setString(tableText(kLevelCapText));
+        showBar(node("exp_green2"), node("light2"), 1.0f);
+    }
+    showAttr();
+    if (auto* fc = dynamic_cast<cocos2d::Label*>(node("fightCap"))) fc->setString(std::to_string(r->fc));
+    // The support button's caption follows the state even while the button is hidden.
+    show(node("sz_label"), r->state == 0);
+    show(node("gh_label"), r->state == 1 || r->state == 2);
+    showTieRows();
+    show(node("red"), m->canLevelUp(r) && m->checkHaveMix());
+}
+
+void MercenaryDetailEx::showAttr() {
+    for (int k = 1; k <= kAttrRows; ++k) {
+        show(node(numbered("attrTitle%d", k)), false);
+        show(node(numbered("attr%d", k)), false);
+    }
+    const tagMachaiExSet* row = m_mercenary != nullptr ? store().m_MachaiExSet.getDataById(m_mercenary->id) : nullptr;
+    if (row == nullptr) return;
+    const int count = std::min<int>(std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))), kAttrRows);
+    int k = 0;
+    for (int i = 0; i < count; ++i) {
+        const int type = static_cast<int>(row->attrs[i].type);
+        if (type < 0 || type >= PLAYER_ATTR_MAX) continue;  // outside the record's attributes
+        ++k;
+        const tagTipAttribute* title = store().m_TipAttribute.getDataById(type);
+        auto* t = dynamic_cast<cocos2d::Label*>(node(numbered("attrTitle%d", k)));
+        auto* v = dynamic_cast<cocos2d::Label*>(node(numbered("attr%d", k)));
+        if (t != nullptr) t->setString(title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string());
+        if (v != nullptr) v->setString(std::to_string(static_cast<int>(m_mercenary->attrs[type])));
+        show(t, true);
+        show(v, true);
+    }
+}
+
+void MercenaryDetailEx::showTieRows() {
+    for (FriendShipNode* row : m_tieRows) row->removeFromParent();
+    m_tieRows.clear();
+    cocos2d::Node* first = node("fn1");
+    if (first == nullptr || first->getParent() == nullptr) return;
+    std::vector<unsigned> ties;
+    MercenaryManagerEx::TieEffects effects;
+    hub()->getTies(m_mercenary, ties, effects);
+    for (int i = 0; i < kTieRows; ++i) {
+        cocos2d::Node* place = node(numbered("fn%d", i + 1));
+        FriendShipNode* row = FriendShipNode::create();
+        if (place == nullptr || row == nullptr) continue;
+        row->setPosition(cocos2d::Vec2(kTieRowX, place->getPositionY()));
+        first->getParent()->addChild(row);
+        m_tieRows.push_back(row);
+        if (static_cast<size_t>(i) < ties.size()) {
+            row->setData(i, static_cast<unsigned>(m_mercenary->dan), ties[static_cast<size_t>(i)], effects[ties[static_cast<size_t>(i)]], true);
+        } else {
+            row->setVisible(false);
+        }
+    }
+}
+
+void MercenaryDetailEx::onAttrMenuClicked(TEvent*) {
+    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) show(node(n), true);
+    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) show(node(n), false);
+    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->selected();
+    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->unselected();
+}
+
+void MercenaryDetailEx::onFriendMenuClicked(TEvent*) {
+    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) show(node(n), false);
+    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) show(node(n), true);
+    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->unselected();
+    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->selected();
+}
+
+void MercenaryDetailEx::onLevelUpClicked(TEvent*) {
+    if (m_mercenary == nullptr || getParent() == nullptr) return;
+    if (!hub()->canLevelUp(m_mercenary)) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kLevelUpCapText);
+        return;
+    }
+    MercenaryLevelUpEx* layer = MercenaryLevelUpEx::create();
+    if (layer == nullptr) return;
+    layer->setMercenary(m_mercenary, true);
+    getParent()->addChild(layer);
+}
+
+void MercenaryDetailEx::onStarUpClicked(TEvent*) {
+    if (m_mercenary == nullptr || getParent() == nullptr) return;
+    if (!hub()->canStarup(m_mercenary)) {
+        CommonTipsManage::getInstance()->playAnimTipsTextByString("Star FULL");
+        return;
+    }
+    MercenaryUpstarExLayer* layer = MercenaryUpstarExLayer::create();
+    if (layer == nullptr) return;
+    layer->setMercenary(m_mercenary);
+    getParent()->addChild(layer);
+}
+
+void MercenaryDetailEx::onChangeClicked(TEvent*) {
+    MercenaryInfoEx* r = m_mercenary;
+    if (r == nullptr) return;
+    MercenaryManagerEx* m = hub();
+    const MercenaryManagerEx::SupportSlots& slots = m->getSupportList(r->dan);
+    const int filled = static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const MercenaryInfoEx* s) { return s != nullptr; }));
+    if (filled == kSlots || r->state != 0) {
+        MercenaryChooseEx* chooser = MercenaryChooseEx::create(r->dan);
+        if (chooser == nullptr) return;
+        chooser->setChange(r->state == 0);
+        chooser->setTarget(r);
+        addChild(chooser);
+        return;
+    }
+    if (std::any_of(slots.begin(), slots.end(), [r](const MercenaryInfoEx* s) { return s != nullptr && s->id == r->id; })) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kKindPlacedText);
+        return;
+    }
+    const auto empty = std::find(slots.begin(), slots.end(), nullptr);
+    const int index = static_cast<int>(empty - slots.begin());
+    if (index >= m->getOpenSlotCount(r->dan)) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kNoOpenSlotText);
+        return;
+    }
+    const unsigned slot = static_cast<unsigned>((r->dan - 1) * kSlots + index);
+    m->sendPlay(slot, static_cast<unsigned>(r->id), static_cast<unsigned>(r->pos), 0, 0);
+    m->addSupport(r, slot);
+    TMessage::getInstance()->sendMsg(kLineUpChanged);
+}
+
+void MercenaryDetailEx::step(int by) {
+    if (m_mercenary == nullptr) return;
+    const std::vector<MercenaryInfoEx*> list = hub()->getMercenaryInfoList(m_mercenary->dan);
+    const auto it = std::find(list.begin(), list.end(), m_mercenary);
+    if (it == list.end()) return;
+    const long n = static_cast<long>(list.size());
+    const long at = ((it - list.begin()) + by + n) % n;
+    setMercenary(list[static_cast<size_t>(at)]);
+}
+
+void MercenaryDetailEx::onPrevClicked(TEvent*) { step(-1); }
+void MercenaryDetailEx::onNextClicked(TEvent*) { step(1); }
+
+void MercenaryDetailEx::onTouchBegin(TEvent* event) {
+    cocos2d::Node* area = node("chipRect");
+    m_chipTouched = area != nullptr && area->isVisible() && gangTouchInside(area, gangTouchOf(event));
+    if (cocos2d::Node* button = node("chipBt")) button->setScale(1.1f);
+}
+
+void MercenaryDetailEx::onTouchEnd(TEvent* event) {
+    if (cocos2d::Node* button = node("chipBt")) button->setScale(1.0f);
+    const bool began = m_chipTouched;
+    m_chipTouched = false;
+    if (began && gangTouchInside(node("chipRect"), gangTouchOf(event))) onChipNodeClicked();
+}
+
+void MercenaryDetailEx::onChipNodeClicked(TEvent*) {
+    if (m_mercenary != nullptr) showChipSources(*m_mercenary);
+}
+
+void MercenaryDetailEx::onHelpClicked(TEvent*) {
+    CMediator* city = TowerMediatorManager::getInstance()->getMediator(kCityScreen, false);
+    auto* parent = city != nullptr ? static_cast<cocos2d::Node*>(city->getTarget()) : nullptr;
+    if (parent != nullptr) CommonHelpMediator::openHelp(kHelpTopic, parent);
+}
+
+void MercenaryDetailEx::redraw(TEvent*) { setMercenary(m_mercenary); }
+
+void MercenaryDetailEx::onChangeBack(TEvent*) { onCloseClicked(); }
+
+void MercenaryDetailEx::onCloseClicked(TEvent*) {
+    if (m_closing) return;
+    m_closing = true;
+    runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+}  // namespace fightNS
