@@ -17,6 +17,7 @@
 #include "GuildWorld.h"
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
+#include "RankWorld.h"
 #include "SettlementWorld.h"
 #include "ResultWorld.h"
 #include "TownWorld.h"
@@ -128,6 +129,8 @@ public:
     DailyRewardAnswers& dailyRewards() { return m_dailyRewards; }
     // The activity service's settings, ranks, lottery wheel and rates (see ActivityWorld.h).
     ActivityAnswers& activities() { return m_activities; }
+    // The leaderboards (see RankWorld.h).
+    RankAnswers& ranks() { return m_ranks; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world, or the activity area's function notice (463);
@@ -188,6 +191,7 @@ private:
     GuildAnswers m_guild;
     DailyRewardAnswers m_dailyRewards;
     ActivityAnswers m_activities;
+    RankAnswers m_ranks;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -12,6 +12,7 @@
 #include "SampleBossData.h"
 #include "SampleCityData.h"
 #include "SampleGuildData.h"
+#include "SampleRankData.h"
 #include "SampleHenchmanData.h"
 #include "SampleSocialData.h"
 #include "SampleKitData.h"
@@ -334,8 +335,10 @@ bool copyFiles(const fs::path& root, std::string& error) {
     return true;
 }
 
-bool writeGuildTables(const fs::path& root, std::string& error) {
+bool writeGuildAndRankTables(const fs::path& root, std::string& error) {
     for (const SampleTable& t : sampleGuildTables())
+        if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
+    for (const SampleTable& t : sampleRankTables())
         if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
     return true;
 }
@@ -361,7 +364,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
-           writeSampleCityData(root.string(), error) && writeGuildTables(root, error) &&
+           writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
            sample_data::writeSampleSocialTables(root.string(), error) && writeSampleHenchmanTables(root.string(), error) &&
            copyFiles(root, error);
 }

@@ -7,6 +7,7 @@
 #include "modules/tower/ui/RaidMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
+#include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 
 namespace fightNS {
@@ -43,6 +44,5 @@ class DiamondToGoldMediator : public PlainLayerMediator {};
 class ArenaHistoryMediator : public PlainLayerMediator {};
 class ArenaStoreMediator : public PlainLayerMediator {};
 class ArenaRuleMediator : public PlainLayerMediator {};
-class RankMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
