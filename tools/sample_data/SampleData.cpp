@@ -177,7 +177,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     inheritPrice.i32(0, 22).i32(4, 10).i32(8, 2);
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), formula(15, 16, 30.0f),
                                          inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
-                                         formula(41, 8, 10.0f)};
+                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;

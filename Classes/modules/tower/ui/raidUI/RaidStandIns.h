@@ -41,15 +41,11 @@ private:
     bool m_counting = false;
 };
 class SHVAwardUIMediator : public PlainLayerMediator {};
-// The rapid pass keeps what the floor screen gave it.
-class SHVRapidPassUIMediator : public RecordingLayerMediator {
+// The dice roll keeps the floor it starts from.
+class SHVRandomMediator : public RecordingLayerMediator {
 public:
-    void setData(int current, int week, int best, int dice, int diceUsed) {
-        record("setData", current, week, best, dice, diceUsed);
-    }
+    void setSerialNum(int floor) { record("setSerialNum", floor); }
 };
-class SHVSweepMediator : public PlainLayerMediator {};
-class SHVRandomMediator : public PlainLayerMediator {};
 class InvitationUIMediator : public PlainLayerMediator {};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 // The city's invitation keeps the invitation it was given.

@@ -27,7 +27,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "support/HolderRows.h"
@@ -434,8 +434,11 @@ TEST_F(SHVMainTest, RapidPassOnTheNextFloorHandsOverTheTowerState) {
     press("onKuaisuClick");
     auto* rapid = dynamic_cast<fightNS::SHVRapidPassUIMediator*>(town()->getMediator(183, false));
     ASSERT_NE(rapid, nullptr);
-    ASSERT_EQ(rapid->calls().size(), 1u);
-    EXPECT_EQ(rapid->calls()[0], "setData(4, 4, 30, 3, 1)");
+    EXPECT_EQ(rapid->getCurrent(), 4);
+    EXPECT_EQ(rapid->getWeekFloor(), 4);
+    EXPECT_EQ(rapid->getBestFloor(), 30);
+    EXPECT_EQ(rapid->getDiceValue(), 3);
+    EXPECT_EQ(rapid->getDiceUsed(), 1);
 }
 
 TEST_F(SHVMainTest, APageChangeFreesTheFiguresItMade) {
