@@ -72,6 +72,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"

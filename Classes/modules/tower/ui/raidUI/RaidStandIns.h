@@ -41,11 +41,6 @@ private:
     bool m_counting = false;
 };
 class SHVAwardUIMediator : public PlainLayerMediator {};
-// The dice roll keeps the floor it starts from.
-class SHVRandomMediator : public RecordingLayerMediator {
-public:
-    void setSerialNum(int floor) { record("setSerialNum", floor); }
-};
 class InvitationUIMediator : public PlainLayerMediator {};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 // The city's invitation keeps the invitation it was given.

@@ -25,6 +25,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
 
 namespace fightNS {

@@ -21,7 +21,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
 #include "support/HolderRows.h"
@@ -209,7 +209,8 @@ TEST_F(SHVRapidPassTest, GrantedDiceOpensTheRollFromTheCurrentFloor) {
     ASSERT_TRUE(pump([&] { return town()->getMediator(185, false) != nullptr; }, 30000));
     auto* dice = dynamic_cast<fightNS::SHVRandomMediator*>(town()->getMediator(185, false));
     ASSERT_NE(dice, nullptr);
-    EXPECT_EQ(dice->calls(), (std::vector<std::string>{"setSerialNum(12)"}));
+    EXPECT_EQ(dice->getSerialNum(), 12);
+    EXPECT_EQ(dice->getTarget(), scene_);
 }
 
 TEST_F(SHVRapidPassTest, RefusedAnswersOpenNothing) {
