@@ -8,6 +8,8 @@
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
 
 namespace {
 
@@ -42,6 +44,14 @@ bool floorsDrawn() {
            first->node("effect") != nullptr && first->node("effect")->getOpacity() == 255;
 }
 
+fightNS::SHVRapidPassUIMediator* rapidPass() {
+    return dynamic_cast<fightNS::SHVRapidPassUIMediator*>(town()->getMediator(fightNS::SHVRapidPassUIMediator::kScreen, false));
+}
+
+fightNS::SHVSweepMediator* sweep() {
+    return dynamic_cast<fightNS::SHVSweepMediator*>(town()->getMediator(fightNS::SHVSweepMediator::kScreen, false));
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
@@ -54,6 +64,18 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
              [&run] { return run.touch(ranking()->node("startBtn"), "the ranking's start"); },
              [] { return ranking() == nullptr && floorsDrawn(); },
              600, 20, "tower_floors.png"},
+            {"the rapid pass from the next floor's rapid pass button",
+             [&run] { return run.touch(floors()->node("rapicBtn"), "the floors' rapid pass"); },
+             [] { return rapidPass() != nullptr && rapidPass()->isVisiable(); },
+             60, 10, ""},
+            {"the floors passed for gold up to the best floor (633, answered by 634), one row each",
+             [&run] { return run.touch(rapidPass()->node("buy2Btn"), "the gold pass"); },
+             [] { return sweep() != nullptr && !sweep()->rows().empty(); },
+             600, 20, "tower_sweep.png"},
+            {"the floors again, the sweep and the rapid pass closed by the sweep's close",
+             [&run] { return run.touch(sweep()->node("close"), "the sweep's close"); },
+             [] { return sweep() == nullptr && rapidPass() == nullptr && floorsDrawn(); },
+             600, 10, ""},
             {"the city again, the floors closed by their return button",
              [&run] { return run.touch(floors()->node("closeBtn"), "the floors' return"); },
              [] { return floors() == nullptr; },

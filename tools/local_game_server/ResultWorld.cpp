@@ -10,7 +10,10 @@
 #include "ReliveRequest.pb.h"
 #include "ThousandTowerGetInfoAnswer.pb.h"
 #include "ThousandTowerHistoryRecordAnswer.pb.h"
+#include "ThousandTowerRaidRandGetAnswer.pb.h"
 #include "ThousandTowerRaidRankAnswer.pb.h"
+#include "ThousandTowerRaidSweepAnswer.pb.h"
+#include "ThousandTowerRaidSweepRequest.pb.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ std::string towerInfo(const ResultWorld& w) {
     return bytesOf(a);
 }
 
+std::string towerPass(const ResultWorld& w, uint32_t result, uint32_t first, uint32_t last) {
+    ThousandTowerRaidSweepAnswer a;
+    a.set_result(result);
+    for (uint32_t floor = first; floor <= last && floor < first + 100; ++floor) {
+        ThousandTowerRaidSweepData* d = a.add_data();
+        d->set_serial_num(floor);
+        d->set_score(10 * floor);
+        d->set_gold(100);
+        d->set_exp(50);
+        d->set_dragonsoul(0);
+        d->set_lieminggold(0);
+        if (floor % 2 == 0) continue;
+        d->add_id(w.towerSweepItem);
+        d->add_num(floor);
+    }
+    return bytesOf(a);
+}
+
+std::string dice(uint32_t result, uint32_t value) {
+    ThousandTowerRaidRandGetAnswer a;
+    a.set_result(result);
+    a.set_val(value);
+    return bytesOf(a);
+}
+
 std::string rank(const ResultWorld& w) {
     BossRaidRankAnswer a;
     a.set_result(w.rankResult);
@@ -159,6 +187,16 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
         }
         case 603: return PlayerWorldAnswers::framesFor(604, rank(w), mode);
         case 639: return PlayerWorldAnswers::framesFor(640, history(w), mode);
+        case 627: return PlayerWorldAnswers::framesFor(628, dice(w.towerDiceResult, 0), mode);
+        case 623: return PlayerWorldAnswers::framesFor(624, dice(w.towerRollResult, w.towerRoll), mode);
+        case 625:
+            return PlayerWorldAnswers::framesFor(
+                626, towerPass(w, w.towerRollPassResult, w.towerPassed + 1, w.towerPassed + w.towerRoll), mode);
+        case 633: {
+            ThousandTowerRaidSweepRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            return PlayerWorldAnswers::framesFor(634, towerPass(w, w.towerSweepResult, r.start_serial_num(), r.end_serial_num()), mode);
+        }
         case 629: return PlayerWorldAnswers::framesFor(630, towerInfo(w), mode);
         case 631: return PlayerWorldAnswers::framesFor(632, towerRanking(w), mode);
         default: return {};

@@ -8,7 +8,7 @@
 // The end of a battle as the local game server answers it: the reward request (82 -> 83, the
 // fight record 437 before it is only recorded), the raid records (49 -> 50), leaving the
 // stage (78 -> 79) or the team room (678 -> 679), the relive (88 -> 89), the world-boss
-// ranking (603 -> 604), the tower history (639 -> 640), the tower state (629 -> 630) and the tower ranking (631 -> 632). A test sets the answers it needs.
+// ranking (603 -> 604), the tower history (639 -> 640), the tower state (629 -> 630), the tower ranking (631 -> 632), the dice (627 -> 628, rolls 623 -> 624, its pass 625 -> 626) and the gold pass (633 -> 634). A test sets the answers it needs.
 // Safe on any thread.
 struct ResultWorld {
     struct Item {
@@ -61,9 +61,13 @@ struct ResultWorld {
         uint32_t raid, floor, score, tenSecond, continuous, unharmed;
     };
     uint32_t towerInfoResult = 0;
-    uint32_t towerPassed = 0, towerWeekFloors = 0, towerBestFloors = 0, towerScore = 0;
+    uint32_t towerPassed = 0, towerWeekFloors = 0, towerBestFloors = 3, towerScore = 0;
     uint32_t towerDice = 0, towerDiceUsed = 0;
     std::vector<TowerFloor> towerFloors;
+    // 628, 624, 626, 634: the gold pass answers the floors asked for (at most 100), the dice's
+    // pass the rolled floors above the passed ones; every odd floor gives an item
+    uint32_t towerDiceResult = 0, towerRollResult = 0, towerRoll = 4, towerRollPassResult = 0, towerSweepResult = 0;
+    uint32_t towerSweepItem = 70010;
     uint32_t towerRankResult = 0;
     std::vector<TowerRanked> towerRanking = {{0, 70001, "Astrid", 40, 3, 1, 31, 980},
                                              {1, 70002, "Bjorn", 36, 1, 2, 24, 760},

@@ -181,7 +181,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     friendGifts.i32(0, 15).i32(4, 5).f32(8, 5.0f).f32(12, 30.0f).f32(16, 30.0f).f32(20, 2.0f).f32(24, 1.5f);
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
-                                         formula(41, 8, 10.0f)};
+                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;

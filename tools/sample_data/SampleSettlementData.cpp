@@ -55,6 +55,7 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
             .i32(offsetof(tagThousandTowerSet, sceneId), kTowerFirstMap + floor - 1)
             .i32(offsetof(tagThousandTowerSet, rewardFlag), floor == 3 || floor % 5 == 0 ? 1 : 0)
             .f32(offsetof(tagThousandTowerSet, monsterScale), 0.9f)
+            .i32(offsetof(tagThousandTowerSet, rapidPassGold), 300)
             .i32(offsetof(tagThousandTowerSet, baseScore), 100)
             .i32(offsetof(tagThousandTowerSet, bonusScore2), 20)
             .i32(offsetof(tagThousandTowerSet, bonusScore3), 10)

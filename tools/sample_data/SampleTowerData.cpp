@@ -16,8 +16,9 @@ constexpr int kTowerFunction = 51;
 constexpr int kOwnButton = 3;
 }  // namespace
 
-const TextRow kTowerTexts[6] = {{562, "第%d层"}, {551, "快速通关"}, {552, "挑战"},
-                                {553, "再次挑战"}, {554, "前往第%d层"}, {113, "今日次数已用完"}};
+const TextRow kTowerTexts[8] = {{562, "第%d层"}, {551, "快速通关"}, {552, "挑战"},
+                                {553, "再次挑战"}, {554, "前往第%d层"}, {113, "今日次数已用完"},
+                                {566, "今日骰子已用"},   {571, "放弃本次骰子？"}};
 
 std::vector<RecordBytes> towerMapRows() {
     std::vector<RecordBytes> rows;

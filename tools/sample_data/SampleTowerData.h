@@ -7,7 +7,7 @@
 namespace sample_data {
 
 // The thousand-layer tower's texts and its city button (function 51, its own button on the city's main layer).
-extern const TextRow kTowerTexts[6];
+extern const TextRow kTowerTexts[8];
 table_writer::RecordBytes towerFunctionRow();
 
 // The tower: floors 1 to kTowerFloors, floor f fought on map kTowerFirstMap + f - 1 (type 10,

@@ -41,15 +41,6 @@ private:
     bool m_counting = false;
 };
 class SHVAwardUIMediator : public PlainLayerMediator {};
-// The rapid pass keeps what the floor screen gave it.
-class SHVRapidPassUIMediator : public RecordingLayerMediator {
-public:
-    void setData(int current, int week, int best, int dice, int diceUsed) {
-        record("setData", current, week, best, dice, diceUsed);
-    }
-};
-class SHVSweepMediator : public PlainLayerMediator {};
-class SHVRandomMediator : public PlainLayerMediator {};
 class InvitationUIMediator : public PlainLayerMediator {};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 // The city's invitation keeps the invitation it was given.

@@ -25,12 +25,15 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "core/GameSceneManage.h"
+#include "modules/battle/BattleManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "support/HolderRows.h"
+#include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -138,6 +141,7 @@ protected:
         avatars_.reset();
         texts_.reset();
         OverLocalServer<ScreenTest>::TearDown();
+        if (keptScene_ != nullptr) keptScene_->release();
     }
     void setTower(int floors) {
         tower_.reset();
@@ -205,6 +209,7 @@ protected:
     fightNS::EntityManager* savedEntities_ = nullptr;
     std::unique_ptr<fightNS::EntityManager> entities_;
     uint64_t savedId_ = 0;
+    cocos2d::Scene* keptScene_ = nullptr;  // a test that leaves for the battle keeps its own scene
 };
 
 TEST_F(SHVMainTest, OpeningAsksHistoryThenStateThenRanking) {
@@ -410,6 +415,23 @@ TEST_F(SHVMainTest, StartOnTheNextFloorAsksForItsRaid) {
     EXPECT_NE(screen(), nullptr);
 }
 
+// The start notice of the floor asked for leaves the city as a whole for the battle scene.
+TEST_F(SHVMainTest, TheStartOfTheFloorAskedForLeavesTheCity) {
+    GameSceneManage::getInstance()->forgetCurrentScene();
+    const bool inTown = fightNS::GameServerData::getInstance()->inTown;
+    scene_->retain();
+    keptScene_ = scene_;
+    world(4, passed(4));
+    ASSERT_NE(open(), nullptr);
+    press("onStartClick");
+    ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }, 30000));
+    EXPECT_EQ(screen(), nullptr);
+    fightNS::BattleManager::getInstance()->exitBattle();
+    keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
+    fightNS::GameServerData::getInstance()->inTown = inTown;
+}
+
 TEST_F(SHVMainTest, ReplayNeedsEntriesLeftUnderTheDailyLimit) {
     world(8, passed(8));
     server_.battle().setMode(51, AnswerMode::Withhold);
@@ -434,8 +456,11 @@ TEST_F(SHVMainTest, RapidPassOnTheNextFloorHandsOverTheTowerState) {
     press("onKuaisuClick");
     auto* rapid = dynamic_cast<fightNS::SHVRapidPassUIMediator*>(town()->getMediator(183, false));
     ASSERT_NE(rapid, nullptr);
-    ASSERT_EQ(rapid->calls().size(), 1u);
-    EXPECT_EQ(rapid->calls()[0], "setData(4, 4, 30, 3, 1)");
+    EXPECT_EQ(rapid->getCurrent(), 4);
+    EXPECT_EQ(rapid->getWeekFloor(), 4);
+    EXPECT_EQ(rapid->getBestFloor(), 30);
+    EXPECT_EQ(rapid->getDiceValue(), 3);
+    EXPECT_EQ(rapid->getDiceUsed(), 1);
 }
 
 TEST_F(SHVMainTest, APageChangeFreesTheFiguresItMade) {

@@ -1,0 +1,145 @@
+#include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CommonRequest.pb.h"
+#include "comm/TEvent.h"
+#include "engine/Director.h"
+#include "engine/ScrollView.h"
+#include "engine/Touch.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/thousandTowerUI/SHVSweepNode.h"
+
+namespace fightNS {
+namespace {
+
+constexpr unsigned kRapidPassScreen = 183;
+constexpr int kInfoRequest = 629;
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data != nullptr ? data->touch : nullptr;
+}
+
+SHVSweepData recordOf(const ThousandTowerRaidSweepData& d) {
+    SHVSweepData r;
+    r.floor = static_cast<int32_t>(d.serial_num());
+    r.score = static_cast<int32_t>(d.score());
+    // Ids beyond the three slots are dropped; a missing count reads 0.
+    for (int k = 0; k < d.id_size() && k < 3; ++k) {
+        r.ids[static_cast<size_t>(k)] = static_cast<int32_t>(d.id(k));
+        r.counts[static_cast<size_t>(k)] = k < d.num_size() ? static_cast<int32_t>(d.num(k)) : 0;
+    }
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- controller
+
+void SHVSweepController::initModle() { m_modle = new SHVSweepModel(); }
+
+void SHVSweepController::inited() {
+    auto* screen = static_cast<SHVSweepMediator*>(m_mediator);
+    GUILayer* view = screen->getView();
+    m_events.on(view, kGUITouchBegan, this, &SHVSweepController::onTouchDown);
+    m_events.on(view, kGUITouchEnded, this, &SHVSweepController::onTouchUp);
+    if (view != nullptr) {
+        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+        view->setTouchEnabled(true);
+    }
+    m_close.bind(screen->node("close"));
+}
+
+bool SHVSweepController::checkTouchDown(cocos2d::Touch* touch) { return m_close.press(touch); }
+
+void SHVSweepController::checkTouchUp(cocos2d::Touch* touch) {
+    if (m_close.release(touch)) close();
+}
+
+void SHVSweepController::onTouchDown(TEvent* event) {
+    m_touchBegan = false;
+    cocos2d::Touch* touch = touchOf(event);
+    if (touch != nullptr && checkTouchDown(touch)) m_touchBegan = true;
+}
+
+void SHVSweepController::onTouchUp(TEvent* event) {
+    cocos2d::Touch* touch = touchOf(event);
+    if (!m_touchBegan || touch == nullptr) return;
+    m_touchBegan = false;
+    checkTouchUp(touch);
+}
+
+void SHVSweepController::close() {
+    CommonRequest info;
+    ServerTool::getInstance()->send(kInfoRequest, info);
+    town()->releaseMediator(kRapidPassScreen);
+    town()->releaseMediator(SHVSweepMediator::kScreen);
+}
+
+// ---------------------------------------------------------------- mediator
+
+SHVSweepMediator::~SHVSweepMediator() {
+    delete m_controller;  // its listeners come off the view first
+    m_controller = nullptr;
+    m_rows.clear();
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void SHVSweepMediator::initContorler() { m_controller = new SHVSweepController(); }
+
+bool SHVSweepMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+cocos2d::Node* SHVSweepMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void SHVSweepMediator::inited() {
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Mercenary/StorvaharnveltTips3.ccbi", "SHVSweepUI", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kListWidth, kListHeight));
+    m_list->setPosition(cocos2d::Vec2(-315, -195));
+    m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+    m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+    m_list->setBounceable(true);
+    m_list->setTouchEnabled(true);
+    m_list->setSwallowsTouches(false);
+    if (cocos2d::Node* holder = node("scrollNode")) holder->addChild(m_list);
+    else m_view->addChild(m_list);
+}
+
+void SHVSweepMediator::setData(ThousandTowerRaidSweepAnswer answer) {
+    m_answer = std::move(answer);
+    for (cocos2d::Node* row : m_rows) row->removeFromParentAndCleanup(true);
+    m_rows.clear();
+    m_records.clear();
+    float total = 0;
+    for (const ThousandTowerRaidSweepData& d : m_answer.data()) {
+        m_records.push_back(recordOf(d));
+        total += d.id_size() > 0 ? kRowWithItems : kRowWithout;
+    }
+    if (m_list == nullptr) return;
+    const float height = std::max(total, kListHeight);
+    m_list->setContentSize(cocos2d::Size(kListWidth, height));
+    m_list->setContentOffset(cocos2d::Vec2(0, kListHeight - height), false);
+    float y = height;
+    for (const SHVSweepData& r : m_records) {
+        SHVSweepNode* row = SHVSweepNode::create();
+        if (row == nullptr) continue;
+        row->bindData(r);
+        row->setPosition(cocos2d::Vec2(kListWidth / 2, y));
+        m_list->addChild(row);
+        m_rows.push_back(row);
+        y -= r.ids[0] == 0 ? kRowWithout : kRowWithItems;
+    }
+}
+
+}  // namespace fightNS

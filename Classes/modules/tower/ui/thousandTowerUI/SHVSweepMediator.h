@@ -1,0 +1,76 @@
+#pragma once
+#include <vector>
+
+#include "ThousandTowerRaidSweepAnswer.pb.h"
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/tower/ui/thousandTowerUI/SHVCloseButton.h"
+#include "modules/tower/ui/thousandTowerUI/SHVSweepData.h"
+
+class GUILayer;
+class TEvent;
+namespace cocos2d {
+class Node;
+class Touch;
+namespace extension {
+class ScrollView;
+}
+}  // namespace cocos2d
+
+namespace fightNS {
+
+// The close of the sweep result: it asks for the tower state again (629) and takes the rapid
+// pass beneath with it.
+class SHVSweepController : public CControler {
+public:
+    void inited() override;
+    void initModle() override;
+    CMediator* getMediator() const { return m_mediator; }
+    void close();
+    bool checkTouchDown(cocos2d::Touch* touch);
+    void checkTouchUp(cocos2d::Touch* touch);
+    void onTouchDown(TEvent* event);
+    void onTouchUp(TEvent* event);
+
+private:
+    bool m_touchBegan = false;
+    SHVCloseButton m_close;
+    GangViewEvents<SHVSweepController> m_events;
+};
+
+// Town screen 184 from "ui/Mercenary/StorvaharnveltTips3.ccbi": the floors a gold pass or a
+// dice passed, one row each (72 high with items, 36 without) in a list of 630 x 370, the first
+// at the top.
+class SHVSweepMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 184;
+    static constexpr float kListWidth = 630, kListHeight = 370;
+    static constexpr float kRowWithItems = 72, kRowWithout = 36;
+
+    ~SHVSweepMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+    void setData(ThousandTowerRaidSweepAnswer answer);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::extension::ScrollView* getList() const { return m_list; }
+    cocos2d::Node* node(const char* name) const;
+    const std::vector<SHVSweepData>& records() const { return m_records; }
+    const std::vector<cocos2d::Node*>& rows() const { return m_rows; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    cocos2d::extension::ScrollView* m_list = nullptr;  // a child of the view
+    ThousandTowerRaidSweepAnswer m_answer;
+    std::vector<SHVSweepData> m_records;
+    std::vector<cocos2d::Node*> m_rows;  // children of the list
+};
+
+class SHVSweepModel : public CModle {};
+
+}  // namespace fightNS
