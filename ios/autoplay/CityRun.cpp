@@ -13,6 +13,7 @@
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
 #include "GuildRun.h"
+#include "ActivitiesRun.h"
 #include "MailRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
@@ -97,6 +98,14 @@ std::optional<Step> cityMail(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("mail", shared.settings.pictureDir);
     run->setPhases(mailPhases(*run));
     return runStep("mail", run, "the mail box did not list both mails and take the reward mail");
+}
+
+// The activity window opened by the city's notice button, one tab touched, then closed.
+std::optional<Step> cityActivities(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
+    run->setPhases(activitiesPhases(*run));
+    return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -450,6 +459,7 @@ constexpr MakeStep kCitySteps[] = {
     waitingCity,
     cityChat,
     cityMail,
+    cityActivities,
     cityWalk,
     cityTower,  // the last before the battle leaves the city
     battle,

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ActivityDevice.h"
 #include "AttrIdDefine.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
@@ -64,15 +65,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
+        clock_.set(1425438000000ull);  // 2015-03-04 03:00 UTC: calendar days of the settings make sense
         root_ = dir_.path() + "/";
-        std::filesystem::create_directories(root_ + "bundle/notify");
-        std::ofstream(root_ + "bundle/notify/notify.config")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>activity</key>\n  <string>http://127.0.0.1:9/activity/%d/config.json</string>\n"
-               "</dict>\n</plist>\n";
-        std::ofstream(root_ + "loginData.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>serverId</key>\n  <integer>7</integer>\n</dict>\n</plist>\n";
+        writeActivityDevice(root_, "http://127.0.0.1:9/activity/%d/config.json", 7);
         cocos2d::FileUtils::getInstance()->setWritablePath(root_);
         cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/", true);
         ActivityHelper::destroyInstance();
@@ -159,9 +154,10 @@ protected:
     ActivityHelper* helper_ = nullptr;
 };
 
-TiantianyouliSetAnswer days(int startOffsetDays, int endOffsetDays) {
-    const auto at = [](int offset) {
-        std::time_t t = std::time(nullptr) + offset * 86400;
+// Settings whose days run from `startOffsetDays` to `endOffsetDays` days from the server's today.
+TiantianyouliSetAnswer days(long long now, int startOffsetDays, int endOffsetDays) {
+    const auto at = [now](int offset) {
+        std::time_t t = static_cast<std::time_t>(now + offset * 86400LL);
         std::tm local{};
         localtime_r(&t, &local);
         return local;
@@ -194,7 +190,7 @@ TEST_P(ActivityWindowPeriod, ListsAnActivityByTheRuleOfItsKind) {
                       c.type == 2 || c.type == 31 ? "text_short.ccbi" : ""}});
     // The server step keeps activities whose period holds now; the window's own rule comes after.
     if (c.storedFrom <= c.storedTo) {
-        TiantianyouliSetAnswer stored = days(c.storedFrom, c.storedTo);
+        TiantianyouliSetAnswer stored = days(now(), c.storedFrom, c.storedTo);
         ServerTool::getInstance()->sendMsg(c.type == 1 ? 432 : 520, &stored);
     }
     ActivityAnnouncementContainerMediator* w = openWindow();
