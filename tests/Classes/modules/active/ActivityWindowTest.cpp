@@ -16,6 +16,7 @@
 #include "AttrIdDefine.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -442,6 +443,37 @@ TEST_F(ActivityWindow, IsPicturedWithItsTabsAndTheFirstPage) {
     EXPECT_TRUE(near(pixel(static_cast<int>(second.x), static_cast<int>(second.y)), 200, 150, 30)) << "the card tab";
     EXPECT_GT(first.y, second.y) << "top down";
     EXPECT_TRUE(near(pixel(480, 270), 60, 60, 200)) << "the tall page";
+}
+
+std::vector<std::string>& logLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void captureLog(const char*, int, const char* line) { logLines().push_back(line); }
+
+// A tab's picture sets its size and carries the hidden red dot in its top right corner; a
+// picture that does not load leaves the tab bare, with a log line, and its calls do nothing.
+TEST_F(ActivityWindow, ATabWithoutItsPictureIsBareAndSaysSo) {
+    logLines().clear();
+    GameDebugger::setObserver(&captureLog);
+    ActiveNotifyTabNode* good = ActiveNotifyTabNode::create("activity/tab_news.png");
+    ActiveNotifyTabNode* bad = ActiveNotifyTabNode::create("activity/none.png");
+    GameDebugger::setObserver(nullptr);
+    ASSERT_NE(good, nullptr);
+    ASSERT_NE(good->getRedDot(), nullptr);
+    EXPECT_EQ(good->getContentSize(), cocos2d::Size(264, 94));
+    EXPECT_EQ(good->getRedDot()->getParent(), good->getBackground());
+    EXPECT_EQ(good->getRedDot()->getPosition(), cocos2d::Vec2(264 - 10, 94 - 10)) << "a 20-point dot inside the corner";
+    EXPECT_FALSE(good->getRedDot()->isVisible());
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->getBackground(), nullptr);
+    EXPECT_EQ(bad->getRedDot(), nullptr);
+    bad->setRedDot(true);
+    bad->setSelected(true);
+    EXPECT_FALSE(bad->setSelectedFrame(""));
+    EXPECT_EQ(bad->getSelectedFrame(), nullptr);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(logLines()[0], "Warning: Res Not Exist - activity/none.png");
 }
 
 }  // namespace
