@@ -331,6 +331,23 @@ TEST_F(ActivityWindow, TheHenchmanDayLearnsTheAreasOriginAndTheSameTabKeepsItsLa
     EXPECT_FALSE(w->tabAt(0)->getSelectedFrame()->isVisible());
 }
 
+// A download parsed again (entering the game anew) frees the service's records; the rows built
+// before still read what they listed until the next opening rebuilds them.
+TEST_F(ActivityWindow, ANewDocumentLeavesTheListedRowsReadable) {
+    documentArrives({{6, now() - 1, now() + 100, "tab_event.png", ""}, {2, now() - 1, now() + 100, "tab_news.png", "text_tall.ccbi"}});
+    ActivityAnnouncementContainerMediator* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    documentArrives({{10, now() - 1, now() + 100, "tab_card.png", ""}});
+    ASSERT_EQ(helper_->getActivityConfig().size(), 1u);
+    w->tableCellTouched(w->getTable(), w->getTable()->cellAtIndex(1));
+    auto* text = dynamic_cast<fightNS::ActTextLayer*>(tabLayer(w));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->getPage(), nullptr) << "the page of the entry as it was listed";
+    w->reset();
+    ASSERT_EQ(w->getValidConfigs().size(), 1u);
+    EXPECT_EQ(w->getValidConfigs()[0]->type, fightNS::YUEKA);
+}
+
 TEST_F(ActivityWindow, TheMonthlyCardButtonScrollsItsRowToTheBottomAndOpensIt) {
     std::vector<Entry> entries(6, Entry{6, now() - 1, now() + 100, "tab_event.png", ""});
     entries[5] = Entry{10, now() - 1, now() + 100, "tab_card.png", ""};
