@@ -14,6 +14,7 @@
 #include "CityWalkRun.h"
 #include "GuildRun.h"
 #include "FriendsRun.h"
+#include "ActivitiesRun.h"
 #include "MailRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
@@ -106,6 +107,14 @@ std::optional<Step> cityFriends(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("friends", shared.settings.pictureDir);
     run->setPhases(friendsPhases(*run));
     return runStep("friends", run, "the friend list did not list the friends and take a gift");
+}
+
+// The activity window opened by the city's notice button, one tab touched, then closed.
+std::optional<Step> cityActivities(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
+    run->setPhases(activitiesPhases(*run));
+    return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -460,6 +469,7 @@ constexpr MakeStep kCitySteps[] = {
     cityChat,
     cityMail,
     cityFriends,
+    cityActivities,
     cityWalk,
     cityTower,  // the last before the battle leaves the city
     battle,

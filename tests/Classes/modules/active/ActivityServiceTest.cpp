@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "ActivityDevice.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "EnterGameAnswer.pb.h"
@@ -35,14 +36,7 @@ protected:
         OverLocalServer<ScreenTest>::SetUp();
         if (HasFatalFailure()) return;
         root_ = dir_.path() + "/";
-        std::filesystem::create_directories(root_ + "bundle/notify");
-        std::ofstream(root_ + "bundle/notify/notify.config")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>activity</key>\n  <string>http://127.0.0.1:9/activity/%d/config.json</string>\n"
-               "</dict>\n</plist>\n";
-        std::ofstream(root_ + "loginData.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>serverId</key>\n  <integer>7</integer>\n</dict>\n</plist>\n";
+        writeActivityDevice(root_, "http://127.0.0.1:9/activity/%d/config.json", 7);
         cocos2d::FileUtils::getInstance()->setWritablePath(root_);
         cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/", true);
         ActivityHelper::destroyInstance();

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "ActivityDevice.h"
 #include "ActivitySite.h"
 #include "LocalHttpServer.h"
 #include "comm/TEventHandle.h"
@@ -43,14 +44,7 @@ protected:
         server_.setRoot(samples_);
         ASSERT_TRUE(server_.start());
         root_ = dir_.path() + "/";
-        std::filesystem::create_directories(root_ + "bundle/notify");
-        std::ofstream(root_ + "bundle/notify/notify.config")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-            << "  <key>activity</key>\n  <string>http://" << server_.address() << "/activity/%d/config.json</string>\n"
-            << "</dict>\n</plist>\n";
-        std::ofstream(root_ + "loginData.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-            << "  <key>serverId</key>\n  <integer>3</integer>\n</dict>\n</plist>\n";
+        writeActivityDevice(root_, "http://" + server_.address() + "/activity/%d/config.json", 3);
         cocos2d::FileUtils::getInstance()->setWritablePath(root_);
         cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/");
         ActivityHelper::destroyInstance();
@@ -66,12 +60,7 @@ protected:
     }
     template <class F>
     bool loopUntil(F done) {
-        for (int i = 0; i < 3000; ++i) {
-            cocos2d::Director::getInstance()->mainLoop(0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return loopMainUntil(done);
     }
     std::string url(const std::string& file) const { return "http://" + server_.address() + "/activity/" + file; }
 

@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "ActivityDevice.h"
 #include "AttrIdDefine.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -64,15 +66,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
+        clock_.set(1425438000000ull);  // 2015-03-04 03:00 UTC: calendar days of the settings make sense
         root_ = dir_.path() + "/";
-        std::filesystem::create_directories(root_ + "bundle/notify");
-        std::ofstream(root_ + "bundle/notify/notify.config")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>activity</key>\n  <string>http://127.0.0.1:9/activity/%d/config.json</string>\n"
-               "</dict>\n</plist>\n";
-        std::ofstream(root_ + "loginData.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-               "  <key>serverId</key>\n  <integer>7</integer>\n</dict>\n</plist>\n";
+        writeActivityDevice(root_, "http://127.0.0.1:9/activity/%d/config.json", 7);
         cocos2d::FileUtils::getInstance()->setWritablePath(root_);
         cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/", true);
         ActivityHelper::destroyInstance();
@@ -159,9 +155,10 @@ protected:
     ActivityHelper* helper_ = nullptr;
 };
 
-TiantianyouliSetAnswer days(int startOffsetDays, int endOffsetDays) {
-    const auto at = [](int offset) {
-        std::time_t t = std::time(nullptr) + offset * 86400;
+// Settings whose days run from `startOffsetDays` to `endOffsetDays` days from the server's today.
+TiantianyouliSetAnswer days(long long now, int startOffsetDays, int endOffsetDays) {
+    const auto at = [now](int offset) {
+        std::time_t t = static_cast<std::time_t>(now + offset * 86400LL);
         std::tm local{};
         localtime_r(&t, &local);
         return local;
@@ -194,7 +191,7 @@ TEST_P(ActivityWindowPeriod, ListsAnActivityByTheRuleOfItsKind) {
                       c.type == 2 || c.type == 31 ? "text_short.ccbi" : ""}});
     // The server step keeps activities whose period holds now; the window's own rule comes after.
     if (c.storedFrom <= c.storedTo) {
-        TiantianyouliSetAnswer stored = days(c.storedFrom, c.storedTo);
+        TiantianyouliSetAnswer stored = days(now(), c.storedFrom, c.storedTo);
         ServerTool::getInstance()->sendMsg(c.type == 1 ? 432 : 520, &stored);
     }
     ActivityAnnouncementContainerMediator* w = openWindow();
@@ -334,6 +331,23 @@ TEST_F(ActivityWindow, TheHenchmanDayLearnsTheAreasOriginAndTheSameTabKeepsItsLa
     EXPECT_FALSE(w->tabAt(0)->getSelectedFrame()->isVisible());
 }
 
+// A download parsed again (entering the game anew) frees the service's records; the rows built
+// before still read what they listed until the next opening rebuilds them.
+TEST_F(ActivityWindow, ANewDocumentLeavesTheListedRowsReadable) {
+    documentArrives({{6, now() - 1, now() + 100, "tab_event.png", ""}, {2, now() - 1, now() + 100, "tab_news.png", "text_tall.ccbi"}});
+    ActivityAnnouncementContainerMediator* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    documentArrives({{10, now() - 1, now() + 100, "tab_card.png", ""}});
+    ASSERT_EQ(helper_->getActivityConfig().size(), 1u);
+    w->tableCellTouched(w->getTable(), w->getTable()->cellAtIndex(1));
+    auto* text = dynamic_cast<fightNS::ActTextLayer*>(tabLayer(w));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->getPage(), nullptr) << "the page of the entry as it was listed";
+    w->reset();
+    ASSERT_EQ(w->getValidConfigs().size(), 1u);
+    EXPECT_EQ(w->getValidConfigs()[0]->type, fightNS::YUEKA);
+}
+
 TEST_F(ActivityWindow, TheMonthlyCardButtonScrollsItsRowToTheBottomAndOpensIt) {
     std::vector<Entry> entries(6, Entry{6, now() - 1, now() + 100, "tab_event.png", ""});
     entries[5] = Entry{10, now() - 1, now() + 100, "tab_card.png", ""};
@@ -446,6 +460,37 @@ TEST_F(ActivityWindow, IsPicturedWithItsTabsAndTheFirstPage) {
     EXPECT_TRUE(near(pixel(static_cast<int>(second.x), static_cast<int>(second.y)), 200, 150, 30)) << "the card tab";
     EXPECT_GT(first.y, second.y) << "top down";
     EXPECT_TRUE(near(pixel(480, 270), 60, 60, 200)) << "the tall page";
+}
+
+std::vector<std::string>& logLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void captureLog(const char*, int, const char* line) { logLines().push_back(line); }
+
+// A tab's picture sets its size and carries the hidden red dot in its top right corner; a
+// picture that does not load leaves the tab bare, with a log line, and its calls do nothing.
+TEST_F(ActivityWindow, ATabWithoutItsPictureIsBareAndSaysSo) {
+    logLines().clear();
+    GameDebugger::setObserver(&captureLog);
+    ActiveNotifyTabNode* good = ActiveNotifyTabNode::create("activity/tab_news.png");
+    ActiveNotifyTabNode* bad = ActiveNotifyTabNode::create("activity/none.png");
+    GameDebugger::setObserver(nullptr);
+    ASSERT_NE(good, nullptr);
+    ASSERT_NE(good->getRedDot(), nullptr);
+    EXPECT_EQ(good->getContentSize(), cocos2d::Size(264, 94));
+    EXPECT_EQ(good->getRedDot()->getParent(), good->getBackground());
+    EXPECT_EQ(good->getRedDot()->getPosition(), cocos2d::Vec2(264 - 10, 94 - 10)) << "a 20-point dot inside the corner";
+    EXPECT_FALSE(good->getRedDot()->isVisible());
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->getBackground(), nullptr);
+    EXPECT_EQ(bad->getRedDot(), nullptr);
+    bad->setRedDot(true);
+    bad->setSelected(true);
+    EXPECT_FALSE(bad->setSelectedFrame(""));
+    EXPECT_EQ(bad->getSelectedFrame(), nullptr);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(logLines()[0], "Warning: Res Not Exist - activity/none.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "ActivityDevice.h"
 #include "LocalHttpServer.h"
 #include "engine/Director.h"
 #include "engine/PoolManager.h"
@@ -53,15 +54,9 @@ protected:
         cocos2d::PoolManager::destroyInstance();
     }
     std::string url(const std::string& path) const { return "http://" + server_.address() + path; }
-    // Runs the main loop until `done` holds or 30 s pass (a loaded machine is slow, a good run quick).
     template <class F>
     bool loopUntil(F done) {
-        for (int i = 0; i < 3000; ++i) {
-            cocos2d::Director::getInstance()->mainLoop(0);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return loopMainUntil(done);
     }
     void seedGoodFile() {
         std::system(("mkdir -p '" + dir_.path() + "/sub'").c_str());

@@ -238,8 +238,11 @@ void ActivityAnnouncementContainerMediator::reset() {
 void ActivityAnnouncementContainerMediator::initValidConfig() {
     const std::vector<ActivityConfig*> entries = service()->getActivityConfig();
     _validNactiveConfigs.clear();
-    for (ActivityConfig* entry : entries)
-        if (checkValidDate(entry) && checkValidRes(entry)) _validNactiveConfigs.push_back(entry);
+    m_listed.clear();
+    for (const ActivityConfig* entry : entries)
+        if (checkValidDate(entry) && checkValidRes(entry)) m_listed.push_back(*entry);
+    // The parser frees its records at the next download's parse; the rows read these copies.
+    for (ActivityConfig& entry : m_listed) _validNactiveConfigs.push_back(&entry);
 }
 
 bool ActivityAnnouncementContainerMediator::checkValidDate(const ActivityConfig* config) const {

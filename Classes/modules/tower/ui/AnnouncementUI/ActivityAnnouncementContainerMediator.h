@@ -8,6 +8,7 @@
 #include "engine/TableViewDelegate.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "modules/active/ActivityConfig.h"
 
 class GUILayer;
 class TEvent;
@@ -19,12 +20,12 @@ class Node;
 namespace fightNS {
 
 class ActiveNotifyTabNode;
-struct ActivityConfig;
 
 // Town screen 100, the activity window: a list of tabs, one per current activity whose tab
 // picture (and, for a text page, its page) is on the device, and the chosen activity's tab
-// layer beside it; a header with gold, diamonds, stamina and today's date. The entries belong
-// to the activity service's parser; the window only points at them until its next rebuild.
+// layer beside it; a header with gold, diamonds, stamina and today's date. The listed entries
+// are copies of the activity service's, taken at each rebuild, so a new download never leaves
+// the rows pointing at freed records.
 // While the activity resources are still coming, the list waits (the waiting indicator) for
 // local message 17. Main thread only.
 class ActivityAnnouncementContainerMediator : public CMediator,
@@ -89,7 +90,8 @@ private:
     HeldRef<cocos2d::extension::TableView> m_table;
     HeldRef<ActiveNotifyTabNode> m_templateTab;
     int m_selected = -1;
-    std::vector<ActivityConfig*> _validNactiveConfigs;
+    std::vector<ActivityConfig> m_listed;
+    std::vector<ActivityConfig*> _validNactiveConfigs;  // into m_listed
     bool m_holdDiamond = false;
     bool m_listening = false;
     TEventHandle<ActivityAnnouncementContainerMediator> m_redPointHandle{
