@@ -1,7 +1,4 @@
 #pragma once
-#include <utility>
-#include <vector>
-
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
@@ -53,21 +50,6 @@ public:
     CREATE_FUNC(MercenaryUpstarExLayer);
     void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
     MercenaryInfoEx* mercenary = nullptr;
-};
-class MercenaryOverviewLayer : public cocos2d::Node {
-public:
-    static MercenaryOverviewLayer* create(int usage) {
-        auto* n = new MercenaryOverviewLayer();
-        n->init();
-        n->autorelease();
-        n->usage = usage;
-        return n;
-    }
-    void setSupportedMercnearys(std::vector<MercenaryInfoEx*> slots) { supported = std::move(slots); }
-    void setDan(int d) { dan = d; }
-    int usage = 0;
-    int dan = 0;
-    std::vector<MercenaryInfoEx*> supported;
 };
 
 }  // namespace fightNS
