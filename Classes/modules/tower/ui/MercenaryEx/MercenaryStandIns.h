@@ -33,8 +33,8 @@ class MercenaryTotalAttrMediator : public PlainLayerMediator {};
 class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
 class ChoseMercenaryMediator : public PlainLayerMediator {};
 
-// The henchmen layers the formation list and the detail open, in their least form: empty
-// nodes that keep what their opener gave them.
+// The level-up layer the detail opens, in its least form: an empty node that keeps what its
+// opener gave it.
 class MercenaryLevelUpEx : public cocos2d::Node {
 public:
     CREATE_FUNC(MercenaryLevelUpEx);
@@ -44,12 +44,6 @@ public:
     }
     MercenaryInfoEx* mercenary = nullptr;
     bool openedFromDetail = false;
-};
-class MercenaryUpstarExLayer : public cocos2d::Node {
-public:
-    CREATE_FUNC(MercenaryUpstarExLayer);
-    void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
-    MercenaryInfoEx* mercenary = nullptr;
 };
 
 }  // namespace fightNS

@@ -21,6 +21,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "support/HolderRows.h"
 
 namespace {
@@ -395,7 +396,7 @@ TEST_F(MercenaryDetailExTest, RedrawsOnLevelAndStarChangesAndClosesOnItsClose) {
     press("onUpClick");
     const auto layers = childrenOf<fightNS::MercenaryUpstarExLayer>(parent_);
     ASSERT_EQ(layers.size(), 1u);
-    EXPECT_EQ(layers[0]->mercenary, r);
+    EXPECT_EQ(layers[0]->mercenary(), r);
     layers[0]->removeFromParent();
     touch("closeBt");
     ASSERT_TRUE(pump([&] { return !isOpen(); }));
