@@ -20,6 +20,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/PopupEffects.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
@@ -153,12 +154,7 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
         for (const char* f : {"at%d", "al%d", "ar%d"}) show(node(numbered(f, shownRows)), true);
     }
     setText(node("exp2"), ratio(r->chipCount, r->needChip));
-    const float p = r->needChip > 0 ? std::min(static_cast<float>(r->chipCount) / static_cast<float>(r->needChip), 1.0f) : 1.0f;
-    cocos2d::Node* bar = node("exp_green1");
-    cocos2d::Node* light = node("light1");
-    if (bar != nullptr) bar->setScaleX(p);
-    show(light, p > 0.0f && p < 1.0f);
-    if (bar != nullptr && light != nullptr) light->setPositionX(bar->getPositionX() + p * bar->getContentSize().width);
+    showHenchmanBar(node("exp_green1"), node("light1"), henchmanBarShare(r->chipCount, r->needChip));
     const tagAvatarResSet* avatar = row != nullptr ? store().m_AvatarResSet.getDataById(row->avatarId) : nullptr;
     cocos2d::SpriteFrame* sf =
         avatar != nullptr ? IconManager::getInstance()->getSpriteFrameByName(fieldText(avatar->icon, sizeof(avatar->icon)).c_str())
