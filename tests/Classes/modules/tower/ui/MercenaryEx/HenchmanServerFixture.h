@@ -5,6 +5,7 @@
 
 #include "../../../common/PopupServerFixture.h"
 #include "HenchmanRows.h"
+#include "ListBagAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
 #include "game/MercenaryManagerEx.h"
 
@@ -25,6 +26,19 @@ protected:
     void serve(const std::vector<Served>& records) {
         MaChaiListAnswer a = henchmanList(records, 3);
         tool_->sendMsg(164, &a);
+    }
+    // The chip bag (27 of type 9) holding `count` of one chip item.
+    void serveChips(int item, int count) {
+        ListBagAnswer chips;
+        chips.set_result(0);
+        chips.set_bagtype(9);
+        chips.set_validitembagnum(10);
+        MachaiBagGrid* g = chips.add_chip();
+        g->set_id(static_cast<uint32_t>(item));
+        g->set_num(static_cast<uint32_t>(count));
+        g->set_pos(1);
+        g->set_ts(0);
+        tool_->sendMsg(27, &chips);
     }
     static MercenaryInfoEx* record(int id, int pos) {
         for (int dan = 1; dan <= 3; ++dan)

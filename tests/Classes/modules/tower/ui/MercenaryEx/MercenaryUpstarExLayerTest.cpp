@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "HenchmanServerFixture.h"
-#include "ListBagAnswer.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
 #include "comm/TMessage.h"
@@ -62,16 +61,7 @@ protected:
     }
     // The henchman at star 2 with `have` of its chips in the chip bag.
     MercenaryInfoEx* served(int have) {
-        ListBagAnswer chips;
-        chips.set_result(0);
-        chips.set_bagtype(9);
-        chips.set_validitembagnum(10);
-        MachaiBagGrid* g = chips.add_chip();
-        g->set_id(static_cast<uint32_t>(78000 + kA % 100));
-        g->set_num(static_cast<uint32_t>(have));
-        g->set_pos(1);
-        g->set_ts(0);
-        tool_->sendMsg(27, &chips);
+        serveChips(78000 + kA % 100, have);  // the henchman row's chip item
         serve({{kA, 7, 0, 0, 10}});
         return record(kA, 7);
     }

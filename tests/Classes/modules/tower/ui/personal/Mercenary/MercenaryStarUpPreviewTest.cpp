@@ -8,7 +8,6 @@
 #include <string>
 
 #include "../../MercenaryEx/HenchmanServerFixture.h"
-#include "ListBagAnswer.pb.h"
 #include "comm/TMessage.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
@@ -63,16 +62,7 @@ protected:
         HenchmanServerTest::TearDown();
     }
     MercenaryInfoEx* served(int starLevel, int have) {
-        ListBagAnswer chips;
-        chips.set_result(0);
-        chips.set_bagtype(9);
-        chips.set_validitembagnum(10);
-        MachaiBagGrid* g = chips.add_chip();
-        g->set_id(static_cast<uint32_t>(78000 + kA % 100));
-        g->set_num(static_cast<uint32_t>(have));
-        g->set_pos(1);
-        g->set_ts(0);
-        tool_->sendMsg(27, &chips);
+        serveChips(78000 + kA % 100, have);  // the henchman row's chip item
         serve({{kA, 4, 0, 0, 10}});
         MercenaryInfoEx* r = record(kA, 4);
         if (r != nullptr && r->star_lv != starLevel) {
