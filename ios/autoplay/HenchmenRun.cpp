@@ -10,6 +10,7 @@
 #include "game/MercenaryManagerEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 
 namespace {
@@ -41,6 +42,14 @@ fightNS::MercenaryDetailEx* detail() {
     if (l == nullptr) return nullptr;
     for (cocos2d::Node* child : l->getChildren())
         if (auto* d = dynamic_cast<fightNS::MercenaryDetailEx*>(child)) return d;
+    return nullptr;
+}
+
+fightNS::MercenaryOverviewLayer* bag() {
+    fightNS::MercenaryListEx* l = list();
+    if (l == nullptr) return nullptr;
+    for (cocos2d::Node* child : l->getChildren())
+        if (auto* b = dynamic_cast<fightNS::MercenaryOverviewLayer*>(child)) return b;
     return nullptr;
 }
 
@@ -127,6 +136,20 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
             {"the list again, the detail closed by its return",
              [&run] { return run.touch(detail()->node("closeBt"), "the detail's return"); },
              [] { return detail() == nullptr; },
+             120, 10, ""},
+            {"the henchman bag of the first dan with every served henchman's card",
+             [&run] { return run.touch(list()->node("myBtn"), "the list's henchmen button"); },
+             [] {
+                 fightNS::MercenaryOverviewLayer* b = bag();
+                 if (b == nullptr || !b->loaded() || b->shown().empty()) return false;
+                 if (b->shown().size() != fightNS::MercenaryManagerEx::getInstance()->getMercenaryInfoList(1).size()) return false;
+                 std::printf("game_client: henchmen: the bag shows %zu henchmen in %u columns\n", b->shown().size(), b->columns());
+                 return true;
+             },
+             300, 30, "henchmen_bag.png"},
+            {"the list again, the bag closed by its close",
+             [&run] { return run.touch(bag()->node("close"), "the bag's close"); },
+             [] { return bag() == nullptr; },
              120, 10, ""},
             {"the city again, the list closed by its close",
              [&run] { return run.touch(list()->node("close"), "the formation list's close"); },

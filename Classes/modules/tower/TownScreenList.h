@@ -30,6 +30,7 @@
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "modules/tower/ui/RaidMediator.h"

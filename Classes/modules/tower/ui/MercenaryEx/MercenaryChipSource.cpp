@@ -15,14 +15,15 @@ constexpr unsigned kChipSourceScreen = 84;
 constexpr int kShowChipSources = 1206;
 }  // namespace
 
-void showChipSources(const MercenaryInfoEx& r) {
-    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
+void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target) {
+    if (target == nullptr) target = cocos2d::Director::getInstance()->getRunningScene();
     auto* screen = dynamic_cast<MercenaryRaidListMediator*>(TowerMediatorManager::getInstance()->getMediator(kChipSourceScreen, true));
-    if (scene == nullptr || screen == nullptr) return;
-    screen->registerTarget(scene);
+    if (target == nullptr || screen == nullptr) return;
+    screen->registerTarget(target);
     if (GUILayer* view = screen->getView()) {
         view->setVisible(true);
-        view->setPosition(cocos2d::Vec2(0, 0));
+        // The plain view covers the visible area: its origin goes to the area's corner.
+        view->setPosition(target->convertToNodeSpace(cocos2d::Director::getInstance()->getVisibleOrigin()));
     }
     const tagMachaiExSet* row = GameConfigData::getInstance()->m_MachaiExSet.getDataById(r.id);
     MercenaryChipSource chips;

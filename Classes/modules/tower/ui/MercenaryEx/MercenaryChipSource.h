@@ -1,6 +1,9 @@
 #pragma once
 
 struct MercenaryInfoEx;
+namespace cocos2d {
+class Node;
+}
 
 namespace fightNS {
 
@@ -13,7 +16,8 @@ struct MercenaryChipSource {
     bool countsKnown = false;
 };
 
-// Opens the chip-source screen (84) on the running scene and tells it the henchman's chips.
-void showChipSources(const MercenaryInfoEx& r);
+// Opens the chip-source screen (84) on `target` (the running scene when null), centred on the
+// visible area, and tells it the henchman's chips.
+void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target = nullptr);
 
 }  // namespace fightNS

@@ -22,9 +22,11 @@
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
 namespace fightNS {
@@ -55,17 +57,6 @@ void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
 }
 void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetailEx: no %s for %d", what, id); }
-
-// A progress bar: scaled to p of its width, its moving tip at p while the bar is neither empty
-// nor full.
-void showBar(cocos2d::Node* bar, cocos2d::Node* light, float p) {
-    p = std::clamp(p, 0.0f, 1.0f);
-    if (bar != nullptr) bar->setScaleX(p);
-    show(light, p > 0.0f && p < 1.0f);
-    if (bar != nullptr && light != nullptr)
-        light->setPositionX(bar->getPositionX() + p * bar->getContentSize().width);
-}
-float part(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f; }
 
 }  // namespace
 
@@ -206,7 +197,7 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     if (m->canStarup(r)) {
         const bool ready = r->chipCount >= r->needChip;
         show(node("texiao2"), ready);
-        showBar(node("exp_green1"), node("light1"), ready ? 1.0f : part(r->chipCount, r->needChip));
+        showHenchmanBar(node("exp_green1"), node("light1"), ready ? 1.0f : henchmanBarShare(r->chipCount, r->needChip));
         if (chips != nullptr) chips->setString(ratio(r->chipCount, r->needChip));
         show(chips, true);
         show(node("RaiseStarButton"), true);
@@ -215,7 +206,7 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     } else {
         for (const char* n : {"RaiseStarButton", "textStar", "exp2", "texiao2"}) show(node(n), false);
         show(node("man_text"), true);
-        showBar(node("exp_green1"), node("light1"), 1.0f);
+        showHenchmanBar(node("exp_green1"), node("light1"), 1.0f);
     }
     // Dan emblem: the sheet holds the three.
     if (auto* emblem = dynamic_cast<cocos2d::Sprite*>(node("m_name"))) {
@@ -231,10 +222,10 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     auto* exp = dynamic_cast<cocos2d::Label*>(node("exp1"));
     if (m->canLevelUp(r)) {
         if (exp != nullptr) exp->setString(ratio(r->curExp, r->needExp));
-        showBar(node("exp_green2"), node("light2"), part(r->curExp, r->needExp));
+        showHenchmanBar(node("exp_green2"), node("light2"), henchmanBarShare(r->curExp, r->needExp));
     } else {
         if (exp != nullptr) exp->setString(tableText(kLevelCapText));
-        showBar(node("exp_green2"), node("light2"), 1.0f);
+        showHenchmanBar(node("exp_green2"), node("light2"), 1.0f);
     }
     showAttr();
     if (auto* fc = dynamic_cast<cocos2d::Label*>(node("fightCap"))) fc->setString(std::to_string(r->fc));

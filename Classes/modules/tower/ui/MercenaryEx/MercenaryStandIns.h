@@ -1,7 +1,4 @@
 #pragma once
-#include <utility>
-#include <vector>
-
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
@@ -33,11 +30,10 @@ class MercenaryComposeEqMediator : public PlainLayerMediator {};
 class MercenarySkillTipMediator : public PlainLayerMediator {};
 class MercenaryObtainEffectMediator : public PlainLayerMediator {};
 class MercenaryTotalAttrMediator : public PlainLayerMediator {};
-class MercenaryStarUpPreviewMediator : public PlainLayerMediator {};
 class ChoseMercenaryMediator : public PlainLayerMediator {};
 
-// The henchmen layers the formation list and the detail open, in their least form: empty
-// nodes that keep what their opener gave them.
+// The level-up layer the detail opens, in its least form: an empty node that keeps what its
+// opener gave it.
 class MercenaryLevelUpEx : public cocos2d::Node {
 public:
     CREATE_FUNC(MercenaryLevelUpEx);
@@ -47,27 +43,6 @@ public:
     }
     MercenaryInfoEx* mercenary = nullptr;
     bool openedFromDetail = false;
-};
-class MercenaryUpstarExLayer : public cocos2d::Node {
-public:
-    CREATE_FUNC(MercenaryUpstarExLayer);
-    void setMercenary(MercenaryInfoEx* r) { mercenary = r; }
-    MercenaryInfoEx* mercenary = nullptr;
-};
-class MercenaryOverviewLayer : public cocos2d::Node {
-public:
-    static MercenaryOverviewLayer* create(int usage) {
-        auto* n = new MercenaryOverviewLayer();
-        n->init();
-        n->autorelease();
-        n->usage = usage;
-        return n;
-    }
-    void setSupportedMercnearys(std::vector<MercenaryInfoEx*> slots) { supported = std::move(slots); }
-    void setDan(int d) { dan = d; }
-    int usage = 0;
-    int dan = 0;
-    std::vector<MercenaryInfoEx*> supported;
 };
 
 }  // namespace fightNS

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/PopupServerFixture.h"
+#include "HenchmanServerFixture.h"
 #include "HenchmanRows.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
@@ -40,32 +40,14 @@ struct LocalHeard {
     TEventHandle<LocalHeard> handle_{this, &LocalHeard::heard};
 };
 
-class MercenaryChooseExTest : public PopupServer {
+class MercenaryChooseExTest : public HenchmanServerTest {
 protected:
-    void SetUp() override {
-        PopupServer::SetUp();
-        m()->clear();
-        setAttr(41, 30);
-    }
     void TearDown() override {
         if (chooser_ != nullptr) chooser_->release();
         chooser_ = nullptr;
-        parent_->removeAllChildren();
-        m()->clear();
-        PopupServer::TearDown();
+        HenchmanServerTest::TearDown();
     }
-    MercenaryManagerEx* m() { return MercenaryManagerEx::getInstance(); }
 
-    void serve(const std::vector<Served>& records) {
-        MaChaiListAnswer a = henchmanList(records, 3);
-        tool_->sendMsg(164, &a);
-    }
-    MercenaryInfoEx* record(int id, int pos) {
-        for (int dan = 1; dan <= 3; ++dan)
-            for (MercenaryInfoEx* r : m()->getMercenaryInfoList(dan))
-                if (r->id == id && r->pos == pos) return r;
-        return nullptr;
-    }
     MercenaryChooseEx* open(int dan, bool change, MercenaryInfoEx* target, int slot) {
         chooser_ = MercenaryChooseEx::create(dan);
         if (chooser_ == nullptr) return nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../common/PopupServerFixture.h"
+#include "HenchmanServerFixture.h"
 #include "HenchmanRows.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
@@ -21,6 +21,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "support/HolderRows.h"
 
 namespace {
@@ -54,30 +55,12 @@ tagMachaiExSet sixAttributes(int id) {
     return r;
 }
 
-class MercenaryDetailExTest : public PopupServer {
+class MercenaryDetailExTest : public HenchmanServerTest {
 protected:
-    void SetUp() override {
-        PopupServer::SetUp();
-        m()->clear();
-        setAttr(41, 30);
-    }
     void TearDown() override {
         if (detail_ != nullptr) detail_->release();
         detail_ = nullptr;
-        parent_->removeAllChildren();
-        m()->clear();
-        PopupServer::TearDown();
-    }
-    MercenaryManagerEx* m() { return MercenaryManagerEx::getInstance(); }
-    void serve(const std::vector<Served>& records, uint32_t level = 3) {
-        MaChaiListAnswer a = henchmanList(records, level);
-        tool_->sendMsg(164, &a);
-    }
-    MercenaryInfoEx* record(int id, int pos) {
-        for (int dan = 1; dan <= 3; ++dan)
-            for (MercenaryInfoEx* r : m()->getMercenaryInfoList(dan))
-                if (r->id == id && r->pos == pos) return r;
-        return nullptr;
+        HenchmanServerTest::TearDown();
     }
     MercenaryDetailEx* open(MercenaryInfoEx* r, bool readOnly = false) {
         detail_ = MercenaryDetailEx::create();
@@ -186,7 +169,9 @@ TEST_P(DetailChipBar, FillsToTheShareOfChipsHeld) {
     cocos2d::Node* bar = node("exp_green1");
     EXPECT_FLOAT_EQ(bar->getScaleX(), c.scale);
     EXPECT_EQ(shown("light1"), c.light);
-    if (c.light) EXPECT_FLOAT_EQ(node("light1")->getPositionX(), bar->getPositionX() + c.scale * bar->getContentSize().width);
+    if (c.light) {
+        EXPECT_FLOAT_EQ(node("light1")->getPositionX(), bar->getPositionX() + c.scale * bar->getContentSize().width);
+    }
     EXPECT_EQ(shown("texiao2"), c.ready);
     EXPECT_EQ(text("exp2"), c.text);
     EXPECT_TRUE(shown("exp2"));
@@ -411,7 +396,7 @@ TEST_F(MercenaryDetailExTest, RedrawsOnLevelAndStarChangesAndClosesOnItsClose) {
     press("onUpClick");
     const auto layers = childrenOf<fightNS::MercenaryUpstarExLayer>(parent_);
     ASSERT_EQ(layers.size(), 1u);
-    EXPECT_EQ(layers[0]->mercenary, r);
+    EXPECT_EQ(layers[0]->mercenary(), r);
     layers[0]->removeFromParent();
     touch("closeBt");
     ASSERT_TRUE(pump([&] { return !isOpen(); }));

@@ -1,0 +1,228 @@
+#include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "MaChaiUpgradeAnswer.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "game/MercenaryManagerEx.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/PopupEffects.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
+
+namespace fightNS {
+
+namespace {
+
+constexpr const char* kLayout = "ui/Mercenary/MercenaryUpgrade.ccbi";
+constexpr int kStarUp = 159, kStarUpAnswer = 160, kStarChanged = 2005;
+constexpr int kDoneText = 68, kShortText = 146;
+constexpr int kAttrRows = 3;
+
+const GameConfigData& store() { return *GameConfigData::getInstance(); }
+std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+std::string numbered(const char* format, int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), format, n);
+    return buf;
+}
+void show(cocos2d::Node* node, bool on) {
+    if (node != nullptr) node->setVisible(on);
+}
+void setText(cocos2d::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
+}
+std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+}  // namespace
+
+MercenaryUpstarExLayer* MercenaryUpstarExLayer::create() {
+    auto* layer = new MercenaryUpstarExLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+MercenaryUpstarExLayer::~MercenaryUpstarExLayer() {
+    releaseListeners();
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+}
+
+bool MercenaryUpstarExLayer::init() {
+    if (!cocos2d::Node::init()) return false;
+    m_view = new GUILayer();
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    m_view->loadCCBI(kLayout, "prev", this, window);
+    m_view->release();  // this node holds it
+    const cocos2d::Size& size = m_view->getContentSize();
+    m_view->setPosition(cocos2d::Vec2(window.width / 2 - size.width / 2, window.height / 2 - size.height / 2));
+    const char* const icons[2] = {"icon1", "icon2"};
+    const char* const frames[2] = {"iconFrame1", "fuck"};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* icon = dynamic_cast<cocos2d::Sprite*>(node(icons[i]));
+        cocos2d::Node* frame = node(frames[i]);
+        if (icon == nullptr || frame == nullptr || icon->getParent() == nullptr || node("frame") == nullptr) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no %s, the star-up is not opened", kLayout, icons[i]);
+            return false;
+        }
+        icon->setLocalZOrder(frame->getLocalZOrder() + 2);
+        m_icons[i] = icon;
+        m_qualities[i] = cocos2d::Sprite::create();
+        m_qualities[i]->setPosition(icon->getPosition());
+        icon->getParent()->addChild(m_qualities[i], frame->getLocalZOrder() + 1);
+    }
+    show(node("chipBt"), false);
+    setListeners();
+    return true;
+}
+
+void MercenaryUpstarExLayer::onEnter() {
+    cocos2d::Node::onEnter();
+    runAction(OpenEffect::create());
+}
+
+cocos2d::Node* MercenaryUpstarExLayer::node(const std::string& name) const {
+    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void MercenaryUpstarExLayer::setListeners() {
+    if (TEventDispathcher* d = m_view->getDispatcher()) {
+        d->addEventListener(kGUITouchBegan, m_began);
+        d->addEventListener(kGUITouchEnded, m_ended);
+        d->addEventListener("onUpClick", m_up);
+    }
+    ServerTool::getInstance()->listenMsg(kStarUpAnswer, m_answer);
+    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    m_view->setSwallowsTouches(true);
+    m_view->setTouchEnabled(true);
+}
+
+void MercenaryUpstarExLayer::releaseListeners() {
+    ServerTool::getInstance()->removeMsg(kStarUpAnswer, m_answer);
+    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
+    TEventDispathcher* d = m_view->getDispatcher();
+    d->removeEventListener(kGUITouchBegan, m_began);
+    d->removeEventListener(kGUITouchEnded, m_ended);
+    d->removeEventListener("onUpClick", m_up);
+}
+
+void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
+    m_mercenary = r;
+    if (r == nullptr) return;
+    for (int i = 0; i < EX_MERCENARY_MAX_STAR; ++i) {
+        show(node(numbered("stars1_%d", i + 1)), i < r->star_lv);
+        show(node(numbered("stars2_%d", i + 1)), i <= r->star_lv);
+    }
+    float next[PLAYER_ATTR_MAX] = {};
+    MercenaryManagerEx::getInstance()->getNextStarAttr(r, next, PLAYER_ATTR_MAX);
+    const tagMachaiStarUpExSet* now = store().m_MachaiStarUpExSet.getDataById(r->star_lv);
+    const tagMachaiStarUpExSet* after = store().m_MachaiStarUpExSet.getDataById(r->star_lv + 1);
+    if (now == nullptr || after == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "MachaiStarUpExSet: no row for star %d or %d", r->star_lv, r->star_lv + 1);
+    setText(node("life1"), ratio(r->lv, now != nullptr ? now->maxLevel : 0));
+    setText(node("life2"), ratio(r->lv, after != nullptr ? after->maxLevel : 0));
+    for (int i = 1; i <= kAttrRows; ++i)
+        for (const char* f : {"at%d", "al%d", "ar%d"}) show(node(numbered(f, i)), false);
+    const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
+    const int listed = row != nullptr ? std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))) : 0;
+    int shownRows = 0;
+    for (int i = 0; i < listed && shownRows < kAttrRows; ++i) {
+        const int k = static_cast<int>(row->attrs[i].type);
+        if (k < 0 || k >= PLAYER_ATTR_MAX) continue;
+        ++shownRows;
+        const tagTipAttribute* name = store().m_TipAttribute.getDataById(k);
+        setText(node(numbered("at%d", shownRows)), name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string());
+        setText(node(numbered("al%d", shownRows)), std::to_string(static_cast<int>(r->attrs[k])));
+        setText(node(numbered("ar%d", shownRows)), std::to_string(static_cast<int>(next[k])));
+        for (const char* f : {"at%d", "al%d", "ar%d"}) show(node(numbered(f, shownRows)), true);
+    }
+    setText(node("exp2"), ratio(r->chipCount, r->needChip));
+    showHenchmanBar(node("exp_green1"), node("light1"), henchmanBarShare(r->chipCount, r->needChip));
+    const tagAvatarResSet* avatar = row != nullptr ? store().m_AvatarResSet.getDataById(row->avatarId) : nullptr;
+    cocos2d::SpriteFrame* sf =
+        avatar != nullptr ? IconManager::getInstance()->getSpriteFrameByName(fieldText(avatar->icon, sizeof(avatar->icon)).c_str())
+                          : nullptr;
+    if (sf == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryUpstarExLayer: no avatar icon for %d", r->id);
+    for (size_t i = 0; i < 2; ++i) {
+        if (sf != nullptr) m_icons[i]->setSpriteFrame(sf);
+        IconManager::getInstance()->setItemFrame(static_cast<unsigned>(r->id), m_qualities[i], m_qualities[i], -1);
+    }
+}
+
+void MercenaryUpstarExLayer::onTouchBegin(TEvent* event) {
+    cocos2d::Touch* touch = gangTouchOf(event);
+    m_outside = !gangTouchInside(node("frame"), touch);
+    m_onClose = m_onChips = false;
+    if (m_outside) return;
+    m_onClose = gangTouchInside(node("close"), touch);
+    if (!m_onClose) m_onChips = gangTouchInside(node("chipRect"), touch);
+}
+
+void MercenaryUpstarExLayer::onTouchEnd(TEvent* event) {
+    cocos2d::Touch* touch = gangTouchOf(event);
+    const bool outside = m_outside, onClose = m_onClose, onChips = m_onChips;
+    m_outside = m_onClose = m_onChips = false;
+    if ((outside && !gangTouchInside(node("frame"), touch)) || (onClose && gangTouchInside(node("close"), touch))) {
+        close();
+        return;
+    }
+    if (onChips && gangTouchInside(node("chipRect"), touch)) onTouchChipNode();
+}
+
+void MercenaryUpstarExLayer::onTouchChipNode() {
+    if (m_mercenary != nullptr) showChipSources(*m_mercenary, this);
+}
+
+void MercenaryUpstarExLayer::onCertainClicked(TEvent*) {
+    MercenaryInfoEx* r = m_mercenary;
+    if (r == nullptr) return;
+    if (r->chipCount < r->needChip) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kShortText);
+        return;
+    }
+    MaChaiUpgradeRequest request;
+    request.set_id(static_cast<uint32_t>(r->id));
+    request.set_propid(0);
+    request.set_pos(static_cast<uint32_t>(r->pos));
+    ServerTool::getInstance()->send(kStarUp, request);
+    m_asked = true;
+}
+
+void MercenaryUpstarExLayer::onStarupAns(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const MaChaiUpgradeAnswer*>(event->data) : nullptr;
+    if (answer == nullptr || !m_asked) return;
+    m_asked = false;
+    if (answer->result() != 0) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onStarupAns", __LINE__, answer->result());
+        return;
+    }
+    CommonTipsManage::getInstance()->playAnimTipsText(kDoneText);
+    MercenaryManagerEx::getInstance()->starUp(m_mercenary, 1);
+    TMessage::getInstance()->sendMsg(kStarChanged);
+    close();
+}
+
+void MercenaryUpstarExLayer::close() {
+    if (m_closing) return;
+    m_closing = true;
+    runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+}  // namespace fightNS
