@@ -33,9 +33,10 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
                       "{\"res_root\":\"http://" + server.address() + "/notice/\",\"resources\":[" + resources.str() +
                           "],\"config\":[" + config.str() + "]}");
     server.answerJson("/cgi-bin/cgi_game_login", "{\"code\":0,\"open_id\":\"" + account + "\",\"key\":\"run-key\"}");
+    // The sample realm, with its friend function open.
     server.answerJson("/newweb/game_manage/web/server_list.php",
                       "[{\"id\":\"1\",\"serverId\":\"1\",\"serverName\":\"Sample Realm\",\"channel\":\"1000\",\"serverIp\":\"" +
-                          gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"funcode\":\"0\"}]");
+                          gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"friendFunc\":\"1\",\"funcode\":\"0\"}]");
     server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
     server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
     server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");

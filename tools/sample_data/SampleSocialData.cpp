@@ -16,9 +16,10 @@ const TextRow kSocialTexts[15] = {
 
 std::vector<table_writer::RecordBytes> withSocialFunctions(std::vector<table_writer::RecordBytes> rows) {
     table_writer::RecordBytes r(sizeof(tagUISet));
-    // The friends' function, first in the menu's lower row.
+    // The friends' function, first in the menu's second panel's lower row (clear of the player
+    // panel's reward cell, which the first panel's lower row covers).
     r.i32(0, 12).text(offsetof(tagUISet, name), 30, "查看玩家").i32(offsetof(tagUISet, openLevel), 1)
-        .i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 1);
+        .i32(offsetof(tagUISet, kind), 2).i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 1);
     rows.push_back(r);
     return rows;
 }

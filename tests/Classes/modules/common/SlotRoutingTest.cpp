@@ -24,6 +24,11 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "support/HolderRows.h"
+#include "FriendListAnswer.pb.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "game/ServerTool.h"
 #include "../tower/TownTestSupport.h"
 
 using fightNS::RecordingLayerMediator;
@@ -159,8 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"friends", 33, 129, {"creatGiftTip(3, (0, 0))"}, true, false},
-    RouteCase{"friendRequests", 34, 130, {"creatGiftTip(3)"}, true, false},
     RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false},
@@ -223,6 +226,59 @@ TEST_F(SlotTaps, AMailCellShowsItsItemsTipOnTheMailBox) {
     EXPECT_NE(dynamic_cast<fightNS::EmailSysUIMediator*>(screens()->getMediator(16, false)), nullptr);
     EXPECT_EQ(towntest::notice(), "not here");
     EXPECT_EQ(taps(), 1);
+}
+
+struct ShownPlayers {
+    std::vector<uint64_t> ids;
+    void onShow(TEvent* e) { ids.push_back(*static_cast<uint64_t*>(e->data)); }
+};
+
+// A friend cell (33) stands for a friend of the list's page, a sent-application badge (34) for a
+// sent application: either opens the player view on that player.
+TEST_F(SlotTaps, FriendCellsOpenThePlayerViewOnTheirPlayer) {
+    const struct {
+        int type;
+        uint16_t answer;  // the store's list the cell stands for
+        uint64_t first;
+    } cases[] = {{33, 275, 800}, {34, 292, 900}};
+    // The data hub's friend store hears the lists once the hub exists.
+    ASSERT_NE(fightNS::GameServerData::getInstance()->getFriendDataManage(), nullptr);
+    ShownPlayers shown;
+    TEventHandle<ShownPlayers> handle(&shown, &ShownPlayers::onShow);
+    TMessage::getInstance()->listenMsg(355, handle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        FriendListAnswer list;
+        list.set_result(0);
+        for (uint64_t i = 0; i < 5; ++i) {
+            list.add_playerid(c.first + i);
+            list.add_name("p");
+            list.add_fc(static_cast<uint32_t>(100 - i));
+            list.add_lv(1);
+            list.add_state(0);
+            list.add_exp(0);
+            list.add_power_send(0);
+            list.add_power_recv(0);
+            list.add_job(1);
+            list.add_viplevel(0);
+        }
+        list.set_power_send_count(0);
+        list.set_power_recv_count(0);
+        ServerTool::getInstance()->sendMsg(c.answer, &list);
+        shown.ids.clear();
+        set(c.type, 3);
+        tap(200, 300);
+        EXPECT_EQ(shown.ids, std::vector<uint64_t>{c.first + 3});
+        EXPECT_NE(screens()->getMediator(97, false), nullptr);
+        EXPECT_EQ(taps(), 1);
+        screens()->releaseAll();
+        journal().clear();
+    }
+    TMessage::getInstance()->removeMsg(355, handle);
+    FriendListAnswer none;
+    none.set_result(0);
+    ServerTool::getInstance()->sendMsg(275, &none);
+    ServerTool::getInstance()->sendMsg(292, &none);
 }
 
 TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {

@@ -70,7 +70,9 @@ void openOn(unsigned id, void* target) {
 
 // ---------------------------------------------------------------- rows
 
-FriendRowsMediator::~FriendRowsMediator() {
+FriendRowsMediator::~FriendRowsMediator() { releaseSlots(); }
+
+void FriendRowsMediator::releaseSlots() {
     for (Slot*& slot : m_slots) {
         if (slot == nullptr) continue;
         slot->release();
@@ -220,6 +222,7 @@ void FriendSearchMediator::onAnswerSearch(TEvent* event) {
 
 AddFriendMediator::~AddFriendMediator() {
     if (m_box) m_box->setDelegate(nullptr);
+    releaseSlots();
     deleteTriad();
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
         scroll != nullptr && scroll->getContainer() != nullptr)
@@ -261,6 +264,7 @@ bool AddFriendMediator::guideNearFriendBtn(GuiPareStruct* pare) {
 
 ApplyFriendListMediator::~ApplyFriendListMediator() {
     if (m_box) m_box->setDelegate(nullptr);
+    releaseSlots();
     deleteTriad();
     if (m_view) m_view->purge();
 }

@@ -58,6 +58,8 @@ protected:
     // Loads the layout and finds the rows; slot type 0 leaves the badges without a tap action.
     void buildView(const char* layout, const char* owner, int slotType);
     void show(const std::string& name, bool visible) const;
+    // Before the view's rows go; the base's destructor comes too late for that.
+    void releaseSlots();
 
     HeldRef<GUILayer> m_view;
     std::array<FriendItemUi, kRows> m_rows{};

@@ -152,7 +152,7 @@ void openPlayerViewFrom(void* target, uint64_t id, bool showAdd) {
     auto* view = dynamic_cast<ViewPlayerMediator*>(
         TowerMediatorManager::getInstance()->getMediator(ViewPlayerMediator::kTownScreen, true));
     if (view == nullptr) return;
-    if (view->getTarget() == nullptr) view->registerTarget(target);
+    if (view->getTarget() == nullptr && target != nullptr) view->registerTarget(target);
     if (view->getView() != nullptr) view->getView()->setLocalZOrder(kPlayerViewZ);
     view->isShowAddFriend(showAdd);
     TMessage::getInstance()->sendMsg(kShowPlayer, &id);

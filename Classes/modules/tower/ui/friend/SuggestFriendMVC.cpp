@@ -32,6 +32,7 @@ bool listFull() { return static_cast<int>(store()->getFriends().size()) >= curre
 }  // namespace
 
 SuggestFriendMediator::~SuggestFriendMediator() {
+    releaseSlots();
     deleteTriad();
     if (m_view) m_view->purge();
 }

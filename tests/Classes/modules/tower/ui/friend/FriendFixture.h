@@ -96,6 +96,13 @@ protected:
         tagVIPSet vip = tableRow<tagVIPSet>(0);
         vip.friendLimit = 25;
         vip_ = std::make_unique<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>>(t->m_VIPSet, std::vector<tagVIPSet>{vip});
+        // The player view's friend buttons open from level 1; the player is level 20.
+        tagUISet friends = tableRow<tagUISet>(12);
+        friends.openLevel = 1;
+        ui_ = std::make_unique<HolderRows<ResMapTempete<tagUISet>, tagUISet>>(t->m_UISet, std::vector<tagUISet>{friends});
+        savedId_ = me()->getId();
+        me()->setId(9001);
+        me()->setAttr(41, 20);
         store()->iniData();
         me()->setAttr(kPower, 100);
         TMessage::getInstance()->listenMsg(355, showHandle_);
@@ -108,6 +115,9 @@ protected:
         town()->releaseAll();
         towntest::befriend(0);
         me()->setAttr(kPower, 0);
+        me()->setAttr(41, 0);
+        me()->setId(savedId_);
+        ui_.reset();
         vip_.reset();
         formula_.reset();
         store()->iniData();
@@ -166,6 +176,8 @@ protected:
     std::unique_ptr<HolderRows<ResMapTempete<tagChinese>, tagChinese>> texts_;
     std::unique_ptr<HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet>> formula_;
     std::unique_ptr<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>> vip_;
+    std::unique_ptr<HolderRows<ResMapTempete<tagUISet>, tagUISet>> ui_;
+    uint64_t savedId_ = 0;
 };
 
 }  // namespace friendtest
