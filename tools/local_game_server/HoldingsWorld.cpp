@@ -30,6 +30,7 @@
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "TitleInstallRequest.pb.h"
+#include "LevelupEquipRequest.pb.h"
 #include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
 #include "VipGetGiftAnswer.pb.h"
@@ -125,6 +126,8 @@ uint32_t installResultOf(const HoldingsWorld& w, const std::string& request, uin
 // The result `apply` settled for the last wear: its setting, or a refused inheritance.
 std::string installEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastInstallResult); }
 std::string unloadEquip(const HoldingsWorld& w, const std::string&) { return common(w.unloadResult); }
+
+std::string levelUpEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastLevelUpResult); }
 
 std::string strengthenEquip(const HoldingsWorld& w, const std::string& request) {
     UpgradeEquipRequest r;
@@ -396,7 +399,7 @@ const std::vector<Route>& routes() {
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
         {44, 45, equipDecompose}, {198, 199, itemSell},
         {200, 201, titleWear},   {202, 203, titleTakeOff},
-        {36, 37, strengthenEquip},
+        {36, 37, strengthenEquip}, {40, 41, levelUpEquip},
     };
     return kRoutes;
 }
@@ -509,6 +512,23 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
                         w.lastStrengthenLevel);
             std::fflush(stdout);
             return w.strengthening.gold;
+        }
+        case 40: {
+            LevelupEquipRequest r;
+            r.ParsePartialFromString(body);
+            w.lastLevelUpResult = w.levelUp.result;
+            if (w.lastLevelUpResult != 0) return 0;
+            HoldingsWorld::Equip* piece = nullptr;
+            if (r.bagtype() == 3 || r.bagtype() == 4)
+                for (auto& e : w.bags[r.bagtype()].equips)
+                    if (e.pos == r.pos()) piece = &e;
+            auto next = piece != nullptr ? w.levelUp.next.find(piece->id) : w.levelUp.next.end();
+            if (next == w.levelUp.next.end()) {
+                w.lastLevelUpResult = HoldingsWorld::kNotStrengthened;
+                return 0;
+            }
+            piece->id = next->second;
+            return w.levelUp.gold;
         }
         case 34:
             install.ParsePartialFromString(body);

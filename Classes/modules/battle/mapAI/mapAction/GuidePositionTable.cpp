@@ -12,6 +12,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -171,7 +172,8 @@ GuidePosition g_positions[] = {
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
     {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
     {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
-    {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false, nullptr},
+    {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false,
+     workshopToolGuide<EquipUpLevelMediator, &EquipUpLevelMediator::guideClickUpLevelBtn>},
     {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, nullptr},
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nullptr},
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},

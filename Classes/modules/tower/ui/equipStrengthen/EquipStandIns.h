@@ -22,7 +22,6 @@ class UpStarEquipUIMediator : public WorkshopToolStandIn {
 public:
     void UpdateStarInfo() {}
 };
-class EquipUpLevelMediator : public WorkshopToolStandIn {};
 class MaterialOriginUIMediator : public PlainLayerMediator {
 public:
     void loadItemID(int) {}

@@ -30,6 +30,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 
@@ -85,11 +86,13 @@ cocos2d::Node* viewOf(CMediator* screen) {
     if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) return plain->getView();
     if (auto* picker = dynamic_cast<SelectEquipOnSelfUIMediator*>(screen)) return picker->getView();
     if (auto* panel = dynamic_cast<StrengthenEquipUIMediator*>(screen)) return panel->getView();
+    if (auto* page = dynamic_cast<EquipUpLevelMediator*>(screen)) return page->getView();
     return nullptr;
 }
 
 void giveIndex(CMediator* tool, int index) {
     if (auto* t = dynamic_cast<StrengthenEquipUIMediator*>(tool)) t->SetSelfCurEquipIndex(index);
+    if (auto* t = dynamic_cast<EquipUpLevelMediator*>(tool)) t->SetSelfCurEquipIndex(index);
     if (auto* t = dynamic_cast<WorkshopToolStandIn*>(tool)) t->SetSelfCurEquipIndex(index);
 }
 

@@ -35,11 +35,14 @@
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipWorkRules.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 
 namespace fightNS {
 namespace {
+
+using namespace workshop_nodes;
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/EquipStrengthen/StrengthenGUINode02.ccbi";
@@ -66,15 +69,6 @@ BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-void colour(cocos2d::Node* node, cocos2d::Color3B c) {
-    if (node != nullptr) node->setColor(c);
-}
 float increment(const tagEquipStrengthenSet& rule, int kind) {
     for (const GainPlace& g : kGains)
         if (g.kind == kind) return rule.gain[g.place];
@@ -84,16 +78,6 @@ std::string bonus(int level, float inc) { return "+" + std::to_string(static_cas
 std::string attrName(int kind) {
     const tagTipAttribute* row = tables()->m_TipAttribute.getDataById(kind);
     return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
-}
-cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
-    return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
-}
-// The node's rectangle in world space, its anchor taken into account.
-cocos2d::Rect worldRect(const cocos2d::Node* n) {
-    const cocos2d::Vec2 at = worldOf(n);
-    const cocos2d::Size size = n->getContentSize();
-    const cocos2d::Vec2 anchor = n->getAnchorPoint();
-    return cocos2d::Rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
 }
 
 }  // namespace
@@ -468,14 +452,14 @@ void StrengthenEquipUIMediator::onTouchDown(cocos2d::Vec2 point) {
     EquipStrengthenUIMediator* w = workshop();
     if (m_index < 0 || w == nullptr) return;
     if (cocos2d::Node* material = node("materialSp")) {
-        const cocos2d::Rect box = worldRect(material);
+        const cocos2d::Rect box = worldBox(material);
         if (box.containsPoint(point)) {
             w->creatMaterialTip(m_materialId, cocos2d::Vec2(box.origin.x + box.size.width, box.origin.y));
             return;
         }
     }
     if (m_pieceCell != nullptr && m_pieceCell->m_mediator->m_baseNode != nullptr) {
-        const cocos2d::Rect box = worldRect(m_pieceCell->m_mediator->m_baseNode);
+        const cocos2d::Rect box = worldBox(m_pieceCell->m_mediator->m_baseNode);
         if (box.containsPoint(point))
             w->creatEquipTip(m_itemId, m_level, m_stars, cocos2d::Vec2(box.origin.x + box.size.width, box.origin.y));
     }
