@@ -161,6 +161,9 @@ struct HoldingsWorld {
         uint32_t result = 0, gold = 10, cap = 10;
     };
     Strengthening strengthening;
+    // Star-up (38 -> 39) likewise, the piece gaining a star up to `cap`.
+    Strengthening starUp = {0, 20, 10};
+    uint32_t lastStarUpResult = 0, lastStarUpLevel = 0;
     uint32_t lastStrengthenResult = 0, lastStrengthenLevel = 0;  // set by the server as each comes in
     // Levelling up (40 -> 41): on result 0 the piece at the request's position of its bag (3 or
     // 4) becomes the id `next` names for it and `gold` is charged; a piece `next` does not name,

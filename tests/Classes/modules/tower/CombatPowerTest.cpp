@@ -30,6 +30,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
@@ -323,6 +324,7 @@ TEST_P(WorkshopJumps, OpenTheWorkshopOnItsToolWithTheWornPiecesSelected) {
     if (auto* plain = dynamic_cast<fightNS::PlainLayerMediator*>(tool)) view = plain->getView();
     if (auto* strengthening = dynamic_cast<fightNS::StrengthenEquipUIMediator*>(tool)) view = strengthening->getView();
     if (auto* levelUp = dynamic_cast<fightNS::EquipUpLevelMediator*>(tool)) view = levelUp->getView();
+    if (auto* starUp = dynamic_cast<fightNS::UpStarEquipUIMediator*>(tool)) view = starUp->getView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getParent(), workshop->node("m_nodeRight"));
     EXPECT_EQ(workshop->node("m_nodeRight")->getChildrenCount(), 1u);

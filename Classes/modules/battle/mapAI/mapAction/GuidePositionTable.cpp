@@ -12,6 +12,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
@@ -193,7 +194,8 @@ GuidePosition g_positions[] = {
      workshopToolGuide<SelectEquipOnSelfUIMediator, &SelectEquipOnSelfUIMediator::guideEquipWeaponBtn>},
     {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false,
      workshopToolGuide<StrengthenEquipUIMediator, &StrengthenEquipUIMediator::guideClickStrengBtn>},
-    {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false, nullptr},
+    {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false,
+     workshopToolGuide<UpStarEquipUIMediator, &UpStarEquipUIMediator::guideClickUpStarBtn>},
     {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
     {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},
     {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, nullptr},

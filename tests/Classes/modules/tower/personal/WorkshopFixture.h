@@ -11,6 +11,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 
 using fightNS::EquipStrengthenUIMediator;
@@ -65,6 +66,7 @@ protected:
         if (auto* s = dynamic_cast<fightNS::SelectEquipOnSelfUIMediator*>(m)) return s->getView();
         if (auto* s = dynamic_cast<fightNS::StrengthenEquipUIMediator*>(m)) return s->getView();
         if (auto* s = dynamic_cast<fightNS::EquipUpLevelMediator*>(m)) return s->getView();
+        if (auto* s = dynamic_cast<fightNS::UpStarEquipUIMediator*>(m)) return s->getView();
         return nullptr;
     }
 };

@@ -18,6 +18,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIModle.h"
 

@@ -28,6 +28,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopShared.h"
 
 namespace fightNS {
 namespace {
@@ -39,7 +40,7 @@ constexpr const char* kLayout = "ui/EquipStrengthen/EquipShengjiGUINode.ccbi";
 constexpr int kRequest = 40, kAnswer = 41, kBagAnswer = 27;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kCannot = 307, kGoldShort = 18, kLevelTooLow = 383, kMaterialShort = 375;
-constexpr unsigned kGoldPrompt = 95, kVip = 43;
+constexpr unsigned kVip = 43;
 constexpr const char* kSlotNodes[3] = {"S_icon1", "S_icon2", "material1"};
 const cocos2d::Color3B kWarn(255, 0, 0), kNormal(255, 255, 255);
 
@@ -299,12 +300,7 @@ void EquipUpLevelMediator::onStrengthenButtonClick() {
     }
     const tagEquipUpgradeLevelSet* row = levelUpRow(m_currentId);
     if (row != nullptr && row->gold > me()->getGold()) {
-        auto* prompt = dynamic_cast<GoldRechargeMediator*>(town()->getMediator(kGoldPrompt, true));
-        if (prompt == nullptr) return;
-        if (prompt->getTarget() == nullptr && w != nullptr) prompt->registerTarget(w->getTarget());
-        std::string text = tableText(kGoldShort);
-        prompt->setContent(text.data(), nullptr);
-        prompt->setVisible(true);
+        openGoldPrompt(kGoldShort, w != nullptr ? w->getTarget() : nullptr);
         return;
     }
     if (me()->getLevel() < static_cast<uint32_t>(next->level)) {

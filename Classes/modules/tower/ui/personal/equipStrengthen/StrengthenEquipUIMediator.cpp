@@ -36,6 +36,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopShared.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipWorkRules.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 
@@ -51,11 +52,10 @@ constexpr int kRequest = 36, kAnswer = 37;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kMaterialCellType = 9;
 constexpr int kAtMaximum = 384, kMaterialShort = 375, kGoldShort = 139, kDiamondShort = 19;
-constexpr unsigned kGoldPrompt = 95, kDialog = 42, kDiamondToGold = 77;
+constexpr unsigned kDialog = 42, kDiamondToGold = 77;
 constexpr int kShowDiamondToGold = 353;
 constexpr int kSoundSuccess = 15;
 constexpr int kEffectFrames = 15;
-constexpr float kEffectFrameTime = 0.1f;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42);
 
 // Attribute kinds with a per-level increment, and their place among the rule's gains.
@@ -329,12 +329,7 @@ void StrengthenEquipUIMediator::onStrengthenButtonClick() {
         return;
     }
     if (!m_goldEnough) {
-        auto* prompt = dynamic_cast<GoldRechargeMediator*>(town()->getMediator(kGoldPrompt, true));
-        if (prompt == nullptr) return;
-        if (prompt->getTarget() == nullptr) prompt->registerTarget(getTarget());
-        std::string text = tableText(kGoldShort);
-        prompt->setContent(text.data(), nullptr);
-        prompt->setVisible(true);
+        openGoldPrompt(kGoldShort, getTarget());
         return;
     }
     if (!m_materialEnough && !autoBuy()) {
@@ -425,23 +420,7 @@ void StrengthenEquipUIMediator::onStrengthenEquipReturn(TEvent* event) {
 }
 
 void StrengthenEquipUIMediator::playStrengthenAnim(cocos2d::Vec2 point) {
-    if (!m_effects) return;
-    std::vector<cocos2d::SpriteFrame*> frames;
-    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
-    for (int i = 1; i <= kEffectFrames; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "qianghua_0%d.png", i);
-        if (cocos2d::SpriteFrame* f = cache->getSpriteFrameByName(name)) frames.push_back(f);
-    }
-    if (frames.empty()) {
-        GameDebugger::sendLog(kTag, 0, "%s: no strengthening effect frames", kEffectSheet);
-        return;
-    }
-    cocos2d::Sprite* effect = cocos2d::Sprite::createWithSpriteFrame(frames.front());
-    effect->setPosition(m_effects->convertToNodeSpace(point));
-    m_effects->addChild(effect);
-    cocos2d::Animation* animation = cocos2d::Animation::createWithSpriteFrames(frames, kEffectFrameTime);
-    effect->runAction(cocos2d::Sequence::create(cocos2d::Animate::create(animation), cocos2d::RemoveSelf::create(), nullptr));
+    playFrameEffect(m_effects, "qianghua_0%d.png", kEffectFrames, point);
 }
 
 void StrengthenEquipUIMediator::clearAnim() {
@@ -450,7 +429,8 @@ void StrengthenEquipUIMediator::clearAnim() {
 
 void StrengthenEquipUIMediator::onTouchDown(cocos2d::Vec2 point) {
     EquipStrengthenUIMediator* w = workshop();
-    if (m_index < 0 || w == nullptr) return;
+    // A panel taken off the workshop keeps its nodes: they must not catch touches.
+    if (m_index < 0 || w == nullptr || !isVisiable()) return;
     if (cocos2d::Node* material = node("materialSp")) {
         const cocos2d::Rect box = worldBox(material);
         if (box.containsPoint(point)) {
