@@ -30,6 +30,7 @@
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "TitleInstallRequest.pb.h"
+#include "LevelupEquipRequest.pb.h"
 #include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
 #include "VipGetGiftAnswer.pb.h"
@@ -126,15 +127,52 @@ uint32_t installResultOf(const HoldingsWorld& w, const std::string& request, uin
 std::string installEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastInstallResult); }
 std::string unloadEquip(const HoldingsWorld& w, const std::string&) { return common(w.unloadResult); }
 
-std::string strengthenEquip(const HoldingsWorld& w, const std::string& request) {
+std::string levelUpEquip(const HoldingsWorld& w, const std::string&) { return common(w.lastLevelUpResult); }
+
+std::string upgradeAnswer(const std::string& request, uint32_t result, uint32_t level) {
     UpgradeEquipRequest r;
     r.ParsePartialFromString(request);
     UpgradeEquipAnswer a;
-    a.set_result(w.lastStrengthenResult);
+    a.set_result(result);
     a.set_pos(r.pos());
-    a.set_newlevel(w.lastStrengthenLevel);
+    a.set_newlevel(level);
     a.set_bagtype(r.bagtype());
     return bytesOf(a);
+}
+std::string strengthenEquip(const HoldingsWorld& w, const std::string& request) {
+    return upgradeAnswer(request, w.lastStrengthenResult, w.lastStrengthenLevel);
+}
+std::string starUpEquip(const HoldingsWorld& w, const std::string& request) {
+    return upgradeAnswer(request, w.lastStarUpResult, w.lastStarUpLevel);
+}
+
+// The piece a request names by position and bag (3 or 4); null for none.
+HoldingsWorld::Equip* pieceAt(HoldingsWorld& w, uint32_t bagType, uint32_t pos) {
+    if (bagType != 3 && bagType != 4) return nullptr;
+    for (auto& e : w.bags[bagType].equips)
+        if (e.pos == pos) return &e;
+    return nullptr;
+}
+
+// One level more of `level` (strengthen or stars) up to the rule's cap; its gold, or 0 refused.
+uint32_t raise(HoldingsWorld& w, const HoldingsWorld::Strengthening& rule, const std::string& body, bool stars,
+               uint32_t& result, uint32_t& reached) {
+    UpgradeEquipRequest r;
+    r.ParsePartialFromString(body);
+    result = rule.result;
+    reached = 0;
+    if (result != 0) return 0;
+    HoldingsWorld::Equip* piece = pieceAt(w, r.bagtype(), r.pos());
+    uint32_t* level = piece == nullptr ? nullptr : stars ? &piece->upgrade : &piece->strengthen;
+    if (level == nullptr || *level >= rule.cap) {
+        result = HoldingsWorld::kNotStrengthened;
+        return 0;
+    }
+    reached = ++*level;
+    std::printf("local_game_server: %s bag %u position %u to %u\n", stars ? "starred up" : "strengthened", r.bagtype(),
+                r.pos(), reached);
+    std::fflush(stdout);
+    return rule.gold;
 }
 std::string installJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelInstallResult); }
 std::string unloadJewel(const HoldingsWorld& w, const std::string&) { return common(w.jewelUnloadResult); }
@@ -396,7 +434,7 @@ const std::vector<Route>& routes() {
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
         {44, 45, equipDecompose}, {198, 199, itemSell},
         {200, 201, titleWear},   {202, 203, titleTakeOff},
-        {36, 37, strengthenEquip},
+        {36, 37, strengthenEquip}, {40, 41, levelUpEquip}, {38, 39, starUpEquip},
     };
     return kRoutes;
 }
@@ -490,25 +528,21 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
             }
             return w.inheritance.gold;
         }
-        case 36: {
-            UpgradeEquipRequest r;
+        case 36: return raise(w, w.strengthening, body, false, w.lastStrengthenResult, w.lastStrengthenLevel);
+        case 38: return raise(w, w.starUp, body, true, w.lastStarUpResult, w.lastStarUpLevel);
+        case 40: {
+            LevelupEquipRequest r;
             r.ParsePartialFromString(body);
-            w.lastStrengthenResult = w.strengthening.result;
-            w.lastStrengthenLevel = 0;
-            if (w.lastStrengthenResult != 0) return 0;
-            HoldingsWorld::Equip* piece = nullptr;
-            if (r.bagtype() == 3 || r.bagtype() == 4)
-                for (auto& e : w.bags[r.bagtype()].equips)
-                    if (e.pos == r.pos()) piece = &e;
-            if (piece == nullptr || piece->strengthen >= w.strengthening.cap) {
-                w.lastStrengthenResult = HoldingsWorld::kNotStrengthened;
+            w.lastLevelUpResult = w.levelUp.result;
+            if (w.lastLevelUpResult != 0) return 0;
+            HoldingsWorld::Equip* piece = pieceAt(w, r.bagtype(), r.pos());
+            auto next = piece != nullptr ? w.levelUp.next.find(piece->id) : w.levelUp.next.end();
+            if (next == w.levelUp.next.end()) {
+                w.lastLevelUpResult = HoldingsWorld::kNotStrengthened;
                 return 0;
             }
-            w.lastStrengthenLevel = ++piece->strengthen;
-            std::printf("local_game_server: strengthened bag %u position %u to +%u\n", r.bagtype(), r.pos(),
-                        w.lastStrengthenLevel);
-            std::fflush(stdout);
-            return w.strengthening.gold;
+            piece->id = next->second;
+            return w.levelUp.gold;
         }
         case 34:
             install.ParsePartialFromString(body);

@@ -161,7 +161,19 @@ struct HoldingsWorld {
         uint32_t result = 0, gold = 10, cap = 10;
     };
     Strengthening strengthening;
+    // Star-up (38 -> 39) likewise, the piece gaining a star up to `cap`.
+    Strengthening starUp = {0, 20, 10};
+    uint32_t lastStarUpResult = 0, lastStarUpLevel = 0;
     uint32_t lastStrengthenResult = 0, lastStrengthenLevel = 0;  // set by the server as each comes in
+    // Levelling up (40 -> 41): on result 0 the piece at the request's position of its bag (3 or
+    // 4) becomes the id `next` names for it and `gold` is charged; a piece `next` does not name,
+    // or a position holding nothing, is refused with `kNotStrengthened` and charges nothing.
+    struct LevelUp {
+        uint32_t result = 0, gold = 0;
+        std::map<uint32_t, uint32_t> next;
+    };
+    LevelUp levelUp;
+    uint32_t lastLevelUpResult = 0;
     // Wearing (200 -> 201) and taking off (202 -> 203) a title of bag 8: on result 0 the title
     // is the one worn, or none is.
     uint32_t titleWearResult = 0;

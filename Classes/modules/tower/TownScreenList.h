@@ -43,6 +43,8 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/equipStrengthen/GemUiMediator.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/growth/GrowthStandIns.h"

@@ -30,6 +30,8 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "support/ScreenFixture.h"
@@ -321,6 +323,8 @@ TEST_P(WorkshopJumps, OpenTheWorkshopOnItsToolWithTheWornPiecesSelected) {
     cocos2d::Node* view = nullptr;
     if (auto* plain = dynamic_cast<fightNS::PlainLayerMediator*>(tool)) view = plain->getView();
     if (auto* strengthening = dynamic_cast<fightNS::StrengthenEquipUIMediator*>(tool)) view = strengthening->getView();
+    if (auto* levelUp = dynamic_cast<fightNS::EquipUpLevelMediator*>(tool)) view = levelUp->getView();
+    if (auto* starUp = dynamic_cast<fightNS::UpStarEquipUIMediator*>(tool)) view = starUp->getView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getParent(), workshop->node("m_nodeRight"));
     EXPECT_EQ(workshop->node("m_nodeRight")->getChildrenCount(), 1u);

@@ -5,24 +5,8 @@
 namespace fightNS {
 
 // Equipment workshop screens in their least form: an empty view when registered on a node, and
-// the calls the workshop makes on its tools, doing nothing. Each is replaced by its feature
-// under the same name.
-class WorkshopToolStandIn : public PlainLayerMediator {
-public:
-    void SetSelfCurEquipIndex(int index) { m_shownIndex = index; }
-    int shownIndex() const { return m_shownIndex; }
-    void clearAnim() {}
-    void onTouchDown(cocos2d::Vec2) {}
-
-private:
-    int m_shownIndex = -1;
-};
-
-class UpStarEquipUIMediator : public WorkshopToolStandIn {
-public:
-    void UpdateStarInfo() {}
-};
-class EquipUpLevelMediator : public WorkshopToolStandIn {};
+// the calls the workshop makes on them, doing nothing. Each is replaced by its feature under the
+// same name.
 class MaterialOriginUIMediator : public PlainLayerMediator {
 public:
     void loadItemID(int) {}

@@ -40,6 +40,21 @@ inline tagJewelryAttrSet jewelRow(int id, const char* name, int pos, int quality
     return r;
 }
 
+// A formula row with two ints, the second replaced by float f2 when it is not 0, and float f3.
+inline tagFormulaConstantSet formulaRow(int id, int v1, int v2, float f2, float f3) {
+    tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(id);
+    f.value1 = v1;
+    f.value2 = v2;
+    if (f2 != 0) std::memcpy(&f.value2, &f2, sizeof(float));
+    std::memcpy(&f.value3, &f3, sizeof(float));
+    return f;
+}
+// Attack alone weighs, stones count singly, row 22 holds A = 10 and B = 2.
+inline std::vector<tagFormulaConstantSet> inheritFormulas() {
+    return {formulaRow(1, 2, 0, 0, 1.0f), formulaRow(4, 2, 0, 70010.0f, 1.0f), formulaRow(5, 2, 0, 70010.0f, 1.0f),
+            formulaRow(22, 10, 2, 0, 0)};
+}
+
 class PanelTest : public PopupServer {
 protected:
     void SetUp() override {
@@ -116,19 +131,10 @@ protected:
             g.factor = 10;
             curve.push_back(g);
         }
-        auto formula = [](int id, int v1, int v2, float f2, float f3) {
-            tagFormulaConstantSet f = tableRow<tagFormulaConstantSet>(id);
-            f.value1 = v1;
-            f.value2 = v2;
-            if (f2 != 0) std::memcpy(&f.value2, &f2, sizeof(float));
-            std::memcpy(&f.value3, &f3, sizeof(float));
-            return f;
-        };
         setRows(t.m_EquipStrengthenSet, {s1, s2});
         setRows(t.m_EquipUpgradeSet, {u});
         setRows(t.m_EquipGlodCalculateSet, curve);
-        setRows(t.m_FormulaConstant, {formula(1, 2, 0, 0, 1.0f), formula(4, 2, 0, 70010.0f, 1.0f),
-                                      formula(5, 2, 0, 70010.0f, 1.0f), formula(22, 10, 2, 0, 0)});
+        setRows(t.m_FormulaConstant, inheritFormulas());
     }
     // The bag types of the bag requests (26) the server got from the n-th on.
     std::vector<uint32_t> bagRequestsFrom(size_t first) {

@@ -11,6 +11,8 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 
 using fightNS::EquipStrengthenUIMediator;
 
@@ -63,6 +65,8 @@ protected:
         if (auto* s = dynamic_cast<fightNS::PlainLayerMediator*>(m)) return s->getView();
         if (auto* s = dynamic_cast<fightNS::SelectEquipOnSelfUIMediator*>(m)) return s->getView();
         if (auto* s = dynamic_cast<fightNS::StrengthenEquipUIMediator*>(m)) return s->getView();
+        if (auto* s = dynamic_cast<fightNS::EquipUpLevelMediator*>(m)) return s->getView();
+        if (auto* s = dynamic_cast<fightNS::UpStarEquipUIMediator*>(m)) return s->getView();
         return nullptr;
     }
 };

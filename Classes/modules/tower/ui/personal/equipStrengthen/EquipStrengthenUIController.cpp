@@ -9,6 +9,7 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
@@ -17,6 +18,8 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIModle.h"
 
 namespace fightNS {

@@ -30,8 +30,10 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
+#include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -85,12 +87,15 @@ cocos2d::Node* viewOf(CMediator* screen) {
     if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) return plain->getView();
     if (auto* picker = dynamic_cast<SelectEquipOnSelfUIMediator*>(screen)) return picker->getView();
     if (auto* panel = dynamic_cast<StrengthenEquipUIMediator*>(screen)) return panel->getView();
+    if (auto* page = dynamic_cast<EquipUpLevelMediator*>(screen)) return page->getView();
+    if (auto* page = dynamic_cast<UpStarEquipUIMediator*>(screen)) return page->getView();
     return nullptr;
 }
 
 void giveIndex(CMediator* tool, int index) {
     if (auto* t = dynamic_cast<StrengthenEquipUIMediator*>(tool)) t->SetSelfCurEquipIndex(index);
-    if (auto* t = dynamic_cast<WorkshopToolStandIn*>(tool)) t->SetSelfCurEquipIndex(index);
+    if (auto* t = dynamic_cast<EquipUpLevelMediator*>(tool)) t->SetSelfCurEquipIndex(index);
+    if (auto* t = dynamic_cast<UpStarEquipUIMediator*>(tool)) t->SetSelfCurEquipIndex(index);
 }
 
 }  // namespace

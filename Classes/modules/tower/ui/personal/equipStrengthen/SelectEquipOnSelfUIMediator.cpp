@@ -16,10 +16,13 @@
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipWorkRules.h"
 
 namespace fightNS {
 namespace {
+
+using namespace workshop_nodes;
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/EquipStrengthen/StrengthenGUINode01.ccbi";
@@ -45,9 +48,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
 void setText(cocos2d::Label* label, const std::string& text) {
     if (label != nullptr) label->setString(text);
 }
@@ -58,9 +58,6 @@ T* tagged(cocos2d::Node* group, int tag) {
 bool tabSelected(cocos2d::Node* tab) {
     auto* item = dynamic_cast<cocos2d::MenuItem*>(tab);
     return item != nullptr && item->isSelected();
-}
-cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
-    return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
 }
 
 // Whether any worn position, hidden ones included, holds a piece passing `test`.

@@ -35,11 +35,15 @@
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopShared.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipWorkRules.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 
 namespace fightNS {
 namespace {
+
+using namespace workshop_nodes;
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/EquipStrengthen/StrengthenGUINode02.ccbi";
@@ -48,11 +52,10 @@ constexpr int kRequest = 36, kAnswer = 37;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kMaterialCellType = 9;
 constexpr int kAtMaximum = 384, kMaterialShort = 375, kGoldShort = 139, kDiamondShort = 19;
-constexpr unsigned kGoldPrompt = 95, kDialog = 42, kDiamondToGold = 77;
+constexpr unsigned kDialog = 42, kDiamondToGold = 77;
 constexpr int kShowDiamondToGold = 353;
 constexpr int kSoundSuccess = 15;
 constexpr int kEffectFrames = 15;
-constexpr float kEffectFrameTime = 0.1f;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42);
 
 // Attribute kinds with a per-level increment, and their place among the rule's gains.
@@ -66,15 +69,6 @@ BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-void colour(cocos2d::Node* node, cocos2d::Color3B c) {
-    if (node != nullptr) node->setColor(c);
-}
 float increment(const tagEquipStrengthenSet& rule, int kind) {
     for (const GainPlace& g : kGains)
         if (g.kind == kind) return rule.gain[g.place];
@@ -84,16 +78,6 @@ std::string bonus(int level, float inc) { return "+" + std::to_string(static_cas
 std::string attrName(int kind) {
     const tagTipAttribute* row = tables()->m_TipAttribute.getDataById(kind);
     return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
-}
-cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
-    return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
-}
-// The node's rectangle in world space, its anchor taken into account.
-cocos2d::Rect worldRect(const cocos2d::Node* n) {
-    const cocos2d::Vec2 at = worldOf(n);
-    const cocos2d::Size size = n->getContentSize();
-    const cocos2d::Vec2 anchor = n->getAnchorPoint();
-    return cocos2d::Rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
 }
 
 }  // namespace
@@ -345,12 +329,7 @@ void StrengthenEquipUIMediator::onStrengthenButtonClick() {
         return;
     }
     if (!m_goldEnough) {
-        auto* prompt = dynamic_cast<GoldRechargeMediator*>(town()->getMediator(kGoldPrompt, true));
-        if (prompt == nullptr) return;
-        if (prompt->getTarget() == nullptr) prompt->registerTarget(getTarget());
-        std::string text = tableText(kGoldShort);
-        prompt->setContent(text.data(), nullptr);
-        prompt->setVisible(true);
+        openGoldPrompt(kGoldShort, getTarget());
         return;
     }
     if (!m_materialEnough && !autoBuy()) {
@@ -441,23 +420,7 @@ void StrengthenEquipUIMediator::onStrengthenEquipReturn(TEvent* event) {
 }
 
 void StrengthenEquipUIMediator::playStrengthenAnim(cocos2d::Vec2 point) {
-    if (!m_effects) return;
-    std::vector<cocos2d::SpriteFrame*> frames;
-    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
-    for (int i = 1; i <= kEffectFrames; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "qianghua_0%d.png", i);
-        if (cocos2d::SpriteFrame* f = cache->getSpriteFrameByName(name)) frames.push_back(f);
-    }
-    if (frames.empty()) {
-        GameDebugger::sendLog(kTag, 0, "%s: no strengthening effect frames", kEffectSheet);
-        return;
-    }
-    cocos2d::Sprite* effect = cocos2d::Sprite::createWithSpriteFrame(frames.front());
-    effect->setPosition(m_effects->convertToNodeSpace(point));
-    m_effects->addChild(effect);
-    cocos2d::Animation* animation = cocos2d::Animation::createWithSpriteFrames(frames, kEffectFrameTime);
-    effect->runAction(cocos2d::Sequence::create(cocos2d::Animate::create(animation), cocos2d::RemoveSelf::create(), nullptr));
+    playFrameEffect(m_effects, "qianghua_0%d.png", kEffectFrames, point);
 }
 
 void StrengthenEquipUIMediator::clearAnim() {
@@ -466,16 +429,17 @@ void StrengthenEquipUIMediator::clearAnim() {
 
 void StrengthenEquipUIMediator::onTouchDown(cocos2d::Vec2 point) {
     EquipStrengthenUIMediator* w = workshop();
-    if (m_index < 0 || w == nullptr) return;
+    // A panel taken off the workshop keeps its nodes: they must not catch touches.
+    if (m_index < 0 || w == nullptr || !isVisiable()) return;
     if (cocos2d::Node* material = node("materialSp")) {
-        const cocos2d::Rect box = worldRect(material);
+        const cocos2d::Rect box = worldBox(material);
         if (box.containsPoint(point)) {
             w->creatMaterialTip(m_materialId, cocos2d::Vec2(box.origin.x + box.size.width, box.origin.y));
             return;
         }
     }
     if (m_pieceCell != nullptr && m_pieceCell->m_mediator->m_baseNode != nullptr) {
-        const cocos2d::Rect box = worldRect(m_pieceCell->m_mediator->m_baseNode);
+        const cocos2d::Rect box = worldBox(m_pieceCell->m_mediator->m_baseNode);
         if (box.containsPoint(point))
             w->creatEquipTip(m_itemId, m_level, m_stars, cocos2d::Vec2(box.origin.x + box.size.width, box.origin.y));
     }
