@@ -25,6 +25,15 @@
 
 namespace {
 
+CityWorld::Mail mail(uint64_t id, const char* sender, const char* title, uint32_t read) {
+    CityWorld::Mail m;
+    m.id = id;
+    m.sender = sender;
+    m.title = title;
+    m.read = read;
+    return m;
+}
+
 class CityAnswersTest : public LinkedServerTest {
 protected:
     template <class M>
@@ -42,7 +51,7 @@ protected:
 TEST_F(CityAnswersTest, TheMailListCarriesTheWorldsMailsWithTheirReadFlags) {
     EXPECT_EQ(only<MailListAnswer>(105, "", 106).mailentry_size(), 0);
     CityWorld w;
-    w.mails = {{501, "guild", "welcome", 0}, {502, "shop", "receipt", 1}};
+    w.mails = {mail(501, "guild", "welcome", 0), mail(502, "shop", "receipt", 1)};
     server_.city().setWorld(w);
     const MailListAnswer a = only<MailListAnswer>(105, "", 106);
     ASSERT_EQ(a.mailentry_size(), 2);
@@ -54,7 +63,7 @@ TEST_F(CityAnswersTest, TheMailListCarriesTheWorldsMailsWithTheirReadFlags) {
 
 TEST_F(CityAnswersTest, AMailCarriesItsTimeAttachmentCurrenciesItemsAndTemplate) {
     CityWorld w;
-    CityWorld::Mail m{601, "System", "Arena", 0};
+    CityWorld::Mail m = mail(601, "System", "Arena", 0);
     m.sendTime = 1700000000;
     m.attachState = 2;
     m.type = 1;
@@ -83,7 +92,7 @@ TEST_F(CityAnswersTest, AMailCarriesItsTimeAttachmentCurrenciesItemsAndTemplate)
 
 TEST_F(CityAnswersTest, TakingReadingAndDeletingChangeTheMailsTheListShows) {
     CityWorld w;
-    w.mails = {{1, "a", "one", 0}, {2, "b", "two", 0}, {3, "c", "three", 0}};
+    w.mails = {mail(1, "a", "one", 0), mail(2, "b", "two", 0), mail(3, "c", "three", 0)};
     w.mails[0].attachState = 2;
     w.mails[1].attachState = 2;
     server_.city().setWorld(w);
@@ -114,7 +123,7 @@ TEST_F(CityAnswersTest, TakingReadingAndDeletingChangeTheMailsTheListShows) {
 
 TEST_F(CityAnswersTest, ATestsResultsRefuseTakingAndDeletingAndLeaveTheMails) {
     CityWorld w;
-    w.mails = {{1, "a", "one", 0}};
+    w.mails = {mail(1, "a", "one", 0)};
     w.mails[0].attachState = 2;
     w.mailTakeResult = 9;
     w.mailDeleteResult = 4;

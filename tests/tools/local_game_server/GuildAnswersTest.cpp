@@ -232,7 +232,9 @@ TEST_F(GuildArea, APaidDonationAndARefreshTakeTheirPriceOffThePurseAndTellThePla
         const std::vector<Frame> frames = client_->ask(request, body);
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{answer, 48}));
         PlayerAttrByIdAnswer a;
-        if (frames.size() == 2) EXPECT_TRUE(a.ParseFromString(frames[1].body));
+        if (frames.size() == 2) {
+            EXPECT_TRUE(a.ParseFromString(frames[1].body));
+        }
         EXPECT_EQ(a.playerid(), kRole);
         return a.attr_size() == 1 ? std::make_pair(a.attr(0).id(), static_cast<uint32_t>(a.attr(0).value())) : std::make_pair(0u, 0u);
     };

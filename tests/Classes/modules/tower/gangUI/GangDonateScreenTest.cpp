@@ -116,13 +116,19 @@ TEST_P(GangDonateScreenConfirm, ChecksTheGoldThenTheDiamondsBeforeDonating) {
     EXPECT_EQ(dialog(), nullptr);
     flushed();
     EXPECT_EQ(sentCount(324), c.sentKind != 0 ? 1u : 0u);
-    if (c.sentKind != 0) EXPECT_EQ(sentAt<GuildDonationRequest>(324, 0).id(), c.sentKind);
+    if (c.sentKind != 0) {
+        EXPECT_EQ(sentAt<GuildDonationRequest>(324, 0).id(), c.sentKind);
+    }
     auto* gold = dynamic_cast<fightNS::GoldRechargeMediator*>(townScreens()->getMediator(95, false));
     auto* diamonds = dynamic_cast<fightNS::DiamondRechargeMediator*>(townScreens()->getMediator(94, false));
     EXPECT_EQ(gold != nullptr, c.prompt == 95);
     EXPECT_EQ(diamonds != nullptr, c.prompt == 94);
-    if (gold != nullptr) EXPECT_EQ(labelText(gold->getDesc()), "t18");
-    if (diamonds != nullptr) EXPECT_EQ(labelText(diamonds->getDesc()), "t19");
+    if (gold != nullptr) {
+        EXPECT_EQ(labelText(gold->getDesc()), "t18");
+    }
+    if (diamonds != nullptr) {
+        EXPECT_EQ(labelText(diamonds->getDesc()), "t19");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Purses, GangDonateScreenConfirm, ::testing::Values(

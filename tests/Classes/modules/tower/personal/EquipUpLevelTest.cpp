@@ -157,7 +157,9 @@ TEST_P(EquipLevelUpPress, ChecksGoldLevelAndOreInOrder) {
     EXPECT_EQ(noticeText(), c.notice);
     auto* gold = dynamic_cast<fightNS::GoldRechargeMediator*>(townScreens()->getMediator(95, false));
     EXPECT_EQ(gold != nullptr, c.goldPrompt);
-    if (gold != nullptr) EXPECT_EQ(gold->getDesc()->getString(), "no gold");
+    if (gold != nullptr) {
+        EXPECT_EQ(gold->getDesc()->getString(), "no gold");
+    }
     flushed();
     ASSERT_EQ(sentCount(40), c.sent ? 1u : 0u);
     if (!c.sent) return;

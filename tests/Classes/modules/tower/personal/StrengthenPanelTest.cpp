@@ -158,7 +158,9 @@ TEST_P(StrengtheningPress, ChecksInOrderThenSends) {
     EXPECT_EQ(noticeText(), c.notice);
     auto* gold = dynamic_cast<fightNS::GoldRechargeMediator*>(townScreens()->getMediator(95, false));
     EXPECT_EQ(gold != nullptr, c.goldPrompt);
-    if (gold != nullptr) EXPECT_EQ(gold->getDesc()->getString(), "no gold");
+    if (gold != nullptr) {
+        EXPECT_EQ(gold->getDesc()->getString(), "no gold");
+    }
     EXPECT_EQ(townScreens()->getMediator(94, false) != nullptr, c.diamondPrompt);
     flushed();
     ASSERT_EQ(sentCount(36), c.sent ? 1u : 0u);

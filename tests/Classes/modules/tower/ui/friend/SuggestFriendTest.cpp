@@ -112,7 +112,9 @@ TEST_F(SuggestFriendTest, ApplyAnswersAndClosingRefreshTheSentList) {
     } cases[] = {{30, "t256", 0}, {31, "t257", 0}, {0, "", 1}};
     for (const auto& c : cases) {
         answer(277, c.result, {700});
-        if (c.result != 0) EXPECT_EQ(towntest::notice(), c.notice);
+        if (c.result != 0) {
+            EXPECT_EQ(towntest::notice(), c.notice);
+        }
         flushed();
         EXPECT_EQ(sent(291), before + c.refreshes) << c.result;
     }
