@@ -151,7 +151,7 @@ TEST_F(SHVRandomTest, RollingAgainNeedsThePriceInDiamonds) {
 
 TEST_F(SHVRandomTest, ConfirmPassesTheFloorsAndHandsTheNewFloorOn) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pump([&] { return sent(623) == 1; }, 30000));
+    ASSERT_TRUE(pump([&] { return sent(623) == 1 && controller()->getValue() == 4; }, 30000));
     flushed();
     timelineEnds();
     press("onQuerenClick");
@@ -170,7 +170,7 @@ TEST_F(SHVRandomTest, ConfirmPassesTheFloorsAndHandsTheNewFloorOn) {
 TEST_F(SHVRandomTest, ARefusedConfirmationKeepsTheDice) {
     roll(4, 9);
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pump([&] { return sent(623) == 1; }, 30000));
+    ASSERT_TRUE(pump([&] { return sent(623) == 1 && controller()->getValue() == 4; }, 30000));
     press("onQuerenClick");
     ASSERT_TRUE(pump([&] { return sent(625) == 1; }, 30000));
     flushed();
