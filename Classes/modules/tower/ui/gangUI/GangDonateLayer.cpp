@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "comm/TMessage.h"
+#include "comm/TextFormat.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -33,12 +34,6 @@ constexpr int kTextConfirm = 235, kTextNoChances = 261;
 constexpr int kFormulaContributionCap = 50;
 constexpr unsigned kGoldPromptScreen = 95, kGuildMainScreen = 102;
 constexpr int kRows = 3;
-
-std::string printed(const char* format, int value) {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 const tagGuildDonateSet* kindOf(int id) { return GameConfigData::getInstance()->m_GuildDonateSet.getDataById(id); }
 
@@ -96,9 +91,9 @@ void DonateNode::setData(const tagGuildDonateSet* row) {
     if (row == nullptr) return;
     if (m_button != nullptr) m_button->setTag(row->id);
     const bool gold = guildDonatePaidInGold(*row);
-    setLabelText(m_cost, printed("x%d", gold ? row->goldCost : row->diamondCost));
-    setLabelText(m_guild, printed("+%d", row->guildGain));
-    setLabelText(m_personal, printed("+%d", row->personalGain));
+    setLabelText(m_cost, concatChar("x%d", gold ? row->goldCost : row->diamondCost));
+    setLabelText(m_guild, concatChar("+%d", row->guildGain));
+    setLabelText(m_personal, concatChar("+%d", row->personalGain));
     if (m_recommended != nullptr) m_recommended->setVisible(row->recommended != 0);
     setFrameIfAny(m_icon, gold ? "GoldCoin.png" : "BigDemond.png");
 }

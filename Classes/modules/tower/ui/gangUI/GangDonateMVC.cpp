@@ -5,6 +5,7 @@
 
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "comm/TextFormat.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -28,12 +29,6 @@ constexpr unsigned kGoldPromptScreen = 95;
 
 const tagGuildDonateSet* kindOf(int id) { return GameConfigData::getInstance()->m_GuildDonateSet.getDataById(id); }
 
-std::string printed(const char* format, unsigned value) {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 cocos2d::Node* runningScene() {
     if (cocos2d::Node* scene = GameSceneManage::getInstance()->getCurrentScene()) return scene;
     return cocos2d::Director::getInstance()->getRunningScene();
@@ -46,8 +41,8 @@ void GangDonateNode::bindDonateData(int id) {
     if (row == nullptr) return;
     const bool gold = row->goldCost != 0;
     setFrameIfAny(icon, gold ? "GoldCoin.png" : "BigDemond.png");
-    setLabelText(num, printed("x%u", static_cast<unsigned>(gold ? row->goldCost : row->diamondCost)));
-    setLabelText(ob, printed("%u", static_cast<unsigned>(row->personalGain)));
+    setLabelText(num, concatChar("x%u", static_cast<unsigned>(gold ? row->goldCost : row->diamondCost)));
+    setLabelText(ob, concatChar("%u", static_cast<unsigned>(row->personalGain)));
     if (button != nullptr) button->setTag(row->id);
 }
 

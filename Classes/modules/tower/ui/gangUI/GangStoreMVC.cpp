@@ -46,12 +46,6 @@ constexpr const char* kTag = "GangStore";
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-std::string printed(const char* format, int value) {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
@@ -143,10 +137,10 @@ void GangStoreNode::setIconByItemID(int itemId) {
     m_itemId = itemId;
 }
 
-void GangStoreNode::setCost(int price) { setLabelText(m_coin, printed("x%d", price)); }
+void GangStoreNode::setCost(int price) { setLabelText(m_coin, concatChar("x%d", price)); }
 
 void GangStoreNode::setCount(int count) {
-    setLabelText(m_number, printed("x%d", count));
+    setLabelText(m_number, concatChar("x%d", count));
     if (m_number != nullptr && m_icon != nullptr) m_number->setLocalZOrder(m_icon->getLocalZOrder() + 1);
     m_count = count;
 }
@@ -266,7 +260,7 @@ void GangStoreControllor::showRefreshDialog() {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, true));
     if (dialog == nullptr) return;
     if (dialog->getTarget() == nullptr) dialog->registerTarget(screen()->getTarget());
-    const std::string cost = tableText(kTextRefreshCost) + (row != nullptr ? printed("%d", row->guildRefreshPrice) : "");
+    const std::string cost = tableText(kTextRefreshCost) + (row != nullptr ? concatChar("%d", row->guildRefreshPrice) : "");
     dialog->bindData9("", tableText(kTextRefreshTitle).c_str(), cost.c_str(), &m_sure, &m_cancel);
     dialog->setVisible(true);
     dialog->changeBtnLabel("node", "sure");
@@ -328,7 +322,7 @@ void GangStoreModel::onUpdateGangInfo(TEvent*) {
     GangStoreMediator* s = screen();
     const GangInfo* gang = GangManager::getInstance()->getCurrentGang();
     if (s == nullptr || gang == nullptr) return;
-    setLabelText(s->getContribution(), printed("%d", static_cast<int>(gang->PersonalContribute)));
+    setLabelText(s->getContribution(), concatChar("%d", static_cast<int>(gang->PersonalContribute)));
 }
 
 void GangStoreModel::onMyselfAttr(TEvent*) {
@@ -340,7 +334,7 @@ void GangStoreModel::setPersonalDonate() {
     const GangInfo* gang = GangManager::getInstance()->getCurrentGang();
     GangStoreMediator* s = screen();
     if (gang == nullptr || s == nullptr) return;
-    setLabelText(s->getContribution(), printed("%d", static_cast<int>(gang->PersonalContribute)));
+    setLabelText(s->getContribution(), concatChar("%d", static_cast<int>(gang->PersonalContribute)));
     if (auto* main = dynamic_cast<GangMainUIMediator*>(town()->getMediator(kGuildMainScreen, false)))
         main->setPersonalContribute(gang->PersonalContribute);
 }

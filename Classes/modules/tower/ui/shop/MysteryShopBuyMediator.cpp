@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "comm/TextFormat.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -33,12 +34,6 @@ void show(GUILayer* view, const char* name, bool shown) {
 
 void write(GUILayer* view, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(named(view, name))) label->setString(text);
-}
-
-std::string printed(const char* format, int value) {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 // The node's box in world space: its world position less anchor times size.
@@ -73,7 +68,7 @@ void MysteryShopBuyMediator::initData(int rowId, int itemId, int count, int open
     m_rowId = rowId;
     m_itemId = itemId;
     m_openerId = openerId;
-    write(m_view, "txtNumber", printed("x%d", count));
+    write(m_view, "txtNumber", concatChar("x%d", count));
     IconManager* icons = IconManager::getInstance();
     if (auto* icon = dynamic_cast<cocos2d::Sprite*>(named(m_view, "itemIcon"))) {
         icon->removeAllChildren();
@@ -94,7 +89,7 @@ void MysteryShopBuyMediator::initData(int rowId, int itemId, int count, int open
     show(m_view, "iconDiamond", false);
     show(m_view, "arenaGold", false);
     show(m_view, "Guild_store", true);
-    if (const tagGuildStoreSet* row = guildRow(rowId)) write(m_view, "txtCoin", printed("%d", row->price));
+    if (const tagGuildStoreSet* row = guildRow(rowId)) write(m_view, "txtCoin", concatChar("%d", row->price));
 }
 
 void MysteryShopBuyMediator::setVisible(bool visible) {
