@@ -80,6 +80,20 @@ void FriendRowsMediator::releaseSlots() {
     }
 }
 
+void FriendRowsMediator::pressRows(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (!friendTouchPoint(event, at)) return;
+    touchBegin = at;
+    touchMoved = false;
+    for (int i = 0; i < kRows; ++i)
+        if (Slot* slot = slotAt(i)) slot->m_mediator->isinTheSlot(at, false, false);
+}
+
+void FriendRowsMediator::dragRows(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (friendTouchPoint(event, at) && beyondTap(touchBegin, at)) touchMoved = true;
+}
+
 bool FriendRowsMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 FriendMediator* FriendRowsMediator::friendList() const {
@@ -318,21 +332,9 @@ void FriendTabController::inited() {
 
 void FriendTabController::onSearchClick(TEvent*) { tab()->search(); }
 
-void FriendTabController::onTouchDown(TEvent* event) {
-    FriendSearchMediator* screen = tab();
-    cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at)) return;
-    screen->touchBegin = at;
-    screen->touchMoved = false;
-    for (int i = 0; i < FriendRowsMediator::kRows; ++i)
-        if (Slot* slot = screen->slotAt(i)) slot->m_mediator->isinTheSlot(at, false, false);
-}
+void FriendTabController::onTouchDown(TEvent* event) { tab()->pressRows(event); }
 
-void FriendTabController::onTouchMove(TEvent* event) {
-    FriendSearchMediator* screen = tab();
-    cocos2d::Vec2 at;
-    if (friendTouchPoint(event, at) && beyondTap(screen->touchBegin, at)) screen->touchMoved = true;
-}
+void FriendTabController::onTouchMove(TEvent* event) { tab()->dragRows(event); }
 
 // The close box releases this tab (and this controller): nothing may follow.
 void FriendTabController::onTouchEnd(TEvent* event) {

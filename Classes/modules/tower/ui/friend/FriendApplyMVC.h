@@ -53,6 +53,10 @@ public:
 
     cocos2d::Vec2 touchBegin;
     bool touchMoved = false;
+    // A touch beginning on the rows: the badge slots hear the press. A move past a tap's reach
+    // makes the touch a drag.
+    void pressRows(TEvent* event);
+    void dragRows(TEvent* event);
 
 protected:
     // Loads the layout and finds the rows; slot type 0 leaves the badges without a tap action.

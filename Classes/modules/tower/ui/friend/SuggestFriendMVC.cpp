@@ -148,21 +148,9 @@ void SuggestFriendController::onAddClick(TEvent*) {
     friendNotice(kSentText);
 }
 
-void SuggestFriendController::onTouchDown(TEvent* event) {
-    SuggestFriendMediator* screen = getMediator();
-    cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at)) return;
-    screen->touchBegin = at;
-    screen->touchMoved = false;
-    for (int i = 0; i < FriendRowsMediator::kRows; ++i)
-        if (Slot* slot = screen->slotAt(i)) slot->m_mediator->isinTheSlot(at, false, false);
-}
+void SuggestFriendController::onTouchDown(TEvent* event) { getMediator()->pressRows(event); }
 
-void SuggestFriendController::onTouchMove(TEvent* event) {
-    SuggestFriendMediator* screen = getMediator();
-    cocos2d::Vec2 at;
-    if (friendTouchPoint(event, at) && beyondTap(screen->touchBegin, at)) screen->touchMoved = true;
-}
+void SuggestFriendController::onTouchMove(TEvent* event) { getMediator()->dragRows(event); }
 
 void SuggestFriendController::onTouchEnd(TEvent* event) {
     SuggestFriendMediator* screen = getMediator();
