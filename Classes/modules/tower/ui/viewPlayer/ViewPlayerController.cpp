@@ -93,8 +93,6 @@ cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
                                         : node->getPosition();
 }
 
-unsigned dialogNumber() { return GameServerData::getInstance()->inTown ? kTownDialog : kBattleDialog; }
-
 struct Tab {
     const char* button;
     const char* panel;

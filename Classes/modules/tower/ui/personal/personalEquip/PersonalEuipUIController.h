@@ -29,7 +29,7 @@ public:
     void onTouchEnd(TEvent* event);
     void onEndAnim(TEvent* event);
     void onReturn(TEvent* event);
-    void onNothing(TEvent* event) {}
+    void onNothing(TEvent*) {}
     void onNobilityClick(TEvent* event);
     void onViewNameClick(TEvent* event);
     void onPlus01Click(TEvent* event);
