@@ -37,7 +37,6 @@ cocos2d::Vec2 touchAt(TEvent* event) {
     return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
 }
 
-// The node's rectangle in world space, its anchor taken into account.
 }  // namespace
 
 EquipStrengthenUIController::~EquipStrengthenUIController() {
