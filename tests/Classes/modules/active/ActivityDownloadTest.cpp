@@ -2,10 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "comm/GameDebugger.h"
+#include "../common/KitLog.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -23,16 +24,7 @@ namespace {
 // and retry while the test reports their ends itself.
 constexpr const char* kRoot = "http://127.0.0.1:9/act/";
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(const char*, int, const char* line) { logLines().push_back(line); }
-bool logged(const std::string& text) {
-    for (const std::string& line : logLines())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+bool logged(const std::string& text) { return KitLog::has(text); }
 
 struct Seventeen {
     int count = 0;
@@ -59,13 +51,12 @@ protected:
         cocos2d::FileUtils::getInstance()->setWritablePath(root_);
         cocos2d::FileUtils::getInstance()->addSearchPath(root_ + "bundle/");
         ActivityHelper::destroyInstance();
-        logLines().clear();
-        GameDebugger::setObserver(&captureLog);
+        log_.emplace();
         TMessage::getInstance()->listenMsg(ActivityHelper::kMsgActivityResourcesDone, done_);
     }
     void TearDown() override {
         TMessage::getInstance()->removeMsg(ActivityHelper::kMsgActivityResourcesDone, done_);
-        GameDebugger::setObserver(nullptr);
+        log_.reset();
         ActivityHelper::destroyInstance();
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
@@ -95,6 +86,7 @@ protected:
     }
 
     TempDir dir_;
+    std::optional<KitLog> log_;
     std::string root_;
     Seventeen seventeen_;
     TEventHandle<Seventeen> done_{&seventeen_, &Seventeen::on};

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "comm/GameDebugger.h"
+#include "../common/KitLog.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/PoolManager.h"
@@ -23,16 +24,7 @@ constexpr const char* kAbcDigest = "900150983cd24fb0d6963f7d28e17f72";  // md5("
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(const char*, int, const char* line) { logLines().push_back(line); }
-bool logged(const std::string& text) {
-    for (const std::string& line : logLines())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+bool logged(const std::string& text) { return KitLog::has(text); }
 
 // A storage folder of its own, a fresh activity service and the log captured.
 class ActivityParsing : public ::testing::Test {
@@ -43,11 +35,10 @@ protected:
         cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
         ActivityHelper::destroyInstance();
         storage_ = dir_.path() + "/";
-        logLines().clear();
-        GameDebugger::setObserver(&captureLog);
+        log_.emplace();
     }
     void TearDown() override {
-        GameDebugger::setObserver(nullptr);
+        log_.reset();
         ActivityHelper::destroyInstance();
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
@@ -70,6 +61,7 @@ protected:
     }
 
     TempDir dir_;
+    std::optional<KitLog> log_;
     std::string storage_;
 };
 

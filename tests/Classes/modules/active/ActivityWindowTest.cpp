@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "AttrIdDefine.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
-#include "comm/GameDebugger.h"
+#include "../common/KitLog.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -462,20 +463,13 @@ TEST_F(ActivityWindow, IsPicturedWithItsTabsAndTheFirstPage) {
     EXPECT_TRUE(near(pixel(480, 270), 60, 60, 200)) << "the tall page";
 }
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void captureLog(const char*, int, const char* line) { logLines().push_back(line); }
-
 // A tab's picture sets its size and carries the hidden red dot in its top right corner; a
 // picture that does not load leaves the tab bare, with a log line, and its calls do nothing.
 TEST_F(ActivityWindow, ATabWithoutItsPictureIsBareAndSaysSo) {
-    logLines().clear();
-    GameDebugger::setObserver(&captureLog);
+    std::optional<KitLog> log(std::in_place);
     ActiveNotifyTabNode* good = ActiveNotifyTabNode::create("activity/tab_news.png");
     ActiveNotifyTabNode* bad = ActiveNotifyTabNode::create("activity/none.png");
-    GameDebugger::setObserver(nullptr);
+    log.reset();
     ASSERT_NE(good, nullptr);
     ASSERT_NE(good->getRedDot(), nullptr);
     EXPECT_EQ(good->getContentSize(), cocos2d::Size(264, 94));
@@ -489,8 +483,9 @@ TEST_F(ActivityWindow, ATabWithoutItsPictureIsBareAndSaysSo) {
     bad->setSelected(true);
     EXPECT_FALSE(bad->setSelectedFrame(""));
     EXPECT_EQ(bad->getSelectedFrame(), nullptr);
-    ASSERT_EQ(logLines().size(), 1u);
-    EXPECT_EQ(logLines()[0], "Warning: Res Not Exist - activity/none.png");
+    const std::vector<KitLog::Line> lines = KitLog::lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "Warning: Res Not Exist - activity/none.png");
 }
 
 }  // namespace
