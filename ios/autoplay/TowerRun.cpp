@@ -5,6 +5,9 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "modules/common/CommonRewardTip.h"
+#include "modules/tower/ui/thousandTowerUI/SHVAwardUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
@@ -52,6 +55,21 @@ fightNS::SHVSweepMediator* sweep() {
     return dynamic_cast<fightNS::SHVSweepMediator*>(town()->getMediator(fightNS::SHVSweepMediator::kScreen, false));
 }
 
+fightNS::SHVAwardUIMediator* awards() {
+    return dynamic_cast<fightNS::SHVAwardUIMediator*>(town()->getMediator(fightNS::SHVAwardUIMediator::kScreen, false));
+}
+
+fightNS::CommonRewardTipMediator* rewardPopup() {
+    return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(75, false));
+}
+
+// The ranges are drawn and the previous place has come.
+bool awardsDrawn() {
+    fightNS::SHVAwardUIMediator* screen = awards();
+    return screen != nullptr && screen->isVisiable() && !screen->controller()->hasNoPlace() &&
+           screen->getList() != nullptr && !screen->getList()->getContainer()->getChildren().empty();
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
@@ -76,6 +94,22 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
              [&run] { return run.touch(sweep()->node("close"), "the sweep's close"); },
              [] { return sweep() == nullptr && rapidPass() == nullptr && floorsDrawn(); },
              600, 10, ""},
+            {"the rank awards from the floors' award button, the ranges and last week's place from the server",
+             [&run] { return run.touch(floors()->node("awardBtn"), "the floors' award button"); },
+             awardsDrawn,
+             600, 20, "tower_awards.png"},
+            {"the week's award claimed (635, answered by 636), its reward shown and the claim stamped",
+             [&run] { return run.touch(awards()->node("recBtn"), "the award's claim"); },
+             [] { return rewardPopup() != nullptr && rewardPopup()->isVisiable() && awards()->controller()->isClaimed(); },
+             600, 20, "tower_awards_claimed.png"},
+            {"the awards again, the reward closed by its button",
+             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+             [] { return rewardPopup() == nullptr && awards() != nullptr; },
+             60, 10, ""},
+            {"the floors again, the awards closed by their return button",
+             [&run] { return run.touch(awards()->node("closeBtn"), "the awards' return"); },
+             [] { return awards() == nullptr && floors() != nullptr; },
+             60, 10, ""},
             {"the city again, the floors closed by their return button",
              [&run] { return run.touch(floors()->node("closeBtn"), "the floors' return"); },
              [] { return floors() == nullptr; },

@@ -9,6 +9,7 @@
 
 #include "CommonRequest.pb.h"
 #include "LocalGameServer.h"
+#include "comm/Network.h"
 #include "game/ServerTool.h"
 
 // A screen fixture (anything with frame()) with the endpoint linked to a local game server on

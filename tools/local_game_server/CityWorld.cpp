@@ -1,6 +1,7 @@
 #include "CityWorld.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidInfoRequest.pb.h"
@@ -132,9 +133,15 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
             return PlayerWorldAnswers::framesFor(197, bytesOf(a), modeOf(requestId));
         }
         case 601: return PlayerWorldAnswers::framesFor(602, bossRaids(w, body), modeOf(requestId));
+        case 635: {
+            CommonAnswer a;
+            a.set_result(w.towerClaimResult);
+            if (w.towerClaimResult == 0) w.towerTs = static_cast<uint32_t>(std::time(nullptr));
+            return PlayerWorldAnswers::framesFor(636, bytesOf(a), modeOf(requestId));
+        }
         case 637: {
             ThousandTowerPrevRankAnswer a;
-            a.set_result(0);
+            a.set_result(w.towerRankResult);
             a.set_rank(w.towerRank);
             a.set_reward(w.towerReward);
             a.set_ts(w.towerTs);

@@ -11,7 +11,8 @@
 // to the mail list (105 -> 106), taking a mail's attachment (107 -> 108; mail 0: every mail),
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
 // attachment to take), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
-// of the asked type) and the tower's last ranking (637 -> 638). A test sets a world of its
+// of the asked type), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
+// 636; a claim that succeeds stamps the award claimed now). A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
 struct CityWorld {
     struct Mail {
@@ -42,6 +43,7 @@ struct CityWorld {
     uint32_t bossRaidResult = 0;
     std::vector<BossRaid> bossRaids;
     uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
+    uint32_t towerRankResult = 0, towerClaimResult = 0;
     // 698
     uint32_t summonedBoss = 31, summonedType = 2;
     std::string summonedName = "Gorm";

@@ -149,6 +149,9 @@ bool writeTables(const fs::path& root, std::string& error) {
                                      teamStageMapRow(), soloStageMapRow(),  bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
+    if (!writeTable(root, "ThousandTowerRankSet", sizeof(tagThousandTowerRankSet), sample_data::towerRankRows(), error) ||
+        !writeTable(root, "CommonRewardSet", sizeof(tagCommonRewardSet), sample_data::towerRankRewardRows(), error))
+        return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),
     // stamina comes back one point each 360 s up to the level's cap, cards add 8 and 16, the

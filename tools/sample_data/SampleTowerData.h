@@ -7,7 +7,7 @@
 namespace sample_data {
 
 // The thousand-layer tower's texts and its city button (function 51, its own button on the city's main layer).
-extern const TextRow kTowerTexts[8];
+extern const TextRow kTowerTexts[12];
 table_writer::RecordBytes towerFunctionRow();
 
 // The tower: floors 1 to kTowerFloors, floor f fought on map kTowerFirstMap + f - 1 (type 10,
@@ -15,5 +15,11 @@ table_writer::RecordBytes towerFunctionRow();
 constexpr int kTowerFloors = 100;
 constexpr int kTowerFirstMap = 9001;
 std::vector<table_writer::RecordBytes> towerMapRows();
+
+// The weekly rank awards: places 1, 2 to 3 and 4 to 10, their rewards kTowerRankRewards to
+// kTowerRankRewards + 2.
+constexpr int kTowerRankRewards = 9101;
+std::vector<table_writer::RecordBytes> towerRankRows();
+std::vector<table_writer::RecordBytes> towerRankRewardRows();
 
 }  // namespace sample_data

@@ -76,6 +76,7 @@
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/systemSetting/AdviceUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/thousandTowerUI/SHVAwardUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"

@@ -40,7 +40,6 @@ private:
     unsigned int m_bossId = 0;
     bool m_counting = false;
 };
-class SHVAwardUIMediator : public PlainLayerMediator {};
 class InvitationUIMediator : public PlainLayerMediator {};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 // The city's invitation keeps the invitation it was given.
