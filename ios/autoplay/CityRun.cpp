@@ -16,6 +16,7 @@
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
 #include "MailRun.h"
+#include "StandingsRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -448,6 +449,14 @@ std::optional<Step> cityTower(Shared& shared) {
     return runStep("tower", run, "the tower button did not open the tower ranking with its rows, or it did not close");
 }
 
+// The worship screen and the leaderboard from the city's ranking button, with the town tour.
+std::optional<Step> cityStandings(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("standings", shared.settings.pictureDir);
+    run->setPhases(standingsPhases(*run));
+    return runStep("standings", run, "the ranking button did not open the worship screen on its champions, or its leaderboard did not show");
+}
+
 // The city's steps, in the order they run.
 constexpr MakeStep kCitySteps[] = {
     cityGuide,  // first: its mask holds every other touch
@@ -471,7 +480,8 @@ constexpr MakeStep kCitySteps[] = {
     cityFriends,
     cityActivities,
     cityWalk,
-    cityTower,  // the last before the battle leaves the city
+    cityTower,
+    cityStandings,  // the last before the battle leaves the city
     battle,
     logOut,  // last
 };

@@ -159,7 +159,7 @@ bool LocalGameServer::openFrame(const std::string& frame, uint16_t& id, uint16_t
     return true;
 }
 
-LocalGameServer::LocalGameServer() = default;
+LocalGameServer::LocalGameServer() { m_ranks.setWorld(RankWorld::sample()); }
 
 LocalGameServer::~LocalGameServer() { stop(); }
 

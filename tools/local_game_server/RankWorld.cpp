@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include <ctime>
+
+#include "CommonAnswer.pb.h"
+#include "PlayerBaseInfo.pb.h"
 #include "RankData.pb.h"
+#include "RankFirstAnswer.pb.h"
+#include "RankFirstRequest.pb.h"
+#include "RankListBaseAnswer.pb.h"
 #include "RankListAnswer.pb.h"
 #include "RankListRequest.pb.h"
 #include "RankMachaiListAnswer.pb.h"
@@ -10,6 +17,8 @@
 namespace {
 
 constexpr uint16_t kRequest = 137, kAnswer = 138, kHenchmanAnswer = 416;
+constexpr uint16_t kChampions = 654, kWorship = 656, kPublish = 658;
+constexpr uint32_t kAttrJob = 42, kAttrWing = 36, kAttrCostume = 35;
 
 template <class Answer>
 std::string listOf(const RankWorld& w) {
@@ -36,9 +45,110 @@ std::string listOf(const RankWorld& w) {
     return s;
 }
 
+std::string championsOf(const RankWorld& w) {
+    RankListBaseAnswer a;
+    a.set_result(w.championsResult);
+    if (w.championsResult == 0)
+        for (const RankWorld::Champion& c : w.champions) {
+            a.add_type(c.kind);
+            a.add_worship(c.worship);
+            PlayerBaseInfo* info = a.add_data();
+            info->set_playerid(c.playerid);
+            info->set_name(c.name);
+            const uint32_t attrs[3][2] = {{kAttrJob, c.job}, {kAttrWing, c.wing}, {kAttrCostume, c.costume}};
+            for (const auto& attr : attrs) {
+                info->add_attrid(attr[0]);
+                info->add_attrval(attr[1]);
+            }
+            info->set_camptype(0);
+            info->set_master(0);
+            a.add_ts(c.ts);
+            a.add_flag(c.flag);
+            a.add_diamond(c.diamond);
+            a.add_receivediamond(c.receivediamond);
+            a.add_earndiamond(c.earndiamond);
+        }
+    std::string s;
+    a.SerializeToString(&s);
+    return s;
+}
+
+// The champion a worship names: type 1 and 6 by their ranking, 0 the first of any other.
+RankWorld::Champion* championOf(RankWorld& w, uint32_t type) {
+    for (RankWorld::Champion& c : w.champions)
+        if (type == 0 ? c.kind != 1 && c.kind != 6 : c.kind == type) return &c;
+    return nullptr;
+}
+
+std::string worshipped(RankWorld& w, const std::string& body) {
+    RankFirstRequest r;
+    RankFirstAnswer a;
+    uint32_t result = w.worshipResult;
+    RankWorld::Champion* c = r.ParseFromString(body) ? championOf(w, r.type()) : nullptr;
+    if (result == 0 && c == nullptr) result = 1;
+    a.set_result(result);
+    if (result == 0) {
+        c->ts = static_cast<uint32_t>(std::time(nullptr));
+        ++c->worship;
+        for (uint32_t id : w.worshipItems) {
+            a.add_rewardid(id);
+            a.add_rewardnum(1);
+        }
+    }
+    a.set_type(r.has_type() ? r.type() : 0);
+    a.set_diamond(w.worshipDiamond);
+    a.set_givediamond(w.worshipGive);
+    a.set_monthdiamond(w.worshipMonth);
+    a.set_monthgivediamond(0);
+    a.set_gold(0);
+    a.set_monthgold(0);
+    a.set_rewardserial(w.worshipSerial);
+    std::string s;
+    a.SerializeToString(&s);
+    return s;
+}
+
+std::string published(RankWorld& w, const std::string& body) {
+    RankFirstRequest r;
+    CommonAnswer a;
+    a.set_result(r.ParseFromString(body) ? w.publishResult : 1);
+    if (a.result() == 0)
+        for (RankWorld::Champion& c : w.champions)
+            if (c.kind == r.type() || (r.type() == 0 && c.kind != 1 && c.kind != 6) || (r.type() == 2 && c.kind == 1)) c.flag = 1;
+    std::string s;
+    a.SerializeToString(&s);
+    return s;
+}
+
 }  // namespace
 
-std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) const {
+RankWorld RankWorld::sample() {
+    RankWorld w;
+    w.answers = true;
+    w.ownPlace = 2;
+    const char* names[] = {"Astrid", "Bjorn", "Sigrid"};
+    for (uint32_t k = 0; k < 3; ++k) {
+        Entry e;
+        e.playerid = 70001 + k;
+        e.num = k + 1;
+        e.score = 9000 - 1000 * k;
+        e.level = 30 - k;
+        e.name = names[k];
+        e.guildname = "Valhalla";
+        w.entries.push_back(e);
+    }
+    w.champions = {{1, 70001, "Astrid", 1, 0, 0, 12, 0, 0, 0, 0, 0}, {5, 70002, "Bjorn", 1, 0, 0, 3, 0, 0, 0, 0, 0},
+                   {6, 70003, "Sigrid", 1, 0, 0, 7, 0, 0, 0, 0, 0}};
+    return w;
+}
+
+std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) {
+    if (requestId == kChampions || requestId == kWorship || requestId == kPublish) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (requestId == kChampions) return PlayerWorldAnswers::framesFor(655, championsOf(m_world), modeOf(requestId));
+        if (requestId == kWorship) return PlayerWorldAnswers::framesFor(657, worshipped(m_world, body), modeOf(requestId));
+        return PlayerWorldAnswers::framesFor(659, published(m_world, body), modeOf(requestId));
+    }
     if (requestId != kRequest) return {};
     RankListRequest r;
     if (!r.ParsePartialFromString(body)) {

@@ -9,7 +9,9 @@
 // The leaderboards as the local game server tells them: a rank request (137) is answered
 // with 138, or with 416 for a kind the world names, carrying the world's entries and the
 // player's own place; a result a test sets goes out with no entries. Nothing is answered until
-// the world says so. Safe on any thread.
+// the world says so. The champions of the worship screen (654 -> 655), a worship (656 -> 657,
+// which stamps the champion worshipped now and counts it) and a published award (658 -> 659)
+// are answered always. Safe on any thread.
 struct RankWorld {
     struct Entry {
         uint64_t playerid = 0;
@@ -22,9 +24,26 @@ struct RankWorld {
     uint32_t ownPlace = 0;
     std::vector<Entry> entries;
     std::set<uint32_t> henchmanKinds;  // kinds answered under 416
+
+    struct Champion {
+        uint32_t kind = 1;  // the ranking the champion heads
+        uint64_t playerid = 0;  // 0: nobody
+        std::string name;
+        uint32_t job = 1, wing = 0, costume = 0;
+        uint32_t worship = 0, ts = 0, flag = 0;
+        uint32_t diamond = 0, receivediamond = 0, earndiamond = 0;
+    };
+    std::vector<Champion> champions;
+    uint32_t championsResult = 0, worshipResult = 0, publishResult = 0;
+    // What a worship earns.
+    std::vector<uint32_t> worshipItems = {70010};
+    uint32_t worshipDiamond = 10, worshipGive = 5, worshipMonth = 0, worshipSerial = 1;
+
+    // What ./run enters: three leaderboard entries and the champions of rankings 1, 5 and 6.
+    static RankWorld sample();
 };
 
 class RankAnswers : public AreaAnswers<RankWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
 };

@@ -1,6 +1,7 @@
 #include "SampleRankData.h"
 
 #include <cstddef>
+#include <string>
 
 #include "inc/tables/ArenaRankRecords.h"
 
@@ -29,7 +30,26 @@ std::vector<SampleTable> sampleRankTables() {
             .i32(offsetof(tagRankSet, showWing), k.showWing);
         rows.push_back(r);
     }
-    return {{"RankSet", sizeof(tagRankSet), rows}};
+    // The worship screen's champions (rankings 1, any other, 6) with a day's cooldown, and the
+    // diamond awards a champion may publish.
+    std::vector<RecordBytes> champions, awards;
+    for (int type = 1; type <= 3; ++type) {
+        RecordBytes r(sizeof(tagRankWorshipConfigSet));
+        r.i32(0, type)
+            .text(offsetof(tagRankWorshipConfigSet, icon), 34, "worship_title" + std::to_string(type) + ".png")
+            .i32(offsetof(tagRankWorshipConfigSet, showWing), 1)
+            .i32(offsetof(tagRankWorshipConfigSet, showAvatar), 1)
+            .i32(offsetof(tagRankWorshipConfigSet, cooldown), 86400);
+        champions.push_back(r);
+        RecordBytes a(sizeof(tagRankWorshipPublishSet));
+        a.i32(0, type).i32(offsetof(tagRankWorshipPublishSet, count), 3);
+        const int prices[] = {10, 50, 100};
+        for (int k = 0; k < 3; ++k) a.i32(offsetof(tagRankWorshipPublishSet, prices) + 4 * k, prices[k]);
+        awards.push_back(a);
+    }
+    return {{"RankSet", sizeof(tagRankSet), rows},
+            {"RankWorshipConfigSet", sizeof(tagRankWorshipConfigSet), champions},
+            {"RankWorshipPublishSet", sizeof(tagRankWorshipPublishSet), awards}};
 }
 
 }  // namespace sample_data

@@ -37,6 +37,7 @@
 #include "modules/tower/ui/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
+#include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"

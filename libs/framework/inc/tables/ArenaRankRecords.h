@@ -69,7 +69,8 @@ struct tagRankWorshipConfigSet {
     char icon[34];
     int32_t showWing;
     int32_t showAvatar;
-    char reserved46[8];
+    char reserved46[4];
+    int32_t cooldown;  // seconds between two worships of the champion
 };
 
 // RankWorshipPublishSet: the awards a player can publish for a champion.
@@ -120,6 +121,7 @@ TABLE_RECORD_SIZE(tagRankWorshipConfigSet, 54);
 TABLE_FIELD_AT(tagRankWorshipConfigSet, icon, 4);
 TABLE_FIELD_AT(tagRankWorshipConfigSet, showWing, 38);
 TABLE_FIELD_AT(tagRankWorshipConfigSet, showAvatar, 42);
+TABLE_FIELD_AT(tagRankWorshipConfigSet, cooldown, 50);
 
 TABLE_RECORD_SIZE(tagRankWorshipPublishSet, 140);
 TABLE_FIELD_AT(tagRankWorshipPublishSet, count, 4);

@@ -9,7 +9,6 @@ class CompetitionNotifyMediator : public PlainLayerMediator {};
 class CompetitionDetailMediator : public PlainLayerMediator {};
 class CompetitionRewardMediator : public PlainLayerMediator {};
 class PkMatchLoginUiMediator : public PlainLayerMediator {};
-class RankWorshipMediator : public PlainLayerMediator {};
 class PvpOneChallengeUIMediator : public PlainLayerMediator {};
 class PvpApplyResponseTipMediator : public PlainLayerMediator {};
 class PvpApplyTipMediator : public PlainLayerMediator {};

@@ -1,0 +1,87 @@
+#include "StandingsRun.h"
+
+#include <cstdio>
+
+#include "RunScene.h"
+#include "TownScreensRun.h"
+#include "engine/Node.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/rankUI/RankMVC.h"
+#include "modules/tower/ui/rankUI/RankWorshipLayers.h"
+#include "modules/tower/ui/rankUI/RankWorshipMVC.h"
+
+namespace {
+
+constexpr int kRankingFunction = 14;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+cocos2d::Node* rankingButton() {
+    bool inMenu = false;
+    return cityFunctionButton(kRankingFunction, inMenu);
+}
+fightNS::RankWorshipMediator* worship() {
+    return dynamic_cast<fightNS::RankWorshipMediator*>(town()->getMediator(fightNS::RankWorshipMediator::kScreen, false));
+}
+fightNS::RankMediator* board() {
+    return dynamic_cast<fightNS::RankMediator*>(town()->getMediator(fightNS::RankMediator::kTownScreen, false));
+}
+// The champions have come: the first slot names its champion.
+bool championsShown() {
+    fightNS::RankWorshipMediator* screen = worship();
+    fightNS::RankWorshipNode* first = screen != nullptr ? screen->slot(0) : nullptr;
+    return screen != nullptr && screen->isVisiable() && first != nullptr && !first->getName().empty() &&
+           first->playerId() != 0;
+}
+fightNS::RankWorshipRewardLayer* rewardLayer() {
+    fightNS::RankWorshipMediator* screen = worship();
+    auto* target = screen != nullptr ? static_cast<cocos2d::Node*>(screen->getTarget()) : nullptr;
+    if (target == nullptr) return nullptr;
+    for (cocos2d::Node* child : target->getChildren())
+        if (auto* layer = dynamic_cast<fightNS::RankWorshipRewardLayer*>(child); layer != nullptr && !layer->isClosing()) return layer;
+    return nullptr;
+}
+bool boardRows() {
+    fightNS::RankMediator* screen = board();
+    if (screen == nullptr) return false;
+    auto* controller = screen != nullptr ? static_cast<fightNS::RankController*>(screen->getControler()) : nullptr;
+    return screen->isVisiable() && controller != nullptr && controller->touchesEnabled() && controller->getRowCount() > 0;
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> standingsPhases(PhasedRun& run) {
+    return {PhasedRun::cityAtRest(),
+            {"the city's button menu open for the ranking button",
+             [&run] {
+                 if (rankingButton() == nullptr) {
+                     std::fprintf(stderr, "game_client: standings: the city has no ranking button\n");
+                     return false;
+                 }
+                 return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
+             },
+             [] { return cityButtonMenuOpen() && runscene::shown(rankingButton()); },
+             300, 40, ""},
+            {"the worship screen from the city's ranking button, its champions from the server (654, answered by 655)",
+             [&run] { return run.touch(rankingButton(), "the ranking button"); },
+             championsShown, 600, 30, "worship.png"},
+            {"the first champion worshipped (656, answered by 657): the reward shown, the slot cooling down",
+             [&run] { return run.touch(worship()->slot(0)->node("mb"), "the first champion's worship"); },
+             [] {
+                 return rewardLayer() != nullptr &&
+                        worship()->slot(0)->getWorshipState() == fightNS::WorshipStatu::kCooling;
+             },
+             600, 30, "worship_reward.png"},
+            {"the worship screen again, the reward closed by its button",
+             [&run] { return run.touch(rewardLayer()->node("certain"), "the reward's confirm"); },
+             [] { return rewardLayer() == nullptr; }, 120, 30, ""},
+            {"the leaderboard from the first champion's ranking button, its rows from the server (137, answered by 138)",
+             [&run] { return run.touch(worship()->slot(0)->node("l"), "the first champion's ranking button"); },
+             boardRows, 600, 30, "leaderboard.png"},
+            {"the worship screen again, the leaderboard closed by its return button",
+             [&run] { return run.touch(board()->named("returnBtn"), "the leaderboard's return"); },
+             [] { return board() == nullptr; }, 120, 10, ""},
+            {"the city again, the worship screen closed by its return button",
+             [&run] { return run.touch(worship()->node("closeBtn"), "the worship screen's return"); },
+             [] { return worship() != nullptr && !worship()->isVisiable(); }, 120, 20, ""}};
+}

@@ -1,0 +1,292 @@
+// The worship screen (town 188) and its layers over the local game server: the champions'
+// slots and their states, the cooldown on the frame clock, worship and its reward, the way to
+// the leaderboard, and the publish layer's options and purse check.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../common/PopupServerFixture.h"
+#include "RankFirstRequest.pb.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/tower/ui/rankUI/RankMVC.h"
+#include "modules/tower/ui/rankUI/RankWorshipLayers.h"
+#include "modules/tower/ui/rankUI/RankWorshipMVC.h"
+
+namespace {
+
+using fightNS::ChampionType;
+using fightNS::RankWorshipMediator;
+using fightNS::WorshipStatu;
+
+constexpr uint64_t kOwn = 4242;
+constexpr uint64_t kNowMs = 1700000000000ull;
+constexpr uint32_t kNow = 1700000000, kCooldown = 3600;
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+fightNS::GameConfigData& tables() { return *fightNS::GameConfigData::getInstance(); }
+
+tagRankWorshipConfigSet champion(int type) {
+    tagRankWorshipConfigSet r = tableRow<tagRankWorshipConfigSet>(type);
+    std::snprintf(r.icon, sizeof r.icon, "worship_title%d.png", type);
+    r.showWing = 1;
+    r.showAvatar = 1;
+    r.cooldown = static_cast<int32_t>(kCooldown);
+    return r;
+}
+RankWorld::Champion ranked(uint32_t kind, uint64_t id, const char* name, uint32_t worship, uint32_t ts = 0) {
+    RankWorld::Champion c;
+    c.kind = kind;
+    c.playerid = id;
+    c.name = name;
+    c.worship = worship;
+    c.ts = ts;
+    return c;
+}
+
+struct Seen330 {
+    std::vector<int> types;
+    void on(TEvent* e) { types.push_back(e->data != nullptr ? *static_cast<int*>(e->data) : -1); }
+};
+
+class RankWorship : public PopupServer {
+protected:
+    void SetUp() override {
+        PopupServer::SetUp();
+        if (HasFatalFailure()) return;
+        savedId_ = me()->getId();
+        me()->setId(kOwn);
+        clock_.set(kNowMs);
+        setRows(tables().m_Chinese, {textRow(643, "Worshipped %d times"), textRow(51, "Cooling"), textRow(19, "Diamonds short")});
+        setRows(tables().m_RankWorshipConfigSet, {champion(1), champion(2), champion(3)});
+        tagRankWorshipPublishSet two = tableRow<tagRankWorshipPublishSet>(1);
+        two.count = 2;
+        two.prices[0] = 30;
+        two.prices[1] = 60;
+        two.prices[2] = 90;
+        setRows(tables().m_RankWorshipPublishSet, {two});
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        TMessage::getInstance()->listenMsg(330, seen330_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(330, seen330_);
+        townScreens()->releaseAll();
+        me()->setId(savedId_);
+        me()->setAttr(fightNS::ATTR_DIAMOND, 0);
+        PopupServer::TearDown();
+    }
+    void champions(std::vector<RankWorld::Champion> list) {
+        RankWorld w = server_.ranks().world();
+        w.champions = std::move(list);
+        server_.ranks().setWorld(w);
+    }
+    // As the city's ranking button opens it: made on a target, shown, 376 posted; then the
+    // champions' answer.
+    RankWorshipMediator* open() {
+        const size_t asked = server_.receivedWithId(654).size();
+        CMediator* s = townScreens()->getMediator(RankWorshipMediator::kScreen, true);
+        EXPECT_NE(s, nullptr);
+        if (s == nullptr) return nullptr;
+        s->registerTarget(parent_);
+        static_cast<RankWorshipMediator*>(s)->setVisible(true);
+        TMessage::getInstance()->sendMsg(376);
+        answered(asked);
+        return screen();
+    }
+    // Waits for the answer to the 654 after the first `asked`.
+    void answered(size_t asked) {
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(654).size() > asked; }));
+        flushed();
+        for (int i = 0; i < 5; ++i) frame(0);
+    }
+    static RankWorshipMediator* screen() {
+        return dynamic_cast<RankWorshipMediator*>(townScreens()->getMediator(RankWorshipMediator::kScreen, false));
+    }
+    static fightNS::RankWorshipNode* slot(size_t i) { return screen()->slot(i); }
+    void press(const char* selector, int slotIndex) {
+        cocos2d::Node* sender = screen()->getView()->getRegisterNodeByName((selector[2] == 'M' ? "mb" : "l") + std::to_string(slotIndex + 1));
+        screen()->getView()->getDispatcher()->dispatchEventWith(selector, sender);
+    }
+    std::string noticeText() const {
+        GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+        return n != nullptr && n->isVisible() ? labelText(n->getRegisterNodeByName("desc")) : "";
+    }
+    template <class T>
+    T* layerOnParent() const {
+        for (cocos2d::Node* c : parent_->getChildren())
+            if (auto* l = dynamic_cast<T*>(c)) return l;
+        return nullptr;
+    }
+
+    uint64_t savedId_ = 0;
+    Seen330 seen_;
+    TEventHandle<Seen330> seen330_{&seen_, &Seen330::on};
+};
+
+TEST(WorshipTypes, RankTypesMapToChampionsAndChampionsToTheirLeaderboards) {
+    const struct {
+        uint32_t rankType;
+        ChampionType champion;
+        int leaderboard;
+    } cases[] = {{1, ChampionType::kFirst, 1}, {6, ChampionType::kSixth, 6}, {0, ChampionType::kOther, 0},
+                 {5, ChampionType::kOther, 0}, {7, ChampionType::kOther, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rankType);
+        EXPECT_EQ(fightNS::championTypeOf(c.rankType), c.champion);
+        EXPECT_EQ(fightNS::leaderboardTypeOf(c.champion), c.leaderboard);
+    }
+    EXPECT_EQ(fightNS::leaderboardTypeOf(ChampionType::kNone), 0);
+}
+
+TEST_F(RankWorship, EachSlotShowsItsChampionAndTheOwnSlotOffersTheReward) {
+    // Kinds 0 and 5 both fill the second slot: the later wins. The own slot ignores its stamp.
+    champions({ranked(1, 9001, "Astrid", 12), ranked(0, 9002, "Early", 1), ranked(5, 9003, "Bjorn", 3),
+               ranked(6, kOwn, "Me", 7, kNow - 10), ranked(9, 0, "", 0)});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(screen()->slots().size(), 3u);
+    EXPECT_EQ(slot(0)->getName(), "Astrid");
+    EXPECT_EQ(labelText(slot(0)->node("Text")), "Worshipped 12 times");
+    EXPECT_EQ(slot(0)->getWorshipState(), WorshipStatu::kWorship);
+    EXPECT_TRUE(slot(0)->node("mobai")->isVisible());
+    EXPECT_EQ(slot(1)->getName(), "Bjorn");
+    EXPECT_EQ(slot(1)->playerId(), 9003u);
+    EXPECT_EQ(slot(2)->getWorshipState(), WorshipStatu::kOwn);
+    EXPECT_TRUE(slot(2)->node("dashang")->isVisible());
+    EXPECT_FALSE(slot(2)->node("RestTimes")->isVisible());
+    const cocos2d::Color4B own = static_cast<cocos2d::Label*>(slot(2)->node("name"))->getTextColor();
+    EXPECT_TRUE(own.r == 0 && own.g == 255 && own.b == 42 && own.a == 255);
+    const cocos2d::Color4B other = static_cast<cocos2d::Label*>(slot(0)->node("name"))->getTextColor();
+    EXPECT_FALSE(other.r == 0 && other.g == 255 && other.b == 42);
+    // The own slot opens the champion's layer instead of worshipping.
+    press("onMobaiClick", 2);
+    EXPECT_NE(layerOnParent<fightNS::RankWorshipTipLayer>(), nullptr);
+    flushed();
+    EXPECT_TRUE(server_.receivedWithId(656).empty());
+}
+
+TEST_F(RankWorship, AnEmptyChampionHidesItsNameAndCountAndTurnsTheButtonOff) {
+    champions({ranked(1, 9001, "Astrid", 12)});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(slot(0)->node("name")->isVisible());
+    const size_t asked = server_.receivedWithId(654).size();
+    champions({ranked(1, 0, "", 0)});
+    TMessage::getInstance()->sendMsg(376);
+    answered(asked);
+    EXPECT_FALSE(slot(0)->node("name")->isVisible());
+    EXPECT_FALSE(slot(0)->node("Text")->isVisible());
+    EXPECT_TRUE(slot(0)->node("no_name")->isVisible());
+    EXPECT_FALSE(static_cast<cocos2d::extension::ControlButton*>(slot(0)->node("mb"))->isEnabled());
+}
+
+TEST_F(RankWorship, TheCooldownCountsDownOnTheFrameClockAndEndsInWorship) {
+    // 3,727 s left: written first a second in, as 01:02:05 at 3,725.9 s.
+    champions({ranked(1, 9001, "Astrid", 1, kNow + 3727 - kCooldown), ranked(6, 9002, "Sigrid", 1, kNow - kCooldown),
+               ranked(5, 9003, "Bjorn", 1, 0)});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(slot(0)->getWorshipState(), WorshipStatu::kCooling);
+    EXPECT_FALSE(static_cast<cocos2d::extension::ControlButton*>(slot(0)->node("mb"))->isEnabled());
+    EXPECT_EQ(slot(2)->getWorshipState(), WorshipStatu::kWorship) << "stamp plus cooldown is now";
+    EXPECT_EQ(slot(1)->getWorshipState(), WorshipStatu::kWorship) << "a stamp of 0 never cools";
+    const std::string before = labelText(slot(0)->node("RestTimes"));
+    frame(0.5f);
+    EXPECT_EQ(labelText(slot(0)->node("RestTimes")), before);
+    frame(0.6f);
+    EXPECT_EQ(labelText(slot(0)->node("RestTimes")), "01:02:05");
+    // Another answer while it runs does not start it again.
+    const float left = slot(0)->remaining();
+    const size_t asked = server_.receivedWithId(654).size();
+    TMessage::getInstance()->sendMsg(376);
+    answered(asked);
+    EXPECT_LE(slot(0)->remaining(), left);
+    // Pressed while cooling: the notice, no request.
+    press("onMobaiClick", 0);
+    EXPECT_EQ(noticeText(), "Cooling");
+    flushed();
+    EXPECT_TRUE(server_.receivedWithId(656).empty());
+    // The frame that reaches 0 returns the slot to worship.
+    frame(slot(0)->remaining() + 0.01f);
+    EXPECT_EQ(slot(0)->getWorshipState(), WorshipStatu::kWorship);
+    EXPECT_FALSE(slot(0)->node("RestTimes")->isVisible());
+    EXPECT_TRUE(static_cast<cocos2d::extension::ControlButton*>(slot(0)->node("mb"))->isEnabled());
+}
+
+TEST_F(RankWorship, AWorshipShowsItsRewardAndAsksForTheChampionsAgain) {
+    champions({ranked(1, 9001, "Astrid", 12), ranked(5, 9002, "Bjorn", 1), ranked(6, 9003, "Sigrid", 1)});
+    RankWorld w = server_.ranks().world();
+    w.worshipItems = {70001, 70002, 70003};
+    w.worshipGive = 0;
+    w.worshipMonth = 0;
+    server_.ranks().setWorld(w);
+    ASSERT_NE(open(), nullptr);
+    const size_t asked = server_.receivedWithId(654).size();
+    press("onMobaiClick", 1);
+    const RankFirstRequest worship = sentAt<RankFirstRequest>(656, 0);
+    EXPECT_EQ(worship.type(), 0u);
+    EXPECT_EQ(worship.num(), 0u);
+    EXPECT_EQ(worship.grade(), 0u);
+    answered(asked);
+    auto* reward = layerOnParent<fightNS::RankWorshipRewardLayer>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(labelText(reward->node("name")), "Bjorn");
+    EXPECT_EQ(reward->node("icon0")->getTag(), 70001);
+    EXPECT_EQ(reward->node("icon1")->getTag(), 70002) << "two of three items";
+    EXPECT_TRUE(reward->node("nodia")->isVisible());
+    EXPECT_FALSE(reward->node("diaNum")->isVisible());
+    EXPECT_FALSE(reward->node("yueka")->isVisible());
+    EXPECT_EQ(labelText(reward->node("Lable7")), "x10");
+    // The server stamped the worship: the slot cools down now.
+    EXPECT_EQ(slot(1)->getWorshipState(), WorshipStatu::kCooling);
+    EXPECT_EQ(labelText(slot(1)->node("Text")), "Worshipped 2 times");
+    reward->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    EXPECT_TRUE(reward->isClosing());
+}
+
+TEST_F(RankWorship, TheRankingButtonOpensTheLeaderboardOnTheSlotsRanking) {
+    champions({ranked(1, 9001, "Astrid", 1), ranked(5, 9002, "Bjorn", 1), ranked(6, 9003, "Sigrid", 1)});
+    ASSERT_NE(open(), nullptr);
+    press("onRankingClick", 2);
+    press("onRankingClick", 1);
+    ASSERT_NE(townScreens()->getMediator(fightNS::RankMediator::kTownScreen, false), nullptr);
+    EXPECT_EQ(townScreens()->getMediator(fightNS::RankMediator::kTownScreen, false)->getTarget(), parent_);
+    EXPECT_EQ(seen_.types, (std::vector<int>{6, 0}));
+}
+
+TEST_F(RankWorship, ThePublishLayerOffersTheRowsOptionsAndChecksThePurse) {
+    auto* publish = fightNS::RankWorshipAwardLayer::create();
+    ASSERT_NE(publish, nullptr);
+    parent_->addChild(publish);
+    publish->setType(ChampionType::kFirst);
+    EXPECT_EQ(labelText(publish->node("dia_num1")), "x30");
+    EXPECT_EQ(labelText(publish->node("dia_num2")), "x60");
+    EXPECT_EQ(labelText(publish->node("dia_num3")), "x0") << "a third option the row lacks keeps the layout";
+    EXPECT_EQ(publish->chosen(), 0);
+    EXPECT_TRUE(publish->node("red1")->isVisible());
+    // One diamond short: the recharge prompt instead of the request.
+    me()->setAttr(fightNS::ATTR_DIAMOND, 29);
+    publish->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    EXPECT_NE(townScreens()->getMediator(fightNS::DiamondRechargeMediator::kTownScreen, false), nullptr);
+    flushed();
+    EXPECT_TRUE(server_.receivedWithId(658).empty());
+    // Exactly enough: option 0 of champion 1 goes out as type 2.
+    me()->setAttr(fightNS::ATTR_DIAMOND, 30);
+    const size_t asked = server_.receivedWithId(654).size();
+    publish->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    const RankFirstRequest sent = sentAt<RankFirstRequest>(658, 0);
+    EXPECT_EQ(sent.type(), 2u);
+    EXPECT_EQ(sent.num(), 1u);
+    EXPECT_EQ(sent.grade(), 0u);
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(654).size() > asked && publish->isClosing(); }));
+}
+
+}  // namespace
