@@ -34,7 +34,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "modules/tower/ui/RaidMediator.h"
-#include "modules/tower/ui/SkillMediator.h"
+#include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
 #include "modules/tower/ui/equipStrengthen/ActivateGemUIMediator.h"
