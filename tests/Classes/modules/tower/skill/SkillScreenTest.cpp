@@ -27,6 +27,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/common/GuideRectLayer.h"
@@ -494,18 +495,26 @@ TEST_F(SkillScreenTest, TheConfigurationNeedsTheLevelOfItsRow) {
     EXPECT_EQ(town()->getMediator(23, false)->getTarget(), s->getTarget());
 }
 
+// Through the guide's position table, as the tutorial calls them (rows 200, 201, 21).
+bool guideRow(int posId, const fightNS::GuiPareStruct& guide) {
+    fightNS::GuidePosition* row = fightNS::findGuidePosition(posId);
+    EXPECT_NE(row, nullptr);
+    if (row == nullptr || row->call == nullptr) return false;
+    return row->call(fightNS::guideScreenOf(*row), guide, posId);
+}
+
 TEST_F(SkillScreenTest, GuideHooksFrameTheirNodeOncePerKindAndTheUpgradeTakesItAwayOnce) {
     fightNS::GuiPareStruct mask;
     mask.circle = true;
     fightNS::GuiPareStruct rect;
     auto* s = dynamic_cast<SkillMediator*>(town()->getMediator(SkillMediator::kScreen, true));
     s->registerTarget(scene_);
-    EXPECT_FALSE(s->clickSkillGuide(mask));  // no cells yet
+    EXPECT_FALSE(guideRow(200, mask));  // no cells yet
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->clickSkillGuide(mask));
-    EXPECT_TRUE(s->clickSkillGuide(mask));
-    EXPECT_TRUE(s->clickUpgradeBtnGuide(rect));
+    EXPECT_TRUE(guideRow(200, mask));
+    EXPECT_TRUE(guideRow(200, mask));
+    EXPECT_TRUE(guideRow(201, rect));
     int masks = 0, rects = 0;
     for (cocos2d::Node* child : scene_->getChildren()) {
         const bool isMask = dynamic_cast<fightNS::GuideLayer*>(child) != nullptr;
@@ -533,7 +542,7 @@ TEST_F(SkillScreenTest, GuideHooksFrameTheirNodeOncePerKindAndTheUpgradeTakesItA
 TEST_F(SkillScreenTest, ClosingPlaysItsSoundReleasesTheScreenAndHearsNothingAfter) {
     SkillMediator* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->closeBtnGuide(fightNS::GuiPareStruct()));
+    EXPECT_TRUE(guideRow(21, fightNS::GuiPareStruct()));
     sounds_->clear();
     tapButton("closeBtn");
     EXPECT_EQ(sounds_->started("fx/close"), 1);
