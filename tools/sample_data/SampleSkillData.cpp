@@ -66,9 +66,9 @@ RecordBytes skillFunctionRow() {
     RecordBytes r(sizeof(tagUISet));
     r.i32(0, kSkillFunction)
         .text(offsetof(tagUISet, name), 30, "技能")
-        .i32(offsetof(tagUISet, kind), 1)
-        .i32(offsetof(tagUISet, announce), 1)
-        .i32(offsetof(tagUISet, order), 3)
+        .i32(offsetof(tagUISet, kind), 2)
+        .i32(offsetof(tagUISet, announce), 2)
+        .i32(offsetof(tagUISet, order), 2)
         .i32(offsetof(tagUISet, openLevel), 1);
     return r;
 }

@@ -11,7 +11,8 @@ namespace sample_data {
 // battle button), 5000 and 6000 need levels 20 and 25. The gold of each next level is what the
 // local game server charges for it.
 std::vector<table_writer::RecordBytes> skillRows();
-// The skill function (8) in the city's button menu, open from level 1.
+// The skill function (8) in the city's button menu (its second panel's lower row, after the
+// friends), open from level 1.
 table_writer::RecordBytes skillFunctionRow();
 // Row 32: the battle skill configuration opens at level 10.
 table_writer::RecordBytes skillConfigLevelRow();
