@@ -253,6 +253,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, SkillOpening,
                                            OpenCase{"allOpen", 25, 550 + 1000, -800, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SkillScreenTest, AJobWithoutAnOpenSkillShowsItsLockedCellsNoneCentredOrRinged) {
+    me()->setAttr(41, 0);
+    SkillMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getScrollView()->getContentSize().width, 750);
+    EXPECT_EQ(offsetX(), 0);
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(part(slot, "lock")->isVisible());
+        EXPECT_FALSE(part(slot, "selected")->isVisible());
+        EXPECT_NE(s->cell(slot)->getScale(), 1.5f);
+    }
+    // Only the first locked cell takes taps.
+    EXPECT_EQ(s->getController()->touchNodes(), std::vector<GUINode*>{s->cell(0)});
+}
+
 TEST_F(SkillScreenTest, AnotherPlayersListChangesNothingTheOwnOnePutsTheLearnedLevelsInPlace) {
     learned({2001, 1, 10000001, 3001, 4005, 9999});
     SkillMediator* s = open();
