@@ -46,11 +46,7 @@ cocos2d::Touch* touchOf(TEvent* event) {
     auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
     return data != nullptr ? data->touch : nullptr;
 }
-cocos2d::Node* part(GUINode* cell, const char* name) { return cell ? cell->getRegisterNodeByName(name) : nullptr; }
-cocos2d::Sprite* iconOf(GUINode* cell) { return dynamic_cast<cocos2d::Sprite*>(part(cell, "skill1")); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
+cocos2d::Sprite* iconOf(GUINode* cell) { return dynamic_cast<cocos2d::Sprite*>(cellPart(cell, "skill1")); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
@@ -172,7 +168,7 @@ void SkillConfigController::checkTouchUp(cocos2d::Touch* touch) {
 
 void SkillConfigController::resetSkillState() {
     m_marked.fill(0);
-    for (GUINode* cell : screen()->m_skillNodes) clearRing(part(cell, "selected"));
+    for (GUINode* cell : screen()->m_skillNodes) clearRing(cellPart(cell, "selected"));
 }
 
 void SkillConfigController::resetLeftSkill() {
@@ -192,8 +188,8 @@ void SkillConfigController::selectSkill(int index) {
     GUINode* cell = screen()->cell(index);
     if (cell == nullptr) return;
     m_marked[static_cast<size_t>(index)] = 1;
-    cocos2d::Node* ring = part(cell, "selected");
-    show(ring, true);
+    cocos2d::Node* ring = cellPart(cell, "selected");
+    setShown(ring, true);
     addTurningRing(ring);
     cocos2d::Sprite* icon = iconOf(cell);
     if (icon == nullptr) return;
@@ -263,7 +259,7 @@ void SkillConfigController::changeToSkillByTouch(int slotTag) {
 
 void SkillConfigController::resetEquip() {
     SkillConfigMediator* s = screen();
-    for (GUINode* cell : s->m_skillNodes) show(part(cell, "have_equ"), false);
+    for (GUINode* cell : s->m_skillNodes) setShown(cellPart(cell, "have_equ"), false);
     for (int slot = 1; slot <= kBattleSlots; ++slot) {
         cocos2d::Sprite* icon = slotIcon(slot);
         if (icon == nullptr) continue;
@@ -272,7 +268,7 @@ void SkillConfigController::resetEquip() {
         for (GUINode* cell : s->m_skillNodes) {
             cocos2d::Sprite* listed = iconOf(cell);
             if (listed == nullptr || listed->getTag() != seq) continue;
-            show(part(cell, "have_equ"), true);
+            setShown(cellPart(cell, "have_equ"), true);
             break;
         }
     }
@@ -387,9 +383,9 @@ void SkillConfigMediator::initSkillByJob() {
             icon->setTag(r.bindSlot);
             leftVec.push_back(icon);
         }
-        auto* name = dynamic_cast<cocos2d::Label*>(part(view, "name"));
+        auto* name = dynamic_cast<cocos2d::Label*>(cellPart(view, "name"));
         setLabelText(name, r.name);
-        show(name, true);
+        setShown(name, true);
         ++n;
     }
     if (n >= 5) m_scrollView->setContentSize(cocos2d::Size(kCellStep * static_cast<float>(n), 220));
@@ -406,7 +402,7 @@ void SkillConfigMediator::initData() {
         slot->setVisible(true);
         slot->setTag(r->bindSlot + SkillConfigController::kSlotTagBase);
         rightVec.push_back(slot);
-        show(part(cell(pos), "have_equ"), true);
+        setShown(cellPart(cell(pos), "have_equ"), true);
     }
 }
 
@@ -417,7 +413,7 @@ void SkillConfigMediator::initConfigData() {
         for (GUINode* listed : m_skillNodes) {
             cocos2d::Sprite* icon = iconOf(listed);
             if (icon == nullptr || icon->getTag() != seq) continue;
-            show(part(listed, "have_equ"), true);
+            setShown(cellPart(listed, "have_equ"), true);
             break;
         }
         const tagSkillSet* r = skillrows::row(findSkillBySeq(seq));
@@ -440,7 +436,7 @@ void SkillConfigMediator::initSkillData() {
             GUINode* c = cell(k);
             if (c == nullptr || skillId(k) / 1000 != id / 1000) continue;
             c->setTag(id);
-            showSkillLevel(part(c, "lv"), r->rank);
+            showSkillLevel(cellPart(c, "lv"), r->rank);
         }
     }
 }

@@ -58,10 +58,6 @@ cocos2d::Touch* touchOf(TEvent* event) {
     auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
     return data != nullptr ? data->touch : nullptr;
 }
-cocos2d::Node* part(GUINode* cell, const char* name) { return cell ? cell->getRegisterNodeByName(name) : nullptr; }
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 std::string decimal(int value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%d", value);
@@ -180,7 +176,7 @@ void SkillController::initSkillByJob() {
         node.setPostion(cocos2d::Vec2(kFirstCellX + SkillMediator::kCellStep * static_cast<float>(slot), kCellY));
         carousel->addChild(view);
         s->m_skillNodes[static_cast<size_t>(slot)] = view;
-        auto* icon = dynamic_cast<cocos2d::Sprite*>(part(view, "skill1"));
+        auto* icon = dynamic_cast<cocos2d::Sprite*>(cellPart(view, "skill1"));
         if (icon != nullptr) icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameByName(r.icon));
         if (level < r.needLevel) {
             if (icon != nullptr) {
@@ -190,17 +186,17 @@ void SkillController::initSkillByJob() {
                     icon->addChild(grey);
                 }
             }
-            show(part(view, "lock"), true);
-            auto* desc = dynamic_cast<cocos2d::Label*>(part(view, "desc1"));
+            setShown(cellPart(view, "lock"), true);
+            auto* desc = dynamic_cast<cocos2d::Label*>(cellPart(view, "desc1"));
             setLabelText(desc, skillLevelText(r.needLevel));
-            show(desc, true);
+            setShown(desc, true);
         } else {
-            show(part(view, "lock"), false);
+            setShown(cellPart(view, "lock"), false);
             ++open;
             m_touchNodes.push_back(view);
         }
         ++placed;
-        show(icon, true);
+        setShown(icon, true);
     }
     if (open == placed) {
         carousel->setContentSize(cocos2d::Size(550 + SkillMediator::kCellStep * static_cast<float>(placed),
@@ -217,8 +213,8 @@ void SkillController::initSkillByJob() {
     carousel->setContentOffset(cocos2d::Vec2(-SkillMediator::kCellStep * static_cast<float>(open - 1), 0), false);
     last->setScale(kCentreScale);
     s->selectSkill(last->getTag());
-    cocos2d::Node* ring = part(last, "selected");
-    show(ring, true);
+    cocos2d::Node* ring = cellPart(last, "selected");
+    setShown(ring, true);
     addTurningRing(ring);
 }
 
@@ -235,8 +231,8 @@ void SkillController::initData(const SkillListAnswer& answer) {
             if (cell == nullptr || familyOf(s->skillId(slot)) != familyOf(id)) continue;
             cell->setTag(id);
             s->m_skillIds[static_cast<size_t>(slot)] = id;
-            showSkillLevel(part(cell, "lv"), r->rank);
-            if (isEquip(r->bindSlot) == 1) show(part(cell, "have_equ"), true);
+            showSkillLevel(cellPart(cell, "lv"), r->rank);
+            if (isEquip(r->bindSlot) == 1) setShown(cellPart(cell, "have_equ"), true);
         }
     }
     if (s->m_selectedSkillId != 0) {
@@ -260,7 +256,7 @@ void SkillController::resetPlayerInfo(TEvent*) {
 }
 
 void SkillController::resetSkillFunctionCheck() {
-    for (GUINode* cell : screen()->m_skillNodes) show(part(cell, "red_skill1"), false);
+    for (GUINode* cell : screen()->m_skillNodes) setShown(cellPart(cell, "red_skill1"), false);
 }
 
 void SkillController::initSkillFunctionCheck() {
@@ -274,16 +270,16 @@ void SkillController::initSkillFunctionCheck() {
         // Equal amounts are enough.
         if (static_cast<int64_t>(self->getGold()) >= next->upgradeCost &&
             static_cast<int64_t>(self->getLevel()) >= next->needLevel)
-            show(part(cell, "red_skill1"), true);
+            setShown(cellPart(cell, "red_skill1"), true);
     }
 }
 
 void SkillController::resetEquipSkill(TEvent*) {
     SkillMediator* s = screen();
-    for (GUINode* cell : s->m_skillNodes) show(part(cell, "have_equ"), false);
+    for (GUINode* cell : s->m_skillNodes) setShown(cellPart(cell, "have_equ"), false);
     for (const auto& [slot, seq] : me()->m_skillSlots) {
         (void)slot;
-        if (seq != 0) show(part(s->cell(seq - 1), "have_equ"), true);
+        if (seq != 0) setShown(cellPart(s->cell(seq - 1), "have_equ"), true);
     }
 }
 
@@ -323,7 +319,7 @@ bool SkillController::insideCarousel(cocos2d::Touch* touch) const {
 bool SkillController::checkTouchDown(cocos2d::Touch* touch) {
     if (!insideCarousel(touch)) return true;
     for (GUINode* cell : m_touchNodes) {
-        if (!touchButton(touch, part(cell, "skill1"))) continue;
+        if (!touchButton(touch, cellPart(cell, "skill1"))) continue;
         m_pressedSkillId = cell->getTag();
         return true;
     }
@@ -333,7 +329,7 @@ bool SkillController::checkTouchDown(cocos2d::Touch* touch) {
 bool SkillController::checkTouchUp(cocos2d::Touch* touch) {
     if (!insideCarousel(touch)) return true;
     for (GUINode* cell : m_touchNodes) {
-        if (!touchButton(touch, part(cell, "skill1")) || cell->getTag() != m_pressedSkillId) continue;
+        if (!touchButton(touch, cellPart(cell, "skill1")) || cell->getTag() != m_pressedSkillId) continue;
         GameMusicTool::playEventByEnum(kTapSound);
         centreCell(cell, kCentreSeconds);
         return true;
@@ -574,12 +570,12 @@ void SkillMediator::scrollViewDidScroll(SkillScrollView* view) {
     for (int b = 0; b < kSlots; ++b) {
         GUINode* cell = m_skillNodes[static_cast<size_t>(b)];
         if (cell == nullptr) continue;
-        cocos2d::Node* ring = part(cell, "selected");
+        cocos2d::Node* ring = cellPart(cell, "selected");
         if (std::fabs(m_offsetX) == kCellStep * static_cast<float>(b)) {
             cell->setScale(kCentreScale);
             m_selectedSkillId = cell->getTag();
             selectSkill(m_selectedSkillId);
-            show(ring, true);
+            setShown(ring, true);
             if (ring != nullptr && !ring->getChildren().empty()) return;
             addTurningRing(ring);
         } else {
@@ -589,7 +585,7 @@ void SkillMediator::scrollViewDidScroll(SkillScrollView* view) {
 }
 
 void SkillMediator::selectSkill(int id) {
-    for (const char* name : {"label4", "label5", "lv_node", "manji_node"}) show(node(name), false);
+    for (const char* name : {"label4", "label5", "lv_node", "manji_node"}) setShown(node(name), false);
     const tagSkillSet* r = skillrows::row(id);
     const tagSkillSet* base = skillrows::row(id / 1000 * 1000);
     setLabelText(labelNamed(m_layer, "name"), base != nullptr ? base->name : "");
@@ -602,14 +598,14 @@ void SkillMediator::selectSkill(int id) {
     setLabelText(labelNamed(m_layer, "label3"), r->desc);
     const tagSkillSet* next = skillrows::row(skillrows::nextSkill(id, r->skillClass));
     if (next == nullptr) {
-        show(node("manji_node"), true);
+        setShown(node("manji_node"), true);
         return;
     }
-    show(node("lv_node"), true);
-    show(node("label4"), true);
+    setShown(node("lv_node"), true);
+    setShown(node("label4"), true);
     cocos2d::Label* nextText = labelNamed(m_layer, "label5");
     setLabelText(nextText, next->desc);
-    show(nextText, true);
+    setShown(nextText, true);
     cocos2d::Label* gold = labelNamed(m_layer, "needGold");
     cocos2d::Label* level = labelNamed(m_layer, "label10");
     setLabelText(gold, decimal(next->upgradeCost));
@@ -634,7 +630,7 @@ bool frameNode(SkillMediator* screen, const GuiPareStruct& guide, cocos2d::Node*
 }
 }  // namespace
 
-bool SkillMediator::clickSkillGuide(const GuiPareStruct& guide) { return frameNode(this, guide, part(cell(0), "selected")); }
+bool SkillMediator::clickSkillGuide(const GuiPareStruct& guide) { return frameNode(this, guide, cellPart(cell(0), "selected")); }
 bool SkillMediator::clickUpgradeBtnGuide(const GuiPareStruct& guide) { return frameNode(this, guide, node("upgradeBtn")); }
 bool SkillMediator::closeBtnGuide(const GuiPareStruct& guide) { return frameNode(this, guide, node("closeBtn")); }
 
@@ -673,7 +669,7 @@ void SkillModel::requestUpgradeSkill(int currentId, int newId) {
 void SkillModel::playUpgradeEffect() {
     for (GUINode* cell : screen()->m_skillNodes) {
         if (cell == nullptr || cell->getTag() != m_pendingSkillId) continue;
-        show(part(cell, "effect"), true);
+        setShown(cellPart(cell, "effect"), true);
         cell->playAnimation("Play");
         return;
     }
@@ -701,11 +697,11 @@ void SkillModel::onUpgradeCallBack(TEvent* event) {
     for (int slot = 0; slot < SkillMediator::kSlots; ++slot) {
         GUINode* cell = s->cell(slot);
         if (cell == nullptr || familyOf(s->skillId(slot)) != familyOf(m_pendingSkillId)) continue;
-        show(part(cell, "effect"), true);
+        setShown(cellPart(cell, "effect"), true);
         cell->playAnimation("Play");
         cell->setTag(m_pendingSkillId);
         s->m_skillIds[static_cast<size_t>(slot)] = m_pendingSkillId;
-        if (r != nullptr) showSkillLevel(part(cell, "lv"), r->rank);
+        if (r != nullptr) showSkillLevel(cellPart(cell, "lv"), r->rank);
         break;
     }
     s->m_selectedSkillId = m_pendingSkillId;

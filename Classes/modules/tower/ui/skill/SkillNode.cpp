@@ -23,6 +23,12 @@ void SkillNode::setPostion(cocos2d::Vec2 position) {
     if (m_view) m_view->setPosition(position);
 }
 
+cocos2d::Node* cellPart(GUINode* cell, const char* name) { return cell ? cell->getRegisterNodeByName(name) : nullptr; }
+
+void setShown(cocos2d::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
 void addTurningRing(cocos2d::Node* ring) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(ring);
     if (sprite == nullptr || !sprite->getChildren().empty()) return;
