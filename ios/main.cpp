@@ -63,7 +63,7 @@
 //                      the hero back to (city_after_boss.png); the run fails when one of them
 //                      does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 80 s of wall time beyond --seconds. Exits 2 on a bad option or a
+// never runs longer than 130 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
 #include <chrono>
 #include <memory>

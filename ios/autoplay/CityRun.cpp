@@ -17,6 +17,7 @@
 #include "ActivitiesRun.h"
 #include "MailRun.h"
 #include "StandingsRun.h"
+#include "SkillsRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -434,6 +435,14 @@ std::optional<Step> cityHenchmen(Shared& shared) {
     return runStep("henchmen", run, "the henchman button did not open the formation list with the served henchmen placed");
 }
 
+// The skill screen from the city's skill button and one upgrade, with the town tour.
+std::optional<Step> citySkills(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("skills", shared.settings.pictureDir);
+    run->setPhases(skillsPhases(*run));
+    return runStep("skills", run, "the skill button did not open the skill screen, or the upgrade did not show");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -470,6 +479,7 @@ constexpr MakeStep kCitySteps[] = {
     equipRecommendation,
     workshopStep,
     cityHenchmen,
+    citySkills,
     cityGuild,
     questWalk,
     leftArrow,

@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <GLES2/gl2.h>
-
 #include "engine/CallFunc.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
 #include "engine/MoveActions.h"
-#include "engine/Renderer.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
 
@@ -292,55 +287,9 @@ void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t
         Layer::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    // The view rectangle in frame pixels, through the design-resolution transform.
-    const Rect view = getViewRect();
-    Vec2 origin;
-    float sx = 1, sy = 1;
-    if (const GLView* glView = Director::getInstance()->getOpenGLView()) {
-        origin = glView->getViewPortRect().origin;
-        sx = glView->getScaleX();
-        sy = glView->getScaleY();
-    }
-    const GLint x = static_cast<GLint>(std::lround(origin.x + view.origin.x * sx));
-    const GLint y = static_cast<GLint>(std::lround(origin.y + view.origin.y * sy));
-    const GLint right = static_cast<GLint>(std::lround(origin.x + view.getMaxX() * sx));
-    const GLint top = static_cast<GLint>(std::lround(origin.y + view.getMaxY() * sy));
-
-    beforeDraw_.init(getGlobalZOrder());
-    // The box waits on the view (a capture of it would not fit the function's own room).
-    scissorRect_[0] = x;
-    scissorRect_[1] = y;
-    scissorRect_[2] = right;
-    scissorRect_[3] = top;
-    beforeDraw_.func = [this] {
-        const GLint left = scissorRect_[0], bottom = scissorRect_[1], right = scissorRect_[2], top = scissorRect_[3];
-        // Inside another clipped view only the overlap shows.
-        parentScissor_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        GLint box[4] = {left, bottom, right - left, top - bottom};
-        if (parentScissor_) {
-            glGetIntegerv(GL_SCISSOR_BOX, parentScissorBox_);
-            const GLint l = std::max(left, parentScissorBox_[0]), b = std::max(bottom, parentScissorBox_[1]);
-            const GLint r = std::min(right, parentScissorBox_[0] + parentScissorBox_[2]);
-            const GLint t = std::min(top, parentScissorBox_[1] + parentScissorBox_[3]);
-            box[0] = l;
-            box[1] = b;
-            box[2] = std::max(0, r - l);
-            box[3] = std::max(0, t - b);
-        } else {
-            glEnable(GL_SCISSOR_TEST);
-        }
-        glScissor(box[0], box[1], box[2], box[3]);
-    };
-    renderer->addCommand(&beforeDraw_);
+    clip_.begin(renderer, getViewRect(), getGlobalZOrder());
     Layer::visit(renderer, parentTransform, parentFlags);
-    afterDraw_.init(getGlobalZOrder());
-    afterDraw_.func = [this] {
-        if (parentScissor_)
-            glScissor(parentScissorBox_[0], parentScissorBox_[1], parentScissorBox_[2], parentScissorBox_[3]);
-        else
-            glDisable(GL_SCISSOR_TEST);
-    };
-    renderer->addCommand(&afterDraw_);
+    clip_.end(renderer, getGlobalZOrder());
 }
 
 // ---------------------------------------------------------------- touches

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CustomCommand.h"
 #include "engine/Layer.h"
+#include "engine/ScissorClip.h"
 #include "engine/ScrollViewDelegate.h"
 
 namespace cocos2d {
@@ -115,12 +115,7 @@ private:
     float minScale_ = 1;
     float maxScale_ = 1;
     std::vector<Touch*> touches_;
-    CustomCommand beforeDraw_;
-    CustomCommand afterDraw_;
-    bool parentScissor_ = false;
-    int parentScissorBox_[4] = {0, 0, 0, 0};
-    // This frame's view box in frame pixels: left, bottom, right, top.
-    int scissorRect_[4] = {0, 0, 0, 0};
+    ScissorClip clip_;
 };
 
 }  // namespace extension

@@ -11,7 +11,9 @@
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidStartNotify.pb.h"
+#include "SkillConfig.pb.h"
 #include "SkillListAnswer.pb.h"
+#include "SkillUpgradeRequest.pb.h"
 #include "SyncCreateEntityNotify.pb.h"
 
 namespace {
@@ -69,11 +71,38 @@ BossRankData* fillRank(BossRankData* r, const BattleWorld::RankLine& line) {
     return r;
 }
 
+std::string skillList(const BattleWorld& w, uint32_t result, uint64_t role) {
+    SkillListAnswer a;
+    a.set_result(result);
+    a.set_playerid(role);
+    for (uint32_t s : w.learnedSkills) a.add_skilllist(s);
+    a.set_propnum(0);
+    a.set_cdpropnum(0);
+    return bytesOf(a);
+}
+
+// The learned id of the new one's family gives way to it; a family not learned yet is added.
+void learn(BattleWorld& w, uint32_t newId) {
+    for (uint32_t& s : w.learnedSkills)
+        if (s / 1000 == newId / 1000) {
+            s = newId;
+            return;
+        }
+    w.learnedSkills.push_back(newId);
+}
+
 }  // namespace
 
-std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, const std::string& body, uint64_t role) const {
+std::vector<uint32_t> BattleAnswers::takeCharges() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const BattleWorld& w = m_world;
+    std::vector<uint32_t> taken;
+    taken.swap(m_world.charges);
+    return taken;
+}
+
+std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, const std::string& body, uint64_t role) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    BattleWorld& w = m_world;
     const Mode mode = modeOf(requestId);
     std::vector<Frame> out;
     auto add = [&out](const std::vector<Frame>& frames) { out.insert(out.end(), frames.begin(), frames.end()); };
@@ -93,14 +122,23 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
         }
         case 86: return PlayerWorldAnswers::framesFor(87, common(w.battleDataResult), mode);
         case 605: return PlayerWorldAnswers::framesFor(606, common(w.bossDataResult), mode);
-        case 133: {
-            SkillListAnswer a;
-            a.set_result(w.skillListResult);
-            a.set_playerid(role);
-            for (uint32_t s : w.learnedSkills) a.add_skilllist(s);
-            a.set_propnum(0);
-            a.set_cdpropnum(0);
-            return PlayerWorldAnswers::framesFor(134, bytesOf(a), mode);
+        case 133: return PlayerWorldAnswers::framesFor(134, skillList(w, w.skillListResult, role), mode);
+        case 135: {
+            SkillUpgradeRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            if (w.skillUpgradeResult == 0 && mode != Mode::Withhold) {
+                learn(w, r.newskillid());
+                auto cost = w.skillUpgradeGold.find(r.newskillid());
+                if (cost != w.skillUpgradeGold.end() && cost->second > 0) w.charges.push_back(cost->second);
+            }
+            return PlayerWorldAnswers::framesFor(136, skillList(w, w.skillUpgradeResult, role), mode);
+        }
+        case 272: {
+            SkillConfig c;
+            if (!c.ParsePartialFromString(body)) return {};
+            if (w.skillConfigResult == 0 && mode != Mode::Withhold)
+                w.savedSkillConf.assign(c.skillconf().begin(), c.skillconf().end());
+            return PlayerWorldAnswers::framesFor(273, common(w.skillConfigResult), mode);
         }
         // 78 and 678 are the battle end's (ResultWorld.h): one answer per request.
         case 599: return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerWorld.h"
@@ -8,7 +10,7 @@
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
-// host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134); the world boss's leave request 599 is
+// host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134), 135 upgrades one (136 and, taken, the gold off the purse), 272 keeps the battle skill slots (273); the world boss's leave request 599 is
 // answered with 600 (78 and 678 are answered by ResultWorld.h), a boss raid's creation 597 with 598. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
@@ -62,6 +64,15 @@ struct BattleWorld {
     // 133: the entered role's learned skills (134).
     uint32_t skillListResult = 0;
     std::vector<uint32_t> learnedSkills = {2001};
+    // 135 (136 with the role's skills): on 0 the new id takes the place of its family's learned
+    // one and its gold is charged; the costs by new id are those of the sample skill rows.
+    uint32_t skillUpgradeResult = 0;
+    std::map<uint32_t, uint32_t> skillUpgradeGold = {{2001, 100}, {2002, 200}, {3001, 150}, {3002, 300}, {4001, 120}};
+    // 272 (273): the slots the last accepted one carried, in order.
+    uint32_t skillConfigResult = 0;
+    std::vector<uint32_t> savedSkillConf;
+    // Gold the answers took, in order; the server takes it off the one purse and tells the role (48).
+    std::vector<uint32_t> charges;
     // Leaving a world-boss battle: 599 (600).
     uint32_t bossLeaveResult = 0;
     // Creating a boss raid from a waiting city: 597 (598 with the request's id and type). A
@@ -75,7 +86,9 @@ struct BattleWorld {
 class BattleAnswers : public AreaAnswers<BattleWorld> {
 public:
     // `role` is the role that entered the game (the skill list names it).
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0);
+    // The gold charges of the answers so far (see BattleWorld::charges), taken out.
+    std::vector<uint32_t> takeCharges();
     // The body of a notice this area pushes (410, 609, 612, 613, 692); false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The raid the last 51 created; 0 before any.

@@ -423,6 +423,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
+            for (uint32_t amount : m_battle.takeCharges()) answers.push_back(spendGold(amount, role));
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);

@@ -18,6 +18,7 @@
 #include "SampleKitData.h"
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
+#include "SampleSkillData.h"
 #include "SampleTowerData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
@@ -81,6 +82,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kHenchmanTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kSkillTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -164,7 +166,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow()}))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -190,7 +192,9 @@ bool writeTables(const fs::path& root, std::string& error) {
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
+    formulas.push_back(sample_data::skillConfigLevelRow());
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
+    if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= 30; ++level) {
         RecordBytes r(sizeof(tagExpSet));

@@ -4,7 +4,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/SkillMediator.h"
+#include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 
 namespace fightNS {

@@ -20,6 +20,7 @@
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 
 namespace fightNS {
@@ -144,7 +145,7 @@ GuidePosition g_positions[] = {
     {18, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideUseTitleBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideUseTitleBtn>},
     {19, GuideScreenKind::Town, 10, "PersonalTitleUIMediator::guideCloseBtn", kGuideBoth, false, screenGuide<PersonalTitleUIMediator, &PersonalTitleUIMediator::guideCloseBtn>},
     {20, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSkillGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSkillGuide>},
-    {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, nullptr},
+    {21, GuideScreenKind::Town, 22, "SkillMediator::closeBtnGuide", kGuideCircle, false, screenGuide<SkillMediator, &SkillMediator::closeBtnGuide>},
     {22, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickStrengthGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickStrengthGuide>},
     {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpStarBtn>},
     {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideCloseBtn>},
@@ -208,8 +209,8 @@ GuidePosition g_positions[] = {
     {106, GuideScreenKind::Town, 49, "StoreUIMediator::guideFirstItemBtn", kGuideBoth, false, nullptr},
     {107, GuideScreenKind::Town, 40, "MysteryShopBuyMediator::guideSureBuyBtn", kGuideBoth, false, nullptr},
     {108, GuideScreenKind::Town, 49, "StoreUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
-    {200, GuideScreenKind::Town, 22, "SkillMediator::clickSkillGuide", kGuideBoth, false, nullptr},
-    {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, nullptr},
+    {200, GuideScreenKind::Town, 22, "SkillMediator::clickSkillGuide", kGuideBoth, false, screenGuide<SkillMediator, &SkillMediator::clickSkillGuide>},
+    {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, screenGuide<SkillMediator, &SkillMediator::clickUpgradeBtnGuide>},
     {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false,
      workshopToolGuide<SelectEquipOnSelfUIMediator, &SelectEquipOnSelfUIMediator::guideEquipWeaponBtn>},
     {221, GuideScreenKind::Town, 19, "StrengthenEquipUIMediator::guideClickStrengBtn", kGuideBoth, false,

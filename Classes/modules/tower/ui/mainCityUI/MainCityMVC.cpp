@@ -75,6 +75,7 @@
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
+#include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 
@@ -478,9 +479,9 @@ void MainCityUIController::show(CMediator* screen) {
     } else if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(screen)) {
         workshop->setVisiable(true);
     } else {
-        // Screens that hide themselves on closing and stay registered come back by their own show.
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator>(
-            screen);
+        // Screens with a show of their own (most hide on closing and stay registered).
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
+                SkillMediator>(screen);
     }
 }
 
