@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "CommonAnswer.pb.h"
+#include "ComposeAnswer.pb.h"
+#include "EquipComposeRequest.pb.h"
 #include "EquipBetterNotify.pb.h"
 #include "EquipDecomposeAnswer.pb.h"
 #include "EquipDecomposeRequest.pb.h"
@@ -208,6 +210,15 @@ std::string gemSlots(const HoldingsWorld& w, const std::string& request) {
         for (uint32_t v : g.levels) d->add_lv(v);
         for (uint32_t v : g.states) d->add_state(v);
     }
+    return bytesOf(a);
+}
+
+std::string composed(const HoldingsWorld& w, const std::string& request) {
+    EquipComposeRequest r;
+    r.ParsePartialFromString(request);
+    ComposeAnswer a;
+    a.set_result(w.composeResult);
+    a.set_id(r.compose_id());
     return bytesOf(a);
 }
 
@@ -447,7 +458,7 @@ struct Route {
 };
 const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
-        {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {621, 622, gemRaised}, {196, 195, purchased}, {145, 146, wingList},
+        {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {621, 622, gemRaised}, {196, 195, purchased}, {42, 43, composed}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},

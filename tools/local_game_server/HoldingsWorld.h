@@ -138,6 +138,7 @@ struct HoldingsWorld {
     Recharge recharge = {0, 0, 0, 0};
     uint32_t achievementResult = 0;  // 217
     uint32_t decomposeResult = 0;    // 720
+    uint32_t composeResult = 0;      // 43, the answer to a compound (42)
     // The answer (195) to an item use, by bag position (194) or by id (400): its result and
     // what it gains; its id is the used item's (0 for a position holding nothing).
     struct PropUse {

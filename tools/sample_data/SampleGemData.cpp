@@ -40,7 +40,7 @@ RecordBytes hole(int position, int slot, int quality, unsigned openLevel, unsign
 
 }  // namespace
 
-const TextRow kGemTexts[7] = {{583, "该宝石孔已达最高品质"}, {49, "等级不足"}, {578, "购买%s%s%s"},
+const TextRow kGemTexts[9] = {{549, "可合成%s个"}, {550, "合成成功"}, {583, "该宝石孔已达最高品质"}, {49, "等级不足"}, {578, "购买%s%s%s"},
                               {579, "需要%s钻石"}, {443, "购买"}, {124, "购买成功"}, {609, "已达最高品质"}};
 
 RecordBytes gemFunctionRow() {
@@ -54,7 +54,9 @@ std::vector<RecordBytes> gemItemRows() {
     const char* names[4] = {"蓝宝石", "紫宝石", "橙宝石", "红宝石"};
     for (int q = 1; q <= 4; ++q) {
         RecordBytes r(sizeof(tagItemAttrSet));
-        r.i32(0, kFirstGem + q - 1).text(4, 200, names[q - 1]).i32(252, q).text(256, 200, "gem_stone_" + std::to_string(q) + ".png");
+        // Three of a gem make one of the next quality; the red one is the last.
+        r.i32(0, kFirstGem + q - 1).text(4, 200, names[q - 1]).i32(offsetof(tagItemAttrSet, composeId), q < 4 ? q : 0)
+            .i32(252, q).text(256, 200, "gem_stone_" + std::to_string(q) + ".png");
         rows.push_back(r);
     }
     RecordBytes dust(sizeof(tagItemAttrSet));
@@ -77,7 +79,17 @@ bool writeSampleGemTables(const std::string& root, std::string& error) {
                 rows.push_back(hole(p, s, q, open, activateAt, 3, 100, 5 * q + 1, 2 + q, 200 * (q + 1)));
         }
     }
-    return writeTableRows(root, "JewelrySlotSet", sizeof(tagJewelrySlotSet), rows, error);
+    std::vector<RecordBytes> recipes;
+    for (int q = 1; q <= 3; ++q) {
+        RecordBytes c(sizeof(tagEquipComposeSet));
+        c.i32(0, q).i32(offsetof(tagEquipComposeSet, gold), 100 * q)
+            .i32(offsetof(tagEquipComposeSet, productId), kFirstGem + q)
+            .i32(offsetof(tagEquipComposeSet, material1Id), kFirstGem + q - 1)
+            .i32(offsetof(tagEquipComposeSet, material1Count), 3);
+        recipes.push_back(c);
+    }
+    return writeTableRows(root, "JewelrySlotSet", sizeof(tagJewelrySlotSet), rows, error) &&
+           writeTableRows(root, "EquipComposeSet", sizeof(tagEquipComposeSet), recipes, error);
 }
 
 }  // namespace sample_data

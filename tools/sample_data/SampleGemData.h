@@ -10,11 +10,12 @@
 namespace sample_data {
 
 // JewelrySlotSet: positions 1 to 5 open from level 1 with two to four holes of several
-// qualities; position 6 opens at level 60.
+// qualities; position 6 opens at level 60. EquipComposeSet: the gems' recipes 1 to 3.
 bool writeSampleGemTables(const std::string& root, std::string& error);
-// Gem items 84001 to 84004 (qualities 1 to 4) and the gem dust 84100 that holes take.
+// Gem items 84001 to 84004 (qualities 1 to 4; three of one compound into one of the next) and
+// the gem dust 84100 that holes take.
 std::vector<table_writer::RecordBytes> gemItemRows();
-extern const TextRow kGemTexts[7];
+extern const TextRow kGemTexts[9];
 // The gem function (49): open from level 1, with no button of its own in the city.
 table_writer::RecordBytes gemFunctionRow();
 

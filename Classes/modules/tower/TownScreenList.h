@@ -38,6 +38,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/MakeGemUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"

@@ -1,6 +1,7 @@
 #include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemShared.h"
+#include "modules/tower/ui/personal/personalEquip/MakeGemUIMediator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -223,8 +224,10 @@ void GemUiController::onTouchEnd(TEvent* event) {
 }
 
 void GemUiController::onBaoshi(TEvent*) {
-    CMediator* compound = town()->getMediator(kCompound, true);
-    if (compound != nullptr) compound->registerTarget(m_mediator->getTarget());
+    auto* compound = dynamic_cast<MakeGemUIMediator*>(town()->getMediator(kCompound, true));
+    if (compound == nullptr) return;
+    compound->registerTarget(m_mediator->getTarget());
+    compound->setvisible(true);
 }
 
 void GemUiController::onPlus01Click(TEvent*) {
