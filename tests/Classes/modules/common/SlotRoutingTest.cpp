@@ -163,10 +163,6 @@ std::string with(const char* name, const std::string& args) { return std::string
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
-    RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
-    RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
-    RouteCase{"recipeItem", 22, 60, {with("creatMapTip", kP)}, true, false},
-    RouteCase{"recipeMaterials", 23, 60, {"OpenMaterialTip()"}, true, false},
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
@@ -206,10 +202,12 @@ TEST_F(SlotTaps, AnEmptyCellOfATypeThatNeedsAnItemDoesNothingAndPlaysNothing) {
         EXPECT_EQ(screens()->count(), 0u);
         EXPECT_EQ(taps(), 0);
     }
-    // Types that need no item still act on an empty cell.
+    // Types that need no item still act on an empty cell: the recipe tip's product (its tips
+    // are drawn in the recipe tip's own tests).
     set(20, -1);
     tap(200, 300);
-    EXPECT_EQ(callsOf(60), Calls{with("creatEquipTip", kP)});
+    EXPECT_NE(screens()->getMediator(60, false), nullptr);
+    EXPECT_EQ(taps(), 1);
 }
 
 // A worn cell (10) or a bag cell (11) of the workshop selects its index on that side.
