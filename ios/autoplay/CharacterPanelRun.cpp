@@ -83,28 +83,33 @@ struct Inheriting {
 
 }  // namespace
 
+PhasedRun::Phase bagButtonMenuPhase(PhasedRun& run, const char* step) {
+    return {"the city's button menu open for the bag button",
+            [&run, step] {
+                if (bagButton() == nullptr) {
+                    std::fprintf(stderr, "game_client: %s: the city has no bag button\n", step);
+                    return false;
+                }
+                return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
+            },
+            [] { return cityButtonMenuOpen() && runscene::shown(bagButton()); },
+            300, 40, ""};
+}
+
+bool touchBagButton(PhasedRun& run) {
+    // Left of and above its centre: the menu's toggle reaches over the button's middle.
+    cocos2d::Node* button = bagButton();
+    const cocos2d::Size size = button->getContentSize();
+    run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2 - 15, size.height / 2 + 15)), "the bag button");
+    return true;
+}
+
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
     auto inheriting = std::make_shared<Inheriting>();
     return {PhasedRun::cityAtRest(),
-            {"the city's button menu open for the bag button",
-             [&run] {
-                 if (bagButton() == nullptr) {
-                     std::fprintf(stderr, "game_client: character panel: the city has no bag button\n");
-                     return false;
-                 }
-                 return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
-             },
-             [] { return cityButtonMenuOpen() && runscene::shown(bagButton()); },
-             300, 40, ""},
+            bagButtonMenuPhase(run, "character panel"),
             {"the character panel on its bag, the bag weapon drawn",
-             [&run] {
-                 // Left of and above its centre: the menu's toggle reaches over the button's middle.
-                 cocos2d::Node* button = bagButton();
-                 const cocos2d::Size size = button->getContentSize();
-                 run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2 - 15, size.height / 2 + 15)),
-                             "the bag button");
-                 return true;
-             },
+             [&run] { return touchBagButton(run); },
              [] {
                  return panelShown() && wornWeapon().id == kWornWeapon && wornWeapon().strengthenLevel > 0 &&
                         weaponCell() != nullptr;

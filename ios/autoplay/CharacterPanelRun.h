@@ -11,6 +11,10 @@
 // drops by the tip's price (both probed). The panel is closed, the city's head button opens it
 // again on the attribute page (panel_attributes.png), and its close shows the city again.
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run);
+// The phase that opens the city's button menu until the bag button shows (`step` names the run
+// step in its message), and the touch on that button that opens the character panel.
+PhasedRun::Phase bagButtonMenuPhase(PhasedRun& run, const char* step);
+bool touchBagButton(PhasedRun& run);
 
 // The recommendation the server's better-equipment notice brings up in the city: the suggested
 // bag piece in its popup over the city (city_equip_recommend.png), closed by its close.

@@ -8,6 +8,7 @@
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
 #include "WorkshopRun.h"
+#include "GemsRun.h"
 #include "ChatRun.h"
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
@@ -427,6 +428,14 @@ std::optional<Step> workshopStep(Shared& shared) {
                    "the strengthen button did not open the workshop on the worn weapon, or its close did not take it off");
 }
 
+// The gem panel from the character panel, a hole opened with bought dust, with the town tour.
+std::optional<Step> cityGems(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("gems", shared.settings.pictureDir);
+    run->setPhases(gemsPhases(*run));
+    return runStep("gems", run, "the gem button did not open the gem panel, or its hole was not opened with bought dust");
+}
+
 // The henchmen's formation list from the city's button, with the town tour.
 std::optional<Step> cityHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -478,6 +487,7 @@ constexpr MakeStep kCitySteps[] = {
     characterPanel,
     equipRecommendation,
     workshopStep,
+    cityGems,
     cityHenchmen,
     citySkills,
     cityGuild,

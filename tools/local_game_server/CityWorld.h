@@ -10,7 +10,7 @@
 // each type due at once) pushed on demand; the answers
 // to the mail list (105 -> 106), taking a mail's attachment (107 -> 108; mail 0: every mail),
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
-// attachment to take), the stamina purchase (196 -> 197), the boss raids (601 -> 602,
+// attachment to take), the stamina purchase (196 -> 197, after the holdings' 195), the boss raids (601 -> 602,
 // of the asked type), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
 // 636; a claim that succeeds stamps the award claimed now). A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.

@@ -1,18 +1,24 @@
 #include "HoldingsWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 #include "CommonAnswer.pb.h"
+#include "ComposeAnswer.pb.h"
+#include "EquipComposeRequest.pb.h"
 #include "EquipBetterNotify.pb.h"
 #include "EquipDecomposeAnswer.pb.h"
 #include "EquipDecomposeRequest.pb.h"
 #include "InstallEquipRequest.pb.h"
+#include "PropBuyRequest.pb.h"
 #include "PropSellRequest.pb.h"
 #include "GuildBossCommonRequest.pb.h"
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildEncourageAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
+#include "JewelryHoleActiveAnswer.pb.h"
+#include "JewelryHoleActiveRequest.pb.h"
 #include "JewelryHoleListAnswer.pb.h"
 #include "JewelryHoleListRequest.pb.h"
 #include "LevelRewardNotify.pb.h"
@@ -204,6 +210,32 @@ std::string gemSlots(const HoldingsWorld& w, const std::string& request) {
         for (uint32_t v : g.levels) d->add_lv(v);
         for (uint32_t v : g.states) d->add_state(v);
     }
+    return bytesOf(a);
+}
+
+std::string composed(const HoldingsWorld& w, const std::string& request) {
+    EquipComposeRequest r;
+    r.ParsePartialFromString(request);
+    ComposeAnswer a;
+    a.set_result(w.composeResult);
+    a.set_id(r.compose_id());
+    return bytesOf(a);
+}
+
+std::string gemRaised(const HoldingsWorld& w, const std::string&) {
+    JewelryHoleActiveAnswer a;
+    a.set_result(w.lastGemRaiseResult);
+    a.set_type(0);
+    return bytesOf(a);
+}
+
+std::string purchased(const HoldingsWorld& w, const std::string& request) {
+    PropBuyRequest r;
+    r.ParsePartialFromString(request);
+    PropUseAnswer a;
+    a.set_result(w.lastPurchaseResult);
+    a.set_id(r.id());
+    a.set_num(r.count());
     return bytesOf(a);
 }
 
@@ -426,7 +458,7 @@ struct Route {
 };
 const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
-        {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {145, 146, wingList},
+        {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {621, 622, gemRaised}, {196, 195, purchased}, {42, 43, composed}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},
@@ -564,6 +596,22 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
             if (r.bagtype() == 10) removeAt(w.bags[10].jewels, r.pos());
             return 0;
         }
+        case 621: {
+            JewelryHoleActiveRequest r;
+            r.ParsePartialFromString(body);
+            w.lastGemRaiseResult = w.gemRaise.result;
+            if (w.lastGemRaiseResult != 0) return 0;
+            for (HoldingsWorld::GemSlots& g : w.gemSlots) {
+                if (g.position != r.id()) continue;
+                for (size_t k = 0; k < g.holes.size() && k < g.levels.size(); ++k) {
+                    if (g.holes[k] != r.pos()) continue;
+                    ++g.levels[k];
+                    return w.gemRaise.gold;
+                }
+            }
+            w.lastGemRaiseResult = HoldingsWorld::kNotStrengthened;
+            return 0;
+        }
         case 198: {
             PropSellRequest r;
             r.ParsePartialFromString(body);
@@ -572,6 +620,28 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
         }
         default: return 0;
     }
+}
+
+uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint32_t diamonds) {
+    if (requestId != 196) return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    HoldingsWorld& w = m_world;
+    PropBuyRequest r;
+    r.ParsePartialFromString(body);
+    const uint64_t cost = uint64_t{w.purchase.diamondsPerUnit} * r.count();
+    w.lastPurchaseResult = w.purchase.result;
+    if (w.lastPurchaseResult == 0 && cost > diamonds) w.lastPurchaseResult = HoldingsWorld::kShortOfDiamonds;
+    if (w.lastPurchaseResult != 0 || r.count() == 0) return 0;
+    std::vector<HoldingsWorld::Item>& items = w.bags[1].items;
+    auto held = std::find_if(items.begin(), items.end(), [&](const HoldingsWorld::Item& i) { return i.id == r.id(); });
+    if (held != items.end()) {
+        held->num += r.count();
+    } else {
+        uint32_t free = 0;
+        while (std::any_of(items.begin(), items.end(), [&](const HoldingsWorld::Item& i) { return i.pos == free; })) ++free;
+        items.push_back({free, r.id(), r.count()});
+    }
+    return static_cast<uint32_t>(cost);
 }
 
 std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {

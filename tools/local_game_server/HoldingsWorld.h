@@ -95,7 +95,25 @@ struct HoldingsWorld {
 
     std::map<uint32_t, BagPart> bags = defaultBags();
     uint32_t gemResult = 0;
-    std::vector<GemSlots> gemSlots = {{0, {0, 1}, {1, 1}, {1, 0}}};
+    // Hole numbers are not list places: the run's hole 2 sits second, not opened yet.
+    std::vector<GemSlots> gemSlots = {{0, {0, 2, 1, 3}, {1, 0, 1, 0}, {1, 0, 0, 0}}};
+    // Opening or raising a gem hole (621 -> 622): on result 0 the hole of that number at the
+    // position gains a quality and `gold` is charged; a number the position does not hold is
+    // refused with `kNotStrengthened` and charges nothing.
+    struct GemRaise {
+        uint32_t result = 0, gold = 0;
+    };
+    GemRaise gemRaise;
+    uint32_t lastGemRaiseResult = 0;  // set by the server as each comes in
+    // Buying items for diamonds (196 -> 195, then the city's 197): on result 0 `count` of the
+    // item joins the item bag and `diamondsPerUnit` a unit is charged; short of diamonds it is
+    // refused with `kShortOfDiamonds` and moves nothing.
+    static constexpr uint32_t kShortOfDiamonds = 7;
+    struct Purchase {
+        uint32_t result = 0, diamondsPerUnit = 0;
+    };
+    Purchase purchase;
+    uint32_t lastPurchaseResult = 0;  // set by the server as each comes in
     uint32_t installResult = 0;
     uint32_t wingResult = 0;
     std::vector<Wing> wings = {{3001, 1, 2, 1}};
@@ -120,6 +138,7 @@ struct HoldingsWorld {
     Recharge recharge = {0, 0, 0, 0};
     uint32_t achievementResult = 0;  // 217
     uint32_t decomposeResult = 0;    // 720
+    uint32_t composeResult = 0;      // 43, the answer to a compound (42)
     // The answer (195) to an item use, by bag position (194) or by id (400): its result and
     // what it gains; its id is the used item's (0 for a position holding nothing).
     struct PropUse {
@@ -198,4 +217,7 @@ public:
     // What a request changes in the world once answered (the wear, take-off, decompose and sell
     // requests), with the gold the player holds; the gold it costs comes back (0 for none).
     uint32_t apply(uint16_t requestId, const std::string& body, uint32_t gold);
+    // A purchase (196) applied with the diamonds the player holds; the diamonds it costs come
+    // back (0 for none or another request).
+    uint32_t buy(uint16_t requestId, const std::string& body, uint32_t diamonds);
 };

@@ -30,7 +30,8 @@
 namespace {
 
 constexpr size_t kHeader = 10;
-constexpr uint32_t kGoldAttr = 37;  // the player attribute holding gold
+constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
+constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
 
 // --- The server's own framing: written apart from the client's on purpose. ---
 
@@ -417,9 +418,11 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             }
             std::vector<std::string> frames;
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
+            const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             if (charge > 0) answers.push_back(spendGold(charge, role));
+            if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);

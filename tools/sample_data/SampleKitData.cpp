@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "SampleGemData.h"
 #include "SamplePromptData.h"
 #include "SampleSocialData.h"
 #include "TableFileWriter.h"
@@ -95,6 +96,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
+    for (const RecordBytes& gem : gemItemRows()) items.push_back(gem);
     return writeTableRows(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
            writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword, worn, better}, error) &&
            writeTableRows(root, "EquipStrengthenSet", sizeof(tagEquipStrengthenSet),
@@ -106,7 +108,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
            writeTableRows(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
            writeTableRows(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
            writeTableRows(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
-           writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), stones, error);
+           writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), stones, error) && writeSampleGemTables(root, error);
 }
 
 }  // namespace sample_data

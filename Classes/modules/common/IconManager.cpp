@@ -98,6 +98,9 @@ constexpr Rgb kEquipText[9] = {{106, 104, 102}, {255, 255, 255}, {0, 255, 42}, {
                                {255, 144, 0},   {255, 0, 0},     {0, 255, 42}, {0, 255, 42}};
 constexpr Rgb kStoneText[9] = {{186, 186, 186}, {255, 255, 255}, {25, 255, 0}, {0, 246, 255}, {220, 58, 255},
                                {255, 145, 0},   {255, 35, 35},   {25, 255, 0}, {25, 255, 0}};
+// Gem and gem-material names: the stone table's colours but for a redder orange.
+constexpr Rgb kGemText[9] = {{186, 186, 186}, {255, 255, 255}, {25, 255, 0}, {0, 246, 255}, {220, 58, 255},
+                             {255, 120, 0},   {255, 35, 35},   {25, 255, 0}, {25, 255, 0}};
 
 cocos2d::Color3B textColour(const Rgb (&table)[9], int colour) {
     const Rgb& c = colour >= -2 && colour <= 5 ? table[colour + 2] : table[8];
@@ -108,6 +111,7 @@ cocos2d::Color3B textColour(const Rgb (&table)[9], int colour) {
 
 cocos2d::Color3B GetEquipColorByType(int colour) { return textColour(kEquipText, colour); }
 cocos2d::Color3B g_GetMingGeColorByType(int colour) { return textColour(kStoneText, colour); }
+cocos2d::Color3B g_GetItemGeColorByType(int colour) { return textColour(kGemText, colour); }
 
 IconManager* IconManager::getInstance() { return SingletonHolder<IconManager>::Instance(); }
 

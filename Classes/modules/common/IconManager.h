@@ -70,5 +70,7 @@ private:
 cocos2d::Color3B GetEquipColorByType(int colour);
 // Text colour of a fate stone by quality.
 cocos2d::Color3B g_GetMingGeColorByType(int colour);
+// Text colour of a gem or gem material by quality.
+cocos2d::Color3B g_GetItemGeColorByType(int colour);
 
 }  // namespace fightNS

@@ -153,7 +153,12 @@ TEST_F(CityAnswersTest, TheBossRaidsAnswerTheAskedTypeAndTheStaminaPurchaseItsRe
     ASSERT_EQ(raids.id_size(), 1);
     EXPECT_EQ(raids.id(0), 31u);
     EXPECT_EQ(raids.playerjoinnum(0), 5u);
-    EXPECT_EQ(only<CommonAnswer>(196, "", 197).result(), 7u);
+    // The purchase's item answer (195, the holdings') comes first, then the city's 197.
+    const std::vector<Frame> bought = client_->ask(196, "");
+    ASSERT_EQ(idsOf(bought), (std::vector<uint16_t>{195, 197}));
+    CommonAnswer stamina;
+    ASSERT_TRUE(stamina.ParseFromString(bought[1].body));
+    EXPECT_EQ(stamina.result(), 7u);
     EXPECT_EQ(only<ThousandTowerPrevRankAnswer>(637, "", 638).rank(), 12u);
 }
 

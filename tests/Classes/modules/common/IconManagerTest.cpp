@@ -136,22 +136,28 @@ TEST_F(IconTest, AFrameNoSheetHoldsIsLoggedInRedAndGivesTheBlankFrame) {
 
 struct ColourCase {
     int index;
-    cocos2d::Color3B equip, stone, henchman;
+    cocos2d::Color3B equip, stone, henchman, gem;
 };
 
-TEST(QualityColours, FollowTheThreeTables) {
+TEST(QualityColours, FollowTheFourTables) {
     const ColourCase cases[] = {
-        {-2, {106, 104, 102}, {186, 186, 186}, {255, 255, 255}}, {-1, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
-        {0, {0, 255, 42}, {25, 255, 0}, {0, 255, 42}},          {1, {0, 246, 255}, {0, 246, 255}, {0, 246, 255}},
-        {2, {246, 0, 255}, {220, 58, 255}, {246, 0, 255}},      {3, {255, 144, 0}, {255, 145, 0}, {255, 120, 0}},
-        {4, {255, 0, 0}, {255, 35, 35}, {255, 0, 0}},           {5, {0, 255, 42}, {25, 255, 0}, {255, 0, 0}},
-        {9, {0, 255, 42}, {25, 255, 0}, {255, 255, 255}},       {-7, {0, 255, 42}, {25, 255, 0}, {255, 255, 255}},
+        {-2, {106, 104, 102}, {186, 186, 186}, {255, 255, 255}, {186, 186, 186}},
+        {-1, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
+        {0, {0, 255, 42}, {25, 255, 0}, {0, 255, 42}, {25, 255, 0}},
+        {1, {0, 246, 255}, {0, 246, 255}, {0, 246, 255}, {0, 246, 255}},
+        {2, {246, 0, 255}, {220, 58, 255}, {246, 0, 255}, {220, 58, 255}},
+        {3, {255, 144, 0}, {255, 145, 0}, {255, 120, 0}, {255, 120, 0}},
+        {4, {255, 0, 0}, {255, 35, 35}, {255, 0, 0}, {255, 35, 35}},
+        {5, {0, 255, 42}, {25, 255, 0}, {255, 0, 0}, {25, 255, 0}},
+        {9, {0, 255, 42}, {25, 255, 0}, {255, 255, 255}, {25, 255, 0}},
+        {-7, {0, 255, 42}, {25, 255, 0}, {255, 255, 255}, {25, 255, 0}},
     };
     auto same = [](cocos2d::Color3B a, cocos2d::Color3B b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
     for (const ColourCase& c : cases) {
         EXPECT_TRUE(same(fightNS::GetEquipColorByType(c.index), c.equip)) << c.index;
         EXPECT_TRUE(same(fightNS::g_GetMingGeColorByType(c.index), c.stone)) << c.index;
         EXPECT_TRUE(same(fightNS::MercenaryManager::getColorByQuality(c.index), c.henchman)) << c.index;
+        EXPECT_TRUE(same(fightNS::g_GetItemGeColorByType(c.index), c.gem)) << c.index;
     }
 }
 

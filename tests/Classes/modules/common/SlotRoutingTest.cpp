@@ -19,6 +19,7 @@
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
 #include "TipsFixture.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
@@ -97,6 +98,11 @@ protected:
         return s ? s->calls() : Calls{"<no screen>"};
     }
     bool lit() const { return slot_->m_mediator->m_lightSprite->isVisible(); }
+    // The position the gem panel (town 173) selected; -1 without the panel.
+    int gemPosition() {
+        auto* gems = dynamic_cast<fightNS::GemUiMediator*>(screens()->getMediator(173, false));
+        return gems ? gems->selectedPosition() : -1;
+    }
     // Four owned titles, 59001 to 59004: the title screen's selection at index i is 59001 + i.
     static void ownFourTitles() {
         fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
@@ -157,22 +163,24 @@ std::string with(const char* name, const std::string& args) { return std::string
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
-    RouteCase{"recipeEquipment", 20, 60, {with("creatEquipTip", kP)}, true, false},
-    RouteCase{"recipeOpen", 21, 60, {"OpenMapTip()"}, true, false},
-    RouteCase{"recipeItem", 22, 60, {with("creatMapTip", kP)}, true, false},
-    RouteCase{"recipeMaterials", 23, 60, {"OpenMaterialTip()"}, true, false},
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"gemSelect", 40, 173, {"onSelectJewerly(3)"}, true, false},
-    RouteCase{"gemActivation", 41, 174, {with("creatMaterialTip", kP)}, true, false},
     RouteCase{"guildPersonalReward", 42, 209, {with("creatPersonAwardTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"guildReward", 43, 209, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"guildStorage", 44, 212, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlotTaps, AJewelCellSelectsItsPositionOnTheGemPanel) {
+    set(40, 3);
+    tap(200, 300);
+    EXPECT_EQ(gemPosition(), 3);
+    EXPECT_EQ(taps(), 1);
+    EXPECT_FALSE(lit());
+}
 
 TEST_F(SlotTaps, TypesThatRouteNowhereDoNothing) {
     for (int type : {0, 1, 9, 12, 24, 25, 45, 60}) {
@@ -194,10 +202,12 @@ TEST_F(SlotTaps, AnEmptyCellOfATypeThatNeedsAnItemDoesNothingAndPlaysNothing) {
         EXPECT_EQ(screens()->count(), 0u);
         EXPECT_EQ(taps(), 0);
     }
-    // Types that need no item still act on an empty cell.
+    // Types that need no item still act on an empty cell: the recipe tip's product (its tips
+    // are drawn in the recipe tip's own tests).
     set(20, -1);
     tap(200, 300);
-    EXPECT_EQ(callsOf(60), Calls{with("creatEquipTip", kP)});
+    EXPECT_NE(screens()->getMediator(60, false), nullptr);
+    EXPECT_EQ(taps(), 1);
 }
 
 // A worn cell (10) or a bag cell (11) of the workshop selects its index on that side.
@@ -349,7 +359,7 @@ TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOn
     grid->m_mediator->m_slotType = 40;
     grid->m_mediator->m_index = 5;
     tap(600, 300);
-    EXPECT_EQ(callsOf(173), Calls{"onSelectJewerly(5)"});
+    EXPECT_EQ(gemPosition(), 5);
     drop(grid);
 }
 

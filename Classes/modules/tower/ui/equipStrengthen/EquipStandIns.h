@@ -4,8 +4,8 @@
 
 namespace fightNS {
 
-// Equipment workshop screens in their least form: an empty view when registered on a node, and
-// the calls the workshop makes on them, doing nothing. Each is replaced by its feature under the
+// The material origin popup in its least form: an empty view when registered on a node, and
+// the calls the workshop makes on it, doing nothing. It is replaced by its feature under the
 // same name.
 class MaterialOriginUIMediator : public PlainLayerMediator {
 public:
@@ -14,6 +14,5 @@ public:
     void setUiNodePA(cocos2d::Vec2) {}
     bool isInRect(cocos2d::Vec2) const { return false; }
 };
-class MakeGemUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -1,17 +1,96 @@
 #pragma once
+#include <cstdint>
+
+#include "comm/TEventHandle.h"
 #include "engine/Types.h"
-#include "modules/common/RecordingLayerMediator.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+
+class GUILayer;
+class TEvent;
+
+namespace cocos2d {
+class Node;
+}
 
 namespace fightNS {
 
-// The equipment recipe screen (town screen 60) in its least form: the operations the item cells call, recorded.
-class MakeEquipMapTipUIMediator : public RecordingLayerMediator {
+class Slot;
+
+class MakeEquipMapTipUIModle : public CModle {};
+
+// The popup's touches (a drag of more than 5 points is no tap; outside the popup and the
+// material origin it closes) and its compose and decompose buttons.
+class MakeEquipMapTipUIController : public CControler {
 public:
-    void creatEquipTip(cocos2d::Vec2 point) { record("creatEquipTip", point); }
-    void creatMapTip(cocos2d::Vec2 point) { record("creatMapTip", point); }
-    void OpenMapTip() { record("OpenMapTip"); }
-    void OpenMaterialTip() { record("OpenMaterialTip"); }
-    void loadTheMapById(int id) { record("loadTheMapById", id); }
+    ~MakeEquipMapTipUIController() override;
+    void initModle() override { m_modle = new MakeEquipMapTipUIModle(); }
+    void inited() override;
+    void onTouchDown(TEvent* event);
+    void onTouchMove(TEvent* event);
+    void onTouchEnd(TEvent* event);
+    void onSynClick(TEvent*);
+    void onResolveClick(TEvent*);
+
+private:
+    void bind(bool on);
+    HeldRef<GUILayer> m_view;
+    cocos2d::Vec2 m_downAt;
+    bool m_moved = false;
+    using Handle = TEventHandle<MakeEquipMapTipUIController>;
+    Handle m_down{this, &MakeEquipMapTipUIController::onTouchDown};
+    Handle m_move{this, &MakeEquipMapTipUIController::onTouchMove};
+    Handle m_end{this, &MakeEquipMapTipUIController::onTouchEnd};
+    Handle m_syn{this, &MakeEquipMapTipUIController::onSynClick};
+    Handle m_resolve{this, &MakeEquipMapTipUIController::onResolveClick};
+};
+
+// The recipe tip over the bag (town screen 60): the recipe item, the equipment it makes, its two
+// inputs with owned/needed (red when short) and a compose button sending the recipe's compose id
+// (42, all 0) when both inputs are held; touching an input opens the material origin popup (61)
+// beside it, the recipe or the product an item tip. A successful compose asks for the item bag and
+// closes the tip, and the origin popup never outlives it. Main thread only.
+class MakeEquipMapTipUIMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 60;
+
+    ~MakeEquipMapTipUIMediator() override;
+    void initContorler() override { m_controller = new MakeEquipMapTipUIController(); }
+    void inited() override;
+    bool isVisiable() override;
+    virtual bool getMaterialEnough() const { return m_materialEnough; }
+    virtual void setMaterialEnough(bool const& enough) { m_materialEnough = enough; }
+
+    void loadTheMapById(int itemId);
+    void requestComposEquip();
+    void onAnswerComposEquip(TEvent* event);
+    void creatEquipTip(cocos2d::Vec2 point);
+    void creatMapTip(cocos2d::Vec2 point);
+    void OpenMapTip();
+    void OpenMaterialTip();
+    bool isInRect(cocos2d::Vec2 location) const;
+
+    GUILayer* getView() const { return m_view.get(); }
+    cocos2d::Node* node(const char* name) const;
+    cocos2d::Node* tipNode() const { return m_tipNode; }
+    // Product, material, first input, recipe: the order a touch's end tests them in.
+    Slot* slot(int k) const { return m_slots[k]; }
+    uint32_t composeId() const { return m_composeId; }
+
+private:
+    void openOrigin(uint32_t itemId);
+
+    HeldRef<GUILayer> m_view;
+    Slot* m_slots[4] = {};  // ours
+    cocos2d::Node* m_bg = nullptr;
+    cocos2d::Node* m_originHolder = nullptr;
+    cocos2d::Node* m_tipNode = nullptr;  // in the view
+    bool m_materialEnough = false;
+    bool m_listening = false;
+    uint32_t m_composeId = 0, m_firstInputId = 0, m_materialId = 0, m_productId = 0;
+    TEventHandle<MakeEquipMapTipUIMediator> m_answer{this, &MakeEquipMapTipUIMediator::onAnswerComposEquip};
 };
 
 }  // namespace fightNS

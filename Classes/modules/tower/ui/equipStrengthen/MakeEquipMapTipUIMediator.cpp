@@ -1,0 +1,257 @@
+#include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "ComposeAnswer.pb.h"
+#include "EquipComposeRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/Slot.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
+#include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/GemShared.h"
+
+namespace fightNS {
+namespace {
+
+using namespace workshop_nodes;
+
+constexpr const char* kTag = "cocos2d-x debug info";
+constexpr const char* kLayout = "ui/BackpackInterface/HeChengGUILayer1.ccbi";
+constexpr int kComposeRequest = 42, kComposeAnswer = 43, kItemBag = 1, kShort = 35, kTipKind = 6;
+constexpr unsigned kOrigin = 61, kDialog = 42, kBag = 4;
+constexpr float kMoveSlop = 5;
+enum SlotPlace { kProduct, kMaterial, kFirstInput, kRecipe };
+constexpr struct {
+    const char* node;
+    int type;
+} kSlots[4] = {{"equip", 20}, {"material", 21}, {"map1", 23}, {"map", 22}};
+const cocos2d::Color3B kRed(255, 0, 0), kWhite(255, 255, 255);
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
+GameConfigData* tables() { return GameConfigData::getInstance(); }
+MakeEquipMapTipUIMediator* tipOf(CMediator* m) { return static_cast<MakeEquipMapTipUIMediator*>(m); }
+
+// "owned/needed", red when short; whether the count is held.
+bool showCount(cocos2d::Node* label, int owned, int needed) {
+    setLabel(label, std::to_string(owned) + "/" + std::to_string(needed));
+    colour(label, owned < needed ? kRed : kWhite);
+    return owned >= needed;
+}
+
+}  // namespace
+
+// ---- controller
+
+MakeEquipMapTipUIController::~MakeEquipMapTipUIController() {
+    bind(false);
+    m_view = nullptr;
+}
+
+void MakeEquipMapTipUIController::inited() {
+    GUILayer* view = tipOf(m_mediator)->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(1);
+    view->setTouchEnabled(true);
+    m_view.hold(view);
+    bind(true);
+}
+
+void MakeEquipMapTipUIController::bind(bool on) {
+    TEventDispathcher* d = m_view ? m_view->getDispatcher() : nullptr;
+    gem_shared::bindLayout<MakeEquipMapTipUIController>(d, on, {{"onSynClick", &m_syn}, {"onResolveClick", &m_resolve}},
+                                                        m_down, m_end);
+    if (d == nullptr) return;
+    if (on)
+        d->addEventListener(kGUITouchMoved, m_move);
+    else
+        d->removeEventListener(kGUITouchMoved, m_move);
+}
+
+void MakeEquipMapTipUIController::onTouchDown(TEvent* event) {
+    m_downAt = gem_shared::touchAt(event);
+    m_moved = false;
+    MakeEquipMapTipUIMediator* tip = tipOf(m_mediator);
+    if (!tip->isInRect(m_downAt)) {
+        town()->releaseMediator(MakeEquipMapTipUIMediator::kScreen);  // this controller goes with it
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (Slot* s = tip->slot(k)) s->m_mediator->isinTheSlot(m_downAt, false, false);
+}
+
+void MakeEquipMapTipUIController::onTouchMove(TEvent* event) {
+    const cocos2d::Vec2 at = gem_shared::touchAt(event);
+    if (std::fabs(std::trunc(at.x - m_downAt.x)) > kMoveSlop || std::fabs(std::trunc(at.y - m_downAt.y)) > kMoveSlop)
+        m_moved = true;
+}
+
+void MakeEquipMapTipUIController::onTouchEnd(TEvent* event) {
+    if (m_moved) {
+        m_moved = false;
+        return;
+    }
+    const cocos2d::Vec2 at = gem_shared::touchAt(event);
+    MakeEquipMapTipUIMediator* tip = tipOf(m_mediator);
+    if (!tip->isInRect(at)) {
+        town()->releaseMediator(MakeEquipMapTipUIMediator::kScreen);
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (Slot* s = tip->slot(k)) s->m_mediator->isinTheSlot(at, true, false);
+}
+
+void MakeEquipMapTipUIController::onSynClick(TEvent*) {
+    MakeEquipMapTipUIMediator* tip = tipOf(m_mediator);
+    if (tip->getMaterialEnough()) {
+        tip->requestComposEquip();
+        return;
+    }
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, true));
+    if (dialog == nullptr) return;
+    if (dialog->getTarget() == nullptr && tip->getTarget() != nullptr) dialog->registerTarget(tip->getTarget());
+    dialog->bindDataOneMessege(tableText(kShort).c_str());
+    dialog->setVisible(true);
+}
+
+void MakeEquipMapTipUIController::onResolveClick(TEvent*) {
+    if (auto* bag = dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBag, false))) bag->equipFenjie();
+}
+
+// ---- mediator
+
+MakeEquipMapTipUIMediator::~MakeEquipMapTipUIMediator() {
+    GameDebugger::sendLog(kTag, 0, "%s %d", "~MakeEquipMapTipUIMediator", __LINE__);
+    if (m_listening) ServerTool::getInstance()->removeMsg(kComposeAnswer, m_answer);
+    for (Slot*& s : m_slots) {
+        if (s != nullptr) s->release();
+        s = nullptr;
+    }
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+    // The origin popup hangs in this tip: it must not outlive it.
+    if (town()->getMediator(kOrigin, false) != nullptr) town()->releaseMediator(kOrigin);
+}
+
+cocos2d::Node* MakeEquipMapTipUIMediator::node(const char* name) const {
+    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
+    return n;
+}
+
+void MakeEquipMapTipUIMediator::inited() {
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "HeCheng", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    for (int k = 0; k < 4; ++k) {
+        if (auto* base = dynamic_cast<cocos2d::Sprite*>(node(kSlots[k].node))) {
+            m_slots[k] = new Slot(base);
+            m_slots[k]->m_mediator->SetSlotType(kSlots[k].type);
+        }
+    }
+    m_bg = node("bg1");
+    m_originHolder = node("NODE2");
+    ServerTool::getInstance()->listenMsg(kComposeAnswer, m_answer);
+    m_listening = true;
+    m_composeId = m_firstInputId = m_materialId = m_productId = 0;
+    m_tipNode = cocos2d::Node::create();
+    m_view->addChild(m_tipNode, 10);
+}
+
+bool MakeEquipMapTipUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+void MakeEquipMapTipUIMediator::loadTheMapById(int itemId) {
+    m_materialEnough = false;
+    m_composeId = m_firstInputId = m_materialId = 0;
+    const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(itemId);
+    if (item == nullptr) return;
+    if (m_slots[kRecipe] != nullptr) m_slots[kRecipe]->m_mediator->addIconOutLineOrInLine(itemId);
+    m_composeId = static_cast<uint32_t>(item->composeId);
+    const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(item->composeId);
+    if (recipe == nullptr) return;
+    setLabel(node("label1"), std::string(item->name, strnlen(item->name, sizeof(item->name))));
+    colour(node("label1"), GetEquipColorByType(item->quality));
+    m_productId = static_cast<uint32_t>(recipe->productId);
+    m_firstInputId = static_cast<uint32_t>(recipe->material1Id);
+    m_materialId = static_cast<uint32_t>(recipe->material2Id);
+    if (m_slots[kProduct] != nullptr) m_slots[kProduct]->m_mediator->addIconOutLineOrInLine(recipe->productId);
+    if (m_slots[kFirstInput] != nullptr) m_slots[kFirstInput]->m_mediator->addIconOutLineOrInLine(recipe->material1Id);
+    if (m_slots[kMaterial] != nullptr) m_slots[kMaterial]->m_mediator->addIconOutLineOrInLine(recipe->material2Id);
+    const bool material = showCount(node("number1"), bags()->getNumByTypeAndID(recipe->material2Id, kItemBag), recipe->material2Count);
+    const bool first = showCount(node("number2"), bags()->getNumByTypeAndID(recipe->material1Id, kItemBag), recipe->material1Count);
+    m_materialEnough = material && first;
+}
+
+void MakeEquipMapTipUIMediator::requestComposEquip() {
+    EquipComposeRequest r;
+    r.set_compose_id(m_composeId);
+    r.set_all(0);
+    ServerTool::getInstance()->send(kComposeRequest, r);
+}
+
+void MakeEquipMapTipUIMediator::onAnswerComposEquip(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
+    if (a == nullptr) return;
+    if (a->result() != 0) return gem_shared::logReturn("onAnswerComposEquip", __LINE__, a->result());
+    bags()->RequestBagData(kItemBag);
+    town()->releaseMediator(kScreen);  // this screen goes with it
+}
+
+void MakeEquipMapTipUIMediator::creatEquipTip(cocos2d::Vec2 point) {
+    if (m_tipNode == nullptr || m_productId == 0) return;
+    // The tip layer takes the panel and deletes it when it closes.
+    auto* tips = new TipsNode(m_tipNode, true);
+    tips->creatTheEquipTipsById(static_cast<int>(m_productId), 0, 0, false, false, kTipKind);
+    tips->setUiNodePA(point);
+    if (!tips->heldByTipsLayer) delete tips;
+}
+
+void MakeEquipMapTipUIMediator::creatMapTip(cocos2d::Vec2 point) {
+    if (m_tipNode == nullptr || m_firstInputId == 0) return;
+    auto* tips = new TipsNode(m_tipNode, true);
+    tips->creatMapTip(static_cast<int>(m_firstInputId), 0, 0, false, false, kTipKind);
+    tips->setUiNodePA(point);
+    if (!tips->heldByTipsLayer) delete tips;
+}
+
+void MakeEquipMapTipUIMediator::OpenMapTip() { openOrigin(m_materialId); }
+
+void MakeEquipMapTipUIMediator::OpenMaterialTip() { openOrigin(m_firstInputId); }
+
+void MakeEquipMapTipUIMediator::openOrigin(uint32_t itemId) {
+    if (m_originHolder == nullptr) return;
+    auto* origin = dynamic_cast<MaterialOriginUIMediator*>(town()->getMediator(kOrigin, true));
+    if (origin == nullptr) return;
+    // The popup's least form makes its view in the node it is registered on.
+    if (origin->getTarget() == nullptr) origin->registerTarget(m_originHolder);
+    if (cocos2d::Node* view = origin->getView(); view != nullptr && view->getParent() == nullptr) m_originHolder->addChild(view);
+    m_view->playAnimation("Right");
+    origin->loadItemID(static_cast<int>(itemId));
+}
+
+bool MakeEquipMapTipUIMediator::isInRect(cocos2d::Vec2 location) const {
+    if (m_bg != nullptr && worldBox(m_bg).containsPoint(location)) return true;
+    auto* origin = dynamic_cast<MaterialOriginUIMediator*>(town()->getMediator(kOrigin, false));
+    return origin != nullptr && origin->isInRect(location);
+}
+
+}  // namespace fightNS
