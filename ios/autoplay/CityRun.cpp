@@ -7,6 +7,7 @@
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
+#include "OldHenchmenRun.h"
 #include "WorkshopRun.h"
 #include "ChatRun.h"
 #include "CityNoticesRun.h"
@@ -433,6 +434,15 @@ std::optional<Step> cityHenchmen(Shared& shared) {
     return runStep("henchmen", run, "the henchman button did not open the formation list with the served henchmen placed");
 }
 
+// The first-generation henchmen from the get-stronger guide, with the town tour.
+std::optional<Step> cityOldHenchmen(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("old henchmen", shared.settings.pictureDir);
+    run->setPhases(oldHenchmenPhases(*run));
+    return runStep("old henchmen", run,
+                   "the guide's henchman way did not open the henchmen main screen with the served bag, or the line-up was not saved");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -461,6 +471,7 @@ constexpr MakeStep kCitySteps[] = {
     equipRecommendation,
     workshopStep,
     cityHenchmen,
+    cityOldHenchmen,
     cityGuild,
     questWalk,
     leftArrow,

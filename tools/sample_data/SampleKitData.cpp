@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "SampleHenchmanData.h"
 #include "SamplePromptData.h"
 #include "SampleSocialData.h"
 #include "TableFileWriter.h"
@@ -95,6 +96,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
+    for (const RecordBytes& r : henchmanBagItemRows()) items.push_back(r);
     return writeTableRows(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
            writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword, worn, better}, error) &&
            writeTableRows(root, "EquipStrengthenSet", sizeof(tagEquipStrengthenSet),

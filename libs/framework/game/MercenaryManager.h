@@ -23,6 +23,8 @@ struct _MercenaryInfo {
     std::string name;
     std::string headIcon;  // frame name
     int32_t skillId = 0;
+    int32_t passiveId = 0;
+    bool passiveLocked = false;
     int32_t chipsToStar = 0;     // chips the next star needs
     int32_t chips = 0;           // chips owned
     int32_t chipsToRecruit = 0;  // chips recruiting needs

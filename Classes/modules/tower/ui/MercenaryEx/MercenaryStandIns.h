@@ -18,8 +18,6 @@ class MercenaryEquipmentMediator : public PlainLayerMediator {};
 class MercenaryComposeEqMediator : public PlainLayerMediator {};
 class MercenarySkillTipMediator : public PlainLayerMediator {};
 class MercenaryObtainEffectMediator : public PlainLayerMediator {};
-class MercenaryTotalAttrMediator : public PlainLayerMediator {};
-class ChoseMercenaryMediator : public PlainLayerMediator {};
 
 // The level-up layer the detail opens, in its least form: an empty node that keeps what its
 // opener gave it.

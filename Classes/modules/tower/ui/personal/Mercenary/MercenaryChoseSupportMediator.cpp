@@ -16,7 +16,6 @@
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
-#include "modules/tower/ui/personal/Mercenary/HenchmanGrid.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportNode.h"
 
 namespace fightNS {
@@ -27,7 +26,6 @@ constexpr const char* kLayout = "ui/Mercenary/MercenaryGUIlayer10.ccbi";
 constexpr unsigned kScreen = 83;
 constexpr int kChooserFor = 1205, kDataChanged = 1222;
 constexpr float kScrollLimit = 20.0f;
-constexpr int kColumns = 4;
 
 // The card under the current touch; it belongs to screen 83 and is cleared with its controller.
 MercenaryChoseSupportNode* tmpCard = nullptr;
@@ -96,39 +94,15 @@ void MercenaryChoseSupportController::bindData() {
     std::stable_sort(owned.begin(), owned.end(), [](const _MercenaryInfo* a, const _MercenaryInfo* b) {
         return static_cast<uint32_t>(a->fightingCapacity) > static_cast<uint32_t>(b->fightingCapacity);
     });
-    MercenaryChoseSupportNode* templ = MercenaryChoseSupportNode::create();
-    if (templ == nullptr) return;
-    const cocos2d::Size view = sv->getViewSize();
-    const float w = templ->getContentSize().width, h = templ->getContentSize().height;
-    const float gap = (view.width - 20 - kColumns * w) / 3;
-    float x = w / 2 + 10, y = -(h / 2 + 10);
-    int column = 1;
+    std::vector<ChoseMercenaryNode*> cards;
     for (size_t i = 0; i < owned.size(); ++i) {
         MercenaryChoseSupportNode* card = getCard(static_cast<int>(i));
         if (card == nullptr) break;
         card->bindMercenaryInfo(owned[i]);
         if (getPosInChosen(owned[i]->configId)) card->setSelected(true);
-        card->setPosition(cocos2d::Vec2(x, y));
-        card->setVisible(true);
-        if (i + 1 == owned.size()) break;
-        if (column == kColumns) {
-            y -= h + 10;
-            x = w / 2 + 10;
-            column = 1;
-        } else {
-            ++column;
-            x += gap + w;
-        }
+        cards.push_back(card);
     }
-    const float total = std::fabs(y - h / 2 - 10);
-    if (total <= view.height) {
-        screen()->cardHolder()->setPosition(cocos2d::Vec2(0, view.height));
-        sv->setContentSize(view);
-    } else {
-        screen()->cardHolder()->setPosition(cocos2d::Vec2(0, total));
-        sv->setContentSize(cocos2d::Size(view.width, total));
-    }
-    showHenchmanGridTop(sv);
+    ChoseMercenaryNode::layOutGrid(sv, screen()->cardHolder(), cards, cards.size());
 }
 
 bool MercenaryChoseSupportController::checkTouchSV(cocos2d::Touch* touch) const {

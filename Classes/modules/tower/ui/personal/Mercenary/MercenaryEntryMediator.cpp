@@ -24,6 +24,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryListNode.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryListLayer.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryTotalAttrMediator.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 
 namespace fightNS {
@@ -84,8 +85,8 @@ void MercenaryEntryModel::onBagCounts(TEvent*) {
 void MercenaryEntryModel::showTotalAttr() {
     auto* s = static_cast<MercenaryEntryMediator*>(getMediator());
     if (s == nullptr) return;
-    CMediator* total = openOn(kTotalAttrScreen, s->getTarget());
-    (void)total;
+    if (auto* total = dynamic_cast<MercenaryTotalAttrMediator*>(openOn(kTotalAttrScreen, s->getTarget())))
+        total->setVisible(true);
 }
 
 void MercenaryEntryModel::enterDetail(MercenaryEntryListNode* card) {
@@ -129,6 +130,7 @@ void MercenaryEntryControllor::listen(bool on) {
         d->addEventListener("onList", m_list);
         d->addEventListener("onBag", m_bag);
         d->addEventListener("onQuesClick", m_help);
+        d->addEventListener("onReturnClick", m_return);
     } else {
         d->removeEventListener(kGUITouchBegan, m_began);
         d->removeEventListener(kGUITouchEnded, m_ended);
@@ -138,6 +140,7 @@ void MercenaryEntryControllor::listen(bool on) {
         d->removeEventListener("onList", m_list);
         d->removeEventListener("onBag", m_bag);
         d->removeEventListener("onQuesClick", m_help);
+        d->removeEventListener("onReturnClick", m_return);
     }
 }
 
@@ -272,6 +275,13 @@ void MercenaryEntryControllor::onHelpClicked(TEvent*) {
 }
 
 void MercenaryEntryControllor::onStopCurNewbie(TEvent*) { screen()->guides().forget(); }
+
+void MercenaryEntryControllor::onReturnClicked(TEvent*) {
+    MercenaryEntryMediator* s = screen();
+    if (s->closeButton() != nullptr) s->closeButton()->setScale(1.0f);
+    s->setVisible(false);
+    s->setIsEnterByMainCity(false);
+}
 
 void MercenaryEntryControllor::onTouchCardHandler(MercenaryEntryListNode* card) {
     screen()->removeGuide();

@@ -56,6 +56,8 @@ public:
     void onBagClicked(TEvent* event);
     void onHelpClicked(TEvent* event);
     void onStopCurNewbie(TEvent* event);
+    // The shared layout's close is a button that takes its own touches: its press closes too.
+    void onReturnClicked(TEvent* event);
 
     bool checkTouchScrollView(cocos2d::Touch* touch) const;
     MercenaryEntryListNode* checkTouchAnyCard(cocos2d::Touch* touch) const;
@@ -80,6 +82,7 @@ private:
     TEventHandle<MercenaryEntryControllor> m_bag{this, &MercenaryEntryControllor::onBagClicked};
     TEventHandle<MercenaryEntryControllor> m_help{this, &MercenaryEntryControllor::onHelpClicked};
     TEventHandle<MercenaryEntryControllor> m_stop{this, &MercenaryEntryControllor::onStopCurNewbie};
+    TEventHandle<MercenaryEntryControllor> m_return{this, &MercenaryEntryControllor::onReturnClicked};
 };
 
 // Town screen 78, the first-generation henchmen: the list tab and the bag tab, the summed

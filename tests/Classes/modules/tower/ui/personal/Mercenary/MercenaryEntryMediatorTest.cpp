@@ -103,6 +103,7 @@ TEST_P(CloseArea, IsTheButtonsBoxMovedAndEnlarged) {
 INSTANTIATE_TEST_SUITE_P(Screen, CloseArea,
                          ::testing::Values(CloseCase{"lowerLeftCorner", {842, 507}, {842, 507}, true},
                                            CloseCase{"upperRightCorner", {938, 603}, {938, 603}, true},
+                                           CloseCase{"theButtonItself", {895, 560}, {895, 560}, true},
                                            CloseCase{"leftOfTheArea", {838, 560}, {838, 560}, false},
                                            CloseCase{"aboveTheArea", {900, 607}, {900, 607}, false},
                                            CloseCase{"beganOutsideEndedInside", {800, 560}, {850, 560}, false},

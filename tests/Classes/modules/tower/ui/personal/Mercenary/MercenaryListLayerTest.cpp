@@ -216,11 +216,13 @@ TEST_F(EquipmentSlots, ShowWornPlusLevelPlusAndEmpty) {
     }
     // The level plus hangs beside slot 2's plus sign, at its place.
     cocos2d::Node* plus2 = k->node("plus2");
+    cocos2d::SpriteFrame* little = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("LittlePlus1.png");
+    ASSERT_NE(little, nullptr);
     int levelPluses = 0;
     for (cocos2d::Node* n : plus2->getParent()->getChildren()) {
         auto* s = dynamic_cast<cocos2d::Sprite*>(n);
-        if (s != nullptr && n->isVisible() && n->getPosition() == plus2->getPosition() &&
-            s->getSpriteFrame() == cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("LittlePlus1.png"))
+        if (s != nullptr && n->isVisible() && n->getPosition() == plus2->getPosition() && s->getSpriteFrame() != nullptr &&
+            s->getSpriteFrame()->getRect() == little->getRect() && s->getTexture() == little->getTexture())
             ++levelPluses;
     }
     EXPECT_EQ(levelPluses, 1);
