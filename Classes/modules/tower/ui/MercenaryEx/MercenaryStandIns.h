@@ -12,7 +12,6 @@ namespace fightNS {
 class MercenaryDetailMediator : public PlainLayerMediator {};
 class MercenaryRaiseStarMediator : public PlainLayerMediator {};
 class MercenaryCultivateMediator : public PlainLayerMediator {};
-class MercenaryRaidListMediator : public PlainLayerMediator {};
 class MercenaryExpMixtureMediator : public PlainLayerMediator {};
 class MercenaryEquipmentMediator : public PlainLayerMediator {};
 class MercenaryComposeEqMediator : public PlainLayerMediator {};
