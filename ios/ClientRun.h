@@ -12,7 +12,7 @@ struct ClientRunOptions {
     std::string screenshot;      // where the first scene's picture goes; empty: writable path
     // The run never lasts longer than this beyond `seconds`: the city's steps alone take some 30 s of
     // game time, and a loaded machine draws them slower.
-    double wallLimitSeconds = 110.0;
+    double wallLimitSeconds = 120.0;
 };
 
 struct ClientRunHooks {

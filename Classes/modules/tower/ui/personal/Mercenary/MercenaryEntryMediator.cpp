@@ -271,7 +271,11 @@ void MercenaryEntryControllor::onMazaiClicked(TEvent*) { screen()->switchLayer(M
 void MercenaryEntryControllor::onBagClicked(TEvent*) { screen()->switchLayer(MercenaryEntryMediator::kBagLayer, true); }
 
 void MercenaryEntryControllor::onHelpClicked(TEvent*) {
-    CommonHelpMediator::openHelp(kHelpTopic, static_cast<cocos2d::Node*>(screen()->getTarget()));
+    auto* help = dynamic_cast<CommonHelpMediator*>(town()->getMediator(CommonHelpMediator::kTownScreen, true));
+    if (help == nullptr) return;
+    help->setHelpDataId(kHelpTopic);
+    help->registerTarget(screen()->getTarget());
+    help->setVisible(true);
 }
 
 void MercenaryEntryControllor::onStopCurNewbie(TEvent*) { screen()->guides().forget(); }

@@ -11,6 +11,7 @@
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryBagLayer.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryBagSlot.h"
@@ -18,6 +19,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryListLayer.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryTotalAttrMediator.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
 
 namespace {
@@ -236,6 +238,23 @@ TEST_F(HenchmenScreenTest, TheLineUpButtonOpensTheLineUp) {
     auto* lineUp = dynamic_cast<fightNS::MercenaryFightingMediator*>(town()->getMediator(82, false));
     ASSERT_NE(lineUp, nullptr);
     EXPECT_TRUE(lineUp->isVisiable());
+}
+
+TEST_F(HenchmenScreenTest, TheTotalsAndHelpButtonsOpenTheirPopups) {
+    MercenaryEntryMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    tapAt(cocos2d::Vec2(500, 65));
+    auto* totals = dynamic_cast<fightNS::MercenaryTotalAttrMediator*>(town()->getMediator(90, false));
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->getTarget(), scene_);
+    EXPECT_TRUE(totals->isVisiable());
+    town()->releaseMediator(90);
+    frames(20);  // the popup's closing effect takes touches while it runs
+    tapAt(cocos2d::Vec2(835, 560));
+    auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getHelpDataId(), 4);
+    town()->releaseMediator(134);
 }
 
 TEST_F(HenchmenScreenTest, TheListHookTakesTheFavouriteOrTheFirstCardAndRefusesACollectingOne) {
