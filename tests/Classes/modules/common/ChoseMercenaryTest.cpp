@@ -166,3 +166,15 @@ TEST_F(PickerTest, AnEmptyListSizesAsOneRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PickerTest, DrawsThePanelAndTheCards) {
+    ASSERT_NE(open({}, {}, {}), nullptr);
+    if (!render()) GTEST_SKIP() << "drawing is off";
+    savePicture("henchmen_picker");
+    EXPECT_TRUE(near(pixel(130, 90), 44, 50, 70));  // the panel's lower left part
+    EXPECT_TRUE(near(pixel(static_cast<int>(cardAt(0).x) - 70, static_cast<int>(cardAt(0).y) - 80), 72, 80, 116));
+}
+
+}  // namespace

@@ -241,3 +241,15 @@ TEST_F(ChipSourcesTest, ASweepShowsTheCopyAgainAndAnOutsideTouchCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChipSourcesTest, DrawsThePanelCentred) {
+    ASSERT_NE(open(kChip), nullptr);
+    if (!render()) GTEST_SKIP() << "drawing is off";
+    savePicture("henchmen_old_sources");
+    EXPECT_TRUE(near(pixel(280, 70), 50, 46, 38));    // the panel's lower left corner
+    EXPECT_FALSE(near(pixel(260, 70), 50, 46, 38));   // left of it
+}
+
+}  // namespace
