@@ -7,6 +7,7 @@
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
+#include "OldHenchmenRun.h"
 #include "WorkshopRun.h"
 #include "GemsRun.h"
 #include "ChatRun.h"
@@ -450,6 +451,13 @@ std::optional<Step> citySkills(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("skills", shared.settings.pictureDir);
     run->setPhases(skillsPhases(*run));
     return runStep("skills", run, "the skill button did not open the skill screen, or the upgrade did not show");
+// The first-generation henchmen from the get-stronger guide, with the town tour.
+std::optional<Step> cityOldHenchmen(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("old henchmen", shared.settings.pictureDir);
+    run->setPhases(oldHenchmenPhases(*run));
+    return runStep("old henchmen", run,
+                   "the guide's henchman way did not open the henchmen main screen with the served bag, or the line-up was not saved");
 }
 
 // The guild made through the entry screen, with the town tour.
@@ -490,6 +498,7 @@ constexpr MakeStep kCitySteps[] = {
     cityGems,
     cityHenchmen,
     citySkills,
+    cityOldHenchmen,
     cityGuild,
     questWalk,
     leftArrow,

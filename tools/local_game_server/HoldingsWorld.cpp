@@ -664,6 +664,9 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     bags[13].capacity = 10;
     bags[14].capacity = 5;
     bags[14].items = {{0, 120001, 1}};
+    // The first-generation henchman bag: a time-limited item, a potion, two chips (one used
+    // up) and a piece of henchman equipment.
+    bags[9].chips = {{78150, 1, 0, 2000000000u}, {91100, 3, 1, 0}, {78101, 2, 2, 0}, {78102, 0, 3, 0}, {92001, 1, 4, 0}};
     return bags;
 }
 

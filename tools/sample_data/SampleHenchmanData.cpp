@@ -5,6 +5,7 @@
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
 #include "inc/tables/HenchmanExRecords.h"
+#include "inc/tables/ItemEquipRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -120,6 +121,17 @@ RecordBytes attributeName(int id, const char* name) {
 }
 
 }  // namespace
+
+std::vector<RecordBytes> henchmanBagItemRows() {
+    auto row = [](int id, const char* name, int useRule, int quality, const char* icon) {
+        RecordBytes r(sizeof(tagItemAttrSet));
+        r.i32(0, id).text(4, 200, name).i32(offsetof(tagItemAttrSet, useRule), useRule)
+            .i32(offsetof(tagItemAttrSet, quality), quality).text(offsetof(tagItemAttrSet, icon), 200, icon);
+        return r;
+    };
+    return {row(78150, "限时令", 5, 3, "merc_timed.png"), row(91100, "佣兵经验药水", 0, 1, "merc_potion.png"),
+            row(78101, "赤焰碎片", 0, 2, "merc_chip.png"), row(78102, "青锋碎片", 0, 1, "merc_chip2.png")};
+}
 
 RecordBytes henchmanFunctionRow() {
     RecordBytes r(sizeof(tagUISet));

@@ -16,6 +16,9 @@ constexpr int kHenchmanFunction = 6;
 extern const TextRow kHenchmanTexts[7];
 
 table_writer::RecordBytes henchmanFunctionRow();
+// Item rows of the first-generation henchman bag the local server serves: a time-limited
+// item, a potion and two chips.
+std::vector<table_writer::RecordBytes> henchmanBagItemRows();
 bool writeSampleHenchmanTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SampleGemData.h"
+#include "SampleHenchmanData.h"
 #include "SamplePromptData.h"
 #include "SampleSocialData.h"
 #include "TableFileWriter.h"
@@ -97,6 +98,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
     for (const RecordBytes& gem : gemItemRows()) items.push_back(gem);
+    for (const RecordBytes& r : henchmanBagItemRows()) items.push_back(r);
     return writeTableRows(root, "ItemAttrSet", sizeof(tagItemAttrSet), items, error) &&
            writeTableRows(root, "EquipAttrSet", sizeof(tagEquipAttrSet), {sword, worn, better}, error) &&
            writeTableRows(root, "EquipStrengthenSet", sizeof(tagEquipStrengthenSet),

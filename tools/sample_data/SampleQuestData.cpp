@@ -75,9 +75,10 @@ bool writeSampleQuestData(const std::string& root, std::string& error) {
                  {daily(5001, "每日历练", "完成5次关卡挑战", 100, 200), daily(5002, "勤加修炼", "完成3次技能升级", 80, 150)},
                  error) &&
            write(root, "IwillBeStrongUiSet", sizeof(tagIwillBeStrongSet),
-                 {way(1, "装备强化", 7, {{7, "强化装备", "强化身上的装备可以大幅提升战斗力"}, {33, "装备升星", "升星让装备属性更上一层"}}),
-                  way(2, "命格", 11, {{11, "获取命格", "命格石可以增加各项属性"}}),
-                  way(3, "技能", 8, {{8, "升级技能", "技能等级越高伤害越高"}})},
+                 {way(1, "佣兵", 6, {{6, "佣兵助战", "佣兵上阵助战提升战斗力"}}),
+                  way(2, "装备强化", 7, {{7, "强化装备", "强化身上的装备可以大幅提升战斗力"}, {33, "装备升星", "升星让装备属性更上一层"}}),
+                  way(3, "命格", 11, {{11, "获取命格", "命格石可以增加各项属性"}}),
+                  way(4, "技能", 8, {{8, "升级技能", "技能等级越高伤害越高"}})},
                  error) &&
            write(root, "FightNumLevel", sizeof(tagFightNumLevel),
                  {grade(1, 0, 49, "GradeC"), grade(2, 50, 89, "GradeB"), grade(3, 90, 100000, "GradeA")}, error);

@@ -160,6 +160,11 @@ void MercenaryManager::updateIterator(int configId) {
     }
 }
 
+int MercenaryManager::currentId() const {
+    const _MercenaryInfo* h = current();
+    return h != nullptr ? h->configId : -1;
+}
+
 bool MercenaryManager::isInSupport(int configId) const {
     return std::find(std::begin(m_support), std::end(m_support), configId) != std::end(m_support);
 }

@@ -21,11 +21,18 @@ struct _MercenaryInfo {
     int32_t configId = 0;
     int32_t state = 0;  // 0 free
     std::string name;
+    std::string headIcon;  // frame name
+    int32_t skillId = 0;
+    int32_t passiveId = 0;
+    bool passiveLocked = false;
+    int32_t chipsToStar = 0;     // chips the next star needs
+    int32_t chips = 0;           // chips owned
+    int32_t chipsToRecruit = 0;  // chips recruiting needs
     int32_t level = 0;
     int32_t star = 0;
     int32_t fightingCapacity = 0;
     int32_t quality = 0;
-    int32_t trainLevel = 0;
+    int32_t trainLevel = 0;  // the quality level
     int32_t exp = 0;
     int32_t expToNext = 0;
     int32_t attrs[3] = {0, 0, 0};
@@ -85,6 +92,8 @@ public:
     _MercenaryInfo* getMercenaryInfo(int configId) const;
     _MercenaryInfo* getMercenaryInfoInAll(int configId) const;
     void updateIterator(int configId);
+    // The current henchman's id, -1 when none.
+    int currentId() const;
     bool isInSupport(int configId) const;
     int getTotalCapacity() const;
     bool hasEmptySupportSlot() const;
@@ -108,6 +117,8 @@ public:
     void setForMercenaryUI(bool on) { m_forMercenaryUI = on; }
     bool isForMercenaryUI() const { return m_forMercenaryUI; }
     const std::map<int32_t, TimeLimitItem>& getTimeLimitItems() const { return m_timeLimited; }
+    const std::map<MixtureType, int32_t>& getMixtures() const { return m_mixtures; }
+    const std::map<int32_t, int32_t>& getChips() const { return m_chips; }
     bool isBagRequested() const { return m_bagRequested; }
 
     int32_t m_support[kSupportSlots] = {0, 0, 0, 0, 0};

@@ -39,33 +39,8 @@
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "support/BusLog.h"
 #include "support/TestBattleServices.h"
-
-// Local messages of the global bus as they arrive, by id, with the data pointer.
-class BusLog {
-public:
-    explicit BusLog(std::vector<int> ids) : ids_(std::move(ids)) {
-        for (int id : ids_) TMessage::getInstance()->listenMsg(id, handle_);
-    }
-    ~BusLog() {
-        for (int id : ids_) TMessage::getInstance()->removeMsg(id, handle_);
-    }
-    void onMessage(TEvent* event) {
-        int id = 0;
-        event->getType(id);
-        heard.push_back({id, event->data});
-    }
-    int count(int id) const {
-        int n = 0;
-        for (const auto& h : heard) n += h.first == id ? 1 : 0;
-        return n;
-    }
-    std::vector<std::pair<int, void*>> heard;
-
-private:
-    std::vector<int> ids_;
-    TEventHandle<BusLog> handle_{this, &BusLog::onMessage};
-};
 
 // A town without drawing or loading screen: the map "towntest" (2000 x 640, all walkable),
 // scene kScene of map type 0 with the right portal at x kRight and the left one at x kLeft,

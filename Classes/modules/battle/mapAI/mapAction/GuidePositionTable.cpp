@@ -12,6 +12,8 @@
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
@@ -160,7 +162,7 @@ GuidePosition g_positions[] = {
     {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
     {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},
     {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickFriendGuide>},
-    {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, nullptr},
+    {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickFistRecuritableGuide>},
     {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, nullptr},
     {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, nullptr},
     {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickActivityGuide>},
@@ -224,10 +226,10 @@ GuidePosition g_positions[] = {
     {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, nullptr},
     {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
     {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
-    {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, nullptr},
+    {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickSupportButtonGuide>},
     {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, henchmanListGuide},
     {448, GuideScreenKind::NewestHenchmanChoice, 0, "MercenaryChooseEx::ClickFirstNodeGuide", kGuideBoth, false, henchmanChoiceGuide},
-    {449, GuideScreenKind::Town, 82, "MercenaryFightingMediator::ClickSaveButtonGuide", kGuideBoth, false, nullptr},
+    {449, GuideScreenKind::Town, 82, "MercenaryFightingMediator::ClickSaveButtonGuide", kGuideBoth, false, screenGuide<MercenaryFightingMediator, &MercenaryFightingMediator::ClickSaveButtonGuide>},
 };
 }  // namespace
 

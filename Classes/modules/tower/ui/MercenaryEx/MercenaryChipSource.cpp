@@ -6,7 +6,7 @@
 #include "game/MercenaryInfoEx.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryRaidListMediator.h"
 
 namespace fightNS {
 
@@ -20,11 +20,8 @@ void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target) {
     auto* screen = dynamic_cast<MercenaryRaidListMediator*>(TowerMediatorManager::getInstance()->getMediator(kChipSourceScreen, true));
     if (target == nullptr || screen == nullptr) return;
     screen->registerTarget(target);
-    if (GUILayer* view = screen->getView()) {
-        view->setVisible(true);
-        // The plain view covers the visible area: its origin goes to the area's corner.
-        view->setPosition(target->convertToNodeSpace(cocos2d::Director::getInstance()->getVisibleOrigin()));
-    }
+    screen->setIsCenter(true);
+    screen->setVisible(true);
     const tagMachaiExSet* row = GameConfigData::getInstance()->m_MachaiExSet.getDataById(r.id);
     MercenaryChipSource chips;
     chips.itemId = row != nullptr ? row->chipItem : 0;

@@ -9,28 +9,14 @@ namespace fightNS {
 
 // Henchman screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-// The entry keeps whether it was entered from the main city, which decides when it shows.
-class MercenaryEntryMediator : public PlainLayerMediator {
-public:
-    void setIsEnterByMainCity(bool on) { m_enteredByMainCity = on; }
-    bool isEnterByMainCity() const { return m_enteredByMainCity; }
-
-private:
-    bool m_enteredByMainCity = false;
-};
 class MercenaryDetailMediator : public PlainLayerMediator {};
 class MercenaryRaiseStarMediator : public PlainLayerMediator {};
 class MercenaryCultivateMediator : public PlainLayerMediator {};
-class MercenaryFightingMediator : public PlainLayerMediator {};
-class MercenaryChoseSupportMediator : public PlainLayerMediator {};
-class MercenaryRaidListMediator : public PlainLayerMediator {};
 class MercenaryExpMixtureMediator : public PlainLayerMediator {};
 class MercenaryEquipmentMediator : public PlainLayerMediator {};
 class MercenaryComposeEqMediator : public PlainLayerMediator {};
 class MercenarySkillTipMediator : public PlainLayerMediator {};
 class MercenaryObtainEffectMediator : public PlainLayerMediator {};
-class MercenaryTotalAttrMediator : public PlainLayerMediator {};
-class ChoseMercenaryMediator : public PlainLayerMediator {};
 
 // The level-up layer the detail opens, in its least form: an empty node that keeps what its
 // opener gave it.

@@ -8,7 +8,7 @@
 #include "inc/GameConfigData.h"
 #include "game/MercenaryManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/task/TaskTables.h"
 
 namespace fightNS {
