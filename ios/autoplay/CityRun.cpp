@@ -451,6 +451,8 @@ std::optional<Step> citySkills(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("skills", shared.settings.pictureDir);
     run->setPhases(skillsPhases(*run));
     return runStep("skills", run, "the skill button did not open the skill screen, or the upgrade did not show");
+}
+
 // The first-generation henchmen from the get-stronger guide, with the town tour.
 std::optional<Step> cityOldHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
