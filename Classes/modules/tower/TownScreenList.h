@@ -53,7 +53,7 @@
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
-#include "modules/tower/ui/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"

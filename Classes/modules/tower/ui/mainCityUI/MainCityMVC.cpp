@@ -74,6 +74,8 @@
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -479,8 +481,8 @@ void MainCityUIController::show(CMediator* screen) {
         workshop->setVisiable(true);
     } else {
         // Screens that hide themselves on closing and stay registered come back by their own show.
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator>(
-            screen);
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
+                GetLifeGridUIMediator>(screen);
     }
 }
 
@@ -552,8 +554,7 @@ void MainCityUIController::onDragonClick(TEvent*) {
 
 void MainCityUIController::onHuntingClick(TEvent*) {
     tap();
-    if (auto* grid = dynamic_cast<PlainLayerMediator*>(open(kLifeGrid)); grid != nullptr && grid->getView() != nullptr)
-        grid->getView()->setVisible(false);
+    if (auto* grid = dynamic_cast<LifeGridUIMediator*>(open(kLifeGrid))) grid->setVisiable(false);
     openAndShow(kGetLifeGrid);
     guideCleanUp();
 }
