@@ -112,6 +112,7 @@ protected:
             towntest::text(120, "Unlock "), towntest::text(36, " level"), towntest::text(121, "?"),
             towntest::text(43, "price "), towntest::text(645, "unlocked for good"), towntest::text(376, "nothing"),
             towntest::text(377, "nothing to sell")});
+        for (int attr : kAttrs) saved_.push_back(me()->getAttr(attr));
         me()->setAttr(41, 10);
         me()->setAttr(37, 5000);
         me()->setAttr(38, 1000);
@@ -129,6 +130,7 @@ protected:
         bag()->ClearUsedMinggeItem();
         bag()->ClearLieMingItem();
         me()->m_screenValues[0] = 0;
+        for (size_t k = 0; k < saved_.size(); ++k) me()->setAttr(kAttrs[k], saved_[k]);
         texts_.reset();
         slots_.reset();
         vip_.reset();
@@ -155,8 +157,11 @@ protected:
         screen_->registerTarget(scene_);
         screen_->setVisible(true);
         settle();
-        ASSERT_EQ(bag()->getHuntedMingges().size(), field.size());
-        ASSERT_EQ(bag()->getMingges().size(), stones.size());
+        const int highest = mask == 0 ? -1 : 31 - __builtin_clz(mask);
+        ASSERT_TRUE(pump([&] {
+            return bag()->getHuntedMingges().size() == field.size() && bag()->getMingges().size() == stones.size() &&
+                   (highest < 0 || screen_->levelLit[highest]);
+        }, 30000)) << "the screen's first answers did not come";
     }
     // Everything sent so far answered and applied.
     void settle() {
@@ -207,6 +212,9 @@ protected:
     std::unique_ptr<SlotRows> slots_;
     std::unique_ptr<TextRows> texts_;
     GetLifeGridUIMediator* screen_ = nullptr;
+    // Level, gold, diamonds, VIP and temporary VIP, given back at the end.
+    static constexpr int kAttrs[] = {41, 37, 38, 31, 50};
+    std::vector<double> saved_;
     Heard heard_;
     TEventHandle<Heard> goldHandle_{&heard_, &Heard::onGold};
     TEventHandle<Heard> finishedHandle_{&heard_, &Heard::onFinished};
@@ -276,7 +284,8 @@ TEST_F(GetLifeGridUITest, TheFirstLevelOneHuntGoesOutShortOfGoldTheNextOpensTheG
     EXPECT_EQ(first.lock_type(), 0u);
     EXPECT_EQ(first.level(), 1u);
     EXPECT_EQ(me()->m_screenValues[0], 1);
-    me()->setAttr(37, 100);  // the server's purse came back with the hunt
+    ASSERT_TRUE(pump([] { return me()->getGold() != 100; }, 30000));  // the server's purse after the hunt
+    me()->setAttr(37, 100);
     press("onHunting01Click");
     settle();
     EXPECT_EQ(sent(113), 1u);
@@ -369,6 +378,7 @@ TEST_F(GetLifeGridUITest, LevelFiveWithEnoughVipOffersTheUnlockAndWithoutARowNev
         ASSERT_EQ(sent(131), unlocks + 1);
         EXPECT_EQ(last<MinggeLockBuyRequest>(131).level(), 5u);
         // The unlock answer asks for the levels again; the server lit the fifth.
+        ASSERT_TRUE(pump([&] { return screen_->levelLit[4]; }, 30000));
         EXPECT_EQ(sent(127), asks + 1);
         EXPECT_TRUE(screen_->levelLit[4]);
         EXPECT_EQ(screen_->currentLevel, 5);
@@ -439,7 +449,7 @@ TEST_F(GetLifeGridUITest, OneTapButtonsNeedTheirVipFlagAndAct) {
     EXPECT_EQ(last<MinggePickupRequest>(115).pos(), 255u);
     EXPECT_EQ(sent(125), 1u);  // the rest of the field is sold with it
     EXPECT_EQ(last<MinggeSellRequest>(125).pos(), 255u);
-    EXPECT_TRUE(bag()->getHuntedMingges().empty());
+    EXPECT_TRUE(pump([] { return bag()->getHuntedMingges().empty(); }, 30000));
     press("onSellButton");
     press("onPicUpButton");
     settle();
@@ -453,11 +463,12 @@ TEST_F(GetLifeGridUITest, PickedStonesFlyToTheBagAndEachSaleRisesItsAmount) {
     me()->setAttr(50, 3);
     press("onHunting01Click");  // the server seeds a blue, a junk and a purple stone
     settle();
+    ASSERT_TRUE(pump([&] { return iconsShown() == 3; }, 30000));
     ASSERT_EQ(bag()->getHuntedMingges().size(), 3u);
-    EXPECT_EQ(iconsShown(), 3);
     const size_t before = screen_->getView()->getChildrenCount();
     press("onPicUpButton");
     settle();
+    ASSERT_TRUE(pump([] { return bag()->getMingges().size() == 2 && bag()->getHuntedMingges().empty(); }, 30000));
     int flights = 0, amounts = 0;
     for (cocos2d::Node* n : screen_->getView()->getChildren()) {
         if (auto* l = dynamic_cast<cocos2d::Label*>(n); l && l->getString() == "+100 gold") ++amounts;
@@ -496,8 +507,7 @@ TEST_F(GetLifeGridUITest, AFullBagOnPickUpTellsSoAndAHiddenScreenIgnoresBagLists
     w.bags[7].stones = {{0, kBlue, 1, 0, 0}, {1, kPurple, 1, 0, 0}};
     server_.holdings().setWorld(w);
     bag()->RequestBagData(7);
-    settle();
-    ASSERT_EQ(bag()->getHuntedMingges().size(), 2u);
+    ASSERT_TRUE(pump([] { return bag()->getHuntedMingges().size() == 2; }, 30000));
     EXPECT_EQ(iconsShown(), 1);
 }
 
@@ -509,7 +519,7 @@ TEST_F(GetLifeGridUITest, TheRedPointFollowsTheLifeGridRule) {
     w.bags[5].stones = {{0, kBlue, 1, 0, 0}, {1, kPurple, 1, 0, 0}};
     server_.holdings().setWorld(w);
     bag()->RequestBagData(5);
-    settle();
+    ASSERT_TRUE(pump([] { return bag()->getMingges().size() == 2; }, 30000));
     EXPECT_TRUE(screen_->node("red_spot")->isVisible());  // a new kind, an open slot empty
 }
 
