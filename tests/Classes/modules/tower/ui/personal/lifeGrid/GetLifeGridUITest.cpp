@@ -511,6 +511,15 @@ TEST_F(GetLifeGridUITest, AFullBagOnPickUpTellsSoAndAHiddenScreenIgnoresBagLists
     EXPECT_EQ(iconsShown(), 1);
 }
 
+TEST_F(GetLifeGridUITest, FieldPlacesOutsideTheFieldAndUnknownStonesAreNotDrawn) {
+    open({{2, kBlue, 1, 0, 0}, {40, kBlue, 1, 0, 0}, {5, 8999, 1, 0, 0}});
+    EXPECT_EQ(iconsShown(), 1);
+    EXPECT_EQ(screen_->getFieldSlots()[2]->m_mediator->m_index, 2);
+    auto* unknown = dynamic_cast<cocos2d::Label*>(screen_->node("m_slotNode")->getChildByTag(25));
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getString(), "");
+}
+
 TEST_F(GetLifeGridUITest, TheRedPointFollowsTheLifeGridRule) {
     // Two open slots at level 10; the blue of kind 2 is worn.
     open({}, {{0, kBlue, 1, 0, 0}}, {{0, kBlue, 2, 0, 0}});
