@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommonRequest.pb.h"
+#include "GrowthRules.h"
 #include "LieMingRequest.pb.h"
 #include "MinggePickupRequest.pb.h"
 #include "MinggeSellRequest.pb.h"
@@ -201,10 +202,8 @@ void GetLifeGridUIMediator::lieMingRequst(int isMore, int lockType, int level) {
 }
 
 void GetLifeGridUIMediator::updateLevel(int mask) {
-    for (int n = 0; n < kLevels; ++n) {
-        levelLit[n] = (mask & (1 << n)) != 0;
-        if (levelLit[n]) currentLevel = n + 1;
-    }
+    for (int n = 0; n < kLevels; ++n) levelLit[n] = (mask & (1 << n)) != 0;
+    currentLevel = static_cast<int>(currentHuntLevel(static_cast<uint32_t>(mask), static_cast<uint32_t>(currentLevel)));
     for (int n = 0; n < kLevels; ++n) {
         if (levelLights[n]) levelLights[n]->setVisible(n + 1 == currentLevel);
         if (auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(levelButtons[n])) {
