@@ -14,6 +14,7 @@
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
+#include "FateStonesRun.h"
 #include "GuildRun.h"
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
@@ -470,6 +471,14 @@ std::optional<Step> cityGuild(Shared& shared) {
     return runStep("guild", run, "the guild button did not lead through the entry screen to a guild created");
 }
 
+// The fate-stone hunt from the city's hunting button, with the town tour.
+std::optional<Step> cityFateStones(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("fate stones", shared.settings.pictureDir);
+    run->setPhases(fateStonePhases(*run));
+    return runStep("fate stones", run, "the hunting button did not open the hunting screen, hunt and pick up a stone");
+}
+
 std::optional<Step> cityTower(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
     auto run = std::make_shared<PhasedRun>("tower", shared.settings.pictureDir);
@@ -502,6 +511,7 @@ constexpr MakeStep kCitySteps[] = {
     citySkills,
     cityOldHenchmen,
     cityGuild,
+    cityFateStones,
     questWalk,
     leftArrow,
     worldMap,

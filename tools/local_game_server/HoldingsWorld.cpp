@@ -1,4 +1,5 @@
 #include "HoldingsWorld.h"
+#include "HoldingsStones.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -539,6 +540,7 @@ void removeAt(std::vector<T>& list, uint32_t pos) {
 uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uint32_t gold) {
     std::lock_guard<std::mutex> lock(m_mutex);
     HoldingsWorld& w = m_world;
+    if (holdings_stones::handles(requestId)) return holdings_stones::cost(w, requestId, body);
     InstallEquipRequest install;
     switch (requestId) {
         case 32: {
@@ -673,11 +675,13 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
 std::vector<uint16_t> HoldingsAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
+    for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
     return ids;
 }
 
 std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);

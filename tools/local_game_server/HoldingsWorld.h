@@ -198,6 +198,20 @@ struct HoldingsWorld {
     uint32_t titleWearResult = 0;
     uint32_t titleTakeOffResult = 0;
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
+    // Hunting fate stones: a hunt puts `seeds` (id, level) on the field (bag 7) at its free places
+    // and charges `huntGold` of its level; picking up moves field stones but the junk 8001 into the
+    // stone bag (5) while it holds fewer than 24, refusing a full bag with kStoneBagFull; a sale
+    // takes them off the field for `sellGold` each; `litMask` answers the lit levels, and an
+    // unlock lights its level.
+    static constexpr uint32_t kStoneBagFull = 11;
+    struct Hunting {
+        uint32_t huntResult = 0, pickUpResult = 0, sellResult = 0, levelResult = 0, unlockResult = 0;
+        uint32_t litMask = 3;
+        std::vector<std::pair<uint32_t, uint32_t>> seeds = {{8210, 1}, {8001, 1}, {8310, 1}};
+        std::map<uint32_t, uint32_t> huntGold = {{1, 500}, {2, 1000}, {3, 2000}, {4, 4000}, {5, 8000}};
+        uint32_t sellGold = 100;
+    };
+    Hunting hunting;
 
     static std::map<uint32_t, BagPart> defaultBags();
 };

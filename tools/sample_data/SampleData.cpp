@@ -14,6 +14,7 @@
 #include "SampleGuildData.h"
 #include "SampleRankData.h"
 #include "SampleHenchmanData.h"
+#include "SampleLifeGridData.h"
 #include "SampleSocialData.h"
 #include "SampleGemData.h"
 #include "SampleKitData.h"
@@ -377,7 +378,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
-           sample_data::writeSampleSocialTables(root.string(), error) && writeSampleHenchmanTables(root.string(), error) &&
+           sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
+           writeSampleHenchmanTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

@@ -6,6 +6,7 @@
 #include "SampleGemData.h"
 #include "SampleHenchmanData.h"
 #include "SamplePromptData.h"
+#include "SampleLifeGridData.h"
 #include "SampleSocialData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
@@ -91,6 +92,7 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
     std::vector<RecordBytes> stones = {stone};
     for (const RecordBytes& r : sample_data::socialStoneRows()) stones.push_back(r);
+    for (const RecordBytes& r : sample_data::lifeGridStoneRows()) stones.push_back(r);
     std::vector<RecordBytes> items = {strengthenStone, item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
                                       item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
                                       item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),

@@ -37,6 +37,7 @@ RecordBytes vipLevel(int v) {
         .i32(offsetof(tagVIPSet, autoHunt), from(3))
         .i32(offsetof(tagVIPSet, autoSell), from(3))
         .i32(offsetof(tagVIPSet, autoPickUp), from(5))
+        .i32(offsetof(tagVIPSet, huntSpots), v >= 6 ? 5 : 4)  // the fifth hunting level from VIP 6
         .i32(offsetof(tagVIPSet, hijackBuyTimes), v)
         .i32(offsetof(tagVIPSet, petBossCallTimes), v / 2)
         .i32(offsetof(tagVIPSet, petActionBuyTimes), v)

@@ -286,17 +286,21 @@ void SlotUIMediator::addLockIcon() {
     m_iconSprite->addChild(lock);
 }
 
+cocos2d::Animation* stoneIconAnimation(const tagMinggeSet& stone) {
+    std::vector<cocos2d::SpriteFrame*> steps;
+    char name[160];
+    for (int k = 0; k < 12; ++k) {
+        std::snprintf(name, sizeof(name), k < 10 ? "%s_0%d.png" : "%s_%d.png", stone.icon, k);
+        steps.push_back(frameNamed(name));
+    }
+    return cocos2d::Animation::createWithSpriteFrames(steps, 0.06f, 1);
+}
+
 void SlotUIMediator::creatMingGeIcomAnim(int index, int id, int level) {
     if (m_index != -1) return;
     const tagMinggeSet* stone = GameConfigData::getInstance()->m_MinggeSet.getDataByIdAndLevel(id, level);
     if (!stone) return;
-    std::vector<cocos2d::SpriteFrame*> steps;
-    char name[160];
-    for (int k = 0; k < 12; ++k) {
-        std::snprintf(name, sizeof(name), k < 10 ? "%s_0%d.png" : "%s_%d.png", stone->icon, k);
-        steps.push_back(frameNamed(name));
-    }
-    cocos2d::Animation* animation = cocos2d::Animation::createWithSpriteFrames(steps, 0.06f, 1);
+    cocos2d::Animation* animation = stoneIconAnimation(*stone);
     cocos2d::Sprite* turning = cocos2d::Sprite::create();
     turning->setScale(0.9f);
     turning->runAction(cocos2d::RepeatForever::create(cocos2d::Animate::create(animation)));

@@ -7,7 +7,15 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 
+struct tagMinggeSet;
+namespace cocos2d {
+class Animation;
+}
+
 namespace fightNS {
+
+// A fate stone's icon animation: its twelve frames, 0.06 s each, to be repeated by the caller.
+cocos2d::Animation* stoneIconAnimation(const tagMinggeSet& stone);
 
 typedef int SlotState;  // 0 released, 1 pressed
 typedef int SlotType;   // which screen a tap goes to; 0 routes nowhere

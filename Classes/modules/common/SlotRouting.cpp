@@ -17,7 +17,7 @@
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
-#include "modules/tower/ui/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"

@@ -39,6 +39,7 @@ class VIPInfoMediator : public RecordingLayerMediator {
 public:
     void creatSpecialTip(int index, cocos2d::Vec2 point) { record("creatSpecialTip", index, point); }
     void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
+    void updateInfo(int vipLevel) { record("updateInfo", vipLevel); }
 };
 class DiamondToGoldMediator : public PlainLayerMediator {};
 class ArenaHistoryMediator : public PlainLayerMediator {};

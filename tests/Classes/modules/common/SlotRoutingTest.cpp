@@ -14,6 +14,9 @@
 #include "inc/GameMusicTool.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/GuideRectLayer.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
@@ -144,6 +147,23 @@ TEST_P(SlotRoutes, ATapOnTheCellCallsItsScreen) {
     EXPECT_EQ(lit(), c.highlight);
 }
 
+// The hunting screen is a real screen: its field cell's tap reaches it, which ends its guide
+// step before anything else; stone cells make no sound.
+TEST_F(SlotTaps, AHuntingFieldCellTapReachesTheHuntingScreen) {
+    auto* hunting = dynamic_cast<fightNS::GetLifeGridUIMediator*>(screens()->getMediator(25, true));
+    ASSERT_NE(hunting, nullptr);
+    hunting->registerTarget(parent_);
+    hunting->setVisible(false);  // its own touches off: the test's cell takes the tap
+    fightNS::GuiPareStruct step;
+    hunting->guideMingGeBtn(&step);
+    ASSERT_NE(hunting->getGuideOverlays().rectLayer, nullptr);
+    hunting->getGuideOverlays().rectLayer->removeFromParent();  // so that it takes no touch here
+    set(16, 3);
+    tap(200, 300);
+    EXPECT_EQ(hunting->getGuideOverlays().rectLayer, nullptr);
+    EXPECT_EQ(taps(), 0);
+}
+
 // The recommendation is a real screen: its cell's tap shows the recommended item's tips.
 TEST_F(SlotTaps, ARecommendationCellShowsTheRecommendedItemsTips) {
     auto* popup = dynamic_cast<fightNS::EquipRecommendMediator*>(screens()->getMediator(62, true));
@@ -162,7 +182,6 @@ const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
-    RouteCase{"hunting", 16, 25, {"onGridClickByIndex(3)"}, false, false},
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},

@@ -35,6 +35,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -363,11 +364,11 @@ TEST_P(StoneJumps, HideTheGridShowTheStonesAndTheExchangeOnlyWhenAsked) {
     openGuide();
     guideController()->GoToUibyUiId(GetParam().interfaceId);
     auto* grid = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(24, false));
-    auto* stones = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(25, false));
+    auto* stones = dynamic_cast<fightNS::GetLifeGridUIMediator*>(town()->getMediator(25, false));
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(stones, nullptr);
     EXPECT_FALSE(grid->getView()->isVisible());
-    EXPECT_TRUE(stones->getView()->isVisible());
+    EXPECT_TRUE(stones->isVisiable());
     CMediator* exchange = town()->getMediator(99, false);
     EXPECT_EQ(exchange != nullptr, GetParam().exchange);
     if (exchange) { EXPECT_EQ(exchange->getTarget(), scene_); }

@@ -19,6 +19,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -115,6 +116,13 @@ bool workshopToolGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     return tool != nullptr && (tool->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
+// The hunting screen's hooks (town screen 25); 0 means "not yet, ask again next frame".
+template <int (GetLifeGridUIMediator::*Hook)(GuiPareStruct*)>
+bool huntingGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* hunting = dynamic_cast<GetLifeGridUIMediator*>(screen);
+    return hunting != nullptr && (hunting->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
 // The bag's item tab (town screen 4): drawn at once, as its row says.
 bool bagItemTabGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* bag = dynamic_cast<PersonalBagUIMediator*>(screen);
@@ -155,9 +163,9 @@ GuidePosition g_positions[] = {
     {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
     {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
     {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickLieMingGuide>},
-    {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, nullptr},
-    {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, nullptr},
-    {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, nullptr},
+    {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideTurVikBtn>},
+    {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideMingGeBtn>},
+    {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideFirstLieMingSlot>},
     {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideMingGeWearBtn>},
     {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
     {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},

@@ -26,6 +26,9 @@ public:
     void requesUnInstall(int src, int dst) { record("requesUnInstall", src, dst); }
     void requestInstallMingGe(int src, int dst) { record("requestInstallMingGe", src, dst); }
     void noteCall(const char* name) { record(name); }
+    void setVisiable(bool visible);
+    // 1 when the bag stone would improve what is worn, the body slots open by the player's level.
+    int isBetterThenHaveEquip(int id, int level) const;
 
     TipsNode* m_tips = nullptr;
     bool m_sameAreaMove = false;

@@ -74,6 +74,8 @@
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -481,7 +483,7 @@ void MainCityUIController::show(CMediator* screen) {
     } else {
         // Screens with a show of their own (most hide on closing and stay registered).
         showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
-                SkillMediator>(screen);
+                SkillMediator, GetLifeGridUIMediator>(screen);
     }
 }
 
@@ -553,8 +555,7 @@ void MainCityUIController::onDragonClick(TEvent*) {
 
 void MainCityUIController::onHuntingClick(TEvent*) {
     tap();
-    if (auto* grid = dynamic_cast<PlainLayerMediator*>(open(kLifeGrid)); grid != nullptr && grid->getView() != nullptr)
-        grid->getView()->setVisible(false);
+    if (auto* grid = dynamic_cast<LifeGridUIMediator*>(open(kLifeGrid))) grid->setVisiable(false);
     openAndShow(kGetLifeGrid);
     guideCleanUp();
 }

@@ -29,6 +29,8 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -306,9 +308,8 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
         case 10: show(take(37, true)); break;
         case 11:
         case 45:
-            if (auto* grid = dynamic_cast<PlainLayerMediator*>(take(24, true)))
-                if (grid->getView()) grid->getView()->setVisible(false);
-            show(take(25, true));
+            if (auto* grid = dynamic_cast<LifeGridUIMediator*>(take(24, true))) grid->setVisiable(false);
+            if (auto* hunting = dynamic_cast<GetLifeGridUIMediator*>(take(25, true))) hunting->setVisible(true);
             if (interfaceId == 45) {
                 take(99, true);
                 TMessage::getInstance()->sendMsg(kMsgDiamondToStones);

@@ -1,0 +1,102 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+
+class TEvent;
+
+namespace fightNS {
+
+// The hunting screen's buttons, touches and answers: hunts by level, the one-tap hunt, pick-up
+// and sale (each behind its VIP permission), unlocking levels 3 to 5, the ways to the life
+// grid, the gold and diamond purchases, VIP and help. Requests only: the answers redraw.
+class GetLifeGridUIController : public CControler {
+public:
+    ~GetLifeGridUIController() override;
+    void initModle() override;
+    void inited() override;
+
+    void onHunting01Click(TEvent* event);
+    void onHunting02Click(TEvent* event);
+    void onHunting03Click(TEvent* event);
+    void onHunting04Click(TEvent* event);
+    void onHunting05Click(TEvent* event);
+    void onAHuntingButton(TEvent* event);
+    void onPicUpButton(TEvent* event);
+    void onSellButton(TEvent* event);
+    void onUnLockLevel3(TEvent* event);
+    void onUnLockLevel4(TEvent* event);
+    void onUnLockLevel5(TEvent* event);
+    void onEquipButton(TEvent* event);
+    void onMingGeClick(TEvent* event);
+    void onCloseButtonClick(TEvent* event);
+    void onPlus02Click(TEvent* event);
+    void onPlus01Click(TEvent* event);
+    void onQuesClick(TEvent* event);
+    void onGotoVIPinFo(TEvent* event);
+    void onCancelClick(TEvent* event);
+    void onTouchDown(TEvent* event);
+    void onTouchEnd(TEvent* event);
+    void onPlayEnd(TEvent* event);
+
+    int neededVipLevel = 0;
+
+private:
+    using Handle = TEventHandle<GetLifeGridUIController>;
+    void onHuntAnswer(TEvent* event);
+    void onPickUpAnswer(TEvent* event);
+    void onSellAnswer(TEvent* event);
+    void onLevelAnswer(TEvent* event);
+    void onUnlockAnswer(TEvent* event);
+    void onBagAnswer(TEvent* event);
+    void onPlayerChanged(TEvent* event);
+    void onStopGuide(TEvent* event);
+    // A hunt at level 2 to 5 (the field full: notice 21; short of gold: the gold prompt).
+    void huntAt(int level);
+    void unlock(int level);
+    void openGoldPrompt();
+    void openLevel5Dialog(int vip);
+
+    struct Binding {
+        const char* selector;
+        Handle handle;
+    };
+    Binding m_selectors[20] = {
+        {"onHunting01Click", {this, &GetLifeGridUIController::onHunting01Click}},
+        {"onHunting02Click", {this, &GetLifeGridUIController::onHunting02Click}},
+        {"onHunting03Click", {this, &GetLifeGridUIController::onHunting03Click}},
+        {"onCall1Click", {this, &GetLifeGridUIController::onHunting03Click}},
+        {"onHunting04Click", {this, &GetLifeGridUIController::onHunting04Click}},
+        {"onCall2Click", {this, &GetLifeGridUIController::onHunting04Click}},
+        {"onHunting05Click", {this, &GetLifeGridUIController::onHunting05Click}},
+        {"onCall3Click", {this, &GetLifeGridUIController::onHunting05Click}},
+        {"onAHuntingButton", {this, &GetLifeGridUIController::onAHuntingButton}},
+        {"onPicUpButton", {this, &GetLifeGridUIController::onPicUpButton}},
+        {"onSellButton", {this, &GetLifeGridUIController::onSellButton}},
+        {"onUnLockLevel3", {this, &GetLifeGridUIController::onUnLockLevel3}},
+        {"onUnLockLevel4", {this, &GetLifeGridUIController::onUnLockLevel4}},
+        {"onUnLockLevel5", {this, &GetLifeGridUIController::onUnLockLevel5}},
+        {"onEquipButton", {this, &GetLifeGridUIController::onEquipButton}},
+        {"onMingGeClick", {this, &GetLifeGridUIController::onMingGeClick}},
+        {"onCloseButtonClick", {this, &GetLifeGridUIController::onCloseButtonClick}},
+        {"onPlus02Click", {this, &GetLifeGridUIController::onPlus02Click}},
+        {"onPlus01Click", {this, &GetLifeGridUIController::onPlus01Click}},
+        {"onQuesClick", {this, &GetLifeGridUIController::onQuesClick}},
+    };
+    Handle m_down{this, &GetLifeGridUIController::onTouchDown};
+    Handle m_end{this, &GetLifeGridUIController::onTouchEnd};
+    Handle m_playEnd{this, &GetLifeGridUIController::onPlayEnd};
+    Handle m_hunt{this, &GetLifeGridUIController::onHuntAnswer};
+    Handle m_pickUp{this, &GetLifeGridUIController::onPickUpAnswer};
+    Handle m_sell{this, &GetLifeGridUIController::onSellAnswer};
+    Handle m_level{this, &GetLifeGridUIController::onLevelAnswer};
+    Handle m_unlock{this, &GetLifeGridUIController::onUnlockAnswer};
+    Handle m_bag{this, &GetLifeGridUIController::onBagAnswer};
+    Handle m_player{this, &GetLifeGridUIController::onPlayerChanged};
+    Handle m_stopGuide{this, &GetLifeGridUIController::onStopGuide};
+    Handle m_vipInfo{this, &GetLifeGridUIController::onGotoVIPinFo};
+    Handle m_cancel{this, &GetLifeGridUIController::onCancelClick};
+    Handle m_unlock5{this, &GetLifeGridUIController::onUnLockLevel5};
+    bool m_bound = false;
+};
+
+}  // namespace fightNS

@@ -1,0 +1,108 @@
+#include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
+
+#include <cstdio>
+#include <string>
+
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+namespace {
+
+constexpr const char* kLayout = "ui/HuntingInterface/HuntingTips.ccbi";
+
+struct Line {
+    const char* label;
+    int attr;
+    bool percent;
+};
+constexpr Line kLines[] = {{"SM", 1, false},   {"GJ", 2, false},   {"FY", 3, false},   {"MZ", 6, false},
+                           {"SB", 7, false},   {"BJ", 8, false},   {"RX", 9, false},   {"BJBL", 10, true},
+                           {"ZSBFB", 25, true}, {"JS", 24, true}};
+
+}  // namespace
+
+LifeGridAttributeUiMediator::~LifeGridAttributeUiMediator() {
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s", "~LifeGridAttributeUiMediator");
+    if (m_view) m_view->removeFromParentAndCleanup(true);
+}
+
+void LifeGridAttributeUiMediator::initContorler() { m_controller = new LifeGridAttributeUiController(); }
+
+void LifeGridAttributeUiMediator::inited() {
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "attribute", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    bgNode = node("bg");
+}
+
+bool LifeGridAttributeUiMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+cocos2d::Node* LifeGridAttributeUiMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void LifeGridAttributeUiMediator::setDate(std::map<int, double>& totals) {
+    for (const Line& line : kLines) {
+        auto* label = dynamic_cast<cocos2d::Label*>(node(line.label));
+        if (label == nullptr) continue;
+        const auto it = totals.find(line.attr);
+        const double value = it == totals.end() ? 0.0 : it->second;
+        const int divisor = line.percent ? TipsNode::getNumByAttributeType(line.attr) : 0;
+        char text[48];
+        // Without its divisor a ratio reads as a whole number, never a division by zero.
+        if (divisor != 0)
+            std::snprintf(text, sizeof text, "%0.1f%s", static_cast<double>(static_cast<float>(value / divisor) * 100.0f), "%");
+        else
+            std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+        label->setString(text);
+    }
+}
+
+bool LifeGridAttributeUiMediator::isInRect(cocos2d::Vec2 point) const {
+    if (bgNode == nullptr) return false;
+    const cocos2d::Rect box = worldBox(bgNode);
+    return point.x >= box.getMinX() && point.x <= box.getMaxX() && point.y >= box.getMinY() && point.y <= box.getMaxY();
+}
+
+LifeGridAttributeUiController::~LifeGridAttributeUiController() {
+    auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
+    if (tip == nullptr || !m_bound || tip->getView() == nullptr) return;
+    tip->getView()->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
+    tip->getView()->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
+}
+
+void LifeGridAttributeUiController::initModle() { m_modle = new LifeGridAttributeUiModle(); }
+
+void LifeGridAttributeUiController::inited() {
+    auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
+    GUILayer* view = tip->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_bound = true;
+}
+
+void LifeGridAttributeUiController::onTouchBegan(TEvent*) {}
+
+void LifeGridAttributeUiController::onTouchEnded(TEvent* event) {
+    auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    if (!tip->isVisiable() || data == nullptr || data->touch == nullptr) return;
+    if (!tip->isInRect(data->touch->getLocation()))
+        TowerMediatorManager::getInstance()->releaseMediator(LifeGridAttributeUiMediator::kTownScreen);  // `this` is gone
+}
+
+}  // namespace fightNS

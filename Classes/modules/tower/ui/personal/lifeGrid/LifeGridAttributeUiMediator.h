@@ -1,0 +1,61 @@
+#pragma once
+#include <map>
+
+#include "comm/TEventHandle.h"
+#include "engine/Types.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+
+class GUILayer;
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+class LifeGridAttributeUiModle : public CModle {};
+
+// Releases the panel when a touch ends outside its background.
+class LifeGridAttributeUiController : public CControler {
+public:
+    ~LifeGridAttributeUiController() override;
+    void initModle() override;
+    void inited() override;
+    void onTouchBegan(TEvent* event);
+    void onTouchEnded(TEvent* event);
+
+private:
+    TEventHandle<LifeGridAttributeUiController> m_began{this, &LifeGridAttributeUiController::onTouchBegan};
+    TEventHandle<LifeGridAttributeUiController> m_ended{this, &LifeGridAttributeUiController::onTouchEnded};
+    bool m_bound = false;
+};
+
+// Town screen 163, the life grid's attribute tip: what the worn stones add, attribute by
+// attribute, the ratios as percentages of their formula divisors. Released by a touch ending
+// outside "bg". Main thread only.
+class LifeGridAttributeUiMediator : public CMediator {
+public:
+    static constexpr unsigned int kTownScreen = 163;
+
+    ~LifeGridAttributeUiMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+
+    // Totals by attribute id; a missing id reads 0.
+    void setDate(std::map<int, double>& totals);
+    // In the world box of "bg", its edges included.
+    bool isInRect(cocos2d::Vec2 point) const;
+
+    GUILayer* getView() const { return m_view.get(); }
+    cocos2d::Node* node(const char* name) const;
+
+private:
+    HeldRef<GUILayer> m_view;
+    cocos2d::Node* bgNode = nullptr;
+};
+
+}  // namespace fightNS
