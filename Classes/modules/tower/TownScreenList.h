@@ -33,7 +33,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/SkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
