@@ -4,6 +4,7 @@
 #include "modules/tower/ui/ArenaUIMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
+#include "modules/tower/ui/raidUI/RaidGiftMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
@@ -15,11 +16,6 @@ namespace fightNS {
 // Main-city screens a battle may open (stages, arena, shops, ranks, chat), in their least
 // form: a plain view opened by number; their layouts come with their features.
 class RaidResultMediator : public PlainLayerMediator {};
-// The chapter gift popup: the gift code the stage map opens it with is recorded.
-class RaidGiftMediator : public RecordingLayerMediator {
-public:
-    void setItemData(int code) { record("setItemData", code); }
-};
 // The stamina purchase: the main city keeps it from the start, hidden and taking no touch
 // until a plus button shows it.
 class StrengthRechargeMediator : public PlainLayerMediator {

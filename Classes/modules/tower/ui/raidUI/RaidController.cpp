@@ -34,7 +34,7 @@
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/raidUI/RaidGiftMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/raidUI/RaidModle.h"

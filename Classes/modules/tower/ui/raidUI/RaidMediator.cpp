@@ -5,7 +5,6 @@
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/PageScrollView.h"
-#include "modules/common/PopupEffects.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -14,7 +13,7 @@ RaidMediator::~RaidMediator() {
     m_icons.clear();
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
-    if (m_view) m_view->purge();
+    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     m_view = nullptr;
     NewBieManager::getInstance()->OnLevelUp();
 }
@@ -42,7 +41,7 @@ void RaidMediator::inited() {
         else m_view->addChild(m_pageView);
         m_container = m_pageView->getChildren().empty() ? nullptr : m_pageView->getChildren().front();
     }
-    m_view->runAction(OpenEffect::create());
+    m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
 void RaidMediator::setVisible(bool visible) {

@@ -19,7 +19,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/raidUI/RaidGiftMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/raidUI/RaidModle.h"
 #include "support/HolderRows.h"
@@ -299,7 +299,7 @@ TEST_F(RaidMapTest, APressedClaimedChestStaysSmallAndAClaimableOneGrows) {
     ended(b.x, b.y);
     auto* gift = dynamic_cast<fightNS::RaidGiftMediator*>(town()->getMediator(138, false));
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(gift->calls(), std::vector<std::string>{"setItemData(11021)"});
+    EXPECT_EQ(gift->getCode(), 11021);
     EXPECT_EQ(map()->getSelectedGift(), 11021);
     // While a claim is out the chests do nothing.
     map()->setChestEnabled(false);
