@@ -21,6 +21,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 
 namespace fightNS {
@@ -135,7 +136,7 @@ GuidePosition g_positions[] = {
     {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
     {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
     {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickRaidGuide>},
-    {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
+    {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, screenGuide<RaidDetailMediator, &RaidDetailMediator::enterBattleGuide>},
     {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickBagGuide>},
     {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, tipGuide<&TipNullLayerMediator::guideWearEquipBtn>},
     {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, bagItemTabGuide},
