@@ -50,7 +50,10 @@ void releaseGift() {
 RaidGiftMediator::~RaidGiftMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    if (m_view != nullptr) {
+        m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
+        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    }
 }
 
 void RaidGiftMediator::initContorler() { m_controller = new RaidGiftController(); }

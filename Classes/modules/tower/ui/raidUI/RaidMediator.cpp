@@ -13,7 +13,10 @@ RaidMediator::~RaidMediator() {
     m_icons.clear();
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    if (m_view) {
+        m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
+        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    }
     m_view = nullptr;
     NewBieManager::getInstance()->OnLevelUp();
 }
