@@ -252,7 +252,7 @@ void RaidController::onHelpClick(TEvent*) {
 
 void RaidController::onStopCurNewbie(TEvent*) { screen()->guides().forget(); }
 
-int RaidController::getTotalChapterByType(int kind) const {
+int RaidController::getTotalChapterByType(int kind) {
     int count = 0, highest = 0;
     for (const auto& record : me()->m_raidRecords) {
         if (record.first == 999 || record.first == 1010) continue;
@@ -264,7 +264,7 @@ int RaidController::getTotalChapterByType(int kind) const {
     int pages = highest < 1 ? 1 : highest;
     // Every stage of the last chapter cleared opens the next chapter's page, up to ten.
     if (pages <= 9 && count != 0 && count % 9 == 0) ++pages;
-    const_cast<RaidController*>(this)->m_clearedCount = count;
+    m_clearedCount = count;
     return pages;
 }
 
@@ -306,7 +306,6 @@ void RaidController::selectLevel(int mode) {
     view->setPageSize(m_pageCount);
     const int remembered = mode == kElite ? m_elitePage : m_ordinaryPage;
     m_currentPage = remembered != 0 ? remembered : m_pageCount;
-    if (m_currentPage > m_pageCount) m_currentPage = m_pageCount;
     int first = 1;
     if (m_pageCount > 3) {
         if (m_currentPage == 1) first = 1;

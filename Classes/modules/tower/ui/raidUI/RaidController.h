@@ -55,7 +55,7 @@ public:
     static int getTotalStarPerChapter(int chapter, int kind);
     // Both conditions in turn; the first failing one is kept as the unlock failure.
     bool unLock(const tagUnLockCond* conditions);
-    int getTotalChapterByType(int kind) const;
+    int getTotalChapterByType(int kind);
     void selectLevel(int mode);
     void initSectionGiftData(int chapter, int kind);
     void goToRaidDetail(int stage);

@@ -19,7 +19,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/GuideRectLayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
@@ -277,6 +279,22 @@ TEST_F(RaidDetailTest, CloseInTheCityPostsTheKindAndReleasesTheDetail) {
     EXPECT_EQ(posts.of(316)[0].value, 2);
     EXPECT_TRUE(posts.of(325).empty());
     EXPECT_EQ(town()->getMediator(13, false), nullptr);
+}
+
+TEST_F(RaidDetailTest, TheStartGuideFramesTheStartButtonAndStartingEndsTheStep) {
+    ASSERT_NE(open(kLockedStage), nullptr);
+    fightNS::GuiPareStruct step;
+    ASSERT_TRUE(detail()->enterBattleGuide(step));
+    cocos2d::Node* start = detail()->node("startBattle");
+    const cocos2d::Vec2 origin = start->convertToWorldSpace(cocos2d::Vec2(0, 0));
+    fightNS::GuideRectLayer* overlay = detail()->guides().rectLayer;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FLOAT_EQ(overlay->getObRect().origin.x, origin.x);
+    EXPECT_FLOAT_EQ(overlay->getObRect().size.width, start->getContentSize().width);
+    LocalPosts posts({918});
+    detail()->getView()->getDispatcher()->dispatchEventWith("onStartBattleClick");
+    EXPECT_EQ(detail()->guides().rectLayer.get(), nullptr);
+    EXPECT_EQ(posts.of(918).size(), 1u);
 }
 
 }  // namespace

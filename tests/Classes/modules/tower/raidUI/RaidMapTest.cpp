@@ -16,7 +16,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/GuideRectLayer.h"
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidGiftMediator.h"
@@ -351,6 +353,30 @@ TEST_F(RaidMapTest, CloseInTheCityReleasesTheMapAndForgetsTheStage) {
     tap(at.x, at.y);
     EXPECT_EQ(town()->getMediator(12, false), nullptr);
     EXPECT_EQ(me()->getRaidId(), 0);
+}
+
+// The tutorial's hooks frame their targets moved by the step's offset; the elite tab's removes
+// the overlay (918 once) when it is pressed.
+TEST_F(RaidMapTest, TheGuideHooksFrameTheirTargetsAndTheEliteTabEndsTheStep) {
+    records(1, 1);
+    ASSERT_NE(open(), nullptr);
+    fightNS::GuiPareStruct step;
+    step.offset = cocos2d::Vec2(4, -6);
+    ASSERT_TRUE(raid()->clickRaidGuide(step));
+    cocos2d::Node* anchor = map()->pageLayer(1)->getRegisterNodeByName("1002");
+    const cocos2d::Vec2 origin = anchor->convertToWorldSpace(cocos2d::Vec2(0, 0));
+    fightNS::GuideRectLayer* overlay = raid()->guides().rectLayer;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FLOAT_EQ(overlay->getObRect().origin.x, origin.x + 4);
+    EXPECT_FLOAT_EQ(overlay->getObRect().origin.y, origin.y - 6);
+    EXPECT_EQ(overlay->getLocalZOrder(), 20);
+    EXPECT_TRUE(raid()->clickEliteRaidGuide(step));  // the target is there; the overlay up stays
+    EXPECT_EQ(raid()->guides().rectLayer.get(), overlay);
+    LocalPosts posts({918});
+    map()->onEliteLevelClick(nullptr);
+    EXPECT_EQ(raid()->guides().rectLayer.get(), nullptr);
+    EXPECT_EQ(posts.of(918).size(), 1u);
+    EXPECT_TRUE(raid()->clickEliteGuide(step));
 }
 
 }  // namespace
