@@ -10,6 +10,7 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "engine/MoveActions.h"
 #include "engine/Repeat.h"
 #include "engine/RotateActions.h"
@@ -208,6 +209,13 @@ void RaidController::switchRaidMap() {
     }
 }
 
+void RaidController::leaveMyStages() {
+    show(screen()->node("pageView"), true);
+    show(screen()->node("grey_my"), true);
+    show(screen()->node("light_my"), false);
+    if (auto* item = dynamic_cast<cocos2d::MenuItem*>(screen()->node("myRaidBtn"))) item->unselected();
+}
+
 void RaidController::resetButton() {
     show(screen()->node("light1"), false);
     show(screen()->node("light2"), false);
@@ -216,6 +224,7 @@ void RaidController::resetButton() {
 }
 
 void RaidController::onNormalLevelClick(TEvent*) {
+    leaveMyStages();
     resetButton();
     show(screen()->node("light1"), true);
     m_mode = kOrdinary;
@@ -224,6 +233,7 @@ void RaidController::onNormalLevelClick(TEvent*) {
 
 void RaidController::onEliteLevelClick(TEvent*) {
     screen()->guides().closeOneAndSendMsg();
+    leaveMyStages();
     resetButton();
     show(screen()->node("light2"), true);
     m_mode = kElite;

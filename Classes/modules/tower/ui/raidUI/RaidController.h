@@ -84,6 +84,8 @@ private:
     RaidMediator* screen() const;
     RaidModle* model() const;
     void resetButton();
+    // A tab chosen after "my stages" brings the pages back and drops that tab's look.
+    void leaveMyStages();
     void createPageLayer(int page);
     void updatePageData(int page);
     void removePageData(int page);

@@ -582,7 +582,9 @@ void RaidDetailController::onPlus02Click(TEvent*) {
     const bool potions = bag != nullptr && bag->getTotalPowerPotionNum() > 0;
     const unsigned town = potions ? kTownPotion : kTownRecharge, battle = potions ? kBattlePotion : kBattleRecharge;
     if (inTown()) {
-        CMediator* shown = TowerMediatorManager::getInstance()->getMediator(town, false);
+        // The city keeps both; one missing is made here rather than leaving the button dead.
+        CMediator* shown = TowerMediatorManager::getInstance()->getMediator(town, true);
+        if (shown != nullptr && shown->getTarget() == nullptr) shown->registerTarget(m_mediator->getTarget());
         if (auto* potion = dynamic_cast<StrengthPotionMediator*>(shown)) potion->setVisible(true);
         else if (auto* plain = dynamic_cast<PlainLayerMediator*>(shown); plain != nullptr && plain->getView() != nullptr)
             plain->getView()->setVisible(true), plain->getView()->setTouchEnabled(true);

@@ -379,4 +379,20 @@ TEST_F(RaidMapTest, TheGuideHooksFrameTheirTargetsAndTheEliteTabEndsTheStep) {
     EXPECT_TRUE(raid()->clickEliteGuide(step));
 }
 
+TEST_F(RaidMapTest, MyStagesHidesThePagesAndEitherTabBringsThemBack) {
+    records(1, 1);
+    ASSERT_NE(open(), nullptr);
+    for (auto tab : {&RaidController::onNormalLevelClick, &RaidController::onEliteLevelClick}) {
+        map()->onMyRaidClick(nullptr);
+        EXPECT_FALSE(raid()->node("pageView")->isVisible());
+        EXPECT_TRUE(raid()->node("light_my")->isVisible());
+        EXPECT_FALSE(raid()->node("nextPageBtn")->isVisible());
+        (map()->*tab)(nullptr);
+        EXPECT_TRUE(raid()->node("pageView")->isVisible());
+        EXPECT_FALSE(raid()->node("light_my")->isVisible());
+        EXPECT_TRUE(raid()->node("grey_my")->isVisible());
+        EXPECT_TRUE(raid()->node("nextPageBtn")->isVisible());
+    }
+}
+
 }  // namespace
