@@ -11,6 +11,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerOthers.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 
 namespace {
 
@@ -116,6 +117,19 @@ void CityWalkRun::walk() {
 
 void CityWalkRun::raidMap() {
     if (++m_settled < kSettleFrames) return;
-    runscene::picture(m_pictureDir, "city_raid_map.png", "the raid map opened from the city", kWho);
+    if (m_settled == kSettleFrames) {
+        runscene::picture(m_pictureDir, "city_raid_map.png", "the raid map opened from the city", kWho);
+        // The map's own close control gives the city back to the steps after this one.
+        auto* map = dynamic_cast<fightNS::RaidMediator*>(
+            fightNS::TowerMediatorManager::getInstance()->getMediator(kRaidMapScreen, false));
+        if (map == nullptr || !runscene::touch(m_touches, map->node("close"), "the raid map's close control", kWho))
+            return fail("the raid map has no close control");
+        return;
+    }
+    if (fightNS::TowerMediatorManager::getInstance()->getMediator(kRaidMapScreen, false) != nullptr) {
+        if (m_settled > kSettleFrames + kSettleFrames) fail("the raid map's close control did not close it");
+        return;
+    }
+    std::printf("game_client: %s: the raid map's close control released the map\n", kWho);
     moveTo(Step::Done);
 }

@@ -21,6 +21,7 @@
 #include "SamplePromptData.h"
 #include "SampleSettlementData.h"
 #include "SampleSkillData.h"
+#include "SampleRaidData.h"
 #include "SampleTowerData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
@@ -152,9 +153,15 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // The main city's map rows (its music is found by the player's scene), the world map's second
     // city's, the waiting city's.
-    std::vector<RecordBytes> maps = {cityMapRow(),      secondCityMapRow(), bossGateMapRow(), waitingCityMapRow(),
-                                     teamStageMapRow(), soloStageMapRow(),  bossRaidMapRow()};
+    // The two cities head the story chapters 1 and 2 of the stage map.
+    RecordBytes city = cityMapRow(), secondCity = secondCityMapRow();
+    city.i32(offsetof(tagMapSet, chapter), 1);
+    secondCity.i32(offsetof(tagMapSet, chapter), 2);
+    std::vector<RecordBytes> maps = {city,              secondCity,        bossGateMapRow(), waitingCityMapRow(),
+                                     teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
+    if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "ThousandTowerRankSet", sizeof(tagThousandTowerRankSet), sample_data::towerRankRows(), error) ||
         !writeTable(root, "CommonRewardSet", sizeof(tagCommonRewardSet), sample_data::towerRankRewardRows(), error))

@@ -23,7 +23,7 @@
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 
 namespace fightNS {
 namespace {
@@ -120,7 +120,7 @@ void CommonRewardTipController::onTouchEnded(TEvent* event) {
 
 void CommonRewardTipController::onSure(TEvent*) {
     if (auto* raid = dynamic_cast<RaidMediator*>(getSceneMediator(kTownRaid, kBattleRaid, false)))
-        raid->getRaidController()->m_giftSelectable = true;
+        raid->getRaidController()->setChestEnabled(true);
     // This controller goes with the release of its own number.
     BattleMediatorManager::getInstance()->releaseMediator(kBattleScreen);
     TowerMediatorManager::getInstance()->releaseMediator(kTownScreen);

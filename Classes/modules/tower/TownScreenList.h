@@ -39,7 +39,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryTotalAttrMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/skill/ConfigSkillMVC.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/skill/ShowSkillMediator.h"

@@ -14,12 +14,4 @@ void HeroChallengeUIMediator::setVisible(bool visible) {
     if (m_view) m_view->setVisible(visible);
 }
 
-RaidDetailMediator::RaidDetailMediator() { TMessage::getInstance()->listenMsg(kShowRaidDetail, m_show); }
-
-RaidDetailMediator::~RaidDetailMediator() { TMessage::getInstance()->removeMsg(kShowRaidDetail, m_show); }
-
-void RaidDetailMediator::onShowRaid(TEvent* event) {
-    record("showRaid", event && event->data ? *static_cast<const int*>(event->data) : 0);
-}
-
 }  // namespace fightNS

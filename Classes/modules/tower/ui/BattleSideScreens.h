@@ -1,23 +1,11 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "modules/common/RecordingLayerMediator.h"
+#include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 
 class TEvent;
 
 namespace fightNS {
-
-// The stage detail (town screen 13, battle 14) in its least form: it records the stage that
-// local 310 names.
-class RaidDetailMediator : public RecordingLayerMediator {
-public:
-    static constexpr int kShowRaidDetail = 310;
-    RaidDetailMediator();
-    ~RaidDetailMediator() override;
-    void onShowRaid(TEvent* event);
-
-private:
-    TEventHandle<RaidDetailMediator> m_show{this, &RaidDetailMediator::onShowRaid};
-};
 
 // The hero challenge (battle screen 17) in its least form: what the result screens ask of it
 // is recorded; the sound settings the finish screen hands it are kept.

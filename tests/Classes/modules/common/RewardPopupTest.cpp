@@ -20,7 +20,7 @@
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -332,11 +332,12 @@ TEST_F(RewardPopup, SureLetsTheOpenStageSelectionPickGiftsAndClosesWithTheSound)
     auto* raid = dynamic_cast<fightNS::RaidMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(12, true));
     ASSERT_NE(raid, nullptr);
     raid->registerTarget(parent_);
-    raid->getRaidController()->m_giftSelectable = false;
+    raid->getView()->setTouchEnabled(false);  // the map opened after the popup lies over it here
+    raid->getRaidController()->setChestEnabled(false);
     GUILayer* view = popup_->getView();
     view->retain();
     tapSure(popup_);
-    EXPECT_TRUE(raid->getRaidController()->m_giftSelectable);
+    EXPECT_TRUE(raid->getRaidController()->isChestEnabled());
     EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(75, false), nullptr);
     EXPECT_EQ(sounds.started("fx/close"), 1);
     // The popup shrinks away: 1.05 after 0.06 s, then 0.9 and gone.

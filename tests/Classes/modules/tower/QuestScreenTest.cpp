@@ -695,19 +695,19 @@ TEST_F(QuestScreenTest, TheBossChallengeRowOpensItWhereTheActivityHubStands) {
 // Both stage rows show the stage map from the city's interface (304 when it was hidden), then
 // switch it to their own list, whichever showed before.
 TEST_F(QuestScreenTest, TheStageRowsShowTheStageMapOnTheirOwnList) {
-    using Stages = fightNS::RaidController::Stages;
+    constexpr int kOrdinary = fightNS::RaidController::kOrdinary, kElite = fightNS::RaidController::kElite;
     struct Case {
         uint32_t quest;
-        Stages before, after;
+        int before, after;
     };
-    for (const Case& c : {Case{5021, Stages::Elite, Stages::Normal}, Case{5022, Stages::Normal, Stages::Elite}}) {
+    for (const Case& c : {Case{5021, kElite, kOrdinary}, Case{5022, kOrdinary, kElite}}) {
         SCOPED_TRACE(c.quest);
         town()->getMediator(0, true)->registerTarget(scene_);
         auto* raid = dynamic_cast<fightNS::RaidMediator*>(town()->getMediator(12, true));
         ASSERT_NE(raid, nullptr);
         raid->registerTarget(scene_);
         raid->getView()->setVisible(false);
-        if (c.before == Stages::Elite) raid->getRaidController()->onEliteLevelClick(nullptr);
+        if (c.before == kElite) raid->getRaidController()->onEliteLevelClick(nullptr);
         else raid->getRaidController()->onNormalLevelClick(nullptr);
         LocalPosts posts({304});
         open();
@@ -716,7 +716,7 @@ TEST_F(QuestScreenTest, TheStageRowsShowTheStageMapOnTheirOwnList) {
         press("finishBtn1");
         EXPECT_TRUE(raid->getView()->isVisible());
         EXPECT_EQ(posts.of(304).size(), 1u);
-        EXPECT_EQ(raid->getRaidController()->getStages(), c.after);
+        EXPECT_EQ(raid->getRaidController()->getMode(), c.after);
         EXPECT_EQ(town()->getMediator(38, false), nullptr);
         town()->releaseMediator(12);
         town()->releaseMediator(0);

@@ -25,6 +25,8 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
+#include "modules/tower/ui/raidUI/RaidDetailMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 
 namespace fightNS {
 
@@ -144,8 +146,8 @@ GuidePosition g_positions[] = {
     {3, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickSecrectaryGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickSecrectaryGuide>},
     {4, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
     {5, GuideScreenKind::Town, 17, "DialogMediator::ClickButtonGuide", kGuideRect, true, screenGuide<DialogMediator, &DialogMediator::ClickButtonGuide>},
-    {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, nullptr},
-    {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, nullptr},
+    {6, GuideScreenKind::Battle, 13, "RaidMediator::clickRaidGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickRaidGuide>},
+    {7, GuideScreenKind::Town, 13, "RaidDetailMediator::enterBattleGuide", kGuideBoth, false, screenGuide<RaidDetailMediator, &RaidDetailMediator::enterBattleGuide>},
     {8, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickBagGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickBagGuide>},
     {11, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideWearEquipBtn", kGuideRect, true, tipGuide<&TipNullLayerMediator::guideWearEquipBtn>},
     {12, GuideScreenKind::Town, 4, "PersonalBagUIMediator::guideItemBtn", kGuideBoth, true, bagItemTabGuide},
@@ -174,10 +176,10 @@ GuidePosition g_positions[] = {
     {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, nullptr},
     {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, nullptr},
     {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickActivityGuide>},
-    {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, nullptr},
+    {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickEliteGuide>},
     {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickHeadIconGuide>},
     {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideVipPrivilege>},
-    {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, nullptr},
+    {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickEliteRaidGuide>},
     {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, nullptr},
     {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShopGuide>},
     {61, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},

@@ -59,7 +59,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"

@@ -37,7 +37,7 @@
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
-#include "modules/tower/ui/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"

@@ -1,0 +1,69 @@
+#include "SampleRaidData.h"
+
+#include <cstddef>
+
+#include "SampleKitData.h"
+#include "inc/GameConfigData.h"
+
+namespace sample_data {
+namespace {
+
+using table_writer::RecordBytes;
+
+constexpr size_t kUnlock = offsetof(tagMapSet, unlock);
+
+RecordBytes stage(int chapter, int n, int kind) {
+    const int id = chapter * 1000 + (kind == 2 ? 200 : 0) + n;
+    RecordBytes r(sizeof(tagMapSet));
+    r.i32(0, id)
+        .i32(offsetof(tagMapSet, type), kind)
+        .i32(offsetof(tagMapSet, chapter), chapter)
+        .text(offsetof(tagMapSet, name), 40, (kind == 2 ? "精英" : "关卡") + std::to_string(chapter) + "-" + std::to_string(n))
+        .text(offsetof(tagMapSet, icon), 20, "fb" + std::to_string(n) + ".png")
+        .i32(offsetof(tagMapSet, stamina), kind == 2 ? 12 : 6)
+        .i32(offsetof(tagMapSet, recommendPower), 100 * (chapter * 10 + n))
+        .i32(offsetof(tagMapSet, dailyLimit), kind == 2 ? 3 : 0);
+    auto condition = [&](int k, int type, int value) {
+        r.i32(kUnlock + 8 * static_cast<size_t>(k), type).i32(kUnlock + 8 * static_cast<size_t>(k) + 4, value);
+    };
+    if (kind == 2) {
+        r.i32(offsetof(tagMapSet, unlockCount), 1);
+        condition(0, 3, chapter * 1000 + n);
+    } else if (chapter == 1 && n >= 2 && n <= 5) {
+        static const int kTypes[] = {3, 1, 2, 4}, kValues[] = {1001, 15, 3, 1002};
+        r.i32(offsetof(tagMapSet, unlockCount), 1);
+        condition(0, kTypes[n - 2], kValues[n - 2]);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<RecordBytes> raidStageMapRows() {
+    std::vector<RecordBytes> rows;
+    for (int chapter = 1; chapter <= kSampleStageChapters; ++chapter)
+        for (int kind : {1, 2})
+            for (int n = 1; n <= 9; ++n) rows.push_back(stage(chapter, n, kind));
+    return rows;
+}
+
+bool writeRaidStarRewards(const std::string& root, std::string& error) {
+    std::vector<RecordBytes> rows;
+    int id = 1;
+    for (int chapter = 1; chapter <= kSampleStageChapters; ++chapter)
+        for (int kind : {1, 2})
+            for (int chest = 1; chest <= 3; ++chest) {
+                RecordBytes r(sizeof(tagRaidStarRewardSet));
+                r.i32(0, id++)
+                    .i32(offsetof(tagRaidStarRewardSet, difficulty), kind)
+                    .i32(offsetof(tagRaidStarRewardSet, chapter), chapter)
+                    .i32(offsetof(tagRaidStarRewardSet, stars), chest);
+                if (chest == 1) r.i32(offsetof(tagRaidStarRewardSet, amount1), 500 * chapter);
+                if (chest == 2) r.i32(offsetof(tagRaidStarRewardSet, amount2), 20 * chapter);
+                if (chest == 3) r.i32(offsetof(tagRaidStarRewardSet, itemId), 70010).i32(offsetof(tagRaidStarRewardSet, itemCount), 2);
+                rows.push_back(r);
+            }
+    return writeTableRows(root, "RaidStarRewardSet", sizeof(tagRaidStarRewardSet), rows, error);
+}
+
+}  // namespace sample_data
