@@ -264,10 +264,13 @@ TEST_F(ActivateGem, TheSourceRowsOpenARecordedRaidAndNameTheOthersNotOpen) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Chapter1", "(elite)", "3/3", "Cave"}));
 
+    // The stage detail is on a target already (the city's, in play; this test has no city).
+    townScreens()->getMediator(13, true)->registerTarget(scene_);
     s->tableCellTouched(table, first);
     auto* detail = dynamic_cast<fightNS::RaidDetailMediator*>(townScreens()->getMediator(13, false));
     ASSERT_NE(detail, nullptr) << "no raid detail";
-    EXPECT_EQ(detail->calls(), std::vector<std::string>{"showRaid(1101)"});
+    ASSERT_NE(detail->getRaidDetailController(), nullptr);
+    EXPECT_EQ(detail->getRaidDetailController()->getStage(), 1101) << "the detail shows the touched source's stage";
     s->tableCellTouched(table, table->cellAtIndex(1));
     EXPECT_EQ(noticeText(), "not open");
     me->m_raidRecords.clear();
