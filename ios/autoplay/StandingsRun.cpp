@@ -52,15 +52,20 @@ bool boardRows() {
 
 std::vector<PhasedRun::Phase> standingsPhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
-            {"the city's button menu open for the ranking button",
+            {"the city's ranking button shown (the button menu opened when it is there)",
              [&run] {
-                 if (rankingButton() == nullptr) {
+                 bool inMenu = false;
+                 if (cityFunctionButton(kRankingFunction, inMenu) == nullptr) {
                      std::fprintf(stderr, "game_client: standings: the city has no ranking button\n");
                      return false;
                  }
-                 return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
+                 return !inMenu || cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
              },
-             [] { return cityButtonMenuOpen() && runscene::shown(rankingButton()); },
+             [] {
+                 bool inMenu = false;
+                 cocos2d::Node* button = cityFunctionButton(kRankingFunction, inMenu);
+                 return runscene::shown(button) && (!inMenu || cityButtonMenuOpen());
+             },
              300, 40, ""},
             {"the worship screen from the city's ranking button, its champions from the server (654, answered by 655)",
              [&run] { return run.touch(rankingButton(), "the ranking button"); },

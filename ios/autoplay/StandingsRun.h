@@ -3,7 +3,7 @@
 
 #include "CityNoticesRun.h"
 
-// The run's standings, in the main city: the city's ranking button (in the button menu) opens
+// The run's standings, in the main city: the city's ranking button (on the city's bar) opens
 // the worship screen on the local server's champions, pictured as worship.png; a champion
 // worshipped shows its reward (worship_reward.png); the fighting-capacity champion's ranking
 // button opens the leaderboard on its rows (leaderboard.png); both closed. Touches only.

@@ -80,13 +80,7 @@ protected:
             t->m_Chinese, std::vector<tagChinese>{towntest::text(616, "Place %d"), towntest::text(273, "Top %d from %d"),
                                                   towntest::text(564, "Next in %d h %d min %d s"),
                                                   towntest::text(605, "No place last week")});
-        ranges_ = std::make_unique<HolderRows<ResMapTempete<tagThousandTowerRankSet>, tagThousandTowerRankSet>>(
-            t->m_ThousandTowerRankSet, std::vector<tagThousandTowerRankSet>{range(1, 1, 501), range(2, 3, 502), range(4, 10, 503)});
-        rewards_ = std::make_unique<HolderRows<ResMapTempete<tagCommonRewardSet>, tagCommonRewardSet>>(
-            t->m_CommonRewardSet,
-            std::vector<tagCommonRewardSet>{reward(501, {{83300, 500}, {87300, 20}, {70001, 2}}),
-                                            reward(502, {{70001, 1}}),
-                                            reward(503, {{70001, 1}, {70002, 2}, {70003, 3}, {70004, 4}, {70005, 5}})});
+        setAwardRows();
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
         TMessage::getInstance()->listenMsg(323, hub_);
         clock_.set(kTuesdayMs);
@@ -98,6 +92,18 @@ protected:
         ranges_.reset();
         texts_.reset();
         OverLocalServer<ScreenTest>::TearDown();
+    }
+    void setAwardRows() {
+        fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
+        rewards_.reset();
+        ranges_.reset();
+        ranges_ = std::make_unique<HolderRows<ResMapTempete<tagThousandTowerRankSet>, tagThousandTowerRankSet>>(
+            t->m_ThousandTowerRankSet, std::vector<tagThousandTowerRankSet>{range(1, 1, 501), range(2, 3, 502), range(4, 10, 503)});
+        rewards_ = std::make_unique<HolderRows<ResMapTempete<tagCommonRewardSet>, tagCommonRewardSet>>(
+            t->m_CommonRewardSet,
+            std::vector<tagCommonRewardSet>{reward(501, {{83300, 500}, {87300, 20}, {70001, 2}}),
+                                            reward(502, {{70001, 1}}),
+                                            reward(503, {{70001, 1}, {70002, 2}, {70003, 3}, {70004, 4}, {70005, 5}})});
     }
     void place(uint32_t rank, uint32_t ts, uint32_t result = 0) {
         CityWorld w = server_.city().world();
@@ -287,9 +293,12 @@ TEST_F(SHVAwardTest, WithoutAPlaceTheClaimSaysSoAndSendsNothing) {
     // A refused place shows "noRank" and turns the button off; the rows stay. The refusal has
     // the tables loaded when they are not, so they are loaded first and the texts put back.
     texts_.reset();
+    rewards_.reset();
+    ranges_.reset();
     if (!fightNS::GameConfigData::getInstance()->hasLoaded()) fightNS::GameConfigData::getInstance()->loadData();
     texts_ = std::make_unique<HolderRows<ResMapTempete<tagChinese>, tagChinese>>(
         fightNS::GameConfigData::getInstance()->m_Chinese, std::vector<tagChinese>{towntest::text(605, "No place last week")});
+    setAwardRows();
     place(0, 0, 1);
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(shown(screen()->node("noRank")));
