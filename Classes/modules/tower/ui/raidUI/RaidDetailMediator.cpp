@@ -861,9 +861,11 @@ bool RaidDetailController::sweepGate(bool ten) {
     }
     if (m_kind == kActivity && !m_ready) return showWarningDialog(51), false;
     if (m_kind == kActivity && m_triesLeft <= 0) return noTries(false), false;
-    if (m_bookCount < 1 || m_bookCount < m_triesLeft) return showWarningDialog(90), false;
+    // Books and stamina are counted for the rounds one request carries.
+    const int rounds = m_triesLeft < kMostSweepsAtOnce ? m_triesLeft : kMostSweepsAtOnce;
+    if (m_bookCount < 1 || m_bookCount < rounds) return showWarningDialog(90), false;
     if (m_kind == kElite && m_triesLeft <= 0) return noTries(true), false;
-    if (!checkPlayerStrength(m_stage, m_triesLeft)) return showWarningDialog(28), false;
+    if (!checkPlayerStrength(m_stage, rounds)) return showWarningDialog(28), false;
     return true;
 }
 

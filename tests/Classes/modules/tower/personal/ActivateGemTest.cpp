@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../common/LocalPosts.h"
 #include "GemFixture.h"
 #include "JewelryHoleActiveRequest.pb.h"
 #include "PropBuyRequest.pb.h"
@@ -264,10 +265,12 @@ TEST_F(ActivateGem, TheSourceRowsOpenARecordedRaidAndNameTheOthersNotOpen) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Chapter1", "(elite)", "3/3", "Cave"}));
 
+    LocalPosts posts({310});
     s->tableCellTouched(table, first);
     auto* detail = dynamic_cast<fightNS::RaidDetailMediator*>(townScreens()->getMediator(13, false));
     ASSERT_NE(detail, nullptr) << "no raid detail";
-    EXPECT_EQ(detail->calls(), std::vector<std::string>{"showRaid(1101)"});
+    ASSERT_EQ(posts.of(310).size(), 1u);
+    EXPECT_EQ(posts.of(310)[0].value, 1101) << "the detail is asked for the touched raid";
     s->tableCellTouched(table, table->cellAtIndex(1));
     EXPECT_EQ(noticeText(), "not open");
     me->m_raidRecords.clear();
