@@ -9,7 +9,12 @@
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "RaidAiCommandNotify.pb.h"
+#include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidRoomSurpluAnswer.pb.h"
+#include "RaidRoomSurpluRequest.pb.h"
+#include "RaidSweepAnswer.pb.h"
+#include "RaidSweepRequest.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "SkillConfig.pb.h"
 #include "SkillListAnswer.pb.h"
@@ -119,6 +124,53 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             n.set_raid_id(r.raidid());
             add(PlayerWorldAnswers::framesFor(77, bytesOf(n), Mode::Normal));
             return out;
+        }
+        case 64: {
+            RaidRoomSurpluRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            RaidRoomSurpluAnswer a;
+            a.set_result(w.triesResult);
+            a.set_flag(static_cast<uint32_t>(r.flag()));
+            a.set_sweepcount(0);
+            ActivDataInfo* activity = a.mutable_activ_raid();
+            activity->set_activ_id(r.flag() == 3 ? static_cast<uint32_t>(r.id()) : 0);
+            activity->set_activ_count(w.activityUsed);
+            activity->set_reset_count(w.activityResets);
+            activity->set_cooling_time(w.coolingTime);
+            EliteRaidDataInfo* elite = a.mutable_elite_raid();
+            elite->set_raid_id(r.flag() == 2 ? static_cast<uint32_t>(r.id()) : 0);
+            elite->set_count(w.eliteUsed);
+            elite->set_reset_count(w.eliteResets);
+            AnabasisDataInfo* anabasis = a.mutable_anabasis_raid();
+            anabasis->set_reset_count(0);
+            anabasis->set_serial_num(0);
+            anabasis->set_reward_state(0);
+            anabasis->set_raid(0);
+            anabasis->set_level(0);
+            return PlayerWorldAnswers::framesFor(65, bytesOf(a), mode);
+        }
+        case 66: {
+            RaidActivitResetRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            if (w.resetResult == 0 && mode != Mode::Withhold) ++(r.activittype() == 3 ? w.activityResets : w.eliteResets);
+            return PlayerWorldAnswers::framesFor(67, common(w.resetResult), mode);
+        }
+        case 80: {
+            RaidSweepRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            RaidSweepAnswer a;
+            a.set_result(w.sweepResult);
+            a.set_raidid(r.raidid());
+            a.set_times(r.times());
+            for (uint32_t i = 0; w.sweepResult == 0 && i < r.times() && i < 100; ++i) {
+                RewardData* round = a.add_reward();
+                round->set_gold(w.sweepGold);
+                round->set_exp(w.sweepExp);
+                round->set_dragonsoul(0);
+                round->set_lieminggold(0);
+                a.add_crit(1);
+            }
+            return PlayerWorldAnswers::framesFor(81, bytesOf(a), mode);
         }
         case 86: return PlayerWorldAnswers::framesFor(87, common(w.battleDataResult), mode);
         case 605: return PlayerWorldAnswers::framesFor(606, common(w.bossDataResult), mode);

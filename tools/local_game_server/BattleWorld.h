@@ -8,6 +8,7 @@
 #include "PlayerWorld.h"
 
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
+// 64, 66 and 80 answer a stage's tries, reset and sweep (65, 67, 81),
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
 // host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134), 135 upgrades one (136 and, taken, the gold off the purse), 272 keeps the battle skill slots (273); the world boss's leave request 599 is
@@ -81,6 +82,15 @@ struct BattleWorld {
     uint32_t bossCreateResult = 0;
     uint32_t bossRaidStage = 3003;
     uint32_t bossAge = 61;
+    // The tries of an elite stage (64 flag 2) or an activity (flag 3), answered with 65; a
+    // reset bought (66, 67) adds one to the kind's resets.
+    uint32_t triesResult = 0;
+    uint32_t eliteUsed = 0, eliteResets = 0;
+    uint32_t activityUsed = 0, activityResets = 0, coolingTime = 0;  // server seconds
+    uint32_t resetResult = 0;
+    // A sweep (80, 81): per round `sweepGold` and `sweepExp`, crit 1.
+    uint32_t sweepResult = 0;
+    uint32_t sweepGold = 100, sweepExp = 50;
 };
 
 class BattleAnswers : public AreaAnswers<BattleWorld> {

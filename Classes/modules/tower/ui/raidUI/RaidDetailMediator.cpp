@@ -4,11 +4,18 @@
 #include <cstdio>
 #include <string>
 
+#include "CommonAnswer.pb.h"
+#include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidRoomSurpluAnswer.pb.h"
+#include "RaidRoomSurpluRequest.pb.h"
+#include "RaidSweepAnswer.pb.h"
+#include "RaidSweepRequest.pb.h"
 #include "RaidOccupyListAnswer.pb.h"
 #include "RaidRules.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/EnterFrameManager.h"
+#include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
@@ -21,6 +28,7 @@
 #include "engine/Touch.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "game/GlobalScheduler.h"
 #include "game/MercenaryManager.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -59,7 +67,10 @@ constexpr unsigned kTownDialog = 42, kBattleDialog = 10, kTownVip = 43, kTownLin
 constexpr unsigned kTownPotion = 152, kBattlePotion = 38, kTownRecharge = 96, kBattleRecharge = 19;
 constexpr int kStartSound = 11, kCloseSound = 7;
 constexpr int kSweepBook = 83002;
-constexpr int kMonthCardRow = 29, kLifeCardRow = 30, kHenchmanFunctionRow = 6;
+constexpr int kMonthCardRow = 29, kLifeCardRow = 30, kHenchmanFunctionRow = 6, kSweepLevelRow = 44;
+constexpr int kStartSweepPlayback = 313;
+constexpr unsigned kTownResult = 14, kBattleResult = 15;
+constexpr int kMostSweepsAtOnce = 10;  // the result screen holds ten rounds
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
@@ -209,6 +220,7 @@ RaidDetailController::~RaidDetailController() {
     bus->removeMsg(kAttrChanged, m_attr);
     bus->removeMsg(kStopGuide, m_stopGuide);
     bus->removeMsg(kSweepPlayed, m_sweepDone);
+    if (m_ticker != nullptr) EnterFrameManager::releaseCall(m_ticker);
 }
 
 void RaidDetailController::inited() {
@@ -216,7 +228,9 @@ void RaidDetailController::inited() {
     static const GangViewEvents<RaidDetailController>::Selector kSelectors[] = {
         {"onStartBattleClick", &RaidDetailController::onStartBattleClick},
         {"onPlus01Click", &RaidDetailController::onPlus01Click},
-        {"onPlus02Click", &RaidDetailController::onPlus02Click}};
+        {"onPlus02Click", &RaidDetailController::onPlus02Click},
+        {"onEliminateClick", &RaidDetailController::onEliminateClick},
+        {"onEliminate10Click", &RaidDetailController::onEliminate10Click}};
     for (const auto& s : kSelectors) m_events.on(view, s.name, this, s.handler);
     m_events.on(view, kGUITouchBegan, this, &RaidDetailController::onTouchDown);
     m_events.on(view, kGUITouchMoved, this, &RaidDetailController::onTouchMove);
@@ -232,6 +246,10 @@ void RaidDetailController::inited() {
     bus->listenMsg(kSweepPlayed, m_sweepDone);
     m_listening = true;
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CopySweepWord.plist");
+    m_ticker = EnterFrameManager::createCall();
+    m_ticker->callBack = [this](float dt) { playCoolDownTime(dt); };
+    m_sweepOneLevel = formulaBonus(kSweepLevelRow, 2);
+    m_sweepTenLevel = formulaBonus(kSweepLevelRow, 3);
 }
 
 void RaidDetailController::onRefreshAttr(TEvent*) {
@@ -241,10 +259,7 @@ void RaidDetailController::onRefreshAttr(TEvent*) {
 
 void RaidDetailController::onStopCurNewbie(TEvent*) { screen()->guides().forget(); }
 
-void RaidDetailController::onSweepAnimationFinish(TEvent*) {
-    for (const char* name : {"eliminate1", "eliminate10"})
-        if (auto* button = dynamic_cast<cocos2d::extension::Control*>(screen()->node(name))) button->setEnabled(true);
-}
+void RaidDetailController::onSweepAnimationFinish(TEvent*) { setSweepButtons(true); }
 
 void RaidDetailController::initSweepData() {
     for (int n = 1; n <= 3; ++n) show(screen()->node(named("star%d", n).c_str()), false);
@@ -315,6 +330,7 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
             show(screen()->node("eliminate10"), true);
             if (m_triesLeft == 0) text(screen()->node("eliminate10Pic"), tableText(92));
             m_ready = true;
+            model()->onEliteRaidInfoCall(stage, 2);
             break;
         case kActivity: {
             for (const char* n : {"node1", "restTime", "restTimeLabel", "eliminate10"}) show(screen()->node(n), true);
@@ -334,6 +350,7 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
                     }
                 }
             }
+            model()->onEliteRaidInfoCall(m_activity, 3);
             break;
         }
         default: break;
@@ -476,7 +493,8 @@ void RaidDetailController::showWarningDialog(int textId, int value) {
     const std::string resetsLeft = tableText(42) + " " + std::to_string(limit - m_resetsUsed);
     const tagVIPResetSet* next = tables()->m_VIPResetSet.getDataById(m_resetsUsed + 1);
     std::string price;
-    if (m_kind != kOrdinary) price = tableText(43) + " " + std::to_string(next != nullptr ? next->raidResetPrice : 0);
+    const int nextPrice = next == nullptr ? 0 : m_kind == kActivity ? next->activityResetPrice : next->raidResetPrice;
+    if (m_kind != kOrdinary) price = tableText(43) + " " + std::to_string(nextPrice);
     const std::string message = tableText(textId);
     auto* target = static_cast<cocos2d::Node*>(m_mediator->getTarget());
     switch (textId) {
@@ -532,6 +550,7 @@ void RaidDetailController::showWarningDialog(int textId, int value) {
             return;
         }
         case 387:
+        case 618:
             CommonTipsManage::getInstance()->playAnimTipsTextByString(formatTableText(message.c_str(), std::to_string(value)));
             return;
         default: return;
@@ -566,6 +585,17 @@ void RaidDetailController::onCertainClick(TEvent*) {
 void RaidDetailController::onResetCertainClick(TEvent*) {
     if (CommonTipsWindowMediator* box = dynamic_cast<CommonTipsWindowMediator*>(getSceneMediator(kTownDialog, kBattleDialog, false)))
         box->setVisible(false);
+    const tagVIPResetSet* price = tables()->m_VIPResetSet.getDataById(m_resetsUsed + 1);
+    const tagVIPSet* vip = vipRow();
+    if (price == nullptr || vip == nullptr) return;
+    const bool elite = m_kind == kElite;
+    if (m_resetsUsed == (elite ? vip->raidResetTimes : vip->activityResetTimes)) {
+        m_vipTipKind = elite ? 0 : 1;
+        return showWarningDialog(26);
+    }
+    if (static_cast<int64_t>(me()->getDiamond()) >= (elite ? price->raidResetPrice : price->activityResetPrice))
+        return model()->onEliteRaidResetCall(m_stage);
+    showWarningDialog(19);
 }
 
 void RaidDetailController::onPlus01Click(TEvent*) {
@@ -689,6 +719,242 @@ void RaidDetailController::onCloseClick() {
     TowerMediatorManager::getInstance()->releaseMediator(RaidDetailMediator::kTownScreen);
 }
 
+// ---------------------------------------------------------------- tries, sweeps and resets
+
+const tagVIPSet* RaidDetailController::vipRow() const {
+    return tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel()));
+}
+
+std::string RaidDetailController::convertCoolDownTime(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char out[16];
+    std::snprintf(out, sizeof(out), "%02d:%02d", seconds / 60 % 60, seconds % 60);
+    return out;
+}
+
+bool RaidDetailController::checkTimeAvailable(const tagUnlockTimeGroup* groups, int count) {
+    return unlockTimeOpen(groups, count);
+}
+
+bool RaidDetailController::checkPlayerStrength(int stage, int times) const {
+    const tagMapSet* row = tables()->m_MapSet.getDataById(stage);
+    const int64_t cost = row != nullptr ? int64_t{row->stamina} : 0;
+    return GlobalScheduler::getInstance()->getStrength() >= times * cost;
+}
+
+int RaidDetailController::getSweepVipLimit(int kind) {
+    int level = 0;
+    bool found = false;
+    forEachRecord(tables()->m_VIPSet, [&](const tagVIPSet& row) {
+        if ((kind == 9 ? row.sweepOpen : row.sweep10Open) != 1) return true;
+        level = row.id;
+        found = true;
+        return false;
+    });
+    return found ? level : 0;
+}
+
+void RaidDetailController::showTriesLabels() {
+    text(screen()->node("restTime"), std::to_string(m_triesLeft));
+    if (m_triesLeft <= 0) text(screen()->node("eliminate10Pic"), tableText(92));
+    else text(screen()->node("eliminate10Pic"), tableText(87) + std::to_string(m_triesLeft) + tableText(88));
+}
+
+void RaidDetailController::setSweepButtons(bool enabled) {
+    for (const char* name : {"eliminate1", "eliminate10"})
+        if (auto* button = dynamic_cast<cocos2d::extension::Control*>(screen()->node(name))) button->setEnabled(enabled);
+}
+
+void RaidDetailController::resetRestTime(const RaidRoomSurpluAnswer& answer) {
+    const tagMapSet* row = tables()->m_MapSet.getDataById(m_stage);
+    m_used = static_cast<int>(answer.elite_raid().count());
+    m_resetsUsed = static_cast<int>(answer.elite_raid().reset_count());
+    m_triesLeft = (m_resetsUsed + 1) * (row != nullptr ? row->dailyLimit : 0) - m_used;
+    m_computedTries = m_triesLeft;
+    if (m_triesLeft < 1) m_triesLeft = 0;
+    showTriesLabels();
+}
+
+void RaidDetailController::initActivityRaidData(const RaidRoomSurpluAnswer& answer) {
+    const ActivDataInfo& info = answer.activ_raid();
+    m_used = static_cast<int>(info.activ_count());
+    m_resetsUsed = static_cast<int>(info.reset_count());
+    m_coolStart = static_cast<int64_t>(info.cooling_time());
+    const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    m_counted = static_cast<int>(now - m_coolStart);
+    const tagActivitySet* activity = tables()->m_ActivitySet.getDataById(m_activity);
+    m_triesLeft = activity != nullptr ? static_cast<int>(activityTriesLeft(*activity, m_resetsUsed, m_used)) : -m_used;
+    m_computedTries = m_triesLeft;
+    const tagVIPSet* vip = vipRow();
+    const bool coolFree = vip != nullptr && vip->noRaidCooldown > 0;
+    if (m_counted < kCoolDown && m_triesLeft >= 1 && !coolFree) {
+        show(screen()->node("TimeLabel"), true);
+        show(screen()->node("Time"), true);
+        text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
+        m_ready = false;
+        m_lastCounted = m_coolStart;
+    } else {
+        show(screen()->node("TimeLabel"), false);
+        show(screen()->node("Time"), false);
+        m_ready = true;
+    }
+    if (m_ticker != nullptr) m_ticker->start();
+    const bool known = m_triesLeft >= 0;
+    show(screen()->node("restTimeLabel"), known);
+    show(screen()->node("restTime"), known);
+    if (m_triesLeft > m_computedTries) m_triesLeft = m_computedTries;
+    if (m_triesLeft < 1) m_triesLeft = 0;
+    showTriesLabels();
+}
+
+void RaidDetailController::playCoolDownTime(float) {
+    const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    const tagVIPSet* vip = vipRow();
+    if (now - m_coolStart >= kCoolDown || (vip != nullptr && vip->noRaidCooldown > 0) || m_triesLeft < 1) {
+        show(screen()->node("Time"), false);
+        show(screen()->node("TimeLabel"), false);
+        m_ready = true;
+        return;
+    }
+    m_ready = false;
+    if (now - m_lastCounted < 1) return;
+    ++m_counted;
+    text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
+    show(screen()->node("TimeLabel"), true);
+    m_lastCounted = now;
+}
+
+// The rules both sweep buttons share up to the stage's own tries; true when the sweep may go.
+bool RaidDetailController::sweepGate(bool ten) {
+    const tagVIPSet* vip = vipRow();
+    const tagMapSet* row = tables()->m_MapSet.getDataById(m_stage);
+    if (vip == nullptr || row == nullptr) return false;
+    const int level = static_cast<int>(me()->getLevel());
+    const int vipLevel = static_cast<int>(me()->getMyselfVipLevel());
+    const int needed = ten ? m_sweepTenLevel : m_sweepOneLevel;
+    if (m_kind == kActivity) {
+        if ((ten ? vip->type3Sweep10Open : vip->type3SweepOpen) != 1) {
+            m_vipTipKind = ten ? 12 : 11;
+            return showWarningDialog(26), false;
+        }
+    } else {
+        if (vipLevel < getSweepVipLimit(ten ? 10 : 9) && level < needed) return showWarningDialog(618, needed), false;
+        if (level < needed) return showWarningDialog(387, needed), false;
+        if ((ten ? vip->sweep10Open : vip->sweepOpen) != 1) {
+            m_vipTipKind = ten ? 10 : 9;
+            return showWarningDialog(26), false;
+        }
+    }
+    if (!m_threeStars) return showWarningDialog(39), false;
+    auto noTries = [&](bool elite) {
+        if ((elite ? vip->raidResetTimes : vip->activityResetTimes) > m_resetsUsed) return showWarningDialog(41);
+        m_vipTipKind = elite ? 0 : 1;
+        showWarningDialog(elite ? 26 : 86);
+    };
+    if (!ten) {
+        if (m_kind == kElite && m_triesLeft <= 0) return noTries(true), false;
+        if (m_kind == kActivity && m_triesLeft <= 0) return noTries(false), false;
+        if (m_kind == kActivity && !m_ready) return showWarningDialog(51), false;
+        if (m_bookCount < 1) return showWarningDialog(90), false;
+        if (!checkPlayerStrength(m_stage, 1)) return showWarningDialog(28), false;
+        return true;
+    }
+    if (m_kind == kActivity && !m_ready) return showWarningDialog(51), false;
+    if (m_kind == kActivity && m_triesLeft <= 0) return noTries(false), false;
+    // Books and stamina are counted for the rounds one request carries.
+    const int rounds = m_triesLeft < kMostSweepsAtOnce ? m_triesLeft : kMostSweepsAtOnce;
+    if (m_bookCount < 1 || m_bookCount < rounds) return showWarningDialog(90), false;
+    if (m_kind == kElite && m_triesLeft <= 0) return noTries(true), false;
+    if (!checkPlayerStrength(m_stage, rounds)) return showWarningDialog(28), false;
+    return true;
+}
+
+bool RaidDetailController::startSweep(int times, const char* event) {
+    setSweepButtons(false);
+    if (getSceneMediator(kTownResult, kBattleResult, false) != nullptr) return false;
+    CMediator* result = getSceneMediator(kTownResult, kBattleResult, true);
+    cocos2d::Node* holder = screen()->node("resultNode");
+    if (result == nullptr || holder == nullptr) return false;
+    holder->setLocalZOrder(102);
+    result->registerTarget(holder);
+    VAzoChannel::instance()->eventBegin(event);
+    model()->SendRaidSweep(static_cast<unsigned>(m_stage), static_cast<unsigned>(times));
+    m_triesBeforeSweep = m_triesLeft;
+    return true;
+}
+
+void RaidDetailController::onEliminateClick(TEvent*) {
+    VAzoChannel::instance()->addTag("SWEEP_ONCE", "START");
+    if (!sweepGate(false)) return;
+    if (!startSweep(1, "SWEEP_ONCE")) return;
+    VAzoChannel::instance()->addTag("SWEEP_ONCE", "START");
+    --m_triesLeft;
+}
+
+void RaidDetailController::onEliminate10Click(TEvent*) {
+    VAzoChannel::instance()->addTag("SWEEP_MULTI", "START");
+    if (!sweepGate(true)) return;
+    const int times = m_triesLeft < kMostSweepsAtOnce ? m_triesLeft : kMostSweepsAtOnce;
+    if (!startSweep(times, "SWEEP_MULTI")) return;
+    m_triesLeft -= times;
+    if (m_kind == kOrdinary) {
+        m_triesLeft = 10;
+        text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+    } else {
+        text(screen()->node("eliminate10Pic"), tableText(92));
+    }
+}
+
+void RaidDetailController::onSweepBack(const RaidSweepAnswer& answer) {
+    if (answer.result() == 0) {
+        const tagVIPSet* vip = vipRow();
+        if (m_activity != 0) {
+            if (vip == nullptr || !(vip->noRaidCooldown > 0)) m_ready = false;
+            model()->onEliteRaidInfoCall(m_activity, 3);
+        }
+        return showRaidSweepResult(answer);
+    }
+    TowerMediatorManager::getInstance()->releaseMediator(kTownResult);
+    BattleMediatorManager::getInstance()->releaseMediator(kBattleResult);
+    // A refused sweep took nothing: its tries come back and the buttons work again.
+    m_triesLeft = m_triesBeforeSweep;
+    setSweepButtons(true);
+    if (m_kind == kOrdinary) text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+    else showTriesLabels();
+    if (answer.result() == 8) return showWarningDialog(28);
+    UtilTool::logOutError(static_cast<int>(answer.result()));
+    VAzoChannel::instance()->eventEnd("SWEEP_END");
+}
+
+void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer) {
+    screen()->refreshStrengthInfo();
+    m_bookCount = static_cast<int>(me()->getSweepBook());
+    const int times = static_cast<int>(answer.times());
+    VAzoChannel::instance()->eventEnd(times < 2 ? "SWEEP_ONCE" : "SWEEP_MULTI");
+    TMessage::getInstance()->sendMsg(kStartSweepPlayback, const_cast<RaidSweepAnswer*>(&answer));
+    text(screen()->node("restTime"), std::to_string(m_triesLeft));
+    if (m_kind == kOrdinary) {
+        m_triesLeft = 10;
+        text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+    } else {
+        showTriesLabels();
+    }
+}
+
+void RaidDetailController::resetEliteRaidTime() {
+    ++m_resetsUsed;
+    if (m_kind == kActivity) {
+        const tagActivitySet* activity = tables()->m_ActivitySet.getDataById(m_activity);
+        m_triesLeft = activity != nullptr ? activity->timesPerReset : 0;
+    } else {
+        const tagMapSet* row = tables()->m_MapSet.getDataById(m_stage);
+        m_triesLeft = row != nullptr ? row->dailyLimit : 0;
+    }
+    screen()->refreshStrengthInfo();
+    m_bookCount = static_cast<int>(me()->getSweepBook());
+    showTriesLabels();
+}
+
 // ---------------------------------------------------------------- model
 
 RaidDetailModle::~RaidDetailModle() {
@@ -696,12 +962,18 @@ RaidDetailModle::~RaidDetailModle() {
     ServerTool::getInstance()->removeMsg(kCreateAnswer, m_create);
     ServerTool::getInstance()->removeMsg(kStartNotify, m_start);
     ServerTool::getInstance()->removeMsg(kOccupyList, m_occupy);
+    ServerTool::getInstance()->removeMsg(kTriesAnswer, m_tries);
+    ServerTool::getInstance()->removeMsg(kSweepAnswer, m_sweep);
+    ServerTool::getInstance()->removeMsg(kResetAnswer, m_reset);
 }
 
 void RaidDetailModle::inited() {
     ServerTool::getInstance()->listenMsg(kCreateAnswer, m_create);
     ServerTool::getInstance()->listenMsg(kStartNotify, m_start);
     ServerTool::getInstance()->listenMsg(kOccupyList, m_occupy);
+    ServerTool::getInstance()->listenMsg(kTriesAnswer, m_tries);
+    ServerTool::getInstance()->listenMsg(kSweepAnswer, m_sweep);
+    ServerTool::getInstance()->listenMsg(kResetAnswer, m_reset);
     m_listening = true;
 }
 
@@ -728,6 +1000,52 @@ void RaidDetailModle::onRaidOccupationBack(TEvent* event) {
         screen->noOccupyData();
         UtilTool::logOutError(static_cast<int>(answer->result()));
     }
+}
+
+void RaidDetailModle::onEliteRaidInfoCall(int id, int flag) {
+    RaidRoomSurpluRequest request;
+    request.set_flag(static_cast<uint64_t>(flag));
+    request.set_id(static_cast<uint64_t>(id));
+    ServerTool::getInstance()->send(kTriesRequest, request);
+}
+
+void RaidDetailModle::onEliteRaidInfoBack(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const RaidRoomSurpluAnswer*>(event->data) : nullptr;
+    auto* controller = static_cast<RaidDetailController*>(m_controller);
+    if (answer == nullptr || controller == nullptr) return;
+    if (answer->result() != 0) return UtilTool::logOutError(static_cast<int>(answer->result()));
+    if (answer->flag() == 3) controller->initActivityRaidData(*answer);
+    else if (answer->flag() == 2) controller->resetRestTime(*answer);
+}
+
+void RaidDetailModle::SendRaidSweep(unsigned stage, unsigned times) {
+    RaidSweepRequest request;
+    request.set_raidid(stage);
+    request.set_times(times);
+    ServerTool::getInstance()->send(kSweepRequest, request);
+}
+
+void RaidDetailModle::SendRaidSweepBack(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const RaidSweepAnswer*>(event->data) : nullptr;
+    if (answer != nullptr && m_controller != nullptr) static_cast<RaidDetailController*>(m_controller)->onSweepBack(*answer);
+}
+
+void RaidDetailModle::onEliteRaidResetCall(int stage) {
+    auto* controller = static_cast<RaidDetailController*>(m_controller);
+    if (controller == nullptr) return;
+    RaidActivitResetRequest request;
+    request.set_activittype(static_cast<uint32_t>(controller->getKind()));
+    const int flag = controller->getKind() == RaidDetailController::kActivity ? controller->getActivity() : stage;
+    request.set_flagid(static_cast<uint32_t>(flag));
+    ServerTool::getInstance()->send(kResetRequest, request);
+}
+
+void RaidDetailModle::onEliteRaidResetBack(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    auto* controller = static_cast<RaidDetailController*>(m_controller);
+    if (answer == nullptr || controller == nullptr) return;
+    if (answer->result() != 0) return UtilTool::logOutError(static_cast<int>(answer->result()));
+    controller->resetEliteRaidTime();
 }
 
 }  // namespace fightNS

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "comm/TEventHandle.h"
@@ -10,11 +11,16 @@
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
+class EnterFrameCallSystem;
 class GUILayer;
 class RaidOccupyListAnswer;
+class RaidRoomSurpluAnswer;
+class RaidSweepAnswer;
 class TEvent;
 struct tagMapSet;
 struct tagUnLockCond;
+struct tagUnlockTimeGroup;
+struct tagVIPSet;
 namespace cocos2d {
 class Node;
 class Sprite;
@@ -52,6 +58,8 @@ public:
     void onCancelClick(TEvent* event);
     void onCertainClick(TEvent* event);
     void onResetCertainClick(TEvent* event);
+    void onEliminateClick(TEvent* event);
+    void onEliminate10Click(TEvent* event);
     // 77 for this stage: a try is taken and the battle begins.
     void onRaidStartNotify(uint32_t raidId);
 
@@ -60,6 +68,23 @@ public:
     void showWarningDialog(int textId, int value = 0);
     void enterStage();
     void onCloseClick();
+
+    // Tries, cooldown, sweeps and resets.
+    static constexpr int kCoolDown = 300;
+    void playCoolDownTime(float dt);
+    static bool checkTimeAvailable(const tagUnlockTimeGroup* groups, int count);
+    bool checkPlayerStrength(int stage, int times) const;
+    // The VIP level of the first row allowing one sweep (kind 9) or ten (kind 10); 0 when none.
+    static int getSweepVipLimit(int kind);
+    static std::string convertCoolDownTime(int seconds);
+    void resetRestTime(const RaidRoomSurpluAnswer& answer);
+    void initActivityRaidData(const RaidRoomSurpluAnswer& answer);
+    void resetEliteRaidTime();
+    void onSweepBack(const RaidSweepAnswer& answer);
+    void showRaidSweepResult(const RaidSweepAnswer& answer);
+    bool isReady() const { return m_ready; }
+    int getUsed() const { return m_used; }
+    int getResetsUsed() const { return m_resetsUsed; }
 
     int getStage() const { return m_stage; }
     int getKind() const { return m_kind; }
@@ -91,6 +116,11 @@ private:
     void showRewardTips(int item, cocos2d::Sprite* sprite);
     void openOccupier();
     CommonTipsWindowMediator* dialog();
+    void showTriesLabels();
+    void setSweepButtons(bool enabled);
+    bool sweepGate(bool ten);
+    bool startSweep(int times, const char* event);
+    const tagVIPSet* vipRow() const;
 
     int m_stage = 0;
     int m_kind = 0;
@@ -100,7 +130,13 @@ private:
     int m_used = 0;
     int m_resetsUsed = 0;
     bool m_ready = true;
+    int m_computedTries = 0;
     int m_bookCount = 0;
+    int64_t m_coolStart = 0, m_lastCounted = 0;
+    int m_counted = 0;
+    int m_sweepOneLevel = 0, m_sweepTenLevel = 0;
+    int m_triesBeforeSweep = 0;  // given back when the sweep in flight is refused
+    EnterFrameCallSystem* m_ticker = nullptr;
     int m_vipTipKind = 0;
     int m_rewardItems[10] = {};
     int m_shownCount = 0;
@@ -156,8 +192,8 @@ private:
     GuideOverlays m_guides;
 };
 
-// The stage detail's wire side: the battle's creation (51; 52 ignored, 77 starts it) and the
-// stage's occupier (393).
+// The stage detail's wire side: the battle's creation (51; 52 ignored, 77 starts it), the tries
+// (64, 65), sweeps (80, 81) and resets (66, 67), and the stage's occupier (393).
 class RaidDetailModle : public CModle {
 public:
     static constexpr int kCreateRequest = 51, kCreateAnswer = 52, kStartNotify = 77, kOccupyList = 393;
@@ -168,9 +204,20 @@ public:
     void onCreateBack(TEvent*) {}
     void onRaidStartBack(TEvent* event);
     void onRaidOccupationBack(TEvent* event);
+    static constexpr int kTriesRequest = 64, kTriesAnswer = 65, kResetRequest = 66, kResetAnswer = 67;
+    static constexpr int kSweepRequest = 80, kSweepAnswer = 81;
+    void onEliteRaidInfoCall(int id, int flag);
+    void onEliteRaidInfoBack(TEvent* event);
+    void SendRaidSweep(unsigned stage, unsigned times);
+    void SendRaidSweepBack(TEvent* event);
+    void onEliteRaidResetCall(int stage);
+    void onEliteRaidResetBack(TEvent* event);
 
 private:
     bool m_listening = false;
+    TEventHandle<RaidDetailModle> m_tries{this, &RaidDetailModle::onEliteRaidInfoBack};
+    TEventHandle<RaidDetailModle> m_sweep{this, &RaidDetailModle::SendRaidSweepBack};
+    TEventHandle<RaidDetailModle> m_reset{this, &RaidDetailModle::onEliteRaidResetBack};
     TEventHandle<RaidDetailModle> m_create{this, &RaidDetailModle::onCreateBack};
     TEventHandle<RaidDetailModle> m_start{this, &RaidDetailModle::onRaidStartBack};
     TEventHandle<RaidDetailModle> m_occupy{this, &RaidDetailModle::onRaidOccupationBack};

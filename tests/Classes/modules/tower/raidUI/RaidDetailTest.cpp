@@ -1,25 +1,36 @@
 // The stage detail (town 13) from its layout against the local game server: the capacity
 // colour, the job-filtered rewards and their strip, the enemies, the start gate in its order,
-// the occupier and closing.
+// the occupier and closing; the tries, cooldown, time windows, sweeps and resets.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <cstring>
+
+#include "CommonAnswer.pb.h"
+#include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidRoomSurpluAnswer.pb.h"
+#include "RaidRoomSurpluRequest.pb.h"
+#include "RaidSweepAnswer.pb.h"
+#include "RaidSweepRequest.pb.h"
 #include "RaidOccupyListAnswer.pb.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "game/GameServerData.h"
+#include "game/GlobalScheduler.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/BuyItemConfirmMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -29,6 +40,7 @@
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "support/TzGuard.h"
 #include "../../common/LocalPosts.h"
 #include "../TownTestSupport.h"
 
@@ -112,6 +124,11 @@ protected:
         me()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
         if (GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) n->setVisible(false);
+        // The server refuses tries questions unless a test wants its answer, so tries a test
+        // sets by hand are not overwritten by a late one.
+        BattleWorld w = server_.battle().world();
+        w.triesResult = 1;
+        server_.battle().setWorld(w);
     }
     void TearDown() override {
         town()->releaseAll();
@@ -295,6 +312,345 @@ TEST_F(RaidDetailTest, TheStartGuideFramesTheStartButtonAndStartingEndsTheStep) 
     detail()->getView()->getDispatcher()->dispatchEventWith("onStartBattleClick");
     EXPECT_EQ(detail()->guides().rectLayer.get(), nullptr);
     EXPECT_EQ(posts.of(918).size(), 1u);
+}
+
+
+// ---------------------------------------------------------------- tries, sweeps and resets
+
+constexpr int kSweepElite = 1211, kActivityStage = 1301, kActivity = 4;
+
+class RaidSweepTest : public RaidDetailTest {
+protected:
+    void SetUp() override {
+        RaidDetailTest::SetUp();
+        if (HasFatalFailure()) return;
+        fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
+        tagMapSet elite = stageRow(kSweepElite, 2, 0, 0, {});
+        elite.dailyLimit = 3;
+        tagMapSet activity = stageRow(kActivityStage, 3, 0, 0, {});
+        maps_.reset();
+        maps_ = std::make_unique<HolderRows<ResMapTempete<tagMapSet>, tagMapSet>>(
+            t->m_MapSet, std::vector<tagMapSet>{stageRow(kOrdinaryStage, 1, 0, 0, {}), elite, activity});
+        tagActivitySet a = tableRow<tagActivitySet>(kActivity);
+        a.timesPerReset = 2;
+        a.raidCount = 1;
+        a.raidIds[0] = kActivityStage;
+        a.timeGroupCount = 1;
+        a.timeGroups[0] = {0, 0, 0, 23, 59};
+        activities_ = std::make_unique<HolderRows<ResMapTempete<tagActivitySet>, tagActivitySet>>(
+            t->m_ActivitySet, std::vector<tagActivitySet>{a});
+        setVip(0.0f, 1, 1);
+        tagVIPResetSet price = tableRow<tagVIPResetSet>(1);
+        price.raidResetPrice = 20;
+        price.activityResetPrice = 30;
+        prices_ = std::make_unique<HolderRows<ResMapTempete<tagVIPResetSet>, tagVIPResetSet>>(
+            t->m_VIPResetSet, std::vector<tagVIPResetSet>{price});
+        // One sweep from level 10, ten from level 15.
+        tagFormulaConstantSet levels = tableRow<tagFormulaConstantSet>(44);
+        const float one = 10.0f, ten = 15.0f;
+        std::memcpy(&levels.value2, &one, sizeof(one));
+        std::memcpy(&levels.value3, &ten, sizeof(ten));
+        formulas_ = std::make_unique<HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet>>(
+            t->m_FormulaConstant, std::vector<tagFormulaConstantSet>{levels});
+        texts_.reset();
+        texts_ = std::make_unique<HolderRows<ResMapTempete<tagChinese>, tagChinese>>(
+            t->m_Chinese,
+            std::vector<tagChinese>{towntest::text(28, "Stamina short"), towntest::text(39, "Three stars first"),
+                                    towntest::text(41, "Buy tries?"), towntest::text(26, "VIP needed"),
+                                    towntest::text(87, "Sweep "), towntest::text(88, " times"),
+                                    towntest::text(92, "No tries"), towntest::text(90, "Books short"),
+                                    towntest::text(387, "Level %s needed")});
+        me()->m_raidRecords[kSweepElite] = 3;
+        me()->m_raidRecords[kOrdinaryStage] = 3;
+        me()->m_raidRecords[kActivityStage] = 3;
+        me()->setAttr(fightNS::ATTR_SWEEP_BOOK, 20);
+        me()->setAttr(fightNS::ATTR_DIAMOND, 100);
+        fightNS::GlobalScheduler::getInstance()->setStrength(60);
+    }
+    void TearDown() override {
+        me()->m_raidRecords.clear();
+        me()->setAttr(fightNS::ATTR_SWEEP_BOOK, 0);
+        me()->setAttr(fightNS::ATTR_DIAMOND, 0);
+        me()->setAttr(fightNS::ATTR_LEVEL, 20);
+        fightNS::GlobalScheduler::getInstance()->setStrength(0);
+        RaidDetailTest::TearDown();
+        formulas_.reset();
+        prices_.reset();
+        activities_.reset();
+    }
+    void setVip(float coolFree, int sweepOne, int sweepTen) {
+        tagVIPSet vip = tableRow<tagVIPSet>(0);
+        vip.raidResetTimes = 1;
+        vip.activityResetTimes = 1;
+        vip.noRaidCooldown = coolFree;
+        vip.sweepOpen = sweepOne;
+        vip.sweep10Open = sweepTen;
+        vip.type3SweepOpen = 1;
+        vip.type3Sweep10Open = 1;
+        vips_.reset();
+        vips_ = std::make_unique<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>>(fightNS::GameConfigData::getInstance()->m_VIPSet,
+                                                                                 std::vector<tagVIPSet>{vip});
+    }
+    fightNS::RaidDetailModle* model() const { return static_cast<fightNS::RaidDetailModle*>(control()->getModle()); }
+    void triesAnswer(uint32_t flag, uint32_t used, uint32_t resets, uint32_t coolingTime = 0) {
+        RaidRoomSurpluAnswer a;
+        a.set_result(0);
+        a.set_flag(flag);
+        a.mutable_elite_raid()->set_count(used);
+        a.mutable_elite_raid()->set_reset_count(resets);
+        a.mutable_activ_raid()->set_activ_count(used);
+        a.mutable_activ_raid()->set_reset_count(resets);
+        a.mutable_activ_raid()->set_cooling_time(coolingTime);
+        TEvent event(nullptr, &a);
+        model()->onEliteRaidInfoBack(&event);
+    }
+    void press(const char* selector) { detail()->getView()->getDispatcher()->dispatchEventWith(selector); }
+    bool enabled(const char* name) const {
+        auto* button = dynamic_cast<cocos2d::extension::Control*>(detail()->node(name));
+        return button != nullptr && button->isEnabled();
+    }
+    uint32_t now() const { return static_cast<uint32_t>(clock_.now() / 1000); }
+    void clearNotice() {
+        if (GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) n->setVisible(false);
+    }
+
+    std::unique_ptr<HolderRows<ResMapTempete<tagActivitySet>, tagActivitySet>> activities_;
+    std::unique_ptr<HolderRows<ResMapTempete<tagVIPResetSet>, tagVIPResetSet>> prices_;
+    std::unique_ptr<HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet>> formulas_;
+};
+
+TEST_F(RaidSweepTest, AnEliteStageAsksItsTriesAndTheServersAnswerShowsWhatIsLeft) {
+    BattleWorld w = server_.battle().world();
+    w.triesResult = 0;
+    w.eliteUsed = 4;
+    w.eliteResets = 1;
+    server_.battle().setWorld(w);
+    ASSERT_NE(open(kSweepElite), nullptr);
+    ASSERT_TRUE(pump([&] { return textOf(detail()->node("restTime")) == "2"; }, 30000));
+    RaidRoomSurpluRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(64).front().body));
+    EXPECT_EQ(asked.flag(), 2u);
+    EXPECT_EQ(asked.id(), static_cast<uint64_t>(kSweepElite));
+    EXPECT_EQ(textOf(detail()->node("eliminate10Pic")), "Sweep 2 times");
+    EXPECT_EQ(control()->getResetsUsed(), 1);
+    // All used: none left, and the label says so.
+    triesAnswer(2, 7, 1);
+    EXPECT_EQ(control()->getTriesLeft(), 0);
+    EXPECT_EQ(textOf(detail()->node("eliminate10Pic")), "No tries");
+}
+
+TEST_F(RaidSweepTest, AnActivityWaitsOutItsCooldownOnTheServerClock) {
+    ASSERT_NE(open(kActivityStage), nullptr);
+    flushed();
+    ASSERT_FALSE(server_.receivedWithId(64).empty());
+    RaidRoomSurpluRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(64).back().body));
+    EXPECT_EQ(asked.flag(), 3u);
+    EXPECT_EQ(asked.id(), static_cast<uint64_t>(kActivity));
+    triesAnswer(3, 0, 0, now() - 299);
+    EXPECT_FALSE(control()->isReady());
+    EXPECT_TRUE(shown("Time"));
+    EXPECT_EQ(textOf(detail()->node("Time")), "00:01");
+    control()->playCoolDownTime(0);  // the first tick counts at once
+    EXPECT_EQ(textOf(detail()->node("Time")), "00:00");
+    EXPECT_FALSE(control()->isReady());
+    clock_.advance(1000);
+    control()->playCoolDownTime(0);
+    EXPECT_TRUE(control()->isReady());
+    EXPECT_FALSE(shown("Time"));
+    EXPECT_EQ(control()->getTriesLeft(), 2);
+    // A cooldown-free VIP level is ready at once.
+    setVip(0.5f, 1, 1);
+    triesAnswer(3, 0, 0, now());
+    EXPECT_TRUE(control()->isReady());
+    EXPECT_FALSE(shown("Time"));
+}
+
+TEST_F(RaidSweepTest, TimeWindowsIncludeTheirLastMinuteAndMatchTheirWeekday) {
+    TzGuard zone("UTC");
+    // 2024-01-07 is a Sunday.
+    const uint64_t sunday = 1704585600ull;
+    struct Case {
+        const char* name;
+        tagUnlockTimeGroup group;
+        uint64_t at;
+        bool open;
+    };
+    const Case cases[] = {
+        {"lastSecond", {0, 10, 0, 10, 30}, sunday + 10 * 3600 + 30 * 60 + 59, true},
+        {"afterIt", {0, 10, 0, 10, 30}, sunday + 10 * 3600 + 31 * 60, false},
+        {"beforeStart", {0, 10, 0, 10, 30}, sunday + 9 * 3600 + 59 * 60 + 59, false},
+        {"sundayOnSunday", {7, 0, 0, 23, 59}, sunday + 12 * 3600, true},
+        {"sundayOnMonday", {7, 0, 0, 23, 59}, sunday + 86400 + 12 * 3600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.set(c.at * 1000);
+        EXPECT_EQ(RaidDetailController::checkTimeAvailable(&c.group, 1), c.open);
+    }
+    EXPECT_FALSE(RaidDetailController::checkTimeAvailable(&cases[0].group, 0));
+}
+
+TEST_F(RaidSweepTest, TenSweepsOfAnEliteStageStopAtTheFirstShortage) {
+    struct Case {
+        const char* name;
+        int books, stamina;
+        bool buyPopup;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"oneBookForTwoTries", 1, 60, true, "<none>"},
+        {"staminaForOneRun", 2, 6, false, "Stamina short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(kSweepElite), nullptr);
+        flushed();
+        triesAnswer(2, 1, 0);
+        ASSERT_EQ(control()->getTriesLeft(), 2);
+        me()->setAttr(fightNS::ATTR_SWEEP_BOOK, c.books);
+        control()->onRefreshAttr(nullptr);
+        fightNS::GlobalScheduler::getInstance()->setStrength(c.stamina);
+        press("onEliminate10Click");
+        auto* buy = dynamic_cast<fightNS::BuyItemConfirmMediator*>(town()->getMediator(146, false));
+        EXPECT_EQ(buy != nullptr, c.buyPopup);
+        if (buy != nullptr) {
+            EXPECT_EQ(buy->getItemId(), 83002);
+            EXPECT_EQ(buy->getCount(), 10);
+        }
+        EXPECT_EQ(dialogText("desc"), c.dialog);
+        town()->releaseMediator(146);
+        town()->releaseMediator(42);
+        frames(5, 0.02f);
+    }
+    flushed();
+    EXPECT_EQ(sent(80), 0u);
+}
+
+TEST_F(RaidSweepTest, OneSweepRulesComeInTheirOrder) {
+    struct Case {
+        const char* name;
+        int level, sweepOpen;
+        bool threeStars;
+        int tries;
+        const char* notice;
+        int vipTip;
+    };
+    const Case cases[] = {
+        {"levelLow", 9, 1, true, 2, "Level 10 needed", -1},
+        {"noPermission", 20, 0, true, 2, "", 9},
+        {"notThreeStars", 20, 1, false, 2, "Three stars first", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        me()->setAttr(fightNS::ATTR_LEVEL, c.level);
+        setVip(0.0f, c.sweepOpen, 1);
+        me()->m_raidRecords[kSweepElite] = c.threeStars ? 3 : 2;
+        ASSERT_NE(open(kSweepElite), nullptr);
+        flushed();
+        triesAnswer(2, 3 - c.tries, 0);
+        press("onEliminateClick");
+        EXPECT_EQ(notice(), c.notice);
+        if (c.vipTip >= 0) {
+            EXPECT_EQ(control()->getVipTipKind(), c.vipTip);
+        }
+        clearNotice();
+    }
+    flushed();
+    EXPECT_EQ(sent(80), 0u);
+}
+
+TEST_F(RaidSweepTest, TenSweepsOfAnOrdinaryStageSendTenAndTheServersAnswerStartsThePlayback) {
+    ASSERT_NE(open(kOrdinaryStage), nullptr);
+    LocalPosts posts({313});
+    press("onEliminate10Click");
+    EXPECT_FALSE(enabled("eliminate1"));
+    EXPECT_FALSE(enabled("eliminate10"));
+    ASSERT_NE(town()->getMediator(14, false), nullptr);
+    EXPECT_EQ(detail()->node("resultNode")->getLocalZOrder(), 102);
+    ASSERT_TRUE(pump([&] { return posts.of(313).size() == 1; }, 30000));
+    RaidSweepRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(80).front().body));
+    EXPECT_EQ(asked.raidid(), static_cast<uint32_t>(kOrdinaryStage));
+    EXPECT_EQ(asked.times(), 10u);
+    EXPECT_EQ(control()->getTriesLeft(), 10);
+    // The buttons wait for the playback's end.
+    EXPECT_FALSE(enabled("eliminate10"));
+    TMessage::getInstance()->sendMsg(315);
+    EXPECT_TRUE(enabled("eliminate1"));
+    EXPECT_TRUE(enabled("eliminate10"));
+}
+
+TEST_F(RaidSweepTest, AnEliteStageSweepsAtMostTenAtOnce) {
+    ASSERT_NE(open(kSweepElite), nullptr);
+    flushed();
+    triesAnswer(2, 0, 5);  // 18 tries
+    ASSERT_EQ(control()->getTriesLeft(), 18);
+    press("onEliminate10Click");
+    ASSERT_TRUE(pump([&] { return sent(80) == 1; }, 30000));
+    RaidSweepRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(80).front().body));
+    EXPECT_EQ(asked.times(), 10u);
+    EXPECT_EQ(control()->getTriesLeft(), 8);
+}
+
+TEST_F(RaidSweepTest, ARefusedSweepGivesItsTryBackAndAShortStaminaAnswerShowsTheDialog) {
+    ASSERT_NE(open(kSweepElite), nullptr);
+    flushed();
+    triesAnswer(2, 1, 0);
+    BattleWorld w = server_.battle().world();
+    w.sweepResult = 5;
+    server_.battle().setWorld(w);
+    press("onEliminateClick");
+    EXPECT_EQ(control()->getTriesLeft(), 1);
+    // A second press while the result screen is up sends nothing.
+    press("onEliminateClick");
+    ASSERT_TRUE(pump([&] { return town()->getMediator(14, false) == nullptr; }, 30000));
+    EXPECT_EQ(sent(80), 1u);
+    EXPECT_EQ(control()->getTriesLeft(), 2);
+    EXPECT_TRUE(enabled("eliminate1"));
+    EXPECT_TRUE(enabled("eliminate10"));
+    w.sweepResult = 8;
+    server_.battle().setWorld(w);
+    press("onEliminateClick");
+    ASSERT_NE(town()->getMediator(14, false), nullptr);
+    ASSERT_TRUE(pump([&] { return town()->getMediator(14, false) == nullptr; }, 30000));
+    EXPECT_EQ(dialogText("desc"), "Stamina short");
+    EXPECT_EQ(control()->getTriesLeft(), 2);
+}
+
+TEST_F(RaidSweepTest, TheResetDialogsCertainBuysTriesOnTheServer) {
+    ASSERT_NE(open(kSweepElite), nullptr);
+    flushed();
+    triesAnswer(2, 3, 0);
+    ASSERT_EQ(control()->getTriesLeft(), 0);
+    press("onEliminateClick");
+    EXPECT_EQ(dialogText("label1"), "Buy tries?");
+    control()->onResetCertainClick(nullptr);
+    ASSERT_TRUE(pump([&] { return control()->getResetsUsed() == 1; }, 30000));
+    RaidActivitResetRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(66).front().body));
+    EXPECT_EQ(asked.activittype(), 2u);
+    EXPECT_EQ(asked.flagid(), static_cast<uint32_t>(kSweepElite));
+    EXPECT_EQ(control()->getTriesLeft(), 3);
+    EXPECT_EQ(textOf(detail()->node("restTime")), "3");
+    // The last allowed reset is bought: the next one explains the VIP levels and sends nothing.
+    control()->onResetCertainClick(nullptr);
+    flushed();
+    EXPECT_EQ(sent(66), 1u);
+    EXPECT_EQ(control()->getVipTipKind(), 0);
+}
+
+TEST_F(RaidSweepTest, AnActivityResetNamesTheActivity) {
+    ASSERT_NE(open(kActivityStage), nullptr);
+    flushed();
+    triesAnswer(3, 2, 0, 0);
+    control()->onResetCertainClick(nullptr);
+    ASSERT_TRUE(pump([&] { return sent(66) == 1; }, 30000));
+    RaidActivitResetRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(66).front().body));
+    EXPECT_EQ(asked.activittype(), 3u);
+    EXPECT_EQ(asked.flagid(), static_cast<uint32_t>(kActivity));
 }
 
 }  // namespace
