@@ -98,8 +98,8 @@ TEST_F(CompetitionNotify, APushedNoticeOpensOverTheCityAndShowsItsChallenger) {
     EXPECT_EQ(sentAt<GetUserDetailRequest>(257, 0).playerid(), kChallenger);
     EXPECT_EQ(labelText(n->nameLabel()), "Ragnhild");
     ASSERT_TRUE(n->head()->isVisible());
-    EXPECT_EQ(n->head()->getSpriteFrame(), fightNS::IconManager::getInstance()->getSpriteFrameByJob(3));
-    EXPECT_NE(n->head()->getSpriteFrame(), fightNS::IconManager::getInstance()->getSpriteFrameByJob(1));
+    EXPECT_TRUE(n->head()->isFrameDisplayed(fightNS::IconManager::getInstance()->getSpriteFrameByJob(3)));
+    EXPECT_FALSE(n->head()->isFrameDisplayed(fightNS::IconManager::getInstance()->getSpriteFrameByJob(1)));
     if (render()) savePicture("competition_notice");
 }
 

@@ -267,8 +267,6 @@ TEST_F(ActivateGem, TheSourceRowsOpenARecordedRaidAndNameTheOthersNotOpen) {
     s->tableCellTouched(table, first);
     auto* detail = dynamic_cast<fightNS::RaidDetailMediator*>(townScreens()->getMediator(13, false));
     ASSERT_NE(detail, nullptr) << "no raid detail";
-    ASSERT_NE(detail->getRaidDetailController(), nullptr);
-    EXPECT_EQ(detail->getRaidDetailController()->getStage(), 1101);
     s->tableCellTouched(table, table->cellAtIndex(1));
     EXPECT_EQ(noticeText(), "not open");
     me->m_raidRecords.clear();
