@@ -71,6 +71,14 @@ bool boardRows() {
 
 std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedRun& run) {
     std::vector<PhasedRun::Phase> phases{PhasedRun::cityAtRest()};
+    if (server.known()) {
+        phases.push_back({"the competition notice the server pushed (355), its challenger from the server (257, answered by 258)",
+                          [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30,
+                          "competition_notice.png"});
+        phases.push_back({"the competition's detail from the notice's face, the notice gone (358 sent)",
+                          [&run] { return run.touch(notice()->getView()->getRegisterNodeByName("face"), "the notice's face"); },
+                          detailOpen, 120, 10, ""});
+    }
     std::vector<PhasedRun::Phase> rest{
             {"the city's button menu open for the ranking button",
              [&run] {
@@ -105,14 +113,5 @@ std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedR
              [&run] { return run.touch(worship()->node("closeBtn"), "the worship screen's return"); },
              [] { return worship() != nullptr && !worship()->isVisiable(); }, 120, 20, ""}};
     for (auto& p : rest) phases.push_back(std::move(p));
-    // Last: the detail the notice opens stays over the city.
-    if (server.known()) {
-        phases.push_back({"the competition notice the server pushed (355), its challenger from the server (257, answered by 258)",
-                          [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30,
-                          "competition_notice.png"});
-        phases.push_back({"the competition's detail from the notice's face, the notice gone (358 sent)",
-                          [&run] { return run.touch(notice()->getView()->getRegisterNodeByName("face"), "the notice's face"); },
-                          detailOpen, 120, 10, ""});
-    }
     return phases;
 }
