@@ -479,7 +479,7 @@ bool LocalGameServer::pushNotice(uint16_t id) {
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
         !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body) &&
-        !m_activities.notice(id, body))
+        !m_activities.notice(id, body) && !m_ranks.notice(id, body))
         return false;
     std::vector<std::string> frames;
     {

@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "CommonAnswer.pb.h"
+#include "FightGetRewardAnswer.pb.h"
+#include "FightInfoNotify.pb.h"
 #include "PlayerBaseInfo.pb.h"
 #include "RankData.pb.h"
 #include "RankFirstAnswer.pb.h"
@@ -139,10 +141,37 @@ RankWorld RankWorld::sample() {
     }
     w.champions = {{1, 70001, "Astrid", 1, 0, 0, 12, 0, 0, 0, 0, 0}, {5, 70002, "Bjorn", 1, 0, 0, 3, 0, 0, 0, 0, 0},
                    {6, 70003, "Sigrid", 1, 0, 0, 7, 0, 0, 0, 0, 0}};
+    // The player the social area's details describe challenges the player.
+    w.competition.playerid = 40001;
+    w.competition.fc = 6000;
     return w;
 }
 
+bool RankAnswers::notice(uint16_t id, std::string& body) const {
+    if (id != 355) return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const RankWorld::Competition& c = m_world.competition;
+    FightInfoNotify n;
+    n.set_result(c.result);
+    n.set_fight_ts(c.fight_ts);
+    n.set_count(c.count);
+    n.set_status(c.status);
+    n.set_playerid(c.playerid);
+    n.set_fc(c.fc);
+    n.set_rewardid(c.rewardid);
+    body = n.SerializeAsString();
+    return true;
+}
+
 std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) {
+    if (requestId == 358 || requestId == 360) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const RankWorld::Competition& c = m_world.competition;
+        FightGetRewardAnswer a;
+        a.set_result(requestId == 358 ? c.answerResult : c.claimResult);
+        a.set_rewardid(c.rewardid);
+        return PlayerWorldAnswers::framesFor(requestId + 1, a.SerializeAsString(), modeOf(requestId));
+    }
     if (requestId == kChampions || requestId == kWorship || requestId == kPublish) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (requestId == kChampions) return PlayerWorldAnswers::framesFor(655, championsOf(m_world), modeOf(requestId));

@@ -39,11 +39,23 @@ struct RankWorld {
     std::vector<uint32_t> worshipItems = {70010};
     uint32_t worshipDiamond = 10, worshipGive = 5, worshipMonth = 0, worshipSerial = 1;
 
-    // What ./run enters: three leaderboard entries and the champions of rankings 1, 5 and 6.
+    // The fighting-capacity competition the server pushes (355): status 0 announced, 1 running.
+    struct Competition {
+        uint32_t result = 0, status = 0, fight_ts = 0, count = 1, fc = 0, rewardid = 1;
+        uint64_t playerid = 0;  // the challenger
+        // The answers to the challenge taken (358 -> 359) and to the reward claimed (360 -> 361).
+        uint32_t answerResult = 0, claimResult = 0;
+    };
+    Competition competition;
+
+    // What ./run enters: three leaderboard entries, the champions of rankings 1, 5 and 6 and an
+    // announced competition.
     static RankWorld sample();
 };
 
 class RankAnswers : public AreaAnswers<RankWorld> {
 public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // The body of the competition notice (355) from the world; false for another id.
+    bool notice(uint16_t id, std::string& body) const;
 };

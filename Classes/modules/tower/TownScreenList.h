@@ -45,6 +45,7 @@
 #include "modules/tower/ui/skill/ShowSkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/MakeGemUIMediator.h"

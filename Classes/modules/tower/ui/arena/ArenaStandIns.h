@@ -5,7 +5,6 @@ namespace fightNS {
 
 // Competition, PK and one-to-one challenge screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class CompetitionNotifyMediator : public PlainLayerMediator {};
 class CompetitionDetailMediator : public PlainLayerMediator {};
 class CompetitionRewardMediator : public PlainLayerMediator {};
 class PkMatchLoginUiMediator : public PlainLayerMediator {};

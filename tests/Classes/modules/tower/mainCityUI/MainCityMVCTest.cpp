@@ -53,6 +53,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
@@ -694,11 +695,10 @@ TEST_F(MainCityMVCTest, EachListenedMessageChangesItsPartOfTheInterface) {
          [] {},
          [] { TMessage::getInstance()->sendMsg(361); },
          [this] {
-             auto* notice = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(143, false));
+             auto* notice = dynamic_cast<fightNS::CompetitionNotifyMediator*>(town()->getMediator(143, false));
              ASSERT_NE(notice, nullptr);
              EXPECT_EQ(notice->getTarget(), scene_);
-             ASSERT_NE(notice->getView(), nullptr);
-             EXPECT_TRUE(notice->getView()->isVisible());
+             EXPECT_TRUE(notice->isVisiable());
          }},
         {"362: the competition button shows and its effect waits",
          [this] { EXPECT_FALSE(city_->node("competitionFightCapBtn")->isVisible()); },
