@@ -486,13 +486,11 @@ std::optional<Step> cityTower(Shared& shared) {
     return runStep("tower", run, "the tower button did not open the tower ranking with its rows, or it did not close");
 }
 
-// The competition notice the server pushes, the worship screen and the leaderboard from the
-// city's ranking button, with the town tour.
+// The worship screen and the leaderboard from the city's ranking button, with the town tour.
 std::optional<Step> cityStandings(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
-    const ServerNudge server(shared.settings.serverPid);
     auto run = std::make_shared<PhasedRun>("standings", shared.settings.pictureDir);
-    run->setPhases(standingsPhases(server, *run));
+    run->setPhases(standingsPhases(*run));
     return runStep("standings", run, "the ranking button did not open the worship screen on its champions, or its leaderboard did not show");
 }
 

@@ -5,10 +5,7 @@
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "engine/Node.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/rankUI/RankWorshipLayers.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
@@ -44,22 +41,6 @@ fightNS::RankWorshipRewardLayer* rewardLayer() {
         if (auto* layer = dynamic_cast<fightNS::RankWorshipRewardLayer*>(child); layer != nullptr && !layer->isClosing()) return layer;
     return nullptr;
 }
-fightNS::CompetitionNotifyMediator* notice() {
-    return dynamic_cast<fightNS::CompetitionNotifyMediator*>(
-        town()->getMediator(fightNS::CompetitionNotifyMediator::kScreen, false));
-}
-// The notice is up and its challenger's details (257, answered by 258) are in.
-bool noticeFilled() {
-    fightNS::CompetitionNotifyMediator* n = notice();
-    return n != nullptr && n->isVisiable() && n->head() != nullptr && n->head()->isVisible() &&
-           n->nameLabel() != nullptr && !n->nameLabel()->getString().empty();
-}
-bool detailOpen() {
-    constexpr unsigned kDetail = 144;
-    CMediator* detail = town()->getMediator(kDetail, false);
-    return notice() == nullptr && detail != nullptr && detail->isVisiable();
-}
-
 bool boardRows() {
     fightNS::RankMediator* screen = board();
     if (screen == nullptr) return false;
@@ -69,16 +50,8 @@ bool boardRows() {
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedRun& run) {
+std::vector<PhasedRun::Phase> standingsPhases(PhasedRun& run) {
     std::vector<PhasedRun::Phase> phases{PhasedRun::cityAtRest()};
-    if (server.known()) {
-        phases.push_back({"the competition notice the server pushed (355), its challenger from the server (257, answered by 258)",
-                          [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30,
-                          "competition_notice.png"});
-        phases.push_back({"the competition's detail from the notice's face, the notice gone (358 sent)",
-                          [&run] { return run.touch(notice()->getView()->getRegisterNodeByName("face"), "the notice's face"); },
-                          detailOpen, 120, 10, ""});
-    }
     std::vector<PhasedRun::Phase> rest{
             {"the city's ranking button shown (the button menu opened when it is there)",
              [&run] {

@@ -81,7 +81,8 @@ TEST_F(HoldingsGemAnswersTest, APurchaseAddsTheUnitsAndChargesTheirDiamonds) {
     EXPECT_EQ(a.result(), 0u);
     EXPECT_EQ(a.id(), 84100u);
     EXPECT_EQ(diamonds(), 105u);
-    const auto& items = server_.holdings().world().bags.at(1).items;
+    const HoldingsWorld world = server_.holdings().world();  // world() hands out a copy: keep it while its items are read
+    const auto& items = world.bags.at(1).items;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].id, 84100u);
     EXPECT_EQ(items[1].num, 3u);
