@@ -23,13 +23,13 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 
 namespace fightNS {
@@ -97,10 +97,12 @@ void RankWorshipPopup::close() {
     if (m_closing) return;
     m_closing = true;
     if (m_view) m_view->setTouchEnabled(false);
-    retain();  // the effect's end takes the layer off its parent
+    // Kept to the end of the frame: the close effect is still stepping when it removes the
+    // layer. Nothing is held while the effect runs, so a layer torn down before its end goes.
     auto done = [this] {
+        retain();
+        autorelease();
         removeFromParentAndCleanup(true);
-        release();
     };
     if (m_view) m_view->runAction(CloseEffect::create(done));
     else done();
@@ -113,10 +115,7 @@ bool RankWorshipPopup::inside(cocos2d::Node* node, cocos2d::Touch* touch) {
     return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
 }
 
-cocos2d::Touch* RankWorshipPopup::touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
+cocos2d::Touch* RankWorshipPopup::touchOf(TEvent* event) { return gangTouchOf(event); }
 
 // ---------------------------------------------------------------- champion's layer
 

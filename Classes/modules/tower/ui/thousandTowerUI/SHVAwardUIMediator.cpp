@@ -22,12 +22,12 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/thousandTowerUI/SHVAwardNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 
@@ -41,10 +41,7 @@ constexpr int kHubReload = 323;
 constexpr int64_t kWeek = 604800;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
+cocos2d::Touch* touchOf(TEvent* event) { return gangTouchOf(event); }
 template <class T>
 const T* messageOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
