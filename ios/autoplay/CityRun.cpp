@@ -471,6 +471,14 @@ std::optional<Step> cityGuild(Shared& shared) {
     return runStep("guild", run, "the guild button did not lead through the entry screen to a guild created");
 }
 
+// The guild boss's places, chapters and storage from the guild, with the town tour.
+std::optional<Step> cityGuildBoss(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("guild boss", shared.settings.pictureDir);
+    run->setPhases(guildBossPhases(*run));
+    return runStep("guild boss", run, "the guild's hall did not lead through a boss place to its chapters and the storage");
+}
+
 // The fate-stone hunt from the city's hunting button, with the town tour.
 std::optional<Step> cityFateStones(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -511,6 +519,7 @@ constexpr MakeStep kCitySteps[] = {
     citySkills,
     cityOldHenchmen,
     cityGuild,
+    cityGuildBoss,
     cityFateStones,
     questWalk,
     leftArrow,

@@ -26,6 +26,9 @@
 #include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "modules/tower/ui/gangUI/GangSelectBossOfPlaceUIMVC.h"
+#include "modules/tower/ui/gangUI/GangStorageUIMVC.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "game/GameServerData.h"
@@ -36,7 +39,7 @@ namespace {
 
 constexpr int kGuildFunction = 9;
 constexpr unsigned kEntry = 101, kMain = 102, kPanel = 103, kMember = 104, kPicker = 109, kDialog = 42, kStore = 115,
-                   kBuy = 40;
+                   kBuy = 40, kBossChapters = 209, kBossPlaces = 210, kStorage = 211;
 constexpr uint32_t kDonatedGold = 1000;  // the sample's first donation kind
 constexpr ssize_t kTouchedRow = 1;  // the run's world lists a vice president after the player
 constexpr int kChosenIcon = 3;  // the third icon of the picker
@@ -117,6 +120,21 @@ std::string storeLabel(const char* name) {
     return label ? label->getString() : std::string();
 }
 uint32_t gold() { return fightNS::GameServerData::getInstance()->getPlayerMyself()->getGold(); }
+
+fightNS::GangSelectBossOfPlaceUIMediator* bossPlaces() {
+    return dynamic_cast<fightNS::GangSelectBossOfPlaceUIMediator*>(town()->getMediator(kBossPlaces, false));
+}
+fightNS::GangSelectBossChapteMainUIMediator* bossChapters() {
+    return dynamic_cast<fightNS::GangSelectBossChapteMainUIMediator*>(town()->getMediator(kBossChapters, false));
+}
+fightNS::GangStorageUIMediator* storage() {
+    return dynamic_cast<fightNS::GangStorageUIMediator*>(town()->getMediator(kStorage, false));
+}
+std::string bossLabel(const char* name) {
+    fightNS::GangSelectBossChapteMainUIMediator* screen = bossChapters();
+    auto* label = screen ? dynamic_cast<cocos2d::Label*>(screen->getView()->getRegisterNodeByName(name)) : nullptr;
+    return label ? label->getString() : std::string();
+}
 
 bool listDrawn() {
     fightNS::GangEntryMediator* screen = entry();
@@ -276,5 +294,58 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
             {"the city again, the guild's main screen closed",
              [&run] { return run.touch(mainScreen()->getCloseButton(), "the main screen's close"); },
              [] { return !mainScreen()->isVisiable() && hub()->getLayerParent() == nullptr; },
+             60, 10, ""}};
+}
+
+std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
+    auto priceBefore = std::make_shared<std::string>();
+    return {PhasedRun::cityAtRest(),
+            {"the city's button menu open for the guild button",
+             [&run] { return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn"); },
+             [] { return cityButtonMenuOpen() && runscene::shown(guildButton()); },
+             300, 40, ""},
+            {"the guild's main screen of the run's guild",
+             [&run] { return run.touch(guildButton(), "the guild button"); },
+             [] {
+                 const fightNS::GangInfo* gang = hub()->getCurrentGang();
+                 return gang != nullptr && gang->GangName == kRunGuildName && mainScreen() != nullptr && mainScreen()->isVisiable();
+             },
+             600, 20, ""},
+            {"the guild boss's places, the first open today",
+             [&run] { return run.touch(mainScreen()->building(fightNS::kGangHall), "the guild hall"); },
+             [] {
+                 fightNS::GangSelectBossOfPlaceUIMediator* screen = bossPlaces();
+                 return screen != nullptr && screen->isVisiable() && screen->place(1).button->isEnabled();
+             },
+             120, 20, "city_guild_boss_places.png"},
+            {"the chapter screen of the first place: four chapters, the opened one lit, its boss and rewards",
+             [&run] { return run.touch(bossPlaces()->place(1).button, "the first place's button"); },
+             [] {
+                 fightNS::GangSelectBossChapteMainUIMediator* screen = bossChapters();
+                 return bossPlaces() == nullptr && screen != nullptr && screen->isVisiable() && screen->window().size() == 4 &&
+                        screen->getCurChapterId() != 0 && !bossLabel("percent4").empty() && bossLabel("percent4") != "100.0%";
+             },
+             300, 30, "city_guild_boss.png"},
+            {"one encouragement bought: the next one's price shown",
+             [&run, priceBefore] {
+                 *priceBefore = bossLabel("Dia");
+                 return run.touch(bossChapters()->getView()->getRegisterNodeByName("encourageBtn"), "the encouragement button");
+             },
+             [priceBefore] { return !bossLabel("Dia").empty() && bossLabel("Dia") != *priceBefore; },
+             300, 20, ""},
+            {"the guild storage with its stored item and time left",
+             [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("storageBtn"), "the storage button"); },
+             [] {
+                 fightNS::GangStorageUIMediator* screen = storage();
+                 return screen != nullptr && screen->isVisiable() && screen->row(0).node->isVisible();
+             },
+             300, 20, "city_guild_storage.png"},
+            {"the chapter screen again, the storage closed by its close",
+             [&run] { return run.touch(storage()->getClose(), "the storage's close"); },
+             [] { return storage() == nullptr; },
+             60, 10, ""},
+            {"the city again, the chapter screen closed",
+             [&run] { return run.touch(bossChapters()->getClose(), "the chapter screen's close"); },
+             [] { return bossChapters() == nullptr && mainScreen() == nullptr; },
              60, 10, ""}};
 }

@@ -14,5 +14,11 @@
 // only. The guild stays for the steps after it.
 std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run);
 
+// The run's guild boss, after the guild: the guild button opens the guild's main screen, its hall
+// the boss places (city_guild_boss_places.png), the first place (open every day) its chapter
+// screen on the server's boss data (city_guild_boss.png); one encouragement is bought, the
+// storage button opens the guild storage (city_guild_storage.png); each closed by its close.
+std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run);
+
 // The name the run types for its guild.
 constexpr const char* kRunGuildName = "晨星公会";

@@ -1,4 +1,5 @@
 #include "HoldingsWorld.h"
+#include "HoldingsGuild.h"
 #include "HoldingsStones.h"
 
 #include <algorithm>
@@ -676,12 +677,14 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
     for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
+    for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
     return ids;
 }
 
 std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
+    if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);

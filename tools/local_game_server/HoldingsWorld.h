@@ -125,11 +125,36 @@ struct HoldingsWorld {
     uint32_t renownLevel = 1;
     std::vector<uint32_t> renownGot;
     uint32_t guildBossResult = 0;
-    std::vector<Domain> domains = {{1, 5001, 20000.0f, 15000, 1, 0, {}, {}, 2, 1}};
+    // The run's guild boss: place 1's third chapter opened at 60 %, one encouragement bought.
+    std::vector<Domain> domains = {{1, 9103, 0.6f, 4800, 0, 1, {1}, {10}, 2, 1},
+                                   {2, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0},
+                                   {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
     uint32_t encourageResult = 0;
     uint32_t storeResult = 0;
     std::vector<StoreItem> storage = {{0, 83300, 5, 1700000000, 1800000000, 1, 0}};
     uint32_t demandChance = 1;
+    // A demand (794 -> 795) on result 0 marks the item at its position demanded, counts it and
+    // takes a chance; with no chance left it is refused with `kNoDemandChance`. A distribution
+    // (798 -> 799) on result 0 takes the item out; the one-time allocation (800 -> 801) on result
+    // 0 empties the storage. 796 answers the demanders listed for a position (797).
+    static constexpr uint32_t kNoDemandChance = 69;
+    struct Demander {
+        uint64_t id;
+        std::string name;
+        uint32_t vip, damage, office;
+    };
+    uint32_t demandResult = 0, distributeResult = 0, shareResult = 0;
+    std::map<uint32_t, std::vector<Demander>> demanders;
+    // A boss fight asked for (787 -> 788): the result, and the boss's hit points of that place.
+    uint32_t bossAttackResult = 0;
+    // The boss place's challengers (802 -> 803) and the guild's attacks used on it.
+    struct Challenger {
+        uint64_t id;
+        std::string name;
+        uint32_t level, job, office, vip, attacks, encouragements;
+    };
+    uint32_t challengersResult = 0, guildAttacksUsed = 0;
+    std::vector<Challenger> challengers;
     uint32_t vipResult = 0, vipTs = 0, vipScore = 120, vipDailyScore = 3;
     LevelReward levelReward = {0, 2, 1};
     Potions potions = {0, 1, 2, 3, 0};

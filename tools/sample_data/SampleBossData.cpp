@@ -1,7 +1,9 @@
 #include "SampleBossData.h"
 
 #include <cstddef>
+#include <string>
 
+#include "SampleGuildData.h"
 #include "SheetWriter.h"
 #include "ToolDataWriter.h"
 #include "inc/GameConfigData.h"
@@ -48,6 +50,19 @@ RecordBytes bossRaidMapRow() {
         .text(offsetof(tagMapSet, mapFolder), 20, kBossRaidFolder)
         .i32(offsetof(tagMapSet, bossId), kBossMonsterRow);
     return r;
+}
+
+std::vector<RecordBytes> guildBossMapRows() {
+    std::vector<RecordBytes> rows;
+    for (int place = 1; place <= 3; ++place)
+        for (int i = 0; i < kGuildBossChapters; ++i) {
+            RecordBytes r = bossRaidMapRow();
+            r.i32(0, guildBossChapter(place, i))
+                .i32(offsetof(tagMapSet, type), 14)
+                .text(offsetof(tagMapSet, name), 40, "Guild boss " + std::to_string(place) + "-" + std::to_string(i + 1));
+            rows.push_back(r);
+        }
+    return rows;
 }
 
 RecordBytes bossMonsterRow() {

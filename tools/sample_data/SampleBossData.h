@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <string>
 
 #include "TableFileWriter.h"
@@ -29,6 +30,9 @@ constexpr const char* kBossRaidFolder = "bossden";
 table_writer::RecordBytes waitedWorldBossRow();
 table_writer::RecordBytes bossRaidMapRow();
 table_writer::RecordBytes bossMonsterRow();
+// The guild boss's chapter maps (type 14, one per chapter of SampleGuildData's places) on the
+// boss den with Grendel.
+std::vector<table_writer::RecordBytes> guildBossMapRows();
 // The map file and its sheet.
 bool writeBossRaidMap(const std::string& root, std::string& error);
 

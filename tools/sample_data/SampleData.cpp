@@ -83,6 +83,7 @@ std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordByte
 
 std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kGuildTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kGuildBossTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kSocialTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kHenchmanTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kSkillTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
@@ -161,6 +162,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                                      teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "ThousandTowerRankSet", sizeof(tagThousandTowerRankSet), sample_data::towerRankRows(), error) ||

@@ -36,7 +36,81 @@ const TextRow kGuildTexts[64] = {
     {235, "确定花费%d%s进行捐献吗？"}, {261, "今日捐献次数已用完"},
     {47, "刷新商品"},               {271, "金币不足"},           {524, "刷新需要金币："}};
 
+const TextRow kGuildBossTexts[13] = {
+    {720, "今日挑战次数已用完"},   {721, "首领已被击败"},         {722, "需求人数：%d"},
+    {723, "需求次数不足"},         {724, "剩余%d小时%d分（%d秒）"}, {726, "鼓舞次数已达上限"},
+    {727, "公会升到%d级，挑战次数增加%d次"}, {728, "首领尚未解锁"}, {729, "分配成功"},
+    {730, "已分配给该成员"},       {734, "距离结束%d小时%d分，下一个地点：%s"}, {735, "鼓舞成功"},
+    {736, "没有开启的章节"}};
+
 namespace {
+
+std::vector<RecordBytes> bossPlaces() {
+    struct Place {
+        const char* name;
+        int from, to;
+        const char* text2;
+        const char* text3;
+    };
+    const Place places[3] = {{"试炼之地", 0, 6, "每天开放", "首领掉落装备"},
+                             {"幽暗森林", 1, 5, "周一至周五开放", "首领掉落宝石"},
+                             {"熔岩深渊", 6, 6, "周六开放", "首领掉落材料"}};
+    std::vector<RecordBytes> rows;
+    for (int id = 1; id <= 3; ++id) {
+        const Place& p = places[id - 1];
+        RecordBytes r(sizeof(tagGangBossPlaceSet));
+        r.i32(0, id)
+            .text(offsetof(tagGangBossPlaceSet, name), 80, p.name)
+            .i32(offsetof(tagGangBossPlaceSet, openDayFrom), p.from)
+            .i32(offsetof(tagGangBossPlaceSet, openDayTo), p.to)
+            .text(offsetof(tagGangBossPlaceSet, text2), 80, p.text2)
+            .text(offsetof(tagGangBossPlaceSet, text3), 80, p.text3)
+            .i32(offsetof(tagGangBossPlaceSet, chapterCount), kGuildBossChapters);
+        for (int i = 0; i < kGuildBossChapters; ++i)
+            r.i32(offsetof(tagGangBossPlaceSet, chapters) + 4 * static_cast<size_t>(i), guildBossChapter(id, i));
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<RecordBytes> bossChapters() {
+    std::vector<RecordBytes> rows;
+    for (int place = 1; place <= 3; ++place)
+        for (int i = 0; i < kGuildBossChapters; ++i) {
+            RecordBytes r(sizeof(tagGangChaterInfoSet));
+            r.i32(0, guildBossChapter(place, i))
+                .text(offsetof(tagGangChaterInfoSet, name), 80, "第" + std::to_string(i + 1) + "章")
+                .text(offsetof(tagGangChaterInfoSet, caption2), 80, "格伦德尔")
+                .text(offsetof(tagGangChaterInfoSet, caption3), 80, "击败上一章首领后解锁")
+                .i32(offsetof(tagGangChaterInfoSet, rewardA1), 70010)
+                .i32(offsetof(tagGangChaterInfoSet, rewardA2), 83300)
+                .i32(offsetof(tagGangChaterInfoSet, rewardB1), 10001)
+                .i32(offsetof(tagGangChaterInfoSet, rewardB2), 70010)
+                .i32(offsetof(tagGangChaterInfoSet, rewardB3), 83300);
+            rows.push_back(r);
+        }
+    return rows;
+}
+
+std::vector<RecordBytes> encouragePrices() {
+    std::vector<RecordBytes> rows;
+    for (int id = 1; id <= 3; ++id) {
+        RecordBytes r(sizeof(tagGangBossBuyBuffSet));
+        r.i32(0, id).i32(offsetof(tagGangBossBuyBuffSet, price), 10 * id);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<RecordBytes> buffIcons() {
+    std::vector<RecordBytes> rows;
+    for (int id = 1; id <= 3; ++id) {
+        RecordBytes r(sizeof(tagGangBossBufConfigSet));
+        r.i32(0, id).text(offsetof(tagGangBossBufConfigSet, icon), 88, "boss_buff_" + std::to_string(id) + ".png");
+        rows.push_back(r);
+    }
+    return rows;
+}
 
 std::vector<RecordBytes> levels() {
     std::vector<RecordBytes> rows;
@@ -213,7 +287,9 @@ std::vector<RecordBytes> guildFormulaRows() {
     std::vector<RecordBytes> rows;
     for (const auto& f : {std::pair<int, float>{kGuildTipsFigureRow, static_cast<float>(kGuildTipsFigure)},
                           std::pair<int, float>{kGuildBossLevelRow, static_cast<float>(kGuildBossLevel)},
-                          std::pair<int, float>{kGuildContributionCapRow, static_cast<float>(kGuildContributionCap)}}) {
+                          std::pair<int, float>{kGuildContributionCapRow, static_cast<float>(kGuildContributionCap)},
+                          std::pair<int, float>{kGuildMemberAttacksRow, static_cast<float>(kGuildMemberAttacks)},
+                          std::pair<int, float>{kGuildDemandChancesRow, static_cast<float>(kGuildDemandChances)}}) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, f.first).i32(4, 3).f32(8, f.second);
         rows.push_back(r);
@@ -242,7 +318,11 @@ std::vector<SampleTable> sampleGuildTables() {
             {"GangSchoolSet", sizeof(tagGangSchoolSet), halls()},
             {"GangSkillSet", sizeof(tagGangSkillSet), skills()},
             {"GuildStoreSet", sizeof(tagGuildStoreSet), storeGoods()},
-            {"ShopUseDiamondSet", sizeof(tagShopUseDiamondSet), refreshPrices()}};
+            {"ShopUseDiamondSet", sizeof(tagShopUseDiamondSet), refreshPrices()},
+            {"GangBossPlaceSet", sizeof(tagGangBossPlaceSet), bossPlaces()},
+            {"GangChaterInfoSet", sizeof(tagGangChaterInfoSet), bossChapters()},
+            {"GangBossBuyBuffSet", sizeof(tagGangBossBuyBuffSet), encouragePrices()},
+            {"GangBossBufConfigSet", sizeof(tagGangBossBufConfigSet), buffIcons()}};
 }
 
 }  // namespace sample_data

@@ -47,13 +47,15 @@ bool writeBitmapFont(const std::filesystem::path& dir, const std::string& name, 
     return true;
 }
 
-// The count-down's font "ui/CombatInterface/text04.fnt" (digits and the point) and the reward
+// The count-down's font "ui/CombatInterface/text04.fnt" (digits and the point), the VIP levels
+// font "text06.fnt" of the guild's lists (digits), and the reward
 // amounts' fonts of "ui/TheBattleOfSettlement" (digits, "+", "x" and "/"): dragon (gold and
 // diamonds), hunting (dragon souls and hunting coins) and Exp.
 bool writeBitmapFonts(const std::filesystem::path& root, std::string& error) {
     const std::filesystem::path amounts = root / "ui" / "TheBattleOfSettlement";
     const std::string amountChars = "0123456789+x/";
     return writeBitmapFont(root / "ui" / "CombatInterface", "text04", "0123456789.", 128, error) &&
+           writeBitmapFont(root / "ui" / "CombatInterface", "text06", "0123456789", 90, error) &&
            writeBitmapFont(amounts, "dragon", amountChars, 40, error) &&
            writeBitmapFont(amounts, "hunting", amountChars, 170, error) &&
            writeBitmapFont(amounts, "Exp", amountChars, 250, error);

@@ -52,4 +52,10 @@ std::string tableText(int id) {
     return row ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
 }
 
+int formulaWhole(int id) {
+    const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(id);
+    const float value = row ? row->floatValue(2) : 0.0f;
+    return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0;
+}
+
 }  // namespace fightNS

@@ -34,5 +34,7 @@ std::string formatTableText(const char* text, const std::string& value);
 std::string formatTableText(const char* text, const std::vector<std::string>& values);
 // The text of a row of the text table; empty when the row is missing.
 std::string tableText(int id);
+// The float of a formula row cut to a whole number; 0 without the row or for a value no int holds.
+int formulaWhole(int id);
 
 }  // namespace fightNS

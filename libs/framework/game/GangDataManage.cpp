@@ -60,15 +60,12 @@ uint32_t GangDataManage::getCurOpenedChapterIdByIndex(int index) const {
 }
 
 int GangDataManage::getIndexByChapterIdAndPlaceId(int chapterId, int placeId) const {
-    const tagGangBossPlaceSet* row = tables().m_GangBossPlaceSet.getDataById(chapterId);
+    const tagGangBossPlaceSet* row = tables().m_GangBossPlaceSet.getDataById(placeId);
     if (row == nullptr) {
-        GameDebugger::sendLog(kLogTag, 0, "getIndexByChapterIdAndPlaceId: no row %d", chapterId);
+        GameDebugger::sendLog(kLogTag, 0, "getIndexByChapterIdAndPlaceId: no place %d", placeId);
         return -1;
     }
-    const int count = usedCount(row->chapterCount, 30);
-    for (int i = 0; i < count; ++i)
-        if (row->chapters[i] == placeId) return i;
-    return -1;
+    return gangBossChapterIndex(*row, chapterId);
 }
 
 bool GangDataManage::isPlaceOpen(int domainId) const {

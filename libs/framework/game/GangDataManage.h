@@ -47,7 +47,7 @@ public:
     uint32_t getCurPlaceOfBossHP() const;
     void setCurPlaceOfBossHp(uint32_t hp);
     uint32_t getCurOpenedChapterIdByIndex(int index) const;
-    // Index of the place in the chapter row's place list, -1 when absent or without the row.
+    // The chapter's position in the place's chapter list, -1 when absent or without the place's row.
     int getIndexByChapterIdAndPlaceId(int chapterId, int placeId) const;
     // Today's local weekday (0 Sunday) within the place row's open days, both included.
     bool isPlaceOpen(int domainId) const;

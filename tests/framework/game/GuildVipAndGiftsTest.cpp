@@ -177,9 +177,10 @@ TEST_F(Guild, PlacesOpenOnTheirLocalWeekdays) {
     clock.set(1700000000 + 3 * 86400);     // Saturday
     EXPECT_FALSE(gang()->isPlaceOpen(1));
     EXPECT_TRUE(gang()->isPlaceOpen(2));
-    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(1, 12), 1);
-    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(1, 21), -1);
-    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(5, 21), -1);
+    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(12, 1), 1);   // the chapter's place in place 1's list
+    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(21, 1), -1);  // not one of its chapters
+    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(1, 12), -1);  // no place 12
+    EXPECT_EQ(gang()->getIndexByChapterIdAndPlaceId(12, 5), -1);  // no row
 }
 
 TEST_F(Guild, BossRedPointCases) {

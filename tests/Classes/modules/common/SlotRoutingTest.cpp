@@ -187,10 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
-    RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"guildPersonalReward", 42, 209, {with("creatPersonAwardTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"guildReward", 43, 209, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"guildStorage", 44, 212, {with("creatGangAwardTip", std::string("3, ") + kP)}, true, false}),
+    RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SlotTaps, AJewelCellSelectsItsPositionOnTheGemPanel) {

@@ -1,5 +1,7 @@
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
+#include <algorithm>
+
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "engine/Label.h"
@@ -208,6 +210,33 @@ void setPurseLabels(cocos2d::Label* gold, cocos2d::Label* diamonds) {
     PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     setCommaLabel(gold, static_cast<int>(me->getGold()));
     setCommaLabel(diamonds, static_cast<int>(me->getDiamond()));
+}
+
+void setBarWidth(cocos2d::Node* bar, float width) {
+    if (bar == nullptr) return;
+    const float full = bar->getContentSize().width;
+    bar->setScaleX(full > 0.0f ? std::max(0.0f, width) / full : 0.0f);
+}
+
+void layoutPagedRows(cocos2d::extension::ScrollView* view, cocos2d::Node* title, int rows, float rowHeight) {
+    cocos2d::Node* container = view != nullptr ? view->getContainer() : nullptr;
+    if (container == nullptr) return;
+    const cocos2d::Size viewSize = view->getViewSize();
+    const float height = rowHeight * static_cast<float>(std::max(0, rows));
+    if (height > viewSize.height) {
+        container->setContentSize(cocos2d::Size(viewSize.width, height));
+        if (title != nullptr) title->setPositionY(height);
+    } else {
+        container->setContentSize(viewSize);
+        if (title != nullptr) title->setPositionY(viewSize.height);
+    }
+    const cocos2d::Size size = container->getContentSize();
+    view->setContentOffset(cocos2d::Vec2(viewSize.width - size.width, viewSize.height - size.height), false);
+}
+
+int pageForList(int page, int count, int perPage) {
+    if (perPage <= 0 || page <= 0 || page * perPage < count) return page;
+    return count > 0 ? (count - 1) / perPage : 0;
 }
 
 }  // namespace fightNS

@@ -133,6 +133,7 @@ void openGangConfirm(int text, TEventHandle<T>* certain, TEventHandle<T>* cancel
 
 namespace cocos2d {
 namespace extension {
+class ScrollView;
 class ControlButton;
 class TableView;
 class TableViewDataSource;
@@ -197,6 +198,14 @@ cocos2d::extension::TableView* gangTableOver(GUILayer* view, cocos2d::extension:
                                              cocos2d::extension::TableViewDelegate* delegate);
 // Reloads the table and shows its first rows.
 void gangReloadFromTop(cocos2d::extension::TableView* table);
+// A paged list's container over the scroll view: `rows` rows of `rowHeight` under the node
+// `title` (the rows hang from it), the container no smaller than the view, its top in view.
+void layoutPagedRows(cocos2d::extension::ScrollView* view, cocos2d::Node* title, int rows, float rowHeight);
+// The page to show once a list of `count` entries came: the same, or the last page with rows
+// when the new list is too short for it.
+int pageForList(int page, int count, int perPage);
+// A bar drawn `width` points long from its anchor, its height kept (scaled from its layout width).
+void setBarWidth(cocos2d::Node* bar, float width);
 // The player's gold and diamonds into the two labels.
 void setPurseLabels(cocos2d::Label* gold, cocos2d::Label* diamonds);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/gangUI/GangApplyMVC.h"
+#include "modules/tower/ui/gangUI/GangBossPersonListUIMVC.h"
 #include "modules/tower/ui/gangUI/GangConfigMVC.h"
 #include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
 #include "modules/tower/ui/gangUI/GangDonateLayer.h"
@@ -8,6 +9,8 @@
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangMemberInfoMVC.h"
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
+#include "modules/tower/ui/gangUI/GangSelectBossOfPlaceUIMVC.h"
+#include "modules/tower/ui/gangUI/GangStorageUIMVC.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/gangUI/GangSwitchSkillMVC.h"
 #include "modules/tower/ui/gangUI/GangUpdateMVC.h"
@@ -15,12 +18,6 @@
 #include "modules/tower/ui/gangUI/GangWorkshopMVC.h"
 
 namespace fightNS {
-
-// Guild screens in their least form: an empty
-// view when registered on a node. Each is replaced by its feature under the same name.
-class GangSelectBossOfPlaceUIMediator : public PlainLayerMediator {};
-class GangStorageUIMediator : public PlainLayerMediator {};
-class GangBossPersonListUIMediator : public PlainLayerMediator {};
 
 // Shows any guild screen the way its opener does (its own setVisible, or the least form's view).
 void showGangScreen(CMediator* screen);

@@ -12,6 +12,12 @@ inline cocos2d::Touch* gangTouchOf(TEvent* event) {
     return data ? data->touch : nullptr;
 }
 
+// The menu item a menu selector's event names (its data is the address of the item pointer), or null.
+inline cocos2d::Node* gangMenuSender(TEvent* event) {
+    auto* item = event != nullptr ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
+    return item != nullptr ? dynamic_cast<cocos2d::Node*>(*item) : nullptr;
+}
+
 // Whether the touch lies in the node's bounding box (in its parent's space); false for a node
 // without a parent.
 inline bool gangTouchInside(const cocos2d::Node* node, cocos2d::Touch* touch) {

@@ -1,0 +1,110 @@
+#include "modules/tower/ui/gangUI/GangSelectBossOfPlaceUIMVC.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/tables/GuildDebtRecords.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "modules/tower/ui/gangUI/GangTouch.h"
+
+namespace fightNS {
+namespace {
+
+constexpr unsigned kChapterScreen = 209;
+constexpr int kSoundButton = 22;
+constexpr const char* kTag = "GangSelectBossOfPlace";
+
+}  // namespace
+
+GangSelectBossOfPlaceUIMediator::~GangSelectBossOfPlaceUIMediator() {
+    GameDebugger::sendLog(kTag, 0, "~GangSelectBossOfPlaceUIMediator");
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+}
+
+void GangSelectBossOfPlaceUIMediator::initContorler() { m_controller = new GangSelectBossOfPlaceUIController(); }
+
+void GangSelectBossOfPlaceUIMediator::inited() {
+    loadGangView(m_view, "ui/Guild/GuildBoss.ccbi", "ChatMVC", this);
+    for (int n = 1; n <= kPlaces; ++n) {
+        auto node = [&](const char* pattern) {
+            char name[16];
+            std::snprintf(name, sizeof name, pattern, n);
+            return m_view->getRegisterNodeByName(name);
+        };
+        BossItenUI& p = m_places[static_cast<size_t>(n - 1)];
+        p.name = dynamic_cast<cocos2d::Label*>(node("t%d"));
+        p.text1 = dynamic_cast<cocos2d::Label*>(node("gd%d"));
+        p.text2 = dynamic_cast<cocos2d::Label*>(node("cost%d"));
+        p.button = dynamic_cast<cocos2d::extension::ControlButton*>(node("btn%d"));
+        p.effect = node("effect%d");
+    }
+    m_close = m_view->getRegisterNodeByName("close");
+    updataUi();
+}
+
+bool GangSelectBossOfPlaceUIMediator::isVisiable() { return shownWithAncestors(m_view); }
+
+void GangSelectBossOfPlaceUIMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
+
+bool GangSelectBossOfPlaceUIMediator::isInTheBtn(cocos2d::Vec2 point) const {
+    return m_close != nullptr && m_close->getParent() != nullptr && worldBox(m_close).containsPoint(point);
+}
+
+void GangSelectBossOfPlaceUIMediator::updataUi() {
+    for (int n = 1; n <= kPlaces; ++n) {
+        BossItenUI& p = m_places[static_cast<size_t>(n - 1)];
+        const tagGangBossPlaceSet* row = GameConfigData::getInstance()->m_GangBossPlaceSet.getDataById(n);
+        if (row == nullptr) GameDebugger::sendLog(kTag, 0, "GangBossPlaceSet: no row %d", n);
+        if (row != nullptr) {
+            setLabelText(p.name, std::string(row->name, strnlen(row->name, sizeof row->name)));
+            setLabelText(p.text1, std::string(row->text2, strnlen(row->text2, sizeof row->text2)));
+            setLabelText(p.text2, std::string(row->text3, strnlen(row->text3, sizeof row->text3)));
+        }
+        const bool open = row != nullptr && gangBossPlaceOpen(*row);
+        if (p.button != nullptr) p.button->setEnabled(open);
+        if (p.effect != nullptr) {
+            p.effect->setScaleX(open ? 1.03f : 0.0f);
+            p.effect->setScaleY(open ? 0.55f : 0.0f);
+        }
+    }
+}
+
+void GangSelectBossOfPlaceUIController::initModle() { m_modle = new GangSelectBossOfPlaceUIModel(); }
+
+void GangSelectBossOfPlaceUIController::inited() {
+    using C = GangSelectBossOfPlaceUIController;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchDown, &C::onTouchEnd,
+                       {{"onCloseClick", &C::onCloseClick}, {"onCanyu1Click", &C::onCanyu1Click},
+                        {"onCanyu2Click", &C::onCanyu2Click}, {"onCanyu3Click", &C::onCanyu3Click}});
+}
+
+void GangSelectBossOfPlaceUIController::onTouchEnd(TEvent* event) {
+    cocos2d::Touch* touch = gangTouchOf(event);
+    if (touch != nullptr && screen()->isInTheBtn(touch->getLocation())) onCloseClick();
+}
+
+void GangSelectBossOfPlaceUIController::onCloseClick(TEvent*) {
+    TowerMediatorManager::getInstance()->releaseMediator(GangSelectBossOfPlaceUIMediator::kScreen);
+}
+
+void GangSelectBossOfPlaceUIController::enter(int place) {
+    GameMusicTool::playEventByEnum(kSoundButton);
+    TowerMediatorManager* town = TowerMediatorManager::getInstance();
+    if (auto* chapters = dynamic_cast<GangSelectBossChapteMainUIMediator*>(town->getMediator(kChapterScreen, true))) {
+        chapters->registerTarget(screen()->getTarget());
+        chapters->setPlaceId(place);
+    }
+    town->releaseMediator(GangSelectBossOfPlaceUIMediator::kScreen);
+}
+
+}  // namespace fightNS

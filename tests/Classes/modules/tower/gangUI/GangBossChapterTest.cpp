@@ -1,0 +1,340 @@
+// The guild boss chapter screen (town screen 209) over the local game server: the chapter window
+// around the opened chapter, the boss's health and attacks, the time left of the place's days,
+// encouragements and the fight request.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "AttrIdDefine.h"
+#include "GangMainFixture.h"
+#include "GuildBossCommonRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "comm/ServerTimeManager.h"
+#include "game/GangDataManage.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/Slot.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "support/TzGuard.h"
+#include "support/WallClockGuard.h"
+
+namespace gangtest {
+namespace {
+
+constexpr time_t kWednesday1030 = 1700044200;  // 2023-11-15 10:30:00 UTC, a Wednesday (weekday 3)
+constexpr int kChapters = 10;
+
+int chapterId(int place, int i) { return 1000 * place + i + 1; }
+
+tagGangBossPlaceSet placeRow(int id, int from, int to, int chapters) {
+    tagGangBossPlaceSet r = tableRow<tagGangBossPlaceSet>(id);
+    std::snprintf(r.name, sizeof r.name, "place%d", id);
+    r.openDayFrom = from;
+    r.openDayTo = to;
+    r.chapterCount = chapters;
+    for (int i = 0; i < chapters; ++i) r.chapters[i] = chapterId(id, i);
+    return r;
+}
+
+tagGangChaterInfoSet chapterRow(int id) {
+    tagGangChaterInfoSet r = tableRow<tagGangChaterInfoSet>(id);
+    std::snprintf(r.name, sizeof r.name, "ch%d", id);
+    std::snprintf(r.caption2, sizeof r.caption2, "boss%d", id);
+    std::snprintf(r.caption3, sizeof r.caption3, "locked%d", id);
+    r.rewardA1 = 70000 + id;
+    r.rewardA2 = 70100 + id;
+    r.rewardB1 = 70200 + id;
+    r.rewardB2 = 70300 + id;
+    r.rewardB3 = 70400 + id;
+    return r;
+}
+
+class GangBossChapter : public GangMainScreens {
+protected:
+    void SetUp() override {
+        GangMainScreens::SetUp();
+        setRows(tables().m_Chinese, {textRow(19, "short"), textRow(720, "refused 62"), textRow(721, "refused 66"),
+                                     textRow(726, "no more"), textRow(728, "locked"), textRow(734, "%d h %d min, then %s"),
+                                     textRow(735, "encouraged"), textRow(736, "no chapter")});
+        // Place 1 on Monday to Wednesday with ten chapters; 2 and 3 with four.
+        setRows(tables().m_GangBossPlaceSet, {placeRow(1, 1, 3, kChapters), placeRow(2, 4, 5, 4), placeRow(3, 6, 6, 4)});
+        std::vector<tagGangChaterInfoSet> chapters;
+        for (int i = 0; i < kChapters; ++i) chapters.push_back(chapterRow(chapterId(1, i)));
+        setRows(tables().m_GangChaterInfoSet, chapters);
+        setRows(tables().m_GangBossBuyBuffSet, {price(1, 10), price(2, 20), price(3, 40)});
+        tagGangLevelSet level = tableRow<tagGangLevelSet>(5);
+        level.bossTimes = 30;
+        setRows(tables().m_GangLevelSet, {level});
+        setAttr(fightNS::ATTR_DIAMOND, 20);
+        inGuild({member(kOwnId, 1)});
+        refreshed();
+        heard_.listen(784);
+    }
+    void TearDown() override {
+        fightNS::GameServerData::getInstance()->getGangDataManage()->m_curPlace = 1;
+        GangMainScreens::TearDown();
+    }
+    static tagGangBossBuyBuffSet price(int id, int diamonds) {
+        tagGangBossBuyBuffSet r = tableRow<tagGangBossBuyBuffSet>(id);
+        r.price = diamonds;
+        return r;
+    }
+    // Place 1's boss with the chapter at `opened` (-1: none) of its list.
+    void boss(int opened, uint32_t lock = 0, uint32_t encouraged = 0, std::vector<uint32_t> buffs = {}) {
+        HoldingsWorld w = server_.holdings().world();
+        w.domains = {{1, opened < 0 ? 0u : static_cast<uint32_t>(chapterId(1, opened)), 0.5f, 4000, lock, encouraged,
+                      {}, std::move(buffs), 7, 2},
+                     {2, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0},
+                     {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
+        server_.holdings().setWorld(w);
+    }
+    static fightNS::GangSelectBossChapteMainUIMediator* chapters() {
+        return dynamic_cast<fightNS::GangSelectBossChapteMainUIMediator*>(townScreens()->getMediator(209, false));
+    }
+    // As the place screen enters place 1: the screen registered (783 goes out), then the place set.
+    void openPlace(int place = 1) {
+        const size_t heard = heard_.withId(784).size();
+        auto* s = dynamic_cast<fightNS::GangSelectBossChapteMainUIMediator*>(townScreens()->getMediator(209, true));
+        ASSERT_NE(s, nullptr);
+        s->registerTarget(parent_);
+        s->setPlaceId(place);
+        ASSERT_TRUE(pump([&] { return heard_.withId(784).size() > heard; })) << "no boss data";
+        frames(2);
+    }
+    std::string text(const char* name) const { return labelText(named(chapters()->getView(), name)); }
+    std::vector<bool> shownOf(cocos2d::Node* fightNS::GangSelectBossChapteMainUIMediator::leftSelectUI::*member) const {
+        std::vector<bool> out;
+        for (int i = 0; i < 4; ++i) out.push_back((chapters()->frame(i).*member)->isVisible());
+        return out;
+    }
+    TzGuard tz_{"GMT0"};
+    WallClockGuard clock_{kWednesday1030};
+};
+
+TEST_F(GangBossChapter, TheWindowOfFourChaptersAroundTheOpenedOne) {
+    using F = fightNS::GangSelectBossChapteMainUIMediator::leftSelectUI;
+    struct Case {
+        const char* name;
+        int opened;
+        std::vector<int> window;  // list positions, top frame first
+        std::vector<bool> cleared, light, lock;
+        const char* bossName;
+        int rewarded;  // list position whose rewards show
+    };
+    const Case cases[] = {
+        {"none", -1, {9, 8, 7, 6}, {true, true, true, true}, {false, false, false, false}, {true, true, true, true}, "首领", 9},
+        {"first", 0, {3, 2, 1, 0}, {false, false, false, false}, {false, false, false, true}, {true, true, true, false}, "boss1001", 0},
+        {"eighth", 8, {9, 8, 7, 6}, {false, false, true, true}, {false, true, false, false}, {true, false, true, true}, "boss1009", 8},
+        {"third", 2, {5, 4, 3, 2}, {false, false, false, false}, {false, false, false, true}, {true, true, true, false}, "boss1003", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boss(c.opened);
+        openPlace();
+        std::vector<int> window;
+        for (int i : c.window) window.push_back(chapterId(1, i));
+        EXPECT_EQ(chapters()->window(), window);
+        EXPECT_EQ(shownOf(&F::cleared), c.cleared);
+        EXPECT_EQ(shownOf(&F::light), c.light);
+        EXPECT_EQ(shownOf(&F::lock), c.lock);
+        EXPECT_EQ(labelText(chapters()->frame(0).chapterName), "ch" + std::to_string(window[0]));
+        EXPECT_EQ(text("name"), c.bossName);
+        EXPECT_EQ(chapters()->getCurChapterId(), c.opened < 0 ? 0 : chapterId(1, c.opened));
+        chapters()->creatGangAwardTip(2, cocos2d::Vec2(100, 100));  // a tip without a record row is empty, not a crash
+        EXPECT_EQ(chapters()->rewardSlot(4)->m_mediator->m_index, 2);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+TEST_F(GangBossChapter, ALockedOpenedChapterShowsItsLock) {
+    boss(4, 1);
+    openPlace();
+    const auto& opened = chapters()->frame(3);
+    EXPECT_TRUE(opened.lock->isVisible());
+    EXPECT_TRUE(opened.lockText->isVisible());
+    EXPECT_FALSE(opened.mask->isVisible());
+    press(chapters()->getView(), "onTiaozhanClick");
+    flushed();
+    EXPECT_EQ(sentCount(787), 0u);
+    EXPECT_EQ(noticeText(), "locked");
+}
+
+TEST_F(GangBossChapter, AttacksHealthAndTheBarFromTheBossData) {
+    boss(8);
+    openPlace();
+    EXPECT_EQ(text("label3"), "23/30");
+    EXPECT_EQ(text("cishu"), "2");
+    EXPECT_EQ(text("percent4"), "50.0%");
+    cocos2d::Node* bar = named(chapters()->getView(), "iconLoading");
+    EXPECT_FLOAT_EQ(bar->getBoundingBox().size.width, 100.0f);  // half of 200
+}
+
+TEST_F(GangBossChapter, TimeLeftToTheEndOfThePlacesLastDay) {
+    struct Case {
+        time_t at;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kWednesday1030, "13 h 30 min, then place2"},
+        {kWednesday1030 + 15, "13 h 29 min, then place2"},
+        {kWednesday1030 - 1800, "14 h 0 min, then place2"},
+        {kWednesday1030 - 86400, "37 h 30 min, then place2"},  // Tuesday: one more day
+    };
+    boss(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        clock_.set(c.at);
+        openPlace();
+        EXPECT_EQ(text("label1"), c.text);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+TEST_F(GangBossChapter, TheNextPlaceAfterTheThirdIsTheFirst) {
+    boss(0);
+    clock_.set(kWednesday1030 + 3 * 86400);  // Saturday, place 3's day
+    openPlace(3);
+    EXPECT_EQ(text("label1"), "13 h 30 min, then place1");
+}
+
+TEST_F(GangBossChapter, BuffValuesAndTheNextPrice) {
+    struct Case {
+        const char* name;
+        uint32_t bought;
+        std::vector<uint32_t> buffs;
+        const char* price;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"none", 0, {}, "x10", {"0%", "0%", "0%"}},
+        {"two", 1, {15, 30}, "x20", {"15%", "30%", "0%"}},
+        {"allBought", 3, {5, 5, 5, 5}, "x40", {"5%", "5%", "5%"}},
+        {"beyond", 7, {1}, "x40", {"1%", "0%", "0%"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boss(0, 0, c.bought, c.buffs);
+        openPlace();
+        EXPECT_EQ(text("Dia"), c.price);
+        EXPECT_EQ((std::vector<std::string>{text("percent1"), text("percent2"), text("percent3")}), c.labels);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+TEST_F(GangBossChapter, AnEncouragementGoesOutWithExactlyThePrice) {
+    boss(0, 0, 1);  // the next costs 20, the player holds 20
+    openPlace();
+    press(chapters()->getView(), "onGuwuClick");
+    EXPECT_EQ(sentAt<GuildBossCommonRequest>(785, 0).domainid(), 1u);
+    ASSERT_TRUE(pump([] { return noticeText() == "encouraged"; }));
+    EXPECT_EQ(text("Dia"), "x40");  // the hub counted the purchase
+}
+
+TEST_F(GangBossChapter, OneDiamondShortOpensTheRechargePrompt) {
+    boss(0, 0, 2);  // the next costs 40
+    openPlace();
+    press(chapters()->getView(), "onGuwuClick");
+    flushed();
+    EXPECT_EQ(sentCount(785), 0u);
+    EXPECT_NE(townScreens()->getMediator(fightNS::DiamondRechargeMediator::kTownScreen, false), nullptr);
+}
+
+TEST_F(GangBossChapter, ARefusedEncouragementShowsItsNotice) {
+    HoldingsWorld w = server_.holdings().world();
+    w.encourageResult = 68;
+    server_.holdings().setWorld(w);
+    boss(0);
+    openPlace();
+    press(chapters()->getView(), "onGuwuClick");
+    ASSERT_TRUE(pump([] { return noticeText() == "no more"; }));
+}
+
+TEST_F(GangBossChapter, TheFightAsksThePlaceThenTheChaptersRaid) {
+    boss(8);
+    openPlace();
+    press(chapters()->getView(), "onTiaozhanClick");
+    EXPECT_EQ(sentAt<GuildBossCommonRequest>(787, 0).domainid(), 1u);
+    ASSERT_TRUE(pump([&] { return sentCount(51) > 0; })) << "no raid request after 788";
+    const RaidCreateRequest raid = sentAt<RaidCreateRequest>(51, 0);
+    EXPECT_EQ(raid.raidid(), static_cast<uint32_t>(chapterId(1, 8)));
+    EXPECT_EQ(raid.playerid(), 0u);
+    EXPECT_EQ(fightNS::GameServerData::getInstance()->getGangDataManage()->getCurPlaceOfBossHP(), 4000u);
+}
+
+TEST_F(GangBossChapter, RefusedFightsShowTheirNotices) {
+    for (const auto& [result, notice] : {std::pair<uint32_t, const char*>{62, "refused 62"}, {66, "refused 66"}}) {
+        SCOPED_TRACE(result);
+        HoldingsWorld w = server_.holdings().world();
+        w.bossAttackResult = result;
+        server_.holdings().setWorld(w);
+        boss(3);
+        openPlace();
+        press(chapters()->getView(), "onTiaozhanClick");
+        ASSERT_TRUE(pump([&] { return noticeText() == notice; }));
+        flushed();
+        EXPECT_EQ(sentCount(51), 0u);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+TEST_F(GangBossChapter, NoOpenedChapterSendsNoFight) {
+    boss(-1);
+    openPlace();
+    press(chapters()->getView(), "onTiaozhanClick");
+    flushed();
+    EXPECT_EQ(sentCount(787), 0u);
+    EXPECT_EQ(noticeText(), "no chapter");
+}
+
+TEST_F(GangBossChapter, TheStorageAndTheListOpenOnItsTargetAndCloseReleasesIt) {
+    boss(0);
+    openPlace();
+    press(chapters()->getView(), "onDaojuClick");
+    ASSERT_NE(townScreens()->getMediator(211, false), nullptr);
+    EXPECT_EQ(townScreens()->getMediator(211, false)->getTarget(), parent_);
+    townScreens()->releaseMediator(211);
+    press(chapters()->getView(), "onQuesClick");
+    ASSERT_NE(townScreens()->getMediator(213, false), nullptr);
+    townScreens()->releaseMediator(213);
+    tapNode(named(chapters()->getView(), "close"));
+    frames(2);
+    EXPECT_EQ(chapters(), nullptr);
+}
+
+// The reward cells route their taps through the item cell: a tap begun and ended on one shows
+// the tips of that reward on the screen.
+TEST_F(GangBossChapter, ATapOnARewardCellShowsItsTips) {
+    for (const auto& [cell, item] : {std::pair<const char*, int>{"Icon2", 70100 + chapterId(1, 8)}, {"Icon5", 70400 + chapterId(1, 8)}}) {
+        SCOPED_TRACE(cell);
+        tagItemAttrSet row = tableRow<tagItemAttrSet>(item);
+        std::strncpy(row.name, "reward", sizeof(row.name) - 1);
+        setRows(tables().m_ItemAttrSet, {row});
+        boss(8);
+        openPlace();
+        tapNode(named(chapters()->getView(), cell));
+        frames(2);
+        auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(townScreens()->getMediator(74, false));
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getTips(), nullptr);
+        EXPECT_EQ(layer->getTips()->uiNode->getParent()->getParent(), chapters()->getView());  // on its tip parent
+        townScreens()->releaseMediator(74);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+TEST_F(GangBossChapter, AFewChapterPlaceAndABadHealthRatio) {
+    setRows(tables().m_GangBossPlaceSet, {placeRow(1, 1, 3, 2), placeRow(2, 4, 5, 4), placeRow(3, 6, 6, 4)});
+    HoldingsWorld w = server_.holdings().world();
+    w.domains = {{1, static_cast<uint32_t>(chapterId(1, 1)), 7.5f, 0, 0, 0, {}, {}, 0, 0}};
+    server_.holdings().setWorld(w);
+    openPlace();
+    EXPECT_EQ(chapters()->window(), (std::vector<int>{chapterId(1, 1), chapterId(1, 0)}));
+    EXPECT_FALSE(chapters()->frame(2).chapterName->isVisible());
+    EXPECT_EQ(text("percent4"), "100.0%");
+}
+
+}  // namespace
+}  // namespace gangtest
