@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AttrIdDefine.h"
 #include "GangMainFixture.h"
+#include "CommonRequest.pb.h"
+#include "Entity.h"
+#include "EntityManager.h"
 #include "GuildBossCommonRequest.pb.h"
+#include "IBattleInterface.h"
 #include "RaidCreateRequest.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "game/GangDataManage.h"
@@ -323,6 +328,56 @@ TEST_F(GangBossChapter, ATapOnARewardCellShowsItsTips) {
         townScreens()->releaseMediator(74);
         townScreens()->releaseMediator(209);
     }
+}
+
+// The fighters the entity manager holds in play (a freed one waits in its list for the next step).
+size_t living(fightNS::EntityManager& entities) {
+    size_t n = 0;
+    for (const fightNS::Entity* e : entities.getEntityList()) n += e->m_active != 0 ? 1 : 0;
+    return n;
+}
+
+// The boss's figure: one in the entity manager however often the screen redraws or a chapter is
+// tapped, none once the screen goes; a boss without its monster row leaves the holder empty.
+TEST_F(GangBossChapter, TheBossFigureIsFreedBeforeANewOneAndWithTheScreen) {
+    fightNS::EntityManager* saved = fightNS::IBattleInterface::entityManager;
+    auto entities = std::make_unique<fightNS::EntityManager>();
+    fightNS::IBattleInterface::entityManager = entities.get();
+    std::vector<tagMapSet> maps;
+    for (int i = 0; i < kChapters; ++i) {
+        tagMapSet m = tableRow<tagMapSet>(chapterId(1, i));
+        m.bossId = i == 9 ? 7999 : 7001;  // the last chapter's boss has no monster row
+        maps.push_back(m);
+    }
+    setRows(tables().m_MapSet, maps);
+    tagMonsterSet monster = tableRow<tagMonsterSet>(7001);
+    monster.avatarId = 2;
+    setRows(tables().m_MonsterSet, {monster});
+    tagAvatarResSet avatar = tableRow<tagAvatarResSet>(2);
+    std::strncpy(avatar.model, "hero1", sizeof(avatar.model) - 1);
+    setRows(tables().m_AvatarResSet, {avatar});
+
+    boss(8);
+    openPlace();
+    EXPECT_EQ(living(*entities), 1u);
+    EXPECT_EQ(chapters()->getFigureHolder()->getChildrenCount(), 1u);
+    const size_t heard = heard_.withId(784).size();
+    CommonRequest again;
+    tool_->send(783, again);  // a second answer redraws the screen
+    ASSERT_TRUE(pump([&] { return heard_.withId(784).size() > heard; }));
+    EXPECT_EQ(living(*entities), 1u);
+    tapNode(chapters()->frame(1).mask);  // the opened chapter's frame shows its boss again
+    frames(2);
+    EXPECT_EQ(living(*entities), 1u);
+    townScreens()->releaseMediator(209);
+    frames(2);
+    EXPECT_EQ(living(*entities), 0u);
+    boss(9);  // the last chapter's boss has no monster row
+    openPlace();
+    EXPECT_EQ(chapters()->getFigureHolder()->getChildrenCount(), 0u);
+    EXPECT_EQ(living(*entities), 0u);
+    townScreens()->releaseMediator(209);
+    fightNS::IBattleInterface::entityManager = saved;
 }
 
 TEST_F(GangBossChapter, AFewChapterPlaceAndABadHealthRatio) {
