@@ -36,6 +36,8 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
+#include "modules/tower/ui/raidUI/RaidResultMediator.h"
+#include "modules/tower/ui/raidUI/SweepManager.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
@@ -574,11 +576,16 @@ TEST_F(RaidSweepTest, TenSweepsOfAnOrdinaryStageSendTenAndTheServersAnswerStarts
     EXPECT_EQ(asked.raidid(), static_cast<uint32_t>(kOrdinaryStage));
     EXPECT_EQ(asked.times(), 10u);
     EXPECT_EQ(control()->getTriesLeft(), 10);
-    // The buttons wait for the playback's end.
+    // The result list is sized for the rounds and plays them; the buttons wait for its end.
+    auto* result = dynamic_cast<fightNS::RaidResultMediator*>(town()->getMediator(14, false));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getCount(), 10);
+    EXPECT_FLOAT_EQ(result->getScrollView()->getContentSize().height, 2630);
+    EXPECT_EQ(fightNS::SweepManager::getInstance()->getTimes(), 10);
     EXPECT_FALSE(enabled("eliminate10"));
-    TMessage::getInstance()->sendMsg(315);
+    ASSERT_TRUE(pump([&] { return enabled("eliminate10"); }, 30000));
     EXPECT_TRUE(enabled("eliminate1"));
-    EXPECT_TRUE(enabled("eliminate10"));
+    EXPECT_NE(fightNS::SweepManager::getInstance()->getCell(9), nullptr);
 }
 
 TEST_F(RaidSweepTest, AnEliteStageSweepsAtMostTenAtOnce) {
