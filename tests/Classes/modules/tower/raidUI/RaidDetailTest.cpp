@@ -16,7 +16,6 @@
 #include "RaidRoomSurpluRequest.pb.h"
 #include "RaidSweepAnswer.pb.h"
 #include "RaidSweepRequest.pb.h"
-#include "RaidOccupyListAnswer.pb.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -265,18 +264,11 @@ TEST_F(RaidDetailTest, TheOccupierOfAnOrdinaryStageOpensThePlayerViewInTheCity) 
     for (int stage : {kEliteStage, kOrdinaryStage}) {
         SCOPED_TRACE(stage);
         ASSERT_NE(open(stage), nullptr);
-        RaidOccupyListAnswer answer;
-        answer.set_result(0);
-        answer.add_raid(static_cast<uint32_t>(stage));
-        answer.add_playerid(777);
-        answer.add_name("Holder");
-        answer.add_hurt(1234);
-        answer.add_job(0);
-        answer.add_level(30);
-        answer.add_viplevel(0);
-        TEvent event(nullptr, &answer);
-        static_cast<fightNS::RaidDetailModle*>(control()->getModle())->onRaidOccupationBack(&event);
-        EXPECT_EQ(textOf(detail()->node("name")), "Holder");
+        BattleWorld w = server_.battle().world();
+        w.occupiers = {{static_cast<uint32_t>(stage), 777, "Holder", 1234, 0, 30, 0}};
+        server_.battle().setWorld(w);
+        ASSERT_TRUE(server_.pushNotice(393));
+        ASSERT_TRUE(pump([&] { return textOf(detail()->node("name")) == "Holder"; }, 30000));
         EXPECT_EQ(textOf(detail()->node("highest_num")), "1234");
         EXPECT_FALSE(shown("vip"));
         EXPECT_EQ(me()->m_occupier.id, 777u);
