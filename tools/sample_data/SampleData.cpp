@@ -153,11 +153,13 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // The main city's map rows (its music is found by the player's scene), the world map's second
     // city's, the waiting city's.
-    // The two cities head the story chapters 1 and 2 of the stage map.
-    RecordBytes city = cityMapRow(), secondCity = secondCityMapRow();
+    // The three cities head the story chapters 1 to 3 of the stage map (the third holds the
+    // solo stage).
+    RecordBytes city = cityMapRow(), secondCity = secondCityMapRow(), bossGate = bossGateMapRow();
     city.i32(offsetof(tagMapSet, chapter), 1);
     secondCity.i32(offsetof(tagMapSet, chapter), 2);
-    std::vector<RecordBytes> maps = {city,              secondCity,        bossGateMapRow(), waitingCityMapRow(),
+    bossGate.i32(offsetof(tagMapSet, chapter), 3);
+    std::vector<RecordBytes> maps = {city,              secondCity,        bossGate,         waitingCityMapRow(),
                                      teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
