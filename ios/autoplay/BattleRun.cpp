@@ -9,7 +9,7 @@
 #include "EntityManager.h"
 #include "HeroInputScript.h"
 #include "IBattleInterface.h"
-#include "RaidCreateRequest.pb.h"
+#include "RunScene.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -22,6 +22,12 @@
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/raidUI/RaidController.h"
+#include "modules/tower/ui/raidUI/RaidDetailMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidResultMediator.h"
+#include "modules/tower/ui/raidUI/SweepManager.h"
 
 namespace {
 
@@ -30,6 +36,23 @@ constexpr unsigned long long kRaiders[] = {7101, 7102};
 constexpr int kMonsterDead = 636;
 constexpr int kWon = 619;
 constexpr int kRewardBack = 83;
+constexpr const char* kWho = "battle";
+constexpr int kStickFinger = 0;
+constexpr float kStickReach = 60;
+constexpr unsigned kRaidMapScreen = 12, kDetailScreen = 13, kSweepScreen = 14;
+// The stage's place on the map: its chapter's page, its slot on the page.
+constexpr int kStagePage = BattleRun::kStage / 1000, kStageSlot = BattleRun::kStage % 10;
+
+CMediator* shownTownScreen(unsigned id) {
+    CMediator* screen = fightNS::TowerMediatorManager::getInstance()->getMediator(id, false);
+    return screen != nullptr && screen->isVisiable() ? screen : nullptr;
+}
+
+// "a/battle.png" gives "a".
+std::string folderOf(const std::string& picture) {
+    const size_t slash = picture.find_last_of('/');
+    return slash == std::string::npos ? "." : picture.substr(0, slash);
+}
 
 fightNS::Entity* entity(unsigned long long id) {
     fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
@@ -58,14 +81,19 @@ std::string text(cocos2d::Node* node) {
 }  // namespace
 
 BattleRun::BattleRun(std::string picture, std::string resultPicture, int limitFrames)
-    : m_picture(std::move(picture)), m_resultPicture(std::move(resultPicture)), m_limitFrames(limitFrames) {}
+    : m_picture(std::move(picture)),
+      m_pictureDir(folderOf(m_picture)),
+      m_resultPicture(std::move(resultPicture)),
+      m_limitFrames(limitFrames) {}
 
 BattleRun::~BattleRun() {
     ServerTool::getInstance()->removeMsg(77, m_startHandle);
     ServerTool::getInstance()->removeMsg(kRewardBack, m_rewardHandle);
     TMessage::getInstance()->removeMsg(kMonsterDead, m_deadHandle);
     TMessage::getInstance()->removeMsg(kWon, m_wonHandle);
+    TMessage::getInstance()->removeMsg(fightNS::SweepManager::kPlaybackEnded, m_sweepHandle);
     if (m_fighting) m_script.release();
+    lift();
 }
 
 void BattleRun::start() {
@@ -74,20 +102,101 @@ void BattleRun::start() {
     ServerTool::getInstance()->listenMsg(kRewardBack, m_rewardHandle);
     TMessage::getInstance()->listenMsg(kMonsterDead, m_deadHandle);
     TMessage::getInstance()->listenMsg(kWon, m_wonHandle);
-    RaidCreateRequest request;
-    request.set_raidid(kStage);
-    request.set_playerid(0);
-    std::printf("game_client: asking for the sample solo stage %u (51)\n", kStage);
-    ServerTool::getInstance()->send(51, request);
+    TMessage::getInstance()->listenMsg(fightNS::SweepManager::kPlaybackEnded, m_sweepHandle);
+    std::printf("game_client: %s: the hero walks to the city's right portal\n", kWho);
+    m_phase = Phase::Portal;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::lift() {
+    if (!m_fingerDown) return;
+    m_touches.cancelled(kStickFinger, 0, 0);
+    m_fingerDown = false;
+}
+
+void BattleRun::portal() {
+    if (shownTownScreen(kRaidMapScreen) != nullptr) {
+        lift();
+        std::printf("game_client: %s: the portal opened the stage map\n", kWho);
+        m_phase = Phase::Map;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_phaseFrames > kWaitFrames) return fail("the city's right portal did not open the stage map");
+    if (!m_fingerDown) m_fingerDown = runscene::holdStick(m_touches, kStickFinger, kStickReach);
+    if (!m_fingerDown && m_phaseFrames > kSettleFrames) fail("no joystick on the city's screen");
+}
+
+void BattleRun::map() {
+    if (m_phaseFrames < kSettleFrames) return;
+    auto* raid = dynamic_cast<fightNS::RaidMediator*>(shownTownScreen(kRaidMapScreen));
+    GUILayer* page = raid != nullptr ? raid->getRaidController()->pageLayer(kStagePage) : nullptr;
+    cocos2d::Node* icon = page != nullptr ? page->getRegisterNodeByName("pic" + std::to_string(kStageSlot)) : nullptr;
+    if (!runscene::touch(m_touches, icon, "the sample stage on the map", kWho))
+        return fail("the stage map shows no sample stage");
+    m_phase = Phase::Detail;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::detail() {
+    auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownTownScreen(kDetailScreen));
+    if (screen == nullptr || screen->getRaidDetailController()->getStage() != static_cast<int>(kStage)) {
+        if (m_phaseFrames > kWaitFrames) fail("the stage's tap opened no detail");
+        return;
+    }
+    if (m_phaseFrames < kSettleFrames) return;
+    std::printf("game_client: %s: the detail of stage %u shows (%s)\n", kWho, kStage,
+                runscene::labelText(screen->node("raid_title")).c_str());
+    if (!runscene::picture(m_pictureDir, "stage_detail.png", "the stage's detail", kWho)) return fail("no picture of the detail");
+    if (!runscene::touch(m_touches, screen->node("eliminate1"), "the detail's sweep", kWho))
+        return fail("the detail has no sweep button");
+    m_phase = Phase::Sweep;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::onSweepPlayed(TEvent*) { m_sweepPlayed = true; }
+
+void BattleRun::sweep() {
+    auto* result = dynamic_cast<fightNS::RaidResultMediator*>(shownTownScreen(kSweepScreen));
+    if (result == nullptr || !m_sweepPlayed || !result->getRaidResultController()->isEnabled()) {
+        if (m_phaseFrames > kWaitFrames) fail("the sweep's result was not played back");
+        return;
+    }
+    std::printf("game_client: %s: the sweep's result played back (80 answered by 81), %zu reward icons\n", kWho,
+                result->getRaidResultController()->getRewardIcons().size());
+    if (!runscene::picture(m_pictureDir, "stage_sweep.png", "the sweep's result", kWho)) return fail("no picture of the sweep");
+    // A touch outside the result's panel closes it.
+    cocos2d::Node* panel = result->getPanel();
+    if (panel == nullptr || panel->getParent() == nullptr) return fail("the sweep's result has no panel");
+    const cocos2d::Vec2 centre = panel->getParent()->convertToWorldSpace(panel->getPosition());
+    const cocos2d::Vec2 outside =
+        m_touches.windowPointFor(cocos2d::Vec2(centre.x, centre.y + fightNS::RaidResultController::kHalfHeight + 20));
+    m_touches.began(kStickFinger, outside.x, outside.y);
+    m_touches.ended(kStickFinger, outside.x, outside.y);
+    m_phase = Phase::SweepClosed;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::sweepClosed() {
+    if (fightNS::TowerMediatorManager::getInstance()->getMediator(kSweepScreen, false) != nullptr) {
+        if (m_phaseFrames > kWaitFrames) fail("a touch outside the sweep's result did not close it");
+        return;
+    }
+    if (m_phaseFrames < kSettleFrames) return;
+    std::printf("game_client: %s: the sweep's result closed by a touch outside it\n", kWho);
+    auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownTownScreen(kDetailScreen));
+    if (screen == nullptr || !runscene::touch(m_touches, screen->node("startBattle"), "the detail's start", kWho))
+        return fail("the detail has no start button");
+    m_phase = Phase::Asked;
+    m_phaseFrames = 0;
 }
 
 void BattleRun::onRaidStart(TEvent* event) {
     const auto* start = event != nullptr ? static_cast<const RaidStartNotify*>(event->data) : nullptr;
     if (start == nullptr || start->raid_id() != kStage || m_entered) return;
     m_entered = true;
-    std::printf("game_client: the raid starts (77); entering the battle scene %d\n", SCENE_BATTLE);
-    me()->setSceneId(start->raid_id());
-    GameSceneManage::getInstance()->goToScene(SCENE_BATTLE);
+    std::printf("game_client: the raid starts (77); the detail enters the battle scene %d (scene id %u)\n", SCENE_BATTLE,
+                me()->getSceneId());
 }
 
 void BattleRun::onMonsterDead(TEvent* event) {
@@ -129,6 +238,7 @@ bool BattleRun::picture(const std::string& path, const char* what) {
 void BattleRun::fail(const char* why) {
     std::fprintf(stderr, "game_client: %s\n", why);
     m_failed = true;
+    lift();
     if (m_fighting) m_script.release();
 }
 
@@ -138,6 +248,15 @@ void BattleRun::eachFrame() {
         std::fprintf(stderr, "game_client: the stage was not won and its reward shown within %d frames\n", m_limitFrames);
         fail(m_won ? "the result screen did not show the reward" : "the raiders were not beaten");
         return;
+    }
+    ++m_phaseFrames;
+    switch (m_phase) {
+        case Phase::Portal: return portal();
+        case Phase::Map: return map();
+        case Phase::Detail: return detail();
+        case Phase::Sweep: return sweep();
+        case Phase::SweepClosed: return sweepClosed();
+        case Phase::Asked: break;
     }
     if (m_won) watchResult();
     else fight();

@@ -7,8 +7,11 @@
 
 class TEvent;
 
-// The run's battle, once the client is in the main city: asks for the sample solo stage (51),
-// enters the battle scene on the 77 naming it (own scene id, then scene 1003), and once the
+// The run's battle, once the client is in the main city: walks the hero into the city's right
+// portal, which opens the stage map; taps the sample solo stage on it, pictures its detail
+// (`stage_detail.png` beside `picture`), sweeps the stage once and pictures the played-back
+// result (`stage_sweep.png`), closes it by a touch outside its panel and presses the detail's
+// start, which asks for the stage (51) and enters the battle scene on the 77 naming it; once the
 // stage's own script has brought its wave (the two raiders) plays the hero by hand, a fixed
 // script of touches injected on the battle interface's joystick and attack button
 // (HeroTouchScript), raider after raider, until the script wins the stage (619). The result
@@ -27,7 +30,7 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
-    // Sends 51 for the stage.
+    // Starts the walk to the portal.
     void start();
     bool started() const { return m_started; }
     // After every engine frame.
@@ -36,7 +39,17 @@ public:
     bool succeeded() const { return m_done && m_pictured && m_resultPictured; }
 
 private:
+    enum class Phase { Portal, Map, Detail, Sweep, SweepClosed, Asked };
     static constexpr int kMarksInPicture = 2;
+    static constexpr int kSettleFrames = 30;
+    static constexpr int kWaitFrames = 2400;
+    void portal();
+    void map();
+    void detail();
+    void sweep();
+    void sweepClosed();
+    void lift();
+    void onSweepPlayed(TEvent* event);
     // Frames the result screen is given after its timeline for the amounts to count up.
     static constexpr int kCountUpFrames = 180;
     static int marksRising();
@@ -50,7 +63,12 @@ private:
     void onReward(TEvent* event);
 
     std::string m_picture;
+    std::string m_pictureDir;
     std::string m_resultPicture;
+    Phase m_phase = Phase::Portal;
+    int m_phaseFrames = 0;
+    bool m_fingerDown = false;
+    bool m_sweepPlayed = false;
     int m_limitFrames;
     bool m_started = false;
     bool m_entered = false;
@@ -71,4 +89,5 @@ private:
     TEventHandle<BattleRun> m_deadHandle{this, &BattleRun::onMonsterDead};
     TEventHandle<BattleRun> m_wonHandle{this, &BattleRun::onWon};
     TEventHandle<BattleRun> m_rewardHandle{this, &BattleRun::onReward};
+    TEventHandle<BattleRun> m_sweepHandle{this, &BattleRun::onSweepPlayed};
 };

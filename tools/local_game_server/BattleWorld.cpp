@@ -11,6 +11,10 @@
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidOccupyGetSelfAnswer.pb.h"
+#include "RaidOccupyListAnswer.pb.h"
+#include "RaidSectionStarGiftGetRequest.pb.h"
+#include "RaidSectionStarGiftQueryAnswer.pb.h"
 #include "RaidRoomSurpluAnswer.pb.h"
 #include "RaidRoomSurpluRequest.pb.h"
 #include "RaidSweepAnswer.pb.h"
@@ -49,6 +53,33 @@ std::string created(const BattleWorld::Monster& m) {
     n.set_defencedegree(m.defenceDegree);
     n.set_attackdegree(m.attackDegree);
     return bytesOf(n);
+}
+
+// The claim of chest `num` of a chapter: granted on `giftResult` 0 for a chest not claimed yet.
+std::string claimStarGift(BattleWorld& w, const RaidSectionStarGiftGetRequest& r, AnswerMode mode) {
+    RaidSectionStarGiftQueryAnswer a;
+    uint32_t result = w.giftResult;
+    if (result == 0 && (r.num() < 1 || r.num() > 32)) result = 1;
+    BattleWorld::StarGift* row = nullptr;
+    for (BattleWorld::StarGift& g : w.starGifts)
+        if (g.mapType == r.maptype() && g.section == r.sectionid()) row = &g;
+    const uint32_t bit = result == 0 ? 1u << (r.num() - 1) : 0;
+    if (result == 0 && row != nullptr && (row->claimed & bit) != 0) result = 1;
+    if (result == 0 && mode != AnswerMode::Withhold) {
+        if (row == nullptr) {
+            w.starGifts.push_back({r.maptype(), r.sectionid(), 0, 0});
+            row = &w.starGifts.back();
+        }
+        row->claimed |= bit;
+    }
+    a.set_result(result);
+    for (const BattleWorld::StarGift& g : w.starGifts) {
+        a.add_maptype(g.mapType);
+        a.add_sectionid(g.section);
+        a.add_star(g.stars);
+        a.add_rewardnum(g.claimed);
+    }
+    return bytesOf(a);
 }
 
 std::string bossRefresh(const BattleWorld::Boss& b) {
@@ -172,6 +203,20 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             }
             return PlayerWorldAnswers::framesFor(81, bytesOf(a), mode);
         }
+        case 346: {
+            RaidSectionStarGiftGetRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            return PlayerWorldAnswers::framesFor(347, claimStarGift(w, r, mode), mode);
+        }
+        case 394: {
+            RaidOccupyGetSelfAnswer a;
+            a.set_result(0);
+            a.set_occupy_ts(0);
+            a.set_account_ts(0);
+            a.set_rent_gold(0);
+            a.set_raidid(w.ownStage);
+            return PlayerWorldAnswers::framesFor(395, bytesOf(a), mode);
+        }
         case 86: return PlayerWorldAnswers::framesFor(87, common(w.battleDataResult), mode);
         case 605: return PlayerWorldAnswers::framesFor(606, common(w.bossDataResult), mode);
         case 133: return PlayerWorldAnswers::framesFor(134, skillList(w, w.skillListResult, role), mode);
@@ -228,6 +273,21 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const BattleWorld& w = m_world;
     switch (id) {
+        case 393: {
+            RaidOccupyListAnswer a;
+            a.set_result(w.occupyResult);
+            for (const BattleWorld::Occupier& o : w.occupiers) {
+                a.add_raid(o.raid);
+                a.add_playerid(o.playerId);
+                a.add_name(o.name);
+                a.add_hurt(o.hurt);
+                a.add_job(o.job);
+                a.add_level(o.level);
+                a.add_viplevel(o.vip);
+            }
+            body = bytesOf(a);
+            return true;
+        }
         case 410:
         case 609: body = bytesOf(CommonRequest()); return true;
         case 612: body = bossRefresh(w.boss); return true;

@@ -8,7 +8,8 @@
 #include "PlayerWorld.h"
 
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
-// 64, 66 and 80 answer a stage's tries, reset and sweep (65, 67, 81),
+// 64, 66 and 80 answer a stage's tries, reset and sweep (65, 67, 81), 346 claims a chapter's
+// star gift (347), 394 asks for the player's own stage (395) and 393 pushes the occupiers,
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
 // host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134), 135 upgrades one (136 and, taken, the gold off the purse), 272 keeps the battle skill slots (273); the world boss's leave request 599 is
@@ -91,6 +92,25 @@ struct BattleWorld {
     // A sweep (80, 81): per round `sweepGold` and `sweepExp`, crit 1.
     uint32_t sweepResult = 0;
     uint32_t sweepGold = 100, sweepExp = 50;
+    // The chapter star gifts: one row per chapter of a stage kind, `claimed` bit k-1 for chest
+    // k. A claim (346) answered with 0 sets its chest's bit and 347 carries every row; another
+    // `giftResult` changes nothing. A chest claimed already is refused with 1.
+    struct StarGift {
+        uint32_t mapType, section, stars, claimed;
+    };
+    std::vector<StarGift> starGifts = {{1, 1, 27, 0}};
+    uint32_t giftResult = 0;
+    // The stages' occupiers (393, pushed, `occupyResult` its result). 394 asks for the player's
+    // own stage (395 with `ownStage`, 0 for none).
+    struct Occupier {
+        uint32_t raid;
+        uint64_t playerId;
+        std::string name;
+        uint32_t hurt, job, level, vip;
+    };
+    uint32_t occupyResult = 0;
+    std::vector<Occupier> occupiers = {{3002, 90001, "Keeper", 4321, 1, 25, 2}};
+    uint32_t ownStage = 0;
 };
 
 class BattleAnswers : public AreaAnswers<BattleWorld> {
@@ -99,7 +119,7 @@ public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0);
     // The gold charges of the answers so far (see BattleWorld::charges), taken out.
     std::vector<uint32_t> takeCharges();
-    // The body of a notice this area pushes (410, 609, 612, 613, 692); false for another id.
+    // The body of a notice this area pushes (393, 410, 609, 612, 613, 692); false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The raid the last 51 created; 0 before any.
     uint32_t currentRaid() const;

@@ -123,6 +123,16 @@ int main(int argc, char** argv) {
         world.attrs[40] = 1250;
         server.playerWorld().setWorld(world);
     }
+    // The sample solo stage won with three stars: the stage map opens its chapter's page, where
+    // the run's battle taps it and sweeps it once with one of the role's five sweep books.
+    {
+        ResultWorld results = server.results().world();
+        results.raidRecords = {{3002, 3}};
+        server.results().setWorld(results);
+        PlayerWorld world = server.playerWorld().world();
+        world.attrs[52] = 5;
+        server.playerWorld().setWorld(world);
+    }
     // Wearing the bag weapon 10004 over the worn +5 weapon: what the sample rows make of it
     // (8 levels and a star for 720 gold).
     HoldingsWorld holdings = server.holdings().world();

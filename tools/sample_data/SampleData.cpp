@@ -108,7 +108,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     const size_t chinese = sizeof(tagChinese);
     if (!writeTable(root, "Chinese", chinese,
                     withGuildTexts(chinese, withSettlementTexts(chinese, {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
-                     text(chinese, 196, 4, 150, "中"), text(chinese, 162, 4, 150, "发现更好的装备"), text(chinese, 217, 4, 150, "购买更多次数"),
+                     text(chinese, 196, 4, 150, "中"), text(chinese, 201, 4, 150, "第%d次扫荡"), text(chinese, 162, 4, 150, "发现更好的装备"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
                      text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
                      text(chinese, 14, 4, 150, "流畅"), text(chinese, 15, 4, 150, "新服"),
@@ -154,11 +154,13 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     // The main city's map rows (its music is found by the player's scene), the world map's second
     // city's, the waiting city's.
-    // The two cities head the story chapters 1 and 2 of the stage map.
-    RecordBytes city = cityMapRow(), secondCity = secondCityMapRow();
+    // The three cities head the story chapters 1 to 3 of the stage map (the third holds the
+    // solo stage).
+    RecordBytes city = cityMapRow(), secondCity = secondCityMapRow(), bossGate = bossGateMapRow();
     city.i32(offsetof(tagMapSet, chapter), 1);
     secondCity.i32(offsetof(tagMapSet, chapter), 2);
-    std::vector<RecordBytes> maps = {city,              secondCity,        bossGateMapRow(), waitingCityMapRow(),
+    bossGate.i32(offsetof(tagMapSet, chapter), 3);
+    std::vector<RecordBytes> maps = {city,              secondCity,        bossGate,         waitingCityMapRow(),
                                      teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);

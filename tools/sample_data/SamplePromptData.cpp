@@ -10,12 +10,13 @@ namespace {
 
 using table_writer::RecordBytes;
 
-// Level 0 grants two potions a day and the founding of a guild (the run's player is of level 0)
-// and nothing else; from level 1 the counts grow by the level and the switches open at fixed
-// levels, so each reset-tips type has a next level.
+// Level 0 grants two potions a day, the founding of a guild and a stage's single sweep (the
+// run's player is of level 0) and nothing else; from level 1 the counts grow by the level and
+// the switches open at fixed levels, so each reset-tips type has a next level.
 RecordBytes vipLevel(int v) {
     RecordBytes r(sizeof(tagVIPSet));
     r.i32(0, v).i32(offsetof(tagVIPSet, potionUseTimes), 2 + v).i32(offsetof(tagVIPSet, canCreateGuild), 1);
+    r.i32(offsetof(tagVIPSet, sweepOpen), 1);
     r.i32(offsetof(tagVIPSet, friendLimit), 20 + 5 * v);  // the friend cap
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
@@ -30,7 +31,6 @@ RecordBytes vipLevel(int v) {
         .i32(offsetof(tagVIPSet, goldExchangeTimes), 5 * v)
         .i32(offsetof(tagVIPSet, goldExchange10), from(4))
         .i32(offsetof(tagVIPSet, staminaBuyTimes), 2 * v)
-        .i32(offsetof(tagVIPSet, sweepOpen), from(2))
         .i32(offsetof(tagVIPSet, sweep10Open), from(4))
         .i32(offsetof(tagVIPSet, type3SweepOpen), from(3))
         .i32(offsetof(tagVIPSet, type3Sweep10Open), from(5))

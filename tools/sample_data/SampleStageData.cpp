@@ -40,7 +40,9 @@ RecordBytes soloStageMapRow() {
     RecordBytes r(sizeof(tagMapSet));
     r.i32(0, kSoloStage)
         .i32(offsetof(tagMapSet, type), 1)
+        .i32(offsetof(tagMapSet, chapter), 3)
         .text(offsetof(tagMapSet, name), 40, "Border Road")
+        .text(offsetof(tagMapSet, icon), 20, "fb2.png")
         .i32(offsetof(tagMapSet, bgmId), 32)
         .i32(offsetof(tagMapSet, spawn), 300)
         .i32(offsetof(tagMapSet, spawn) + 4, 280)

@@ -6,7 +6,7 @@
 
 // The solo sample stage whose own stage script runs the fight:
 // - map row 3002 (type 1, script and map folder "stage2", limit 180 s, groups {11}, boss row
-//   2102, birth point (300, 280), the battle music 32);
+//   2102, birth point (300, 280), the battle music 32; chapter 3 of the stage map, picture "fb2.png");
 // - the map "map/stage2/mobileData.md" (1920 x 640, every cell walkable, a dusk sky and a road
 //   in pictures of their own colours), area 1 from 0 to 1200, group 11 (two raiders, placement
 //   ids 7101 at (700, 260) and 7102 at (820, 300)) and group 12 (the captain, 7103 at (1000, 280));

@@ -1,6 +1,7 @@
 // The local game server's battles: raid creation (51 -> 52, 77), a boss raid's creation
 // (597 -> 598, the boss of a granted one after 693), the battle data (86 -> 87, 605 -> 606) with a result a test sets, the team
-// stage's announcements after 693, and the battle notices it pushes on request.
+// stage's announcements after 693, the chapter gift claims (346 -> 347), the player's own stage
+// (394 -> 395), and the battle and occupier notices it pushes on request.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -17,6 +18,10 @@
 #include "LocalGameServer.h"
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidOccupyGetSelfAnswer.pb.h"
+#include "RaidOccupyListAnswer.pb.h"
+#include "RaidSectionStarGiftGetRequest.pb.h"
+#include "RaidSectionStarGiftQueryAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "SyncCreateEntityNotify.pb.h"
 
@@ -205,6 +210,78 @@ TEST_F(BattleAnswersTest, BattleNoticesGoOutOnRequestFromTheWorld) {
     ASSERT_EQ(c.param_size(), 2);
     EXPECT_EQ(c.param(0), 4);
     EXPECT_EQ(c.param(1), -5);
+}
+
+std::string giftClaim(uint32_t kind, uint32_t chapter, uint32_t chest) {
+    RaidSectionStarGiftGetRequest r;
+    r.set_maptype(kind);
+    r.set_sectionid(chapter);
+    r.set_num(chest);
+    return r.SerializePartialAsString();
+}
+
+struct GiftClaimCase {
+    const char* name;
+    uint32_t giftResult, kind, chapter, chest;
+    uint32_t result;
+    uint32_t chapterOneClaimed;  // chapter 1 of kind 1, after the claim
+    int rows;
+};
+
+class StarGiftClaims : public LinkedServerTest, public ::testing::WithParamInterface<GiftClaimCase> {};
+
+TEST_P(StarGiftClaims, AClaimSetsItsChestsBitOrChangesNothing) {
+    const GiftClaimCase& c = GetParam();
+    BattleWorld w;
+    w.starGifts = {{1, 1, 27, 0b010}, {2, 1, 9, 0}};
+    w.giftResult = c.giftResult;
+    server_.battle().setWorld(w);
+    const std::vector<Frame> frames = client_->ask(346, giftClaim(c.kind, c.chapter, c.chest));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{347}));
+    RaidSectionStarGiftQueryAnswer a;
+    ASSERT_TRUE(a.ParseFromString(frames[0].body));
+    EXPECT_EQ(a.result(), c.result);
+    ASSERT_EQ(a.maptype_size(), c.rows);
+    ASSERT_EQ(a.rewardnum_size(), c.rows);
+    EXPECT_EQ(a.maptype(0), 1u);
+    EXPECT_EQ(a.star(0), 27u);
+    EXPECT_EQ(a.rewardnum(0), c.chapterOneClaimed);
+    EXPECT_EQ(server_.battle().world().starGifts[0].claimed, c.chapterOneClaimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, StarGiftClaims,
+                         ::testing::Values(GiftClaimCase{"firstChest", 0, 1, 1, 1, 0, 0b011, 2},
+                                           GiftClaimCase{"thirdChest", 0, 1, 1, 3, 0, 0b110, 2},
+                                           GiftClaimCase{"claimedAlready", 0, 1, 1, 2, 1, 0b010, 2},
+                                           GiftClaimCase{"refused", 7, 1, 1, 1, 7, 0b010, 2},
+                                           GiftClaimCase{"newChapter", 0, 1, 2, 1, 0, 0b010, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleAnswersTest, MyStagesAreAnsweredAndTheOccupiersArePushed) {
+    BattleWorld w;
+    w.ownStage = 1001;
+    w.occupiers = {{1001, 77, "Holder", 1234, 2, 30, 0}, {1002, 78, "Other", 99, 1, 20, 3}};
+    server_.battle().setWorld(w);
+    const std::vector<Frame> mine = client_->ask(394, "");
+    ASSERT_EQ(idsOf(mine), (std::vector<uint16_t>{395}));
+    RaidOccupyGetSelfAnswer self;
+    ASSERT_TRUE(self.ParseFromString(mine[0].body));
+    EXPECT_EQ(self.raidid(), 1001u);
+    EXPECT_EQ(server_.receivedWithId(394).size(), 1u);
+
+    ASSERT_TRUE(server_.pushNotice(393));
+    Frame pushed = client_->next();
+    ASSERT_EQ(pushed.id, 393);
+    RaidOccupyListAnswer list;
+    ASSERT_TRUE(list.ParseFromString(pushed.body));
+    EXPECT_EQ(list.result(), 0u);
+    ASSERT_EQ(list.raid_size(), 2);
+    ASSERT_EQ(list.name_size(), 2);
+    EXPECT_EQ(list.raid(1), 1002u);
+    EXPECT_EQ(list.playerid(0), 77u);
+    EXPECT_EQ(list.name(1), "Other");
+    EXPECT_EQ(list.hurt(0), 1234u);
+    EXPECT_EQ(list.viplevel(1), 3u);
 }
 
 }  // namespace

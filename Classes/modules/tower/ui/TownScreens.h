@@ -6,6 +6,7 @@
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/tower/ui/raidUI/RaidGiftMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/tower/ui/raidUI/RaidResultMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
@@ -13,9 +14,8 @@
 
 namespace fightNS {
 
-// Main-city screens a battle may open (stages, arena, shops, ranks, chat), in their least
+// Main-city screens a battle may open (arena, shops, ranks, chat), in their least
 // form: a plain view opened by number; their layouts come with their features.
-class RaidResultMediator : public PlainLayerMediator {};
 // The stamina purchase: the main city keeps it from the start, hidden and taking no touch
 // until a plus button shows it.
 class StrengthRechargeMediator : public PlainLayerMediator {

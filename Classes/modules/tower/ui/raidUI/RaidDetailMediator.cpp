@@ -55,6 +55,8 @@
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/raidUI/RaidResultMediator.h"
+#include "modules/tower/ui/raidUI/SweepManager.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace fightNS {
@@ -931,7 +933,12 @@ void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer) {
     m_bookCount = static_cast<int>(me()->getSweepBook());
     const int times = static_cast<int>(answer.times());
     VAzoChannel::instance()->eventEnd(times < 2 ? "SWEEP_ONCE" : "SWEEP_MULTI");
-    TMessage::getInstance()->sendMsg(kStartSweepPlayback, const_cast<RaidSweepAnswer*>(&answer));
+    const int rounds = times < kMostSweepsAtOnce ? times : kMostSweepsAtOnce;
+    if (auto* result = dynamic_cast<RaidResultMediator*>(getSceneMediator(kTownResult, kBattleResult, false)))
+        result->setResultScrollViewSize(rounds);
+    SweepManager::getInstance()->setTimes(rounds);
+    SweepManager::getInstance()->setData(const_cast<RaidSweepAnswer*>(&answer));
+    TMessage::getInstance()->sendMsg(kStartSweepPlayback);
     text(screen()->node("restTime"), std::to_string(m_triesLeft));
     if (m_kind == kOrdinary) {
         m_triesLeft = 10;

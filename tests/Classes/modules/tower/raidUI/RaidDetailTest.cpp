@@ -16,7 +16,6 @@
 #include "RaidRoomSurpluRequest.pb.h"
 #include "RaidSweepAnswer.pb.h"
 #include "RaidSweepRequest.pb.h"
-#include "RaidOccupyListAnswer.pb.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -36,6 +35,8 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
+#include "modules/tower/ui/raidUI/RaidResultMediator.h"
+#include "modules/tower/ui/raidUI/SweepManager.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
@@ -263,18 +264,11 @@ TEST_F(RaidDetailTest, TheOccupierOfAnOrdinaryStageOpensThePlayerViewInTheCity) 
     for (int stage : {kEliteStage, kOrdinaryStage}) {
         SCOPED_TRACE(stage);
         ASSERT_NE(open(stage), nullptr);
-        RaidOccupyListAnswer answer;
-        answer.set_result(0);
-        answer.add_raid(static_cast<uint32_t>(stage));
-        answer.add_playerid(777);
-        answer.add_name("Holder");
-        answer.add_hurt(1234);
-        answer.add_job(0);
-        answer.add_level(30);
-        answer.add_viplevel(0);
-        TEvent event(nullptr, &answer);
-        static_cast<fightNS::RaidDetailModle*>(control()->getModle())->onRaidOccupationBack(&event);
-        EXPECT_EQ(textOf(detail()->node("name")), "Holder");
+        BattleWorld w = server_.battle().world();
+        w.occupiers = {{static_cast<uint32_t>(stage), 777, "Holder", 1234, 0, 30, 0}};
+        server_.battle().setWorld(w);
+        ASSERT_TRUE(server_.pushNotice(393));
+        ASSERT_TRUE(pump([&] { return textOf(detail()->node("name")) == "Holder"; }, 30000));
         EXPECT_EQ(textOf(detail()->node("highest_num")), "1234");
         EXPECT_FALSE(shown("vip"));
         EXPECT_EQ(me()->m_occupier.id, 777u);
@@ -574,11 +568,16 @@ TEST_F(RaidSweepTest, TenSweepsOfAnOrdinaryStageSendTenAndTheServersAnswerStarts
     EXPECT_EQ(asked.raidid(), static_cast<uint32_t>(kOrdinaryStage));
     EXPECT_EQ(asked.times(), 10u);
     EXPECT_EQ(control()->getTriesLeft(), 10);
-    // The buttons wait for the playback's end.
+    // The result list is sized for the rounds and plays them; the buttons wait for its end.
+    auto* result = dynamic_cast<fightNS::RaidResultMediator*>(town()->getMediator(14, false));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getCount(), 10);
+    EXPECT_FLOAT_EQ(result->getScrollView()->getContentSize().height, 2630);
+    EXPECT_EQ(fightNS::SweepManager::getInstance()->getTimes(), 10);
     EXPECT_FALSE(enabled("eliminate10"));
-    TMessage::getInstance()->sendMsg(315);
+    ASSERT_TRUE(pump([&] { return enabled("eliminate10"); }, 30000));
     EXPECT_TRUE(enabled("eliminate1"));
-    EXPECT_TRUE(enabled("eliminate10"));
+    EXPECT_NE(fightNS::SweepManager::getInstance()->getCell(9), nullptr);
 }
 
 TEST_F(RaidSweepTest, AnEliteStageSweepsAtMostTenAtOnce) {

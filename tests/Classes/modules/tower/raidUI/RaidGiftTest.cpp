@@ -115,14 +115,18 @@ class RaidGiftCases : public RaidGiftTest, public ::testing::WithParamInterface<
 TEST_P(RaidGiftCases, ShowsTheStarsNeededOneRewardAndTheState) {
     const GiftCase& c = GetParam();
     ASSERT_NE(open(c.code), nullptr);
-    if (c.stars[0] != '\0') EXPECT_EQ(textOf(gift()->node("label2")), c.stars);
+    if (c.stars[0] != '\0') {
+        EXPECT_EQ(textOf(gift()->node("label2")), c.stars);
+    }
     EXPECT_EQ(gift()->node("icon")->getTag(), c.icon);
     EXPECT_EQ(textOf(gift()->node("num")), c.count);
     EXPECT_EQ(buttonOn(), c.claimable);
     EXPECT_EQ(gift()->node("node2")->isVisible(), c.claimedShown);
     EXPECT_EQ(gift()->node("node1")->isVisible(), !c.claimedShown);
     EXPECT_EQ(textOf(gift()->node("returnLabel")), c.caption);
-    if (!c.claimable) EXPECT_TRUE(gift()->node("returnLabel")->getColor() == cocos2d::Color3B(107, 106, 103));
+    if (!c.claimable) {
+        EXPECT_TRUE(gift()->node("returnLabel")->getColor() == cocos2d::Color3B(107, 106, 103));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RaidSectionStarGiftGetRequest.pb.h"
 #include "RaidSectionStarGiftQueryAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -25,6 +26,7 @@
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/raidUI/RaidModle.h"
 #include "support/HolderRows.h"
+#include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../common/LocalPosts.h"
@@ -310,39 +312,54 @@ TEST_F(RaidMapTest, APressedClaimedChestStaysSmallAndAClaimableOneGrows) {
     EXPECT_EQ(map()->getSelectedGift(), 11021);
 }
 
-TEST_F(RaidMapTest, AClaimAnswerOpensTheChestAndTheRewardMoveEnablesChestsAgain) {
+// The claim and my stages go to the local game server and its answers come back over loopback.
+class RaidMapWireTest : public OverLocalServer<RaidMapTest> {
+protected:
+    // Taps chest 1 and the popup's claim button; true once the popup has gone.
+    bool claimFirstChest() {
+        const cocos2d::Vec2 at = worldOf(raid()->node("chest1"));
+        tap(at.x, at.y);
+        auto* gift = dynamic_cast<fightNS::RaidGiftMediator*>(town()->getMediator(138, false));
+        if (gift == nullptr) return false;
+        const cocos2d::Vec2 claim = centreOf(gift->node("returnBtn"));
+        tap(claim.x, claim.y);
+        return town()->getMediator(138, false) == nullptr;
+    }
+    void giftWorld(uint32_t result) {
+        BattleWorld w = server_.battle().world();
+        w.starGifts = {{1, 1, 27, 0}};
+        w.giftResult = result;
+        server_.battle().setWorld(w);
+    }
+};
+
+TEST_F(RaidMapWireTest, AClaimAnswerOpensTheChestAndTheRewardMoveEnablesChestsAgain) {
     records(1, 1);
     gifts(1, 1, 27, 0);
     ASSERT_NE(open(), nullptr);
-    const cocos2d::Vec2 at = worldOf(raid()->node("chest1"));
-    tap(at.x, at.y);
-    ASSERT_EQ(map()->getSelectedGift(), 11011);
-    auto* model = static_cast<fightNS::RaidModle*>(map()->getModle());
-    // Refused: the claim is over, the chests open again.
-    map()->setChestEnabled(false);
-    RaidSectionStarGiftQueryAnswer refused;
-    refused.set_result(5);
-    TEvent no(nullptr, &refused);
-    model->onRaidGiftBack(&no);
-    EXPECT_TRUE(map()->isChestEnabled());
+    // Refused: the claim is over, the chests open again and the stored state stays.
+    giftWorld(5);
+    ASSERT_TRUE(claimFirstChest());
+    EXPECT_FALSE(map()->isChestEnabled());
+    ASSERT_TRUE(pump([&] { return map()->isChestEnabled(); }, 30000));
+    RaidSectionStarGiftGetRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(346).back().body));
+    EXPECT_EQ(asked.maptype(), 1u);
+    EXPECT_EQ(asked.sectionid(), 1u);
+    EXPECT_EQ(asked.num(), 1u);
+    EXPECT_EQ(me()->m_starGiftQuery.rewardnum(0), 0u);
     EXPECT_EQ(town()->getMediator(75, false), nullptr);
     // Granted: the stored state is replaced, chest 1 reads claimed, the reward popup shows.
-    map()->setChestEnabled(false);
-    RaidSectionStarGiftQueryAnswer granted;
-    granted.set_result(0);
-    granted.add_sectionid(1);
-    granted.add_maptype(1);
-    granted.add_star(27);
-    granted.add_rewardnum(1);
-    TEvent yes(nullptr, &granted);
-    model->onRaidGiftBack(&yes);
+    giftWorld(0);
+    ASSERT_TRUE(claimFirstChest());
+    ASSERT_TRUE(pump([&] { return town()->getMediator(75, false) != nullptr; }, 30000));
     EXPECT_EQ(me()->m_starGiftQuery.rewardnum(0), 1u);
     EXPECT_EQ(raid()->node("chest1")->getTag(), 11012);
     EXPECT_EQ(raid()->node("chest1")->getChildrenCount(), 1);  // the opening, glows gone
-    ASSERT_NE(town()->getMediator(75, false), nullptr);
     EXPECT_FALSE(map()->isChestEnabled());
     frames(100, 0.02f);
     EXPECT_TRUE(map()->isChestEnabled());
+    EXPECT_EQ(sent(346), 2u);
 }
 
 TEST_F(RaidMapTest, CloseInTheCityReleasesTheMapAndForgetsTheStage) {
@@ -393,6 +410,16 @@ TEST_F(RaidMapTest, MyStagesHidesThePagesAndEitherTabBringsThemBack) {
         EXPECT_TRUE(raid()->node("grey_my")->isVisible());
         EXPECT_TRUE(raid()->node("nextPageBtn")->isVisible());
     }
+}
+
+TEST_F(RaidMapWireTest, MyStagesAsksTheServerAndItsAnswerLeavesTheTabAsItIs) {
+    records(1, 1);
+    ASSERT_NE(open(), nullptr);
+    map()->onMyRaidClick(nullptr);
+    ASSERT_TRUE(pump([&] { return sent(394) == 1; }, 30000));
+    frames(20, 0.02f);  // the 395 that follows is read by nobody
+    EXPECT_FALSE(raid()->node("pageView")->isVisible());
+    EXPECT_TRUE(raid()->node("light_my")->isVisible());
 }
 
 }  // namespace
