@@ -202,6 +202,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
+    formulas.push_back(sample_data::henchmanTradeRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
