@@ -245,7 +245,7 @@ std::vector<PhasedRun::Phase> henchmanLevelUpPhases(PhasedRun& run) {
          [&run] { return run.touch(levelUp()->node("levelUpBt"), "the level-up's swallow button"); },
          [levelled] {
              const MercenaryInfoEx* r = levelled->henchman;
-             if (r->lv <= levelled->lv || r->fc <= levelled->fc || !levelUp()->pick().empty()) return false;
+             if (r->lv <= levelled->lv || r->fc == levelled->fc || !levelUp()->pick().empty()) return false;
              for (const MercenaryInfoEx* left : fightNS::MercenaryManagerEx::getInstance()->getMercenaryInfoList(r->dan))
                  for (const auto& [id, pos] : levelled->swallowed)
                      if (left->id == id && left->pos == pos) return false;

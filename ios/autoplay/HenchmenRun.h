@@ -20,7 +20,7 @@ std::vector<PhasedRun::Phase> henchmanListPhases(PhasedRun& run, const std::stri
 // The run's henchman level-up, in the main city: the formation list from the city button, the
 // first placed henchman's detail and its level-up; a swallow slot opens the bag in swallow usage
 // (henchman_bag.png), two free henchmen are picked and the bag closed; the level-up's button sends
-// the merge and the server's yes levels the henchman up, its capacity grows and the two are gone
+// the merge and the server's yes levels the henchman up, its capacity changes and the two are gone
 // (henchman_levelled.png); the level-up, the detail and the list are closed by their closes.
 // Touches only.
 std::vector<PhasedRun::Phase> henchmanLevelUpPhases(PhasedRun& run);

@@ -43,6 +43,11 @@ tagItemAttrSet potion(int id, int exp, const char* icon) {
 
 class LevelUpTest : public HenchmanServerTest {
 protected:
+    // The chip bag asks for the list again; the server's refusal keeps the records served here.
+    void SetUp() override {
+        HenchmanServerTest::SetUp();
+        editWorld([](SocialWorld& w) { w.listResult = 9; });
+    }
     void TearDown() override {
         if (layer_ != nullptr) layer_->release();
         layer_ = nullptr;
