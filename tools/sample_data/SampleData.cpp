@@ -370,6 +370,10 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
     const fs::path root(rootText);
     return writeTables(root, error) && sample_data::writeSettlementTables(root.string(), error) &&
            writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\"\n}\n", error) &&
+           writeText(root / "config" / "GameConfig.cfg",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                     "  <key>MC_Delay</key>\n  <real>2.5</real>\n</dict>\n</plist>\n",
+                     error) &&
            writeText(root / "notify" / "notify.config",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<plist version=\"1.0\">\n<dict>\n"

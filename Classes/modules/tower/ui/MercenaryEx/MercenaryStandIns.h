@@ -14,6 +14,5 @@ class MercenaryExpMixtureMediator : public PlainLayerMediator {};
 class MercenaryEquipmentMediator : public PlainLayerMediator {};
 class MercenaryComposeEqMediator : public PlainLayerMediator {};
 class MercenarySkillTipMediator : public PlainLayerMediator {};
-class MercenaryObtainEffectMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
