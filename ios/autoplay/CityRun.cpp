@@ -446,6 +446,14 @@ std::optional<Step> cityHenchmen(Shared& shared) {
     return runStep("henchmen", run, "the henchman button did not open the formation list with the served henchmen placed");
 }
 
+// A henchman levelled up by swallowing two others, with the town tour.
+std::optional<Step> cityHenchmanLevelUp(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("henchman level-up", shared.settings.pictureDir);
+    run->setPhases(henchmanLevelUpPhases(*run));
+    return runStep("henchman level-up", run, "the level-up did not swallow two henchmen picked in the swallow bag");
+}
+
 // The skill screen from the city's skill button and one upgrade, with the town tour.
 std::optional<Step> citySkills(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -516,6 +524,7 @@ constexpr MakeStep kCitySteps[] = {
     workshopStep,
     cityGems,
     cityHenchmen,
+    cityHenchmanLevelUp,
     citySkills,
     cityOldHenchmen,
     cityGuild,

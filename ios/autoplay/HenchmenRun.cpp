@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -10,6 +12,7 @@
 #include "game/MercenaryManagerEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 
@@ -53,6 +56,36 @@ fightNS::MercenaryOverviewLayer* bag() {
     return nullptr;
 }
 
+fightNS::MercenaryLevelUpEx* levelUp() {
+    fightNS::MercenaryListEx* l = list();
+    if (l == nullptr) return nullptr;
+    for (cocos2d::Node* child : l->getChildren())
+        if (auto* u = dynamic_cast<fightNS::MercenaryLevelUpEx*>(child)) return u;
+    return nullptr;
+}
+
+fightNS::MercenaryOverviewLayer* swallowBag() {
+    fightNS::MercenaryLevelUpEx* u = levelUp();
+    if (u == nullptr) return nullptr;
+    for (cocos2d::Node* child : u->getChildren())
+        if (auto* b = dynamic_cast<fightNS::MercenaryOverviewLayer*>(child)) return b;
+    return nullptr;
+}
+
+PhasedRun::Phase detailReturn(PhasedRun& run) {
+    return {"the list again, the detail closed by its return",
+            [&run] { return run.touch(detail()->node("closeBt"), "the detail's return"); },
+            [] { return detail() == nullptr; },
+            120, 10, ""};
+}
+
+PhasedRun::Phase listClose(PhasedRun& run) {
+    return {"the city again, the list closed by its close",
+            [&run] { return run.touch(list()->node("close"), "the formation list's close"); },
+            [] { return list() == nullptr; },
+            120, 10, ""};
+}
+
 // The first slot that is open and empty, or -1.
 int freeSlot() {
     fightNS::MercenaryListEx* l = list();
@@ -63,12 +96,7 @@ int freeSlot() {
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
-    struct Placed {
-        int slot = -1;
-        int totalBefore = 0;
-    };
-    auto placed = std::make_shared<Placed>();
+std::vector<PhasedRun::Phase> henchmanListPhases(PhasedRun& run, const std::string& picture) {
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the henchman button",
              [&run] {
@@ -95,7 +123,17 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
                              list()->fightNum(), list()->ties().size());
                  return true;
              },
-             600, 30, "henchmen_list.png"},
+             600, 30, picture}};
+}
+
+std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
+    struct Placed {
+        int slot = -1;
+        int totalBefore = 0;
+    };
+    auto placed = std::make_shared<Placed>();
+    std::vector<PhasedRun::Phase> phases = henchmanListPhases(run, "henchmen_list.png");
+    std::vector<PhasedRun::Phase> rest = {
             {"the chooser from the first open empty slot, with a served henchman's card",
              [&run, placed] {
                  const int slot = freeSlot();
@@ -133,10 +171,7 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
                  return true;
              },
              300, 30, "henchmen_detail.png"},
-            {"the list again, the detail closed by its return",
-             [&run] { return run.touch(detail()->node("closeBt"), "the detail's return"); },
-             [] { return detail() == nullptr; },
-             120, 10, ""},
+            detailReturn(run),
             {"the henchman bag of the first dan with every served henchman's card",
              [&run] { return run.touch(list()->node("myBtn"), "the list's henchmen button"); },
              [] {
@@ -151,8 +186,79 @@ std::vector<PhasedRun::Phase> henchmenPhases(PhasedRun& run) {
              [&run] { return run.touch(bag()->node("close"), "the bag's close"); },
              [] { return bag() == nullptr; },
              120, 10, ""},
-            {"the city again, the list closed by its close",
-             [&run] { return run.touch(list()->node("close"), "the formation list's close"); },
-             [] { return list() == nullptr; },
-             120, 10, ""}};
+            listClose(run)};
+    phases.insert(phases.end(), rest.begin(), rest.end());
+    return phases;
+}
+
+std::vector<PhasedRun::Phase> henchmanLevelUpPhases(PhasedRun& run) {
+    struct Levelled {
+        MercenaryInfoEx* henchman = nullptr;
+        int lv = 0, fc = 0;
+        std::vector<std::pair<int, int>> swallowed;  // id, pos
+    };
+    auto levelled = std::make_shared<Levelled>();
+    auto pickCard = [&run](size_t index) {
+        return [&run, index] {
+            fightNS::MercenaryOverviewLayer* b = swallowBag();
+            if (b == nullptr || b->pool().size() <= index) return false;
+            return run.touch(b->pool()[index], "a henchman card of the swallow bag");
+        };
+    };
+    std::vector<PhasedRun::Phase> phases = henchmanListPhases(run, "");
+    std::vector<PhasedRun::Phase> rest = {
+        {"the first placed henchman's detail from its slot",
+         [&run, levelled] {
+             levelled->henchman = list()->helpNode(0).mercenary;
+             return levelled->henchman != nullptr && run.touch(list()->helpNode(0).bg, "the first support slot");
+         },
+         [levelled] { return detail() != nullptr && detail()->mercenary() == levelled->henchman; },
+         300, 30, ""},
+        {"the henchman's level-up from the detail's button",
+         [&run, levelled] {
+             levelled->lv = levelled->henchman->lv;
+             levelled->fc = levelled->henchman->fc;
+             return run.touch(detail()->node("levelUpBt"), "the detail's level-up");
+         },
+         [levelled] { return levelUp() != nullptr && levelUp()->mercenary() == levelled->henchman; },
+         300, 30, ""},
+        {"the henchman bag in swallow usage from the level-up's first slot",
+         [&run] { return run.touch(levelUp()->node("icon_frame1"), "the first swallow slot"); },
+         [] {
+             fightNS::MercenaryOverviewLayer* b = swallowBag();
+             if (b == nullptr || !b->loaded() || b->shown().size() < 2) return false;
+             std::printf("game_client: henchman level-up: the swallow bag offers %zu free henchmen\n", b->shown().size());
+             return b->usage() == fightNS::MercenaryOverviewLayer::kSwallow;
+         },
+         300, 30, "henchman_bag.png"},
+        {"the first card picked", pickCard(0), [] { return swallowBag()->picked().size() == 1; }, 120, 5, ""},
+        {"the second card picked", pickCard(1), [] { return swallowBag()->picked().size() == 2; }, 120, 5, ""},
+        {"the level-up with the two picked, the bag closed by its close",
+         [&run, levelled] {
+             for (const auto* card : swallowBag()->picked())
+                 levelled->swallowed.emplace_back(card->getData()->id, card->getData()->pos);
+             return run.touch(swallowBag()->node("close"), "the swallow bag's close");
+         },
+         [] { return swallowBag() == nullptr && levelUp()->pick().size() == 2; },
+         120, 10, ""},
+        {"the henchman levelled up by the merge, the two swallowed gone",
+         [&run] { return run.touch(levelUp()->node("levelUpBt"), "the level-up's swallow button"); },
+         [levelled] {
+             const MercenaryInfoEx* r = levelled->henchman;
+             if (r->lv <= levelled->lv || r->fc == levelled->fc || !levelUp()->pick().empty()) return false;
+             for (const MercenaryInfoEx* left : fightNS::MercenaryManagerEx::getInstance()->getMercenaryInfoList(r->dan))
+                 for (const auto& [id, pos] : levelled->swallowed)
+                     if (left->id == id && left->pos == pos) return false;
+             std::printf("game_client: henchman level-up: Lv.%d -> Lv.%d, capacity %d -> %d, %zu swallowed\n", levelled->lv, r->lv,
+                         levelled->fc, r->fc, levelled->swallowed.size());
+             return true;
+         },
+         600, 30, "henchman_levelled.png"},
+        {"the detail again, the level-up closed by its close",
+         [&run] { return run.touch(levelUp()->node("closeBt"), "the level-up's close"); },
+         [] { return levelUp() == nullptr; },
+         120, 10, ""},
+        detailReturn(run), listClose(run)};
+    phases.insert(phases.end(), rest.begin(), rest.end());
+    return phases;
 }

@@ -1,5 +1,6 @@
 #include "SocialWorld.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "ChatNotify.pb.h"
@@ -13,6 +14,10 @@
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
+#include "MachaiMergeRequest.pb.h"
+#include "MachaiSellRequest.pb.h"
+#include "MachaiSlotBuyRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
 #include "SceneAddPlayerNotify.pb.h"
@@ -189,6 +194,67 @@ void applyLineUp(SocialWorld& w, const std::string& body) {
     }
 }
 
+void removeHenchmen(SocialWorld& w, const std::vector<std::pair<uint32_t, uint32_t>>& gone) {
+    for (const auto& [id, pos] : gone) {
+        auto it = std::find_if(w.list.begin(), w.list.end(), [&](const SocialWorld::Henchman& h) { return h.id == id && h.pos == pos; });
+        if (it != w.list.end()) w.list.erase(it);
+    }
+}
+
+template <class Ids, class Positions>
+std::vector<std::pair<uint32_t, uint32_t>> pairsOf(const Ids& ids, const Positions& positions) {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (int i = 0; i < ids.size() && i < positions.size(); ++i) out.emplace_back(ids.Get(i), positions.Get(i));
+    return out;
+}
+
+// The newer henchmen's actions (157, 159, 641, 643, 645): answered with the world's result,
+// applied to the world first when it is 0. Empty for another id or a body that does not parse.
+std::string henchmanAction(SocialWorld& w, uint16_t requestId, const std::string& body) {
+    switch (requestId) {
+        case 157:
+        case 159: {
+            MaChaiUpgradeRequest r;
+            const uint32_t result = requestId == 157 ? w.drinkResult : w.starUpResult;
+            SocialWorld::Henchman* h = r.ParsePartialFromString(body) ? henchmanAt(w, r.id(), r.pos()) : nullptr;
+            if (result == 0 && h != nullptr) {
+                if (requestId == 157) {
+                    const auto exp = w.potionExp.find(r.propid());
+                    if (exp != w.potionExp.end()) h->levelexp += exp->second;
+                } else {
+                    ++h->star;
+                }
+            }
+            if (requestId == 157) return common(result);
+            MaChaiUpgradeAnswer a;
+            a.set_result(result);
+            a.set_new_id(w.starUpNewId);
+            return bytesOf(a);
+        }
+        case 641: {
+            MachaiMergeRequest r;
+            if (!r.ParseFromString(body)) return {};
+            if (w.mergeResult == 0) removeHenchmen(w, pairsOf(r.id2(), r.pos2()));
+            return common(w.mergeResult);
+        }
+        case 643: {
+            MachaiSellRequest r;
+            if (!r.ParseFromString(body)) return {};
+            if (w.sellResult == 0) removeHenchmen(w, pairsOf(r.id(), r.pos()));
+            return common(w.sellResult);
+        }
+        case 645: {
+            MachaiSlotBuyRequest r;
+            if (!r.ParseFromString(body)) return {};
+            if (w.slotBuyResult == 0)
+                for (SocialWorld::HenchmanSection& sec : w.henchmanSections)
+                    if (sec.id == r.section()) ++sec.bought;
+            return common(w.slotBuyResult);
+        }
+        default: return {};
+    }
+}
+
 // A gift given (287) or taken (289) for the ids asked for, echoed in the answer.
 std::string gifts(SocialWorld& w, uint16_t requestId, const std::string& body) {
     FriendOperatorRequest r;
@@ -260,7 +326,6 @@ const std::vector<Route>& routes() {
         {274, 275, [](const SocialWorld& w) { return friendList(w.friends); }},
         {293, 294, [](const SocialWorld& w) { return friendList(w.applications); }},
         {155, 156, compose},
-        {157, 158, [](const SocialWorld& w) { return common(w.drinkResult); }},
         {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
         {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
         {163, 164, ownHenchmen},
@@ -284,6 +349,11 @@ std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, cons
     if (requestId == 161) applyLineUp(m_world, body);
     if (requestId == 278 || requestId == 280)
         return PlayerWorldAnswers::framesFor(requestId + 1, applications(m_world, requestId, body), modeOf(requestId));
+    if (requestId == 157 || requestId == 159 || requestId == 641 || requestId == 643 || requestId == 645) {
+        std::string answer = henchmanAction(m_world, requestId, body);
+        if (answer.empty()) return {};
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), answer, modeOf(requestId));
+    }
     if (requestId == 287 || requestId == 289)
         return PlayerWorldAnswers::framesFor(requestId + 1, gifts(m_world, requestId, body), modeOf(requestId));
     for (const Route& r : routes()) {

@@ -10,7 +10,7 @@
 
 // The other players, chat, red packets, friends and henchmen as the local game server tells
 // them (a newer line-up change 161 is applied to the henchmen before it is answered): notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
-// of other players) and the answers to 274, 293, 155, 157, 171, 161, 163, the chat lines 23 and
+// of other players) and the answers to 274, 293, 155, 157, 159, 171, 161, 163, 641, 643, 645, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
 // the friend request and removal 276 (277) and 282 (283), the stamina gifts 287 (288) and 289
 // (290), the VIP cards 513 (514), the applications agreed to and refused 278 (279) and 280
@@ -87,7 +87,7 @@ struct SocialWorld {
     uint64_t henchmenPlayer = 30001;
     uint32_t henchmenResult = 0;
     std::vector<Henchman> henchmen = {{101, 10, 1, 2, 0, 1, {}}};
-    // The player's own henchmen (163 -> 164): three served ones in dan 1, the first two placed.
+    // The player's own henchmen (163 -> 164): five served ones in dan 1, the first two placed.
     uint32_t listResult = 0;
     std::vector<Henchman> list = defaultList();
     std::vector<HenchmanSection> henchmanSections = {{1, 30, 0}, {2, 30, 0}, {3, 30, 0}};
@@ -115,17 +115,27 @@ struct SocialWorld {
     Detail detail;                                                                  // 258
     uint32_t composeResult = 0, composeId = 101;                                    // 155 -> 156
     uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162
-    uint32_t starUpResult = 0, starUpNewId = 102;                                   // pushed as 160
+    uint32_t starUpResult = 0, starUpNewId = 102;                                   // 159 -> 160, or pushed
+    // The newer henchmen's actions, applied to `list` on 0: a potion drunk (157) adds its
+    // experience to the henchman's total, a star-up (159) adds a star, a merge (641 -> 642) and a
+    // sale (643 -> 644) take the swallowed and sold henchmen away, a slot purchase (645 -> 646)
+    // counts one more purchase of the section.
+    std::map<uint32_t, uint32_t> potionExp = {{91100, 50}, {91200, 200}, {91300, 1000}};
+    uint32_t mergeResult = 0, sellResult = 0, slotBuyResult = 0;
 };
 
+// The first 50 experience short of level 6; two more free ones of level 1 to be swallowed.
 inline std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
-    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}}};
+    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}},
+                                 {101003, 1, 0, 0, 0, 0, {}}, {101002, 1, 0, 1, 0, 0, {}}};
     for (uint32_t i = 0; i < out.size(); ++i) {
         out[i].pos = i + 1;
-        out[i].fc = 300 - 100 * i;
+        out[i].fc = i < 3 ? 300 - 100 * i : 50;
     }
     out[0].statepos = 1;
     out[1].statepos = 2;
+    out[0].levelexp = 1450;
+    out[1].levelexp = 300;
     return out;
 }
 

@@ -206,6 +206,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
+    formulas.push_back(sample_data::henchmanTradeRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
@@ -373,6 +374,10 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
     const fs::path root(rootText);
     return writeTables(root, error) && sample_data::writeSettlementTables(root.string(), error) &&
            writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\"\n}\n", error) &&
+           writeText(root / "config" / "GameConfig.cfg",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                     "  <key>MC_Delay</key>\n  <real>2.5</real>\n</dict>\n</plist>\n",
+                     error) &&
            writeText(root / "notify" / "notify.config",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<plist version=\"1.0\">\n<dict>\n"

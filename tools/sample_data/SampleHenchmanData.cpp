@@ -12,9 +12,10 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kHenchmanTexts[7] = {{599, "一阶"},          {601, "二阶"},           {600, "三阶"},
-                                   {626, "%d级开启"},      {250, "%d级开启该位置"}, {546, "%d级开启二阶佣兵"},
-                                   {386, "%d级完成%s开启"}};
+const TextRow kHenchmanTexts[12] = {{599, "一阶"},          {601, "二阶"},           {600, "三阶"},
+                                    {626, "%d级开启"},      {250, "%d级开启该位置"}, {546, "%d级开启二阶佣兵"},
+                                    {386, "%d级完成%s开启"}, {152, "已达等级上限"},   {597, "请选择吞噬的佣兵"},
+                                    {602, "吞噬成功"},       {615, "无法继续升级"},   {68, "升星成功"}};
 
 namespace {
 
@@ -123,13 +124,18 @@ RecordBytes attributeName(int id, const char* name) {
 }  // namespace
 
 std::vector<RecordBytes> henchmanBagItemRows() {
-    auto row = [](int id, const char* name, int useRule, int quality, const char* icon) {
+    // `value` is a potion's experience.
+    auto row = [](int id, const char* name, int useRule, int quality, const char* icon, int value = 0) {
         RecordBytes r(sizeof(tagItemAttrSet));
         r.i32(0, id).text(4, 200, name).i32(offsetof(tagItemAttrSet, useRule), useRule)
+            .i32(offsetof(tagItemAttrSet, value), value)
             .i32(offsetof(tagItemAttrSet, quality), quality).text(offsetof(tagItemAttrSet, icon), 200, icon);
         return r;
     };
-    return {row(78150, "限时令", 5, 3, "merc_timed.png"), row(91100, "佣兵经验药水", 0, 1, "merc_potion.png"),
+    return {row(78150, "限时令", 5, 3, "merc_timed.png"),
+            row(91100, "佣兵经验药水", 0, 1, "merc_potion.png", 50),
+            row(91200, "中级佣兵经验药水", 0, 2, "merc_potion2.png", 200),
+            row(91300, "高级佣兵经验药水", 0, 3, "merc_potion3.png", 1000),
             row(78101, "赤焰碎片", 0, 2, "merc_chip.png"), row(78102, "青锋碎片", 0, 1, "merc_chip2.png")};
 }
 
@@ -141,6 +147,12 @@ RecordBytes henchmanFunctionRow() {
         .i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 2)
         .i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
+RecordBytes henchmanTradeRow() {
+    RecordBytes r(sizeof(tagFormulaConstantSet));
+    r.i32(0, 40).i32(4, 4).f32(8, 1.0f).f32(12, 1.0f).f32(16, 0.5f);
     return r;
 }
 

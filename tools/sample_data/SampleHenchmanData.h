@@ -13,11 +13,15 @@
 namespace sample_data {
 
 constexpr int kHenchmanFunction = 6;
-extern const TextRow kHenchmanTexts[7];
+extern const TextRow kHenchmanTexts[12];
 
 table_writer::RecordBytes henchmanFunctionRow();
+// Formula row 40, the newer henchmen's trade: a sale pays the row's sell value and the total
+// experience once; a merge gives the merge value and half the total experience, for the sell
+// value plus the total experience in gold.
+table_writer::RecordBytes henchmanTradeRow();
 // Item rows of the first-generation henchman bag the local server serves: a time-limited
-// item, a potion and two chips.
+// item, the three experience potions (50, 200 and 1000) and two chips.
 std::vector<table_writer::RecordBytes> henchmanBagItemRows();
 bool writeSampleHenchmanTables(const std::string& root, std::string& error);
 

@@ -13,6 +13,15 @@ constexpr int kShowExchange = 353;
 
 }  // namespace
 
+GoldRechargeMediator* GoldRechargeMediator::showShortage(const char* text, cocos2d::Node* parent, cocos2d::Ref* held) {
+    auto* prompt = dynamic_cast<GoldRechargeMediator*>(getSceneMediator(kTownScreen, kBattleScreen, true));
+    if (prompt == nullptr) return nullptr;
+    if (prompt->getTarget() == nullptr && parent != nullptr) prompt->registerTarget(parent);
+    prompt->setContent(const_cast<char*>(text), held);
+    prompt->setVisible(true);
+    return prompt;
+}
+
 void GoldRechargeMediator::certain() {
     if (CMediator* exchange = getSceneMediator(kTownExchange, kBattleExchange, true)) {
         auto* place = dynamic_cast<cocos2d::Node*>(getHeld());

@@ -14,6 +14,10 @@ public:
 
     GoldRechargeMediator() : ShortagePromptMediator(kTownScreen, kBattleScreen) {}
 
+    // The prompt of the current scene, registered on `parent` when it has no parent yet, with
+    // `text` and the held node, shown. Null when the factory gives none.
+    static GoldRechargeMediator* showShortage(const char* text, cocos2d::Node* parent, cocos2d::Ref* held = nullptr);
+
     void certain() override;
 };
 

@@ -73,7 +73,8 @@ Entity* InterfaceFigure::showRole(cocos2d::Node* parent, const std::string& role
     figure->changeState(kStand);
     figure->turnFaceRight(look.faceRight);
     figure->changeWing(wingId);
-    if (auto* monster = dynamic_cast<EntityMonster*>(figure)) monster->enableShadow(false);
+    if (look.costumeId > 0) figure->changeAvata(look.costumeId, false);
+    if (auto* monster = dynamic_cast<EntityMonster*>(figure)) monster->enableShadow(look.shadow);
     if (parent != nullptr && figure->getHolder() != nullptr) {
         if (figure->getHolder()->getParent() != nullptr) figure->getHolder()->removeFromParentAndCleanup(false);
         parent->addChild(figure->getHolder());

@@ -13,7 +13,7 @@ class Entity;
 
 // The role's live figure on a feature screen: a town figure of the avatar's role file built by
 // the entity manager (job -10, camp 0), standing, at (0, 0) of its parent, with no walk check
-// and no ground shadow; it faces right unless the screen's look says otherwise. A screen keeps one: a new show frees the figure before
+// and no ground shadow; it faces right, unshadowed and in its own costume unless the screen's look says otherwise. A screen keeps one: a new show frees the figure before
 // it, and the helper frees its last one when it goes. It never frees a figure the manager has
 // already taken back (a scene's end), even once the pool has handed the same entity out again
 // under the same id: the figure must still be in the list under its id and hang where it was
@@ -30,6 +30,8 @@ public:
     struct Look {
         bool faceRight = true;
         bool commonOnly = false;
+        bool shadow = false;
+        int costumeId = 0;  // a costume put on when above 0
     };
 
     // Frees the figure held, then builds the avatar's one wearing `wingId` (0: none) under

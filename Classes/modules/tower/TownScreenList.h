@@ -34,6 +34,7 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryObtainEffectMVC.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryRaidListMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTotalAttrMediator.h"

@@ -730,12 +730,7 @@ void MercenaryOverviewLayer::onBuyBagClicked() {
                                {std::to_string(row->slots), m->getDanName(m_dan), std::to_string(row->diamond)});
     } else if (row != nullptr && row->gold != 0) {
         if (me->getGold() < static_cast<uint32_t>(row->gold)) {
-            auto* prompt = dynamic_cast<GoldRechargeMediator*>(TowerMediatorManager::getInstance()->getMediator(95, true));
-            if (prompt == nullptr) return;
-            if (prompt->getTarget() == nullptr && runningScene() != nullptr) prompt->registerTarget(runningScene());
-            std::string shortText = tableText(kGoldShortText);
-            prompt->setContent(shortText.data(), runningScene());
-            prompt->setVisible(true);
+            GoldRechargeMediator::showShortage(tableText(kGoldShortText).c_str(), runningScene(), runningScene());
             return;
         }
         text = formatTableText(tableText(kBuyGoldText).c_str(),

@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/Layer.h"
 #include "engine/Node.h"
-#include "game/MercenaryInfoEx.h"
-#include "engine/Macros.h"
 #include "modules/common/PlainLayerMediator.h"
 
 namespace fightNS {
@@ -16,19 +14,5 @@ class MercenaryExpMixtureMediator : public PlainLayerMediator {};
 class MercenaryEquipmentMediator : public PlainLayerMediator {};
 class MercenaryComposeEqMediator : public PlainLayerMediator {};
 class MercenarySkillTipMediator : public PlainLayerMediator {};
-class MercenaryObtainEffectMediator : public PlainLayerMediator {};
-
-// The level-up layer the detail opens, in its least form: an empty node that keeps what its
-// opener gave it.
-class MercenaryLevelUpEx : public cocos2d::Node {
-public:
-    CREATE_FUNC(MercenaryLevelUpEx);
-    void setMercenary(MercenaryInfoEx* r, bool fromDetail) {
-        mercenary = r;
-        openedFromDetail = fromDetail;
-    }
-    MercenaryInfoEx* mercenary = nullptr;
-    bool openedFromDetail = false;
-};
 
 }  // namespace fightNS

@@ -1,6 +1,7 @@
 #pragma once
 // The henchman screens' tests over a local game server: the manager emptied around each test,
-// the player at level 30, served lists dispatched as they arrive, and records found by id and pos.
+// the player at level 30, served lists dispatched as they arrive, and records found by id and pos;
+// the answers of the henchman actions come from the server's world, and waitHeard counts them.
 #include <vector>
 
 #include "../../../common/PopupServerFixture.h"
@@ -15,6 +16,7 @@ protected:
         PopupServer::SetUp();
         m()->clear();
         setAttr(41, 30);
+        for (int id : {158, 160, 642, 644, 646}) heard_.listen(id);
     }
     // Screens of the test hang on parent_; they go before the manager's records.
     void TearDown() override {
@@ -39,6 +41,13 @@ protected:
         g->set_pos(1);
         g->set_ts(0);
         tool_->sendMsg(27, &chips);
+    }
+    // The server's henchman world changed for this test.
+    template <class F>
+    void editWorld(F edit) {
+        SocialWorld w = server_.social().world();
+        edit(w);
+        server_.social().setWorld(w);
     }
     static MercenaryInfoEx* record(int id, int pos) {
         for (int dan = 1; dan <= 3; ++dan)

@@ -20,6 +20,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "support/HolderRows.h"
@@ -213,8 +214,9 @@ TEST_F(MercenaryDetailExTest, LevelBarBelowTheCapAndTheCapTextAtIt) {
     press("onShengjiClick");
     const auto layers = childrenOf<fightNS::MercenaryLevelUpEx>(parent_);
     ASSERT_EQ(layers.size(), 1u);
-    EXPECT_EQ(layers[0]->mercenary, low);
-    EXPECT_TRUE(layers[0]->openedFromDetail);
+    EXPECT_EQ(layers[0]->mercenary(), low);
+    EXPECT_TRUE(layers[0]->node("star2")->isVisible());  // drawn whole, stars included
+    EXPECT_FALSE(layers[0]->node("star3")->isVisible());
 
     MercenaryInfoEx* capped = record(kB, 2);
     capped->lv = 30;  // star 2's level cap

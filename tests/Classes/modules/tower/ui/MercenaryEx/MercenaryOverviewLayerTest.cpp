@@ -100,11 +100,6 @@ protected:
         tap(p.x, p.y);
     }
     std::string text(const char* name) { return labelText(bag_->node(name)); }
-    void answer(int id, int result) {
-        CommonAnswer a;
-        a.set_result(result);
-        tool_->sendMsg(id, &a);
-    }
     std::vector<int> soldPositions(size_t index) {
         const MachaiSellRequest sell = sentAt<MachaiSellRequest>(643, index);
         return std::vector<int>(sell.pos().begin(), sell.pos().end());
@@ -275,7 +270,7 @@ TEST_F(BagTest, SellingPicksTotalsAsksAndSendsThePickInOrder) {
     EXPECT_EQ(soldPositions(0), (std::vector<int>{2, 1}));
     EXPECT_EQ(sentAt<MachaiSellRequest>(643, 0).id(0), static_cast<uint32_t>(kC));
     PickHeard rebuilt(2000);
-    answer(644, 0);
+    waitHeard(644, 1);
     EXPECT_EQ(record(kB, 1), nullptr);
     EXPECT_EQ(record(kC, 2), nullptr);
     EXPECT_EQ(shownIds(), (Ids{{kA, 3}}));
@@ -286,13 +281,15 @@ TEST_F(BagTest, SellingPicksTotalsAsksAndSendsThePickInOrder) {
 
 TEST_F(BagTest, ARefusedSaleKeepsTheHenchmenAndNothingPickedIsRefused) {
     serve({{kB, 1, 0, 0, 30}});
+    editWorld([](SocialWorld& w) { w.sellResult = 3; });
     ASSERT_NE(open(Bag::kSell), nullptr);
     press(bag_->view(), "onSaleClick");
     EXPECT_EQ(noticeText(), "nothing picked");
     EXPECT_EQ(townScreens()->getMediator(42, false), nullptr);
     tapCard(0);
     press(bag_->view(), "onSaleClick");
-    answer(644, 3);
+    press(dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false))->getView(), "onCertainClick");
+    waitHeard(644, 1);
     EXPECT_NE(record(kB, 1), nullptr);
     EXPECT_NE(townScreens()->getMediator(42, false), nullptr);  // the dialog stays
 }
@@ -350,19 +347,28 @@ TEST_F(BagTest, SlotPurchasesStopAtTheTablesLastRowAndPromptWhenShort) {
     press(dialog->getView(), "onCertainClick");
     EXPECT_EQ(sentAt<MachaiSlotBuyRequest>(645, 0).section(), 1u);
     const unsigned cap = m()->getBagCap(1);
-    answer(646, 0);
+    waitHeard(646, 1);
     EXPECT_EQ(m()->getBagBuyCount(1), 1u);
     EXPECT_EQ(m()->getBagCap(1), cap + 5);
     EXPECT_EQ(noticeText(), "bought");
+    EXPECT_EQ(server_.social().world().henchmanSections[0].bought, 1u);
     frames(30);  // the dialog's closing effect
     tapNode("plus");  // the second costs 50 diamonds, 10 held
     EXPECT_NE(townScreens()->getMediator(94, false), nullptr);
     townScreens()->releaseMediator(94);
-    answer(646, 0);  // the second purchase, as the server counts it
+    setAttr(fightNS::ATTR_DIAMOND, 50);
+    tapNode("plus");
+    dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(labelText(dialog->getView()->getRegisterNodeByName("desc")), "buy 5 in First for 50 diamonds");
+    press(dialog->getView(), "onCertainClick");
+    waitHeard(646, 2);
+    EXPECT_EQ(m()->getBagBuyCount(1), 2u);
+    frames(30);
     tapNode("plus");
     EXPECT_EQ(noticeText(), "no more");
     flushed();
-    EXPECT_EQ(sentCount(645), 1u);
+    EXPECT_EQ(sentCount(645), 2u);
 }
 
 TEST_F(BagTest, ClosingHandsThePickBackExceptInSellWhichReturnsToBrowse) {

@@ -78,10 +78,9 @@ protected:
     bool shown(const std::string& name) { return layer_->node(name) != nullptr && layer_->node(name)->isVisible(); }
     std::string text(const std::string& name) { return labelText(layer_->node(name)); }
     bool isOpen() const { return layer_->getParent() != nullptr; }
-    void answer(int result) {
-        MaChaiUpgradeAnswer a;
-        a.set_result(result);
-        tool_->sendMsg(160, &a);
+    // The server's star-up result from now on.
+    void starUpResult(uint32_t result) {
+        editWorld([&](SocialWorld& w) { w.starUpResult = result; });
     }
 
     MercenaryUpstarExLayer* layer_ = nullptr;
@@ -155,19 +154,22 @@ TEST_F(UpstarTest, TheAnswersSuccessAppliesTheStarPostsAndCloses) {
     MercenaryInfoEx* r = served(60);
     ASSERT_NE(open(r), nullptr);
     Heard redraw(2005);
-    answer(0);  // not ours: nothing asked yet
+    ASSERT_TRUE(server_.pushNotice(160));  // not ours: nothing asked yet
+    waitHeard(160, 1);
     EXPECT_EQ(r->star_lv, 2);
     EXPECT_EQ(redraw.count, 0);
+    starUpResult(5);  // refused
     press(layer_->view(), "onUpClick");
     const MaChaiUpgradeRequest sent = sentAt<MaChaiUpgradeRequest>(159, 0);
     EXPECT_EQ(sent.id(), static_cast<uint32_t>(kA));
     EXPECT_EQ(sent.propid(), 0u);
     EXPECT_EQ(sent.pos(), 7u);
-    answer(5);  // refused
+    waitHeard(160, 2);
     EXPECT_EQ(r->star_lv, 2);
     EXPECT_TRUE(isOpen());
+    starUpResult(0);
     press(layer_->view(), "onUpClick");
-    answer(0);
+    waitHeard(160, 3);
     EXPECT_EQ(r->star_lv, 3);
     EXPECT_EQ(r->id, kA);
     EXPECT_EQ(redraw.count, 1);
