@@ -95,6 +95,8 @@ void CompetitionDetailMediator::setVisible(bool visible) {
     setPopupShown(m_view, visible);
     if (!visible) return;
     auto* controller = static_cast<CompetitionDetailController*>(m_controller);
+    // Opened by the notice's answer, it shows the player's side before any refresh.
+    if (controller != nullptr) controller->writeOwnSide();
     if (controller != nullptr)
         if (auto* model = static_cast<CompetitionDetailModel*>(controller->getModle()))
             model->onPlayerInfoCall(me()->m_fightInfo.playerid());
@@ -147,6 +149,14 @@ void CompetitionDetailController::writeCapacities(uint32_t opponentFc) {
     if (cocos2d::Label* other = screen()->capacityLabel(2)) other->setString(std::to_string(opponentFc));
 }
 
+void CompetitionDetailController::writeOwnSide() {
+    CompetitionDetailMediator* s = screen();
+    if (auto* head = dynamic_cast<cocos2d::Sprite*>(s->node("head1")))
+        head->setSpriteFrame(IconManager::getInstance()->getHeadIconSpriteFrameByJob(static_cast<int>(me()->getJob())));
+    setText(s->node("name1"), levelAndName(me()->getLevel(), me()->getName()));
+    writeCapacities(me()->m_fightInfo.fc());
+}
+
 void CompetitionDetailController::fill(const FightInfoNotify& notice) {
     CompetitionDetailMediator* s = screen();
     m_now = ServerTimeManager::getInstance()->getNowTimeSec();
@@ -154,9 +164,7 @@ void CompetitionDetailController::fill(const FightInfoNotify& notice) {
     // A notice that only announces leaves a running count on the time it counts to.
     if (notice.status() == kRunning || !isCounting()) m_endTime = uint64_t(notice.fight_ts()) + kCompetitionSeconds;
     m_targets.clear();
-    if (auto* head = dynamic_cast<cocos2d::Sprite*>(s->node("head1")))
-        head->setSpriteFrame(IconManager::getInstance()->getHeadIconSpriteFrameByJob(static_cast<int>(me()->getJob())));
-    setText(s->node("name1"), levelAndName(me()->getLevel(), me()->getName()));
+    writeOwnSide();
     writeCapacities(notice.fc());
     for (const char* name : {"box1", "box2"})
         if (auto* box = dynamic_cast<cocos2d::Sprite*>(s->node(name))) m_targets.push_back(box);

@@ -64,6 +64,8 @@ public:
     void close();
     void onTouchDown(TEvent* event);
     void onTouchUp(TEvent* event);
+    // The player's own head, level and name, and both capacities from the stored notice.
+    void writeOwnSide();
 
     bool isCounting() const;
     uint64_t endTime() const { return m_endTime; }

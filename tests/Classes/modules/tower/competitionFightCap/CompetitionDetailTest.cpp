@@ -265,3 +265,21 @@ TEST_F(CompetitionDetail, TheCloseAreaClosesOnATouchBegunAndEndedOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompetitionDetail, ShownByTheNoticesAnswerItShowsTheOwnSideAndAsksForTheChallenger) {
+    store(notice(0, 0, 6100));
+    auto* d = dynamic_cast<CompetitionDetailMediator*>(townScreens()->getMediator(CompetitionDetailMediator::kScreen, true));
+    ASSERT_NE(d, nullptr);
+    d->registerTarget(parent_);
+    d->setVisible(true);
+    EXPECT_EQ(labelText(d->node("name1")), "Lv.12 Eirik");
+    EXPECT_EQ(labelText(d->capacityLabel(1)), "5000");
+    EXPECT_EQ(labelText(d->capacityLabel(2)), "6100");
+    EXPECT_EQ(sentAt<GetUserDetailRequest>(257, 0).playerid(), kChallenger);
+    waitHeard(258, 1);
+    EXPECT_EQ(labelText(d->node("name2")), "Lv.33 Ragnhild");
+}
+
+}  // namespace

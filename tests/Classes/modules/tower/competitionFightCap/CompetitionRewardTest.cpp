@@ -251,3 +251,21 @@ TEST_F(CompetitionReward, TouchingAnIconOpensItsTipsAboveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompetitionReward, AnItemWithoutARecordShowsTheTransparentPlaceholder) {
+    constexpr int kUnknownItem = 70999;
+    fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
+    tagFightRewardSet row = tableRow<tagFightRewardSet>(kRewardRow);
+    row.firstRewardId = kPlainBundle + 2;
+    setRows(t.m_FightRewardSet, {row});
+    setRows(t.m_CommonRewardSet, {bundle(kPlainBundle + 2, 0, 1, {{kUnknownItem, 3}})});
+    store(notice(1, -700, 100, kRewardRow));
+    ASSERT_NE(open(1, 0), nullptr);
+    const std::vector<Cell> expected = {{kUnknownItem, "x3"}};
+    EXPECT_EQ(cells(), expected);
+    EXPECT_TRUE(shows(reward()->cellNode("icon", 1), kBlank));
+}
+
+}  // namespace
