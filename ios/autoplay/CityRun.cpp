@@ -502,12 +502,16 @@ std::optional<Step> cityTower(Shared& shared) {
     return runStep("tower", run, "the tower button did not open the tower ranking with its rows, or it did not close");
 }
 
-// The worship screen and the leaderboard from the city's ranking button, with the town tour.
+// The competition the server pushes, answered and claimed, then the worship screen and the
+// leaderboard from the city's ranking button, with the town tour.
 std::optional<Step> cityStandings(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
     auto run = std::make_shared<PhasedRun>("standings", shared.settings.pictureDir);
-    run->setPhases(standingsPhases(*run));
-    return runStep("standings", run, "the ranking button did not open the worship screen on its champions, or its leaderboard did not show");
+    run->setPhases(standingsPhases(server, *run));
+    return runStep("standings", run,
+                   "the competition was not answered and claimed, or the ranking button did not open the worship screen on its "
+                   "champions, or its leaderboard did not show");
 }
 
 // The city's steps, in the order they run.

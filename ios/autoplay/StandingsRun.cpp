@@ -4,8 +4,16 @@
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "modules/common/CommonRewardTip.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionRewardMVC.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/rankUI/RankWorshipLayers.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
@@ -41,6 +49,57 @@ fightNS::RankWorshipRewardLayer* rewardLayer() {
         if (auto* layer = dynamic_cast<fightNS::RankWorshipRewardLayer*>(child); layer != nullptr && !layer->isClosing()) return layer;
     return nullptr;
 }
+fightNS::CompetitionNotifyMediator* notice() {
+    return dynamic_cast<fightNS::CompetitionNotifyMediator*>(
+        town()->getMediator(fightNS::CompetitionNotifyMediator::kScreen, false));
+}
+fightNS::CompetitionDetailMediator* detail() {
+    return dynamic_cast<fightNS::CompetitionDetailMediator*>(
+        town()->getMediator(fightNS::CompetitionDetailMediator::kScreen, false));
+}
+fightNS::CompetitionRewardMediator* result() {
+    return dynamic_cast<fightNS::CompetitionRewardMediator*>(
+        town()->getMediator(fightNS::CompetitionRewardMediator::kScreen, false));
+}
+fightNS::CommonRewardTipMediator* rewardPopup() {
+    return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(75, false));
+}
+bool pending() { return fightNS::GameServerData::getInstance()->getPlayerMyself()->m_competitionOn; }
+// The notice is up and its challenger's details (257, answered by 258) are in.
+bool noticeFilled() {
+    fightNS::CompetitionNotifyMediator* n = notice();
+    return n != nullptr && n->isVisiable() && n->head() != nullptr && n->head()->isVisible() &&
+           n->nameLabel() != nullptr && !n->nameLabel()->getString().empty();
+}
+// The detail shows the challenger's side.
+bool detailFilled() {
+    fightNS::CompetitionDetailMediator* d = detail();
+    cocos2d::Node* head = d != nullptr ? d->node("head2") : nullptr;
+    return notice() == nullptr && d != nullptr && d->isVisiable() && head != nullptr && head->isVisible();
+}
+bool resultShown() {
+    fightNS::CompetitionRewardMediator* r = result();
+    auto* control = r != nullptr ? static_cast<fightNS::CompetitionRewardController*>(r->getControler()) : nullptr;
+    return detail() == nullptr && control != nullptr && control->isResult() && r->isVisiable();
+}
+
+std::vector<PhasedRun::Phase> competitionPhases(const ServerNudge& server, PhasedRun& run) {
+    return {{"the competition notice the server pushed (355), its challenger from the server (257, answered by 258)",
+             [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30, "competition_notice.png"},
+            {"the competition's detail from the notice's face (358 sent), both sides shown, the notice gone",
+             [&run] { return run.touch(notice()->getView()->getRegisterNodeByName("face"), "the notice's face"); },
+             detailFilled, 600, 30, "competition_detail.png"},
+            {"the competition running (355 again, taken three seconds before its end): the count ran out into the result",
+             [server] { return server.ask(ServerNudge::Ask::Competition); }, resultShown, 900, 30, "competition_result.png"},
+            {"the result's reward claimed (360, answered by 361): the reward shown, the competition no longer pending",
+             [&run] { return run.touch(result()->node("confirm"), "the result's confirm"); },
+             [] { return result() == nullptr && rewardPopup() != nullptr && rewardPopup()->isVisiable() && !pending(); },
+             600, 30, "competition_reward.png"},
+            {"the city again, the reward closed by its button",
+             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+             [] { return rewardPopup() == nullptr; }, 120, 10, ""}};
+}
+
 bool boardRows() {
     fightNS::RankMediator* screen = board();
     if (screen == nullptr) return false;
@@ -50,8 +109,10 @@ bool boardRows() {
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> standingsPhases(PhasedRun& run) {
+std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedRun& run) {
     std::vector<PhasedRun::Phase> phases{PhasedRun::cityAtRest()};
+    if (server.known())
+        for (auto& p : competitionPhases(server, run)) phases.push_back(std::move(p));
     std::vector<PhasedRun::Phase> rest{
             {"the city's ranking button shown (the button menu opened when it is there)",
              [&run] {

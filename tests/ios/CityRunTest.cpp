@@ -1,4 +1,5 @@
 #include "CityRun.h"
+#include "StandingsRun.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,33 @@ TEST(CityRun, ARunWithoutStepsHasFinishedWell) {
     run.eachFrame();
     EXPECT_TRUE(run.finished());
     EXPECT_TRUE(run.succeeded());
+}
+
+}  // namespace
+
+namespace {
+
+// The standings answer and claim the competition first, and only with the server's process
+// known, since the run signals it to push the notice.
+TEST(CityRun, TheStandingsClaimTheCompetitionFirstOnlyWithTheServerKnown) {
+    const struct {
+        const char* name;
+        int serverPid;
+        Names pictures;
+    } cases[] = {
+        {"serverUnknown", 0, {"worship.png", "worship_reward.png", "leaderboard.png"}},
+        {"serverKnown", 4321,
+         {"competition_notice.png", "competition_detail.png", "competition_result.png", "competition_reward.png",
+          "worship.png", "worship_reward.png", "leaderboard.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhasedRun run("standings", ".");
+        Names pictures;
+        for (const PhasedRun::Phase& p : standingsPhases(ServerNudge(c.serverPid), run))
+            if (!p.picture.empty()) pictures.push_back(p.picture);
+        EXPECT_EQ(pictures, c.pictures);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "CommonAnswer.pb.h"
+#include "CompetitionRules.h"
 #include "FightGetRewardAnswer.pb.h"
 #include "FightInfoNotify.pb.h"
 #include "PlayerBaseInfo.pb.h"
@@ -166,7 +167,11 @@ bool RankAnswers::notice(uint16_t id, std::string& body) const {
 std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) {
     if (requestId == 358 || requestId == 360) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const RankWorld::Competition& c = m_world.competition;
+        RankWorld::Competition& c = m_world.competition;
+        if (requestId == 358 && c.answerResult == 0 && c.endsAfterTaken != 0) {
+            c.status = 1;
+            c.fight_ts = static_cast<uint32_t>(std::time(nullptr)) + c.endsAfterTaken - kCompetitionSeconds;
+        }
         FightGetRewardAnswer a;
         a.set_result(requestId == 358 ? c.answerResult : c.claimResult);
         a.set_rewardid(c.rewardid);

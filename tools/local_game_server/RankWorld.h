@@ -45,6 +45,9 @@ struct RankWorld {
         uint64_t playerid = 0;  // the challenger
         // The answers to the challenge taken (358 -> 359) and to the reward claimed (360 -> 361).
         uint32_t answerResult = 0, claimResult = 0;
+        // Not 0: a challenge taken (an accepted 358) starts the competition, so that it ends that
+        // many seconds after the answer; later pushes tell it running.
+        uint32_t endsAfterTaken = 0;
     };
     Competition competition;
 

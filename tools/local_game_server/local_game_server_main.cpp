@@ -12,7 +12,7 @@
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +6
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
 // the level-up (353), close the link, or push the better-equipment notice (46) or the
-// competition notice (355); each prints a line.
+// competition notice (355: announced, and running once the challenge is taken); each prints a line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +138,13 @@ int main(int argc, char** argv) {
     HoldingsWorld holdings = server.holdings().world();
     holdings.inheritance = {720, 8, 1};
     server.holdings().setWorld(holdings);
+    // Taking the challenge starts the competition three seconds before its end, so the run sees
+    // the count run out and the result claimed.
+    {
+        RankWorld ranks = server.ranks().world();
+        ranks.competition.endsAfterTaken = 3;
+        server.ranks().setWorld(ranks);
+    }
     // Three guilds to list (a system guild among them); the player is in none.
     GuildWorld guild = server.guild().world();
     guild.answers = true;
@@ -222,6 +229,7 @@ int main(int argc, char** argv) {
         social.detail.attr[3] = 40;
         social.detail.attr[40] = 2050;
         social.detail.attr[41] = 20;
+        social.detail.info.push_back({42, 2});  // a job-2 role, also the competition's challenger
         // The friend list: one online friend whose stamina gift waits, two seen before.
         social.friends.players = {{40001, "friend", 500, 20, 0, 0, 0, 2, 1, 1},
                                   {40002, "ranger", 420, 18, 1700000000, 0, 1, 0, 2, 0},

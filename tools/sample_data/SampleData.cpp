@@ -88,9 +88,17 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kHenchmanTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kSkillTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kGemTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
+    return rows;
+}
+
+// The tower ranking's bundles and the competition's.
+std::vector<RecordBytes> commonRewardRows() {
+    std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
+    for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     return rows;
 }
 
@@ -168,7 +176,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "ThousandTowerRankSet", sizeof(tagThousandTowerRankSet), sample_data::towerRankRows(), error) ||
-        !writeTable(root, "CommonRewardSet", sizeof(tagCommonRewardSet), sample_data::towerRankRewardRows(), error))
+        !writeTable(root, "CommonRewardSet", sizeof(tagCommonRewardSet), commonRewardRows(), error))
         return false;
 
     // Entering the game: the VIP function opens at level 20 (the default world's role is 12),

@@ -2,12 +2,38 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "inc/tables/ArenaRankRecords.h"
+#include "inc/tables/RoleSkillRecords.h"
 
 namespace sample_data {
 
 using table_writer::RecordBytes;
+
+const TextRow kRankTexts[2] = {{310, "第%d名奖励"}, {311, "恭喜获得以下奖励"}};
+
+std::vector<RecordBytes> competitionBundleRows() {
+    const struct {
+        int jobFiltered;
+        std::vector<std::pair<int, int>> items;
+    } bundles[] = {{0, {{70010, 5}, {70011, 1}, {89999, 2}}}, {1, {{10004, 1}, {10002, 1}, {70010, 2}}}};
+    std::vector<RecordBytes> rows;
+    int id = kCompetitionBundles;
+    for (const auto& b : bundles) {
+        RecordBytes row(sizeof(tagCommonRewardSet));
+        const int count = static_cast<int>(b.items.size());
+        row.i32(0, id++).i32(offsetof(tagCommonRewardSet, jobFiltered), b.jobFiltered)
+            .i32(offsetof(tagCommonRewardSet, count), count).i32(offsetof(tagCommonRewardSet, showCount), count);
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            const size_t at = offsetof(tagCommonRewardSet, entries) + i * sizeof(tagCommonRewardEntry);
+            row.i32(at + offsetof(tagCommonRewardEntry, itemId), b.items[i].first)
+                .i32(at + offsetof(tagCommonRewardEntry, amount), b.items[i].second);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 std::vector<SampleTable> sampleRankTables() {
     const struct {
@@ -47,7 +73,17 @@ std::vector<SampleTable> sampleRankTables() {
         for (int k = 0; k < 3; ++k) a.i32(offsetof(tagRankWorshipPublishSet, prices) + 4 * k, prices[k]);
         awards.push_back(a);
     }
+    // The competition the local server pushes names row 1: gold, diamonds and a bundle a place.
+    RecordBytes fight(sizeof(tagFightRewardSet));
+    fight.i32(0, 1)
+        .i32(offsetof(tagFightRewardSet, firstAmount1), 50)
+        .i32(offsetof(tagFightRewardSet, firstAmount2), 20000)
+        .i32(offsetof(tagFightRewardSet, firstRewardId), kCompetitionBundles)
+        .i32(offsetof(tagFightRewardSet, secondAmount1), 20)
+        .i32(offsetof(tagFightRewardSet, secondAmount2), 8000)
+        .i32(offsetof(tagFightRewardSet, secondRewardId), kCompetitionBundles + 1);
     return {{"RankSet", sizeof(tagRankSet), rows},
+            {"FightRewardSet", sizeof(tagFightRewardSet), {fight}},
             {"RankWorshipConfigSet", sizeof(tagRankWorshipConfigSet), champions},
             {"RankWorshipPublishSet", sizeof(tagRankWorshipPublishSet), awards}};
 }

@@ -46,6 +46,8 @@
 #include "modules/tower/ui/skill/ShowSkillMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaStandIns.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionRewardMVC.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"

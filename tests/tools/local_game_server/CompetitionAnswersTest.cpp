@@ -2,6 +2,7 @@
 // the answers to the challenge taken and to the reward claimed, with the results a test sets.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,37 @@ TEST_F(CompetitionAnswersTest, TakingAndClaimingAreAnsweredWithTheResultsSet) {
         ASSERT_TRUE(a.ParseFromString(frames[0].body));
         EXPECT_EQ(a.result(), k.result);
         EXPECT_EQ(a.rewardid(), 3u);
+    }
+}
+
+TEST_F(CompetitionAnswersTest, ATakenChallengeStartsACompetitionEndingTheSetSecondsLater) {
+    const struct {
+        const char* name;
+        uint32_t answerResult, endsAfterTaken;
+        bool starts;
+    } cases[] = {{"taken", 0, 5, true}, {"refused", 3, 5, false}, {"notSet", 0, 0, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        RankWorld::Competition c;
+        c.fight_ts = 1000;
+        c.answerResult = k.answerResult;
+        c.endsAfterTaken = k.endsAfterTaken;
+        competition(c);
+        const auto before = static_cast<uint32_t>(std::time(nullptr));
+        ASSERT_EQ(idsOf(client_->ask(358, "")), (std::vector<uint16_t>{359}));
+        const auto after = static_cast<uint32_t>(std::time(nullptr));
+        ASSERT_TRUE(server_.pushNotice(355));
+        FightInfoNotify n;
+        ASSERT_TRUE(n.ParseFromString(client_->next().body));
+        if (!k.starts) {
+            EXPECT_EQ(n.status(), 0u);
+            EXPECT_EQ(n.fight_ts(), 1000u);
+            continue;
+        }
+        EXPECT_EQ(n.status(), 1u);
+        // Ten minutes from its start, it ends five seconds after the answer.
+        EXPECT_GE(n.fight_ts() + 600, before + 5);
+        EXPECT_LE(n.fight_ts() + 600, after + 5);
     }
 }
 

@@ -3,10 +3,8 @@
 
 namespace fightNS {
 
-// Competition, PK and one-to-one challenge screens in their least form: an empty
+// PK and one-to-one challenge screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class CompetitionDetailMediator : public PlainLayerMediator {};
-class CompetitionRewardMediator : public PlainLayerMediator {};
 class PkMatchLoginUiMediator : public PlainLayerMediator {};
 class PvpOneChallengeUIMediator : public PlainLayerMediator {};
 class PvpApplyResponseTipMediator : public PlainLayerMediator {};

@@ -6,11 +6,8 @@
 #include "PlayerInfoAttrs.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -19,18 +16,16 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
-#include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/arena/ArenaStandIns.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
 namespace {
 
 constexpr int kDetailRequest = 257, kDetailAnswer = 258, kAnswerChallenge = 358;
-constexpr unsigned kCityScreen = 0, kDetailScreen = 144;
+constexpr unsigned kCityScreen = 0, kDetailScreen = CompetitionDetailMediator::kScreen;
 constexpr const char* kCompetitionButton = "competitionFightCapBtn";
-constexpr const char* kTag = "competition";
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
@@ -38,30 +33,13 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 // ---------------------------------------------------------------- mediator
 
-CompetitionNotifyMediator::~CompetitionNotifyMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
-
 void CompetitionNotifyMediator::initContorler() { m_controller = new CompetitionNotifyController(); }
 
 void CompetitionNotifyMediator::inited() {
-    loadGangView(m_view, "ui/CompetitionFighting/Competition1.ccbi", "CompetitionNortifyUI", this);
-    cocos2d::Node* panel = m_view->getChildren().empty() ? nullptr : m_view->getChildren().front();
-    if (panel == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "competition notice: empty layout");
-    } else if (cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene()) {
-        const cocos2d::Size size = running->getContentSize();
-        panel->setPosition(size.width / 2, size.height / 2);
-    }
-    m_view->setLocalZOrder(kZOrder);
+    loadView("ui/CompetitionFighting/Competition1.ccbi", "CompetitionNortifyUI");
     m_name = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("name"));
     m_head = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("head"));
 }
-
-bool CompetitionNotifyMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void CompetitionNotifyMediator::setVisible(bool visible) {
     setPopupShown(m_view, visible);
@@ -103,10 +81,9 @@ void CompetitionNotifyController::onReplyClick(TEvent*) {
     if (auto* main = dynamic_cast<MainCityUIMediator*>(city)) {
         if (cocos2d::Node* button = main->node(kCompetitionButton)) button->setVisible(true);
     }
-    if (CMediator* detail = town()->getMediator(kDetailScreen, true)) {
+    if (auto* detail = dynamic_cast<CompetitionDetailMediator*>(town()->getMediator(kDetailScreen, true))) {
         if (detail->getTarget() == nullptr && city != nullptr) detail->registerTarget(city->getTarget());
-        if (auto* plain = dynamic_cast<PlainLayerMediator*>(detail); plain != nullptr && plain->getView() != nullptr)
-            plain->getView()->setVisible(true);
+        detail->setVisible(true);
     }
     CommonRequest answer;
     ServerTool::getInstance()->send(kAnswerChallenge, answer);

@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionView.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -21,26 +22,21 @@ namespace fightNS {
 
 // The competition notice (town screen 143): who challenges the player. A touch on the face
 // answers (the detail opens, 358 goes out); left alone it closes after 60 s sending nothing.
-class CompetitionNotifyMediator : public CMediator {
+class CompetitionNotifyMediator : public CompetitionPopupMediator {
 public:
     static constexpr unsigned kScreen = 143;
-    static constexpr int kZOrder = 30;
 
-    ~CompetitionNotifyMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // On show asks the server for the stored challenger's details (257).
     void setVisible(bool visible);
-    GUILayer* getView() const { return m_view; }
     cocos2d::Label* nameLabel() const { return m_name; }
     cocos2d::Sprite* head() const { return m_head; }
     // The challenger the last show asked for; 0 when none.
     uint64_t askedFor() const { return m_asked; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Label* m_name = nullptr;   // in m_view
     cocos2d::Sprite* m_head = nullptr;  // in m_view
     uint64_t m_asked = 0;

@@ -45,6 +45,7 @@
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ActivityStandIns.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/common/CommonTipsManage.h"
@@ -484,7 +485,7 @@ void MainCityUIController::show(CMediator* screen) {
     } else {
         // Screens with a show of their own (most hide on closing and stay registered).
         showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
-                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator>(screen);
+                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator>(screen);
     }
 }
 

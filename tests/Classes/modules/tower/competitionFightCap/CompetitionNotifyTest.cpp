@@ -13,7 +13,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
-#include "modules/common/PlainLayerMediator.h"
+#include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
@@ -125,9 +125,10 @@ TEST_F(CompetitionNotify, TouchingTheFaceAnswersAndOpensTheDetail) {
     tapFace();
     EXPECT_EQ(notice(), nullptr) << "the notice goes";
     EXPECT_TRUE(city_->node("competitionFightCapBtn")->isVisible());
-    auto* detail = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(144, false));
+    auto* detail = dynamic_cast<fightNS::CompetitionDetailMediator*>(townScreens()->getMediator(144, false));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getTarget(), parent_);
+    EXPECT_TRUE(detail->isVisiable());
     flushed();
     EXPECT_EQ(sentCount(358), 1u);
 }

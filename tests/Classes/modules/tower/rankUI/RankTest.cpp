@@ -2,13 +2,22 @@
 // list, the own place, the first entry's figure and the taps, over the local game server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../gangUI/GangMainFixture.h"
+#include "EntityJudge.h"
+#include "FigureEntities.h"
 #include "RankListRequest.pb.h"
+#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
+#include "engine/Touch.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
 #include "engine/ScrollView.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/rankUI/RankNodes.h"
@@ -51,6 +60,12 @@ protected:
         ranks_.ownPlace = 12;
         serveRanks();
     }
+    void TearDown() override {
+        townScreens()->releaseAll();
+        frame(0);
+        figures_.reset();
+        GangMainScreens::TearDown();
+    }
     void serveRanks() { server_.ranks().setWorld(ranks_); }
     static fightNS::RankMediator* board() {
         return dynamic_cast<fightNS::RankMediator*>(townScreens()->getMediator(31, false));
@@ -73,7 +88,26 @@ protected:
     static std::string rowText(int i, const char* name) { return labelText(controller()->row(i)->named(name)); }
     static bool rowShows(int i, const char* name) { return controller()->row(i)->named(name)->isVisible(); }
 
+    // One finger straight to the screen's own touch handlers, at exact GL points: down at the
+    // first, through the others, up at the last. The list under it does not move.
+    static void finger(const std::vector<cocos2d::Vec2>& path) {
+        cocos2d::Touch touch;
+        const float h = director()->getWinSize().height;
+        for (size_t i = 0; i < path.size(); ++i) {
+            touch.setTouchInfo(0, path[i].x, h - path[i].y);
+            ASSERT_EQ(touch.getLocation().y, path[i].y);
+            TouchEventData data(&touch, nullptr);
+            const int key = i == 0 ? kGUITouchBegan : i + 1 == path.size() ? kGUITouchEnded : kGUITouchMoved;
+            board()->getView()->getDispatcher()->dispatchEventWith(key, &data);
+        }
+    }
+    void withFigures() {
+        figures_ = std::make_unique<FigureEntities>();
+        setRows(tables().m_AvatarResSet, {FigureEntities::avatar(1)});
+    }
+
     RankWorld ranks_;
+    std::unique_ptr<FigureEntities> figures_;
 };
 
 TEST_F(Leaderboard, TabsForTheShownKindsInTableOrderFromTheTop) {
@@ -268,6 +302,77 @@ TEST_F(Leaderboard, AKindWithoutARowShowsTheScreenAndAsksNothingReturnReleasesIt
     EXPECT_TRUE(board()->isVisiable());
     press(board()->getView(), "onReturnClick");
     EXPECT_EQ(board(), nullptr);
+}
+
+TEST_F(Leaderboard, TheFirstEntryWearsItsWingOnlyWhereItsRankingAllowsAndNeverFromTheHenchmanAnswer) {
+    withFigures();
+    ranks_.entries[0].wingid = 3001;
+    const struct {
+        const char* name;
+        int type;
+        bool henchmen;
+        int wing;
+    } cases[] = {{"flaggedRanking", 1, false, 3001}, {"unflaggedRanking", 6, false, 0}, {"henchmanAnswer", 1, true, 0},
+                 {"flaggedAgain", 1, false, 3001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ranks_.henchmanKinds.clear();
+        if (c.henchmen) ranks_.henchmanKinds = {1};
+        serveRanks();
+        open(c.type);
+        waitRows();
+        fightNS::Entity* figure = controller()->figure();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->m_judge, nullptr);
+        EXPECT_EQ(figure->m_judge->m_wingId, c.wing);
+        EXPECT_EQ(text("name1"), "p1");
+        EXPECT_EQ(figures_->active(), 1) << "the figure before is freed";
+    }
+}
+
+TEST_F(Leaderboard, AnAnswerOfThirtyOrMoreEntriesShowsTheFirstThirty) {
+    const struct {
+        size_t entries;
+        bool henchmen;
+    } cases[] = {{30, false}, {31, false}, {45, false}, {45, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entries) + (c.henchmen ? " henchmen" : ""));
+        ranks_.entries.clear();
+        for (uint32_t place = 1; place <= c.entries; ++place) ranks_.entries.push_back(rankEntry(place, 9000 + place, 2000 - place));
+        ranks_.henchmanKinds.clear();
+        if (c.henchmen) ranks_.henchmanKinds = {1};
+        serveRanks();
+        open(1);
+        waitRows();
+        EXPECT_EQ(controller()->getRowCount(), 30);
+        EXPECT_EQ(rowText(29, "rank_label"), "30");
+        EXPECT_EQ(controller()->data(29).name, "p30");
+        EXPECT_EQ(controller()->row(30), nullptr);
+    }
+}
+
+TEST_F(Leaderboard, AVerticalDragOfSixtyPointsCancelsTheRowTapFiftyNineDoesNot) {
+    open(1);
+    waitRows();
+    LocalPosts shown({355});
+    // Whole points, so that the distances are exact.
+    const cocos2d::Vec2 centre = centreOf(controller()->row(1)->named("light"));
+    const cocos2d::Vec2 at(std::round(centre.x), std::round(centre.y));
+    // Back over the row before the finger lifts: a cancel holds once reached.
+    const struct {
+        float dy;
+        bool taps;
+    } cases[] = {{60, false}, {-60, false}, {59, true}, {-59, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dy);
+        shown.clear();
+        finger({at, {at.x + 40, at.y + c.dy}, at});
+        EXPECT_EQ(shown.of(355).size(), c.taps ? 1u : 0u);
+    }
+    // Sideways does not count.
+    shown.clear();
+    finger({at, {at.x + 90, at.y}, at});
+    EXPECT_EQ(shown.of(355).size(), 1u);
 }
 
 }  // namespace

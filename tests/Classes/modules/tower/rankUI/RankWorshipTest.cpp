@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../../common/LocalPosts.h"
 #include "../../common/PopupServerFixture.h"
+#include "FigureEntities.h"
+#include "PlayerBaseInfo.pb.h"
 #include "RankFirstRequest.pb.h"
+#include "RankListBaseAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
@@ -82,6 +87,8 @@ protected:
     void TearDown() override {
         TMessage::getInstance()->removeMsg(330, seen330_);
         townScreens()->releaseAll();
+        frame(0);
+        figures_.reset();
         me()->setId(savedId_);
         me()->setAttr(fightNS::ATTR_DIAMOND, 0);
         PopupServer::TearDown();
@@ -129,7 +136,24 @@ protected:
         return nullptr;
     }
 
+    // Figures built from here on are counted.
+    void withFigures() {
+        figures_ = std::make_unique<FigureEntities>();
+        setRows(tables().m_AvatarResSet, {FigureEntities::avatar(1)});
+    }
+    // Pushes a champions' answer as the server wrote it and waits until the client read it.
+    void push655(const RankListBaseAnswer& a) {
+        if (!hearing655_) heard_.listen(655);
+        hearing655_ = true;
+        const size_t read = heard_.withId(655).size();
+        ASSERT_TRUE(server_.sendMessage(655, a));
+        ASSERT_TRUE(pump([&] { return heard_.withId(655).size() > read; }));
+        for (int i = 0; i < 3; ++i) frame(0);
+    }
+
+    bool hearing655_ = false;
     uint64_t savedId_ = 0;
+    std::unique_ptr<FigureEntities> figures_;
     Seen330 seen_;
     TEventHandle<Seen330> seen330_{&seen_, &Seen330::on};
 };
@@ -287,6 +311,109 @@ TEST_F(RankWorship, ThePublishLayerOffersTheRowsOptionsAndChecksThePurse) {
     EXPECT_EQ(sent.num(), 1u);
     EXPECT_EQ(sent.grade(), 0u);
     ASSERT_TRUE(pump([&] { return server_.receivedWithId(654).size() > asked && publish->isClosing(); }));
+}
+
+TEST_F(RankWorship, EveryAnswerLeavesOneFigurePerSlot) {
+    withFigures();
+    // Kinds 0 and 5 share a slot, so the first answer already dresses it twice.
+    champions({ranked(1, 9001, "Astrid", 1), ranked(0, 9002, "Early", 1), ranked(5, 9003, "Bjorn", 1),
+               ranked(6, 9004, "Sigrid", 1)});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(figures_->active(), 3);
+    const size_t asked = server_.receivedWithId(654).size();
+    TMessage::getInstance()->sendMsg(376);
+    answered(asked);
+    EXPECT_EQ(figures_->active(), 3);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(slot(i)->node("figureNode")->getChildrenCount(), 1u);
+    }
+}
+
+TEST_F(RankWorship, UnequalListsInTheChampionsAnswerFillOnlyWhatTheyHold) {
+    champions({ranked(1, 9001, "Astrid", 12), ranked(5, 9002, "Bjorn", 3), ranked(6, 9003, "Sigrid", 1)});
+    ASSERT_NE(open(), nullptr);
+    auto player = [](RankListBaseAnswer& a, uint64_t id, const char* name) {
+        PlayerBaseInfo* p = a.add_data();
+        p->set_playerid(id);
+        p->set_name(name);
+        p->set_camptype(0);
+        p->set_master(0);
+    };
+    // Three kinds, one record, one count, no stamps.
+    RankListBaseAnswer short_;
+    short_.set_result(0);
+    for (uint32_t k : {1u, 5u, 6u}) short_.add_type(k);
+    short_.add_worship(4);
+    player(short_, 9101, "Ulf");
+    push655(short_);
+    EXPECT_EQ(slot(0)->getName(), "Ulf");
+    EXPECT_EQ(labelText(slot(0)->node("Text")), "Worshipped 4 times");
+    EXPECT_EQ(slot(0)->getWorshipState(), WorshipStatu::kWorship);
+    for (size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(slot(i)->node("no_name")->isVisible()) << "a kind without its record is nobody";
+        EXPECT_FALSE(slot(i)->node("name")->isVisible());
+    }
+    // One kind, more records and counts than kinds: the extra ones are left alone.
+    RankListBaseAnswer long_;
+    long_.set_result(0);
+    long_.add_type(6);
+    for (uint32_t w : {7u, 8u, 9u}) long_.add_worship(w);
+    player(long_, 9201, "Gudrun");
+    player(long_, 9202, "Extra");
+    push655(long_);
+    EXPECT_EQ(slot(2)->getName(), "Gudrun");
+    EXPECT_EQ(labelText(slot(2)->node("Text")), "Worshipped 7 times");
+    EXPECT_EQ(slot(0)->getName(), "Ulf");
+    EXPECT_TRUE(slot(1)->node("no_name")->isVisible());
+}
+
+TEST_F(RankWorship, TheChampionsLayerOffersPublishingOnlyWhileItsFlagIsClear) {
+    const struct {
+        uint32_t flag;
+        bool enabled;
+    } cases[] = {{1, false}, {0, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        // Another champion's flag, the opposite, must not count.
+        RankWorld::Champion own = ranked(1, kOwn, "Me", 3);
+        own.flag = c.flag;
+        RankWorld::Champion other = ranked(6, 9003, "Sigrid", 1);
+        other.flag = c.flag == 0 ? 1 : 0;
+        champions({other, own});
+        auto* layer = fightNS::RankWorshipTipLayer::create();
+        ASSERT_NE(layer, nullptr);
+        layer->setType(ChampionType::kFirst);
+        const size_t asked = server_.receivedWithId(654).size();
+        parent_->addChild(layer);  // entering asks for the champions
+        answered(asked);
+        auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(layer->node("mb1"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(RankWorship, AHenchmansRewardIconOpensTheHenchmanTipsAnItemsDoesNot) {
+    auto* reward = fightNS::RankWorshipRewardLayer::create();
+    ASSERT_NE(reward, nullptr);
+    parent_->addChild(reward);
+    reward->setReward(false, "Bjorn", {101005, 70002}, 10, 0, 0);
+    frames(60);  // the open effect is over
+    LocalPosts posts({1230});
+    cocos2d::Vec2 at = centreOf(reward->node("icon0"));
+    tap(at.x, at.y);
+    ASSERT_EQ(posts.of(1230).size(), 1u);
+    EXPECT_EQ(posts.of(1230)[0].value, 101005);
+    EXPECT_NE(townScreens()->getMediator(91, false), nullptr);
+    townScreens()->releaseMediator(91);
+    frame(0);
+    at = centreOf(reward->node("icon1"));
+    tap(at.x, at.y);
+    EXPECT_EQ(posts.of(1230).size(), 1u);
+    EXPECT_EQ(townScreens()->getMediator(91, false), nullptr);
+    EXPECT_FALSE(reward->isClosing()) << "a tap on an icon is not a tap outside";
 }
 
 }  // namespace
