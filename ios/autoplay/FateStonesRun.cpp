@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -9,7 +10,10 @@
 #include "game/GameServerData.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "engine/Label.h"
+#include "inc/GUILayer.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 
 namespace {
 
@@ -44,12 +48,55 @@ int firstKeeper() {
     return -1;
 }
 
+fightNS::LifeGridUIMediator* lifeGrid() {
+    return dynamic_cast<fightNS::LifeGridUIMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(fightNS::LifeGridUIMediator::kTownScreen, false));
+}
+
+std::string capacity() {
+    fightNS::LifeGridUIMediator* grid = lifeGrid();
+    auto* label = grid ? dynamic_cast<cocos2d::Label*>(grid->node("fight")) : nullptr;
+    return label ? label->getString() : "";
+}
+
+size_t wornCount() {
+    size_t n = 0;
+    for (const auto& s : bag()->getUsedMingges()) n += s.id != 0 ? 1 : 0;
+    return n;
+}
+
+cocos2d::Vec2 slotCentre(fightNS::Slot* slot) {
+    cocos2d::Sprite* base = slot->m_mediator->m_baseNode;
+    const cocos2d::Size& s = base->getContentSize();
+    return base->convertToWorldSpace(cocos2d::Vec2(s.width / 2, s.height / 2));
+}
+
+// The first bag slot of the page showing a stone, and the first open empty body slot; false
+// when either is missing.
+bool wearMove(fightNS::LifeGridUIMediator* grid, fightNS::Slot*& from, fightNS::Slot*& to) {
+    from = to = nullptr;
+    for (fightNS::Slot* s : grid->getBagSlots())
+        if (s->m_mediator->m_index != -1) {
+            from = s;
+            break;
+        }
+    for (size_t b = 0; b < grid->getBodySlots().size(); ++b) {
+        cocos2d::Node* lock = grid->node(("not_open" + std::to_string(b + 1)).c_str());
+        if (grid->getBodySlots()[b]->m_mediator->m_index == -1 && (lock == nullptr || !lock->isVisible())) {
+            to = grid->getBodySlots()[b];
+            break;
+        }
+    }
+    return from != nullptr && to != nullptr;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
     struct Counts {
         size_t bagBefore = 0;
         int picked = -1;
+        std::string capacity;
     };
     auto counts = std::make_shared<Counts>();
     return {PhasedRun::cityAtRest(),
@@ -100,8 +147,40 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
                  return true;
              },
              600, 20, "hunting_pickup.png"},
-            {"the city again, the hunting screen hidden by its close",
-             [&run] { return run.touch(hunting()->node("close"), "the hunting screen's close"); },
-             [] { return hunting() != nullptr && !hunting()->isVisiable(); },
+            {"the life grid from the hunting screen's equip button, the picked stone in its bag",
+             [&run] {
+                 // The equip button has no name of its own in the layout: its place there.
+                 GUILayer* view = hunting()->getView();
+                 run.touchAt(view->convertToWorldSpace(cocos2d::Vec2(860, 360)), "the equip button");
+                 return true;
+             },
+             [] {
+                 fightNS::LifeGridUIMediator* grid = lifeGrid();
+                 fightNS::Slot* from = nullptr;
+                 fightNS::Slot* to = nullptr;
+                 return grid != nullptr && grid->isVisiable() && !hunting()->isVisiable() && wearMove(grid, from, to);
+             },
+             600, 30, ""},
+            {"a bag stone dragged onto an empty body slot: worn, the capacity grown",
+             [&run, counts] {
+                 fightNS::LifeGridUIMediator* grid = lifeGrid();
+                 fightNS::Slot* from = nullptr;
+                 fightNS::Slot* to = nullptr;
+                 if (!wearMove(grid, from, to)) return false;
+                 counts->bagBefore = wornCount();
+                 counts->capacity = capacity();
+                 run.dragAt(slotCentre(from), slotCentre(to), "a bag stone");
+                 return true;
+             },
+             [counts] {
+                 if (wornCount() != counts->bagBefore + 1 || capacity() == counts->capacity) return false;
+                 std::printf("game_client: fate stones: %zu stone(s) worn, capacity %s (was %s)\n", wornCount(),
+                             capacity().c_str(), counts->capacity.c_str());
+                 return true;
+             },
+             600, 20, "life_grid.png"},
+            {"the city again, the life grid hidden by its close",
+             [&run] { return run.touch(lifeGrid()->node("close"), "the life grid's close"); },
+             [] { return !lifeGrid()->isVisiable() && !hunting()->isVisiable(); },
              60, 10, ""}};
 }
