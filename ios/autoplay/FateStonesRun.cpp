@@ -41,11 +41,13 @@ int fieldIcons() {
     return n;
 }
 
-// The first field place holding a stone that is not junk; -1 for none.
-int firstKeeper() {
+// The last field place holding a stone that is not junk (the sample's stone of a kind the
+// capacity weighs); -1 for none.
+int lastKeeper() {
+    int found = -1;
     for (const auto& [pos, stone] : bag()->getHuntedMingges())
-        if (stone.id != kJunk && pos < fightNS::GetLifeGridUIMediator::kFieldSlots) return static_cast<int>(pos);
-    return -1;
+        if (stone.id != kJunk && pos < fightNS::GetLifeGridUIMediator::kFieldSlots) found = static_cast<int>(pos);
+    return found;
 }
 
 fightNS::LifeGridUIMediator* lifeGrid() {
@@ -71,18 +73,23 @@ cocos2d::Vec2 slotCentre(fightNS::Slot* slot) {
     return base->convertToWorldSpace(cocos2d::Vec2(s.width / 2, s.height / 2));
 }
 
-// The first bag slot of the page showing a stone, and the first open empty body slot; false
+// A bag stone of the page (not junk) that the grid counts better than what is worn (so its kind is not
+// worn and the player may wear it), and the first open body slot the server holds empty; false
 // when either is missing.
 bool wearMove(fightNS::LifeGridUIMediator* grid, fightNS::Slot*& from, fightNS::Slot*& to) {
     from = to = nullptr;
-    for (fightNS::Slot* s : grid->getBagSlots())
-        if (s->m_mediator->m_index != -1) {
-            from = s;
-            break;
-        }
-    for (size_t b = 0; b < grid->getBodySlots().size(); ++b) {
+    const int first = (grid->bagPage - 1) * fightNS::LifeGridUIMediator::kPageSlots;
+    for (const auto& [pos, stone] : bag()->getMingges()) {
+        const int index = static_cast<int>(pos) - first;
+        if (index < 0 || index >= static_cast<int>(grid->getBagSlots().size())) continue;
+        if (stone.id == kJunk || grid->isBetterThenHaveEquip(static_cast<int>(stone.id), stone.level) != 1) continue;
+        from = grid->getBagSlots()[static_cast<size_t>(index)];
+        break;
+    }
+    const auto& worn = bag()->getUsedMingges();
+    for (size_t b = 0; b < grid->getBodySlots().size() && b < worn.size(); ++b) {
         cocos2d::Node* lock = grid->node(("not_open" + std::to_string(b + 1)).c_str());
-        if (grid->getBodySlots()[b]->m_mediator->m_index == -1 && (lock == nullptr || !lock->isVisible())) {
+        if (worn[b].id == 0 && (lock == nullptr || !lock->isVisible())) {
             to = grid->getBodySlots()[b];
             break;
         }
@@ -132,7 +139,7 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
             {"a field stone picked up, flying to the bag",
              [&run, counts] {
                  counts->bagBefore = bag()->getMingges().size();
-                 counts->picked = firstKeeper();
+                 counts->picked = lastKeeper();
                  if (counts->picked < 0) {
                      std::fprintf(stderr, "game_client: fate stones: no stone to pick up\n");
                      return false;
