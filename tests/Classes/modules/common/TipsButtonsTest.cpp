@@ -6,6 +6,7 @@
 
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DecomposeAllTipsMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
@@ -303,8 +304,11 @@ TEST_F(TipsTest, AHenchmansPieceUnloadsNothingAndALockedStoneUnlocksThroughTheSa
     TipsNode stone(parent_, false);
     stone.isLocked = true;
     stone.createBtn(4, false);
+    ASSERT_NE(screens()->getMediator(74, true), nullptr);  // the tips screen the stone's tip lives in
     stone.buttons.at(TipBtnUnlock)->getDelegate()->onDown();
-    EXPECT_EQ(TowerMediatorManager::screen<fightNS::RecordingLayerMediator>(24)->calls(), Calls{"onLockBtn()"});
+    // The life grid's lock toggle ran: it closes the tips screen after its request.
+    EXPECT_NE(TowerMediatorManager::screen<fightNS::LifeGridUIMediator>(24), nullptr);
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr);
 }
 
 }  // namespace
