@@ -237,6 +237,24 @@ TEST_F(LifeGridUITest, SlotsOpenAtTheirLevelAndShowTheirLocksOneLevelShort) {
         EXPECT_EQ(shown("open" + std::to_string(b)), locked) << b;
     }
     EXPECT_EQ(text("lv3"), "lv20");
+    // A locked slot's signs stay on its own cover, clear of the slots around it.
+    for (int b = 3; b <= 8; ++b) {
+        SCOPED_TRACE(b);
+        cocos2d::Node* cover = grid_->node(("not_open" + std::to_string(b)).c_str());
+        cocos2d::Node* sign = grid_->node(("open" + std::to_string(b)).c_str());
+        ASSERT_NE(cover, nullptr);
+        ASSERT_NE(sign, nullptr);
+        const cocos2d::Vec2 low = cover->convertToWorldSpace(cocos2d::Vec2(0, 0));
+        const cocos2d::Vec2 high = cover->convertToWorldSpace(cocos2d::Vec2(cover->getContentSize().width, cover->getContentSize().height));
+        for (const cocos2d::Vec2& corner : {sign->convertToWorldSpace(cocos2d::Vec2(0, 0)),
+                                            sign->convertToWorldSpace(cocos2d::Vec2(sign->getContentSize().width,
+                                                                                    sign->getContentSize().height))}) {
+            EXPECT_GE(corner.x, low.x);
+            EXPECT_LE(corner.x, high.x);
+            EXPECT_GE(corner.y, low.y);
+            EXPECT_LE(corner.y, high.y);
+        }
+    }
     me()->setAttr(41, 20);
     grid_->setVisiable(true);
     EXPECT_FALSE(shown("not_open3"));
@@ -271,6 +289,27 @@ TEST_F(LifeGridUITest, BagPositionTwelveDrawsInSlotZeroOfPageTwoOnlyAndTurnsGoTo
     press("onLeftClick");
     EXPECT_EQ(grid_->bagPage, 1);
     EXPECT_EQ(slots[3]->m_mediator->m_index, 3);
+}
+
+// Each stone draws its sheet's twelve frames in turn, 0.06 s a frame, over the slot's own frame.
+TEST_F(LifeGridUITest, WornAndBagStonesDrawTheirTurningIcons) {
+    open({{0, kPurple, 1, 0, 0}}, {{0, kBlue, 1, 0, 0}});
+    if (!render()) GTEST_SKIP() << "no drawing here";
+    const cocos2d::Vec2 places[] = {bodyAt(0), bagAt(0)};
+    cocos2d::Color4B first[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        first[k] = pixel(static_cast<int>(places[k].x), static_cast<int>(places[k].y));
+        EXPECT_FALSE(near(first[k], 90, 70, 40)) << "the bare slot shows";
+        EXPECT_FALSE(near(first[k], 30, 40, 60)) << "nothing shows";
+    }
+    frames(4);  // 0.067 s: the next frame
+    ASSERT_TRUE(render());
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const cocos2d::Color4B now = pixel(static_cast<int>(places[k].x), static_cast<int>(places[k].y));
+        EXPECT_FALSE(near(now, first[k].r, first[k].g, first[k].b, 0)) << "the icon does not turn";
+    }
 }
 
 // 80 of attribute 1 and 40 of attribute 2 under weights 1.5 and 2: 80 x 1.5 + 40 x 2 = 200. A
