@@ -28,10 +28,12 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
@@ -621,6 +623,45 @@ TEST_F(LifeGridUITest, ATouchEndingOnCloseClosesAndStillEndsTheDrag) {
     EXPECT_EQ(grid_->getCurMoveIndex(), -1);
     settle();
     EXPECT_EQ(operations(), 0u);
+}
+
+TEST_F(LifeGridUITest, ButtonsOpenPurchaseVipHelpAndHuntingAndTheSortAsksTheServer) {
+    open({{3, kBlue, 1, 0, 0}, {7, kPurple, 1, 0, 0}});
+    Heard purchase;
+    TEventHandle<Heard> purchaseHandle{&purchase, &Heard::onFinished};
+    TMessage::getInstance()->listenMsg(354, purchaseHandle);
+    press("onPlus02Click");
+    TMessage::getInstance()->removeMsg(354, purchaseHandle);
+    EXPECT_NE(town()->getMediator(99, false), nullptr);
+    EXPECT_EQ(purchase.finished, 1);
+
+    press("onPlus01Click");
+    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+
+    press("onQuesClick");
+    auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getHelpDataId(), 3);
+
+    // The server sorts the bag (higher ids first, from place 0) and sends it back.
+    press("onSortBag");
+    ASSERT_TRUE(pump([] {
+        const auto& held = bag()->getMingges();
+        return held.count(0) == 1 && held.at(0).id == kPurple;
+    }, 30000));
+    settle();
+    EXPECT_EQ(sent(401), 1u);
+    EXPECT_EQ(grid_->getBagSlots()[0]->m_mediator->m_index, 0);
+    EXPECT_EQ(grid_->getBagSlots()[1]->m_mediator->m_index, 1);
+    EXPECT_EQ(grid_->getBagSlots()[3]->m_mediator->m_index, -1);
+
+    press("onHuntingButton");
+    EXPECT_FALSE(grid_->isVisiable());
+    auto* hunting = dynamic_cast<fightNS::GetLifeGridUIMediator*>(town()->getMediator(25, false));
+    ASSERT_NE(hunting, nullptr);
+    EXPECT_TRUE(hunting->isVisiable());
 }
 
 TEST_F(LifeGridUITest, TheAttributeTipOpensOnMidNodeWithTheWornTotals) {
