@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ListBagRequest.pb.h"
 #include "MinggeInstallRequest.pb.h"
 #include "MinggeLockerRequest.pb.h"
 #include "MinggeMergeRequest.pb.h"
@@ -463,6 +464,58 @@ INSTANTIATE_TEST_SUITE_P(Drops, GridDrops, ::testing::Values(
     DropCase{"bagOntoAnEmptyBodySlotWears", false, 0, true, 1, 1, Drop::Install, 0, 1},
     DropCase{"bagOfAWornKindOntoAnEmptyBodySlotFlashes", false, 1, true, 1, 1, Drop::SameKind, 0, 0},
     DropCase{"bagOntoABodyStoneMerges", false, 0, true, 0, 1, Drop::Merge, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What each accepted change asks for afterwards: the lock touches only the stone bag.
+enum class Change { Install, Uninstall, Move, Merge, Lock };
+struct AskCase {
+    const char* name;
+    Change change;
+    std::vector<uint32_t> asked;  // bag types, in order
+};
+
+class GridAnswersAsk : public LifeGridUITest, public ::testing::WithParamInterface<AskCase> {
+protected:
+    std::vector<uint32_t> bagTypesFrom(size_t first) {
+        std::vector<uint32_t> types;
+        const auto got = server_.receivedWithId(26);
+        for (size_t i = first; i < got.size(); ++i) {
+            ListBagRequest r;
+            r.ParseFromString(got[i].body);
+            types.push_back(r.bagtype());
+        }
+        return types;
+    }
+};
+
+TEST_P(GridAnswersAsk, EachAcceptedChangeAsksForTheBagsItTouched) {
+    const AskCase& c = GetParam();
+    open({{0, kBlue, 1, 0, 0}, {1, kPurple, 1, 0, 0}}, {{0, kGreen, 1, 0, 0}});
+    const size_t first = sent(26);
+    switch (c.change) {
+        case Change::Install: grid_->requestInstallMingGe(1, 1); break;
+        case Change::Uninstall: grid_->requesUnInstall(0, 5); break;
+        case Change::Move: grid_->requesMingeMove(5, 0, 7); break;
+        case Change::Merge:
+            grid_->requesMingGeMerge(0, 1, 5, 5);
+            confirm();
+            break;
+        case Change::Lock:
+            grid_->dropIndex = 0;
+            grid_->onLockBtn();
+            break;
+    }
+    ASSERT_TRUE(pump([&] { return sent(26) >= first + c.asked.size(); }, 30000));
+    settle();
+    EXPECT_EQ(bagTypesFrom(first), c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GridAnswersAsk, ::testing::Values(
+    AskCase{"install", Change::Install, {5, 6}},
+    AskCase{"takeOff", Change::Uninstall, {5, 6}},
+    AskCase{"move", Change::Move, {5, 6}},
+    AskCase{"merge", Change::Merge, {5, 6}},
+    AskCase{"lock", Change::Lock, {5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifeGridUITest, TheMergeDialogNamesBothStonesInTheirColoursAndCountsTheSourcesExperience) {
