@@ -64,6 +64,15 @@ void PhasedRun::touchAt(const cocos2d::Vec2& at, const char* name) {
     m_touches.tap(window.x, window.y);
 }
 
+void PhasedRun::dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name) {
+    const cocos2d::Vec2 a = m_touches.windowPointFor(from), b = m_touches.windowPointFor(to);
+    std::printf("game_client: %s: dragging %s from (%.0f, %.0f) to (%.0f, %.0f)\n", m_who.c_str(), name, from.x, from.y,
+                to.x, to.y);
+    m_touches.began(0, a.x, a.y);
+    m_touches.moved(0, b.x, b.y);
+    m_touches.ended(0, b.x, b.y);
+}
+
 void PhasedRun::fail(const std::string& what) {
     std::fprintf(stderr, "game_client: %s: %s\n", m_who.c_str(), what.c_str());
     m_failed = true;

@@ -57,6 +57,8 @@ public:
     bool touch(cocos2d::Node* node, const char* name);
     // A tap at a point of the scene (GL points), said as `name`.
     void touchAt(const cocos2d::Vec2& at, const char* name);
+    // A finger put down at `from`, moved to `to` and lifted there (GL points), said as `name`.
+    void dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name);
 
 private:
     void fail(const std::string& what);

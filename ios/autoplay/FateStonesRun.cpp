@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -9,7 +10,10 @@
 #include "game/GameServerData.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "engine/Label.h"
+#include "inc/GUILayer.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 
 namespace {
 
@@ -37,11 +41,60 @@ int fieldIcons() {
     return n;
 }
 
-// The first field place holding a stone that is not junk; -1 for none.
-int firstKeeper() {
+// The last field place holding a stone that is not junk (the sample's stone of a kind the
+// capacity weighs); -1 for none.
+int lastKeeper() {
+    int found = -1;
     for (const auto& [pos, stone] : bag()->getHuntedMingges())
-        if (stone.id != kJunk && pos < fightNS::GetLifeGridUIMediator::kFieldSlots) return static_cast<int>(pos);
-    return -1;
+        if (stone.id != kJunk && pos < fightNS::GetLifeGridUIMediator::kFieldSlots) found = static_cast<int>(pos);
+    return found;
+}
+
+fightNS::LifeGridUIMediator* lifeGrid() {
+    return dynamic_cast<fightNS::LifeGridUIMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(fightNS::LifeGridUIMediator::kTownScreen, false));
+}
+
+std::string capacity() {
+    fightNS::LifeGridUIMediator* grid = lifeGrid();
+    auto* label = grid ? dynamic_cast<cocos2d::Label*>(grid->node("fight")) : nullptr;
+    return label ? label->getString() : "";
+}
+
+size_t wornCount() {
+    size_t n = 0;
+    for (const auto& s : bag()->getUsedMingges()) n += s.id != 0 ? 1 : 0;
+    return n;
+}
+
+cocos2d::Vec2 slotCentre(fightNS::Slot* slot) {
+    cocos2d::Sprite* base = slot->m_mediator->m_baseNode;
+    const cocos2d::Size& s = base->getContentSize();
+    return base->convertToWorldSpace(cocos2d::Vec2(s.width / 2, s.height / 2));
+}
+
+// A bag stone of the page (not junk) that the grid counts better than what is worn (so its kind is not
+// worn and the player may wear it), and the first open body slot the server holds empty; false
+// when either is missing.
+bool wearMove(fightNS::LifeGridUIMediator* grid, fightNS::Slot*& from, fightNS::Slot*& to) {
+    from = to = nullptr;
+    const int first = (grid->bagPage - 1) * fightNS::LifeGridUIMediator::kPageSlots;
+    for (const auto& [pos, stone] : bag()->getMingges()) {
+        const int index = static_cast<int>(pos) - first;
+        if (index < 0 || index >= static_cast<int>(grid->getBagSlots().size())) continue;
+        if (stone.id == kJunk || grid->isBetterThenHaveEquip(static_cast<int>(stone.id), stone.level) != 1) continue;
+        from = grid->getBagSlots()[static_cast<size_t>(index)];
+        break;
+    }
+    const auto& worn = bag()->getUsedMingges();
+    for (size_t b = 0; b < grid->getBodySlots().size() && b < worn.size(); ++b) {
+        cocos2d::Node* lock = grid->node(("not_open" + std::to_string(b + 1)).c_str());
+        if (worn[b].id == 0 && (lock == nullptr || !lock->isVisible())) {
+            to = grid->getBodySlots()[b];
+            break;
+        }
+    }
+    return from != nullptr && to != nullptr;
 }
 
 }  // namespace
@@ -50,6 +103,7 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
     struct Counts {
         size_t bagBefore = 0;
         int picked = -1;
+        std::string capacity;
     };
     auto counts = std::make_shared<Counts>();
     return {PhasedRun::cityAtRest(),
@@ -85,7 +139,7 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
             {"a field stone picked up, flying to the bag",
              [&run, counts] {
                  counts->bagBefore = bag()->getMingges().size();
-                 counts->picked = firstKeeper();
+                 counts->picked = lastKeeper();
                  if (counts->picked < 0) {
                      std::fprintf(stderr, "game_client: fate stones: no stone to pick up\n");
                      return false;
@@ -100,8 +154,40 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
                  return true;
              },
              600, 20, "hunting_pickup.png"},
-            {"the city again, the hunting screen hidden by its close",
-             [&run] { return run.touch(hunting()->node("close"), "the hunting screen's close"); },
-             [] { return hunting() != nullptr && !hunting()->isVisiable(); },
+            {"the life grid from the hunting screen's equip button, the picked stone in its bag",
+             [&run] {
+                 // The equip button has no name of its own in the layout: its place there.
+                 GUILayer* view = hunting()->getView();
+                 run.touchAt(view->convertToWorldSpace(cocos2d::Vec2(860, 360)), "the equip button");
+                 return true;
+             },
+             [] {
+                 fightNS::LifeGridUIMediator* grid = lifeGrid();
+                 fightNS::Slot* from = nullptr;
+                 fightNS::Slot* to = nullptr;
+                 return grid != nullptr && grid->isVisiable() && !hunting()->isVisiable() && wearMove(grid, from, to);
+             },
+             600, 30, ""},
+            {"a bag stone dragged onto an empty body slot: worn, the capacity grown",
+             [&run, counts] {
+                 fightNS::LifeGridUIMediator* grid = lifeGrid();
+                 fightNS::Slot* from = nullptr;
+                 fightNS::Slot* to = nullptr;
+                 if (!wearMove(grid, from, to)) return false;
+                 counts->bagBefore = wornCount();
+                 counts->capacity = capacity();
+                 run.dragAt(slotCentre(from), slotCentre(to), "a bag stone");
+                 return true;
+             },
+             [counts] {
+                 if (wornCount() != counts->bagBefore + 1 || capacity() == counts->capacity) return false;
+                 std::printf("game_client: fate stones: %zu stone(s) worn, capacity %s (was %s)\n", wornCount(),
+                             capacity().c_str(), counts->capacity.c_str());
+                 return true;
+             },
+             600, 20, "life_grid.png"},
+            {"the city again, the life grid hidden by its close",
+             [&run] { return run.touch(lifeGrid()->node("close"), "the life grid's close"); },
+             [] { return !lifeGrid()->isVisiable() && !hunting()->isVisiable(); },
              60, 10, ""}};
 }

@@ -8,6 +8,14 @@
 #include "LieMingRequest.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "MinggeAnswer.pb.h"
+#include "MinggeInstallAnswer.pb.h"
+#include "MinggeInstallRequest.pb.h"
+#include "MinggeLockerRequest.pb.h"
+#include "MinggeMergeAnswer.pb.h"
+#include "MinggeMergeRequest.pb.h"
+#include "MinggeMoveRequest.pb.h"
+#include "MinggeUninstallAnswer.pb.h"
+#include "MinggeUninstallRequest.pb.h"
 #include "MinggeLockBuyRequest.pb.h"
 #include "MinggePickupRequest.pb.h"
 #include "MinggeSellAnswer.pb.h"
@@ -16,8 +24,8 @@
 namespace holdings_stones {
 namespace {
 
-constexpr uint32_t kStoneBag = 5, kField = 7, kAll = 255;
-constexpr uint32_t kFieldPlaces = 18, kBagPlaces = 24, kJunk = 8001;
+constexpr uint32_t kStoneBag = 5, kWorn = 6, kField = 7, kAll = 255;
+constexpr uint32_t kFieldPlaces = 18, kBagPlaces = 24, kWornPlaces = 8, kJunk = 8001;
 
 using Stones = std::vector<HoldingsWorld::Stone>;
 
@@ -153,11 +161,129 @@ std::vector<AnswerFrame> sortBag(HoldingsWorld& w, const std::string&) {
     return {bagFrame(w, kStoneBag)};
 }
 
+
+// The stone at a place of a bag, or null.
+HoldingsWorld::Stone* stoneAt(HoldingsWorld& w, uint32_t type, uint32_t pos) {
+    for (HoldingsWorld::Stone& s : w.bags[type].stones)
+        if (s.pos == pos) return &s;
+    return nullptr;
+}
+
+uint32_t placesOf(uint32_t type) { return type == kWorn ? kWornPlaces : type == kStoneBag ? kBagPlaces : 0; }
+
+// Moves the stone at `from` of one bag to the empty place `to` of another.
+void carry(HoldingsWorld& w, uint32_t fromType, uint32_t from, uint32_t toType, uint32_t to) {
+    Stones& source = w.bags[fromType].stones;
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        if (it->pos != from) continue;
+        HoldingsWorld::Stone moved = *it;
+        moved.pos = to;
+        source.erase(it);
+        w.bags[toType].stones.push_back(moved);
+        return;
+    }
+}
+
+template <class Answer>
+std::vector<AnswerFrame> carryAnswer(HoldingsWorld& w, uint16_t answerId, uint32_t result, uint32_t fromType,
+                                     uint32_t from, uint32_t toType, uint32_t to) {
+    Answer a;
+    a.set_bagtype(toType);
+    if (result == 0 && (stoneAt(w, fromType, from) == nullptr || stoneAt(w, toType, to) != nullptr || to >= placesOf(toType)))
+        result = HoldingsWorld::kBadStonePlace;
+    a.set_result(result);
+    if (result != 0) return {{answerId, bytesOf(a), false}};
+    carry(w, fromType, from, toType, to);
+    return {{answerId, bytesOf(a), false}, bagFrame(w, kStoneBag), bagFrame(w, kWorn)};
+}
+
+std::vector<AnswerFrame> install(HoldingsWorld& w, const std::string& body) {
+    MinggeInstallRequest r;
+    r.ParsePartialFromString(body);
+    return carryAnswer<MinggeInstallAnswer>(w, 118, w.hunting.installResult, kStoneBag, r.src_pos(), kWorn, r.dst_pos());
+}
+
+std::vector<AnswerFrame> uninstall(HoldingsWorld& w, const std::string& body) {
+    MinggeUninstallRequest r;
+    r.ParsePartialFromString(body);
+    MinggeUninstallAnswer a;
+    a.set_bagtype(kStoneBag);
+    uint32_t result = w.hunting.uninstallResult;
+    if (result == 0 && (stoneAt(w, kWorn, r.src_pos()) == nullptr || stoneAt(w, kStoneBag, r.dst_pos()) != nullptr ||
+                        r.dst_pos() >= kBagPlaces))
+        result = HoldingsWorld::kBadStonePlace;
+    a.set_result(result);
+    if (result != 0) return {{120, bytesOf(a), false}};
+    carry(w, kWorn, r.src_pos(), kStoneBag, r.dst_pos());
+    return {{120, bytesOf(a), false}, bagFrame(w, kStoneBag), bagFrame(w, kWorn)};
+}
+
+// Every source (all unlocked stones of the source bag but the target for 255) feeds the target.
+std::vector<AnswerFrame> merge(HoldingsWorld& w, const std::string& body) {
+    MinggeMergeRequest r;
+    r.ParsePartialFromString(body);
+    MinggeMergeAnswer a;
+    a.set_bagtype(r.dst_bagtype());
+    uint32_t result = w.hunting.mergeResult;
+    HoldingsWorld::Stone* target = placesOf(r.dst_bagtype()) ? stoneAt(w, r.dst_bagtype(), r.dst_pos()) : nullptr;
+    const bool all = r.src_pos() == kAll;
+    if (result == 0 && (target == nullptr || placesOf(r.src_bagtype()) == 0 ||
+                        (!all && stoneAt(w, r.src_bagtype(), r.src_pos()) == nullptr) ||
+                        (r.src_bagtype() == r.dst_bagtype() && r.src_pos() == r.dst_pos())))
+        result = HoldingsWorld::kBadStonePlace;
+    a.set_result(result);
+    if (result != 0) return {{122, bytesOf(a), false}};
+    const HoldingsWorld::Stone kept = *target;
+    int32_t gained = 0;
+    Stones& sources = w.bags[r.src_bagtype()].stones;
+    for (auto it = sources.begin(); it != sources.end();) {
+        const bool isTarget = r.src_bagtype() == r.dst_bagtype() && it->pos == kept.pos;
+        const bool fed = all ? !it->locked && !isTarget : it->pos == r.src_pos();
+        if (!fed) {
+            ++it;
+            continue;
+        }
+        gained += static_cast<int32_t>(it->exp + w.hunting.mergeExp);
+        it = sources.erase(it);
+    }
+    if (HoldingsWorld::Stone* t = stoneAt(w, r.dst_bagtype(), kept.pos)) t->exp += static_cast<uint32_t>(gained);
+    return {{122, bytesOf(a), false}, bagFrame(w, kStoneBag), bagFrame(w, kWorn)};
+}
+
+std::vector<AnswerFrame> lock(HoldingsWorld& w, const std::string& body) {
+    MinggeLockerRequest r;
+    r.ParsePartialFromString(body);
+    CommonAnswer a;
+    uint32_t result = w.hunting.lockResult;
+    HoldingsWorld::Stone* stone = stoneAt(w, kStoneBag, r.pos());
+    if (result == 0 && stone == nullptr) result = HoldingsWorld::kBadStonePlace;
+    a.set_result(result);
+    if (result != 0) return {{124, bytesOf(a), false}};
+    stone->locked = stone->locked ? 0 : 1;
+    return {{124, bytesOf(a), false}, bagFrame(w, kStoneBag)};
+}
+
+std::vector<AnswerFrame> move(HoldingsWorld& w, const std::string& body) {
+    MinggeMoveRequest r;
+    r.ParsePartialFromString(body);
+    CommonAnswer a;
+    uint32_t result = w.hunting.moveResult;
+    const uint32_t places = placesOf(r.bagtype());
+    HoldingsWorld::Stone* source = places ? stoneAt(w, r.bagtype(), r.src_pos()) : nullptr;
+    if (result == 0 && (source == nullptr || r.dst_pos() >= places)) result = HoldingsWorld::kBadStonePlace;
+    a.set_result(result);
+    if (result != 0) return {{130, bytesOf(a), false}};
+    if (HoldingsWorld::Stone* taken = stoneAt(w, r.bagtype(), r.dst_pos())) taken->pos = r.src_pos();
+    source->pos = r.dst_pos();
+    return {{130, bytesOf(a), false}, bagFrame(w, r.bagtype())};
+}
+
 struct Route {
     uint16_t request;
     std::vector<AnswerFrame> (*build)(HoldingsWorld&, const std::string&);
 };
-constexpr Route kRoutes[] = {{113, hunt}, {115, pickUp}, {125, sell}, {127, levels}, {131, unlock}, {401, sortBag}};
+constexpr Route kRoutes[] = {{113, hunt},   {115, pickUp},  {117, install}, {119, uninstall}, {121, merge}, {123, lock},
+                             {125, sell},   {127, levels},  {129, move},    {131, unlock},    {401, sortBag}};
 
 }  // namespace
 

@@ -235,7 +235,13 @@ struct HoldingsWorld {
         std::vector<std::pair<uint32_t, uint32_t>> seeds = {{8210, 1}, {8001, 1}, {8310, 1}};
         std::map<uint32_t, uint32_t> huntGold = {{1, 500}, {2, 1000}, {3, 2000}, {4, 4000}, {5, 8000}};
         uint32_t sellGold = 100;
+        // The life grid's operations: wearing (117), taking off (119), merging (121: the sources'
+        // gathered experience plus `mergeExp` each go to the target), locking (123) and moving
+        // (129, a taken place swaps); a wrong place is refused with kBadStonePlace.
+        uint32_t installResult = 0, uninstallResult = 0, mergeResult = 0, lockResult = 0, moveResult = 0;
+        uint32_t mergeExp = 10;
     };
+    static constexpr uint32_t kBadStonePlace = 2;
     Hunting hunting;
 
     static std::map<uint32_t, BagPart> defaultBags();

@@ -18,7 +18,7 @@
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -180,14 +180,14 @@ void SlotUIMediator::routeStoneGrid(cocos2d::Vec2 p) {
     if (!grid) return;
     const int source = grid->getCurMoveIndex();
     const int destination = grid->getCurDestMoveIndex();
-    const bool sameArea = grid->isSameAreaMove();
+    const bool sameArea = grid->isSameAreaMove() == 1;
     auto openTips = [&] {
         grid->creatTip();
-        if (grid->m_tips) grid->m_tips->setUiNodePA(p);
+        if (TipsNode* tip = grid->currentTip()) tip->setUiNodePA(p);
     };
-    auto merge = [&] { grid->requesMingGeMerge(source, destination, grid->m_mergeValue1, grid->m_mergeValue2); };
+    auto merge = [&] { grid->requesMingGeMerge(source, destination, grid->dragArea, grid->dropArea); };
     if (m_slotType == 17) {
-        const int key = (m_index != -1 && grid->m_page == 2) ? m_index + 12 : m_index;
+        const int key = (m_index != -1 && grid->bagPage == 2) ? m_index + 12 : m_index;
         if (sameArea && key == source) return openTips();
         if (sameArea) {
             if (m_index == -1) return grid->requesMingeMove(5, source, destination);

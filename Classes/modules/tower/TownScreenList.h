@@ -69,7 +69,7 @@
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"

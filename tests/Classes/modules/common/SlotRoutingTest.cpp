@@ -19,7 +19,6 @@
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
@@ -379,48 +378,5 @@ TEST_F(SlotTaps, ATouchFromOneCellToAnotherFiresNeitherAndTheGridsFireNowFiresOn
     drop(grid);
 }
 
-struct GridCase {
-    const char* name;
-    int type, index, page;
-    bool sameArea;
-    int source, destination;
-    Calls calls;
-};
-
-class StoneGridRules : public SlotTaps, public ::testing::WithParamInterface<GridCase> {};
-
-// Merge values 11 and 22.
-TEST_P(StoneGridRules, ACellOfTheGridMovesMergesOrShowsItsStone) {
-    const GridCase& c = GetParam();
-    auto* grid = dynamic_cast<fightNS::LifeGridUIMediator*>(screens()->getMediator(24, true));
-    grid->m_page = c.page;
-    grid->m_sameAreaMove = c.sameArea;
-    grid->m_moveIndex = c.source;
-    grid->m_destMoveIndex = c.destination;
-    grid->m_mergeValue1 = 11;
-    grid->m_mergeValue2 = 22;
-    set(c.type, c.index);
-    tap(200, 300);
-    EXPECT_EQ(grid->calls(), c.calls);
-    EXPECT_EQ(taps(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Moves, StoneGridRules, ::testing::Values(
-    GridCase{"firstAreaOwnStone", 17, 3, 1, true, 3, 7, {"creatTip()"}},
-    GridCase{"firstAreaPageTwoAddsTwelve", 17, 3, 2, true, 15, 7, {"creatTip()"}},
-    GridCase{"firstAreaPageTwoIndexAloneIsAnother", 17, 3, 2, true, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
-    GridCase{"firstAreaEmptyMoves", 17, -1, 1, true, 3, 7, {"requesMingeMove(5, 3, 7)"}},
-    GridCase{"firstAreaEmptyOnPageTwoMoves", 17, -1, 2, true, 3, 7, {"requesMingeMove(5, 3, 7)"}},
-    GridCase{"firstAreaFilledMerges", 17, 5, 1, true, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
-    GridCase{"firstAreaEmptyAcrossUninstalls", 17, -1, 1, false, 3, 7, {"requesUnInstall(3, 7)"}},
-    GridCase{"firstAreaFilledAcrossMerges", 17, 3, 1, false, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}},
-    GridCase{"secondAreaOwnStone", 18, 3, 1, true, 3, 7, {"creatTip()"}},
-    GridCase{"secondAreaPageTwoAddsNothing", 18, 3, 2, true, 3, 7, {"creatTip()"}},
-    GridCase{"secondAreaEmptyMoves", 18, -1, 1, true, 3, 7, {"requesMingeMove(6, 3, 7)"}},
-    GridCase{"secondAreaFilledMoves", 18, 5, 1, true, 3, 7, {"requesMingeMove(6, 3, 7)"}},
-    GridCase{"secondAreaFilledOntoItselfStays", 18, 5, 1, true, 3, 3, {}},
-    GridCase{"secondAreaEmptyAcrossInstalls", 18, -1, 1, false, 3, 7, {"requestInstallMingGe(3, 7)"}},
-    GridCase{"secondAreaFilledAcrossMerges", 18, 5, 1, false, 3, 7, {"requesMingGeMerge(3, 7, 11, 22)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "MinggeInstallRequest.pb.h"
+#include "MinggeLockerRequest.pb.h"
+#include "MinggeMergeRequest.pb.h"
+#include "MinggeUninstallRequest.pb.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "inc/GUILayer.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DecomposeAllTipsMediator.h"
-#include "modules/common/RecordingLayerMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
@@ -18,11 +26,12 @@
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "TipsFixture.h"
+#include "support/HolderRows.h"
+#include "support/OverLocalServer.h"
 #include "../tower/TownTestSupport.h"
 
 using fightNS::TipBtnType;
 using fightNS::TipsNode;
-using Calls = std::vector<std::string>;
 
 namespace {
 
@@ -108,35 +117,143 @@ void pressTipButton(cocos2d::Node* parent, int kind, TipBtnType button) {
     b->getDelegate()->onDown();
 }
 
+// A stone tip's button as the life grid carries it out over the local server: the request it
+// sends with its places (none when a dialog asks first), the confirmation it opens, and the
+// tips screen let go.
 struct ActionCase {
     const char* name;
-    int kind;
+    bool worn;  // the tip opened on body slot 0, else on bag place 0
     TipBtnType button;
-    std::map<unsigned, Calls> calls;  // by screen number
+    uint16_t request;
+    std::vector<uint32_t> (*fields)(const std::string& body);
+    std::vector<uint32_t> expected;
+    bool confirmFirst;  // the devour dialog comes before the request
 };
 
-class TipActions : public TipsTest, public ::testing::WithParamInterface<ActionCase> {};
+template <class R>
+R parsed(const std::string& body) {
+    R r;
+    r.ParseFromString(body);
+    return r;
+}
+std::vector<uint32_t> installFields(const std::string& b) {
+    const auto r = parsed<MinggeInstallRequest>(b);
+    return {r.src_pos(), r.dst_pos()};
+}
+std::vector<uint32_t> uninstallFields(const std::string& b) {
+    const auto r = parsed<MinggeUninstallRequest>(b);
+    return {r.src_pos(), r.dst_pos()};
+}
+std::vector<uint32_t> lockFields(const std::string& b) { return {parsed<MinggeLockerRequest>(b).pos()}; }
+std::vector<uint32_t> mergeFields(const std::string& b) {
+    const auto r = parsed<MinggeMergeRequest>(b);
+    return {r.dst_pos(), r.src_pos(), r.dst_bagtype(), r.src_bagtype()};
+}
 
-// The screens that are still recorded: the life grid.
+tagMinggeSet stoneRow(int id, int kind, const char* name) {
+    tagMinggeSet r = tableRow<tagMinggeSet>(id);
+    r.level = 1;
+    r.quality = 1;
+    r.type = kind;
+    r.equipLevel = 1;
+    r.devourExp = 10;
+    std::snprintf(r.name, sizeof r.name, "%s", name);
+    std::snprintf(r.icon, sizeof r.icon, "%d", id);
+    return r;
+}
+tagMinggeEquipPosSet openSlot(int id) {
+    tagMinggeEquipPosSet r = tableRow<tagMinggeEquipPosSet>(id);
+    r.openLevel = 1;
+    return r;
+}
+
+// The server holds stone 8210 at bag place 0 and stone 8310 (another kind) worn in body slot
+// 0; every body slot is open to the player.
+class TipActions : public OverLocalServer<TipsTest>, public ::testing::WithParamInterface<ActionCase> {
+protected:
+    void SetUp() override {
+        OverLocalServer<TipsTest>::SetUp();
+        if (HasFatalFailure()) return;
+        savedLevel_ = me()->getAttr(41);
+        me()->setAttr(41, 10);
+        HoldingsWorld w = server_.holdings().world();
+        w.bags[5].stones = {{0, 8210, 1, 0, 0}};
+        w.bags[6].stones = {{0, 8310, 1, 0, 0}};
+        server_.holdings().setWorld(w);
+        grid_ = fightNS::TowerMediatorManager::screen<fightNS::LifeGridUIMediator>(24);
+        ASSERT_NE(grid_, nullptr);
+        grid_->registerTarget(parent_);
+        grid_->setVisiable(false);
+        grid_->setVisiable(true);
+        ASSERT_TRUE(pump([] { return stones()->getMingges().size() == 1 && stones()->getUsedMingges().size() > 0 &&
+                                     stones()->getUsedMingges()[0].id != 0; }, 30000))
+            << "the grid's bags did not come";
+        flushed();
+        frames(5);
+    }
+    void TearDown() override {
+        stones()->ClearMinggeItem();
+        stones()->ClearUsedMinggeItem();
+        me()->setAttr(41, savedLevel_);
+        OverLocalServer<TipsTest>::TearDown();
+    }
+    static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+    static fightNS::BagItems* stones() { return fightNS::GameServerData::getInstance()->getBagItems(); }
+    fightNS::CommonTipsWindowMediator* dialog() {
+        auto* d = dynamic_cast<fightNS::CommonTipsWindowMediator*>(screens()->getMediator(42, false));
+        return d && d->isVisiable() ? d : nullptr;
+    }
+    size_t operations() { return sent(117) + sent(119) + sent(121) + sent(123) + sent(129); }
+
+    using StoneRows = HolderRows<ResMultiMapTempete<tagMinggeSet>, tagMinggeSet>;
+    using SlotRows = HolderRows<ResMapTempete<tagMinggeEquipPosSet>, tagMinggeEquipPosSet>;
+    StoneRows stoneRows_{t.m_MinggeSet, {stoneRow(8210, 2, "Blue"), stoneRow(8310, 3, "Purple")}};
+    SlotRows slotRows_{t.m_MinggeEquipPosSet, {openSlot(1), openSlot(2), openSlot(3), openSlot(4), openSlot(5),
+                                               openSlot(6), openSlot(7), openSlot(8)}};
+    TableRows<tagChinese> texts_{t.m_Chinese, {towntest::text(133, "devour all?")}};
+    fightNS::LifeGridUIMediator* grid_ = nullptr;
+    double savedLevel_ = 0;
+};
+
+// A tap on the stone opens its tip; its button goes through the grid to the server.
 TEST_P(TipActions, EachButtonCallsItsScreensInOrder) {
     const ActionCase& c = GetParam();
-    TableRows<tagUISet> ui(t.m_UISet, {tableRow<tagUISet>(7)});
-    screens()->getMediator(74, true);
-    pressTipButton(parent_, c.kind, c.button);
-    for (const auto& s : c.calls) {
-        SCOPED_TRACE(s.first);
-        auto* screen = dynamic_cast<RecordingLayerMediator*>(screens()->getMediator(s.first, false));
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->calls(), s.second);
+    cocos2d::Node* slot = (c.worn ? grid_->getBodySlots() : grid_->getBagSlots())[0]->m_mediator->m_baseNode;
+    const cocos2d::Vec2 at = centreOf(slot);
+    began(at.x, at.y);
+    ended(at.x, at.y);
+    fightNS::TipsNode* tip = grid_->currentTip();
+    ASSERT_NE(tip, nullptr) << "no tip on the stone";
+    ASSERT_EQ(tip->buttons.count(c.button), 1u);
+    ASSERT_TRUE(tip->buttons.at(c.button)->isVisible());
+    tip->buttons.at(c.button)->getDelegate()->onDown();
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr) << "the tips screen stays";
+    if (c.confirmFirst) {
+        flushed();
+        EXPECT_EQ(operations(), 0u);
+        fightNS::CommonTipsWindowMediator* d = dialog();
+        ASSERT_NE(d, nullptr);
+        auto* desc = dynamic_cast<cocos2d::Label*>(d->getView()->getRegisterNodeByName("desc"));
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(desc->getString(), "devour all?");
+        d->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
     }
+    flushed();
+    EXPECT_EQ(operations(), 1u);
+    const auto got = server_.receivedWithId(c.request);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(c.fields(got.back().body), c.expected);
     EXPECT_EQ(screens()->getMediator(2, false), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TipActions, ::testing::Values(
-    ActionCase{"stoneEquip", 4, TipBtnEquip, {{24, {"onEquipMingGeBtn()", "closeTip()"}}}},
-    ActionCase{"stoneLock", 4, TipBtnLock, {{24, {"onLockBtn()"}}}},
-    ActionCase{"stoneUnload", 5, TipBtnUnload, {{24, {"onUnLoadMingGeBtn()", "closeTip()"}}}},
-    ActionCase{"stoneDevour", 5, TipBtnDevour, {{24, {"onTunShiBtn()"}}}}),
+    // Into the first empty body slot.
+    ActionCase{"stoneEquip", false, TipBtnEquip, 117, installFields, {0, 1}, false},
+    ActionCase{"stoneLock", false, TipBtnLock, 123, lockFields, {0}, false},
+    // Into the bag's first free place.
+    ActionCase{"stoneUnload", true, TipBtnUnload, 119, uninstallFields, {0, 1}, false},
+    // Every unlocked bag stone (255) into the worn one.
+    ActionCase{"stoneDevour", true, TipBtnDevour, 121, mergeFields, {0, 255, 6, 5}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WorkshopTipCase {
@@ -303,8 +420,11 @@ TEST_F(TipsTest, AHenchmansPieceUnloadsNothingAndALockedStoneUnlocksThroughTheSa
     TipsNode stone(parent_, false);
     stone.isLocked = true;
     stone.createBtn(4, false);
+    ASSERT_NE(screens()->getMediator(74, true), nullptr);  // the tips screen the stone's tip lives in
     stone.buttons.at(TipBtnUnlock)->getDelegate()->onDown();
-    EXPECT_EQ(TowerMediatorManager::screen<fightNS::RecordingLayerMediator>(24)->calls(), Calls{"onLockBtn()"});
+    // The life grid's lock toggle ran: it closes the tips screen after its request.
+    EXPECT_NE(TowerMediatorManager::screen<fightNS::LifeGridUIMediator>(24), nullptr);
+    EXPECT_EQ(screens()->getMediator(74, false), nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -363,7 +364,7 @@ TEST_P(StoneJumps, HideTheGridShowTheStonesAndTheExchangeOnlyWhenAsked) {
     LocalPosts posts({354});
     openGuide();
     guideController()->GoToUibyUiId(GetParam().interfaceId);
-    auto* grid = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(24, false));
+    auto* grid = dynamic_cast<fightNS::LifeGridUIMediator*>(town()->getMediator(24, false));
     auto* stones = dynamic_cast<fightNS::GetLifeGridUIMediator*>(town()->getMediator(25, false));
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(stones, nullptr);

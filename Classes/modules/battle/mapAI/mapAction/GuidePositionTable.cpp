@@ -20,6 +20,7 @@
 #include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -125,6 +126,13 @@ bool huntingGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     return hunting != nullptr && (hunting->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
+// The life grid's hooks (town screen 24); 0 means "not yet, ask again next frame".
+template <int (LifeGridUIMediator::*Hook)(GuiPareStruct*)>
+bool lifeGridGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* grid = dynamic_cast<LifeGridUIMediator*>(screen);
+    return grid != nullptr && (grid->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
 // The bag's item tab (town screen 4): drawn at once, as its row says.
 bool bagItemTabGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* bag = dynamic_cast<PersonalBagUIMediator*>(screen);
@@ -169,7 +177,7 @@ GuidePosition g_positions[] = {
     {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideMingGeBtn>},
     {31, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideFirstLieMingSlot", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideFirstLieMingSlot>},
     {32, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideMingGeWearBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideMingGeWearBtn>},
-    {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {33, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideCloseBtn", kGuideBoth, false, lifeGridGuide<&LifeGridUIMediator::guideCloseBtn>},
     {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},
     {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickFriendGuide>},
     {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickFistRecuritableGuide>},
@@ -180,7 +188,7 @@ GuidePosition g_positions[] = {
     {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickHeadIconGuide>},
     {51, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideVipPrivilege", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideVipPrivilege>},
     {53, GuideScreenKind::Town, 12, "RaidMediator::clickEliteRaidGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickEliteRaidGuide>},
-    {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, nullptr},
+    {55, GuideScreenKind::Town, 24, "LifeGridUIMediator::guideFirstLifeGrid", kGuideBoth, false, lifeGridGuide<&LifeGridUIMediator::guideFirstLifeGrid>},
     {56, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShopGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShopGuide>},
     {61, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},
     {62, GuideScreenKind::Battle, 0, "BattleSceneMediator::ClickSkillGuide", kGuideCircle, true, skillGuide},

@@ -29,7 +29,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"

@@ -35,7 +35,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 
 namespace fightNS {
 namespace {

@@ -38,7 +38,8 @@
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIController.h"
-#include "modules/tower/ui/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridRules.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -75,8 +76,6 @@ const tagMinggeSet* stoneRow(int id, int level) {
 
 const tagLiemingSet* levelRow(int level) { return GameConfigData::getInstance()->m_LiemingSet.getDataById(level); }
 
-const char* const kSheets[] = {"ui/allplist/8001.plist", "ui/allplist/HuntingInterface.plist"};
-
 }  // namespace
 
 GetLifeGridUIMediator::~GetLifeGridUIMediator() {
@@ -107,9 +106,7 @@ int GetLifeGridUIMediator::unlockPrice(int level) {
 
 void GetLifeGridUIMediator::inited() {
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets) frames->addSpriteFramesWithFile(sheet);
-    for (int hundred = 100; hundred <= 400; hundred += 100)
-        for (int n = 10; n <= 50; n += 10) frames->addSpriteFramesWithFile("ui/allplist/" + number(8000 + hundred + n) + ".plist");
+    loadStoneSheets();
     m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "GetLifeGridUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());

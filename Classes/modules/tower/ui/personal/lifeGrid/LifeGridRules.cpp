@@ -1,5 +1,8 @@
 #include "modules/tower/ui/personal/lifeGrid/LifeGridRules.h"
 
+#include <string>
+
+#include "engine/SpriteFrameCache.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
@@ -39,6 +42,14 @@ int openBodySlots(unsigned int playerLevel) {
         if (playerLevel >= static_cast<unsigned int>(row->openLevel)) ++open;
     }
     return open;
+}
+
+void loadStoneSheets() {
+    cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"ui/allplist/8001.plist", "ui/allplist/HuntingInterface.plist"}) frames->addSpriteFramesWithFile(sheet);
+    for (int hundred = 100; hundred <= 400; hundred += 100)
+        for (int n = 10; n <= 50; n += 10)
+            frames->addSpriteFramesWithFile("ui/allplist/" + std::to_string(8000 + hundred + n) + ".plist");
 }
 
 }  // namespace fightNS

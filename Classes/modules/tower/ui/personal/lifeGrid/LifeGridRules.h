@@ -24,3 +24,9 @@ WornStones wornStones(int openSlots);
 int openBodySlots(unsigned int playerLevel);
 
 }  // namespace fightNS
+
+namespace fightNS {
+// Loads the sheets of the fate-stone icons and the hunting pictures (once per process is enough;
+// again changes nothing).
+void loadStoneSheets();
+}  // namespace fightNS

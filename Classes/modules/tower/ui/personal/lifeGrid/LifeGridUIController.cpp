@@ -1,0 +1,115 @@
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIController.h"
+
+#include "CommonRequest.pb.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Touch.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/CommonHelpMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
+#include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
+
+namespace fightNS {
+namespace {
+
+constexpr unsigned int kHunting = 25, kVip = 43, kHuntPurchase = 99;
+constexpr int kMsgHuntPurchase = 354, kHelpLifeGrid = 3, kSortBag = 401;
+
+TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
+
+CMediator* openOn(unsigned int id, void* parent) {
+    CMediator* screen = screens()->getMediator(id, true);
+    if (screen != nullptr && screen->getTarget() == nullptr && parent != nullptr) screen->registerTarget(parent);
+    return screen;
+}
+
+bool touchPoint(TEvent* event, cocos2d::Vec2& at) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    if (data == nullptr || data->touch == nullptr) return false;
+    at = data->touch->getLocation();
+    return true;
+}
+
+}  // namespace
+
+LifeGridUIController::~LifeGridUIController() {
+    GUILayer* view = m_mediator ? screen()->getView() : nullptr;
+    if (view == nullptr || !m_bound) return;
+    TEventDispathcher* events = view->getDispatcher();
+    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
+    events->removeEventListener(kGUITouchBegan, m_down);
+    events->removeEventListener(kGUITouchMoved, m_move);
+    events->removeEventListener(kGUITouchEnded, m_end);
+}
+
+void LifeGridUIController::initModle() { m_modle = new LifeGridUIModle(); }
+
+LifeGridUIMediator* LifeGridUIController::screen() const { return static_cast<LifeGridUIMediator*>(m_mediator); }
+
+void LifeGridUIController::inited() {
+    GUILayer* view = screen()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    TEventDispathcher* events = view->getDispatcher();
+    events->addEventListener(kGUITouchBegan, m_down);
+    events->addEventListener(kGUITouchEnded, m_end);
+    events->addEventListener(kGUITouchMoved, m_move);
+    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
+    m_bound = true;
+}
+
+void LifeGridUIController::onTouchDown(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (touchPoint(event, at)) screen()->touchDown(at);
+}
+
+void LifeGridUIController::onTouchMove(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (touchPoint(event, at)) screen()->touchMove(at);
+}
+
+void LifeGridUIController::onTouchEnd(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (touchPoint(event, at)) screen()->touchEnd(at);
+}
+
+void LifeGridUIController::onCloseButtonClick(TEvent*) { screen()->onCloseButtonClick(); }
+
+void LifeGridUIController::onHuntingButton(TEvent*) {
+    if (auto* hunting = dynamic_cast<GetLifeGridUIMediator*>(openOn(kHunting, getTarget()))) hunting->setVisible(true);
+    screen()->setVisiable(false);
+}
+
+void LifeGridUIController::onSynthesisButton(TEvent*) { screen()->RequestOneTimeCreate(); }
+void LifeGridUIController::onRightClick(TEvent*) { screen()->turnPage(1); }
+void LifeGridUIController::onLeftClick(TEvent*) { screen()->turnPage(-1); }
+
+void LifeGridUIController::onPlus02Click(TEvent*) {
+    openOn(kHuntPurchase, getTarget());
+    TMessage::getInstance()->sendMsg(kMsgHuntPurchase, nullptr);
+}
+
+void LifeGridUIController::onPlus01Click(TEvent*) {
+    if (auto* vip = dynamic_cast<VIPUIMediator*>(openOn(kVip, getTarget()))) {
+        vip->setViewType(2);
+        vip->setVisible(true);
+    }
+}
+
+void LifeGridUIController::onQuesClick(TEvent*) {
+    CommonHelpMediator::openHelp(kHelpLifeGrid, static_cast<cocos2d::Node*>(getTarget()));
+}
+
+void LifeGridUIController::onSortBag(TEvent*) {
+    CommonRequest request;
+    ServerTool::getInstance()->send(kSortBag, request);
+}
+
+}  // namespace fightNS
