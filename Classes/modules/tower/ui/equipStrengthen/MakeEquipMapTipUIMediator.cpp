@@ -17,6 +17,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -24,7 +25,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemShared.h"
@@ -241,7 +242,6 @@ void MakeEquipMapTipUIMediator::openOrigin(uint32_t itemId) {
     if (m_originHolder == nullptr) return;
     auto* origin = dynamic_cast<MaterialOriginUIMediator*>(town()->getMediator(kOrigin, true));
     if (origin == nullptr) return;
-    // The popup's least form makes its view in the node it is registered on.
     if (origin->getTarget() == nullptr) origin->registerTarget(m_originHolder);
     if (cocos2d::Node* view = origin->getView(); view != nullptr && view->getParent() == nullptr) m_originHolder->addChild(view);
     m_view->playAnimation("Right");

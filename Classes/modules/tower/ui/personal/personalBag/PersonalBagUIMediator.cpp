@@ -48,7 +48,6 @@
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
