@@ -207,13 +207,17 @@ void MakeEquipMapTipUIMediator::requestComposEquip() {
     r.set_compose_id(m_composeId);
     r.set_all(0);
     ServerTool::getInstance()->send(kComposeRequest, r);
+    ++m_composesOut;
 }
 
 void MakeEquipMapTipUIMediator::onAnswerComposEquip(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    if (a == nullptr || m_composesOut == 0) return;
+    --m_composesOut;
     if (a->result() != 0) return gem_shared::logReturn("onAnswerComposEquip", __LINE__, a->result());
     bags()->RequestBagData(kItemBag);
+    // The bag that opened this tip announces what it made.
+    if (auto* bag = dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBag, false))) bag->onAnswerComposeEquip(event);
     town()->releaseMediator(kScreen);  // this screen goes with it
 }
 
