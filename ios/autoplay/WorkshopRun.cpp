@@ -10,6 +10,8 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
+#include "inc/GUINode.h"
 
 namespace {
 
@@ -24,6 +26,23 @@ fightNS::EquipStrengthenUIMediator* workshop() {
 fightNS::MainCityUIMediator* city() { return dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(kCity, false)); }
 
 cocos2d::Node* strengthenButton(bool& inMenu) { return cityFunctionButton(kStrengthenFunction, inMenu); }
+
+fightNS::MaterialOriginUIMediator* origin() {
+    return dynamic_cast<fightNS::MaterialOriginUIMediator*>(town()->getMediator(fightNS::MaterialOriginUIMediator::kScreen, false));
+}
+// The gold label, away from the popup: a touch there only closes the popup.
+cocos2d::Node* outsideOrigin() {
+    fightNS::EquipStrengthenUIMediator* w = workshop();
+    fightNS::MaterialOriginUIMediator* o = origin();
+    if (w == nullptr || o == nullptr) return nullptr;
+    for (const char* name : {"goldNum", "diamondNum"}) {
+        cocos2d::Node* n = w->node(name);
+        if (n != nullptr && n->getParent() != nullptr &&
+            !o->isInRect(n->getParent()->convertToWorldSpace(n->getPosition())))
+            return n;
+    }
+    return nullptr;
+}
 
 fightNS::StrengthenEquipUIMediator* panel() {
     return dynamic_cast<fightNS::StrengthenEquipUIMediator*>(town()->getMediator(fightNS::StrengthenEquipUIMediator::kScreen, false));
@@ -94,6 +113,23 @@ std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, "workshop_strengthened.png"},
+            {"the material origin of the strengthening stone, beside its cell",
+             [&run] { return run.touch(panelNode("materialSp"), "the strengthening stone"); },
+             [] {
+                 fightNS::MaterialOriginUIMediator* o = origin();
+                 fightNS::EquipStrengthenUIMediator* w = workshop();
+                 if (o == nullptr || w == nullptr || !o->isVisiable() || o->getView()->getParent() != w->node("tipNode"))
+                     return false;
+                 std::printf("game_client: workshop: material origin of %d: %d raids, name %s\n", o->getcurItemId(),
+                             static_cast<int>(o->numberOfCellsInTableView(o->table())),
+                             runscene::labelText(o->node("label1")).c_str());
+                 return o->getcurItemId() != 0;
+             },
+             300, 20, "material_origin.png"},
+            {"the material origin closed by a touch beside it",
+             [&run] { return run.touch(outsideOrigin(), "the workshop's gold label"); },
+             [] { return origin() == nullptr && workshop() != nullptr && !workshop()->isMaterialTipOpen(); },
+             120, 10, ""},
             {"a run of ten strengthen requests sent",
              [&run] { return run.touch(panelNode("strengthen10Btn"), "the run-of-ten button"); },
              [before] {
@@ -107,6 +143,16 @@ std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, ""},
+            {"the compose list on its tab, one row a recipe",
+             [&run] { return run.touch(workshop()->node("m_he"), "the compose tab"); },
+             [] {
+                 fightNS::EquipStrengthenUIMediator* w = workshop();
+                 if (w == nullptr || !w->isComposeShown() || w->m_composeList.empty()) return false;
+                 std::printf("game_client: workshop: compose list of %zu recipes, first %s of %s\n", w->m_composeList.size(),
+                             runscene::labelText(w->node("have1")).c_str(), runscene::labelText(w->node("coin_num1")).c_str());
+                 return true;
+             },
+             300, 20, "equip_compose.png"},
             {"the city again after the workshop's close",
              [&run] { return run.touch(workshop()->node("close"), "the workshop's close"); },
              [] { return workshop() == nullptr && city() != nullptr && city()->isVisiable(); },

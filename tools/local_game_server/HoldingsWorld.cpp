@@ -219,8 +219,9 @@ std::string composed(const HoldingsWorld& w, const std::string& request) {
     EquipComposeRequest r;
     r.ParsePartialFromString(request);
     ComposeAnswer a;
-    a.set_result(w.composeResult);
-    a.set_id(r.compose_id());
+    a.set_result(w.lastComposeResult);
+    auto recipe = w.recipes.find(r.compose_id());
+    a.set_id(recipe != w.recipes.end() ? recipe->second.product : r.compose_id());
     return bytesOf(a);
 }
 
@@ -614,6 +615,38 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
             }
             w.lastGemRaiseResult = HoldingsWorld::kNotStrengthened;
             return 0;
+        }
+        case 42: {
+            EquipComposeRequest r;
+            r.ParsePartialFromString(body);
+            w.lastComposeResult = w.composeResult;
+            auto recipe = w.recipes.find(r.compose_id());
+            if (w.lastComposeResult != 0 || recipe == w.recipes.end()) return 0;
+            const HoldingsWorld::Recipe& made = recipe->second;
+            std::vector<HoldingsWorld::Item>& items = w.bags[1].items;
+            auto held = std::find_if(items.begin(), items.end(),
+                                     [&](const HoldingsWorld::Item& i) { return i.id == made.material; });
+            if (gold < made.gold) {
+                w.lastComposeResult = HoldingsWorld::kShortOfGold;
+                return 0;
+            }
+            if (held == items.end() || held->num < made.count) {
+                w.lastComposeResult = HoldingsWorld::kShortOfMaterial;
+                return 0;
+            }
+            held->num -= made.count;
+            if (held->num == 0) items.erase(held);
+            auto product = std::find_if(items.begin(), items.end(),
+                                        [&](const HoldingsWorld::Item& i) { return i.id == made.product; });
+            if (product != items.end()) {
+                ++product->num;
+            } else {
+                uint32_t free = 0;
+                while (std::any_of(items.begin(), items.end(), [&](const HoldingsWorld::Item& i) { return i.pos == free; }))
+                    ++free;
+                items.push_back({free, made.product, 1});
+            }
+            return made.gold;
         }
         case 198: {
             PropSellRequest r;

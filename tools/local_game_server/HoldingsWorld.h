@@ -164,6 +164,16 @@ struct HoldingsWorld {
     uint32_t achievementResult = 0;  // 217
     uint32_t decomposeResult = 0;    // 720
     uint32_t composeResult = 0;      // 43, the answer to a compound (42)
+    // Composing (42 -> 43) by a recipe `recipes` names: on result 0 it takes `count` of the
+    // material from the item bag, gives one product there and charges `gold`, answering the
+    // product's id; short of either it is refused with `kShortOfGold` or `kShortOfMaterial` and
+    // changes nothing. A compose id it does not name is answered with that id and changes nothing.
+    static constexpr uint32_t kShortOfMaterial = 12;
+    struct Recipe {
+        uint32_t material = 0, count = 1, product = 0, gold = 0;
+    };
+    std::map<uint32_t, Recipe> recipes;
+    uint32_t lastComposeResult = 0;  // set by the server as each compose comes in
     // The answer (195) to an item use, by bag position (194) or by id (400): its result and
     // what it gains; its id is the used item's (0 for a position holding nothing).
     struct PropUse {

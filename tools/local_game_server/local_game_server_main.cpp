@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
     // (8 levels and a star for 720 gold).
     HoldingsWorld holdings = server.holdings().world();
     holdings.inheritance = {720, 8, 1};
+    // The sample compose recipes 1 to 3: three gems of a quality and 100 gold a quality make one
+    // of the next.
+    for (uint32_t q = 1; q <= 3; ++q) holdings.recipes[q] = {84000 + q, 3, 84001 + q, 100 * q};
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.

@@ -40,8 +40,11 @@ RecordBytes hole(int position, int slot, int quality, unsigned openLevel, unsign
 
 }  // namespace
 
-const TextRow kGemTexts[9] = {{549, "可合成%s个"}, {550, "合成成功"}, {583, "该宝石孔已达最高品质"}, {49, "等级不足"}, {578, "购买%s%s%s"},
-                              {579, "需要%s钻石"}, {443, "购买"}, {124, "购买成功"}, {609, "已达最高品质"}};
+const TextRow kGemTexts[15] = {{549, "可合成%s个"}, {550, "合成成功"}, {583, "该宝石孔已达最高品质"}, {49, "等级不足"}, {578, "购买%s%s%s"},
+                               {579, "需要%s钻石"}, {443, "购买"}, {124, "购买成功"}, {609, "已达最高品质"},
+                               // Where a material drops: the stage rows' captions.
+                               {93, "第一章"}, {94, "第二章"}, {177, "精英"}, {178, "普通"}, {199, "未通关"},
+                               {468, "该关卡尚未开启"}};
 
 RecordBytes gemFunctionRow() {
     RecordBytes r(sizeof(tagUISet));
@@ -88,8 +91,17 @@ bool writeSampleGemTables(const std::string& root, std::string& error) {
             .i32(offsetof(tagEquipComposeSet, material1Count), 3);
         recipes.push_back(c);
     }
+    // Gem dust and the strengthening stone drop in the first stages of chapter 1, normal and elite.
+    std::vector<RecordBytes> ways;
+    for (int item : {kDust, 83300}) {
+        RecordBytes w(sizeof(tagGetEquipWay));
+        w.i32(0, item).i32(offsetof(tagGetEquipWay, stageCount), 3).i32(offsetof(tagGetEquipWay, stages), 1001)
+            .i32(offsetof(tagGetEquipWay, stages) + 4, 1201).i32(offsetof(tagGetEquipWay, stages) + 8, 1002);
+        ways.push_back(w);
+    }
     return writeTableRows(root, "JewelrySlotSet", sizeof(tagJewelrySlotSet), rows, error) &&
-           writeTableRows(root, "EquipComposeSet", sizeof(tagEquipComposeSet), recipes, error);
+           writeTableRows(root, "EquipComposeSet", sizeof(tagEquipComposeSet), recipes, error) &&
+           writeTableRows(root, "GetEquipWay", sizeof(tagGetEquipWay), ways, error);
 }
 
 }  // namespace sample_data

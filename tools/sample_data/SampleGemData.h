@@ -15,7 +15,7 @@ bool writeSampleGemTables(const std::string& root, std::string& error);
 // Gem items 84001 to 84004 (qualities 1 to 4; three of one compound into one of the next) and
 // the gem dust 84100 that holes take.
 std::vector<table_writer::RecordBytes> gemItemRows();
-extern const TextRow kGemTexts[9];
+extern const TextRow kGemTexts[15];
 // The gem function (49): open from level 1, with no button of its own in the city.
 table_writer::RecordBytes gemFunctionRow();
 

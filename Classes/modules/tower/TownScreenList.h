@@ -53,7 +53,7 @@
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/MakeGemUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"

@@ -114,9 +114,8 @@ struct tagDragonSet {
 struct tagDragonDesignMapSet {
     int32_t id;
     char name[100];
-    int32_t attrCount;  // readers take at most 2
-    tagAttrEntry attrs[2];
-    char reserved124[8];
+    int32_t attrCount;  // the panel shows at most 2; the totals take a third
+    tagAttrEntry attrs[3];
 };
 
 // PlayerTitleSet: titles (ids 59000 to 59999).

@@ -17,6 +17,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -24,7 +25,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemShared.h"
@@ -206,13 +207,17 @@ void MakeEquipMapTipUIMediator::requestComposEquip() {
     r.set_compose_id(m_composeId);
     r.set_all(0);
     ServerTool::getInstance()->send(kComposeRequest, r);
+    ++m_composesOut;
 }
 
 void MakeEquipMapTipUIMediator::onAnswerComposEquip(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    if (a == nullptr || m_composesOut == 0) return;
+    --m_composesOut;
     if (a->result() != 0) return gem_shared::logReturn("onAnswerComposEquip", __LINE__, a->result());
     bags()->RequestBagData(kItemBag);
+    // The bag that opened this tip announces what it made.
+    if (auto* bag = dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBag, false))) bag->onAnswerComposeEquip(event);
     town()->releaseMediator(kScreen);  // this screen goes with it
 }
 
@@ -241,7 +246,6 @@ void MakeEquipMapTipUIMediator::openOrigin(uint32_t itemId) {
     if (m_originHolder == nullptr) return;
     auto* origin = dynamic_cast<MaterialOriginUIMediator*>(town()->getMediator(kOrigin, true));
     if (origin == nullptr) return;
-    // The popup's least form makes its view in the node it is registered on.
     if (origin->getTarget() == nullptr) origin->registerTarget(m_originHolder);
     if (cocos2d::Node* view = origin->getView(); view != nullptr && view->getParent() == nullptr) m_originHolder->addChild(view);
     m_view->playAnimation("Right");

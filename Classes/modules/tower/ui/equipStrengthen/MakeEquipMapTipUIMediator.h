@@ -89,6 +89,7 @@ private:
     cocos2d::Node* m_tipNode = nullptr;  // in the view
     bool m_materialEnough = false;
     bool m_listening = false;
+    int m_composesOut = 0;  // sent, not yet answered: only those answers are ours
     uint32_t m_composeId = 0, m_firstInputId = 0, m_materialId = 0, m_productId = 0;
     TEventHandle<MakeEquipMapTipUIMediator> m_answer{this, &MakeEquipMapTipUIMediator::onAnswerComposEquip};
 };

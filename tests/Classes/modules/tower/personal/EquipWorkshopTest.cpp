@@ -15,7 +15,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/TipBtnActions.h"
 #include "modules/newbie/GuideLayer.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 
 namespace {

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ComposeAnswer.pb.h"
 #include "EquipComposeRequest.pb.h"
 #include "PanelFixture.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
@@ -107,6 +110,28 @@ TEST_F(RecipeTip, ASuccessfulComposeAsksForTheBagAndClosesTheTipWithItsOrigin) {
     EXPECT_EQ(townScreens()->getMediator(61, false), nullptr);
     ASSERT_TRUE(pump([&] { return !bagRequestsFrom(bags).empty(); }));
     EXPECT_EQ(bagRequestsFrom(bags).front(), 1u);
+}
+
+TEST_F(RecipeTip, ItsComposeIsAnnouncedByTheBagAndAnotherScreensIsNot) {
+    setRows(fightNS::GameConfigData::getInstance()->m_Chinese, {textRow(35, "not enough"), textRow(109, "made")});
+    HoldingsWorld w = server_.holdings().world();
+    w.recipes[7] = {kIron, 2, 10004, 0};
+    server_.holdings().setWorld(w);
+    MakeEquipMapTipUIMediator* t = openWith(2);
+    ASSERT_NE(t, nullptr);
+    GUINode* toast = fightNS::CommonTipsManage::getInstance()->getAnimTips()->itemNotice();
+    // A compose this tip did not send: the bag says nothing and the tip stays.
+    ComposeAnswer other;
+    other.set_result(0);
+    other.set_id(10004);
+    ServerTool::getInstance()->sendMsg(43, &other);
+    EXPECT_FALSE(toast->isVisible());
+    EXPECT_NE(townScreens()->getMediator(60, false), nullptr);
+    press(t->getView(), "onSynClick");
+    ASSERT_TRUE(pump([&] { return townScreens()->getMediator(60, false) == nullptr; })) << "tip not closed";
+    ASSERT_TRUE(toast->isVisible());
+    EXPECT_EQ(labelText(toast->getRegisterNodeByName("dec")), "made");
+    EXPECT_EQ(labelText(toast->getRegisterNodeByName("itemName")), "Edge");
 }
 
 TEST_F(RecipeTip, ShortCountsAreRedAndComposeShowsTheShortageText) {

@@ -14,7 +14,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
@@ -116,6 +116,18 @@ void EquipStrengthenUIController::onTouchDown(TEvent* event) {
     if (auto* p = held<EquipUpLevelMediator>(kLevelUpPanel); p != nullptr && p->getView() != nullptr &&
                                                              p->getView()->isVisible())
         p->onTouchDown(m_downAt);
+    if (w->isComposeShown()) composeCellsHit(m_downAt, false);
+}
+
+void EquipStrengthenUIController::composeCellsHit(cocos2d::Vec2 at, bool released) {
+    EquipStrengthenUIMediator* w = workshop();
+    const int rows = static_cast<int>(w->m_composeList.size());
+    for (int k = 0; k < rows; ++k)
+        if (Slot* c = w->composeMaterialCell(k); c != nullptr && c->m_mediator->isinTheSlot(at, released, false)) break;
+    // A tip a cell opens leaves the cells in place: the same workshop is asked again.
+    w = workshop();
+    for (int k = 0; k < rows; ++k)
+        if (Slot* c = w->composeProductCell(k); c != nullptr && c->m_mediator->isinTheSlot(at, released, false)) break;
 }
 
 void EquipStrengthenUIController::onTouchMove(TEvent* event) {
@@ -141,6 +153,7 @@ void EquipStrengthenUIController::onTouchEnd(TEvent* event) {
     } else if (auto* picker = held<SelectEquipOnSelfUIMediator>(kPicker)) {
         picker->IsInSlot(at, true);
     }
+    if (w->isComposeShown()) composeCellsHit(at, true);
 }
 
 void EquipStrengthenUIController::onCloseClick(TEvent*) { workshop()->onCloseClick(); }
@@ -149,6 +162,11 @@ void EquipStrengthenUIController::onBagClick(TEvent*) { workshop()->onBagClick()
 void EquipStrengthenUIController::onStrengthenClick(TEvent*) { workshop()->onStrengthenClick(); }
 void EquipStrengthenUIController::onUpStar(TEvent*) { workshop()->onUpStar(); }
 void EquipStrengthenUIController::onHeCheng(TEvent*) { workshop()->onHeCheng(); }
+
+void EquipStrengthenUIController::onSynClick(TEvent* event) {
+    auto* item = event != nullptr ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
+    workshop()->onSynClick(item != nullptr ? dynamic_cast<cocos2d::Node*>(*item) : nullptr);
+}
 void EquipStrengthenUIController::onInheritanceClick(TEvent*) { workshop()->onInheritanceClick(); }
 void EquipStrengthenUIController::onPlus01Click(TEvent*) { workshop()->onPlus01Click(); }
 void EquipStrengthenUIController::onPlus02Click(TEvent*) { workshop()->onPlus02Click(); }

@@ -35,12 +35,14 @@ public:
     void onPlus01Click(TEvent*);
     void onPlus02Click(TEvent*);
     void onQuesClick(TEvent*);
-    void onSynClick(TEvent*) {}
+    void onSynClick(TEvent* event);
 
 private:
     EquipStrengthenUIMediator* workshop() const;
     void bind(bool on);
     bool busy() const;
+    // The compose list's material cells, then its product cells, each row until the first hit.
+    void composeCellsHit(cocos2d::Vec2 at, bool released);
 
     HeldRef<GUILayer> m_view;
     cocos2d::Vec2 m_downAt;

@@ -1,5 +1,12 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "ComposeAnswer.pb.h"
+#include "EquipComposeRequest.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
@@ -10,6 +17,7 @@
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
@@ -22,18 +30,21 @@
 #include "inc/GameMusicTool.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
+#include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
+#include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIController.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
+#include "modules/tower/ui/personal/equipStrengthen/WorkshopShared.h"
 
 namespace fightNS {
 namespace {
@@ -42,7 +53,7 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/EquipStrengthen/EquipStrengthen.ccbi";
 constexpr unsigned kStrengthenPanel = 19, kPicker = 20, kStarUpPanel = 21, kLevelUpPanel = 149, kMaterialOrigin = 61,
                    kVip = 43, kDiamondToGold = 77;
-constexpr int kBagAnswer = 27, kComposeAnswer = 43;
+constexpr int kBagAnswer = 27, kComposeRequest = 42, kComposeAnswer = 43;
 constexpr int kAttrsChanged = 900, kStageDetailClosed = 316, kStopGuide = 369, kShowDiamondToGold = 353;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kStrengthenTool = 1, kStarUpTool = 2, kComposeTool = 3, kLevelUpTool = 4;
@@ -52,6 +63,9 @@ constexpr int kSoundClose = 7;
 constexpr int kBagCellType = 11, kEquipTip = 6;
 constexpr float kCellLeft = 55, kCellTop = 1455, kColumnStep = 95, kRowStep = 100;
 constexpr int kStrengthenedText = 67, kStarredText = 68, kLevelledText = 309;
+constexpr int kGoldShortText = 18, kMaterialShortText = 375, kComposedText = 124;
+constexpr int kMaterialCellType = 26, kProductCellType = 27, kRunOfTen = 10;
+const cocos2d::Color3B kShortRed(255, 0, 0), kHeldGreen(0, 255, 42);
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
@@ -104,6 +118,11 @@ EquipStrengthenUIMediator::~EquipStrengthenUIMediator() {
     GameDebugger::sendLog(kTag, 0, "%s %d", "~EquipStrengthenUIMediator", __LINE__);
     listen(false);
     m_guides.forget();
+    for (ComposeCells& c : m_composeCells) {
+        if (c.material != nullptr) c.material->release();
+        if (c.product != nullptr) c.product->release();
+    }
+    m_composeCells.clear();
     m_bagCells.clear();
     m_bagArea = nullptr;
     m_tipEffect = nullptr;
@@ -479,9 +498,112 @@ void EquipStrengthenUIMediator::setAnimTipText(int textId) {
     if (m_tipEffect) setLabel(m_tipEffect->getRegisterNodeByName("desc"), tableText(textId));
 }
 
-void EquipStrengthenUIMediator::iniMaterialUI() { show(node("m_rightScroll"), false); }
+Slot* EquipStrengthenUIMediator::composeMaterialCell(int k) const {
+    return k >= 0 && static_cast<size_t>(k) < m_composeCells.size() ? m_composeCells[static_cast<size_t>(k)].material : nullptr;
+}
 
-void EquipStrengthenUIMediator::updateMaterialListUI() {}
+Slot* EquipStrengthenUIMediator::composeProductCell(int k) const {
+    return k >= 0 && static_cast<size_t>(k) < m_composeCells.size() ? m_composeCells[static_cast<size_t>(k)].product : nullptr;
+}
+
+void EquipStrengthenUIMediator::iniMaterialUI() {
+    char name[32];
+    auto named = [&](const char* format, int k, const char* suffix = "") {
+        std::snprintf(name, sizeof(name), format, k, suffix);
+        return node(name);
+    };
+    m_composeList.clear();
+    for (int id = 0; id < kComposeRows; ++id) {
+        m_composeRows[id] = named("Node%d", id + 1);
+        if (const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(id)) m_composeList.push_back(recipe);
+    }
+    auto cellOver = [](cocos2d::Node* base, int k, int type) -> Slot* {
+        auto* sprite = dynamic_cast<cocos2d::Sprite*>(base);
+        if (sprite == nullptr) return nullptr;
+        auto* cell = new Slot(sprite);
+        cell->m_mediator->m_index = k;
+        cell->m_mediator->SetSlotType(type);
+        return cell;
+    };
+    m_composeCells.assign(m_composeList.size(), ComposeCells());
+    for (size_t i = 0; i < m_composeList.size(); ++i) {
+        const int k = static_cast<int>(i), row = k + 1;
+        ComposeCells& c = m_composeCells[i];
+        c.material = cellOver(named("fame%d%s", row, "_1"), k, kMaterialCellType);
+        c.product = cellOver(named("fame%d%s", row, "_2"), k, kProductCellType);
+        c.coin = named("coin_num%d", row);
+        c.have = named("have%d", row);
+        c.ten = named("ten%d", row);
+        c.one = named("one%d", row);
+    }
+    for (size_t id = m_composeList.size(); id < kComposeRows; ++id) show(m_composeRows[id], false);
+    auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("m_rightScroll"));
+    if (list == nullptr) return;
+    cocos2d::Node* container = list->getContainer();
+    const float view = list->getViewSize().height;
+    float content = kComposeRowHeight * static_cast<float>(m_composeList.size());
+    if (content < view) content = view;
+    list->setContentSize(cocos2d::Size(container != nullptr ? container->getContentSize().width : 0, content));
+    list->setContentOffset(cocos2d::Vec2(0, view - content));
+    if (container != nullptr && !container->getChildren().empty()) container->getChildren().front()->setPosition(0, content);
+    list->setBounceable(true);
+    list->setVisible(false);
+}
+
+void EquipStrengthenUIMediator::updateMaterialListUI() {
+    if (m_composeList.empty()) return;
+    for (size_t i = 0; i < m_composeList.size() && i < m_composeCells.size(); ++i) {
+        const tagEquipComposeSet* recipe = m_composeList[i];
+        const ComposeCells& c = m_composeCells[i];
+        const int k = static_cast<int>(i);
+        for (auto [cell, id, type] : {std::tuple{c.material, recipe->material1Id, kMaterialCellType},
+                                      std::tuple{c.product, recipe->productId, kProductCellType}}) {
+            if (cell == nullptr) continue;
+            cell->m_mediator->addIconOutLineOrInLine(id);
+            cell->m_mediator->m_index = k;
+            cell->m_mediator->SetSlotType(type);
+        }
+        setLabel(c.coin, std::to_string(recipe->gold));
+        const int owned = bags()->getNumByTypeAndID(recipe->material1Id, kItemBag), need = recipe->material1Count;
+        setLabel(c.have, std::to_string(owned) + " / " + std::to_string(need));
+        if (c.have != nullptr) c.have->setColor(owned < need ? kShortRed : kHeldGreen);
+        // A recipe asking for nothing composes one at a time.
+        const bool ten = need > 0 && owned / need > kRunOfTen - 1;
+        show(c.one, !ten);
+        show(c.ten, ten);
+    }
+}
+
+int EquipStrengthenUIMediator::requestHeChengMaterial(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= m_composeList.size()) return 0;
+    const tagEquipComposeSet* recipe = m_composeList[static_cast<size_t>(row)];
+    const int owned = bags()->getNumByTypeAndID(recipe->material1Id, kItemBag);
+    if (static_cast<int64_t>(me()->getGold()) < recipe->gold) {
+        openGoldPrompt(kGoldShortText, getTarget());
+        return 0;
+    }
+    if (owned >= recipe->material1Count) {
+        EquipComposeRequest r;
+        r.set_compose_id(static_cast<uint32_t>(recipe->id));
+        r.set_all(0);
+        ServerTool::getInstance()->send(kComposeRequest, r);
+        ++m_composesOut;
+        return 1;
+    }
+    CommonTipsManage::getInstance()->playAnimTipsText(kMaterialShortText);
+    return 0;
+}
+
+void EquipStrengthenUIMediator::onSynClick(cocos2d::Node* button) {
+    closeTip();
+    if (button == nullptr) return;
+    const int row = button->getTag();
+    if (row < 0 || static_cast<size_t>(row) >= m_composeCells.size()) return;
+    cocos2d::Node* one = m_composeCells[static_cast<size_t>(row)].one;
+    const int runs = one != nullptr && one->isVisible() ? 1 : kRunOfTen;
+    for (int i = 0; i < runs; ++i)
+        if (requestHeChengMaterial(row) != 1) break;
+}
 
 void EquipStrengthenUIMediator::onCloseClick() {
     clearGuideLayerrAndSendMsg();
@@ -635,7 +757,19 @@ void EquipStrengthenUIMediator::onAnswerBagData(TEvent* event) {
     }
 }
 
-void EquipStrengthenUIMediator::onAnswerHechengMaterial(TEvent*) {}
+void EquipStrengthenUIMediator::onAnswerHechengMaterial(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
+    // The bag, the recipe tip and the gem compound hear composes too: only ours are taken.
+    if (answer == nullptr || m_composesOut == 0) return;
+    --m_composesOut;
+    if (answer->result() != 0) {
+        GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerHechengMaterial", __LINE__,
+                              static_cast<int>(answer->result()));
+        return;
+    }
+    bags()->RequestBagData(kItemBag);
+    CommonTipsManage::getInstance()->playAnimItemTips(kComposedText, static_cast<int>(answer->id()));
+}
 
 void EquipStrengthenUIMediator::onMySelfAttr(TEvent*) { resetMyselInfo(); }
 

@@ -85,9 +85,21 @@ public:
     void setAnimTipText(int textId);
 
     // The compose list's recipes, by row; drawn with the compose tab.
+    static constexpr int kComposeRows = 19;
+    static constexpr float kComposeRowHeight = 108;
     void iniMaterialUI();
     void updateMaterialListUI();
+    // Checks and sends one compose of the recipe of `row`; 1 when sent, else 0.
+    int requestHeChengMaterial(int row);
+    // The row's compose button: once, or up to ten times in a row when "ten" shows, stopping at
+    // the first that is not sent; all against the counts and gold held now.
+    void onSynClick(cocos2d::Node* button);
     std::vector<const tagEquipComposeSet*> m_composeList;
+    cocos2d::Node* composeRow(int k) const { return k >= 0 && k < kComposeRows ? m_composeRows[k] : nullptr; }
+    Slot* composeMaterialCell(int k) const;
+    Slot* composeProductCell(int k) const;
+    // Composes sent whose answers have not come: only those answers are this screen's.
+    int composesOut() const { return m_composesOut; }
 
     // Tab handlers, called by the controller.
     void onCloseClick();
@@ -153,6 +165,14 @@ private:
     bool m_animFinished = false;
     bool m_listening = false;
     GuideOverlays m_guides;
+    cocos2d::Node* m_composeRows[kComposeRows] = {};  // in the view
+    struct ComposeCells {
+        Slot* material = nullptr;  // ours
+        Slot* product = nullptr;   // ours
+        cocos2d::Node *coin = nullptr, *have = nullptr, *ten = nullptr, *one = nullptr;  // in the view
+    };
+    std::vector<ComposeCells> m_composeCells;
+    int m_composesOut = 0;
 
     TEventHandle<EquipStrengthenUIMediator> m_bagAnswer{this, &EquipStrengthenUIMediator::onAnswerBagData};
     TEventHandle<EquipStrengthenUIMediator> m_composeAnswer{this, &EquipStrengthenUIMediator::onAnswerHechengMaterial};

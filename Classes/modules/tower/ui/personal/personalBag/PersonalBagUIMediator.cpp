@@ -48,7 +48,6 @@
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/tower/ui/equipStrengthen/EquipStandIns.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -62,7 +61,7 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr unsigned kMainCity = 0, kPanel = 2, kTitles = 10, kDialog = 42, kRecipeTip = 60, kRecommend = 62,
                    kTipsLayer = 74, kReward = 75, kInheritTip = 151, kDecomposeAll = 196, kUseAll = 197;
-constexpr int kBagAnswer = 27, kUseAnswer = 195, kDecomposeAnswer = 45, kSellAnswer = 199, kComposeAnswer = 43,
+constexpr int kBagAnswer = 27, kUseAnswer = 195, kDecomposeAnswer = 45, kSellAnswer = 199,
               kComposeMazai = 156, kStopGuide = 369;
 constexpr int kWear = 32, kJewelWear = 615, kDecompose = 44, kUse = 194, kSell = 198;
 constexpr int kWingChanged = 341;
@@ -169,7 +168,7 @@ void PersonalBagUIMediator::registerListeners(bool on) {
         int id;
         TEventHandle<PersonalBagUIMediator>* handle;
     } wire[] = {{kBagAnswer, &m_bagAnswer}, {kComposeMazai, &m_composeMazai}, {kUseAnswer, &m_useAnswer},
-                {kSellAnswer, &m_returns},  {kComposeAnswer, &m_compose},     {kDecomposeAnswer, &m_returns}};
+                {kSellAnswer, &m_returns},  {kDecomposeAnswer, &m_returns}};
     for (const auto& w : wire) {
         if (on)
             tool->listenMsg(w.id, *w.handle);

@@ -84,6 +84,8 @@ public:
     void onUpdataThaBagData(TEvent* event);
     void onItemUse(TEvent* event);
     void onEquipFenJie(TEvent* event);
+    // The answer to a compose of the recipe tip this bag opened (the tip hands it on): only that
+    // compose is the bag's to announce.
     void onAnswerComposeEquip(TEvent* event);
     void onAnswerComposeMaZai(TEvent*) {}
     void onStopCurNewbie(TEvent* event);
@@ -125,7 +127,6 @@ private:
     TEventHandle<PersonalBagUIMediator> m_bagAnswer{this, &PersonalBagUIMediator::onUpdataThaBagData};
     TEventHandle<PersonalBagUIMediator> m_useAnswer{this, &PersonalBagUIMediator::onItemUse};
     TEventHandle<PersonalBagUIMediator> m_returns{this, &PersonalBagUIMediator::onEquipFenJie};
-    TEventHandle<PersonalBagUIMediator> m_compose{this, &PersonalBagUIMediator::onAnswerComposeEquip};
     TEventHandle<PersonalBagUIMediator> m_composeMazai{this, &PersonalBagUIMediator::onAnswerComposeMaZai};
     TEventHandle<PersonalBagUIMediator> m_stopGuide{this, &PersonalBagUIMediator::onStopCurNewbie};
     TEventHandle<PersonalBagUIMediator> m_cancel{this, &PersonalBagUIMediator::onCancelClick};

@@ -101,13 +101,20 @@ void MakeGemUIModle::inited() {
     m_listening = true;
 }
 
-void MakeGemUIModle::requestCompound(int composeId) { sendCompound(composeId, 0); }
+void MakeGemUIModle::requestCompound(int composeId) {
+    sendCompound(composeId, 0);
+    ++m_composesOut;
+}
 
-void MakeGemUIModle::requestAllCompound(int composeId) { sendCompound(composeId, 1); }
+void MakeGemUIModle::requestAllCompound(int composeId) {
+    sendCompound(composeId, 1);
+    ++m_composesOut;
+}
 
 void MakeGemUIModle::onAnswerCompound(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    if (a == nullptr || m_composesOut == 0) return;
+    --m_composesOut;
     if (a->result() != 0) return gem_shared::logReturn("onAnswerCompound", __LINE__, a->result());
     bags()->RequestBagData(kItemBag);
     CommonTipsManage::getInstance()->playAnimTipsText(kComposed);

@@ -35,6 +35,7 @@ private:
     TEventHandle<MakeGemUIModle> m_answer{this, &MakeGemUIModle::onAnswerCompound};
     TEventHandle<MakeGemUIModle> m_bag{this, &MakeGemUIModle::onBagCallBack};
     bool m_listening = false;
+    int m_composesOut = 0;  // sent, not yet answered: only those answers are ours
 };
 
 // The tabs' and close control's touches and the four buttons.

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "comm/TEventHandle.h"
+#include "inc/CModle.h"
+
+class TEvent;
+
+namespace fightNS {
+
+// The eight attribute types of the dragon pattern's totals, in the left panel's order.
+extern const int LEFT_PROPER_DESC_TYPES[8];
+
+// The dragon pattern's progress and totals, rebuilt from the server's whole list of lit points
+// (178) each time: the lit set, the attribute totals, which leading maps have their bonus
+// active and which map to show. Main thread only.
+class DragonDesignUIModle : public CModle {
+public:
+    static constexpr int kMaxMaps = 20, kMaxPoints = 25;
+    static constexpr int kResultNotEnough = 35;
+
+    ~DragonDesignUIModle() override;
+    // Listens to 178 and reads the maps from the tables.
+    void inited() override;
+    // The maps in table order (at most 20, the rest logged) and their main-point counts.
+    void loadMaps();
+
+    // How the map bonuses look after an answer.
+    enum class BonusLook { Unchanged, Disabled, Enabled };
+    // What a successful list leads the display to.
+    struct Progress {
+        int targetMap = 0;         // a map id
+        bool animate = false;      // a map was just completed and its animation is wanted
+        BonusLook look = BonusLook::Unchanged;
+    };
+    // Rebuilds the lit set, the totals and the progress from `lit` in the server's order.
+    // `followProgress` false keeps the shown map; `selectedSidePoint` (the selected point is of a kind above 1)
+    // shows the highest map met; `playMapAnimation` asks for the map-complete animation.
+    Progress rebuild(const std::vector<uint32_t>& lit, bool followProgress, bool selectedSidePoint,
+                     bool playMapAnimation);
+    // Adds a point's pairs to the totals.
+    void calculatePropMap(int pointId);
+    // One (type, value) pair: a type among the keys adds; a type 20 above a key raises that
+    // total by value per ten thousand of what it holds now; any other is ignored.
+    void applyPair(int type, int value);
+    // The index of map `mapId` in the table order; -1 when none.
+    int indexOfMap(int mapId) const;
+
+    void onDragonMapListCallBack(TEvent* event);
+
+    std::set<int32_t> m_litPoints;
+    int32_t m_mapCount = 0;
+    int32_t m_currentMap = 0;
+    int32_t m_mapIds[kMaxMaps] = {};
+    int32_t m_mainPointCounts[kMaxMaps] = {};
+    std::map<int32_t, int32_t> m_attrTotals;
+    int32_t m_completedMaps = 0;
+    bool m_allComplete = false;
+
+private:
+    TEventHandle<DragonDesignUIModle> m_listAnswer{this, &DragonDesignUIModle::onDragonMapListCallBack};
+    bool m_listening = false;
+};
+
+}  // namespace fightNS
