@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "PanelFixture.h"
+#include "comm/TEventHandle.h"
+#include "game/ServerTool.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -120,6 +122,14 @@ protected:
         w.gemSlots = holes;
         server_.holdings().setWorld(w);
         if (dust > 0) serveItems({{0, kDust, dust}});
+        // The bag keeps the previous case's holes, which may look like these: wait for the
+        // answers themselves, one for each list asked for since.
+        struct Answers {
+            size_t n = 0;
+            void on(TEvent*) { ++n; }
+        } answers;
+        TEventHandle<Answers> heard{&answers, &Answers::on};
+        ServerTool::getInstance()->listenMsg(620, heard);
         const size_t lists = sentCount(619);
         auto* p = dynamic_cast<GemUiMediator*>(townScreens()->getMediator(173, true));
         EXPECT_NE(p, nullptr);
@@ -127,7 +137,9 @@ protected:
         p->registerTarget(parent_);
         fightNS::BagItems* b = fightNS::GameServerData::getInstance()->getBagItems();
         EXPECT_TRUE(pump([&] {
-            return sentCount(619) > lists && b->getGemSlot(holes.front().position).hole.size() == holes.front().holes.size();
+            const size_t asked = sentCount(619);
+            return asked > lists && answers.n >= asked - lists &&
+                   b->getGemSlot(holes.front().position).hole.size() == holes.front().holes.size();
         })) << "no hole list";
         frames(2);
         return p;
