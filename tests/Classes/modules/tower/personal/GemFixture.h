@@ -126,10 +126,13 @@ protected:
         // answers themselves, one for each list asked for since.
         struct Answers {
             size_t n = 0;
+            TEventHandle<Answers> heard{this, &Answers::on};
+            Answers() { ServerTool::getInstance()->listenMsg(620, heard); }
+            ~Answers() { ServerTool::getInstance()->removeMsg(620, heard); }
+            Answers(const Answers&) = delete;
+            Answers& operator=(const Answers&) = delete;
             void on(TEvent*) { ++n; }
         } answers;
-        TEventHandle<Answers> heard{&answers, &Answers::on};
-        ServerTool::getInstance()->listenMsg(620, heard);
         const size_t lists = sentCount(619);
         auto* p = dynamic_cast<GemUiMediator*>(townScreens()->getMediator(173, true));
         EXPECT_NE(p, nullptr);
