@@ -15,6 +15,7 @@
 #include "CommonRequest.pb.h"
 #include "LocalGameServer.h"
 #include "comm/Network.h"
+#include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -39,6 +40,8 @@
 #include "modules/common/CoolDownTimer.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/newbie/GuideLayer.h"
+#include "modules/tower/ui/raidUI/RaidController.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "support/OverLocalServer.h"
 
 namespace {
@@ -701,6 +704,37 @@ INSTANTIATE_TEST_SUITE_P(Answers, HudLeaveAnswer,
                                            LeaveAnswerCase{"teamCopyGranted", 11, 0, 2300},
                                            LeaveAnswerCase{"teamCopyRefused", 11, 3, 0}),
                          [](const ::testing::TestParamInfo<LeaveAnswerCase>& i) { return std::string(i.param.name); });
+
+// The stage map opened in a battle closes by leaving the stage: one leave request, and its
+// granted answer, heard by the battle's model as well, takes the role to the city once.
+TEST_F(HudOverServer, ClosingTheStageMapInABattleLeavesForTheCityOnce) {
+    onMapRow(7001, 1);
+    ResultWorld results = server_.results().world();
+    results.leaveResult = 0;
+    results.leaveScene = 1002;
+    server_.results().setWorld(results);
+    ASSERT_NE(open(), nullptr);
+    auto* map = dynamic_cast<fightNS::RaidMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(13, true));
+    ASSERT_NE(map, nullptr);
+    map->registerTarget(scene_);
+    TMessage::getInstance()->sendMsg(304);  // shown
+    frames(30, 0.02f);
+    ASSERT_EQ(map->getRaidController()->getMode(), fightNS::RaidController::kElite);
+    WireCount answers({79});
+    cocos2d::Node* close = map->node("close");
+    ASSERT_NE(close, nullptr);
+    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    tap(at.x, at.y);
+    ASSERT_TRUE(pump([&] { return answers.counts[79] > 0; }));
+    flushed();
+    frames(3);
+    EXPECT_EQ(sent(78), 1u);
+    EXPECT_EQ(answers.counts[79], 1);
+    EXPECT_EQ(me()->getSceneId(), 1002u);
+    EXPECT_EQ(currentScene(), SCENE_TOWER);
+    EXPECT_TRUE(fightNS::GameServerData::getInstance()->inTown);
+    EXPECT_FALSE(hudOpen());
+}
 
 TEST_F(HudOverServer, BackToTownLeavesOnlyAMapOfKindZero) {
     // With the guide on, a role without guide steps would be sent on to the tutorial raid.

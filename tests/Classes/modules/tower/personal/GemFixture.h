@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "PanelFixture.h"
+#include "comm/TEventHandle.h"
+#include "game/ServerTool.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -120,6 +122,17 @@ protected:
         w.gemSlots = holes;
         server_.holdings().setWorld(w);
         if (dust > 0) serveItems({{0, kDust, dust}});
+        // The bag keeps the previous case's holes, which may look like these: wait for the
+        // answers themselves, one for each list asked for since.
+        struct Answers {
+            size_t n = 0;
+            TEventHandle<Answers> heard{this, &Answers::on};
+            Answers() { ServerTool::getInstance()->listenMsg(620, heard); }
+            ~Answers() { ServerTool::getInstance()->removeMsg(620, heard); }
+            Answers(const Answers&) = delete;
+            Answers& operator=(const Answers&) = delete;
+            void on(TEvent*) { ++n; }
+        } answers;
         const size_t lists = sentCount(619);
         auto* p = dynamic_cast<GemUiMediator*>(townScreens()->getMediator(173, true));
         EXPECT_NE(p, nullptr);
@@ -127,7 +140,9 @@ protected:
         p->registerTarget(parent_);
         fightNS::BagItems* b = fightNS::GameServerData::getInstance()->getBagItems();
         EXPECT_TRUE(pump([&] {
-            return sentCount(619) > lists && b->getGemSlot(holes.front().position).hole.size() == holes.front().holes.size();
+            const size_t asked = sentCount(619);
+            return asked > lists && answers.n >= asked - lists &&
+                   b->getGemSlot(holes.front().position).hole.size() == holes.front().holes.size();
         })) << "no hole list";
         frames(2);
         return p;

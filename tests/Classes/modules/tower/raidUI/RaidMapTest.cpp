@@ -362,6 +362,55 @@ TEST_F(RaidMapWireTest, AClaimAnswerOpensTheChestAndTheRewardMoveEnablesChestsAg
     EXPECT_EQ(sent(346), 2u);
 }
 
+// In the city the map opens on the tab and chapter of the stage it was reached for: the stage
+// itself (channel 0), the main quest's target (1) or the current task's (2); elsewhere on elite.
+struct TabCase {
+    const char* name;
+    bool town;
+    int channel, stage, questType, questTarget;
+    int mode, page;
+};
+class RaidMapTabs : public RaidMapTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(RaidMapTabs, TheChannelChoosesTheTabAndChapter) {
+    const TabCase& c = GetParam();
+    me()->m_raidRecords.clear();
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        for (int n = 1; n <= 9; ++n) {
+            me()->m_raidRecords[chapter * 1000 + n] = 3;
+            me()->m_raidRecords[chapter * 1000 + 200 + n] = 3;
+        }
+    tagQuestSet quest = tableRow<tagQuestSet>(7);
+    quest.questType = c.questType;
+    quest.targetId = c.questTarget;
+    TableRows<tagQuestSet> quests(fightNS::GameConfigData::getInstance()->m_QuestSet, {quest});
+    const bool wasInTown = fightNS::GameServerData::getInstance()->inTown;
+    fightNS::GameServerData::getInstance()->inTown = c.town;
+    me()->setRaidChannel(c.channel);
+    me()->setRaidId(c.stage);
+    me()->m_mainQuestId = c.channel == 1 ? 7 : 0;
+    me()->setCurrentTask(c.channel == 2 ? 7 : 0);
+    RaidMediator* opened = open();
+    fightNS::GameServerData::getInstance()->inTown = wasInTown;
+    me()->m_mainQuestId = 0;
+    me()->setCurrentTask(0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(map()->getMode(), c.mode);
+    EXPECT_EQ(map()->getCurrentPage(), c.page);
+}
+
+constexpr int kOrd = RaidController::kOrdinary, kEli = RaidController::kElite;
+INSTANTIATE_TEST_SUITE_P(
+    Channels, RaidMapTabs,
+    ::testing::Values(TabCase{"noStageLastOrdinaryChapter", true, 0, 0, 0, 0, kOrd, 4},
+                      TabCase{"eliteStage", true, 0, 2203, 0, 0, kEli, 2},
+                      TabCase{"ordinaryStage", true, 0, 3004, 0, 0, kOrd, 3},
+                      TabCase{"mainQuestOnAnEliteStage", true, 1, 0, 3, 1202, kEli, 1},
+                      TabCase{"mainQuestOfAnotherKind", true, 1, 0, 1, 2202, kOrd, 4},
+                      TabCase{"currentTaskOnAnOrdinaryStage", true, 2, 0, 1, 2005, kOrd, 2},
+                      TabCase{"battleSceneAlwaysElite", false, 0, 3004, 0, 0, kEli, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RaidMapTest, CloseInTheCityReleasesTheMapAndForgetsTheStage) {
     records(1, 1);
     me()->setRaidId(1001);
