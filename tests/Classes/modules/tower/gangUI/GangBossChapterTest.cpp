@@ -116,7 +116,7 @@ protected:
         return out;
     }
     TzGuard tz_{"GMT0"};
-    WallClockGuard clock_{kWednesday1030};
+    WallClockGuard wall_{kWednesday1030};
 };
 
 TEST_F(GangBossChapter, TheWindowOfFourChaptersAroundTheOpenedOne) {
@@ -191,7 +191,7 @@ TEST_F(GangBossChapter, TimeLeftToTheEndOfThePlacesLastDay) {
     boss(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        clock_.set(c.at);
+        wall_.set(c.at);
         openPlace();
         EXPECT_EQ(text("label1"), c.text);
         townScreens()->releaseMediator(209);
@@ -200,7 +200,7 @@ TEST_F(GangBossChapter, TimeLeftToTheEndOfThePlacesLastDay) {
 
 TEST_F(GangBossChapter, TheNextPlaceAfterTheThirdIsTheFirst) {
     boss(0);
-    clock_.set(kWednesday1030 + 3 * 86400);  // Saturday, place 3's day
+    wall_.set(kWednesday1030 + 3 * 86400);  // Saturday, place 3's day
     openPlace(3);
     EXPECT_EQ(text("label1"), "13 h 30 min, then place1");
 }

@@ -58,7 +58,7 @@ protected:
         frames(2);
     }
     TzGuard tz_{"GMT0"};
-    WallClockGuard clock_{kTuesday};
+    WallClockGuard wall_{kTuesday};
 };
 
 TEST_F(GangBossPlaces, APlaceIsOpenFromItsFirstToItsLastWeekday) {
@@ -75,7 +75,7 @@ TEST_F(GangBossPlaces, APlaceIsOpenFromItsFirstToItsLastWeekday) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clock_.set(c.at);
+        wall_.set(c.at);
         openPlaces();
         for (int n = 1; n <= 3; ++n) {
             const fightNS::GangSelectBossOfPlaceUIMediator::BossItenUI& p = places()->place(n);

@@ -111,7 +111,7 @@ protected:
         return v;
     }
 
-    WallClockGuard clock_{kNow};
+    WallClockGuard wall_{kNow};
     uint64_t now_ = 0;
 };
 
