@@ -306,7 +306,7 @@ TEST_F(GangDonate, TheWarningsTickTurnsItOffAndItsConfirmCarriesOnIntoTheConfirm
     EXPECT_TRUE(named(w->getView(), "check")->isVisible());
     EXPECT_FALSE(hub()->getConfig()->remindDonateFull);
     press(w->getView(), "onCertainClick");
-    EXPECT_NE(confirm(), nullptr);  // carried on into the confirmation
+    ASSERT_NE(confirm(), nullptr);  // carried on into the confirmation
     press(confirm()->getView(), "onCancelClick");
     ASSERT_TRUE(pump([&] { return warning() == nullptr; }));
     donateRow(2);
