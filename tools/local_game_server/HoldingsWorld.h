@@ -125,8 +125,9 @@ struct HoldingsWorld {
     uint32_t renownLevel = 1;
     std::vector<uint32_t> renownGot;
     uint32_t guildBossResult = 0;
-    // The run's guild boss: place 1's third chapter opened at 60 %, one encouragement bought.
-    std::vector<Domain> domains = {{1, 9103, 0.6f, 4800, 0, 1, {1}, {10}, 2, 1},
+    // The run's guild boss: place 1's third chapter opened at 5 % (400 of 8000 HP, which the
+    // run's hero beats in a few seconds), one encouragement bought.
+    std::vector<Domain> domains = {{1, 9103, 0.05f, 400, 0, 1, {1}, {10}, 2, 1},
                                    {2, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0},
                                    {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
     uint32_t encourageResult = 0;
