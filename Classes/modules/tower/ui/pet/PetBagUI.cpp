@@ -155,6 +155,8 @@ bool PetBagLayer::init() {
         m_sv->setContentOffset(cocos2d::Vec2(0, 0), false);
         m_sv->setClippingToBounds(true);
         m_sv->setBounceable(true);
+        // The cells are hit-tested by the view under the grid.
+        m_sv->setSwallowsTouches(false);
         m_content = cocos2d::Node::create();
         m_sv->getContainer()->addChild(m_content);
     }
