@@ -9,7 +9,7 @@
 
 namespace sample_data {
 
-const TextRow kPetTexts[2] = {{693, "%d阶"}, {801, "第%d天开启"}};
+const TextRow kPetTexts[6] = {{693, "%d阶"}, {801, "第%d天开启"}, {660, "激活"}, {691, "升阶"}, {687, "已达最高阶"}, {35, "材料不足"}};
 
 namespace {
 
@@ -27,8 +27,8 @@ struct PetRow {
 // The icons name the pet sheet's frames; 301 is what the run's server lists as owned.
 constexpr PetRow kPets[] = {
     {301, 1, 1, "小狐", "pet_1.png", 105001, 2, 2, 40, 1},    {302, 1, 2, "灵猫", "pet_2.png", 105001, 3, 1, 200, 1},
-    {303, 1, 3, "火狮", "pet_3.png", 105002, 5, 10, 50, 0},   {304, 1, 0, "雪兔", "pet_4.png", 0, 0, 3, 30, 1},
-    {305, 1, 1, "青蛇", "pet_5.png", 105002, 2, 21, 150, 0},  {306, 1, 2, "金鹰", "pet_6.png", 105002, 4, 2, 60, 0},
+    {303, 1, 3, "火狮", "pet_3.png", 105002, 5, 10, 0, 0},   {304, 1, 0, "雪兔", "pet_4.png", 0, 0, 3, 30, 1},
+    {305, 1, 1, "青蛇", "pet_5.png", 105002, 2, 24, 2, 0},  {306, 1, 2, "金鹰", "pet_6.png", 105002, 4, 2, 60, 0},
     {307, 1, 4, "赤龙", "pet_7.png", 105002, 9, 2, 120, 0},   {308, 1, 0, "黑熊", "pet_8.png", 105002, 3, 1, 300, 0},
     {309, 1, 3, "白虎", "pet_9.png", 105002, 6, 3, 80, 0},    {310, 2, 1, "石龟", "pet_10.png", 105002, 2, 3, 90, 0},
     {311, 2, 2, "风鸟", "pet_11.png", 105002, 3, 2, 70, 0},
@@ -40,6 +40,8 @@ RecordBytes pet(const PetRow& p) {
         .text(offsetof(tagPetSet, name), 50, p.name)
         .i32(offsetof(tagPetSet, type), p.type)
         .i32(offsetof(tagPetSet, quality), p.quality)
+        .i32(offsetof(tagPetSet, attackType), p.type)
+        .text(offsetof(tagPetSet, desc), 150, "忠诚的伙伴")
         .text(offsetof(tagPetSet, icon), 50, p.icon)
         .i32(offsetof(tagPetSet, shown), 1)
         .i32(offsetof(tagPetSet, activateGold), 1000)
@@ -57,6 +59,12 @@ RecordBytes pet(const PetRow& p) {
 RecordBytes type(int id, const char* name, const char* icon) {
     RecordBytes r(sizeof(tagPetTypeSet));
     r.i32(0, id).text(offsetof(tagPetTypeSet, name), 30, name).text(offsetof(tagPetTypeSet, icon), 30, icon);
+    return r;
+}
+
+RecordBytes attackType(int id, const char* name) {
+    RecordBytes r(sizeof(tagPetAttackTypeSet));
+    r.i32(0, id).text(offsetof(tagPetAttackTypeSet, name), 60, name);
     return r;
 }
 
@@ -82,20 +90,12 @@ std::vector<RecordBytes> degrees() {
 
 std::vector<RecordBytes> petAttributeNames() {
     std::vector<RecordBytes> rows;
-    for (auto [id, name] : {std::pair<int, const char*>{10, "暴击"}, {21, "命中"}}) {
+    for (auto [id, name] : {std::pair<int, const char*>{10, "暴击"}, {24, "闪避"}}) {
         RecordBytes r(sizeof(tagTipAttribute));
         r.i32(0, id).text(offsetof(tagTipAttribute, name), 100, name);
         rows.push_back(r);
     }
     return rows;
-}
-
-// The percentage attributes' divisors d4 to d9.
-RecordBytes petDivisorRow() {
-    RecordBytes r(sizeof(tagFormulaConstantSet));
-    r.i32(0, 7);
-    for (int k = 4; k <= 9; ++k) r.f32(4 * static_cast<size_t>(k), 1000.0f);
-    return r;
 }
 
 bool writeSamplePetTables(const std::string& root, std::string& error) {
@@ -105,7 +105,8 @@ bool writeSamplePetTables(const std::string& root, std::string& error) {
            writeTableRows(root, "PetTypeSet", sizeof(tagPetTypeSet),
                           {type(1, "灵兽", "pet_type_1.png"), type(2, "守护", "pet_type_2.png"), type(3, "神兽", "pet_type_3.png")},
                           error) &&
-           writeTableRows(root, "PetUpgradeSet", sizeof(tagPetUpgradeSet), degrees(), error);
+           writeTableRows(root, "PetUpgradeSet", sizeof(tagPetUpgradeSet), degrees(), error) &&
+           writeTableRows(root, "PetAttackTypeSet", sizeof(tagPetAttackTypeSet), {attackType(1, "近战"), attackType(2, "远程")}, error);
 }
 
 }  // namespace sample_data

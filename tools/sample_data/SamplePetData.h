@@ -10,9 +10,9 @@
 namespace sample_data {
 
 bool writeSamplePetTables(const std::string& root, std::string& error);
-extern const TextRow kPetTexts[2];
-// Rows of other writers' tables the pets need.
+extern const TextRow kPetTexts[6];
+// Attribute names the pets show beside the henchmen's (the percentage divisors are the social
+// data's row 7).
 std::vector<table_writer::RecordBytes> petAttributeNames();
-table_writer::RecordBytes petDivisorRow();
 
 }  // namespace sample_data

@@ -29,6 +29,7 @@
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBagUI.h"
+#include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
 #include "modules/tower/ui/pet/PetNode.h"
 #include "modules/tower/ui/pet/PetStandIns.h"

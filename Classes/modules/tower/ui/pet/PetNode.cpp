@@ -29,12 +29,6 @@ float divisor(int k) {
 // A missing divisor row would print "nan": the share counts as none instead.
 float share(float value, float by) { return by != 0.0f ? value / by : 0.0f; }
 
-std::string percent(const std::string& name, float shown) {
-    char text[160];
-    std::snprintf(text, sizeof(text), "%s+%0.1f%%", name.c_str(), static_cast<double>(shown));
-    return text;
-}
-
 bool holdsAll(const tagPetMaterial* items, int count) {
     for (int i = 0; i < count; ++i)
         if (petMaterialHeld(items[i].itemId) < items[i].count) return false;
@@ -71,19 +65,29 @@ bool PetNode::init() {
 
 cocos2d::Node* PetNode::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
 
+PetAttrKind petAttrNumber(int attributeId, int value, float& shown) {
+    const float v = static_cast<float>(value);
+    switch (attributeId) {
+        case 1: case 2: case 3: case 6: case 7: case 8: case 9: shown = v; return PetAttrKind::Plain;
+        case 10: shown = share(v, divisor(4)) * 100.0f + 200.0f; return PetAttrKind::Percent;
+        case 21: case 22: case 23: case 24: case 25:
+            shown = share(v * 100.0f, divisor(attributeId - 16));
+            return PetAttrKind::Percent;
+        default: return PetAttrKind::None;
+    }
+}
+
 std::string PetNode::attrText(int attributeId, int value) {
     const tagTipAttribute* row = tables().m_TipAttribute.getDataById(attributeId);
     if (row == nullptr) return "";
     const std::string name = recordText(row->name);
-    const float v = static_cast<float>(value);
-    switch (attributeId) {
-        case 1: case 2: case 3: case 6: case 7: case 8: case 9: {
-            char text[160];
-            std::snprintf(text, sizeof(text), "%s+%d", name.c_str(), value);
+    float shown = 0;
+    char text[160];
+    switch (petAttrNumber(attributeId, value, shown)) {
+        case PetAttrKind::Plain: std::snprintf(text, sizeof(text), "%s+%d", name.c_str(), value); return text;
+        case PetAttrKind::Percent:
+            std::snprintf(text, sizeof(text), "%s+%0.1f%%", name.c_str(), static_cast<double>(shown));
             return text;
-        }
-        case 10: return percent(name, share(v, divisor(4)) * 100.0f + 200.0f);
-        case 21: case 22: case 23: case 24: case 25: return percent(name, share(v * 100.0f, divisor(attributeId - 16)));
         default: return "";
     }
 }

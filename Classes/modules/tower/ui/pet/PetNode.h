@@ -40,6 +40,11 @@ private:
     int m_degree = 0;
 };
 
+// How an attribute reads: a plain number, a share (in percent, over the divisors of formula
+// row 7), or not at all.
+enum class PetAttrKind { None, Plain, Percent };
+PetAttrKind petAttrNumber(int attributeId, int value, float& shown);
+
 // The count the player holds of a material: pet items in the pet bag, any other in bag 1.
 int petMaterialHeld(int itemId);
 

@@ -14,14 +14,6 @@ public:
     }
 };
 
-class PetDetailUIMediator : public PetStandInMediator {
-public:
-    void setPet(int petId) { m_petId = petId; }
-    int getPetId() const { return m_petId; }
-
-private:
-    int m_petId = 0;
-};
 class PetFameAwardUIMediator : public PetStandInMediator {};
 class PetFameRankUIMediator : public PetStandInMediator {};
 class PetBossUIMediator : public PetStandInMediator {};

@@ -21,6 +21,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
 #include "modules/tower/ui/pet/PetNode.h"
