@@ -6,9 +6,15 @@
 #include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "game/PetManage.h"
+#include "game/PlayerMyself.h"
+#include "Entity.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
+#include "RootInner.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBagUI.h"
+#include "modules/tower/ui/pet/PetConfigUIMediator.h"
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
 #include "modules/tower/ui/pet/PetNode.h"
@@ -18,6 +24,13 @@ namespace {
 
 constexpr int kPetFunction = 54;
 constexpr int kActivatedPet = 302;  // the sample's second pet, which the server activates for three bones
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+
+fightNS::PetConfigUIMediator* followSetting() {
+    return dynamic_cast<fightNS::PetConfigUIMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(fightNS::PetConfigUIMediator::kScreen, false));
+}
 
 fightNS::PetManage* pets() { return fightNS::GameServerData::getInstance()->getPetManage(); }
 
@@ -139,7 +152,33 @@ std::vector<PhasedRun::Phase> petPhases(PhasedRun& run) {
             {"the pet bag closed by its close",
              [&run] { return run.touch(bag()->getView()->getRegisterNodeByName("close"), "the pet bag's close"); },
              [] { return !bag()->getView()->isVisible(); }, 120, 5, ""},
-            {"the city again, the pet window closed by its return",
-             [&run] { return run.touch(window()->node("returnBtn"), "the pet window's return"); },
-             [] { return window() == nullptr; }, 120, 10, ""}};
+            {"the follow setting from the window's fifth tab, the activated pet selected with its model",
+             [&run] { return run.touch(window()->node("tab5"), "the follow tab"); },
+             [] {
+                 fightNS::PetConfigUIMediator* f = followSetting();
+                 return f != nullptr && f->isVisiable() && f->controller()->getSelectedPet() == kActivatedPet &&
+                        f->controller()->model() != nullptr;
+             },
+             300, 20, "pets_follow_setting.png"},
+            {"the pet following after the follow button (781, 782, 381), the stop button shown",
+             [&run] { return run.touch(followSetting()->node("Gensui"), "the follow button"); },
+             [] {
+                 fightNS::PetConfigUIMediator* f = followSetting();
+                 return me()->getPet() == static_cast<uint32_t>(kActivatedPet) && me()->m_petEntityId != 0 &&
+                        f->node("Cancel")->isVisible();
+             },
+             600, 10, ""},
+            {"the city again, the pet window closed, the pet walking beside the hero",
+             [&run] { return run.touch(followSetting()->node("returnBtn"), "the follow setting's return"); },
+             [] {
+                 if (window() != nullptr || followSetting() != nullptr) return false;
+                 fightNS::EntityManager* entities = fightNS::IBattleInterface::entityManager;
+                 fightNS::Entity* pet = entities != nullptr ? entities->getEntityById(me()->m_petEntityId) : nullptr;
+                 fightNS::Entity* hero = entities != nullptr ? entities->getPlayer() : nullptr;
+                 if (pet == nullptr || hero == nullptr || pet->getHolder() == nullptr || !pet->getHolder()->isVisible()) return false;
+                 std::printf("game_client: pets: pet %u follows, entity %llu\n", me()->getPet(),
+                             static_cast<unsigned long long>(me()->m_petEntityId));
+                 return true;
+             },
+             300, 30, "pets_follow.png"}};
 }

@@ -8,5 +8,8 @@
 // for (pets.png); the second pet's cell opens its detail with the activation cost
 // (pets_detail.png), whose button activates it on the server's yes (pets_activated.png); the
 // detail's return shows its cell unlocked; the bag button shows the pet pieces the server holds (pets_bag.png); the
-// bag's close and the window's return close them again. Touches only.
+// bag's close; the fifth tab opens the follow setting on the activated pet with its model
+// (pets_follow_setting.png), whose follow button makes it follow (781, 782, 381); the
+// setting's return closes the window and the pet walks beside the hero (pets_follow.png).
+// Touches only.
 std::vector<PhasedRun::Phase> petPhases(PhasedRun& run);

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "SampleBattleData.h"
 #include "SampleKitData.h"
 #include "inc/tables/PetRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
 
-const TextRow kPetTexts[6] = {{693, "%d阶"}, {801, "第%d天开启"}, {660, "激活"}, {691, "升阶"}, {687, "已达最高阶"}, {35, "材料不足"}};
+const TextRow kPetTexts[7] = {{713, "宠物未激活"}, {693, "%d阶"}, {801, "第%d天开启"}, {660, "激活"}, {691, "升阶"}, {687, "已达最高阶"}, {35, "材料不足"}};
 
 namespace {
 
@@ -48,7 +49,9 @@ RecordBytes pet(const PetRow& p) {
         .i32(offsetof(tagPetSet, attrCount), 1)
         .i32(offsetof(tagPetSet, attrs), p.attrId)
         .i32(offsetof(tagPetSet, attrs) + 4, p.attrValue)
-        .i32(offsetof(tagPetSet, configurable), p.follows);
+        .i32(offsetof(tagPetSet, configurable), p.follows)
+        .i32(offsetof(tagPetSet, monsterId), kMonsterAvatar)
+        .i32(offsetof(tagPetSet, showOffsetY), 10);
     if (p.material != 0)
         r.i32(offsetof(tagPetSet, activateCount), 1)
             .i32(offsetof(tagPetSet, activateItems), p.material)

@@ -81,6 +81,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalInfoUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalItemInfoUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
+#include "modules/tower/ui/pet/PetConfigUIMediator.h"
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
 #include "modules/tower/ui/pet/PetStandIns.h"

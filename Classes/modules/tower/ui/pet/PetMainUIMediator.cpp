@@ -29,19 +29,18 @@
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBagUI.h"
+#include "modules/tower/ui/pet/PetConfigUIMediator.h"
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
 #include "modules/tower/ui/pet/PetNode.h"
 #include "modules/tower/ui/pet/PetStandIns.h"
+#include "modules/tower/ui/pet/PetTabs.h"
 
 namespace fightNS {
 namespace {
 
 constexpr int kPetListRefreshed = 378, kPetRedPoints = 912;
 constexpr int kPetPieceBag = 12;
-constexpr int kTabsRow = 54;
-constexpr int kDayGateText = 801;
-constexpr size_t kNoticeBuffer = 128;
 constexpr int kCloseSound = 7, kBagSound = 1, kTabSound = 22;
 constexpr unsigned kDetail = 199, kFameAward = 200, kFameRank = 201, kPetBoss = 202, kFollow = 204;
 constexpr float kDotGap = 30, kDotY = -200;
@@ -57,19 +56,6 @@ cocos2d::Touch* touchOf(TEvent* event) {
 
 cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
     return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
-}
-
-// A tab's screen: fetched, made and given this screen's target when new, then shown.
-template <class Screen>
-Screen* showTab(unsigned number, CMediator* from) {
-    CMediator* screen = town()->getMediator(number, false);
-    if (screen == nullptr) {
-        screen = town()->getMediator(number, true);
-        if (screen != nullptr && screen->getTarget() == nullptr) screen->registerTarget(from->getTarget());
-    }
-    auto* tab = dynamic_cast<Screen*>(screen);
-    if (tab != nullptr) tab->setVisible(true);
-    return tab;
 }
 
 }  // namespace
@@ -109,9 +95,7 @@ void PetMainUIController::inited() {
 
 void PetMainUIController::onCloseClick(TEvent*) {
     GameMusicTool::playEventByEnum(kCloseSound);
-    // The detail (199) and the battle preparation (203) live on by themselves.
-    for (unsigned number : {kFameAward, kFameRank, kPetBoss, kFollow}) town()->releaseMediator(number);
-    town()->releaseMediator(PetMainUIMediator::kScreen);
+    closePetWindow();
 }
 
 void PetMainUIController::onBagClick(TEvent*) {
@@ -131,48 +115,29 @@ void PetMainUIController::onList1(TEvent*) { GameMusicTool::playEventByEnum(kTab
 
 void PetMainUIController::onList2(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    if (dayGateOpen()) showTab<PetBossUIMediator>(kPetBoss, m_mediator);
+    if (petTabsOpen()) showPetTab<PetBossUIMediator>(kPetBoss, m_mediator->getTarget());
 }
 
 void PetMainUIController::onList3(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    if (dayGateOpen()) showTab<PetFameAwardUIMediator>(kFameAward, m_mediator);
+    if (petTabsOpen()) showPetTab<PetFameAwardUIMediator>(kFameAward, m_mediator->getTarget());
 }
 
 void PetMainUIController::onList4(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    if (!dayGateOpen()) return;
+    if (!petTabsOpen()) return;
     screen()->setVisible(false);
-    showTab<PetFameRankUIMediator>(kFameRank, m_mediator);
+    showPetTab<PetFameRankUIMediator>(kFameRank, m_mediator->getTarget());
 }
 
 void PetMainUIController::onList5(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
     screen()->setVisible(false);
-    showTab<PetConfigUIMediator>(kFollow, m_mediator);
-}
-
-bool PetMainUIController::dayGateOpen() {
-    const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(kTabsRow);
-    if (row == nullptr) return false;
-    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    const int days = -ServerTimeManager::getInstance()->daysDiff(me->m_createTime);
-    if (days >= row->openDays) return true;
-    std::string notice = formatTableText(tableText(kDayGateText).c_str(), std::to_string(row->openDays + 1));
-    if (notice.size() >= kNoticeBuffer) notice.resize(kNoticeBuffer - 1);
-    CommonTipsManage::getInstance()->playAnimTipsTextByString(notice);
-    return false;
+    showPetTab<PetConfigUIMediator>(kFollow, m_mediator->getTarget());
 }
 
 void PetMainUIController::enablePetRedPoint(TEvent*) {
-    PetManage* manager = pets();
-    if (cocos2d::Node* red = screen()->node("menu_red1")) red->setVisible(manager->checkPetRedPoint(0));
-    const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(kTabsRow);
-    if (row == nullptr) return;
-    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    const bool open = -ServerTimeManager::getInstance()->daysDiff(me->m_createTime) >= row->openDays;
-    if (cocos2d::Node* red = screen()->node("menu_red3")) red->setVisible(open && manager->checkPetFameRedPoint());
-    if (cocos2d::Node* red = screen()->node("menu_red2")) red->setVisible(open && manager->checkPetBossRedPoint());
+    showPetTabRedPoints(screen()->node("menu_red1"), screen()->node("menu_red2"), screen()->node("menu_red3"));
 }
 
 void PetMainUIController::onDataRefresh(TEvent*) {

@@ -55,8 +55,6 @@ public:
     void checkTouchUp(cocos2d::Touch* touch);
     void selectPet(int petId);
     void selectMenu(int index);
-    // Whether tabs 2 to 4 are open; when not, the notice of the day they open is shown.
-    bool dayGateOpen();
 
     int getCurType() const { return m_curType; }
 

@@ -18,6 +18,5 @@ class PetFameAwardUIMediator : public PetStandInMediator {};
 class PetFameRankUIMediator : public PetStandInMediator {};
 class PetBossUIMediator : public PetStandInMediator {};
 class PetBattleReadyUIMediator : public PetStandInMediator {};
-class PetConfigUIMediator : public PetStandInMediator {};
 
 }  // namespace fightNS

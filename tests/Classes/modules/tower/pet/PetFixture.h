@@ -21,6 +21,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/PageScrollView.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/pet/PetConfigUIMediator.h"
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
@@ -55,6 +56,7 @@ struct Pet {
     int id, type, quality;
     int material = 0, count = 0;  // the activation's material
     int attrId = 2, attrValue = 40;
+    int follows = 0;
 };
 
 inline tagPetSet petRow(const Pet& p) {
@@ -64,6 +66,7 @@ inline tagPetSet petRow(const Pet& p) {
     r.type = p.type;
     r.quality = p.quality;
     r.shown = 1;
+    r.configurable = p.follows;
     r.attrCount = 1;
     r.attrs[0] = {p.attrId, p.attrValue};
     if (p.material != 0) {
@@ -206,7 +209,7 @@ protected:
     }
     bool open(unsigned number) const { return town()->getMediator(number, false) != nullptr; }
     bool shown(unsigned number) const {
-        auto* s = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(number, false));
+        CMediator* s = town()->getMediator(number, false);
         return s != nullptr && s->isVisiable();
     }
     void press(const char* selector) { screen()->getView()->getDispatcher()->dispatchEventWith(selector); }

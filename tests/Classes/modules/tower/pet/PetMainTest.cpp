@@ -286,7 +286,10 @@ TEST_F(PetMainTest, TabsShowOverTheWindowOrInsteadAndClosingReleasesTheFamilyBut
     press("onList5");
     EXPECT_TRUE(shown(204));
     EXPECT_FALSE(s->isVisiable());
-    s->setVisible(true);
+    // Back by the follow setting's pets tab.
+    dynamic_cast<fightNS::PetConfigUIMediator*>(town()->getMediator(204, false))->getView()->getDispatcher()->dispatchEventWith("onList1");
+    EXPECT_FALSE(shown(204));
+    EXPECT_TRUE(s->isVisiable());
     const cocos2d::Vec2 cell = worldOf(cellOf(1000));
     tap(cell.x, cell.y);
     ASSERT_TRUE(open(199));
