@@ -19,6 +19,7 @@
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
 #include "MailRun.h"
+#include "PetsRun.h"
 #include "StandingsRun.h"
 #include "SkillsRun.h"
 #include "TowerRun.h"
@@ -495,6 +496,14 @@ std::optional<Step> cityFateStones(Shared& shared) {
     return runStep("fate stones", run, "the hunting button did not open the hunting screen, hunt and pick up a stone");
 }
 
+// The pet window and its bag from the city's pet button, with the town tour.
+std::optional<Step> cityPets(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("pets", shared.settings.pictureDir);
+    run->setPhases(petPhases(*run));
+    return runStep("pets", run, "the pet button did not open the pet window with the served pets, or its bag with the pieces");
+}
+
 std::optional<Step> cityTower(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
     auto run = std::make_shared<PhasedRun>("tower", shared.settings.pictureDir);
@@ -534,6 +543,7 @@ constexpr MakeStep kCitySteps[] = {
     cityGuild,
     cityGuildBoss,
     cityFateStones,
+    cityPets,
     questWalk,
     leftArrow,
     worldMap,

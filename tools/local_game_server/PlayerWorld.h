@@ -29,6 +29,9 @@ struct PlayerWorld {
     uint32_t posx = 100;
     uint32_t posy = 200;
     uint32_t createTime = 1700000000;
+    // A follow setting (781 -> 782): on result 0 the pet asked for (0: none) becomes attribute
+    // 64, pushed (48) just before the answer.
+    uint32_t followResult = 0;
     std::vector<uint32_t> guideSteps;
     std::vector<Quest> quests = {{1001, 1, 0}};
     // The result of the quest accept (92 -> 93) and hand-in (94 -> 95) answers; both carry the
@@ -113,4 +116,10 @@ public:
     // The frames one built answer goes out as under `mode` (withheld: none; cut: the body's
     // first half; repeated: twice; damaged: marked for a wrong CRC).
     static std::vector<Frame> framesFor(uint16_t answerId, std::string body, Mode mode);
+
+private:
+    static constexpr uint16_t kPetFollow = 781;
+    static constexpr uint32_t kFollowedPetAttr = 64;
+    // The caller holds the lock.
+    std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
 };

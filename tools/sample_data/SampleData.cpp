@@ -15,6 +15,7 @@
 #include "SampleRankData.h"
 #include "SampleHenchmanData.h"
 #include "SampleLifeGridData.h"
+#include "SamplePetData.h"
 #include "SampleSocialData.h"
 #include "SampleGemData.h"
 #include "SampleKitData.h"
@@ -89,6 +90,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kSkillTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kGemTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -403,7 +405,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
-           writeSampleHenchmanTables(root.string(), error) &&
+           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

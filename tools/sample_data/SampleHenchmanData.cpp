@@ -4,6 +4,7 @@
 
 #include "SampleBattleData.h"
 #include "SampleKitData.h"
+#include "SamplePetData.h"
 #include "inc/tables/HenchmanExRecords.h"
 #include "inc/tables/ItemEquipRecords.h"
 #include "inc/tables/TextConstantRecords.h"
@@ -159,6 +160,8 @@ RecordBytes henchmanTradeRow() {
 bool writeSampleHenchmanTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> henchmen;
     for (const Henchman& h : kHenchmen) henchmen.push_back(henchman(h));
+    std::vector<RecordBytes> names = {attributeName(1, "生命"), attributeName(2, "攻击"), attributeName(3, "防御")};
+    for (const RecordBytes& r : petAttributeNames()) names.push_back(r);
     return writeTableRows(root, "MachaiExSet", sizeof(tagMachaiExSet), henchmen, error) &&
            writeTableRows(root, "MachaiStarUpExSet", sizeof(tagMachaiStarUpExSet), stars(), error) &&
            writeTableRows(root, "MachaiExpExSet", sizeof(tagMachaiExpExSet), levels(), error) &&
@@ -167,7 +170,7 @@ bool writeSampleHenchmanTables(const std::string& root, std::string& error) {
            writeTableRows(root, "MachaiYuanhuExSet", sizeof(tagMachaiYuanhuExSet), supportSlots(), error) &&
            writeTableRows(root, "MachaiBagExSet", sizeof(tagMachaiBagExSet), bagPurchases(), error) &&
            writeTableRows(root, "TipAttribute", sizeof(tagTipAttribute),
-                          {attributeName(1, "生命"), attributeName(2, "攻击"), attributeName(3, "防御")}, error);
+                          names, error);
 }
 
 }  // namespace sample_data

@@ -79,6 +79,7 @@
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
+#include "modules/tower/ui/pet/PetMainUIMediator.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -484,7 +485,7 @@ void MainCityUIController::show(CMediator* screen) {
         workshop->setVisiable(true);
     } else {
         // Screens with a show of their own (most hide on closing and stay registered).
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator, PetMainUIMediator,
                 SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator>(screen);
     }
 }
