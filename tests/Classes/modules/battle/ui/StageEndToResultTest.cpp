@@ -130,6 +130,8 @@ struct NextStageCase {
     bool opens;
 };
 
+void PrintTo(const NextStageCase& c, std::ostream* os) { *os << c.name; }
+
 class NextEliteStage : public StageEnd, public ::testing::WithParamInterface<NextStageCase> {};
 
 TEST_P(NextEliteStage, TheWonStagesNextStageButtonOpensTheDetailOfTheStageItUnlocks) {
