@@ -162,7 +162,8 @@ std::optional<Step> waitingCity(Shared& shared) {
                     "the waiting city was not entered, counted down and left");
 }
 
-// The sample stage played from the city, won and its reward shown.
+// The sample elite stage played from the city, won, its reward shown, the next stage's detail
+// opened from the result and the city back.
 std::optional<Step> battle(Shared& shared) {
     const std::string& picture = shared.settings.battlePicture;
     if (picture.empty()) return std::nullopt;
@@ -173,7 +174,7 @@ std::optional<Step> battle(Shared& shared) {
     shared.battle = std::make_shared<BattleRun>(picture, (suffixed ? picture.substr(0, dot) : picture) + "_result.png");
     const std::shared_ptr<BattleRun> run = shared.battle;
     return runStep("battle", run,
-                   "the stage was not won, its reward shown and both pictured");
+                   "the stage was not won, its reward shown, the next stage opened and the city back");
 }
 
 // Back to the city if elsewhere, then the log out from the settings; the run's last step.

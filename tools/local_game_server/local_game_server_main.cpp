@@ -123,11 +123,13 @@ int main(int argc, char** argv) {
         world.attrs[40] = 1250;
         server.playerWorld().setWorld(world);
     }
-    // The sample solo stage won with three stars: the stage map opens its chapter's page, where
-    // the run's battle taps it and sweeps it once with one of the role's five sweep books.
+    // The sample solo stage and its elite twin won with three stars: the stage map opens their
+    // chapter's page, where the run's battle taps the twin on the elite tab, sweeps it once with
+    // one of the role's five sweep books and plays it; the next elite stage, open once the twin
+    // is cleared, is the one the result's next-stage button leads to.
     {
         ResultWorld results = server.results().world();
-        results.raidRecords = {{3002, 3}};
+        results.raidRecords = {{3002, 3}, {3202, 3}};
         server.results().setWorld(results);
         PlayerWorld world = server.playerWorld().world();
         world.attrs[52] = 5;

@@ -171,7 +171,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     secondCity.i32(offsetof(tagMapSet, chapter), 2);
     bossGate.i32(offsetof(tagMapSet, chapter), 3);
     std::vector<RecordBytes> maps = {city,              secondCity,        bossGate,         waitingCityMapRow(),
-                                     teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
+                                     teamStageMapRow(), soloStageMapRow(), soloEliteStageMapRow(kSoloEliteStage),
+                                     soloEliteStageMapRow(kSoloEliteNextStage), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
