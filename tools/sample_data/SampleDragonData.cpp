@@ -80,9 +80,9 @@ RecordBytes dragonFunctionRow() {
     RecordBytes r(sizeof(tagUISet));
     r.i32(0, kDragonFunction)
         .text(offsetof(tagUISet, name), 30, "龙纹")
-        .i32(offsetof(tagUISet, kind), 1)
+        .i32(offsetof(tagUISet, kind), 0)
         .i32(offsetof(tagUISet, announce), 2)
-        .i32(offsetof(tagUISet, order), 1)
+        .i32(offsetof(tagUISet, order), 4)
         .i32(offsetof(tagUISet, openLevel), 1);
     return r;
 }

@@ -12,6 +12,7 @@ namespace sample_data {
 extern const TextRow kDragonTexts[9];
 // Attribute names of the dragon totals beyond HP, attack and defence (10 a percentage).
 std::vector<table_writer::RecordBytes> dragonAttributeNames();
+// The city's dragon button, fourth in the upper bar beside the quests, notices and rankings.
 table_writer::RecordBytes dragonFunctionRow();
 bool writeSampleDragonTables(const std::string& root, std::string& error);
 

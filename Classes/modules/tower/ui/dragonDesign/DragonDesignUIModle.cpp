@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "DragonListAnswer.pb.h"
 #include "comm/EnterFrameCallSystem.h"
@@ -60,12 +61,14 @@ void DragonDesignUIModle::inited() {
     loadMaps();
     releaseFrames();
     cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
-    auto take = [cache](std::vector<cocos2d::SpriteFrame*>& into, const char* format, int i) {
+    std::string missing;
+    int missed = 0;
+    auto take = [cache, &missing, &missed](std::vector<cocos2d::SpriteFrame*>& into, const char* format, int i) {
         char name[32];
         std::snprintf(name, sizeof(name), format, i);
         cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);
         if (frame == nullptr) {
-            GameDebugger::sendLog(kTag, 0, "dragon pattern: no frame %s", name);
+            if (missed++ == 0) missing = name;
             return;
         }
         frame->retain();
@@ -74,6 +77,8 @@ void DragonDesignUIModle::inited() {
     for (int i = 1; i <= 7; ++i) take(m_pointLightFrames, "longwen_03_%02d.png", i);
     for (int i = 1; i <= 7; ++i) take(m_pointLightFrames, "shilc_%02d.png", i);
     for (int i = 1; i <= 7; ++i) take(m_mapLightFrames, "shilc_%02d.png", i);
+    // The lights then play without the frames the cache lacks.
+    if (missed > 0) GameDebugger::sendLog(kTag, 0, "dragon pattern: %d light frames missing, %s first", missed, missing.c_str());
     if (m_frameCall == nullptr) {
         m_frameCall = EnterFrameManager::createCall();
         m_frameCall->callBack = [this](float dt) { playAnimation(dt); };

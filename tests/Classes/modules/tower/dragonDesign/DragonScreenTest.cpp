@@ -18,6 +18,7 @@
 #include "DragonOpenRequest.pb.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "core/GameSceneManage.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -101,13 +102,18 @@ protected:
         musics_ = std::make_unique<TableRows<tagMusicResSet>>(
             t->m_MusicResSet, std::vector<tagMusicResSet>{music(6, "fx/click"), music(7, "fx/close"), music(13, "fx/open"),
                                                           music(25, "fx/tap"), music(35, "fx/switch")});
+        savedId_ = me()->getId();
+        me()->setId(0);  // the role the local server names in its attributes
         purse(12, 5000, 3000);
         TMessage::getInstance()->listenMsg(918, guideDoneHandle_);
+        // The overlays go on this test's scene.
+        GameSceneManage::getInstance()->forgetCurrentScene();
     }
     void TearDown() override {
         TMessage::getInstance()->removeMsg(918, guideDoneHandle_);
         town()->releaseAll();
         for (int attr : {37, 41, 49}) me()->setAttr(attr, 0);
+        me()->setId(savedId_);
         musics_.reset();
         sounds_.reset();
         helps_.reset();
@@ -191,6 +197,7 @@ protected:
     std::unique_ptr<TableRows<tagMusicResSet>> musics_;
     Count guideDone_;
     TEventHandle<Count> guideDoneHandle_{&guideDone_, &Count::on};
+    uint64_t savedId_ = 0;
 };
 
 TEST_F(DragonScreenTest, NothingLitShowsZeroTotalsAndTheFirstMapWithItsFirstPointBlinkingAndSelected) {
