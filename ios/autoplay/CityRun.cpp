@@ -14,6 +14,7 @@
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
+#include "DragonRun.h"
 #include "FateStonesRun.h"
 #include "GuildRun.h"
 #include "FriendsRun.h"
@@ -497,6 +498,14 @@ std::optional<Step> cityFateStones(Shared& shared) {
     return runStep("fate stones", run, "the hunting button did not open the hunting screen, hunt and pick up a stone");
 }
 
+// The dragon pattern from the city's dragon button, one point lit, with the town tour.
+std::optional<Step> cityDragon(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("dragon pattern", shared.settings.pictureDir);
+    run->setPhases(dragonPhases(*run));
+    return runStep("dragon pattern", run, "the dragon button did not open the dragon pattern, or its first point was not lit");
+}
+
 // The pet window and its bag from the city's pet button, with the town tour.
 std::optional<Step> cityPets(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -544,6 +553,7 @@ constexpr MakeStep kCitySteps[] = {
     cityGuild,
     cityGuildBoss,
     cityFateStones,
+    cityDragon,
     cityPets,
     questWalk,
     leftArrow,

@@ -1,5 +1,8 @@
 #include "PlayerWorld.h"
 
+#include "PlayerDragon.h"
+#include "SampleDragonPoints.h"
+
 #include <functional>
 
 #include "BattleTipsAnswer.pb.h"
@@ -172,7 +175,16 @@ std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
     ids.push_back(kPetFollow);
+    for (uint16_t id : player_dragon::requestIds()) ids.push_back(id);
     return ids;
+}
+
+std::vector<PlayerWorld::DragonPoint> PlayerWorld::samplePoints() {
+    std::vector<DragonPoint> points;
+    for (const sample_data::DragonPointRow& p : sample_data::kDragonPoints)
+        points.push_back({static_cast<uint32_t>(p.id), static_cast<uint32_t>(p.prevId), static_cast<uint32_t>(p.level),
+                          static_cast<uint32_t>(p.soulCost), static_cast<uint32_t>(p.gold)});
+    return points;
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t requestId, const std::string& body,
@@ -185,6 +197,7 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
         if (mode == Mode::Withhold) return {};
         return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }
+    if (player_dragon::handles(requestId)) return player_dragon::answer(m_world, requestId, body, playerId, modeOf(requestId));
     return {};
 }
 

@@ -24,7 +24,7 @@ struct PlayerWorld {
     // HP 1000, attack 100 and the seed of its dice, the sample hero's avatar (1), level 12, job 1
     // and the holdings.
     std::map<uint32_t, uint32_t> attrs = {{1, 1000}, {2, 100}, {26, 12345}, {35, 1}, {41, 12}, {42, 1}, {37, 5000},
-                                          {38, 120}, {39, 60}, {31, 0}, {32, 1}};
+                                          {38, 120}, {39, 60}, {31, 0}, {32, 1}, {49, 3000}};
     uint32_t sceneId = 1;
     uint32_t posx = 100;
     uint32_t posy = 200;
@@ -58,6 +58,16 @@ struct PlayerWorld {
     // The rename (442 -> 443): its result, and the diamonds (attribute 38) a success takes.
     uint32_t renameResult = 0;
     uint32_t renameCost = 0;
+    // The dragon pattern (177, 179 -> 178): the points it knows with their prerequisite and
+    // prices, the lit ones in lighting order, and a result that answers both instead (0: none).
+    struct DragonPoint {
+        uint32_t id, prev, level, soul, gold;
+    };
+    std::vector<DragonPoint> dragonPoints = samplePoints();
+    std::vector<uint32_t> dragonLit;
+    uint32_t dragonResult = 0;
+
+    static std::vector<DragonPoint> samplePoints();
 };
 
 // How one request's answer goes out, and one frame of it.

@@ -93,7 +93,7 @@ std::vector<RecordBytes> degrees() {
 
 std::vector<RecordBytes> petAttributeNames() {
     std::vector<RecordBytes> rows;
-    for (auto [id, name] : {std::pair<int, const char*>{10, "暴击"}, {24, "闪避"}}) {
+    for (auto [id, name] : {std::pair<int, const char*>{24, "伤害加成"}}) {
         RecordBytes r(sizeof(tagTipAttribute));
         r.i32(0, id).text(offsetof(tagTipAttribute, name), 100, name);
         rows.push_back(r);

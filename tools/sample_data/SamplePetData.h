@@ -11,8 +11,8 @@ namespace sample_data {
 
 bool writeSamplePetTables(const std::string& root, std::string& error);
 extern const TextRow kPetTexts[7];
-// Attribute names the pets show beside the henchmen's (the percentage divisors are the social
-// data's row 7).
+// Attribute names the pets show beyond the henchmen's and the dragon totals' (the percentage
+// divisors are the social data's row 7).
 std::vector<table_writer::RecordBytes> petAttributeNames();
 
 }  // namespace sample_data

@@ -61,6 +61,8 @@
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
 #include "modules/tower/ui/growth/GrowthStandIns.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"

@@ -19,6 +19,8 @@
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
@@ -170,8 +172,8 @@ GuidePosition g_positions[] = {
     {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpStarBtn>},
     {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideCloseBtn>},
     {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickDragonGuide>},
-    {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
-    {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
+    {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, screenGuide<DragonDesignUIMediator, &DragonDesignUIMediator::lightPointGuide>},
+    {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, screenGuide<DragonDesignUIMediator, &DragonDesignUIMediator::closeGuide>},
     {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickLieMingGuide>},
     {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideTurVikBtn>},
     {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideMingGeBtn>},
@@ -237,7 +239,7 @@ GuidePosition g_positions[] = {
      workshopToolGuide<StrengthenEquipUIMediator, &StrengthenEquipUIMediator::guideClickStrengBtn>},
     {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false,
      workshopToolGuide<UpStarEquipUIMediator, &UpStarEquipUIMediator::guideClickUpStarBtn>},
-    {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
+    {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, screenGuide<DragonPointMapMediator, &DragonPointMapMediator::clickPointGuide>},
     {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},
     {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, nullptr},
     {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, nullptr},

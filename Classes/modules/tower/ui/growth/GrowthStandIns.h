@@ -3,11 +3,9 @@
 
 namespace fightNS {
 
-// Character growth screens (fashion, skills, dragon pattern, wings) in their least form: an empty
+// Character growth screens (fashion, wings) in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class FashionDressUIMediator : public PlainLayerMediator {};
-class DragonDesignUIMediator : public PlainLayerMediator {};
-class DragonPointMapMediator : public PlainLayerMediator {};
 class WingShowUiMediator : public PlainLayerMediator {};
 class wingPhyUIMediator : public PlainLayerMediator {};
 class FashionTipsMediator : public PlainLayerMediator {};

@@ -80,6 +80,7 @@
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -486,7 +487,8 @@ void MainCityUIController::show(CMediator* screen) {
     } else {
         // Screens with a show of their own (most hide on closing and stay registered).
         showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator, PetMainUIMediator,
-                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator>(screen);
+                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator,
+                DragonDesignUIMediator>(screen);
     }
 }
 

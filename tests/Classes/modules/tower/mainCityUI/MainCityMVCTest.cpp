@@ -281,7 +281,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
         {"onSkillBtn", {22}, "fx/tap", 306},
         {"onRankingClick", {188}, "fx/tap", 376},
         {"onShiClick", {70}, "fx/tap", 343},
-        {"onDragonClick", {37}, "fx/tap", 0},
+        {"onDragonClick", {37}, "fx/tap", 333},  // shown: it asks for its lit points
         {"onFriendBtn", {129}, "fx/tap", 0},
         {"onArenaClick", {69}, "fx/tap", 0},
         {"onPackageClick", {68}, "fx/tap", 0},
@@ -306,7 +306,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
         sounds.clear();
-        LocalPosts posts({306, 332, 343, 363, 376, 305, 913, 914});
+        LocalPosts posts({306, 332, 333, 343, 363, 376, 305, 913, 914});
         ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
         for (unsigned id : c.screens) {
             CMediator* screen = town()->getMediator(id, false);
