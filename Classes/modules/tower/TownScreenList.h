@@ -31,6 +31,8 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/common/ChoseMercenaryMediator.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenarySkillTipMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"

@@ -35,7 +35,13 @@ struct _MercenaryInfo {
     int32_t trainLevel = 0;  // the quality level
     int32_t exp = 0;
     int32_t expToNext = 0;
-    int32_t attrs[3] = {0, 0, 0};
+    int32_t attrs[3] = {0, 0, 0};  // life, attack, defence
+    int32_t ownership = 0;          // 0 owned, 1 still collecting chips, 2 recruitable
+    int32_t avatarId = 0;
+    std::string modelFile;  // role file of the model
+    std::string skillIcon;  // frame names
+    std::string passiveIcon;
+    int32_t chipItemId = 0;
 };
 
 using MixtureType = int32_t;
@@ -134,6 +140,7 @@ public:
     bool m_starUpDone = false;
     bool m_qualityUpDone = false;
     int32_t m_composeTarget = 0;
+    int32_t m_touchedSlot = 0;  // the equipment slot 0 to 5 the detail touched last
 
 private:
     MercenaryManager();

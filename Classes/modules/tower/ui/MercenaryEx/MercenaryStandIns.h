@@ -7,12 +7,35 @@ namespace fightNS {
 
 // Henchman screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class MercenaryDetailMediator : public PlainLayerMediator {};
-class MercenaryRaiseStarMediator : public PlainLayerMediator {};
-class MercenaryCultivateMediator : public PlainLayerMediator {};
-class MercenaryExpMixtureMediator : public PlainLayerMediator {};
-class MercenaryEquipmentMediator : public PlainLayerMediator {};
-class MercenaryComposeEqMediator : public PlainLayerMediator {};
-class MercenarySkillTipMediator : public PlainLayerMediator {};
+class MercenaryRaiseStarMediator : public PlainLayerMediator {
+public:
+    void setVisible(bool on) {
+        if (m_view) m_view->setVisible(on);
+    }
+};
+class MercenaryCultivateMediator : public PlainLayerMediator {
+public:
+    void setVisible(bool on) {
+        if (m_view) m_view->setVisible(on);
+    }
+};
+class MercenaryExpMixtureMediator : public PlainLayerMediator {
+public:
+    void setVisible(bool on) {
+        if (m_view) m_view->setVisible(on);
+    }
+};
+class MercenaryEquipmentMediator : public PlainLayerMediator {
+public:
+    void setVisible(bool on) {
+        if (m_view) m_view->setVisible(on);
+    }
+};
+class MercenaryComposeEqMediator : public PlainLayerMediator {
+public:
+    void setVisible(bool on) {
+        if (m_view) m_view->setVisible(on);
+    }
+};
 
 }  // namespace fightNS
