@@ -14,6 +14,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryExpMixtureMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
@@ -240,8 +241,8 @@ GuidePosition g_positions[] = {
      workshopToolGuide<UpStarEquipUIMediator, &UpStarEquipUIMediator::guideClickUpStarBtn>},
     {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
     {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickRecruitGuide>},
-    {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, nullptr},
-    {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
+    {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickMixture500Guide>},
+    {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickCloseGuide>},
     {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickFirstEquipGuide>},
     {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
     {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickCloseGuide>},

@@ -7,24 +7,6 @@ namespace fightNS {
 
 // Henchman screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class MercenaryRaiseStarMediator : public PlainLayerMediator {
-public:
-    void setVisible(bool on) {
-        if (m_view) m_view->setVisible(on);
-    }
-};
-class MercenaryCultivateMediator : public PlainLayerMediator {
-public:
-    void setVisible(bool on) {
-        if (m_view) m_view->setVisible(on);
-    }
-};
-class MercenaryExpMixtureMediator : public PlainLayerMediator {
-public:
-    void setVisible(bool on) {
-        if (m_view) m_view->setVisible(on);
-    }
-};
 class MercenaryEquipmentMediator : public PlainLayerMediator {
 public:
     void setVisible(bool on) {

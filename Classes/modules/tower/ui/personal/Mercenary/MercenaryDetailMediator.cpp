@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
+#include "comm/TextFormat.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
@@ -27,13 +30,25 @@
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "Entity.h"
+#include "EntityEffect.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
 #include "RootInner.h"
+#include "engine/FadeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/MoveActions.h"
+#include "engine/ScaleActions.h"
+#include "engine/Sequence.h"
+#include "modules/common/EnableTouch.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryCultivateMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryRaiseStarMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryListNode.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryExpMixtureMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryObtainEffectMVC.h"
 #include "modules/tower/ui/personal/Mercenary/MercenarySkillTipMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
@@ -50,7 +65,18 @@ constexpr unsigned kListScreen = 78, kPotionScreen = 85, kSlotScreen = 86, kSkil
                    kObtainScreen = 89, kPreviewScreen = 92, kLotteryScreen = 70, kCityScreen = 0,
                    kGoldScreen = 77, kVipScreen = 43, kDialogScreen = 42;
 constexpr int kShowDetail = 1201, kDataChanged = 1222, kLevelled = 1232, kGuideStopped = 369, kClosed = 1200,
-              kShowSlot = 1208, kShowSkill = 1229, kShowPreview = 1231, kShowLottery = 343, kShowGold = 353;
+              kShowSlot = 1208, kShowSkill = 1229, kShowPreview = 1231, kShowLottery = 343, kShowGold = 353,
+              kStarRaised = 1223, kQualityRaised = 1224, kNotice = 1227, kIconsLanded = 1228, kStarResult = 1202,
+              kQualityResult = 1203;
+constexpr unsigned kStarResultScreen = 80, kQualityResultScreen = 81;
+constexpr float kIconGap = 0.1f, kResultDelay = 0.5f;
+const cocos2d::Vec2 kIconTarget(50, 170);
+
+// The quality result's delay, one for every detail controller, kept for the process; apart from
+// the reveal's accumulator of the same name.
+namespace raise {
+float s_totalTime = 0;
+}
 constexpr int kBagText = 144, kMakeableText = 145, kMissingText = 175, kCannotCultivate = 147, kFullStar = 179,
               kRecruitText = 151;
 constexpr int kLotteryUi = 19, kHelpTopic = 4, kVipRechargeView = 2, kMaxQuality = 10, kFrameTag = 100;
@@ -126,6 +152,31 @@ void showItemIcon(cocos2d::Sprite* icon, int itemId, bool grey) {
     if (copy != nullptr && copy->getSpriteFrame() != nullptr) icon->setSpriteFrame(copy->getSpriteFrame());
 }
 
+
+// The head frame name of an avatar; empty without its row.
+std::string headOf(int avatarId) {
+    const tagAvatarResSet* row = tables().m_AvatarResSet.getDataById(avatarId);
+    return row != nullptr ? fieldText(row->icon, sizeof(row->icon)) : std::string();
+}
+
+// The skill and passive lines of a quality result; a missing row reads as empty.
+std::string skillLines(const _MercenaryInfo& h) {
+    const tagMaChaiSkillSet* skill = tables().m_MaChaiSkillSet.getDataById(h.skillId);
+    const tagMaChaiBuffSet* passive = tables().m_MaChaiBuffSet.getDataById(h.passiveId);
+    const std::string skillName = skill != nullptr ? fieldText(skill->name, sizeof(skill->name)) : std::string();
+    const std::string skillDesc = skill != nullptr ? fieldText(skill->desc, sizeof(skill->desc)) : std::string();
+    char buf[1024];
+    if (h.passiveLocked) {
+        std::snprintf(buf, sizeof(buf), "%s Lv.%d\n%s", skillName.c_str(), h.trainLevel + 1, skillDesc.c_str());
+    } else {
+        const std::string name = passive != nullptr ? fieldText(passive->name, sizeof(passive->name)) : std::string();
+        const std::string desc = passive != nullptr ? fieldText(passive->desc, sizeof(passive->desc)) : std::string();
+        std::snprintf(buf, sizeof(buf), "%s Lv.%d\n%s\n%s Lv.%d\n%s", skillName.c_str(), h.trainLevel, skillDesc.c_str(),
+                      name.c_str(), h.trainLevel - 2, desc.c_str());
+    }
+    return buf;
+}
+
 // The newer generation's record of the same henchman, null when it is not owned there.
 MercenaryInfoEx* newerRecord(int id) {
     const tagMachaiExSet* row = tables().m_MachaiExSet.getDataById(id);
@@ -157,7 +208,14 @@ MercenaryDetailController::~MercenaryDetailController() {
     TMessage* bus = TMessage::getInstance();
     for (int id : {kShowDetail, kDataChanged, kLevelled}) bus->removeMsg(id, m_redraw);
     bus->removeMsg(kGuideStopped, m_stop);
+    bus->removeMsg(kStarRaised, m_starDone);
+    bus->removeMsg(kQualityRaised, m_qualityDone);
+    bus->removeMsg(kIconsLanded, m_flown);
+    bus->removeMsg(kNotice, m_notice);
     listen(false);
+    forgetStarEffect();
+    for (EnterFrameCallSystem* call : {m_increaseAnimation, m_cultivateDelay})
+        if (call != nullptr) EnterFrameManager::releaseCall(call);
 }
 
 void MercenaryDetailController::initModle() { m_modle = new MercenaryDetailModel(); }
@@ -191,6 +249,11 @@ void MercenaryDetailController::inited() {
     TMessage* bus = TMessage::getInstance();
     for (int id : {kShowDetail, kDataChanged, kLevelled}) bus->listenMsg(id, m_redraw);
     bus->listenMsg(kGuideStopped, m_stop);
+    bus->listenMsg(kStarRaised, m_starDone);
+    bus->listenMsg(kQualityRaised, m_qualityDone);
+    bus->listenMsg(kIconsLanded, m_flown);
+    bus->listenMsg(kNotice, m_notice);
+    createIncreaseAnimation();
     GUILayer* view = screen()->getView();
     if (view != nullptr) {
         view->setTouchEnabled(true);
@@ -213,6 +276,8 @@ void MercenaryDetailController::onEnter(TEvent*) {
     }
     m_lastShownId = id;
     m_equipPressed = false;
+    m_increaseElapsed = 0;
+    m_increaseIndex = 0;
     _MercenaryInfo* h = shown();
     if (h == nullptr) return;
     manager()->m_detailMode = h->ownership;
@@ -653,6 +718,173 @@ void MercenaryDetailController::onHelpHandler(TEvent*) {
 }
 
 void MercenaryDetailController::onStopCurNewbie(TEvent*) { screen()->m_guides.forget(); }
+
+
+// ---- raise effects
+
+void MercenaryDetailController::createIncreaseAnimation() {
+    m_increaseAnimation = EnterFrameManager::createCall();
+    m_increaseAnimation->callBack = [this](float dt) { flyNextIcon(dt); };
+    m_cultivateDelay = EnterFrameManager::createCall();
+    m_cultivateDelay->callBack = [this](float dt) { openCultivateResult(dt); };
+}
+
+bool MercenaryDetailController::playModelEffects(bool listenEnd) {
+    Entity* model = screen()->m_model.entity();
+    EntityManager* entities = IBattleInterface::entityManager;
+    RootInner* root = model != nullptr && model->getHolder() != nullptr ? model->getHolder()->m_root : nullptr;
+    if (root == nullptr || entities == nullptr) return false;
+    EntityEffect* behind = entities->CreateEffectForOthers(concatChar("%s/levelUpRoot.anm", "role"), model->m_camp);
+    EntityEffect* front = entities->CreateEffectForOthers(concatChar("%s/fuhuo.anm", "role"), model->m_camp);
+    for (auto [effect, z] : {std::pair<EntityEffect*, int>{behind, 11}, {front, 10000}}) {
+        if (effect == nullptr || effect->getHolder() == nullptr) continue;
+        cocos2d::Node* display = effect->getHolder();
+        if (display->getParent() != nullptr) display->removeFromParent();
+        root->addChild(display, z);
+    }
+    if (front == nullptr || front->getHolder() == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetail: the raise effect could not be made");
+        return false;
+    }
+    if (listenEnd && front->getEventDispathcher() != nullptr) {
+        forgetStarEffect();
+        front->getEventDispathcher()->addEventListener(EntityEffect::kEventEffectReset, m_effectEnd);
+        m_starEffectId = front->getEntityId();
+    }
+    EnableTouch::getInstance()->Disable();
+    return true;
+}
+
+void MercenaryDetailController::forgetStarEffect() {
+    if (m_starEffectId == 0) return;
+    EntityManager* entities = IBattleInterface::entityManager;
+    Entity* effect = entities != nullptr ? entities->getEntityById(m_starEffectId) : nullptr;
+    if (effect != nullptr && effect->getEventDispathcher() != nullptr)
+        effect->getEventDispathcher()->removeEventListener(EntityEffect::kEventEffectReset, m_effectEnd);
+    m_starEffectId = 0;
+}
+
+void MercenaryDetailController::showStarUpEffect() {
+    // Without the effect's end nothing would open the result: a missing second effect opens it now.
+    Entity* model = screen()->m_model.entity();
+    if (model == nullptr) return;
+    if (!playModelEffects(true)) showRaiseStarDialog();
+}
+
+void MercenaryDetailController::showIncreateEffect() { playModelEffects(false); }
+
+void MercenaryDetailController::onUpgradeStarSuccess(TEvent*) { showStarUpEffect(); }
+
+void MercenaryDetailController::onUpgradeQualitySuccess(TEvent*) {
+    showIncreateEffect();
+    m_increaseElapsed = 0;
+    m_increaseIndex = 0;
+    if (m_increaseAnimation != nullptr) m_increaseAnimation->start();
+}
+
+void MercenaryDetailController::onShowMsgTips(TEvent* event) {
+    const auto* text = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+    if (text != nullptr) CommonTipsManage::getInstance()->playAnimTipsText(*text);
+}
+
+void MercenaryDetailController::showRaiseStarDialog(TEvent*) {
+    forgetStarEffect();
+    EnableTouch::getInstance()->Enable();
+    MercenaryDetailMediator* s = screen();
+    if (auto* result = dynamic_cast<MercenaryRaiseStarMediator*>(town()->getMediator(kStarResultScreen, true))) {
+        result->registerTarget(s->getTarget());
+        result->setVisible(true);
+    }
+    const _MercenaryInfo* h = shown();
+    if (h == nullptr) return;
+    const tagMaChaiStarUpProperSet* g = tables().m_MaChaiStarUpProperSet.getDataById(h->configId);
+    const tagMaChaiLevelUpProperSet* b = tables().m_MaChaiLevelUpProperSet.getDataById(h->configId);
+    if (g == nullptr || b == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetail: no star or level property row for %d", h->configId);
+        return;
+    }
+    _UpgradeInfo info;
+    info.starBefore = m_snapshot.star;
+    info.starAfter = h->star;
+    const float before = static_cast<float>(info.starBefore), after = static_cast<float>(info.starAfter);
+    info.lifeBefore = b->growth[0] + before * g->growthPerStar[0];
+    info.attackBefore = b->growth[1] + before * g->growthPerStar[1];
+    info.defenceBefore = b->growth[2] + before * g->growthPerStar[2];
+    info.lifeAfter = b->growth[0] + after * g->growthPerStar[0];
+    info.attackAfter = b->growth[1] + after * g->growthPerStar[1];
+    info.defenceAfter = b->growth[2] + after * g->growthPerStar[2];
+    info.lifeGain = h->attrs[0] - m_snapshot.attrs[0];
+    info.attackGain = h->attrs[1] - m_snapshot.attrs[1];
+    info.defenceGain = h->attrs[2] - m_snapshot.attrs[2];
+    info.qualityBefore = m_snapshot.quality;
+    info.qualityAfter = h->quality;
+    info.headBefore = headOf(m_snapshot.avatarId);
+    info.headAfter = headOf(h->avatarId);
+    TMessage::getInstance()->sendMsg(kStarResult, &info);
+}
+
+void MercenaryDetailController::flyNextIcon(float dt) {
+    m_increaseElapsed += dt;
+    if (m_increaseElapsed < kIconGap) return;
+    MercenaryDetailMediator* s = screen();
+    cocos2d::Sprite* icon = m_increaseIndex < MercenaryDetailMediator::kSlots ? s->m_slotIcons[m_increaseIndex] : nullptr;
+    if (icon != nullptr && icon->getParent() != nullptr && s->m_modelRoot != nullptr && s->m_modelRoot->getParent() != nullptr) {
+        cocos2d::Node* parent = icon->getParent();
+        cocos2d::Sprite* flying = cocos2d::Sprite::createWithSpriteFrame(icon->getSpriteFrame());
+        if (flying == nullptr) flying = cocos2d::Sprite::create();
+        const cocos2d::Size size = icon->getContentSize();
+        flying->setPosition(icon->getPosition() + cocos2d::Vec2(size.width / 2, size.height / 2));
+        parent->addChild(flying);
+        const cocos2d::Vec2 world = s->m_modelRoot->getParent()->convertToWorldSpace(s->m_modelRoot->getPosition() + kIconTarget);
+        const cocos2d::Vec2 target = parent->convertToNodeSpace(world);
+        flying->runAction(cocos2d::ScaleTo::create(1.0f, 0.3f, 0.3f));
+        flying->runAction(cocos2d::FadeOut::create(1.0f));
+        flying->runAction(cocos2d::Sequence::create(cocos2d::MoveTo::create(0.3f, target), cocos2d::RemoveSelf::create(), nullptr));
+    }
+    m_increaseElapsed = 0;
+    if (++m_increaseIndex < MercenaryDetailMediator::kSlots) return;
+    m_increaseAnimation->pause();
+    m_increaseIndex = 0;
+    TMessage::getInstance()->sendMsg(kIconsLanded, nullptr);
+}
+
+void MercenaryDetailController::onUpgradeQualityEffectDone(TEvent*) {
+    if (m_cultivateDelay != nullptr) m_cultivateDelay->start();
+}
+
+void MercenaryDetailController::openCultivateResult(float dt) {
+    raise::s_totalTime += dt;
+    if (raise::s_totalTime < kResultDelay) return;
+    raise::s_totalTime = 0;
+    m_cultivateDelay->pause();
+    MercenaryDetailMediator* s = screen();
+    if (auto* result = dynamic_cast<MercenaryCultivateMediator*>(town()->getMediator(kQualityResultScreen, true))) {
+        result->registerTarget(s->getTarget());
+        result->setVisible(true);
+    }
+    EnableTouch::getInstance()->Enable();
+    const _MercenaryInfo* h = shown();
+    if (h == nullptr) return;
+    const _MercenaryInfo& was = m_snapshot;
+    _UpgradeInfo info;
+    info.id = h->configId;
+    info.nameBefore = was.name, info.nameAfter = h->name;
+    info.levelBefore = was.level, info.levelAfter = h->level;
+    info.qualityBefore = was.quality, info.qualityAfter = h->quality;
+    info.qualityLevelBefore = was.trainLevel, info.qualityLevelAfter = h->trainLevel;
+    info.starBefore = was.star, info.starAfter = h->star;
+    info.lifeBefore = static_cast<float>(was.attrs[0]), info.lifeAfter = static_cast<float>(h->attrs[0]);
+    info.attackBefore = static_cast<float>(was.attrs[1]), info.attackAfter = static_cast<float>(h->attrs[1]);
+    info.defenceBefore = static_cast<float>(was.attrs[2]), info.defenceAfter = static_cast<float>(h->attrs[2]);
+    info.lifeGain = static_cast<int32_t>(info.lifeAfter - info.lifeBefore);
+    info.attackGain = static_cast<int32_t>(info.attackAfter - info.attackBefore);
+    info.defenceGain = static_cast<int32_t>(info.defenceAfter - info.defenceBefore);
+    info.headBefore = headOf(was.avatarId);
+    info.headAfter = headOf(h->avatarId);
+    info.skillsBefore = skillLines(was);
+    info.skillsAfter = skillLines(*h);
+    TMessage::getInstance()->sendMsg(kQualityResult, &info);
+}
 
 // ---- mediator
 

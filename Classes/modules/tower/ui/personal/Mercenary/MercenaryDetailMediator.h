@@ -12,6 +12,7 @@
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
 
+class EnterFrameCallSystem;
 class GUILayer;
 class TEvent;
 namespace cocos2d {
@@ -89,6 +90,18 @@ public:
     void onRecruitCancel(TEvent* event);
     void onRecruitConfirm(TEvent* event);
 
+    // The raise effects: 1223 plays the star effect and opens the star result when it ends;
+    // 1224 plays the quality effect and flies the six slot icons into the model, then 1228
+    // opens the quality result half a second later; 1227 shows a notice.
+    void onUpgradeStarSuccess(TEvent* event = nullptr);
+    void onUpgradeQualitySuccess(TEvent* event = nullptr);
+    void onUpgradeQualityEffectDone(TEvent* event = nullptr);
+    void onShowMsgTips(TEvent* event);
+    void showStarUpEffect();
+    void showIncreateEffect();
+    void showRaiseStarDialog(TEvent* event = nullptr);
+    void createIncreaseAnimation();
+
     bool canCultivate() const { return m_canCultivate; }
     const _MercenaryInfo& snapshot() const { return m_snapshot; }
     // The recruit confirmation while it is up, else null.
@@ -113,6 +126,12 @@ private:
     void dropGuide();
     cocos2d::Node* slotUnder(cocos2d::Touch* touch, int* index) const;
     cocos2d::Node* skillUnder(cocos2d::Touch* touch) const;
+    // Both model effects; the second's end heard when `listenEnd`. False when they cannot be
+    // played (no model, no entity manager, no effect file), and then touches stay open.
+    bool playModelEffects(bool listenEnd);
+    void flyNextIcon(float dt);
+    void openCultivateResult(float dt);
+    void forgetStarEffect();
 
     int32_t m_lastShownId = -1;
     _MercenaryInfo m_snapshot;
@@ -122,7 +141,12 @@ private:
     bool m_canCultivate = false;
     bool m_skillPressed = false;
     bool m_chipPressed = false;
-    bool m_recruitOpen = false;  // dialog 42 belongs to its factory: looked up, never kept
+    bool m_recruitOpen = false;
+    EnterFrameCallSystem* m_increaseAnimation = nullptr;
+    EnterFrameCallSystem* m_cultivateDelay = nullptr;
+    float m_increaseElapsed = 0;
+    int32_t m_increaseIndex = 0;
+    uint64_t m_starEffectId = 0;  // the effect whose end opens the star result, 0 when none  // dialog 42 belongs to its factory: looked up, never kept
 
     TEventHandle<MercenaryDetailController> m_redraw{this, &MercenaryDetailController::onEnter};
     TEventHandle<MercenaryDetailController> m_stop{this, &MercenaryDetailController::onStopCurNewbie};
@@ -138,6 +162,11 @@ private:
     TEventHandle<MercenaryDetailController> m_help{this, &MercenaryDetailController::onHelpHandler};
     TEventHandle<MercenaryDetailController> m_cancel{this, &MercenaryDetailController::onRecruitCancel};
     TEventHandle<MercenaryDetailController> m_confirm{this, &MercenaryDetailController::onRecruitConfirm};
+    TEventHandle<MercenaryDetailController> m_starDone{this, &MercenaryDetailController::onUpgradeStarSuccess};
+    TEventHandle<MercenaryDetailController> m_qualityDone{this, &MercenaryDetailController::onUpgradeQualitySuccess};
+    TEventHandle<MercenaryDetailController> m_flown{this, &MercenaryDetailController::onUpgradeQualityEffectDone};
+    TEventHandle<MercenaryDetailController> m_notice{this, &MercenaryDetailController::onShowMsgTips};
+    TEventHandle<MercenaryDetailController> m_effectEnd{this, &MercenaryDetailController::showRaiseStarDialog};
 };
 
 // Town screen 79, one first-generation henchman: model, name, attributes, bars, skills, the

@@ -16,6 +16,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 
 namespace fightNS {
@@ -39,10 +40,7 @@ void MercenarySkillTipModel::inited() { GameDebugger::sendLog("cocos2d-x debug i
 
 MercenarySkillTipControllor::~MercenarySkillTipControllor() {
     TMessage::getInstance()->removeMsg(kShowSkill, m_show);
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
+    if (screen() != nullptr) listenPanelTouches(screen()->getView(), m_began, m_ended, false);
 }
 
 void MercenarySkillTipControllor::initModle() { m_modle = new MercenarySkillTipModel(); }
@@ -53,10 +51,7 @@ MercenarySkillTipMediator* MercenarySkillTipControllor::screen() const {
 
 void MercenarySkillTipControllor::inited() {
     TMessage::getInstance()->listenMsg(kShowSkill, m_show);
-    GUILayer* view = screen()->getView();
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    listenPanelTouches(screen()->getView(), m_began, m_ended, true);
 }
 
 void MercenarySkillTipControllor::addRemark(const std::string& text) {
@@ -127,20 +122,9 @@ void MercenarySkillTipMediator::inited() {
     m_type = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("skill_type"));
     m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
     if (m_desc != nullptr) m_desc->setMaxLineWidth(kDescWidth);
-    m_view->setTouchEnabled(true);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
     centreView(m_view, parent);
 }
 
-void MercenarySkillTipMediator::setVisible(bool visible) {
-    if (!m_view) return;
-    m_view->setTouchEnabled(visible);
-    if (visible) {
-        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
-    } else {
-        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-}
+void MercenarySkillTipMediator::setVisible(bool visible) { showPanel(m_view, visible); }
 
 }  // namespace fightNS

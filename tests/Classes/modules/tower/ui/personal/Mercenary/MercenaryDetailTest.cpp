@@ -3,6 +3,7 @@
 // their states, the support marks, the touches and buttons, stepping through the list and the guide hooks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/EnableTouch.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
@@ -485,6 +487,160 @@ TEST_F(HenchmanDetailTest, TakingTheFramedActionDropsTheGuide) {
     tapAt(kExpButton);
     EXPECT_FALSE(s->guides().rectLayer);
     EXPECT_EQ(posted.count(918), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using fightNS::MercenaryDetailMediator;
+using namespace oldhenchmen;
+
+tagMaChaiSkillSet skillWithText(int id, const char* name, const char* desc) {
+    tagMaChaiSkillSet r = skillRow(id, name);
+    std::strncpy(r.desc, desc, sizeof(r.desc) - 1);
+    return r;
+}
+tagMaChaiBuffSet passiveWithText(int id, const char* name, const char* desc) {
+    tagMaChaiBuffSet r = tableRow<tagMaChaiBuffSet>(id);
+    std::strncpy(r.name, name, sizeof(r.name) - 1);
+    std::strncpy(r.desc, desc, sizeof(r.desc) - 1);
+    return r;
+}
+
+class HenchmanRaiseEffectsTest : public HenchmanDetailTest {
+protected:
+    void TearDown() override {
+        town()->releaseMediator(80);
+        town()->releaseMediator(81);
+        HenchmanDetailTest::TearDown();
+    }
+    // Children of the six slot sprites other than the icon and the frame: the flying copies.
+    int flyingIcons(MercenaryDetailMediator* s) {
+        int n = 0;
+        for (int k = 0; k < 6; ++k)
+            for (cocos2d::Node* c : s->slotSprite(k)->getChildren())
+                n += c != s->slotIcon(k) && c->getTag() != 100 ? 1 : 0;
+        return n;
+    }
+    TableRows<tagMaChaiSkillSet> skills_{store().m_MaChaiSkillSet, {skillWithText(301, "Slash", "Cuts")}};
+    TableRows<tagMaChaiBuffSet> passives_{store().m_MaChaiBuffSet, {passiveWithText(401, "Guard", "Holds")}};
+};
+
+struct QualityCase {
+    const char* name;
+    bool locked;
+    int qualityLevel;
+    const char* lines;
+};
+
+class QualityResultLines : public HenchmanRaiseEffectsTest, public ::testing::WithParamInterface<QualityCase> {};
+
+TEST_P(QualityResultLines, FlyTheIconsThenOpenTheResultHalfASecondLater) {
+    const QualityCase& c = GetParam();
+    fightNS::_MercenaryInfo* h = ownedWithSlots(101101, "Aka");
+    for (int k = 0; k < 6; ++k) wear(101101, k);
+    h->passiveLocked = c.locked;
+    h->trainLevel = c.qualityLevel - 1;
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    s->controller()->onCultivateHandler();  // the snapshot
+    h->trainLevel = c.qualityLevel;
+    h->attrs[0] += 12;
+    h->attrs[2] -= 3;
+
+    BusLog landed({1228});
+    std::string after, before;
+    int lifeGain = 0, defenceGain = 0, levelAfter = -1;
+    Heard result(1203, [&](void* data) {
+        auto* info = static_cast<fightNS::_UpgradeInfo*>(data);
+        after = info->skillsAfter;
+        before = info->skillsBefore;
+        lifeGain = info->lifeGain;
+        defenceGain = info->defenceGain;
+        levelAfter = info->qualityLevelAfter;
+    });
+    TMessage::getInstance()->sendMsg(1224, nullptr);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr) << "no model, no effect, touches open";
+    const float dt = 0.06f;  // an icon every second frame
+    frame(dt);
+    EXPECT_EQ(flyingIcons(s), 0) << "none before 0.1 s";
+    frame(dt);
+    EXPECT_EQ(flyingIcons(s), 1);
+    frames(2, dt);
+    EXPECT_EQ(flyingIcons(s), 2) << "the second 0.1 s later";
+    frames(7, dt);
+    EXPECT_EQ(landed.count(1228), 0);
+    frame(dt);
+    EXPECT_EQ(landed.count(1228), 1) << "after the sixth";
+    frames(7, dt);  // 0.42 s
+    EXPECT_EQ(result.count, 0);
+    frames(2, dt);  // 0.54 s
+    EXPECT_EQ(result.count, 1);
+    EXPECT_NE(town()->getMediator(81, false), nullptr);
+    EXPECT_EQ(after, c.lines);
+    EXPECT_EQ(levelAfter, c.qualityLevel);
+    EXPECT_EQ(lifeGain, 12);
+    EXPECT_EQ(defenceGain, -3);
+    frames(60);
+    EXPECT_EQ(flyingIcons(s), 0) << "the copies remove themselves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, QualityResultLines,
+                         ::testing::Values(QualityCase{"lockedPassive", true, 2, "Slash Lv.3\nCuts"},
+                                           QualityCase{"openPassive", false, 3, "Slash Lv.3\nCuts\nGuard Lv.1\nHolds"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HenchmanRaiseEffectsTest, AStarRaiseWithoutAModelPlaysNothingAndKeepsTouchesOpen) {
+    ownedWithSlots(101101, "Aka");
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    BusLog posted({1202});
+    TMessage::getInstance()->sendMsg(1223, nullptr);
+    frames(30);
+    EXPECT_EQ(posted.count(1202), 0);
+    EXPECT_EQ(town()->getMediator(80, false), nullptr);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+}
+
+TEST_F(HenchmanRaiseEffectsTest, TheStarResultComparesTheSnapshotWithTheRecord) {
+    fightNS::_MercenaryInfo* h = ownedWithSlots(101101, "Aka");
+    h->star = 3;
+    tagMaChaiLevelUpProperSet base = tableRow<tagMaChaiLevelUpProperSet>(101101);
+    base.growth[0] = 100, base.growth[1] = 20, base.growth[2] = 10;
+    tagMaChaiStarUpProperSet perStar = tableRow<tagMaChaiStarUpProperSet>(101101);
+    perStar.growthPerStar[0] = 12, perStar.growthPerStar[1] = 2, perStar.growthPerStar[2] = 1;
+    TableRows<tagMaChaiLevelUpProperSet> bases(store().m_MaChaiLevelUpProperSet, {base});
+    TableRows<tagMaChaiStarUpProperSet> stars(store().m_MaChaiStarUpProperSet, {perStar});
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    s->controller()->onRaiseStarHandler();  // the snapshot, and the preview
+    h->star = 4;
+    h->attrs[0] += 12;
+    float lifeBefore = 0, lifeAfter = 0;
+    int starBefore = 0, starAfter = 0, gain = 0;
+    Heard result(1202, [&](void* data) {
+        auto* info = static_cast<fightNS::_UpgradeInfo*>(data);
+        lifeBefore = info->lifeBefore, lifeAfter = info->lifeAfter;
+        starBefore = info->starBefore, starAfter = info->starAfter, gain = info->lifeGain;
+    });
+    // The effect's end, as the second effect reports it.
+    s->controller()->showRaiseStarDialog();
+    EXPECT_EQ(result.count, 1);
+    EXPECT_FLOAT_EQ(lifeBefore, 136.0f);
+    EXPECT_FLOAT_EQ(lifeAfter, 148.0f);
+    EXPECT_EQ(starBefore, 3);
+    EXPECT_EQ(starAfter, 4);
+    EXPECT_EQ(gain, 12);
+    EXPECT_NE(town()->getMediator(80, false), nullptr);
+}
+
+TEST_F(HenchmanRaiseEffectsTest, TheNoticeMessageShowsItsText) {
+    ownedWithSlots(101101, "Aka");
+    ASSERT_NE(open(101101), nullptr);
+    int id = 147;
+    TMessage::getInstance()->sendMsg(1227, &id);
+    EXPECT_EQ(floatingText(), "Not yet");
 }
 
 }  // namespace
