@@ -95,6 +95,8 @@ public:
 
     int getChipCount(int itemId) const;
     std::map<int32_t, int32_t> getBagEquips() const { return m_bagEquips; }
+    // A compose's local change of an equipment count until the next bag answer; no floor.
+    void addBagEquip(int32_t itemId, int32_t delta) { m_bagEquips[itemId] += delta; }
     _MercenaryInfo* getMercenaryInfo(int configId) const;
     _MercenaryInfo* getMercenaryInfoInAll(int configId) const;
     void updateIterator(int configId);
@@ -141,6 +143,7 @@ public:
     bool m_qualityUpDone = false;
     int32_t m_composeTarget = 0;
     int32_t m_touchedSlot = 0;  // the equipment slot 0 to 5 the detail touched last
+    std::vector<int32_t> m_composeTrail;  // the compose screen's recipes, the root first
 
 private:
     MercenaryManager();

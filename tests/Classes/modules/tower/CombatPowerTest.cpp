@@ -25,7 +25,6 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "engine/MenuItem.h"
 #include "modules/common/PlainLayerMediator.h"

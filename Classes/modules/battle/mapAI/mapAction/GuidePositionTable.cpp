@@ -14,6 +14,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryEquipmentMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryExpMixtureMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -244,7 +245,7 @@ GuidePosition g_positions[] = {
     {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickMixture500Guide>},
     {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickCloseGuide>},
     {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickFirstEquipGuide>},
-    {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
+    {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, screenGuide<MercenaryEquipmentMediator, &MercenaryEquipmentMediator::ClickButtonGuide>},
     {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickCloseGuide>},
     {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickSupportButtonGuide>},
     {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, henchmanListGuide},

@@ -48,11 +48,11 @@
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryListNode.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryEquipmentMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryExpMixtureMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryObtainEffectMVC.h"
 #include "modules/tower/ui/personal/Mercenary/MercenarySkillTipMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 
 namespace fightNS {
 

@@ -370,9 +370,12 @@ TEST_F(HenchmanDetailTest, ASlotTapTellsTheSlotScreenWhatItHolds) {
         auto* info = static_cast<fightNS::_MercenaryEquipInfo*>(data);
         seen.push_back({info->id, info->count, info->action, info->ready, info->name});
     });
-    tapAt(kSlots[0]);  // in the bag
-    tapAt(kSlots[3]);  // worn
-    tapAt(kSlots[4]);  // no materials
+    // The slot screen takes every touch while it is up: it goes before the next tap.
+    for (int k : {0, 3, 4}) {  // in the bag, worn, no materials
+        tapAt(kSlots[k]);
+        EXPECT_NE(town()->getMediator(86, false), nullptr);
+        town()->releaseMediator(86);
+    }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].id, 92001);
     EXPECT_EQ(seen[0].count, 2);
@@ -384,7 +387,6 @@ TEST_F(HenchmanDetailTest, ASlotTapTellsTheSlotScreenWhatItHolds) {
     EXPECT_EQ(seen[2].action, 1);
     EXPECT_FALSE(seen[2].ready);
     EXPECT_EQ(manager()->m_touchedSlot, 4);
-    EXPECT_NE(town()->getMediator(86, false), nullptr);
 }
 
 TEST_F(HenchmanDetailTest, ASkillTapAsksForItsTipWithTheLockOfThePassiveOnly) {
