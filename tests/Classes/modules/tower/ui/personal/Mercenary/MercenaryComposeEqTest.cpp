@@ -111,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(Screen, ComposeLayouts,
                                            LayoutCase{"three", 92003, 3, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HenchmanComposeTest, IsDrawnFromItsLayout) {
+    ASSERT_NE(open(92002), nullptr);
+    ASSERT_TRUE(render());
+    savePicture("henchman_compose_test");
+    EXPECT_EQ(pixel(700, 180), cocos2d::Color4B(40, 58, 74, 255)) << "the panel";
+    EXPECT_NE(pixel(100, 600), cocos2d::Color4B(40, 58, 74, 255)) << "outside the panel";
+}
+
 TEST_F(HenchmanComposeTest, CountsAreRedWhenShortAndTheButtonWaitsForAll) {
     bag({{92101, 3, 0}});
     MercenaryComposeEqMediator* s = open(92001);

@@ -152,6 +152,14 @@ TEST_F(HenchmanDetailTest, NameLevelAttributesAndTheExperienceBar) {
     for (int n = 1; n <= 10; ++n) EXPECT_TRUE(shown(s->node("star" + std::to_string(n)))) << n;
 }
 
+TEST_F(HenchmanDetailTest, IsDrawnFromItsLayout) {
+    ownedWithSlots(101101, "Aka");
+    ASSERT_NE(open(101101), nullptr);
+    ASSERT_TRUE(render());
+    savePicture("henchman_detail_test");
+    EXPECT_EQ(pixel(40, 610), cocos2d::Color4B(220, 70, 70, 255)) << "the close mark";
+}
+
 TEST_F(HenchmanDetailTest, NoChipsNeededBelowTheTopStarGivesAFullBar) {
     fightNS::_MercenaryInfo* h = ownedWithSlots(101101, "Aka");
     h->chipsToStar = 0;
