@@ -26,7 +26,6 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "engine/MenuItem.h"
 #include "modules/common/PlainLayerMediator.h"

@@ -60,7 +60,6 @@
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
