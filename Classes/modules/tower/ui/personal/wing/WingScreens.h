@@ -1,0 +1,30 @@
+#pragma once
+
+namespace cocos2d {
+class Node;
+}
+class CMediator;
+
+namespace fightNS {
+
+class InterfaceFigure;
+struct wingData;
+
+// What the wing screens share: their role figure, how they reach one another and the side
+// screens, and how a formula value becomes a whole number.
+
+// The role's figure under `roleNode` wearing `wingId`, the node scaled to 0.7; without the
+// avatar's row the figure is left out (logged) and the rest of the screen stands.
+void showWingFigure(InterfaceFigure& figure, cocos2d::Node* roleNode, int wingId);
+// A town screen got with create and registered on `target` when it has none.
+CMediator* openWingSideScreen(unsigned int id, void* target);
+// Wing screen 164, 165 or 166 opened on `target` and shown.
+void showWingScreen(unsigned int id, void* target);
+// The client's owned wings as the wing answers change them between two lists (146): a wing
+// granted is appended, a worn state set on every record of the id (false when none is owned).
+void appendOwnedWing(const wingData& wing);
+bool setOwnedWingState(int wingId, int state);
+// A float table value cut toward zero; 0 for one no int holds.
+int wholeOf(float value);
+
+}  // namespace fightNS
