@@ -7,11 +7,13 @@
 #include "WingTakeAnswer.pb.h"
 #include "WingTakeoffRequest.pb.h"
 #include "WingTakeonRequest.pb.h"
+#include "WingUpgradeAnswer.pb.h"
+#include "WingUpgradeRequest.pb.h"
 
 namespace holdings_wings {
 namespace {
 
-constexpr uint16_t kWear = 147, kTakeOff = 149, kActivate = 579;
+constexpr uint16_t kWear = 147, kTakeOff = 149, kActivate = 579, kEvolve = 583;
 
 template <class M>
 std::string bytesOf(const M& m) {
@@ -25,6 +27,11 @@ bool owns(const HoldingsWorld& w, uint32_t id) {
 }
 
 uint32_t wingIdOf(uint16_t requestId, const std::string& body) {
+    if (requestId == kEvolve) {
+        WingUpgradeRequest r;
+        r.ParsePartialFromString(body);
+        return r.id();
+    }
     if (requestId == kWear) {
         WingTakeonRequest r;
         r.ParsePartialFromString(body);
@@ -41,7 +48,7 @@ uint32_t takeResult(const HoldingsWorld& w, uint32_t id) {
     return owns(w, id) ? 0 : kNoSuchWing;
 }
 
-// The activation's result by world, kept from its apply to its answer.
+// The activation's or evolution's result by world, kept from its apply to its answer.
 std::map<const HoldingsWorld*, uint32_t>& activations() {
     static std::map<const HoldingsWorld*, uint32_t> results;
     return results;
@@ -49,9 +56,11 @@ std::map<const HoldingsWorld*, uint32_t>& activations() {
 
 }  // namespace
 
-bool handles(uint16_t requestId) { return requestId == kWear || requestId == kTakeOff || requestId == kActivate; }
+bool handles(uint16_t requestId) {
+    return requestId == kWear || requestId == kTakeOff || requestId == kActivate || requestId == kEvolve;
+}
 
-std::vector<uint16_t> requestIds() { return {kWear, kTakeOff, kActivate}; }
+std::vector<uint16_t> requestIds() { return {kWear, kTakeOff, kActivate, kEvolve}; }
 
 uint32_t apply(HoldingsWorld& w, uint16_t requestId, const std::string& body, uint32_t gold) {
     if (requestId == kActivate) {
@@ -62,6 +71,16 @@ uint32_t apply(HoldingsWorld& w, uint16_t requestId, const std::string& body, ui
         if (result != 0) return 0;
         w.wings.push_back({kActivationWing, 0, 0, 0});
         return kActivationGold;
+    }
+    if (requestId == kEvolve) {
+        const uint32_t id = wingIdOf(requestId, body);
+        uint32_t result = takeResult(w, id);
+        if (result == 0 && owns(w, id + 1)) result = kNoSuchWing;
+        activations()[&w] = result;
+        if (result != 0) return 0;
+        for (HoldingsWorld::Wing& x : w.wings)
+            if (x.id == id) x = {id + 1, x.state, 0, 0};
+        return 0;
     }
     if (requestId != kWear && requestId != kTakeOff) return 0;
     const uint32_t id = wingIdOf(requestId, body);
@@ -81,6 +100,14 @@ std::vector<AnswerFrame> answer(const HoldingsWorld& w, uint16_t requestId, cons
         return PlayerWorldAnswers::framesFor(580, bytesOf(a), mode);
     }
     const uint32_t id = wingIdOf(requestId, body);
+    if (requestId == kEvolve) {
+        WingUpgradeAnswer a;
+        a.set_result(activations()[&w]);
+        a.set_id(a.result() == 0 ? id + 1 : id);
+        a.set_star(0);
+        a.set_quality(0);
+        return PlayerWorldAnswers::framesFor(584, bytesOf(a), mode);
+    }
     WingTakeAnswer a;
     a.set_result(takeResult(w, id));
     a.set_id(id);

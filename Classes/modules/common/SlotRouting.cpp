@@ -26,7 +26,7 @@
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
-#include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
 
 namespace fightNS {

@@ -32,6 +32,9 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "game/ServerTool.h"
+#include "WingGetAnswer.pb.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
+#include "support/TableRows.h"
 #include "../tower/TownTestSupport.h"
 
 using fightNS::RecordingLayerMediator;
@@ -185,9 +188,43 @@ INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"wingStrengthen", 35, 165, {with("creatWingMaterialTip", kP)}, true, false},
-    RouteCase{"wingEvolution", 36, 166, {with("creatWingMaterialTip", kP)}, true, false},
     RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The evolution screen is real: its material cell opens the tip of the best wing's evolution
+// material.
+TEST_F(SlotTaps, TheWingEvolutionCellOpensItsMaterialTip) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    tagWingSet point = tableRow<tagWingSet>(57000);
+    point.star = 10;
+    point.step = 5;
+    point.evolveItem = 70103;
+    TableRows<tagWingSet, ResMultiMapTempete> wings(t.m_WingSet, {point});
+    TableRows<tagItemAttrSet> items(t.m_ItemAttrSet, {tableRow<tagItemAttrSet>(70103)});
+    WingGetAnswer owned;
+    owned.set_result(0);
+    owned.set_playerid(0);
+    WingData* w = owned.add_data();
+    w->set_id(57000);
+    w->set_state(0);
+    w->set_star_lv(10);
+    w->set_quality_lv(5);
+    ServerTool::getInstance()->sendMsg(146, &owned);
+    auto* evolution = dynamic_cast<fightNS::WingEvolutionUiMediator*>(screens()->getMediator(166, true));
+    ASSERT_NE(evolution, nullptr);
+    evolution->registerTarget(parent_);
+    evolution->setvisible(false);  // its own layer would take the touch
+    set(36, 3);
+    tap(200, 300);
+    EXPECT_GT(evolution->tipHolder()->getChildrenCount(), 0u);
+    EXPECT_EQ(taps(), 1);
+    EXPECT_FALSE(lit());
+    screens()->releaseAll();
+    WingGetAnswer none;
+    none.set_result(0);
+    none.set_playerid(0);
+    ServerTool::getInstance()->sendMsg(146, &none);
+}
 
 TEST_F(SlotTaps, AJewelCellSelectsItsPositionOnTheGemPanel) {
     set(40, 3);

@@ -1,6 +1,12 @@
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
 #include "comm/GameDebugger.h"
+#include "comm/TMessage.h"
+#include "comm/TextFormat.h"
+#include "engine/Label.h"
+#include "inc/GUILayer.h"
+#include "modules/common/CommonHelpMediator.h"
+#include "modules/tower/ui/TownScreens.h"
 #include "engine/Node.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -10,12 +16,18 @@
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
-#include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
 
 #include <vector>
 
 namespace fightNS {
+namespace {
+
+constexpr int kActivationRow = 31, kMsgShowExchange = 353, kHelpWings = 7;
+constexpr unsigned int kDiamondToGold = 77, kVip = 43;
+
+}  // namespace
 
 void showWingFigure(InterfaceFigure& figure, cocos2d::Node* roleNode, int wingId) {
     if (roleNode == nullptr) return;
@@ -64,6 +76,42 @@ bool setOwnedWingState(int wingId, int state) {
     }
     return found;
 }
+
+wingData wingsOwnedBest() { return GameServerData::getInstance()->getWingDataManage()->getTheBestWing(); }
+
+void showWingPurse(GUILayer* layer) {
+    if (layer == nullptr) return;
+    char text[32];
+    PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    if (auto* gold = dynamic_cast<cocos2d::Label*>(layer->getRegisterNodeByName("goldNum")))
+        gold->setString(convert(text, static_cast<int>(me->getGold())));
+    if (auto* diamonds = dynamic_cast<cocos2d::Label*>(layer->getRegisterNodeByName("diamondNum")))
+        diamonds->setString(convert(text, static_cast<int>(me->getDiamond())));
+}
+
+void showWingRedPoints(cocos2d::Node* activation, cocos2d::Node* growth, cocos2d::Node* evolution) {
+    const WingDataManage* wings = GameServerData::getInstance()->getWingDataManage();
+    const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(kActivationRow);
+    const int cost = row ? wholeOf(row->floatValue(3)) : 0;
+    const bool affordable = GameServerData::getInstance()->getPlayerMyself()->getGold() >= static_cast<uint32_t>(cost < 0 ? 0 : cost);
+    if (activation) activation->setVisible(wings->getWings().empty() && row != nullptr && affordable);
+    if (growth) growth->setVisible(wings->isCanUpStar() || wings->isCanUpSteps());
+    if (evolution) evolution->setVisible(wings->isCanEvolution());
+}
+
+void openWingVip(void* target) {
+    if (auto* vip = dynamic_cast<VIPUIMediator*>(openWingSideScreen(kVip, target))) {
+        vip->setViewType(2);
+        vip->setVisible(true);
+    }
+}
+
+void openWingExchange(void* target) {
+    openWingSideScreen(kDiamondToGold, target);
+    TMessage::getInstance()->sendMsg(kMsgShowExchange);
+}
+
+void openWingHelp(void* target) { CommonHelpMediator::openHelp(kHelpWings, static_cast<cocos2d::Node*>(target)); }
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }
 

@@ -4,6 +4,7 @@ namespace cocos2d {
 class Node;
 }
 class CMediator;
+class GUILayer;
 
 namespace fightNS {
 
@@ -24,6 +25,18 @@ void showWingScreen(unsigned int id, void* target);
 // granted is appended, a worn state set on every record of the id (false when none is owned).
 void appendOwnedWing(const wingData& wing);
 bool setOwnedWingState(int wingId, int state);
+// The best owned wing (the wing manager's choice); all 0 without wings.
+wingData wingsOwnedBest();
+// "goldNum" and "diamondNum" of a wing screen's layout show the player's gold and diamonds.
+void showWingPurse(GUILayer* layer);
+// The three red points of the wing screens: the activation (no wing, its gold held), star-up or
+// step-up, evolution.
+void showWingRedPoints(cocos2d::Node* activation, cocos2d::Node* growth, cocos2d::Node* evolution);
+// The side screens of the wing screens' buttons: VIP (43), diamonds to gold (77, local 353) and
+// the wings' help (134).
+void openWingVip(void* target);
+void openWingExchange(void* target);
+void openWingHelp(void* target);
 // A float table value cut toward zero; 0 for one no int holds.
 int wholeOf(float value);
 

@@ -35,7 +35,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
-#include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
 #include "Entity.h"
 
@@ -46,12 +46,11 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/WingInterface/WingInterface.ccbi";
 constexpr int kWingList = 145, kWingListAnswer = 146, kWear = 147, kWearAnswer = 148, kTakeOff = 149,
               kTakeOffAnswer = 150, kActivate = 579, kActivateAnswer = 580;
-constexpr int kMsgPlayerChanged = 900, kMsgWingChanged = 341, kMsgShowExchange = 353;
+constexpr int kMsgPlayerChanged = 900, kMsgWingChanged = 341;
 constexpr int kSoundWear = 4, kSoundClose = 7;
 constexpr int kTextShortOfGold = 18, kTextNoWing = 519, kTextActivated = 582;
 constexpr int kActivationRow = 31;
-constexpr unsigned int kDiamondToGold = 77, kVip = 43, kPanel = 2;
-constexpr int kHelpWings = 7;
+constexpr unsigned int kPanel = 2;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -225,19 +224,9 @@ void WingShowUiMediator::clearAttrLb() {
     for (cocos2d::Label* l : m_attrValueLabels) setText(l, "");
 }
 
-void WingShowUiMediator::resetMyselInfo() {
-    if (!m_layer) return;
-    char text[32];
-    setText(dynamic_cast<cocos2d::Label*>(node("goldNum")), convert(text, static_cast<int>(me()->getGold())));
-    setText(dynamic_cast<cocos2d::Label*>(node("diamondNum")), convert(text, static_cast<int>(me()->getDiamond())));
-}
+void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
 
-void WingShowUiMediator::upDateTheRed() {
-    const bool none = wings()->getWings().empty();
-    show(m_red[0], none && me()->getGold() >= static_cast<uint32_t>(m_activeCost < 0 ? 0 : m_activeCost));
-    show(m_red[1], wings()->isCanUpStar() || wings()->isCanUpSteps());
-    show(m_red[2], wings()->isCanEvolution());
-}
+void WingShowUiMediator::upDateTheRed() { showWingRedPoints(m_red[0], m_red[1], m_red[2]); }
 
 void WingShowUiMediator::setvisible(bool visible) {
     if (!m_layer) return;
@@ -352,21 +341,9 @@ void WingShowUiController::onRightClick(TEvent*) { getMediator()->browse(1); }
 void WingShowUiController::onWearClick(TEvent*) { getMediator()->onWearClick(); }
 void WingShowUiController::onMakeliveClick(TEvent*) { getMediator()->onMakeliveClick(); }
 
-void WingShowUiController::onPlus02Click(TEvent*) {
-    openWingSideScreen(kDiamondToGold, getTarget());
-    TMessage::getInstance()->sendMsg(kMsgShowExchange);
-}
-
-void WingShowUiController::onPlus01Click(TEvent*) {
-    if (auto* vip = dynamic_cast<VIPUIMediator*>(openWingSideScreen(kVip, getTarget()))) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
-}
-
-void WingShowUiController::onQuesClick(TEvent*) {
-    CommonHelpMediator::openHelp(kHelpWings, static_cast<cocos2d::Node*>(getTarget()));
-}
+void WingShowUiController::onPlus02Click(TEvent*) { openWingExchange(getTarget()); }
+void WingShowUiController::onPlus01Click(TEvent*) { openWingVip(getTarget()); }
+void WingShowUiController::onQuesClick(TEvent*) { openWingHelp(getTarget()); }
 
 // The model.
 
