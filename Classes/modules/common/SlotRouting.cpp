@@ -27,7 +27,7 @@
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
 namespace fightNS {
 namespace {

@@ -103,7 +103,7 @@
 #include "modules/tower/ui/upFightNum/TipUpFightNumMVC.h"
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 

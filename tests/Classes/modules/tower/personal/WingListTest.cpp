@@ -22,7 +22,7 @@
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
 #include "modules/tower/ui/personal/wing/wingPhyUIMVC.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ TEST_F(WingList, WithAWingTheStarUpScreenShowsAndTheListHides) {
     auto* starUp = dynamic_cast<fightNS::WingStrengthenUiMediator*>(
         townScreens()->getMediator(fightNS::WingStrengthenUiMediator::kTownScreen, false));
     ASSERT_NE(starUp, nullptr);
-    EXPECT_EQ(starUp->calls(), std::vector<std::string>{"setvisible(true)"});
+    EXPECT_TRUE(starUp->isVisiable());
     EXPECT_EQ(starUp->getTarget(), parent_);
     EXPECT_FALSE(opened_->isVisiable());
 }

@@ -234,33 +234,7 @@ void WingEvolutionUiMediator::updateTheInfo(wingData d) {
 }
 
 void WingEvolutionUiMediator::updateTheWingAttr(wingData& current, wingData& next) {
-    clearAttrLb();
-    const tagWingSet* now = wingRowOf(current);
-    const tagWingSet* then = wingRowOf(next);
-    if (then == nullptr) return;
-    AttrTotals sums{};
-    bool has[kAttrIdCount] = {};
-    if (now != nullptr) {
-        const int n = usedCount(now->attrCount, 5);
-        for (int i = 0; i < n && i < kAttrRows; ++i) {
-            addAttr(sums, now->attrs[i].type, now->attrs[i].value);
-            if (now->attrs[i].type >= 0 && now->attrs[i].type < kAttrIdCount) has[now->attrs[i].type] = true;
-        }
-    }
-    const int n = usedCount(then->attrCount, 5);
-    for (int i = 0; i < n && i < kAttrRows; ++i) {
-        const tagAttrEntry& a = then->attrs[i];
-        if (a.type < 0 || a.type >= kAttrIdCount) {
-            GameDebugger::sendLog(kTag, 0, "wing evolution: attribute %d of wing %d skipped", a.type, next.id);
-            continue;
-        }
-        const tagTipAttribute* caption = tables()->m_TipAttribute.getDataById(a.type);
-        const size_t k = static_cast<size_t>(i);
-        setText(m_attrNameLabels[k], caption ? recordText(caption->name) : "");
-        const int sum = has[a.type] ? static_cast<int>(sums[a.type]) : 0;
-        setText(m_attrValueLabels[k], number(sum));
-        setText(m_attrGainLabels[k], "+" + number(a.value - sum));
-    }
+    showWingGains(m_attrNameLabels, m_attrValueLabels, m_attrGainLabels, current, next);
 }
 
 void WingEvolutionUiMediator::clearAttrLb() {

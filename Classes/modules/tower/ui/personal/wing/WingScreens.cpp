@@ -17,8 +17,10 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace fightNS {
@@ -112,6 +114,42 @@ void openWingExchange(void* target) {
 }
 
 void openWingHelp(void* target) { CommonHelpMediator::openHelp(kHelpWings, static_cast<cocos2d::Node*>(target)); }
+
+void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<cocos2d::Label*>& values,
+                   const std::vector<cocos2d::Label*>& gains, const wingData& current, const wingData& next) {
+    for (const auto* list : {&names, &values, &gains})
+        for (cocos2d::Label* l : *list)
+            if (l) l->setString("");
+    const auto& table = GameConfigData::getInstance()->m_WingSet;
+    const tagWingSet* now = table.getDataByIdAndStarAndEvol(current.id, current.starLevel, current.evolutionLevel);
+    const tagWingSet* then = table.getDataByIdAndStarAndEvol(next.id, next.starLevel, next.evolutionLevel);
+    if (then == nullptr) return;
+    const size_t rows = std::min(names.size(), std::min(values.size(), gains.size()));
+    AttrTotals sums{};
+    bool has[kAttrIdCount] = {};
+    if (now != nullptr) {
+        const int n = usedCount(now->attrCount, 5);
+        for (int i = 0; i < n && static_cast<size_t>(i) < rows; ++i) {
+            const int type = now->attrs[i].type;
+            addAttr(sums, type, now->attrs[i].value);
+            if (type >= 0 && type < kAttrIdCount) has[type] = true;
+        }
+    }
+    const int n = usedCount(then->attrCount, 5);
+    for (int i = 0; i < n && static_cast<size_t>(i) < rows; ++i) {
+        const tagAttrEntry& a = then->attrs[i];
+        if (a.type < 0 || a.type >= kAttrIdCount) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "wing screen: attribute %d of wing %d skipped", a.type, next.id);
+            continue;
+        }
+        const tagTipAttribute* caption = GameConfigData::getInstance()->m_TipAttribute.getDataById(a.type);
+        const size_t k = static_cast<size_t>(i);
+        const int sum = has[a.type] ? static_cast<int>(sums[a.type]) : 0;
+        if (names[k]) names[k]->setString(caption ? recordText(caption->name) : "");
+        if (values[k]) values[k]->setString(std::to_string(sum));
+        if (gains[k]) gains[k]->setString("+" + std::to_string(a.value - sum));
+    }
+}
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }
 

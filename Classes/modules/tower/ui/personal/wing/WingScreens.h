@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 namespace cocos2d {
+class Label;
 class Node;
 }
 class CMediator;
@@ -37,6 +40,11 @@ void showWingRedPoints(cocos2d::Node* activation, cocos2d::Node* growth, cocos2d
 void openWingVip(void* target);
 void openWingExchange(void* target);
 void openWingHelp(void* target);
+// The attributes of the next level against the current one, in the labels of the rows: the
+// next row's captions, the current sums ("0" where new) and the gains ("+%d"). All empty
+// without the next row; types outside the 66 are left out (logged).
+void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<cocos2d::Label*>& values,
+                   const std::vector<cocos2d::Label*>& gains, const wingData& current, const wingData& next);
 // A float table value cut toward zero; 0 for one no int holds.
 int wholeOf(float value);
 

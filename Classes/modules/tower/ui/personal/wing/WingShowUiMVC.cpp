@@ -36,7 +36,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "Entity.h"
 
 namespace fightNS {
