@@ -13,7 +13,9 @@
 namespace holdings_wings {
 namespace {
 
-constexpr uint16_t kWear = 147, kTakeOff = 149, kActivate = 579, kEvolve = 583;
+constexpr uint16_t kWear = 147, kTakeOff = 149, kStarUp = 153, kActivate = 579, kStepUp = 581, kEvolve = 583;
+
+bool isGrowth(uint16_t id) { return id == kStarUp || id == kStepUp || id == kEvolve; }
 
 template <class M>
 std::string bytesOf(const M& m) {
@@ -27,7 +29,7 @@ bool owns(const HoldingsWorld& w, uint32_t id) {
 }
 
 uint32_t wingIdOf(uint16_t requestId, const std::string& body) {
-    if (requestId == kEvolve) {
+    if (isGrowth(requestId)) {
         WingUpgradeRequest r;
         r.ParsePartialFromString(body);
         return r.id();
@@ -57,10 +59,10 @@ std::map<const HoldingsWorld*, uint32_t>& activations() {
 }  // namespace
 
 bool handles(uint16_t requestId) {
-    return requestId == kWear || requestId == kTakeOff || requestId == kActivate || requestId == kEvolve;
+    return requestId == kWear || requestId == kTakeOff || requestId == kActivate || isGrowth(requestId);
 }
 
-std::vector<uint16_t> requestIds() { return {kWear, kTakeOff, kActivate, kEvolve}; }
+std::vector<uint16_t> requestIds() { return {kWear, kTakeOff, kStarUp, kActivate, kStepUp, kEvolve}; }
 
 uint32_t apply(HoldingsWorld& w, uint16_t requestId, const std::string& body, uint32_t gold) {
     if (requestId == kActivate) {
@@ -72,14 +74,18 @@ uint32_t apply(HoldingsWorld& w, uint16_t requestId, const std::string& body, ui
         w.wings.push_back({kActivationWing, 0, 0, 0});
         return kActivationGold;
     }
-    if (requestId == kEvolve) {
+    if (isGrowth(requestId)) {
         const uint32_t id = wingIdOf(requestId, body);
         uint32_t result = takeResult(w, id);
-        if (result == 0 && owns(w, id + 1)) result = kNoSuchWing;
+        if (result == 0 && requestId == kEvolve && owns(w, id + 1)) result = kNoSuchWing;
         activations()[&w] = result;
         if (result != 0) return 0;
-        for (HoldingsWorld::Wing& x : w.wings)
-            if (x.id == id) x = {id + 1, x.state, 0, 0};
+        for (HoldingsWorld::Wing& x : w.wings) {
+            if (x.id != id) continue;
+            if (requestId == kStarUp) ++x.star;
+            if (requestId == kStepUp) x = {x.id, x.state, 0, x.quality + 1};
+            if (requestId == kEvolve) x = {id + 1, x.state, 0, 0};
+        }
         return 0;
     }
     if (requestId != kWear && requestId != kTakeOff) return 0;
@@ -100,13 +106,19 @@ std::vector<AnswerFrame> answer(const HoldingsWorld& w, uint16_t requestId, cons
         return PlayerWorldAnswers::framesFor(580, bytesOf(a), mode);
     }
     const uint32_t id = wingIdOf(requestId, body);
-    if (requestId == kEvolve) {
+    if (isGrowth(requestId)) {
         WingUpgradeAnswer a;
         a.set_result(activations()[&w]);
-        a.set_id(a.result() == 0 ? id + 1 : id);
+        const uint32_t now = a.result() == 0 && requestId == kEvolve ? id + 1 : id;
+        a.set_id(now);
         a.set_star(0);
         a.set_quality(0);
-        return PlayerWorldAnswers::framesFor(584, bytesOf(a), mode);
+        for (const HoldingsWorld::Wing& x : w.wings)
+            if (x.id == now) {
+                a.set_star(x.star);
+                a.set_quality(x.quality);
+            }
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), bytesOf(a), mode);
     }
     WingTakeAnswer a;
     a.set_result(takeResult(w, id));

@@ -10,9 +10,10 @@
 // not, taking off (149 -> 150) clears it, the activation (579 -> 580) grants the sample data's
 // activation wing at star 0, step 0 for its gold. A result set in `wingResult` refuses them all,
 // as it refuses the list (146); a wing not owned is refused with kNoSuchWing, an activation
-// short of gold with kShortOfGold, a second one with kNoSuchWing. The evolution (583 -> 584)
-// turns an owned wing into the next id at star 0, step 0 (the server keeps no wing table: the
-// sample wings are numbered in order) and charges nothing. The caller holds the world's lock.
+// short of gold with kShortOfGold, a second one with kNoSuchWing. Star-up (153 -> 154) and
+// step-up (581 -> 582) raise an owned wing's star, or its step at star 0; the evolution
+// (583 -> 584) turns it into the next id at star 0, step 0 (the server keeps no wing table: the
+// sample wings are numbered in order) and none of them charges. The caller holds the world's lock.
 namespace holdings_wings {
 
 constexpr uint32_t kActivationWing = 57001, kActivationGold = 1000;
