@@ -8,7 +8,6 @@ namespace fightNS {
 class FashionDressUIMediator : public PlainLayerMediator {};
 class DragonDesignUIMediator : public PlainLayerMediator {};
 class DragonPointMapMediator : public PlainLayerMediator {};
-class FashionTipsMediator : public PlainLayerMediator {};
 class FashionUpgradeUIMediator : public PlainLayerMediator {};
 class FashionEquipComposeMediator : public PlainLayerMediator {};
 
