@@ -70,6 +70,7 @@
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
+#include "modules/tower/ui/personal/fashionDress/FashionEquipComposeMVC.h"
 #include "modules/tower/ui/personal/fashionDress/FashionTipsMVC.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
 #include "modules/tower/ui/personal/wing/wingPhyUIMVC.h"

@@ -9,6 +9,5 @@ class FashionDressUIMediator : public PlainLayerMediator {};
 class DragonDesignUIMediator : public PlainLayerMediator {};
 class DragonPointMapMediator : public PlainLayerMediator {};
 class FashionUpgradeUIMediator : public PlainLayerMediator {};
-class FashionEquipComposeMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -302,7 +302,13 @@ TEST_F(WingEnergy, ShowsPurchasesAgainstTheLimitAndTheNextPrice) {
 
 TEST_P(WingEnergy, TheBuyButtonChecksTheCapTheLimitAndTheDiamondsInThatOrder) {
     const EnergyCase& c = GetParam();
-    if (c.withRows) energyRows();
+    if (c.withRows) {
+        energyRows();
+    } else {
+        auto& t = *fightNS::GameConfigData::getInstance();
+        setRows(t.m_VIPSet, {});
+        setRows(t.m_VIPResetSet, {});
+    }
     setAttr(fightNS::ATTR_WING_POWER, c.energy);
     setAttr(fightNS::ATTR_WING_POWER_BUY_TIMES, c.made);
     setAttr(fightNS::ATTR_VIP_LEVEL, c.vip);
