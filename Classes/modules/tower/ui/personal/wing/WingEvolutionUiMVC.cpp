@@ -60,26 +60,11 @@ const tagWingSet* wingRowOf(const wingData& w) {
 
 cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
 
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = labelOf(node)) l->setString(text);
-}
-
 void setColour(cocos2d::Node* node, const cocos2d::Color3B& colour) {
     if (node) node->setColor(colour);
 }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 std::string number(int value) { return std::to_string(value); }
-
-bool touchPoint(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
-}
 
 }  // namespace
 
@@ -87,10 +72,6 @@ WingEvolutionUiMediator::~WingEvolutionUiMediator() {
     GameDebugger::sendLog(kTag, 0, "%s", "~WingEvolutionUiMediator");
     m_figure.free();
     m_nextFigure.free();
-    if (m_materialSlot) m_materialSlot->release();
-    m_materialSlot = nullptr;
-    if (m_tipNode) m_tipNode->removeAllChildren();
-    m_tipNodeRef = nullptr;
     if (m_layer) m_layer->removeFromParentAndCleanup(true);
     m_layer = nullptr;
 }
@@ -111,12 +92,7 @@ void WingEvolutionUiMediator::inited() {
     m_layer.adopt(new GUILayer());
     m_layer->loadCCBI(kLayout, "WingUI", static_cast<cocos2d::Node*>(getTarget()),
                       cocos2d::Director::getInstance()->getVisibleSize());
-    if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("itemMaterial"))) {
-        m_materialSlot = new Slot(base);
-        m_materialSlot->m_mediator->SetSlotType(36);
-    } else {
-        GameDebugger::sendLog(kTag, 0, "%s: no itemMaterial", kLayout);
-    }
+    m_material.build(m_layer.get(), 36);
     m_close = node("close");
     m_bg = node("bg");
     if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
@@ -136,9 +112,6 @@ void WingEvolutionUiMediator::inited() {
     }
     showWingFigure(m_figure, m_roleNode1, 0);
     showWingFigure(m_nextFigure, m_roleNode2, 0);
-    m_tipNodeRef.adopt(new cocos2d::Node());
-    m_tipNode = m_tipNodeRef.get();
-    m_layer->addChild(m_tipNode);
 }
 
 const tagWingSet* WingEvolutionUiMediator::currentRow() const {
@@ -178,27 +151,27 @@ void WingEvolutionUiMediator::setvisible(bool visible) {
 void WingEvolutionUiMediator::updateTheInfo(wingData d) {
     WingShowUiMediator* list = listMediator();
     const int next = list ? list->getNextEvolutionWing(d.id) : -1;
-    if (m_materialSlot) m_materialSlot->m_mediator->ClearItemIconIgnoreIndex();
+    m_material.clearIcon();
     if (Entity* e = m_figure.entity()) e->changeWing(d.id);
     const wingData evo = getTheEvolationById(d.id);
     const tagWingSet* dRow = wingRowOf(d);
     if (next < 0) {
-        show(m_roleNode2, false);
-        show(node("txtWingName2"), false);
-        show(node("label10"), false);
-        setText(node("money"), "x0");
-        setText(node("label12"), "0");
+        showWingNode(m_roleNode2, false);
+        showWingNode(node("txtWingName2"), false);
+        showWingNode(node("label10"), false);
+        setWingText(node("money"), "x0");
+        setWingText(node("label12"), "0");
         clearAttrLb();
-        show(node("node2"), true);
-        show(node("node1"), false);
-        setText(node("txtWingName1"), dRow ? recordText(dRow->name) : "");
+        showWingNode(node("node2"), true);
+        showWingNode(node("node1"), false);
+        setWingText(node("txtWingName1"), dRow ? recordText(dRow->name) : "");
         return;
     }
-    show(node("node2"), false);
-    show(node("node1"), true);
-    show(m_roleNode2, true);
-    show(node("txtWingName2"), true);
-    show(node("label10"), true);
+    showWingNode(node("node2"), false);
+    showWingNode(node("node1"), true);
+    showWingNode(m_roleNode2, true);
+    showWingNode(node("txtWingName2"), true);
+    showWingNode(node("label10"), true);
     const tagWingSet* evoRow = wingRowOf(evo);
     wingData first;
     first.id = next;
@@ -209,27 +182,27 @@ void WingEvolutionUiMediator::updateTheInfo(wingData d) {
     if (nextRow == nullptr) GameDebugger::sendLog(kTag, 0, "wing evolution: no first row of wing %d", next);
     const std::string evoName = evoRow ? recordText(evoRow->name) : "";
     const std::string nextName = nextRow ? recordText(nextRow->name) : "";
-    setText(node("txtWingName1"), evoName);
-    setText(node("label9"), evoName);
-    setText(node("txtWingName2"), nextName);
-    setText(node("label10"), nextName);
+    setWingText(node("txtWingName1"), evoName);
+    setWingText(node("label9"), evoName);
+    setWingText(node("txtWingName2"), nextName);
+    setWingText(node("label10"), nextName);
     const int material = evoRow ? evoRow->evolveItem : 0;
     const int needed = evoRow ? evoRow->itemCount : 0;
-    if (m_materialSlot && material > 0) m_materialSlot->m_mediator->addIconOutLineOrInLine(material);
+    m_material.showIcon(material);
     const int held = bag()->getNumByTypeAndID(material, kItemBag);
-    setText(node("icon_num"), number(held) + "/" + number(needed));
+    setWingText(node("icon_num"), number(held) + "/" + number(needed));
     setColour(node("icon_num"), held < needed ? kShort : kReached);
     const bool atPoint = d.evolutionLevel == evo.evolutionLevel && d.starLevel == evo.starLevel;
     setColour(node("jieNum"), atPoint ? kReached : kShort);
     setColour(node("xingNum"), atPoint ? kReached : kShort);
-    setText(node("jieNum"), number(evo.evolutionLevel));
-    setText(node("xingNum"), number(evo.starLevel));
-    setText(node("money"), number(evoRow ? evoRow->gold : 0));
+    setWingText(node("jieNum"), number(evo.evolutionLevel));
+    setWingText(node("xingNum"), number(evo.starLevel));
+    setWingText(node("money"), number(evoRow ? evoRow->gold : 0));
     const int level = evoRow ? evoRow->level : 0;
-    setText(node("label18"), number(level));
+    setWingText(node("label18"), number(level));
     setColour(node("label18"), me()->getLevel() >= static_cast<uint32_t>(level < 0 ? 0 : level) ? kReached : kShort);
     const tagItemAttrSet* item = material > 0 ? tables()->m_ItemAttrSet.getDataById(material) : nullptr;
-    setText(node("label12"), number(item ? item->buyPrice * needed : 0));
+    setWingText(node("label12"), number(item ? item->buyPrice * needed : 0));
     updateTheWingAttr(d, first);
 }
 
@@ -239,7 +212,7 @@ void WingEvolutionUiMediator::updateTheWingAttr(wingData& current, wingData& nex
 
 void WingEvolutionUiMediator::clearAttrLb() {
     for (auto* list : {&m_attrNameLabels, &m_attrValueLabels, &m_attrGainLabels})
-        for (cocos2d::Label* l : *list) setText(l, "");
+        for (cocos2d::Label* l : *list) setWingText(l, "");
 }
 
 void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
@@ -247,16 +220,10 @@ void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
 void WingEvolutionUiMediator::upDateTheRed() { showWingRedPoints(node("red1"), node("red2"), node("red3")); }
 
 void WingEvolutionUiMediator::creatWingMaterialTip(cocos2d::Vec2 point) {
-    if (m_tipNode == nullptr) return;
-    m_tipNode->removeAllChildren();
     auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle());
     const tagWingSet* row =
         m ? tables()->m_WingSet.getDataByIdAndStarAndEvol(m->getCurWingData().id, kEvolveStar, kEvolveStep) : nullptr;
-    const int item = row ? row->evolveItem : 0;
-    if (item <= 0) return;
-    auto* tip = new TipsNode(m_tipNode, true);
-    tip->creatTheItemCommentById(item, false);
-    tip->setUiNodePA(point);
+    m_material.openTip(row ? row->evolveItem : 0, point);
 }
 
 bool WingEvolutionUiMediator::isInCloseRect(cocos2d::Vec2 point) { return m_close && worldBox(m_close).containsPoint(point); }
@@ -325,12 +292,12 @@ void WingEvolutionUiMediator::onSureDimondGetMaterialEvoluTion(TEvent*) {
 void WingEvolutionUiMediator::onCancelClick(TEvent*) { town()->releaseMediator(kDialog); }
 
 void WingEvolutionUiMediator::touchBegan(cocos2d::Vec2 at) {
-    if (isVisiable() && m_materialSlot) m_materialSlot->m_mediator->isinTheSlot(at, false, false);
+    if (isVisiable()) m_material.offer(at, false);
 }
 
 bool WingEvolutionUiMediator::touchEnded(cocos2d::Vec2 at) {
     if (!isVisiable()) return false;
-    if (m_materialSlot) m_materialSlot->m_mediator->isinTheSlot(at, true, false);
+    m_material.offer(at, true);
     if (!isInCloseRect(at)) return false;
     WingShowUiMediator::closeWingScreens();
     return true;
@@ -362,12 +329,12 @@ void WingEvolutionUiController::inited() {
 
 void WingEvolutionUiController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) getMediator()->touchBegan(at);
+    if (wingTouchLocation(event, at)) getMediator()->touchBegan(at);
 }
 
 void WingEvolutionUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) getMediator()->touchEnded(at);  // may end this controller
+    if (wingTouchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
 }
 
 void WingEvolutionUiController::onWingClick(TEvent*) {

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
 class TEvent;
@@ -59,7 +60,7 @@ public:
 
     GUILayer* getView() const { return m_layer.get(); }
     cocos2d::Node* node(const char* name) const;
-    cocos2d::Node* tipHolder() const { return m_tipNode; }
+    cocos2d::Node* tipHolder() const { return m_material.holder(); }
     Entity* roleEntity() const { return m_figure.entity(); }
     Entity* nextRoleEntity() const { return m_nextFigure.entity(); }
     WingShowUiMediator* listMediator() const;
@@ -76,10 +77,8 @@ private:
     InterfaceFigure m_nextFigure;
     cocos2d::Node* m_roleNode1 = nullptr;
     cocos2d::Node* m_roleNode2 = nullptr;
-    Slot* m_materialSlot = nullptr;  // retained
+    WingMaterialPart m_material;
     std::vector<cocos2d::Label*> m_attrNameLabels, m_attrValueLabels, m_attrGainLabels;
-    HeldRef<cocos2d::Node> m_tipNodeRef;
-    cocos2d::Node* m_tipNode = nullptr;
     uint32_t m_diamondCost = 0;
     using Handle = TEventHandle<WingEvolutionUiMediator>;
     Handle m_sure{this, &WingEvolutionUiMediator::onSureDimondGetMaterialEvoluTion};

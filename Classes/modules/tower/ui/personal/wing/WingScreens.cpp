@@ -6,6 +6,12 @@
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/Slot.h"
+#include "modules/common/TipsNode.h"
+#include "comm/TEvent.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "inc/TouchEventData.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "engine/Node.h"
 #include "game/GameServerData.h"
@@ -149,6 +155,60 @@ void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<
         if (values[k]) values[k]->setString(std::to_string(sum));
         if (gains[k]) gains[k]->setString("+" + std::to_string(a.value - sum));
     }
+}
+
+void setWingText(cocos2d::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
+}
+
+void showWingNode(cocos2d::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+bool wingTouchLocation(TEvent* event, cocos2d::Vec2& at) {
+    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    if (data == nullptr || data->touch == nullptr) return false;
+    at = data->touch->getLocation();
+    return true;
+}
+
+WingMaterialPart::~WingMaterialPart() {
+    if (m_slot) m_slot->release();
+    m_slot = nullptr;
+    if (m_holder) m_holder->removeAllChildren();
+}
+
+void WingMaterialPart::build(GUILayer* layer, int slotType) {
+    if (layer == nullptr) return;
+    if (auto* base = dynamic_cast<cocos2d::Sprite*>(layer->getRegisterNodeByName("itemMaterial"))) {
+        m_slot = new Slot(base);
+        m_slot->m_mediator->SetSlotType(slotType);
+    } else {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "wing screen: no itemMaterial in its layout");
+    }
+    m_holder.adopt(new cocos2d::Node());
+    layer->addChild(m_holder.get());
+}
+
+void WingMaterialPart::clearIcon() {
+    if (m_slot) m_slot->m_mediator->ClearItemIconIgnoreIndex();
+}
+
+void WingMaterialPart::showIcon(int itemId) {
+    if (m_slot && itemId > 0) m_slot->m_mediator->addIconOutLineOrInLine(itemId);
+}
+
+void WingMaterialPart::offer(cocos2d::Vec2 at, bool ended) {
+    if (m_slot) m_slot->m_mediator->isinTheSlot(at, ended, false);
+}
+
+void WingMaterialPart::openTip(int itemId, cocos2d::Vec2 point) {
+    if (!m_holder) return;
+    m_holder->removeAllChildren();
+    if (itemId <= 0) return;
+    auto* tip = new TipsNode(m_holder.get(), true);  // the tips layer takes it
+    tip->creatTheItemCommentById(itemId, false);
+    tip->setUiNodePA(point);
 }
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }

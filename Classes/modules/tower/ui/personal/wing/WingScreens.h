@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/Types.h"
+#include "inc/HeldRef.h"
+
+class TEvent;
 namespace cocos2d {
 class Label;
 class Node;
@@ -12,6 +17,7 @@ class GUILayer;
 namespace fightNS {
 
 class InterfaceFigure;
+class Slot;
 struct wingData;
 
 // What the wing screens share: their role figure, how they reach one another and the side
@@ -45,6 +51,36 @@ void openWingHelp(void* target);
 // without the next row; types outside the 66 are left out (logged).
 void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<cocos2d::Label*>& values,
                    const std::vector<cocos2d::Label*>& gains, const wingData& current, const wingData& next);
+// The label's text, when the node is a label; the node's visibility, when there is one.
+void setWingText(cocos2d::Node* node, const std::string& text);
+void showWingNode(cocos2d::Node* node, bool visible);
+// The location of a layer's touch event; false without one.
+bool wingTouchLocation(TEvent* event, cocos2d::Vec2& at);
+
+// The material cell of the star-up and evolution screens: a slot of its type over the layout's
+// "itemMaterial" sprite, and the holder of the item tips it opens. Both go with the part.
+class WingMaterialPart {
+public:
+    WingMaterialPart() = default;
+    ~WingMaterialPart();
+    WingMaterialPart(const WingMaterialPart&) = delete;
+    WingMaterialPart& operator=(const WingMaterialPart&) = delete;
+
+    // Logs a layout without the sprite; the holder joins the layer either way.
+    void build(GUILayer* layer, int slotType);
+    void clearIcon();
+    void showIcon(int itemId);
+    // A press (`ended` false) or a release on the cell, as its touches reach the screen.
+    void offer(cocos2d::Vec2 at, bool ended);
+    // Empties the holder, then opens the item's tip at the point; nothing more for item 0.
+    void openTip(int itemId, cocos2d::Vec2 point);
+    cocos2d::Node* holder() const { return m_holder.get(); }
+
+private:
+    Slot* m_slot = nullptr;  // retained
+    HeldRef<cocos2d::Node> m_holder;
+};
+
 // A float table value cut toward zero; 0 for one no int holds.
 int wholeOf(float value);
 

@@ -69,25 +69,10 @@ bool accepted(uint32_t result, const char* handler, int line) {
     return false;
 }
 
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 std::string number(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     return text;
-}
-
-bool touchPoint(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
 }
 
 }  // namespace
@@ -150,7 +135,7 @@ void WingShowUiMediator::inited() {
     }
     char cost[24];
     std::snprintf(cost, sizeof cost, "x%d", m_activeCost);
-    setText(m_activeGold, cost);
+    setWingText(m_activeGold, cost);
     updateTheWing(m_activeWingId);
     resetMyselInfo();
     upDateTheRed();
@@ -169,14 +154,14 @@ void WingShowUiMediator::updateTheWing(int wingId) {
     if (Entity* figure = m_figure.entity()) figure->changeWing(wingId);
     const tagWingSet* named = tables()->m_WingSet.getDataByIdAndStarAndEvol(wingId, 1, 1);
     if (named == nullptr) GameDebugger::sendLog(kTag, 0, "wing list: no wing row %d 1 1", wingId);
-    setText(m_nameLabel, named ? recordText(named->name) : "");
+    setWingText(m_nameLabel, named ? recordText(named->name) : "");
     if (isHaveThisWing(wingId)) {
-        show(m_ownedButtons, true);
-        show(m_unownedButtons, false);
-        show(m_makeLive, false);
+        showWingNode(m_ownedButtons, true);
+        showWingNode(m_unownedButtons, false);
+        showWingNode(m_makeLive, false);
         const bool worn = getTheWingState(wingId);
-        show(m_takeOff, worn);
-        show(m_wear, !worn);
+        showWingNode(m_takeOff, worn);
+        showWingNode(m_wear, !worn);
         const wingData owned = getTheWingDataById(wingId);
         if (owned.id != 0) updateTheWingAttr(owned);
         return;
@@ -184,13 +169,13 @@ void WingShowUiMediator::updateTheWing(int wingId) {
     wingData fresh;
     fresh.id = wingId;
     updateTheWingAttr(fresh);
-    show(m_ownedButtons, false);
+    showWingNode(m_ownedButtons, false);
     const bool activation = wingId == m_activeWingId;
-    show(m_unownedButtons, activation);
+    showWingNode(m_unownedButtons, activation);
     if (activation) {
-        show(m_makeLive, true);
-        show(m_takeOff, false);
-        show(m_wear, false);
+        showWingNode(m_makeLive, true);
+        showWingNode(m_takeOff, false);
+        showWingNode(m_wear, false);
     }
 }
 
@@ -210,18 +195,18 @@ void WingShowUiMediator::updateTheWingAttr(wingData wing) {
                 continue;
             }
             const tagTipAttribute* caption = tables()->m_TipAttribute.getDataById(a.type);
-            setText(m_attrNameLabels[static_cast<size_t>(shown)], caption ? recordText(caption->name) : "");
-            setText(m_attrValueLabels[static_cast<size_t>(shown)], number(a.value));
+            setWingText(m_attrNameLabels[static_cast<size_t>(shown)], caption ? recordText(caption->name) : "");
+            setWingText(m_attrValueLabels[static_cast<size_t>(shown)], number(a.value));
             totals[a.type] += static_cast<float>(a.value);
             ++shown;
         }
     }
-    setText(m_fightNum, number(row ? g_calculate_fighting_capacity(totals) : 0));
+    setWingText(m_fightNum, number(row ? g_calculate_fighting_capacity(totals) : 0));
 }
 
 void WingShowUiMediator::clearAttrLb() {
-    for (cocos2d::Label* l : m_attrNameLabels) setText(l, "");
-    for (cocos2d::Label* l : m_attrValueLabels) setText(l, "");
+    for (cocos2d::Label* l : m_attrNameLabels) setWingText(l, "");
+    for (cocos2d::Label* l : m_attrValueLabels) setWingText(l, "");
 }
 
 void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
@@ -329,7 +314,7 @@ void WingShowUiController::onTouchDown(TEvent*) {}
 void WingShowUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
     WingShowUiMediator* screen = getMediator();
-    if (!touchPoint(event, at) || !screen->isVisiable() || !screen->isInCloseRect(at)) return;
+    if (!wingTouchLocation(event, at) || !screen->isVisiable() || !screen->isInCloseRect(at)) return;
     WingShowUiMediator::closeWingScreens();  // this controller goes with its screen
 }
 

@@ -64,24 +64,9 @@ const tagWingSet* rowOf(const wingData& w) { return rowOf(w.id, w.starLevel, w.e
 
 cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
 
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = labelOf(node)) l->setString(text);
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 std::string number(int value) { return std::to_string(value); }
 
 uint32_t unsignedOf(int32_t value) { return value < 0 ? 0u : static_cast<uint32_t>(value); }
-
-bool touchPoint(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
-}
 
 void showShortOfGold(void* target) {
     auto* node = static_cast<cocos2d::Node*>(target);
@@ -100,10 +85,6 @@ void showShortOfDiamonds(void* target) {
 WingStrengthenUiMediator::~WingStrengthenUiMediator() {
     GameDebugger::sendLog(kTag, 0, "%s", "~WingStrengthenUiMediator");
     m_figure.free();
-    if (m_materialSlot) m_materialSlot->release();
-    m_materialSlot = nullptr;
-    if (m_tipNode) m_tipNode->removeAllChildren();
-    m_tipNodeRef = nullptr;
     if (m_layer) m_layer->removeFromParentAndCleanup(true);
     m_layer = nullptr;
 }
@@ -131,14 +112,9 @@ void WingStrengthenUiMediator::inited() {
     m_powerBg = node("powerBg");
     m_close = node("close");
     m_roleNode = node("roleNode");
-    if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("itemMaterial"))) {
-        m_materialSlot = new Slot(base);
-        m_materialSlot->m_mediator->SetSlotType(35);
-    } else {
-        GameDebugger::sendLog(kTag, 0, "%s: no itemMaterial", kLayout);
-    }
+    m_material.build(m_layer.get(), 35);
     m_starEffect = node("star_effect");
-    show(m_starEffect, false);
+    showWingNode(m_starEffect, false);
     char name[16];
     for (int i = 1; i <= kStars; ++i) {
         std::snprintf(name, sizeof name, "yellow%d", i);
@@ -153,9 +129,6 @@ void WingStrengthenUiMediator::inited() {
         m_attrGainLabels.push_back(labelOf(node(name)));
     }
     showWingFigure(m_figure, m_roleNode, 0);
-    m_tipNodeRef.adopt(new cocos2d::Node());
-    m_tipNode = m_tipNodeRef.get();
-    m_layer->addChild(m_tipNode);
 }
 
 void WingStrengthenUiMediator::setvisible(bool visible) {
@@ -179,13 +152,13 @@ void WingStrengthenUiMediator::resetMyselInfo() {
     showWingPurse(m_layer.get());
     auto* m = dynamic_cast<WingStrengthenUiModle*>(getModle());
     const tagWingSet* row = m ? rowOf(m->getCurWingData()) : nullptr;
-    setText(node("phy"), number(static_cast<int>(me()->getWingPower())) + "/" + number(row ? row->powerMax : 0));
+    setWingText(node("phy"), number(static_cast<int>(me()->getWingPower())) + "/" + number(row ? row->powerMax : 0));
 }
 
 void WingStrengthenUiMediator::upDataInfo(wingData d) {
     updataCueStar(d.starLevel);
-    if (m_materialSlot) m_materialSlot->m_mediator->ClearItemIconIgnoreIndex();
-    show(node("materialNode"), true);
+    m_material.clearIcon();
+    showWingNode(node("materialNode"), true);
     const tagWingSet* row = rowOf(d);
     if (row == nullptr) {
         GameDebugger::sendLog(kTag, 0, "wing star-up: no row %d %d %d", d.id, d.starLevel, d.evolutionLevel);
@@ -193,57 +166,57 @@ void WingStrengthenUiMediator::upDataInfo(wingData d) {
         return;
     }
     auto showMaterial = [this, row](int item) {
-        if (m_materialSlot && item > 0) m_materialSlot->m_mediator->addIconOutLineOrInLine(item);
+        m_material.showIcon(item);
         const int held = bag()->getNumByTypeAndID(item, kItemBag);
-        setText(node("icon_num"), number(held) + "/" + number(row->itemCount));
+        setWingText(node("icon_num"), number(held) + "/" + number(row->itemCount));
         if (cocos2d::Node* n = node("icon_num")) n->setColor(held < row->itemCount ? kShort : kReached);
     };
     const auto levelTexts = [this, &d]() {
-        setText(node("jieLb"), number(d.evolutionLevel));
-        setText(node("curStep1"), number(d.evolutionLevel));
-        setText(node("curXing"), number(d.starLevel));
-        setText(node("curStarInfo1"), number(d.starLevel));
-        setText(node("curStarInfo2"), "");
-        setText(node("money"), "");
+        setWingText(node("jieLb"), number(d.evolutionLevel));
+        setWingText(node("curStep1"), number(d.evolutionLevel));
+        setWingText(node("curXing"), number(d.starLevel));
+        setWingText(node("curStarInfo1"), number(d.starLevel));
+        setWingText(node("curStarInfo2"), "");
+        setWingText(node("money"), "");
     };
     if (row->stepMark == 0 && row->evolveMark == 0) {
-        setText(node("jieLb"), number(d.evolutionLevel));
-        setText(node("curXing"), number(d.starLevel));
-        setText(node("curStarInfo1"), number(d.starLevel));
-        setText(node("curStarInfo2"), number(d.starLevel + 1));
-        show(node("shengxing_node"), true);
-        show(node("shengjie_node"), false);
-        show(node("jinhua"), false);
+        setWingText(node("jieLb"), number(d.evolutionLevel));
+        setWingText(node("curXing"), number(d.starLevel));
+        setWingText(node("curStarInfo1"), number(d.starLevel));
+        setWingText(node("curStarInfo2"), number(d.starLevel + 1));
+        showWingNode(node("shengxing_node"), true);
+        showWingNode(node("shengjie_node"), false);
+        showWingNode(node("jinhua"), false);
         showMaterial(row->starItem);
-        setText(node("money"), number(row->gold));
-        setText(node("txtWingName"), recordText(row->name));
+        setWingText(node("money"), number(row->gold));
+        setWingText(node("txtWingName"), recordText(row->name));
         wingData next = d;
         next.starLevel += 1;
         updateTheWingAttr(d, next);
         if (!wingRowGrows(*row)) {
-            show(node("shengxing_node"), false);
-            show(node("shengjie_node"), false);
-            show(node("jinhua"), true);
-            show(node("materialNode"), false);
+            showWingNode(node("shengxing_node"), false);
+            showWingNode(node("shengjie_node"), false);
+            showWingNode(node("jinhua"), true);
+            showWingNode(node("materialNode"), false);
         }
     } else if (row->evolveMark != 0) {
         levelTexts();
-        show(node("shengxing_node"), false);
-        show(node("shengjie_node"), false);
-        show(node("jinhua"), true);
+        showWingNode(node("shengxing_node"), false);
+        showWingNode(node("shengjie_node"), false);
+        showWingNode(node("jinhua"), true);
         clearAttrLb();
-        setText(node("curStep2"), "");
-        show(node("materialNode"), false);
+        setWingText(node("curStep2"), "");
+        showWingNode(node("materialNode"), false);
     } else {
         levelTexts();
-        show(node("shengxing_node"), false);
-        show(node("shengjie_node"), true);
-        show(node("jinhua"), false);
+        showWingNode(node("shengxing_node"), false);
+        showWingNode(node("shengjie_node"), true);
+        showWingNode(node("jinhua"), false);
         showMaterial(row->stepItem);
-        setText(node("money"), number(row->gold));
-        setText(node("txtWingName"), recordText(row->name));
-        setText(node("curStep2"), number(d.evolutionLevel + 1));
-        setText(node("label15"), number(row->level));
+        setWingText(node("money"), number(row->gold));
+        setWingText(node("txtWingName"), recordText(row->name));
+        setWingText(node("curStep2"), number(d.evolutionLevel + 1));
+        setWingText(node("label15"), number(row->level));
         wingData next = d;
         next.starLevel = 0;
         next.evolutionLevel += 1;
@@ -257,12 +230,12 @@ void WingStrengthenUiMediator::updateTheWingAttr(wingData& current, wingData& ne
 }
 
 void WingStrengthenUiMediator::updataCueStar(int stars) {
-    for (size_t i = 0; i < m_stars.size(); ++i) show(m_stars[i], static_cast<int>(i) < stars);
+    for (size_t i = 0; i < m_stars.size(); ++i) showWingNode(m_stars[i], static_cast<int>(i) < stars);
 }
 
 void WingStrengthenUiMediator::clearAttrLb() {
     for (auto* list : {&m_attrNameLabels, &m_attrValueLabels, &m_attrGainLabels})
-        for (cocos2d::Label* l : *list) setText(l, "");
+        for (cocos2d::Label* l : *list) setWingText(l, "");
 }
 
 void WingStrengthenUiMediator::upDateTheRed() { showWingRedPoints(node("red1"), node("red2"), node("red3")); }
@@ -290,16 +263,10 @@ bool WingStrengthenUiMediator::buttonsEnabled() const {
 }
 
 void WingStrengthenUiMediator::creatWingMaterialTip(cocos2d::Vec2 point) {
-    if (m_tipNode == nullptr) return;
-    m_tipNode->removeAllChildren();
     auto* m = dynamic_cast<WingStrengthenUiModle*>(getModle());
     const tagWingSet* row = m ? rowOf(m->getCurWingData()) : nullptr;
-    if (row == nullptr) return;
-    const int item = row->stepItem >= 1 ? row->stepItem : (row->starItem >= 1 ? row->starItem : 0);
-    if (item == 0) return;
-    auto* tip = new TipsNode(m_tipNode, true);
-    tip->creatTheItemCommentById(item, false);
-    tip->setUiNodePA(point);
+    const int item = row == nullptr ? 0 : (row->stepItem >= 1 ? row->stepItem : (row->starItem >= 1 ? row->starItem : 0));
+    m_material.openTip(item, point);
 }
 
 bool WingStrengthenUiMediator::isInRect(cocos2d::Vec2 point) { return m_powerBg && worldBox(m_powerBg).containsPoint(point); }
@@ -316,13 +283,13 @@ void WingStrengthenUiMediator::askForEnergy() {
 
 void WingStrengthenUiMediator::touchBegan(cocos2d::Vec2 at) {
     if (!isVisiable()) return;
-    if (m_materialSlot) m_materialSlot->m_mediator->isinTheSlot(at, false, false);
+    m_material.offer(at, false);
     if (isInRect(at)) askForEnergy();
 }
 
 bool WingStrengthenUiMediator::touchEnded(cocos2d::Vec2 at) {
     if (!isVisiable()) return false;
-    if (m_materialSlot) m_materialSlot->m_mediator->isinTheSlot(at, true, false);
+    m_material.offer(at, true);
     if (!isInCloseRect(at)) return false;
     WingShowUiMediator::closeWingScreens();
     return true;
@@ -518,7 +485,7 @@ void WingStrengthenUiController::onTenTimesUpStarUseMaterial(TEvent*) {
 }
 
 void WingStrengthenUiController::onEndAnim(TEvent*) {
-    show(getMediator()->node("star_effect"), false);
+    showWingNode(getMediator()->node("star_effect"), false);
     if (!m_runActive) return;
     if (m_runLeft <= 1) {
         endRun();
@@ -535,12 +502,12 @@ void WingStrengthenUiController::endRun() {
 
 void WingStrengthenUiController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) getMediator()->touchBegan(at);
+    if (wingTouchLocation(event, at)) getMediator()->touchBegan(at);
 }
 
 void WingStrengthenUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) getMediator()->touchEnded(at);  // may end this controller
+    if (wingTouchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
 }
 
 void WingStrengthenUiController::onWingClick(TEvent*) {

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
 class TEvent;
@@ -60,7 +61,7 @@ public:
 
     GUILayer* getView() const { return m_layer.get(); }
     cocos2d::Node* node(const char* name) const;
-    cocos2d::Node* tipHolder() const { return m_tipNode; }
+    cocos2d::Node* tipHolder() const { return m_material.holder(); }
     WingShowUiMediator* listMediator() const;
     Entity* roleEntity() const { return m_figure.entity(); }
     bool buttonsEnabled() const;
@@ -75,10 +76,8 @@ private:
     cocos2d::Node* m_powerBg = nullptr;
     cocos2d::Node* m_starEffect = nullptr;
     std::vector<cocos2d::Node*> m_stars;
-    Slot* m_materialSlot = nullptr;  // retained
+    WingMaterialPart m_material;
     std::vector<cocos2d::Label*> m_attrNameLabels, m_attrValueLabels, m_attrGainLabels;
-    HeldRef<cocos2d::Node> m_tipNodeRef;
-    cocos2d::Node* m_tipNode = nullptr;
 };
 
 class WingStrengthenUiModle;
