@@ -72,6 +72,7 @@
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/fashionDress/FashionEquipComposeMVC.h"
 #include "modules/tower/ui/personal/fashionDress/FashionTipsMVC.h"
+#include "modules/tower/ui/personal/fashionDress/FashionUpgradeUIMVC.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
 #include "modules/tower/ui/personal/wing/wingPhyUIMVC.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"

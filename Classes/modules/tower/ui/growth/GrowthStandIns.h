@@ -8,6 +8,5 @@ namespace fightNS {
 class FashionDressUIMediator : public PlainLayerMediator {};
 class DragonDesignUIMediator : public PlainLayerMediator {};
 class DragonPointMapMediator : public PlainLayerMediator {};
-class FashionUpgradeUIMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -27,15 +27,15 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ConfirmDialogMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/tower/ui/personal/fashionDress/FashionText.h"
 
 namespace fightNS {
 namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/BackpackInterface/Bianshenhecheng.ccbi";
-constexpr const char* kFont = "DroidSansFallback.ttf";
 constexpr int kCompose = 815, kUpgrade = 811, kBagList = 27, kSkinBag = 14, kTextComposed = 124;
-constexpr float kLineSize = 22.0f, kLineX = 20.0f, kGap = 20.0f;
+constexpr float kLineX = 20.0f, kGap = 20.0f;
 constexpr float kCloseWidth = 130.0f, kCloseHeight = 90.0f;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42), kName(255, 255, 255), kNow(255, 255, 0),
     kNext(0, 255, 42);
@@ -53,18 +53,6 @@ void showCount(cocos2d::Node* node, int held, int needed) {
     label->setString(std::to_string(held) + "/" + std::to_string(needed));
     label->setColor(held < needed ? kShort : kEnough);
 }
-
-cocos2d::Label* line(cocos2d::Node* parent, const std::string& text, float x, float y, const cocos2d::Color3B& colour) {
-    cocos2d::Label* l = cocos2d::Label::createWithTTF(text, kFont, kLineSize);
-    if (l == nullptr) return nullptr;
-    l->setAnchorPoint(cocos2d::Vec2(0, 1));
-    l->setPosition(cocos2d::Vec2(x, y));
-    l->setColor(colour);
-    parent->addChild(l);
-    return l;
-}
-
-float rightOf(cocos2d::Label* l) { return l ? l->getPositionX() + l->getContentSize().width : 0.0f; }
 
 }  // namespace
 
@@ -141,23 +129,13 @@ void FashionEquipComposeMediator::setData(EquipData piece) {
         const tagAttrEntry& a = row->attrs[i];
         const tagTipAttribute* caption = tables()->m_TipAttribute.getDataById(a.type);
         const float y = static_cast<float>(m_textCursorY);
-        cocos2d::Label* name = line(m_attrContainer, caption ? recordText(caption->name) : "", kLineX, y, kName);
-        cocos2d::Label* now = line(m_attrContainer, setAttrs(a.type, a.value), rightOf(name) + kGap, y, kNow);
+        cocos2d::Label* name = addFashionLine(m_attrContainer, caption ? recordText(caption->name) : "", kLineX, y, kName);
+        cocos2d::Label* now = addFashionLine(m_attrContainer, setAttrs(a.type, a.value), rightOfLabel(name) + kGap, y, kNow);
         if (next != nullptr && i < usedCount(next->attrCount, 5))
-            line(m_attrContainer, setAttrs(a.type, next->attrs[i].value), rightOf(now) + kGap, y, kNext);
+            addFashionLine(m_attrContainer, setAttrs(a.type, next->attrs[i].value), rightOfLabel(now) + kGap, y, kNext);
         updateTheCurY(name);
     }
-    if (m_attrScroll == nullptr) return;
-    const cocos2d::Size view = m_attrScroll->getViewSize();
-    const float height = static_cast<float>(std::abs(m_textCursorY));
-    m_attrContainer->setPositionY(height);
-    cocos2d::Size content(view.width, height);
-    if (height < view.height) {
-        content = view;
-        m_attrContainer->setPositionY(view.height);
-    }
-    m_attrScroll->setContentSize(content);
-    m_attrScroll->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height));
+    layOutFashionText(m_attrScroll, m_attrContainer, m_textCursorY);
 }
 
 void FashionEquipComposeMediator::refreshCompseData() {
