@@ -23,6 +23,7 @@
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "SkillsRun.h"
+#include "WingsRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -465,6 +466,14 @@ std::optional<Step> citySkills(Shared& shared) {
     return runStep("skills", run, "the skill button did not open the skill screen, or the upgrade did not show");
 }
 
+// The wing list from the character panel: the activation wing bought and worn, with the town tour.
+std::optional<Step> cityWings(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("wings", shared.settings.pictureDir);
+    run->setPhases(wingsPhases(*run));
+    return runStep("wings", run, "the panel's wing cell did not open the wing list, or the activated wing was not worn in the city");
+}
+
 // The first-generation henchmen from the get-stronger guide, with the town tour.
 std::optional<Step> cityOldHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -549,6 +558,7 @@ constexpr MakeStep kCitySteps[] = {
     cityHenchmen,
     cityHenchmanLevelUp,
     citySkills,
+    cityWings,
     cityOldHenchmen,
     cityGuild,
     cityGuildBoss,

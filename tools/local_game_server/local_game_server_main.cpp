@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     // (8 levels and a star for 720 gold).
     HoldingsWorld holdings = server.holdings().world();
     holdings.inheritance = {720, 8, 1};
+    holdings.wings.clear();  // the run's player activates its first wing
     // The sample compose recipes 1 to 3: three gems of a quality and 100 gold a quality make one
     // of the next.
     for (uint32_t q = 1; q <= 3; ++q) holdings.recipes[q] = {84000 + q, 3, 84001 + q, 100 * q};

@@ -29,6 +29,7 @@
 #include "SampleBehaviorData.h"
 #include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
+#include "SampleWingData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "engine/PngCodec.h"
@@ -93,6 +94,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -193,7 +195,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow()}))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -221,6 +223,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::henchmanTradeRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
+    for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
@@ -410,6 +413,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
            sample_data::writeSampleDragonTables(root.string(), error) &&
            writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
+           sample_data::writeSampleWingTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

@@ -18,6 +18,7 @@ RecordBytes vipLevel(int v) {
     r.i32(0, v).i32(offsetof(tagVIPSet, potionUseTimes), 2 + v).i32(offsetof(tagVIPSet, canCreateGuild), 1);
     r.i32(offsetof(tagVIPSet, sweepOpen), 1);
     r.i32(offsetof(tagVIPSet, friendLimit), 20 + 5 * v);  // the friend cap
+    r.i32(offsetof(tagVIPSet, wingPowerBuyTimes), 2 + v);
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)
