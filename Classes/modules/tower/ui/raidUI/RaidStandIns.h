@@ -12,9 +12,6 @@ namespace fightNS {
 // view when registered on a node. Each is replaced by its feature under the same name.
 class WorldBossUIMediator : public PlainLayerMediator {};
 class CallBossUIMediator : public PlainLayerMediator {};
-class TeamCopyActivitesMediator : public PlainLayerMediator {};
-// Common screen 0 (the team-copy waiting room): it outlives a change of scene.
-class MultiPlayerWaitingMediator : public PlainLayerMediator {};
 class BossTips1Mediator : public PlainLayerMediator {};
 // The boss notice keeps what it announces (kind 1 a world boss, 2 a summoned one) and
 // whether its countdown runs.
@@ -40,7 +37,11 @@ private:
     unsigned int m_bossId = 0;
     bool m_counting = false;
 };
-class InvitationUIMediator : public PlainLayerMediator {};
+// The invitation screen keeps the team copy it invites to.
+class InvitationUIMediator : public RecordingLayerMediator {
+public:
+    void setSerialNum(int teamCopyId) { record("setSerialNum", teamCopyId); }
+};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 // The city's invitation keeps the invitation it was given.
 class TeamCopyMCInvitationMediator : public RecordingLayerMediator {
@@ -49,6 +50,12 @@ public:
         record("setData", copyId, inviterId, inviterName);
     }
 };
-class BenefitTimeNotifyMediator : public PlainLayerMediator {};
+// The benefit-time notice keeps the request it was opened for.
+class BenefitTimeNotifyMediator : public RecordingLayerMediator {
+public:
+    void setData(int kind, int bought, int teamCopyId, unsigned long long roomId, int rows) {
+        record("setData", kind, bought, teamCopyId, roomId, rows);
+    }
+};
 
 }  // namespace fightNS
