@@ -9,6 +9,7 @@
 #include "RaidRoomQuickJoinAnswer.pb.h"
 #include "RaidRoomQuickJoinRequest.pb.h"
 #include "RaidRoomRecordAnswer.pb.h"
+#include "RaidStartNotify.pb.h"
 
 namespace {
 
@@ -120,6 +121,18 @@ std::vector<TeamAnswers::Frame> TeamAnswers::answer(uint16_t requestId, const st
             }
             return PlayerWorldAnswers::framesFor(691, common(w.buyResult), mode);
         }
+        case 669: {
+            std::vector<Frame> frames = PlayerWorldAnswers::framesFor(670, common(w.startResult), mode);
+            if (w.startResult == 0 && w.startMap != 0) {
+                RaidStartNotify start;
+                start.set_hosttype(2);
+                start.set_camp_type(1);
+                start.set_raid_id(w.startMap);
+                frames.push_back({77, bytesOf(start), false});
+            }
+            return frames;
+        }
+        case 671: return PlayerWorldAnswers::framesFor(672, common(w.kickResult), mode);
         default: return {};
     }
 }

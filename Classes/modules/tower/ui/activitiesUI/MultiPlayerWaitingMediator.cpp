@@ -175,8 +175,9 @@ void MultiPlayerWaitingController::kickPlayer(uint64_t playerId) {
     if (seat < 0) return;
     show(screen()->seatNode("OpenNode", seat), false);
     show(screen()->seatNode("ready", seat), false);
-    if (cocos2d::Node* holder = screen()->seatNode("figure_node", seat)) holder->removeAllChildren();
+    // The figure first: it is freed only while it still hangs in its holder.
     screen()->figure(seat).free();
+    if (cocos2d::Node* holder = screen()->seatNode("figure_node", seat)) holder->removeAllChildren();
     screen()->setSeatPlayer(seat, 0);
 }
 
@@ -449,8 +450,8 @@ void MultiPlayerWaitingMediator::setVisible(bool visible) {
     m_view->setTouchEnabled(visible);
     if (visible) return;
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (cocos2d::Node* holder = seatNode("figure_node", seat)) holder->removeAllChildren();
         m_figures[static_cast<size_t>(seat)].free();
+        if (cocos2d::Node* holder = seatNode("figure_node", seat)) holder->removeAllChildren();
         m_seats[static_cast<size_t>(seat)] = 0;
         show(seatNode("OpenNode", seat), false);
         show(seatNode("LockNode", seat), false);
@@ -523,6 +524,7 @@ void MultiPlayerWaitingMediator::initPlayerLeader(int timesLeft) {
     // Without the avatar's row the seat is filled without its figure.
     const auto* avatar = tables()->m_AvatarResSet.getDataById(static_cast<int>(self->getAvatarId()));
     if (cocos2d::Node* holder = node("figure_node1")) {
+        m_figures[0].free();
         holder->removeAllChildren();
         InterfaceFigure::Look look;
         look.faceRight = false;
@@ -585,6 +587,7 @@ void MultiPlayerWaitingMediator::fillSeat(int seat, uint64_t playerId, const Sea
     }
     show(seatNode("ready", seat), fill.ready);
     if (cocos2d::Node* holder = seatNode("figure_node", seat)) {
+        m_figures[static_cast<size_t>(seat)].free();
         holder->removeAllChildren();
         if (tables()->m_AvatarResSet.getDataById(fill.avatar) != nullptr) {
             InterfaceFigure::Look look;

@@ -56,11 +56,6 @@ protected:
         return row->getParent()->convertToWorldSpace(row->getPosition()) + cocos2d::Vec2(150, 25);
     }
     void tapAt(cocos2d::Vec2 p) { tap(p.x, p.y); }
-    // Sends, after the step, and waits until the server has them.
-    size_t sentAfter(uint16_t id) {
-        flushed();
-        return sent(id);
-    }
     static TeamWorld::Room room(uint32_t copy, uint32_t ts, uint64_t uuid, uint32_t members = 1, uint32_t locked = 0) {
         TeamWorld::Room r;
         r.copy = copy;

@@ -154,6 +154,11 @@ protected:
     bool answered(const WireLog& log, int id, int n = 1) {
         return pump([&] { return log.count(id) >= n; }, 30000);
     }
+    // The frames of `id` the server has, once everything sent before has reached it.
+    size_t sentAfter(uint16_t id) {
+        flushed();
+        return sent(id);
+    }
     std::string notice() const { return towntest::notice(); }
     void hideNotice() {
         if (GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) n->setVisible(false);
