@@ -83,6 +83,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 #include "modules/tower/ui/pet/PetStandIns.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
+#include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"

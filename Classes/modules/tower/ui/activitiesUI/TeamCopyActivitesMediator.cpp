@@ -39,6 +39,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
+#include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 
@@ -412,11 +413,7 @@ void TeamCopyActivitesController::onRightClick(TEvent*) {
 void TeamCopyActivitesController::onPlus02Click(TEvent*) { showWarningDialog(kBuyText); }
 
 void TeamCopyActivitesController::showWarningDialog(int textId) {
-    const tagVIPSet* vip = tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel()));
-    const int bought = selectedBuyTimes();
-    const tagVIPResetSet* next = tables()->m_VIPResetSet.getDataById(bought + 1);
-    const std::string limitLine = tableText(42) + " " + std::to_string((vip != nullptr ? vip->teamCopyBuyTimes : 0) - bought);
-    const std::string priceLine = tableText(43) + " " + std::to_string(next != nullptr ? next->teamCopyBuyPrice : 0);
+    const TeamCopyPurchase purchase = teamCopyPurchase(selectedBuyTimes());
     auto* target = static_cast<cocos2d::Node*>(m_mediator->getTarget());
     const std::string message = tableText(textId);
     switch (textId) {
@@ -426,7 +423,7 @@ void TeamCopyActivitesController::showWarningDialog(int textId) {
             if (box == nullptr) return;
             if (box->getTarget() == nullptr) box->registerTarget(target);
             if (textId == kBuyText) {
-                box->bindData9(message.c_str(), limitLine.c_str(), priceLine.c_str(), &m_certain, &m_cancel);
+                box->bindData9(message.c_str(), purchase.leftLine.c_str(), purchase.priceLine.c_str(), &m_certain, &m_cancel);
                 if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
                 box->setVisible(true);
             } else {
@@ -448,13 +445,11 @@ void TeamCopyActivitesController::onCertainClick(TEvent*) {
     hideDialog();
     const TeamScoreData* record = selectedRecord();
     if (record == nullptr) return;
-    const tagVIPSet* vip = tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel()));
-    const int bought = selectedBuyTimes();
-    const tagVIPResetSet* price = tables()->m_VIPResetSet.getDataById(bought + 1);
-    // Without a price for the next purchase there is nothing to buy at this VIP level.
-    if (vip == nullptr || bought >= vip->teamCopyBuyTimes || price == nullptr) return showWarningDialog(kVipText);
-    if (static_cast<int64_t>(me()->getDiamond()) >= price->teamCopyBuyPrice) return getModel()->onBuyTimesCall(record->serialNum);
-    showWarningDialog(kRechargeText);
+    switch (teamCopyPurchase(selectedBuyTimes()).step) {
+        case TeamCopyPurchase::Step::Buy: return getModel()->onBuyTimesCall(record->serialNum);
+        case TeamCopyPurchase::Step::Recharge: return showWarningDialog(kRechargeText);
+        case TeamCopyPurchase::Step::VipTip: return showWarningDialog(kVipText);
+    }
 }
 
 void TeamCopyActivitesController::onResetCertainClick(TEvent*) {

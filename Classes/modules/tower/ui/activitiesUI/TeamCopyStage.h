@@ -18,4 +18,16 @@ const tagUnLockCond* stageLevelCondition(const tagMapSet& stage);
 std::string stageName(const tagMapSet& stage);
 uint64_t stageIconId(const tagMapSet& stage);
 
+// A try's purchase at the player's VIP level after `bought` tries bought today: the dialog's
+// two lines (tries still to buy, the next price; 0 without a price row) and what confirming does.
+struct TeamCopyPurchase {
+    enum class Step { Buy, Recharge, VipTip };
+    std::string leftLine;
+    std::string priceLine;
+    // Without the VIP row, at the limit or without a price for the next try, nothing can be
+    // bought at this level; diamonds short of the price lead to the recharge.
+    Step step = Step::VipTip;
+};
+TeamCopyPurchase teamCopyPurchase(int bought);
+
 }  // namespace fightNS

@@ -50,12 +50,5 @@ public:
         record("setData", copyId, inviterId, inviterName);
     }
 };
-// The benefit-time notice keeps the request it was opened for.
-class BenefitTimeNotifyMediator : public RecordingLayerMediator {
-public:
-    void setData(int kind, int bought, int teamCopyId, unsigned long long roomId, int rows) {
-        record("setData", kind, bought, teamCopyId, roomId, rows);
-    }
-};
 
 }  // namespace fightNS

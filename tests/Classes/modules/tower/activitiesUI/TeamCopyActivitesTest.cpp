@@ -15,6 +15,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/ResetManager.h"
+#include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/RoomNode.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
@@ -340,7 +341,13 @@ TEST_P(TeamCopyGate, ChecksStaminaTriesAndLevelInThatOrder) {
     EXPECT_EQ(sentAfter(660) + sent(664), 0u);
     EXPECT_EQ(dialogText("desc") == "体力不足", c.dialog);
     fightNS::BenefitTimeNotifyMediator* notice = benefit();
-    EXPECT_EQ(notice != nullptr && !notice->calls().empty() ? notice->calls().back() : "", c.benefit);
+    const std::string opened = notice == nullptr ? ""
+                                                 : "setData(" + std::to_string(notice->getMode()) + ", " +
+                                                       std::to_string(notice->getBought()) + ", " +
+                                                       std::to_string(notice->getTeamCopyId()) + ", " +
+                                                       std::to_string(notice->getRoomId()) + ", " +
+                                                       std::to_string(notice->getRooms()) + ")";
+    EXPECT_EQ(opened, c.benefit);
     EXPECT_EQ(this->notice(), c.notice);
 }
 
