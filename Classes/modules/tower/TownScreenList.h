@@ -85,6 +85,7 @@
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"

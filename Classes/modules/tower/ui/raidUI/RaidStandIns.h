@@ -43,12 +43,5 @@ public:
     void setSerialNum(int teamCopyId) { record("setSerialNum", teamCopyId); }
 };
 class TeamCopySweepMediator : public PlainLayerMediator {};
-// The city's invitation keeps the invitation it was given.
-class TeamCopyMCInvitationMediator : public RecordingLayerMediator {
-public:
-    void setData(int copyId, unsigned long long inviterId, std::string inviterName) {
-        record("setData", copyId, inviterId, inviterName);
-    }
-};
 
 }  // namespace fightNS

@@ -141,7 +141,10 @@ protected:
             m.type = 11;
             m.stamina = kStamina;
             std::snprintf(m.name, sizeof m.name, "copy%d", c.id);
-            if (c.level != 0) m.unlock[1] = tagUnLockCond{1, c.level};
+            if (c.level != 0) {
+                m.unlockCount = 2;
+                m.unlock[1] = tagUnLockCond{1, c.level};
+            }
             stages.push_back(m);
         }
         fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
