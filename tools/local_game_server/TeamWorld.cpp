@@ -8,6 +8,7 @@
 #include "RaidRoomListExAnswer.pb.h"
 #include "RaidRoomQuickJoinAnswer.pb.h"
 #include "RaidRoomQuickJoinRequest.pb.h"
+#include "RaidRoomInviteRequest.pb.h"
 #include "RaidRoomRecordAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
 
@@ -133,6 +134,12 @@ std::vector<TeamAnswers::Frame> TeamAnswers::answer(uint16_t requestId, const st
             return frames;
         }
         case 671: return PlayerWorldAnswers::framesFor(672, common(w.kickResult), mode);
+        case 666: {
+            RaidRoomInviteRequest request;
+            if (!request.ParsePartialFromString(body)) return {};
+            for (uint64_t id : request.player_id()) w.invited.push_back(id);
+            return PlayerWorldAnswers::framesFor(667, common(w.inviteResult), mode);
+        }
         default: return {};
     }
 }

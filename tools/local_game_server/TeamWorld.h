@@ -9,7 +9,7 @@
 // records (676 -> 677), creating a room (660 -> 661, which opens the player's own room at the
 // head of the list), joining one (664 -> 665: the world's seats on result 0, or 53 full, 54
 // gone) and buying a try (690 -> 691, which counts the purchase and charges its diamonds
-// through the server's one purse), the owner's start (669 -> 670, then 77) and kick (671 -> 672).
+// through the server's one purse), the owner's start (669 -> 670, then 77), kick (671 -> 672) and invitations (666 -> 667).
 // A test sets the answers it needs. Safe on any thread.
 struct TeamWorld {
     struct Room {
@@ -30,7 +30,8 @@ struct TeamWorld {
     };
 
     uint32_t listResult = 0, recordResult = 0, createResult = 0, joinResult = 0, buyResult = 0;
-    uint32_t startResult = 0, kickResult = 0;
+    uint32_t startResult = 0, kickResult = 0, inviteResult = 0;
+    std::vector<uint64_t> invited;  // every player id of the invitations (666), in order
     uint32_t startMap = 0;  // not 0: an accepted start (669) is followed by the battle's start (77) on it
     std::vector<Room> rooms;
     std::vector<Record> records;

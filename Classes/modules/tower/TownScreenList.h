@@ -84,6 +84,7 @@
 #include "modules/tower/ui/pet/PetStandIns.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
+#include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/shop/FirstTopUpMediator.h"

@@ -40,6 +40,7 @@
 #include "modules/common/Utf8Text.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"

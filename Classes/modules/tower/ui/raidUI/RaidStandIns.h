@@ -37,11 +37,6 @@ private:
     unsigned int m_bossId = 0;
     bool m_counting = false;
 };
-// The invitation screen keeps the team copy it invites to.
-class InvitationUIMediator : public RecordingLayerMediator {
-public:
-    void setSerialNum(int teamCopyId) { record("setSerialNum", teamCopyId); }
-};
 class TeamCopySweepMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -30,6 +30,7 @@
 #include "game/ChatData.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
@@ -344,6 +345,7 @@ TEST_F(WaitingRoomTest, LeavingAsksToLeaveThenForTheListAndTheRecordsAndHidesThe
 }
 
 TEST_F(WaitingRoomTest, InvitingNeedsASeatFree) {
+    setCopies({{1, 15}});
     MultiPlayerWaitingMediator* r = joined();
     ASSERT_NE(r, nullptr);
     r->setMember(2, 1, 0, "", 0, 0, 0, 0, 0, 0, 0);
@@ -358,7 +360,7 @@ TEST_F(WaitingRoomTest, InvitingNeedsASeatFree) {
     auto* invite = dynamic_cast<fightNS::InvitationUIMediator*>(town()->getMediator(187, false));
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->getView()->getLocalZOrder(), 25);
-    EXPECT_EQ(invite->calls(), (std::vector<std::string>{"setSerialNum(1)"}));
+    EXPECT_EQ(invite->getMinLevel(), 15);  // the room's copy
 }
 
 TEST_F(WaitingRoomTest, AStartForAnotherStageOnlyHidesTheRoom) {
