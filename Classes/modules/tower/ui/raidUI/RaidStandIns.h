@@ -8,7 +8,7 @@
 
 namespace fightNS {
 
-// Raid, boss, team-copy and tower-challenge screens in their least form: an empty
+// Raid, boss and tower-challenge screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class WorldBossUIMediator : public PlainLayerMediator {};
 class CallBossUIMediator : public PlainLayerMediator {};
@@ -37,6 +37,5 @@ private:
     unsigned int m_bossId = 0;
     bool m_counting = false;
 };
-class TeamCopySweepMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
