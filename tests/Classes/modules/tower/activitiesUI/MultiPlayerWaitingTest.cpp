@@ -74,7 +74,6 @@ protected:
         fightNS::GameServerData::getInstance()->getChatData()->clear();
         fightNS::IBattleInterface::entityManager = savedEntities_;
         entities_.reset();
-        me()->setAttr(fightNS::ATTR_AVATAR_ID, 0);
         texts2_.reset();
         avatars_.reset();
         TeamCopyFixture::TearDown();

@@ -107,6 +107,8 @@ protected:
         prices_ = std::make_unique<HolderRows<ResMapTempete<tagVIPResetSet>, tagVIPResetSet>>(t->m_VIPResetSet, prices);
         setCopies(numbered(3));
         savedId_ = me()->getId();
+        savedName_ = me()->getName();
+        for (int attr : kTouchedAttrs) saved_.push_back(me()->getAttr(attr));
         me()->setId(kOwnId);
         me()->setAttr(fightNS::ATTR_LEVEL, 20);
         me()->setAttr(fightNS::ATTR_POWER, 100);
@@ -118,7 +120,9 @@ protected:
         fightNS::CommonMediatorManager::getInstance()->releaseAll();
         town()->releaseAll();
         me()->setId(savedId_);
-        for (auto attr : {fightNS::ATTR_LEVEL, fightNS::ATTR_POWER, fightNS::ATTR_DIAMOND, fightNS::ATTR_VIP_LEVEL}) me()->setAttr(attr, 0);
+        me()->setName(savedName_);
+        for (size_t i = 0; i < saved_.size(); ++i) me()->setAttr(static_cast<uint32_t>(kTouchedAttrs[i]), saved_[i]);
+        saved_.clear();
         copies_.reset();
         stages_.reset();
         prices_.reset();
@@ -167,7 +171,12 @@ protected:
         if (GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) n->setVisible(false);
     }
 
+    // The player's values the team tests set, given back afterwards.
+    static constexpr int kTouchedAttrs[] = {fightNS::ATTR_LEVEL, fightNS::ATTR_POWER, fightNS::ATTR_DIAMOND, fightNS::ATTR_VIP_LEVEL,
+                                            fightNS::ATTR_AVATAR_ID, fightNS::ATTR_SWEEP_BOOK, fightNS::ATTR_SCENE_ID};
     uint64_t savedId_ = 0;
+    std::string savedName_;
+    std::vector<double> saved_;
     std::unique_ptr<HolderRows<ResMapTempete<tagChinese>, tagChinese>> texts_;
     std::unique_ptr<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>> vips_;
     std::unique_ptr<HolderRows<ResMapTempete<tagVIPResetSet>, tagVIPResetSet>> prices_;

@@ -33,7 +33,6 @@ protected:
             fightNS::GameConfigData::getInstance()->m_ItemAttrSet, std::vector<tagItemAttrSet>{book});
     }
     void TearDown() override {
-        me()->setAttr(fightNS::ATTR_SWEEP_BOOK, 0);
         books_.reset();
         more_.reset();
         TeamCopyFixture::TearDown();
