@@ -39,6 +39,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
+#include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
@@ -417,22 +418,16 @@ void TeamCopyActivitesController::showWarningDialog(int textId) {
     auto* target = static_cast<cocos2d::Node*>(m_mediator->getTarget());
     const std::string message = tableText(textId);
     switch (textId) {
-        case kBuyText:
-        case kStaminaText: {
+        case kBuyText: {
             CommonTipsWindowMediator* box = dialog(true);
             if (box == nullptr) return;
             if (box->getTarget() == nullptr) box->registerTarget(target);
-            if (textId == kBuyText) {
-                box->bindData9(message.c_str(), purchase.leftLine.c_str(), purchase.priceLine.c_str(), &m_certain, &m_cancel);
-                if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
-                box->setVisible(true);
-            } else {
-                box->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", message.c_str(), nullptr, nullptr, "onCancelClick",
-                              &m_cancel, "onCertainClick", &m_resetCertain);
-                box->changeBtnLabel("node", "sure");
-            }
+            box->bindData9(message.c_str(), purchase.leftLine.c_str(), purchase.priceLine.c_str(), &m_certain, &m_cancel);
+            if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
+            box->setVisible(true);
             return;
         }
+        case kStaminaText: return showTeamStaminaDialog(target, &m_cancel, &m_resetCertain);
         case kRechargeText: DiamondRechargeMediator::showShortage(message.c_str(), target, target); return;
         case kVipText: ResetManager::getInstance()->initVipTips(kVipTipKind, target); return;
         default: return;

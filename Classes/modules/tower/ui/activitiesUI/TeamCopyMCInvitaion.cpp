@@ -20,12 +20,13 @@
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
+#include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
 namespace {
 constexpr unsigned kDialogScreen = 42, kCityScreen = 0;
-constexpr int kStaminaText = 28, kRoomFull = 634, kRoomGone = 635, kInviteHead = 12, kInviteTail = 13;
+constexpr int kRoomFull = 634, kRoomGone = 635, kInviteHead = 12, kInviteTail = 13;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -78,13 +79,7 @@ void TeamCopyMCInvitationController::accept(TEvent*) {
     const tagMapSet* stage = teamCopyStage(screen()->getTeamCopyId());
     if (stage == nullptr || me() == nullptr) return;
     if (me()->getPower() < static_cast<uint32_t>(stage->stamina)) {
-        CommonTipsWindowMediator* box = dialog(true);
-        if (box == nullptr) return;
-        if (box->getTarget() == nullptr) box->registerTarget(m_mediator->getTarget());
-        box->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", tableText(kStaminaText).c_str(), nullptr, nullptr,
-                      "onCancelClick", &m_cancel, "onCertainClick", &m_certain);
-        box->changeBtnLabel("node", "sure");
-        return;
+        return showTeamStaminaDialog(static_cast<cocos2d::Node*>(m_mediator->getTarget()), &m_cancel, &m_certain);
     }
     screen()->setVisible(false);
     dropInvitation();

@@ -18,11 +18,12 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
 
 namespace fightNS {
 namespace {
 constexpr unsigned kDialogScreen = 42;
-constexpr int kStaminaText = 28, kBookText = 90, kStaminaFull = 382, kStaminaCap = 999;
+constexpr int kBookText = 90, kStaminaFull = 382, kStaminaCap = 999;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -111,14 +112,7 @@ void TeamCopySweepController::sweepClick(TEvent*) {
     if (self == nullptr) return;
     auto* target = static_cast<cocos2d::Node*>(m_mediator->getTarget());
     if (static_cast<int64_t>(self->getPower()) < static_cast<int64_t>(screen()->getStaminaCost()) * m_count) {
-        CommonTipsWindowMediator* box = dialog(true);
-        if (box == nullptr) return;
-        if (box->getTarget() == nullptr) box->registerTarget(target);
-        box->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", tableText(kStaminaText).c_str(), nullptr, nullptr,
-                      "onCancelClick", &m_cancel, "onCertainClick", &m_certain);
-        box->changeBtnLabel("node", "sure");
-        if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
-        return;
+        return showTeamStaminaDialog(target, &m_cancel, &m_certain);
     }
     if (self->getSweepBook() >= static_cast<float>(m_count)) return;
     auto* offer = dynamic_cast<BuyItemConfirmMediator*>(town()->getMediator(BuyItemConfirmMediator::kTownScreen, true));
