@@ -63,6 +63,7 @@
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"

@@ -5,6 +5,8 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -356,10 +358,14 @@ TEST_F(MainCityMVCTest, TheNoticesAndTheInvitationAreSetUpBeforeTheyShow) {
     second.name = "Olen";
     me()->m_invitations = {first, second};
     ASSERT_TRUE(control()->onCityClick("onInviteClick", nullptr));
-    auto* invite = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(190, false));
+    auto* invite = dynamic_cast<fightNS::TeamCopyMCInvitationMediator*>(town()->getMediator(190, false));
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->getTarget(), scene_);
-    EXPECT_EQ(invite->calls(), std::vector<std::string>{"setData(7, 90000000001, Mira)"});
+    EXPECT_EQ(invite->getTeamCopyId(), 7);
+    EXPECT_EQ(invite->getRoomId(), 90000000001ull);
+    auto* inviter = dynamic_cast<cocos2d::Label*>(invite->node("name"));
+    ASSERT_NE(inviter, nullptr);
+    EXPECT_EQ(inviter->getString(), "Mira");
     town()->releaseMediator(190);
     me()->m_invitations.clear();
 }
