@@ -144,6 +144,9 @@ TEST_F(HenchmanPotionTest, AHoldUsesOneEveryFifthOfASecond) {
     aka();
     bag({{91100, 5, 0}});
     ASSERT_NE(open(), nullptr);
+    // No answer during the hold: whether a refusal lands before the second use would depend on
+    // the machine's speed.
+    server_.social().setMode(157, AnswerMode::Withhold);
     began(kPotion1.x, kPotion1.y);
     frames(2, 0.07f);
     EXPECT_EQ(sent(157), 0u);
