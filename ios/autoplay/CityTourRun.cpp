@@ -23,6 +23,7 @@
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossLayer.h"
 #include "TownScreensRun.h"
+#include "modules/common/WaitUtil.h"
 #include "engine/Label.h"
 #include "comm/ServerTimeManager.h"
 #include "core/GameSceneManage.h"
@@ -254,12 +255,15 @@ namespace {
 tagWorldBossSet* waitedBoss() { return fightNS::GameConfigData::getInstance()->m_WorldBossSet.getDataById(kWaitedBoss); }
 }  // namespace
 
-void CityTourRun::setUpBoss() {
+void CityTourRun::setUpBoss(bool displayClock) {
     // The boss opens half a minute from now, whatever the clock says, so that the waiting city
-    // counts down a few seconds before it asks for the raid.
+    // counts down a few seconds before it asks for the raid. The world boss screen reads the
+    // opening on the game's display clock, the waiting city on the device's: each is given
+    // the opening on its own clock just before it reads it.
     tagWorldBossSet* row = waitedBoss();
     if (row == nullptr) return;
-    const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    fightNS::ServerTimeManager* clock = fightNS::ServerTimeManager::getInstance();
+    const auto now = static_cast<time_t>(displayClock ? clock->getNowTimeSecWithTimezone() : clock->getNowTimeSec());
     const int opening = fightNS::displaySecondsOfDay(now) + kBossLead;
     // Past midnight the countdown reads the opening as a day away gone: the raid is asked at once.
     m_openingWrapped = opening >= kDaySeconds;
@@ -271,11 +275,11 @@ void CityTourRun::setUpBoss() {
 namespace {
 fightNS::WorldBossUIMediator* worldBossScreen() {
     auto* s = dynamic_cast<fightNS::WorldBossUIMediator*>(town()->getMediator(fightNS::WorldBossUIMediator::kScreen, false));
-    return s != nullptr && s->isVisiable() && !s->getBossList().empty() ? s : nullptr;
+    return s != nullptr && s->isVisiable() && fightNS::WaitUtil::_layer == nullptr ? s : nullptr;
 }
 fightNS::CallBossUIMediator* summonedBossScreen() {
     auto* s = dynamic_cast<fightNS::CallBossUIMediator*>(town()->getMediator(fightNS::CallBossUIMediator::kScreen, false));
-    return s != nullptr && s->isVisiable() && !s->getBossList().empty() ? s : nullptr;
+    return s != nullptr && s->isVisiable() && fightNS::WaitUtil::_layer == nullptr ? s : nullptr;
 }
 }  // namespace
 
@@ -317,7 +321,7 @@ void CityTourRun::bossScreens() {
                 m_phaseFrames = 0;
                 return;
             }
-            setUpBoss();
+            setUpBoss(true);
             fightNS::WorldBossLayerMediator* waited = nullptr;
             for (ssize_t i = 0; i < 8; ++i)
                 if (fightNS::WorldBossLayerMediator* e = world->entryAt(i); e != nullptr && e->getBossId() == kWaitedBoss)
@@ -330,6 +334,7 @@ void CityTourRun::bossScreens() {
             if (hub->bossKind != kWorldBossKind || hub->bossId != kWaitedBoss ||
                 hub->bossReturnSceneId != static_cast<int32_t>(hub->getPlayerMyself()->getSceneId()))
                 return fail("the enter button did not keep the boss and the town to come back to");
+            setUpBoss(false);
             m_phase = 3;
             m_phaseFrames = 0;
             return;

@@ -52,8 +52,9 @@ private:
     // The world map opened from the city's left border, pictured and its city of that number
     // touched; true once touched (m_phase counts on from base + 3).
     bool mapTouched(int city, const char* mapPicture);
-    // Moves the waited boss's opening half a minute ahead, just before its enter button's tap.
-    void setUpBoss();
+    // Moves the waited boss's opening half a minute ahead on the display clock (the world boss
+    // screen's) or the device's (the waiting city's).
+    void setUpBoss(bool displayClock);
     void bossScreens();
     void lift();
     void fail(const char* what);

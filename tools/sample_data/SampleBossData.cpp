@@ -82,7 +82,6 @@ RecordBytes thirdWorldBossRow() {
     RecordBytes r(sizeof(tagWorldBossSet));
     r.i32(0, 3)
         .text(offsetof(tagWorldBossSet, name), 30, "Fafnir")
-        .i32(offsetof(tagWorldBossSet, waitSceneId), kWaitingCity)
         .text(offsetof(tagWorldBossSet, startTime), 10, "12:00:00")
         .i32(offsetof(tagWorldBossSet, level), 40)
         .i32(offsetof(tagWorldBossSet, awardKind), 2);

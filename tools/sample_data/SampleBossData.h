@@ -36,8 +36,8 @@ std::vector<table_writer::RecordBytes> guildBossMapRows();
 // The map file and its sheet.
 bool writeBossRaidMap(const std::string& root, std::string& error);
 
-// The world bosses after the waited one: row 3 "Fafnir" (diamonds, level 40, "12:00:00", no raid
-// map rows of its own, so no figure).
+// The world bosses after the waited one: row 3 "Fafnir" (diamonds, level 40, "12:00:00", no
+// waiting city and no raid map of its own, so no figure).
 table_writer::RecordBytes thirdWorldBossRow();
 // The summoned bosses, both fought on the boss raid map with Grendel's look: 31 "Gorm" (level 20,
 // 5 tickets of item 70011 or 100 diamonds a summon, 45 tickets for ten, limits 3 on the server,

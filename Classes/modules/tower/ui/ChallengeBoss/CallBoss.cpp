@@ -69,23 +69,6 @@ int getAvataIdByBossId(int bossId) {
     return monster->avatarId;
 }
 
-std::optional<int64_t> timeToday(const char* text, size_t size, int64_t nowTz) {
-    unsigned h = 0, m = 0, s = 0;
-    const std::string hms(text, strnlen(text, size));
-    if (std::sscanf(hms.c_str(), "%u:%u:%u", &h, &m, &s) != 3) {
-        GameDebugger::sendLog(kTag, 0, "summon window time \"%s\" unreadable", hms.c_str());
-        return std::nullopt;
-    }
-    std::time_t now = static_cast<std::time_t>(nowTz);
-    std::tm t{};
-    localtime_r(&now, &t);
-    t.tm_hour = static_cast<int>(h);
-    t.tm_min = static_cast<int>(m);
-    t.tm_sec = static_cast<int>(s);
-    t.tm_isdst = 0;
-    return static_cast<int64_t>(std::mktime(&t));
-}
-
 std::string ratio(int64_t left, int64_t limit) { return std::to_string(left) + "/" + std::to_string(limit); }
 
 void show(cocos2d::Node* node, bool shown) {
@@ -97,15 +80,7 @@ std::string rowName(const tagSummonBossSet& row) { return std::string(row.name, 
 }  // namespace
 
 bool inSummonWindow(const tagSummonBossTimeSet* times, int64_t nowTz) {
-    if (times == nullptr) return false;
-    const int count = times->windowCount < 4 ? times->windowCount : 4;
-    for (int i = 0; i < count; ++i) {
-        const tagSummonWindow& w = times->windows[i];
-        const std::optional<int64_t> start = timeToday(w.start, sizeof(w.start), nowTz);
-        const std::optional<int64_t> end = timeToday(w.end, sizeof(w.end), nowTz);
-        if (start && end && *start <= nowTz && nowTz <= *end) return true;
-    }
-    return false;
+    return times != nullptr && summonWindowOpenAt(*times, displaySecondsOfDay(static_cast<time_t>(nowTz)));
 }
 
 CallBossUIMediator::~CallBossUIMediator() {

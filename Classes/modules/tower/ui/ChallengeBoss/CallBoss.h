@@ -23,8 +23,8 @@ namespace fightNS {
 // The page of the summoned bosses last shown; it outlives the screen.
 extern int m_cur_page;
 
-// Whether one of the boss's summon windows ("h:m:s" to "h:m:s" on the local date of `nowTz`)
-// holds `nowTz`, both ends included. A window whose times do not read is skipped.
+// Whether one of the boss's summon windows holds the time of day of `nowTz` (display clock),
+// both ends included; false without the boss's windows.
 bool inSummonWindow(const tagSummonBossTimeSet* times, int64_t nowTz);
 
 // The summoned bosses, one per page: figure, name, level, summons left on the server and for

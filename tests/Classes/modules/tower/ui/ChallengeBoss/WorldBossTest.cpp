@@ -40,10 +40,11 @@ protected:
         CityWorld w = server_.city().world();
         w.bossRaids = raids;
         server_.city().setWorld(w);
+        const size_t asked = sentCount(601);
         WorldBossUIMediator* s = open();
         EXPECT_NE(s, nullptr);
         if (s == nullptr) return nullptr;
-        EXPECT_TRUE(pump([&] { return sentCount(601) == 1 && !s->getBossList().empty(); }));
+        EXPECT_TRUE(pump([&] { return sentCount(601) > asked && !s->getBossList().empty(); }));
         return s;
     }
     // The answer handed to the screen as the endpoint hands it.
@@ -167,7 +168,9 @@ TEST_P(WorldBossEnter, LeadsToTheWaitingCityWithinTheWaitAndIntoTheFightFromTheS
     EXPECT_EQ(hub->bossId, kGrendel);
     EXPECT_EQ(hub->bossReturnSceneId, 1) << "the main city is a town map";
     ASSERT_EQ(sentCount(13), c.transfer ? 1u : 0u);
-    if (c.transfer) EXPECT_EQ(sentAt<TransferSceneRequest>(13, 0).sceneid(), 60u);
+    if (c.transfer) {
+        EXPECT_EQ(sentAt<TransferSceneRequest>(13, 0).sceneid(), 60u);
+    }
     ASSERT_EQ(sentCount(597), c.create ? 1u : 0u);
     if (c.create) {
         const auto r = sentAt<BossRaidCreateRequest>(597, 0);
@@ -264,8 +267,7 @@ TEST_F(WorldBossScreen, TheCloseSpriteAndTheSummonedTabReleaseTheScreen) {
     ASSERT_NE(summoned, nullptr);
     EXPECT_EQ(summoned->getView()->getParent(), parent_);
     townScreens()->releaseMediator(168);
-    s = open();
-    frame(0);
+    s = openWith({{kFafnir, 0, 0, 0, 0}});  // the waiting indicator, which takes touches, is down
     cocos2d::Node* close = s->node("close");
     ASSERT_NE(close, nullptr);
     const cocos2d::Vec2 p = centreOf(close);
