@@ -19,6 +19,11 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
+#include "modules/tower/ui/ChallengeBoss/CallBoss.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBossLayer.h"
+#include "TownScreensRun.h"
+#include "modules/common/WaitUtil.h"
 #include "engine/Label.h"
 #include "comm/ServerTimeManager.h"
 #include "core/GameSceneManage.h"
@@ -31,7 +36,7 @@ constexpr unsigned kVipScreen = 43, kDialogue = 17, kWorldMap = 11;
 constexpr int kStickFinger = 0;
 constexpr float kStickLeft = -60;
 constexpr int kTownFrames = 90;  // a town built anew settles meanwhile
-constexpr int kWaitedBoss = 2, kWorldBossKind = 1, kBossGateCity = 3;
+constexpr int kWaitedBoss = 2, kWorldBossKind = 1, kBossFunction = 50;
 constexpr int kBossLead = 30;  // seconds from the gate's tap to the boss's opening
 constexpr int kDaySeconds = 24 * 3600;
 constexpr int kToAccept = 0, kToHandIn = 2;
@@ -250,18 +255,15 @@ namespace {
 tagWorldBossSet* waitedBoss() { return fightNS::GameConfigData::getInstance()->m_WorldBossSet.getDataById(kWaitedBoss); }
 }  // namespace
 
-void CityTourRun::setUpBoss() {
-    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-    // What the world-boss screen sets before it sends the player on: the boss and the town to
-    // come back to.
-    hub->bossKind = kWorldBossKind;
-    hub->bossId = kWaitedBoss;
-    hub->bossReturnSceneId = static_cast<int32_t>(hub->getPlayerMyself()->getSceneId());
-    // And the boss opens half a minute from now, whatever the clock says, so that the waiting
-    // city counts down a few seconds before it asks for the raid.
+void CityTourRun::setUpBoss(bool displayClock) {
+    // The boss opens half a minute from now, whatever the clock says, so that the waiting city
+    // counts down a few seconds before it asks for the raid. The world boss screen reads the
+    // opening on the game's display clock, the waiting city on the device's: each is given
+    // the opening on its own clock just before it reads it.
     tagWorldBossSet* row = waitedBoss();
     if (row == nullptr) return;
-    const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    fightNS::ServerTimeManager* clock = fightNS::ServerTimeManager::getInstance();
+    const auto now = static_cast<time_t>(displayClock ? clock->getNowTimeSecWithTimezone() : clock->getNowTimeSec());
     const int opening = fightNS::displaySecondsOfDay(now) + kBossLead;
     // Past midnight the countdown reads the opening as a day away gone: the raid is asked at once.
     m_openingWrapped = opening >= kDaySeconds;
@@ -270,17 +272,97 @@ void CityTourRun::setUpBoss() {
     std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
 
+namespace {
+fightNS::WorldBossUIMediator* worldBossScreen() {
+    auto* s = dynamic_cast<fightNS::WorldBossUIMediator*>(town()->getMediator(fightNS::WorldBossUIMediator::kScreen, false));
+    return s != nullptr && s->isVisiable() && fightNS::WaitUtil::_layer == nullptr ? s : nullptr;
+}
+fightNS::CallBossUIMediator* summonedBossScreen() {
+    auto* s = dynamic_cast<fightNS::CallBossUIMediator*>(town()->getMediator(fightNS::CallBossUIMediator::kScreen, false));
+    return s != nullptr && s->isVisiable() && fightNS::WaitUtil::_layer == nullptr ? s : nullptr;
+}
+}  // namespace
+
+// The city's boss button, the world bosses (pictured), their summoned tab (pictured), back, and
+// the waited boss's enter button; m_phase moves to 3 once it is touched.
+void CityTourRun::bossScreens() {
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    switch (m_bossStep) {
+        case 0: {
+            if (m_phaseFrames < kSettleFrames) return;
+            if (fightNS::MainCityAniManager::getInstance()->getCurrentAniState() != 0) return;
+            bool inMenu = false;
+            cocos2d::Node* button = cityFunctionButton(kBossFunction, inMenu);
+            if (button == nullptr) return fail("the city has no boss button");
+            if (inMenu && !cityButtonMenuOpen()) {
+                if (!runscene::touch(m_touches, runscene::shownNamed("hideBtn"), "hideBtn", kWho))
+                    return fail("the city's button menu does not open");
+                m_phaseFrames = 0;
+                return;
+            }
+            if (!runscene::touch(m_touches, button, "the boss button", kWho)) return fail("the boss button is hidden");
+            m_bossStep = 1;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 1:
+        case 3: {
+            fightNS::WorldBossUIMediator* world = worldBossScreen();
+            if (world == nullptr) {
+                m_phaseFrames = 0;
+                return;
+            }
+            if (m_phaseFrames < kSettleFrames) return;
+            if (m_bossStep == 1) {
+                runscene::picture(m_pictureDir, "world_boss.png", "the world bosses side by side", kWho);
+                if (!runscene::touch(m_touches, world->node("tab_summoned"), "tab_summoned", kWho))
+                    return fail("the world boss screen has no summoned tab");
+                m_bossStep = 2;
+                m_phaseFrames = 0;
+                return;
+            }
+            setUpBoss(true);
+            fightNS::WorldBossLayerMediator* waited = nullptr;
+            for (ssize_t i = 0; i < 8; ++i)
+                if (fightNS::WorldBossLayerMediator* e = world->entryAt(i); e != nullptr && e->getBossId() == kWaitedBoss)
+                    waited = e;
+            if (waited == nullptr) return fail("the world boss screen does not show the waited boss");
+            if (!runscene::touch(m_touches, waited->node("enter_btn"), "enter_btn", kWho))
+                return fail("the waited boss has no enter button");
+            std::printf("game_client: %s: entered boss %d (kind %d) from scene %d\n", kWho, hub->bossId, hub->bossKind,
+                        hub->bossReturnSceneId);
+            if (hub->bossKind != kWorldBossKind || hub->bossId != kWaitedBoss ||
+                hub->bossReturnSceneId != static_cast<int32_t>(hub->getPlayerMyself()->getSceneId()))
+                return fail("the enter button did not keep the boss and the town to come back to");
+            setUpBoss(false);
+            m_phase = 3;
+            m_phaseFrames = 0;
+            return;
+        }
+        case 2: {
+            fightNS::CallBossUIMediator* summoned = summonedBossScreen();
+            if (summoned == nullptr) {
+                m_phaseFrames = 0;
+                return;
+            }
+            if (m_phaseFrames < kSettleFrames) return;
+            runscene::picture(m_pictureDir, "world_boss_summoned.png", "the summoned bosses, one a page", kWho);
+            if (!runscene::touch(m_touches, summoned->node("tab_world"), "tab_world", kWho))
+                return fail("the summoned boss screen has no world tab");
+            m_bossStep = 3;
+            m_phaseFrames = 0;
+            return;
+        }
+        default: return;
+    }
+}
+
 void CityTourRun::waitingCity() {
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
     fightNS::PlayerMyself* me = hub->getPlayerMyself();
     const tagWorldBossSet* boss = waitedBoss();
     if (boss == nullptr) return fail("the data has no world boss to wait for");
-    if (m_phase < 3) {
-        // The gate is touched on the frame its map settled: the boss is set just before.
-        if (m_phase == 2 && m_phaseFrames >= kSettleFrames) setUpBoss();
-        mapTouched(kBossGateCity, "city_world_map_boss.png");
-        return;
-    }
+    if (m_phase < 3) return bossScreens();
     auto* waiting = dynamic_cast<fightNS::WaitCityUIMediator*>(town()->getMediator(fightNS::WaitCityUIMediator::kScreen, false));
     const bool inWaiting = waiting != nullptr && waiting->isVisiable() && me->getSceneId() == static_cast<uint32_t>(boss->waitSceneId);
     GameSceneManage* scenes = GameSceneManage::getInstance();

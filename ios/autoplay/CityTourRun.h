@@ -15,13 +15,14 @@
 //   (pictured, city_world_map.png); a touch on its second city sends the transfer, and once the
 //   town is built for that city it is pictured (city_second_town.png); then the same way back
 //   to the first city. Fails when the map or a town does not come in time.
-// - WaitingCity: the world boss's gate picked on the world map (reached from the city's left
-//   border as above; pictured, city_world_map_boss.png): the game server answers its transfer
-//   into the waiting city, pictured with its countdown once it moves (city_waiting_city.png);
+// - WaitingCity: the city's boss button opens the world bosses (pictured, world_boss.png), their
+//   summoned tab the summoned bosses (world_boss_summoned.png), its world tab them again; the
+//   waited boss's enter button keeps the boss and the town to come back to and asks for the
+//   waiting city, which the game server grants, pictured with its countdown once it moves (city_waiting_city.png);
 //   shortly before the boss opens the waiting city asks for the boss raid and, granted, leaves
 //   for the battle, pictured once the boss stands there (city_boss_battle.png); the leave button
-//   of the battle takes the hero back to the city (city_after_boss.png). The world-boss screen
-//   that would pick the boss is not built yet: the run sets what it would (see waitingCity()).
+//   of the battle takes the hero back to the city (city_after_boss.png). The run only moves the
+//   boss's opening to half a minute ahead (see setUpBoss()).
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
@@ -51,8 +52,10 @@ private:
     // The world map opened from the city's left border, pictured and its city of that number
     // touched; true once touched (m_phase counts on from base + 3).
     bool mapTouched(int city, const char* mapPicture);
-    // Sets the boss and its opening as the world-boss screen would, just before the gate's tap.
-    void setUpBoss();
+    // Moves the waited boss's opening half a minute ahead on the display clock (the world boss
+    // screen's) or the device's (the waiting city's).
+    void setUpBoss(bool displayClock);
+    void bossScreens();
     void lift();
     void fail(const char* what);
 
@@ -62,6 +65,7 @@ private:
     int m_phase = 0;
     int m_frames = 0;
     int m_phaseFrames = 0;
+    int m_bossStep = 0;
     float m_lastX = -1;
     bool m_fingerDown = false;
     std::string m_countdown;

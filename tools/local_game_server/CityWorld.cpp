@@ -5,6 +5,8 @@
 
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidInfoRequest.pb.h"
+#include "BossRaidRankAnswer.pb.h"
+#include "BossRaidRankRequest.pb.h"
 #include "BossSummonRaidOpenNotify.pb.h"
 #include "CarnivalDrawHitNotify.pb.h"
 #include "CommonAnswer.pb.h"
@@ -113,6 +115,42 @@ std::string bossRaids(const CityWorld& w, const std::string& body) {
         a.add_timestamp(r.timestamp);
         a.add_playercallnum(r.calls);
         a.add_playerjoinnum(r.joins);
+        a.add_bosscallallnum(r.allCalls);
+        a.add_summonplayerid(r.summoner);
+    }
+    return bytesOf(a);
+}
+
+std::string bossRank(const CityWorld& w, const std::string& body) {
+    BossRaidRankRequest request;
+    request.ParsePartialFromString(body);
+    BossRaidRankAnswer a;
+    a.set_result(0);
+    a.set_id(request.id());
+    a.set_type(request.type());
+    a.set_bosshp(w.bossRankHp);
+    for (uint32_t i = 0; i < w.bossRankLines; ++i) {
+        BossRankData* d = a.add_data();
+        d->set_id(i == 0 ? w.bossRankPlayer : 50000 + i);
+        d->set_rank(i);
+        d->set_name(i == 0 ? "me" : "fighter" + std::to_string(i));
+        d->set_lv(20);
+        d->set_job(1 + i % 4);
+        d->set_hurt(100);
+        d->set_reward(10);
+        d->set_gift(0);
+        if (i == 0) *a.mutable_myrank() = *d;
+    }
+    for (BossRankData* d : {a.mutable_myrank(), a.mutable_lastattack()}) {
+        if (d->has_name()) continue;
+        d->set_id(0);
+        d->set_rank(0);
+        d->set_name("");
+        d->set_lv(0);
+        d->set_job(0);
+        d->set_hurt(0);
+        d->set_reward(0);
+        d->set_gift(0);
     }
     return bytesOf(a);
 }
@@ -133,6 +171,12 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
             return PlayerWorldAnswers::framesFor(197, bytesOf(a), modeOf(requestId));
         }
         case 601: return PlayerWorldAnswers::framesFor(602, bossRaids(w, body), modeOf(requestId));
+        case 595: {
+            CommonAnswer a;
+            a.set_result(w.bossSummonResult);
+            return PlayerWorldAnswers::framesFor(596, bytesOf(a), modeOf(requestId));
+        }
+        case 607: return PlayerWorldAnswers::framesFor(w.bossRankAnswerId, bossRank(w, body), modeOf(requestId));
         case 635: {
             CommonAnswer a;
             a.set_result(w.towerClaimResult);

@@ -11,7 +11,7 @@
 // to the mail list (105 -> 106), taking a mail's attachment (107 -> 108; mail 0: every mail),
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
 // attachment to take), the stamina purchase (196 -> 197, after the holdings' 195), the boss raids (601 -> 602,
-// of the asked type), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
+// of the asked type), the summons (595 -> 596), the boss ranking (607 -> 604 or 608), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
 // 636; a claim that succeeds stamps the award claimed now). A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
 struct CityWorld {
@@ -33,6 +33,8 @@ struct CityWorld {
     };
     struct BossRaid {
         uint32_t id, state, timestamp, calls, joins;
+        uint32_t allCalls = 0;
+        uint64_t summoner = 0;
     };
 
     uint32_t mailResult = 0;
@@ -42,6 +44,13 @@ struct CityWorld {
     uint32_t staminaBuyResult = 0;
     uint32_t bossRaidResult = 0;
     std::vector<BossRaid> bossRaids;
+    // 595 -> 596
+    uint32_t bossSummonResult = 0;
+    // 607 -> the ranking of the asked boss under this id (604 or 608): `bossRankLines` lines of
+    // 100 damage each against `bossRankHp`, the player ranked first.
+    uint16_t bossRankAnswerId = 604;
+    uint32_t bossRankLines = 3, bossRankHp = 1000;
+    uint64_t bossRankPlayer = 0;
     uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
     uint32_t towerRankResult = 0, towerClaimResult = 0;
     // 698

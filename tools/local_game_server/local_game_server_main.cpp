@@ -121,6 +121,9 @@ int main(int argc, char** argv) {
     {
         PlayerWorld world = server.playerWorld().world();
         world.attrs[40] = 1250;
+        // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
+        // the tower's gold pass all take from one purse.
+        world.attrs[37] = 20000;
         server.playerWorld().setWorld(world);
     }
     // The sample solo stage and its elite twin won with three stars: the stage map opens their

@@ -79,6 +79,94 @@ RecordBytes bossMonsterRow() {
     return r;
 }
 
+RecordBytes thirdWorldBossRow() {
+    RecordBytes r(sizeof(tagWorldBossSet));
+    r.i32(0, 3)
+        .text(offsetof(tagWorldBossSet, name), 30, "Fafnir")
+        .text(offsetof(tagWorldBossSet, startTime), 10, "12:00:00")
+        .i32(offsetof(tagWorldBossSet, level), 40)
+        .i32(offsetof(tagWorldBossSet, awardKind), 2);
+    return r;
+}
+
+namespace {
+
+RecordBytes summonBoss(int id, const char* name, int level) {
+    RecordBytes r(sizeof(tagSummonBossSet));
+    r.i32(0, id)
+        .text(offsetof(tagSummonBossSet, name), 34, name)
+        .i32(offsetof(tagSummonBossSet, level), level)
+        .i32(offsetof(tagSummonBossSet, bossSceneId), kBossRaidMap)
+        .i32(offsetof(tagSummonBossSet, callPrice), 100)
+        .i32(offsetof(tagSummonBossSet, callItemId), kSummonTicket)
+        .i32(offsetof(tagSummonBossSet, callItemCount), 5)
+        .i32(offsetof(tagSummonBossSet, bigCallItemCount), 45)
+        .i32(offsetof(tagSummonBossSet, allCallLimit), 3)
+        .i32(offsetof(tagSummonBossSet, joinLimit), 5)
+        .i32(offsetof(tagSummonBossSet, playerCallLimit), 2)
+        .i32(offsetof(tagSummonBossSet, rewardId), kSummonRewardRow)
+        .i32(offsetof(tagSummonBossSet, iconItem2), 70011)
+        .i32(offsetof(tagSummonBossSet, iconItem3), 70030)
+        .f32(offsetof(tagSummonBossSet, hpPerLevel), static_cast<float>(kBossMaxHp));
+    return r;
+}
+
+RecordBytes summonTimes(int id, const std::vector<std::pair<const char*, const char*>>& windows) {
+    RecordBytes r(sizeof(tagSummonBossTimeSet));
+    r.i32(0, id).i32(offsetof(tagSummonBossTimeSet, windowCount), static_cast<int32_t>(windows.size()));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const size_t at = offsetof(tagSummonBossTimeSet, windows) + i * sizeof(tagSummonWindow);
+        r.text(at + offsetof(tagSummonWindow, start), 10, windows[i].first)
+            .text(at + offsetof(tagSummonWindow, end), 10, windows[i].second);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<RecordBytes> summonBossRows() {
+    return {summonBoss(kSummonedBoss, "Gorm", 20), summonBoss(kSecondSummonedBoss, "Hrungnir", 50)};
+}
+
+std::vector<RecordBytes> summonBossTimeRows() {
+    return {summonTimes(kSummonedBoss, {{"00:00:00", "23:59:59"}}),
+            summonTimes(kSecondSummonedBoss, {{"10:00:00", "10:30:00"}, {"20:00:00", "20:30:00"}})};
+}
+
+RecordBytes summonRewardRow() {
+    RecordBytes r(sizeof(tagCommonRewardSet));
+    r.i32(0, kSummonRewardRow)
+        .i32(offsetof(tagCommonRewardSet, count), 1)
+        .i32(offsetof(tagCommonRewardSet, entries) + offsetof(tagCommonRewardEntry, itemId), 70010)
+        .i32(offsetof(tagCommonRewardSet, entries) + offsetof(tagCommonRewardEntry, amount), 2);
+    return r;
+}
+
+const BossText kBossTexts[22] = {
+    {541, "等级%d"},
+    {555, "召唤次数已满"},
+    {556, "钻石不足"},
+    {557, "不在召唤时间"},
+    {558, "进入次数已满"},
+    {559, "首领已被召唤"},
+    {560, "首领已被击败"},
+    {561, "首领尚未开启"},
+    {620, "世界首领伤害排行"},
+    {621, "召唤首领伤害排行"},
+    {622, "世界首领"},
+    {623, "召唤首领"},
+    {624, "召唤一次需%d张召唤券或%d钻石"},
+    {625, "召唤十次需%d钻石"},
+    {651, "%s即将出现"},
+    {652, "%s已被召唤，快去挑战"},
+    {667, "是否消耗%d张召唤券召唤？"},
+    {669, "拥有%d张召唤券，是否补%d钻石召唤？"},
+    {670, "是否花费%d钻石召唤十次？"},
+    {668, "%s已被召唤，是否进入挑战？"},
+    {738, "今日进入次数已满，是否仍要进入？"},
+    {183, "钻石不足"},
+};
+
 namespace {
 
 bool writeDenMap(const std::string& root, const std::string& name, std::string& error) {

@@ -38,4 +38,25 @@ std::vector<table_writer::RecordBytes> guildBossMapRows();
 // The map file and its sheet, and the same den under the guild boss's script name.
 bool writeBossRaidMap(const std::string& root, std::string& error);
 
+// The world bosses after the waited one: row 3 "Fafnir" (diamonds, level 40, "12:00:00", no
+// waiting city and no raid map of its own, so no figure).
+table_writer::RecordBytes thirdWorldBossRow();
+// The summoned bosses, both fought on the boss raid map with Grendel's look: 31 "Gorm" (level 20,
+// 5 tickets of item 70011 or 100 diamonds a summon, 45 tickets for ten, limits 3 on the server,
+// 5 entries, 2 summons; reward row 9301 with item 70010, further items 70011 and 70030; summon
+// windows 00:00:00 to 23:59:59) and 32 "Hrungnir" (level 50, windows 10:00:00 to 10:30:00 and
+// 20:00:00 to 20:30:00).
+constexpr int kSummonedBoss = 31, kSecondSummonedBoss = 32;
+constexpr int kSummonTicket = 70011;
+constexpr int kSummonRewardRow = 9301;
+std::vector<table_writer::RecordBytes> summonBossRows();
+std::vector<table_writer::RecordBytes> summonBossTimeRows();
+table_writer::RecordBytes summonRewardRow();
+// The boss screens' texts.
+struct BossText {
+    int id;
+    const char* text;
+};
+extern const BossText kBossTexts[22];
+
 }  // namespace sample_data

@@ -81,6 +81,7 @@ RecordBytes music(int id, const std::string& event, int isMusic) {
 std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kSettlementTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kTowerTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::BossText& t : sample_data::kBossTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
 }
 
@@ -105,6 +106,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
 std::vector<RecordBytes> commonRewardRows() {
     std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
+    rows.push_back(sample_data::summonRewardRow());
     return rows;
 }
 
@@ -182,6 +184,9 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
+    if (!writeTable(root, "SummonBossSet", sizeof(tagSummonBossSet), sample_data::summonBossRows(), error) ||
+        !writeTable(root, "SummonBossTimeSet", sizeof(tagSummonBossTimeSet), sample_data::summonBossTimeRows(), error))
+        return false;
     if (!writeTable(root, "ThousandTowerRankSet", sizeof(tagThousandTowerRankSet), sample_data::towerRankRows(), error) ||
         !writeTable(root, "CommonRewardSet", sizeof(tagCommonRewardSet), commonRewardRows(), error))
         return false;
@@ -219,6 +224,10 @@ bool writeTables(const fs::path& root, std::string& error) {
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
+    // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.
+    RecordBytes bossRelive = formula(38, 8, 30.0f);
+    bossRelive.f32(12, 20.0f);
+    formulas.push_back(bossRelive);
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::henchmanTradeRow());

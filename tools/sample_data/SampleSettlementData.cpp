@@ -78,11 +78,12 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
         arena.push_back(r);
     }
     RecordBytes boss(sizeof(tagWorldBossSet));
-    boss.i32(0, 1).text(offsetof(tagWorldBossSet, name), 30, "Ragnar").text(offsetof(tagWorldBossSet, startTime), 10, "20:00:00");
+    boss.i32(0, 1).text(offsetof(tagWorldBossSet, name), 30, "Ragnar").text(offsetof(tagWorldBossSet, startTime), 10, "20:00:00")
+        .i32(offsetof(tagWorldBossSet, level), 10).i32(offsetof(tagWorldBossSet, awardKind), 1);
     return write(root, "ThousandTowerSet", sizeof(tagThousandTowerSet), floors, error) &&
            write(root, "ThousandTowerTimeSet", sizeof(tagThousandTowerTimeSet), times, error) &&
            write(root, "ArenaRewardSet", sizeof(tagArenaRewardSet), arena, error) &&
-           write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waitedWorldBossRow()}, error) &&
+           write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waitedWorldBossRow(), thirdWorldBossRow()}, error) &&
            write(root, "ActivitySet", sizeof(tagActivitySet), {activity(2, "竞技场"), activity(6, "公会战")}, error) &&
            write(root, "NoticeTextSet", sizeof(tagNoticeText),
                  {notice(1802, "%s将在%s%s后出现", {1}), notice(1803, "世界BOSS已出现！"),

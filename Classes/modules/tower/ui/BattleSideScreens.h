@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "modules/common/RecordingLayerMediator.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBossFail.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 
 class TEvent;
@@ -14,13 +15,6 @@ public:
     static bool IsMusicOpen;
     static bool IsSoundOpen;
     void setVisible(bool visible);
-};
-
-// The world-boss failure screen (battle 50) in its least form: whether relive is forbidden is
-// recorded.
-class WorldBossFailUIMediator : public RecordingLayerMediator {
-public:
-    void setCannotRelive(bool cannot) { record("setCannotRelive", cannot); }
 };
 
 }  // namespace fightNS

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "BossRaidRankAnswer.pb.h"
+#include "BossRaidRankRequest.pb.h"
 #include "CommonRequest.pb.h"
+#include "comm/TEvent.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
@@ -17,6 +19,8 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
 
@@ -48,10 +52,20 @@ std::string share(uint32_t hurt, uint32_t bossHp) {
 
 }  // namespace
 
-WorldBossRankListMediator::~WorldBossRankListMediator() { dropView(); }
+WorldBossRankListMediator::~WorldBossRankListMediator() {
+    if (m_listening) {
+        ServerTool::getInstance()->removeMsg(kRankAnswer, m_answer);
+        ServerTool::getInstance()->removeMsg(kRankAnswerAlt, m_answer);
+    }
+    dropView();
+}
 
 void WorldBossRankListMediator::dropView() {
     if (!m_view) return;
+    if (m_closeBound && m_view->getDispatcher()) m_view->getDispatcher()->removeEventListener("onCloseClick", m_close);
+    if (m_leaveBound && m_view->getDispatcher()) m_view->getDispatcher()->removeEventListener("onCloseClick", m_leave);
+    m_closeBound = false;
+    m_leaveBound = false;
     m_view->purge();
     m_view = nullptr;
 }
@@ -75,6 +89,36 @@ void WorldBossRankListMediator::loadInto(cocos2d::Node* parent) {
 void WorldBossRankListMediator::inited() { loadInto(static_cast<cocos2d::Node*>(getTarget())); }
 
 bool WorldBossRankListMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void WorldBossRankListMediator::inited(void* parent, int bossId, int kind) {
+    WaitUtil::startWaiting(true, nullptr);
+    m_bossId = bossId;
+    loadInto(static_cast<cocos2d::Node*>(parent));
+    initTitleByType(kind);
+    m_view->setTouchMode(1);
+    m_view->setTouchEnabled(true);
+    if (!m_listening) {
+        ServerTool::getInstance()->listenMsg(kRankAnswer, m_answer);
+        ServerTool::getInstance()->listenMsg(kRankAnswerAlt, m_answer);
+        m_listening = true;
+    }
+    m_view->getDispatcher()->addEventListener("onCloseClick", m_close);
+    m_closeBound = true;
+    BossRaidRankRequest request;
+    request.set_type(static_cast<uint32_t>(GameServerData::getInstance()->bossKind));
+    request.set_id(static_cast<uint32_t>(bossId));
+    ServerTool::getInstance()->send(kRankRequest, request);
+}
+
+void WorldBossRankListMediator::onRankAnswer(TEvent* event) {
+    auto* answer = event != nullptr ? static_cast<BossRaidRankAnswer*>(event->data) : nullptr;
+    if (answer != nullptr) onRankInfoAnswerImpl(answer);
+    WaitUtil::stopWaiting();
+}
+
+void WorldBossRankListMediator::onCloseClick(TEvent*) {
+    TowerMediatorManager::getInstance()->releaseMediator(kTownScreen);
+}
 
 void WorldBossRankListMediator::initedWhenFinished(void* parent, BossRaidRankAnswer* answer) {
     loadInto(static_cast<cocos2d::Node*>(parent));

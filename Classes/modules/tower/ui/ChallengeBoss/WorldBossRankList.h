@@ -25,6 +25,9 @@ public:
     static constexpr unsigned int kTownScreen = 176;
     static constexpr unsigned int kBattleScreen = 49;
     static constexpr int kLeave = 599;
+    static constexpr int kRankRequest = 607;
+    // The town's ranking comes under either id.
+    static constexpr int kRankAnswer = 604, kRankAnswerAlt = 608;
     static constexpr int kLines = 8;
 
     ~WorldBossRankListMediator() override;
@@ -32,6 +35,9 @@ public:
     void inited() override;
     bool isVisiable() override;
 
+    // Town screen 176: the layout in `parent`, the title of `kind`, the button closing it; asks
+    // for the ranking of boss `bossId` of the hub's boss kind (607) and fills from the answer.
+    void inited(void* parent, int bossId, int kind);
     // The fight is over: the layout in `parent`, the title of the hub's boss kind, the button
     // leaving the fight, filled from `answer` at once.
     void initedWhenFinished(void* parent, BossRaidRankAnswer* answer);
@@ -39,6 +45,8 @@ public:
     void initTitleByType(int kind);
     void onRankInfoAnswerImpl(BossRaidRankAnswer* answer);
     void onLeaveClick(TEvent* event);
+    void onCloseClick(TEvent* event);
+    void onRankAnswer(TEvent* event);
 
     GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const char* name) const;
@@ -53,7 +61,11 @@ private:
     HeldRef<GUILayer> m_view;
     int32_t m_bossId = 0;
     bool m_leaveBound = false;
+    bool m_closeBound = false;
+    bool m_listening = false;
     TEventHandle<WorldBossRankListMediator> m_leave{this, &WorldBossRankListMediator::onLeaveClick};
+    TEventHandle<WorldBossRankListMediator> m_close{this, &WorldBossRankListMediator::onCloseClick};
+    TEventHandle<WorldBossRankListMediator> m_answer{this, &WorldBossRankListMediator::onRankAnswer};
 };
 
 }  // namespace fightNS

@@ -7,6 +7,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/ChallengeBoss/BossTips2.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 
 namespace fightNS {

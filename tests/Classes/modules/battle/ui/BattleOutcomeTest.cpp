@@ -97,12 +97,12 @@ TEST_F(ResultTest, AWorldBossLostOnTimeCannotBeRelivedLostByDeathCan) {
     TMessage::getInstance()->sendMsg(BattleOutcome::kTimeOut);
     auto* fail = static_cast<fightNS::WorldBossFailUIMediator*>(screens()->getMediator(50, false));
     ASSERT_NE(fail, nullptr);
-    EXPECT_EQ(fail->calls(), (std::vector<std::string>{"setCannotRelive(true)"}));
+    EXPECT_TRUE(fail->cannotRelive());
     screens()->releaseMediator(50);
     TMessage::getInstance()->sendMsg(BattleOutcome::kLost);
     fail = static_cast<fightNS::WorldBossFailUIMediator*>(screens()->getMediator(50, false));
     ASSERT_NE(fail, nullptr);
-    EXPECT_EQ(fail->calls(), (std::vector<std::string>{"setCannotRelive(false)"}));
+    EXPECT_FALSE(fail->cannotRelive());
 }
 
 TEST_F(ResultTest, TwoLossesOnAStageOpenOneFailureScreenAndPost618Once) {

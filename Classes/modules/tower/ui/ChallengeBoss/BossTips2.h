@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+class EnterFrameCallSystem;
+class GUILayer;
+class TEvent;
+
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The city's boss notice: a world boss about to start (its button opens the world boss screen)
+// or a summoned boss the player may join (its button asks for the fight, 597). Once started it
+// counts down from 60 s by the frame times it is given and closes at 0. Main thread only.
+class BossTips2Mediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 181;
+    static constexpr int kSummonedKind = 2;
+    // The notice's text buffer.
+    static constexpr size_t kTextCapacity = 60;
+
+    ~BossTips2Mediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+
+    // Kind 2 a summoned boss (its name from its row), any other kind a world boss named `name`.
+    void setBossType(int kind, std::string name, unsigned int bossId);
+    // Shown with the open effect; hiding is by releasing the notice.
+    void setVisible(bool visible);
+    void startTimePlay();
+    void playTime(float dt);
+
+    int kind() const { return m_kind; }
+    unsigned int bossId() const { return m_bossId; }
+    const std::string& name() const { return m_name; }
+    bool isCounting() const;
+    float remaining() const { return m_remaining; }
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+
+private:
+    HeldRef<GUILayer> m_view;
+    float m_remaining = 60.0f;
+    EnterFrameCallSystem* m_call = nullptr;
+    int m_kind = 0;
+    unsigned int m_bossId = 0;
+    std::string m_name;
+};
+
+class BossTips2Controller : public CControler {
+public:
+    void initModle() override;
+    void inited() override;
+    void onMaterialUp(TEvent* event);
+    void onTouchBegan(TEvent* event);
+    void onTouchEnded(TEvent* event);
+
+private:
+    BossTips2Mediator* notice() const { return static_cast<BossTips2Mediator*>(m_mediator); }
+    GangCloseArea m_close;
+    GangViewEvents<BossTips2Controller> m_events;
+};
+
+// Takes the fight's answer (598) for a summoned boss: leaves the city for it, or shows why not.
+class BossTips2Model : public CModle {
+public:
+    static constexpr int kCreateAnswer = 598;
+    ~BossTips2Model() override;
+    void inited() override;
+    void onCreateAnswer(TEvent* event);
+
+private:
+    bool m_listening = false;
+    TEventHandle<BossTips2Model> m_answer{this, &BossTips2Model::onCreateAnswer};
+};
+
+}  // namespace fightNS

@@ -1,0 +1,198 @@
+// The summon confirmation (its prices and the summon it sends) and the city's boss notice (its
+// text, countdown, button and the fight's answer), over the sample data's summoned boss Gorm
+// (5 tickets of item 70011 or 100 diamonds a summon, 45 tickets for ten).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BossRaidCreateAnswer.pb.h"
+#include "BossRaidCreateRequest.pb.h"
+#include "BossScreenFixture.h"
+#include "BossSummonRequest.pb.h"
+#include "comm/TEvent.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/ui/ChallengeBoss/BossTips1.h"
+#include "modules/tower/ui/ChallengeBoss/BossTips2.h"
+#include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+
+namespace {
+
+using fightNS::BossTips1Mediator;
+using fightNS::BossTips2Mediator;
+
+constexpr int kGorm = 31;
+constexpr uint32_t kTicket = 70011;
+
+class SummonConfirm : public BossScreenTest {
+protected:
+    BossTips1Mediator* open() {
+        auto* s = dynamic_cast<BossTips1Mediator*>(townScreens()->getMediator(BossTips1Mediator::kScreen, true));
+        if (s != nullptr) s->inited(parent_, kGorm);
+        return s;
+    }
+    static fightNS::CommonTipsWindowMediator* dialog() {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    }
+    static std::string dialogText() {
+        fightNS::CommonTipsWindowMediator* d = dialog();
+        return d != nullptr ? labelText(d->getView()->getRegisterNodeByName("desc")) : "<no dialog>";
+    }
+};
+
+TEST_F(SummonConfirm, ShowsThePricesOfOneAndOfTenSummons) {
+    BossTips1Mediator* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(labelText(s->node("label1")), "召唤一次需5张召唤券或100钻石");
+    EXPECT_EQ(labelText(s->node("label2")), "召唤十次需900钻石") << "100 x 45 / 5";
+}
+
+struct ShortCase {
+    const char* name;
+    uint32_t tickets;  // 0: none in the bag
+    const char* text;
+};
+
+class SummonOne : public SummonConfirm, public ::testing::WithParamInterface<ShortCase> {};
+
+TEST_P(SummonOne, AsksForTheMissingTicketsInDiamonds) {
+    const ShortCase& c = GetParam();
+    if (c.tickets > 0) serveItems({{0, kTicket, c.tickets}});
+    BossTips1Mediator* s = open();
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), "onCall1Click");
+    EXPECT_EQ(dialogText(), c.text);
+    ASSERT_NE(dialog(), nullptr);
+    press(dialog()->getView(), "onCertainClick");
+    const auto r = sentAt<BossSummonRequest>(595, 0);
+    EXPECT_EQ(r.id(), static_cast<uint32_t>(kGorm));
+    EXPECT_EQ(r.type(), 0u);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(townScreens()->getMediator(BossTips1Mediator::kScreen, false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bags, SummonOne,
+                         ::testing::Values(ShortCase{"none", 0, "拥有0张召唤券，是否补100钻石召唤？"},
+                                           ShortCase{"three", 3, "拥有3张召唤券，是否补40钻石召唤？"},
+                                           ShortCase{"enough", 5, "是否消耗5张召唤券召唤？"},
+                                           ShortCase{"more", 8, "是否消耗5张召唤券召唤？"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SummonConfirm, TenSummonsAskOnceMoreAndCancelKeepsTheConfirmation) {
+    BossTips1Mediator* s = open();
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), "onCall2Click");
+    EXPECT_EQ(dialogText(), "是否花费900钻石召唤十次？");
+    ASSERT_NE(dialog(), nullptr);
+    press(dialog()->getView(), "onCancelClick");
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_NE(townScreens()->getMediator(BossTips1Mediator::kScreen, false), nullptr);
+    press(s->getView(), "onCall2Click");
+    ASSERT_NE(dialog(), nullptr);
+    press(dialog()->getView(), "onCertainClick");
+    EXPECT_EQ(sentAt<BossSummonRequest>(595, 0).type(), 1u);
+    flushed();
+    EXPECT_EQ(sentCount(595), 1u);
+}
+
+class BossNotice : public BossScreenTest {
+protected:
+    BossTips2Mediator* open(int kind, const std::string& name, unsigned bossId, int secondsLeft) {
+        auto* tip = dynamic_cast<BossTips2Mediator*>(townScreens()->getMediator(BossTips2Mediator::kScreen, true));
+        if (tip == nullptr) return nullptr;
+        tip->registerTarget(parent_);
+        tip->setBossType(kind, name, bossId);
+        tip->setVisible(true);
+        if (secondsLeft <= 60) tip->startTimePlay();
+        return tip;
+    }
+    static BossTips2Mediator* notice() {
+        return dynamic_cast<BossTips2Mediator*>(townScreens()->getMediator(BossTips2Mediator::kScreen, false));
+    }
+};
+
+TEST_F(BossNotice, NamesTheSummonedBossFromItsRowAndTheWorldBossAsGiven) {
+    BossTips2Mediator* tip = open(2, "ignored", kGorm, 60);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(labelText(tip->node("label1")), "Gorm已被召唤，快去挑战");
+    EXPECT_TRUE(shown(tip->node("call_boss")));
+    EXPECT_TRUE(shown(tip->node("label4")));
+    EXPECT_FALSE(shown(tip->node("world_boss")));
+    EXPECT_TRUE(tip->isVisiable());
+    townScreens()->releaseMediator(BossTips2Mediator::kScreen);
+    tip = open(1, "Ragnar", 0, 300);
+    EXPECT_EQ(labelText(tip->node("label1")), "Ragnar即将出现");
+    EXPECT_TRUE(shown(tip->node("world_boss")));
+    EXPECT_FALSE(shown(tip->node("call_boss")));
+}
+
+TEST_F(BossNotice, ALongNameIsCutBeforeACharacterThatDoesNotFit) {
+    std::string name;
+    for (int i = 0; i < 25; ++i) name += "龍";  // 3 bytes each
+    BossTips2Mediator* tip = open(1, name, 0, 300);
+    std::string nineteen;
+    for (int i = 0; i < 19; ++i) nineteen += "龍";  // 57 of the 59 bytes
+    EXPECT_EQ(labelText(tip->node("label1")), nineteen);
+}
+
+TEST_F(BossNotice, CountsDownFromSixtyAndClosesAtZero) {
+    BossTips2Mediator* tip = open(1, "Ragnar", 0, 60);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(labelText(tip->node("time")), "60秒");
+    frame(0.5f);
+    EXPECT_EQ(labelText(tip->node("time")), "59秒");
+    frame(59.1f);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(labelText(tip->node("time")), "0秒") << "0.4 s left";
+    frame(0.5f);
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(BossNotice, FiveMinutesAheadItDoesNotCount) {
+    BossTips2Mediator* tip = open(1, "Ragnar", 0, 300);
+    frame(70.0f);
+    ASSERT_EQ(notice(), tip);
+    EXPECT_FALSE(tip->isCounting());
+    EXPECT_EQ(labelText(tip->node("time")), "");
+}
+
+TEST_F(BossNotice, TheWorldBossButtonOpensTheWorldBossesAndCloses) {
+    open(1, "Ragnar", 0, 300);
+    ASSERT_NE(notice(), nullptr);
+    press(notice()->getView(), "onMaterialUp");
+    EXPECT_EQ(notice(), nullptr);
+    auto* world = dynamic_cast<fightNS::WorldBossUIMediator*>(townScreens()->getMediator(167, false));
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getView()->getParent(), parent_);
+}
+
+TEST_F(BossNotice, TheSummonedBossButtonAsksForTheFightAndRefusalsClose) {
+    BossTips2Mediator* tip = open(2, "", kGorm, 60);
+    press(tip->getView(), "onMaterialUp");
+    const auto r = sentAt<BossRaidCreateRequest>(597, 0);
+    EXPECT_EQ(r.type(), 2u);
+    EXPECT_EQ(r.id(), static_cast<uint32_t>(kGorm));
+    ASSERT_EQ(notice(), tip) << "the notice waits for the answer";
+    auto* model = static_cast<fightNS::BossTips2Model*>(tip->getModle());
+    BossRaidCreateAnswer silent;
+    silent.set_result(9);
+    TEvent e;
+    e.data = &silent;
+    model->onCreateAnswer(&e);
+    ASSERT_EQ(notice(), tip);
+    struct Refusal {
+        uint32_t result;
+        const char* text;
+    };
+    for (const Refusal& c : {Refusal{44, "膜拜冷却中"}, Refusal{48, "进入次数已满"}, Refusal{50, "首领已被击败"},
+                             Refusal{51, "首领尚未开启"}}) {
+        BossTips2Mediator* shownTip = open(2, "", kGorm, 300);
+        BossRaidCreateAnswer a;
+        a.set_result(c.result);
+        e.data = &a;
+        static_cast<fightNS::BossTips2Model*>(shownTip->getModle())->onCreateAnswer(&e);
+        EXPECT_EQ(noticeText(), c.text) << c.result;
+        EXPECT_EQ(notice(), nullptr) << c.result;
+    }
+}
+
+}  // namespace
