@@ -163,6 +163,8 @@ TEST_F(HenchmanPotionTest, TheLastPotionGoneTheHoldTellsAndStops) {
     aka();
     bag({{91100, 1, 0}});
     ASSERT_NE(open(), nullptr);
+    // The refusal's own notice would replace the one looked for whenever it came first.
+    server_.social().setMode(157, AnswerMode::Withhold);
     began(kPotion1.x, kPotion1.y);
     frames(3, 0.07f);  // one use at 0.21 s
     bag({});           // as the drink's answer would leave it
