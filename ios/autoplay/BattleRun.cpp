@@ -64,12 +64,8 @@ fightNS::Entity* entity(unsigned long long id) {
     return m != nullptr ? m->getEntityById(id) : nullptr;
 }
 
-fightNS::Entity* hero() {
-    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
-    return m != nullptr ? m->getPlayer() : nullptr;
-}
-
-bool alive(const fightNS::Entity* e) { return e != nullptr && e->m_judge != nullptr && !e->m_judge->isDie(); }
+using runscene::alive;
+using runscene::hero;
 
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 

@@ -318,11 +318,6 @@ struct BossFight {
 
 bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }
 
-fightNS::Entity* battleHero() {
-    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
-    return m != nullptr ? m->getPlayer() : nullptr;
-}
-
 // The chapter's one monster, its boss (the stage script's camp).
 fightNS::Entity* chapterBoss() {
     constexpr int kMonsterCamp = 2;
@@ -333,8 +328,6 @@ fightNS::Entity* chapterBoss() {
             return e;
     return nullptr;
 }
-
-bool alive(const fightNS::Entity* e) { return e != nullptr && e->m_judge != nullptr && !e->m_judge->isDie(); }
 
 fightNS::GangBossSettlementMediator* bossResult() {
     return dynamic_cast<fightNS::GangBossSettlementMediator*>(
@@ -392,7 +385,7 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
          [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("fightBtn"), "the challenge button"); },
          [] {
              fightNS::Entity* boss = chapterBoss();
-             return inBattle() && fightNS::GameServerData::getInstance()->sceneLoaded && alive(boss) && battleHero() != nullptr &&
+             return inBattle() && fightNS::GameServerData::getInstance()->sceneLoaded && runscene::alive(boss) && runscene::hero() != nullptr &&
                     boss->m_judge->m_hp < boss->m_judge->m_maxHp;
          },
          1200, 30, "city_guild_boss_fight.png"},
@@ -406,9 +399,9 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
                  return controller != nullptr && controller->hasHp() && resultLabel(screen->values[2]) != "" &&
                         resultLabel(screen->values[2]) != "0";
              }
-             fightNS::Entity* hero = battleHero();
+             fightNS::Entity* hero = runscene::hero();
              fightNS::Entity* boss = chapterBoss();
-             if (alive(boss) && hero != nullptr) {
+             if (runscene::alive(boss) && hero != nullptr) {
                  if (++fight->frames % 600 == 0)
                      std::printf("game_client: guild boss: the boss at %.0f of %.0f HP after %d frames\n", boss->m_judge->m_hp,
                                  boss->m_judge->m_maxHp, fight->frames);
