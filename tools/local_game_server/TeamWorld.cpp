@@ -10,11 +10,15 @@
 #include "RaidRoomQuickJoinRequest.pb.h"
 #include "RaidRoomInviteRequest.pb.h"
 #include "RaidRoomRecordAnswer.pb.h"
+#include "RaidRoomStatusNotify.pb.h"
 #include "RaidStartNotify.pb.h"
+#include "SceneAddPlayerNotify.pb.h"
 
 namespace {
 
 constexpr uint32_t kDiamonds = 38;
+constexpr uint32_t kNotAllReady = 55;
+constexpr uint32_t kLevel = 41, kAvatar = 35, kJob = 42, kFightingCapacity = 43;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -81,6 +85,37 @@ std::string joined(const TeamWorld& w, uint32_t copy) {
     return bytesOf(a);
 }
 
+// The scripted member taking its seat in the room just created.
+std::string memberJoins(const TeamWorld::Seat& s) {
+    SceneAddPlayerNotify n;
+    ScenePlayerInfo* entry = n.add_playerinfo();
+    PlayerBaseInfo* info = entry->mutable_playerinfo();
+    info->set_playerid(s.player);
+    info->set_name(s.name);
+    for (const auto& [attr, value] : {std::pair<uint32_t, uint32_t>{kLevel, s.level}, {kAvatar, s.avatar}, {kJob, s.job},
+                                      {kFightingCapacity, s.fc}}) {
+        info->add_attrid(attr);
+        info->add_attrval(value);
+    }
+    info->set_camptype(1);
+    info->set_master(s.captain);
+    entry->set_curhp(0);
+    entry->set_pos(s.pos);
+    entry->set_lock(0);
+    entry->set_buycount(s.bought);
+    entry->set_dekaroncount(s.used);
+    entry->set_status(0);
+    return bytesOf(n);
+}
+
+std::string memberReady(const TeamWorld::Seat& s) {
+    RaidRoomStatusNotify n;
+    n.set_result(0);
+    n.set_player_id(s.player);
+    n.set_status(1);
+    return bytesOf(n);
+}
+
 }  // namespace
 
 std::vector<TeamAnswers::Frame> TeamAnswers::answer(uint16_t requestId, const std::string& body) {
@@ -103,7 +138,12 @@ std::vector<TeamAnswers::Frame> TeamAnswers::answer(uint16_t requestId, const st
                 own.ts = newest + 1;
                 w.rooms.push_back(own);
             }
-            return PlayerWorldAnswers::framesFor(661, common(w.createResult), mode);
+            std::vector<Frame> frames = PlayerWorldAnswers::framesFor(661, common(w.createResult), mode);
+            if (w.createResult == 0 && w.scriptedMember.player != 0 && !frames.empty()) {
+                w.memberReady = false;
+                frames.push_back({11, memberJoins(w.scriptedMember), false});
+            }
+            return frames;
         }
         case 664: {
             RaidRoomQuickJoinRequest request;
@@ -123,6 +163,13 @@ std::vector<TeamAnswers::Frame> TeamAnswers::answer(uint16_t requestId, const st
             return PlayerWorldAnswers::framesFor(691, common(w.buyResult), mode);
         }
         case 669: {
+            if (w.startResult == 0 && w.scriptedMember.player != 0 && !w.memberReady) {
+                std::vector<Frame> frames = PlayerWorldAnswers::framesFor(670, common(kNotAllReady), mode);
+                if (frames.empty()) return frames;
+                w.memberReady = true;
+                frames.push_back({680, memberReady(w.scriptedMember), false});
+                return frames;
+            }
             std::vector<Frame> frames = PlayerWorldAnswers::framesFor(670, common(w.startResult), mode);
             if (w.startResult == 0 && w.startMap != 0) {
                 RaidStartNotify start;

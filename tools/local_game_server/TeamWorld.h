@@ -10,7 +10,9 @@
 // head of the list), joining one (664 -> 665: the world's seats on result 0, or 53 full, 54
 // gone) and buying a try (690 -> 691, which counts the purchase and charges its diamonds
 // through the server's one purse), the owner's start (669 -> 670, then 77), kick (671 -> 672) and invitations (666 -> 667).
-// A test sets the answers it needs. Safe on any thread.
+// With a scripted member, a created room is joined at once by that player (661, then 11 with its
+// seat); the owner's first start finds it not ready (670 with 55), and it gets ready (680); the
+// next start goes ahead. A test sets the answers it needs. Safe on any thread.
 struct TeamWorld {
     struct Room {
         uint32_t copy = 1;
@@ -33,6 +35,9 @@ struct TeamWorld {
     uint32_t startResult = 0, kickResult = 0, inviteResult = 0;
     std::vector<uint64_t> invited;  // every player id of the invitations (666), in order
     uint32_t startMap = 0;  // not 0: an accepted start (669) is followed by the battle's start (77) on it
+    // The player who joins every room this world creates; no one when its `player` is 0.
+    Seat scriptedMember;
+    bool memberReady = false;  // the scripted member of the last created room is ready
     std::vector<Room> rooms;
     std::vector<Record> records;
     std::vector<uint32_t> history;

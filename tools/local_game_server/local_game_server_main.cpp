@@ -248,6 +248,19 @@ int main(int argc, char** argv) {
         server.social().setWorld(social);
     }
     {
+        // The team copy's room: a level 20 ranger takes the second seat of every room created and
+        // is ready once the owner first tries to start; the start leads to the sample team stage.
+        TeamWorld teams = server.teams().world();
+        teams.scriptedMember.pos = 1;
+        teams.scriptedMember.player = 30101;
+        teams.scriptedMember.name = "ranger";
+        teams.scriptedMember.level = 20;
+        teams.scriptedMember.job = 2;
+        teams.scriptedMember.fc = 1500;
+        teams.startMap = BattleWorld::kTeamStage;
+        server.teams().setWorld(teams);
+    }
+    {
         // The mail box's server mail beside the reward service's: read, nothing to take.
         CityWorld city = server.city().world();
         CityWorld::Mail welcome{};

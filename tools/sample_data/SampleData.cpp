@@ -30,6 +30,7 @@
 #include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
 #include "SampleWingData.h"
+#include "SampleTeamCopyData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "engine/PngCodec.h"
@@ -96,6 +97,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kTeamCopyTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -182,6 +184,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::teamCopyStageMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "SummonBossSet", sizeof(tagSummonBossSet), sample_data::summonBossRows(), error) ||
@@ -422,7 +425,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
            sample_data::writeSampleDragonTables(root.string(), error) &&
            writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
-           sample_data::writeSampleWingTables(root.string(), error) &&
+           sample_data::writeSampleWingTables(root.string(), error) && sample_data::writeSampleTeamCopyTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

@@ -37,6 +37,13 @@ RecordBytes daily(int id, const char* name, const char* desc, int exp, int gold)
     return r;
 }
 
+// The team copy's daily: kind 2, sub-kind 61 (kept where the hour starts), done after one copy.
+RecordBytes teamCopyDaily() {
+    RecordBytes r = daily(5003, "组队挑战", "完成1次组队副本", 120, 300);
+    r.i32(offsetof(tagDailyQuestSet, kind), 2).i32(offsetof(tagDailyQuestSet, startHour), 61).i32(offsetof(tagDailyQuestSet, endHour), 1);
+    return r;
+}
+
 struct Suggestion {
     int interfaceId;
     const char* title;
@@ -72,7 +79,8 @@ RecordBytes grade(int id, int low, int high, const char* image) {
 
 bool writeSampleQuestData(const std::string& root, std::string& error) {
     return write(root, "DailyQuestSet", sizeof(tagDailyQuestSet),
-                 {daily(5001, "每日历练", "完成5次关卡挑战", 100, 200), daily(5002, "勤加修炼", "完成3次技能升级", 80, 150)},
+                 {daily(5001, "每日历练", "完成5次关卡挑战", 100, 200), daily(5002, "勤加修炼", "完成3次技能升级", 80, 150),
+                  teamCopyDaily()},
                  error) &&
            write(root, "IwillBeStrongUiSet", sizeof(tagIwillBeStrongSet),
                  {way(1, "佣兵", 6, {{6, "佣兵助战", "佣兵上阵助战提升战斗力"}}),

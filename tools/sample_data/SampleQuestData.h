@@ -6,8 +6,9 @@
 
 namespace sample_data {
 
-// The quest and growth tables the run's city screens read: two daily quests (5001, which the
-// sample game server reports finished, and 5002 under way), the get-stronger guide's ways with
+// The quest and growth tables the run's city screens read: three daily quests (5001, which the
+// sample game server reports finished, 5002 under way, and 5003, the team copy's, whose row
+// opens the team copy screen), the get-stronger guide's ways with
 // their suggestions, and the three grades of a rating.
 bool writeSampleQuestData(const std::string& root, std::string& error);
 

@@ -15,6 +15,7 @@
 #include "CommonAnswer.pb.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
+#include "RaidCreateRequest.pb.h"
 #include "RaidRoomLeaveNotify.pb.h"
 #include "RaidRoomStatusNotify.pb.h"
 #include "RaidRoomTirenNotify.pb.h"
@@ -28,6 +29,7 @@
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
 #include "game/ChatData.h"
+#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
@@ -324,6 +326,44 @@ TEST_F(WaitingRoomTest, AStartRefusedForMembersNotReadySaysSo) {
     press("onStartClick");
     ASSERT_TRUE(answered(log, 670));
     EXPECT_EQ(notice(), "还有队员未准备");
+}
+
+// The server's scripted member: it sits down in the room just created, is not ready at the
+// owner's first start (refused with 55), gets ready then, and the next start is not refused.
+TEST_F(WaitingRoomTest, TheServersScriptedMemberJoinsACreatedRoomAndGetsReadyAtTheFirstStart) {
+    MultiPlayerWaitingMediator* r = created();
+    ASSERT_NE(r, nullptr);
+    TeamWorld w = world();
+    w.scriptedMember.pos = 1;
+    w.scriptedMember.player = kOther;
+    w.scriptedMember.name = "ranger";
+    w.scriptedMember.level = 33;
+    w.scriptedMember.avatar = kAvatar;
+    world(w);
+    WireLog log({11, 670, 680});
+    RaidCreateRequest create;
+    create.set_raidid(1);
+    create.set_playerid(kOwnId);
+    ServerTool::getInstance()->send(660, create);
+    ASSERT_TRUE(answered(log, 11));
+    EXPECT_EQ(r->seatPlayer(1), kOther);
+    EXPECT_EQ(textOf(node("label2")), "ranger");
+    EXPECT_EQ(textOf(node("lv2")), "Lv.33");
+    EXPECT_FALSE(node("ready2")->isVisible());
+    EXPECT_EQ(figures(), 2);
+
+    press("onStartClick");
+    ASSERT_TRUE(answered(log, 680));
+    EXPECT_EQ(notice(), "还有队员未准备");
+    EXPECT_TRUE(node("ready2")->isVisible());
+
+    hideNotice();
+    press("onStartClick");
+    ASSERT_TRUE(answered(log, 670, 2));
+    frames(2);
+    EXPECT_EQ(log.count(680), 1);
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(sentAfter(669), 2u);
 }
 
 TEST_F(WaitingRoomTest, LeavingAsksToLeaveThenForTheListAndTheRecordsAndHidesTheRoom) {
