@@ -22,6 +22,7 @@
 #include "MailRun.h"
 #include "PetsRun.h"
 #include "StandingsRun.h"
+#include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WingsRun.h"
 #include "TowerRun.h"
@@ -523,6 +524,17 @@ std::optional<Step> cityPets(Shared& shared) {
     return runStep("pets", run, "the pet button did not open the pet window with the served pets, or its bag with the pieces");
 }
 
+// The team copy from the quest screen's daily row: a room the server's member fills, its
+// battle and back, with the town tour.
+std::optional<Step> cityTeamCopy(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("team copy", shared.settings.pictureDir);
+    run->setPhases(teamCopyPhases(*run));
+    return runStep("team copy", run,
+                   "the team copy's daily row did not open the team copy screen, or its room did not fill, start and lead to "
+                   "the battle and back");
+}
+
 std::optional<Step> cityTower(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
     auto run = std::make_shared<PhasedRun>("tower", shared.settings.pictureDir);
@@ -565,6 +577,7 @@ constexpr MakeStep kCitySteps[] = {
     cityFateStones,
     cityDragon,
     cityPets,
+    cityTeamCopy,
     questWalk,
     leftArrow,
     worldMap,

@@ -487,6 +487,14 @@ TEST_F(QuestScreenTest, APressThatDriftsSeventyOnePointsCancelsAndSeventyKeeps) 
     EXPECT_EQ(controller()->getSelectedTaskId(), 1003);
 }
 
+TEST_F(QuestScreenTest, ATapOnARowOfTheScrollingListSelectsIt) {
+    mainList({{1001, 1, 3}, {1003, 1, 0}});
+    open();
+    ASSERT_TRUE(controller()->getList()->isTouchEnabled());
+    pressAt(centreOf(controller()->getRows()[1]->getView()->getRegisterNodeByName("frame1")));
+    EXPECT_EQ(controller()->getSelectedTaskId(), 1003);
+}
+
 // ---------------------------------------------------------------- claiming and going
 
 TEST_F(QuestScreenTest, AFullStaminaQuestShowsTheNoticeAndStaysOpen) {

@@ -196,6 +196,7 @@ void TaskController::inited() {
         m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
         m_list->setBounceable(true);
         m_list->setTouchEnabled(true);
+        m_list->setSwallowsTouches(false);  // the controller picks rows from the same touches
         holder->addChild(m_list);
     }
     TMessage* bus = TMessage::getInstance();
