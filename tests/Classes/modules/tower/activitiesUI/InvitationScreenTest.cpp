@@ -110,7 +110,9 @@ TEST_P(InvitationHeights, TheListIsNeverLowerThanTheViewAndTakesTheFirstTwenty) 
     EXPECT_FLOAT_EQ(height(), c.height);
     EXPECT_FLOAT_EQ(offset(), c.offset);
     EXPECT_EQ(rows(), c.rows);
-    if (c.rows > 0) EXPECT_FLOAT_EQ(controller()->slot(0)->getPositionY(), c.height - 30);
+    if (c.rows > 0) {
+        EXPECT_FLOAT_EQ(controller()->slot(0)->getPositionY(), c.height - 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, InvitationHeights,
