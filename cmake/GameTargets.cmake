@@ -57,6 +57,9 @@ function(game_bench name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  # A benchmark is timed, not debugged: each links most of the game, and its debug information
+  # would take gigabytes over all of them.
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
 endfunction()
 
 # game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n]): a libFuzzer program,

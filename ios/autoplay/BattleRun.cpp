@@ -14,13 +14,13 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "engine/FrameCapture.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "modules/battle/BattleManager.h"
-#include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/SettlementMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidController.h"
@@ -40,11 +40,16 @@ constexpr const char* kWho = "battle";
 constexpr int kStickFinger = 0;
 constexpr float kStickReach = 60;
 constexpr unsigned kRaidMapScreen = 12, kDetailScreen = 13, kSweepScreen = 14;
-// The stage's place on the map: its chapter's page, its slot on the page.
+// The stage's place on the map's elite tab: its chapter's page, its slot on the page.
 constexpr int kStagePage = BattleRun::kStage / 1000, kStageSlot = BattleRun::kStage % 10;
 
 CMediator* shownTownScreen(unsigned id) {
     CMediator* screen = fightNS::TowerMediatorManager::getInstance()->getMediator(id, false);
+    return screen != nullptr && screen->isVisiable() ? screen : nullptr;
+}
+
+CMediator* shownBattleScreen(unsigned id) {
+    CMediator* screen = fightNS::BattleMediatorManager::getInstance()->getMediator(id, false);
     return screen != nullptr && screen->isVisiable() ? screen : nullptr;
 }
 
@@ -59,12 +64,8 @@ fightNS::Entity* entity(unsigned long long id) {
     return m != nullptr ? m->getEntityById(id) : nullptr;
 }
 
-fightNS::Entity* hero() {
-    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
-    return m != nullptr ? m->getPlayer() : nullptr;
-}
-
-bool alive(const fightNS::Entity* e) { return e != nullptr && e->m_judge != nullptr && !e->m_judge->isDie(); }
+using runscene::alive;
+using runscene::hero;
 
 fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 
@@ -130,10 +131,25 @@ void BattleRun::portal() {
 void BattleRun::map() {
     if (m_phaseFrames < kSettleFrames) return;
     auto* raid = dynamic_cast<fightNS::RaidMediator*>(shownTownScreen(kRaidMapScreen));
-    GUILayer* page = raid != nullptr ? raid->getRaidController()->pageLayer(kStagePage) : nullptr;
+    if (raid == nullptr || !runscene::touch(m_touches, raid->node("eliteBtn"), "the map's elite tab", kWho))
+        return fail("the stage map has no elite tab");
+    m_phase = Phase::EliteTab;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::eliteTab() {
+    auto* raid = dynamic_cast<fightNS::RaidMediator*>(shownTownScreen(kRaidMapScreen));
+    fightNS::RaidController* tabs = raid != nullptr ? raid->getRaidController() : nullptr;
+    GUILayer* page = tabs != nullptr && tabs->getMode() == fightNS::RaidController::kElite ? tabs->pageLayer(kStagePage) : nullptr;
     cocos2d::Node* icon = page != nullptr ? page->getRegisterNodeByName("pic" + std::to_string(kStageSlot)) : nullptr;
-    if (!runscene::touch(m_touches, icon, "the sample stage on the map", kWho))
-        return fail("the stage map shows no sample stage");
+    if (icon == nullptr || icon->getTag() != static_cast<int>(kStage)) {
+        if (m_phaseFrames > kWaitFrames) fail("the elite tab shows no open sample elite stage");
+        return;
+    }
+    if (m_phaseFrames < kSettleFrames) return;
+    std::printf("game_client: %s: the elite tab shows chapter %d\n", kWho, tabs->getCurrentPage());
+    if (!runscene::touch(m_touches, icon, "the sample elite stage on the map", kWho))
+        return fail("the elite tab's sample stage is not shown");
     m_phase = Phase::Detail;
     m_phaseFrames = 0;
 }
@@ -245,18 +261,24 @@ void BattleRun::fail(const char* why) {
 void BattleRun::eachFrame() {
     if (!m_started || finished()) return;
     if (++m_frames > m_limitFrames) {
-        std::fprintf(stderr, "game_client: the stage was not won and its reward shown within %d frames\n", m_limitFrames);
-        fail(m_won ? "the result screen did not show the reward" : "the raiders were not beaten");
+        std::fprintf(stderr, "game_client: the battle step did not end within %d frames\n", m_limitFrames);
+        fail(m_resultPictured ? "the city did not come back after the result"
+             : m_won          ? "the result screen did not show the reward"
+                              : "the raiders were not beaten");
         return;
     }
     ++m_phaseFrames;
     switch (m_phase) {
         case Phase::Portal: return portal();
         case Phase::Map: return map();
+        case Phase::EliteTab: return eliteTab();
         case Phase::Detail: return detail();
         case Phase::Sweep: return sweep();
         case Phase::SweepClosed: return sweepClosed();
         case Phase::Asked: break;
+        case Phase::NextDetail: return nextDetail();
+        case Phase::NextClosed: return nextClosed();
+        case Phase::Leaving: return leaving();
     }
     if (m_won) watchResult();
     else fight();
@@ -309,5 +331,50 @@ void BattleRun::watchResult() {
     std::printf("game_client: the result screen shows %s and %s\n", text(screen->node("value1")).c_str(),
                 text(screen->node("value2")).c_str());
     m_resultPictured = picture(m_resultPicture, "result screen");
+    if (!runscene::touch(m_touches, screen->node("nextRaid_btn"), "the result's next-stage button", kWho))
+        return fail("the result screen offers no next stage");
+    m_phase = Phase::NextDetail;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::nextDetail() {
+    auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownBattleScreen(fightNS::RaidDetailMediator::kBattleScreen));
+    if (screen == nullptr || screen->getRaidDetailController()->getStage() != static_cast<int>(kNextStage)) {
+        if (m_phaseFrames > kWaitFrames) fail("the next-stage button opened no detail of the next stage");
+        return;
+    }
+    if (m_phaseFrames < kSettleFrames) return;
+    std::printf("game_client: %s: the next stage's detail shows (stage %u, %s)\n", kWho, kNextStage,
+                runscene::labelText(screen->node("raid_title")).c_str());
+    if (!runscene::picture(m_pictureDir, "stage_detail_next.png", "the next stage's detail", kWho))
+        return fail("no picture of the next stage's detail");
+    if (!runscene::touch(m_touches, screen->node("rotary"), "the detail's close", kWho))
+        return fail("the next stage's detail has no close");
+    m_phase = Phase::NextClosed;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::nextClosed() {
+    if (fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::RaidDetailMediator::kBattleScreen, false) != nullptr) {
+        if (m_phaseFrames > kWaitFrames) fail("the detail's close did not close it");
+        return;
+    }
+    if (m_phaseFrames < kSettleFrames) return;
+    auto* raid = dynamic_cast<fightNS::RaidMediator*>(shownBattleScreen(fightNS::RaidMediator::kBattleScreen));
+    if (raid == nullptr || !runscene::touch(m_touches, raid->node("close"), "the stage map's close", kWho))
+        return fail("no stage map under the closed detail");
+    m_phase = Phase::Leaving;
+    m_phaseFrames = 0;
+}
+
+void BattleRun::leaving() {
+    if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER) {
+        if (++m_leavingFrames > kWaitFrames) fail("the stage map's close did not leave the stage (78) for the city");
+        m_phaseFrames = 0;
+        return;
+    }
+    // The town is built over a few frames once its scene runs.
+    if (m_phaseFrames < kSettleFrames) return;
+    std::printf("game_client: %s: the stage left (78, answered by 79), back in the city\n", kWho);
     m_done = true;
 }

@@ -8,22 +8,27 @@
 class TEvent;
 
 // The run's battle, once the client is in the main city: walks the hero into the city's right
-// portal, which opens the stage map; taps the sample solo stage on it, pictures its detail
-// (`stage_detail.png` beside `picture`), sweeps the stage once and pictures the played-back
-// result (`stage_sweep.png`), closes it by a touch outside its panel and presses the detail's
-// start, which asks for the stage (51) and enters the battle scene on the 77 naming it; once the
-// stage's own script has brought its wave (the two raiders) plays the hero by hand, a fixed
-// script of touches injected on the battle interface's joystick and attack button
-// (HeroTouchScript), raider after raider, until the script wins the stage (619). The result
-// screen then opens, asks the server for the reward (82) and counts its answer (83) up.
+// portal, which opens the stage map; on its elite tab taps the sample solo stage's elite twin,
+// pictures its detail (`stage_detail.png` beside `picture`), sweeps the stage once and pictures
+// the played-back result (`stage_sweep.png`), closes it by a touch outside its panel and
+// presses the detail's start, which asks for the stage (51) and enters the battle scene on the
+// 77 naming it; once the stage's own script has brought its wave (the two raiders) plays the
+// hero by hand, a fixed script of touches injected on the battle interface's joystick and
+// attack button (HeroTouchScript), raider after raider, until the script wins the stage (619).
+// The result screen then opens, asks the server for the reward (82) and counts its answer (83)
+// up. Its next-stage button then opens the next elite stage's detail over the battle's stage
+// map (`stage_detail_next.png`); the detail's close and the map's close (which leaves the
+// stage, 78) bring the city back.
 // The picture of the battle goes to `picture` in the first frame the hero has a raider in
 // reach while damage numbers rise over them (map, hero, raider and the numbers on screen),
 // else in the fight's last frame; the result screen's, once its amounts are counted up, to
-// `resultPicture`. Fails when the stage is not won and its reward shown within
+// `resultPicture`. Fails when the stage is not won, its reward shown and the city back within
 // `limitFrames` frames of the request.
 class BattleRun {
 public:
-    static constexpr unsigned kStage = 3002;
+    static constexpr unsigned kStage = 3202;
+    // The elite stage the won one opens.
+    static constexpr unsigned kNextStage = 3203;
 
     BattleRun(std::string picture, std::string resultPicture, int limitFrames = 3600);
     ~BattleRun();
@@ -39,7 +44,7 @@ public:
     bool succeeded() const { return m_done && m_pictured && m_resultPictured; }
 
 private:
-    enum class Phase { Portal, Map, Detail, Sweep, SweepClosed, Asked };
+    enum class Phase { Portal, Map, EliteTab, Detail, Sweep, SweepClosed, Asked, NextDetail, NextClosed, Leaving };
     static constexpr int kMarksInPicture = 2;
     static constexpr int kSettleFrames = 30;
     static constexpr int kWaitFrames = 2400;
@@ -48,6 +53,10 @@ private:
     void detail();
     void sweep();
     void sweepClosed();
+    void eliteTab();
+    void nextDetail();
+    void nextClosed();
+    void leaving();
     void lift();
     void onSweepPlayed(TEvent* event);
     // Frames the result screen is given after its timeline for the amounts to count up.
@@ -83,6 +92,7 @@ private:
     int m_fightFrames = 0;
     int m_dead = 0;
     int m_countUp = 0;
+    int m_leavingFrames = 0;
     cocos2d::TouchInjector m_touches;
     HeroTouchScript m_script{m_touches};
     TEventHandle<BattleRun> m_startHandle{this, &BattleRun::onRaidStart};

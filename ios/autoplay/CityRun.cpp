@@ -14,13 +14,16 @@
 #include "CityNoticesRun.h"
 #include "CityTourRun.h"
 #include "CityWalkRun.h"
+#include "DragonRun.h"
 #include "FateStonesRun.h"
 #include "GuildRun.h"
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
 #include "MailRun.h"
+#include "PetsRun.h"
 #include "StandingsRun.h"
 #include "SkillsRun.h"
+#include "WingsRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -161,7 +164,8 @@ std::optional<Step> waitingCity(Shared& shared) {
                     "the waiting city was not entered, counted down and left");
 }
 
-// The sample stage played from the city, won and its reward shown.
+// The sample elite stage played from the city, won, its reward shown, the next stage's detail
+// opened from the result and the city back.
 std::optional<Step> battle(Shared& shared) {
     const std::string& picture = shared.settings.battlePicture;
     if (picture.empty()) return std::nullopt;
@@ -172,7 +176,7 @@ std::optional<Step> battle(Shared& shared) {
     shared.battle = std::make_shared<BattleRun>(picture, (suffixed ? picture.substr(0, dot) : picture) + "_result.png");
     const std::shared_ptr<BattleRun> run = shared.battle;
     return runStep("battle", run,
-                   "the stage was not won, its reward shown and both pictured");
+                   "the stage was not won, its reward shown, the next stage opened and the city back");
 }
 
 // Back to the city if elsewhere, then the log out from the settings; the run's last step.
@@ -462,6 +466,14 @@ std::optional<Step> citySkills(Shared& shared) {
     return runStep("skills", run, "the skill button did not open the skill screen, or the upgrade did not show");
 }
 
+// The wing list from the character panel: the activation wing bought and worn, with the town tour.
+std::optional<Step> cityWings(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("wings", shared.settings.pictureDir);
+    run->setPhases(wingsPhases(*run));
+    return runStep("wings", run, "the panel's wing cell did not open the wing list, or the activated wing was not worn in the city");
+}
+
 // The first-generation henchmen from the get-stronger guide, with the town tour.
 std::optional<Step> cityOldHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -493,6 +505,22 @@ std::optional<Step> cityFateStones(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("fate stones", shared.settings.pictureDir);
     run->setPhases(fateStonePhases(*run));
     return runStep("fate stones", run, "the hunting button did not open the hunting screen, hunt and pick up a stone");
+}
+
+// The dragon pattern from the city's dragon button, one point lit, with the town tour.
+std::optional<Step> cityDragon(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("dragon pattern", shared.settings.pictureDir);
+    run->setPhases(dragonPhases(*run));
+    return runStep("dragon pattern", run, "the dragon button did not open the dragon pattern, or its first point was not lit");
+}
+
+// The pet window and its bag from the city's pet button, with the town tour.
+std::optional<Step> cityPets(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("pets", shared.settings.pictureDir);
+    run->setPhases(petPhases(*run));
+    return runStep("pets", run, "the pet button did not open the pet window with the served pets, or its bag with the pieces");
 }
 
 std::optional<Step> cityTower(Shared& shared) {
@@ -530,10 +558,13 @@ constexpr MakeStep kCitySteps[] = {
     cityHenchmen,
     cityHenchmanLevelUp,
     citySkills,
+    cityWings,
     cityOldHenchmen,
     cityGuild,
     cityGuildBoss,
     cityFateStones,
+    cityDragon,
+    cityPets,
     questWalk,
     leftArrow,
     worldMap,

@@ -43,10 +43,7 @@ constexpr int kToAccept = 0, kToHandIn = 2;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
-fightNS::Entity* hero() {
-    fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
-    return manager != nullptr ? manager->getPlayer() : nullptr;
-}
+using runscene::hero;
 
 cocos2d::Node* cityNode(const char* name) {
     auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false));

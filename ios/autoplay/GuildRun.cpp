@@ -34,6 +34,16 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "engine/TableViewCell.h"
+#include "engine/TouchInjector.h"
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "EntityMonster.h"
+#include "HeroInputScript.h"
+#include "IBattleInterface.h"
+#include "core/GameSceneManage.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/ui/GangBossSettlementMediator.h"
 
 namespace {
 
@@ -297,8 +307,37 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              60, 10, ""}};
 }
 
-std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
-    auto priceBefore = std::make_shared<std::string>();
+namespace {
+
+// The run's hero script on the guild boss, with touches of its own.
+struct BossFight {
+    cocos2d::TouchInjector touches;
+    HeroTouchScript script{touches};
+    int frames = 0;
+};
+
+bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }
+
+// The chapter's one monster, its boss (the stage script's camp).
+fightNS::Entity* chapterBoss() {
+    constexpr int kMonsterCamp = 2;
+    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
+    if (m == nullptr) return nullptr;
+    for (fightNS::Entity* e : m->getEntityList())
+        if (e != nullptr && e != m->getPlayer() && e->m_camp == kMonsterCamp && dynamic_cast<fightNS::EntityMonster*>(e) != nullptr)
+            return e;
+    return nullptr;
+}
+
+fightNS::GangBossSettlementMediator* bossResult() {
+    return dynamic_cast<fightNS::GangBossSettlementMediator*>(
+        fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::GangBossSettlementMediator::kScreenId, false));
+}
+
+std::string resultLabel(cocos2d::Label* label) { return label != nullptr ? label->getString() : std::string(); }
+
+// From the city to the first place's chapter screen: the button menu, the guild, its hall, the place.
+std::vector<PhasedRun::Phase> toBossChapters(PhasedRun& run, const char* placesPicture, const char* chaptersPicture) {
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the guild button",
              [&run] { return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn"); },
@@ -317,7 +356,7 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
                  fightNS::GangSelectBossOfPlaceUIMediator* screen = bossPlaces();
                  return screen != nullptr && screen->isVisiable() && screen->place(1).button->isEnabled();
              },
-             120, 20, "city_guild_boss_places.png"},
+             120, 20, placesPicture},
             {"the chapter screen of the first place: four chapters, the opened one lit, its boss and rewards",
              [&run] { return run.touch(bossPlaces()->place(1).button, "the first place's button"); },
              [] {
@@ -325,27 +364,80 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
                  return bossPlaces() == nullptr && screen != nullptr && screen->isVisiable() && screen->window().size() == 4 &&
                         screen->getCurChapterId() != 0 && !bossLabel("percent4").empty() && bossLabel("percent4") != "100.0%";
              },
-             300, 30, "city_guild_boss.png"},
-            {"one encouragement bought: the next one's price shown",
-             [&run, priceBefore] {
-                 *priceBefore = bossLabel("Dia");
-                 return run.touch(bossChapters()->getView()->getRegisterNodeByName("encourageBtn"), "the encouragement button");
-             },
-             [priceBefore] { return !bossLabel("Dia").empty() && bossLabel("Dia") != *priceBefore; },
-             300, 20, ""},
-            {"the guild storage with its stored item and time left",
-             [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("storageBtn"), "the storage button"); },
-             [] {
-                 fightNS::GangStorageUIMediator* screen = storage();
-                 return screen != nullptr && screen->isVisiable() && screen->row(0).node->isVisible();
-             },
-             300, 20, "city_guild_storage.png"},
-            {"the chapter screen again, the storage closed by its close",
-             [&run] { return run.touch(storage()->getClose(), "the storage's close"); },
-             [] { return storage() == nullptr; },
-             60, 10, ""},
-            {"the city again, the chapter screen closed",
-             [&run] { return run.touch(bossChapters()->getClose(), "the chapter screen's close"); },
-             [] { return bossChapters() == nullptr && mainScreen() == nullptr; },
-             60, 10, ""}};
+             300, 30, chaptersPicture}};
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
+    auto priceBefore = std::make_shared<std::string>();
+    auto fight = std::make_shared<BossFight>();
+    std::vector<PhasedRun::Phase> phases = toBossChapters(run, "city_guild_boss_places.png", "city_guild_boss.png");
+    std::vector<PhasedRun::Phase> fought = {
+        {"one encouragement bought: the next one's price shown",
+         [&run, priceBefore] {
+             *priceBefore = bossLabel("Dia");
+             return run.touch(bossChapters()->getView()->getRegisterNodeByName("encourageBtn"), "the encouragement button");
+         },
+         [priceBefore] { return !bossLabel("Dia").empty() && bossLabel("Dia") != *priceBefore; },
+         300, 20, ""},
+        {"the chapter's battle (787, 788, 51, 77): the boss on its map at the place's shared HP",
+         [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("fightBtn"), "the challenge button"); },
+         [] {
+             fightNS::Entity* boss = chapterBoss();
+             return inBattle() && fightNS::GameServerData::getInstance()->sceneLoaded && runscene::alive(boss) && runscene::hero() != nullptr &&
+                    boss->m_judge->m_hp < boss->m_judge->m_maxHp;
+         },
+         1200, 30, "city_guild_boss_fight.png"},
+        {"the boss beaten by the hero script: the result screen with the fight's damage and the server's score (790, 791)",
+         nullptr,
+         [fight] {
+             fightNS::GangBossSettlementMediator* screen = bossResult();
+             if (screen != nullptr && screen->isVisiable()) {
+                 fight->script.release();
+                 auto* controller = static_cast<fightNS::BossSettlementController*>(screen->getControler());
+                 return controller != nullptr && controller->hasHp() && resultLabel(screen->values[2]) != "" &&
+                        resultLabel(screen->values[2]) != "0";
+             }
+             fightNS::Entity* hero = runscene::hero();
+             fightNS::Entity* boss = chapterBoss();
+             if (runscene::alive(boss) && hero != nullptr) {
+                 if (++fight->frames % 600 == 0)
+                     std::printf("game_client: guild boss: the boss at %.0f of %.0f HP after %d frames\n", boss->m_judge->m_hp,
+                                 boss->m_judge->m_maxHp, fight->frames);
+                 fight->script.steer(hero, boss);
+             } else {
+                 fight->script.release();
+             }
+             return false;
+         },
+         7200, 60, "city_guild_boss_result.png"},
+        {"the city again by the result's back button (78, 79)",
+         [&run] { return run.touch(bossResult()->getView()->getRegisterNodeByName("backBtn"), "the result's back button"); },
+         [] {
+             return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER && town()->getMediator(0, false) != nullptr &&
+                    runscene::shownNamed("visaul_hub") != nullptr;
+         },
+         1200, 30, ""}};
+    phases.insert(phases.end(), fought.begin(), fought.end());
+    std::vector<PhasedRun::Phase> again = toBossChapters(run, "", "");
+    phases.insert(phases.end(), again.begin(), again.end());
+    std::vector<PhasedRun::Phase> stored = {
+        {"the guild storage with its stored item and time left",
+         [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("storageBtn"), "the storage button"); },
+         [] {
+             fightNS::GangStorageUIMediator* screen = storage();
+             return screen != nullptr && screen->isVisiable() && screen->row(0).node->isVisible();
+         },
+         300, 20, "city_guild_storage.png"},
+        {"the chapter screen again, the storage closed by its close",
+         [&run] { return run.touch(storage()->getClose(), "the storage's close"); },
+         [] { return storage() == nullptr; },
+         60, 10, ""},
+        {"the city again, the chapter screen closed",
+         [&run] { return run.touch(bossChapters()->getClose(), "the chapter screen's close"); },
+         [] { return bossChapters() == nullptr && mainScreen() == nullptr; },
+         60, 10, ""}};
+    phases.insert(phases.end(), stored.begin(), stored.end());
+    return phases;
 }

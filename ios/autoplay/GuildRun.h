@@ -16,8 +16,12 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run);
 
 // The run's guild boss, after the guild: the guild button opens the guild's main screen, its hall
 // the boss places (city_guild_boss_places.png), the first place (open every day) its chapter
-// screen on the server's boss data (city_guild_boss.png); one encouragement is bought, the
-// storage button opens the guild storage (city_guild_storage.png); each closed by its close.
+// screen on the server's boss data (city_guild_boss.png); one encouragement is bought; the
+// challenge enters the chapter's battle (city_guild_boss_fight.png), where the run's hero script
+// beats the boss as the battle step does; the result screen shows the server's score
+// (city_guild_boss_result.png) and its back button leads to the city. Then the guild again, its
+// chapter screen, whose storage button opens the guild storage (city_guild_storage.png); each
+// closed by its close.
 std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run);
 
 // The name the run types for its guild.

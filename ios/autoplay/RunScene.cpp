@@ -9,6 +9,10 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/TouchInjector.h"
+#include "Entity.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
+#include "IBattleInterface.h"
 
 namespace runscene {
 
@@ -84,5 +88,12 @@ bool picture(const std::string& dir, const char* file, const char* what, const c
     std::fprintf(stderr, "game_client: %s: no picture could be written to %s\n", who, path.c_str());
     return false;
 }
+
+fightNS::Entity* hero() {
+    fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+    return manager != nullptr ? manager->getPlayer() : nullptr;
+}
+
+bool alive(const fightNS::Entity* e) { return e != nullptr && e->m_judge != nullptr && !e->m_judge->isDie(); }
 
 }  // namespace runscene

@@ -9,6 +9,9 @@ namespace ui {
 class EditBox;
 }
 }  // namespace cocos2d
+namespace fightNS {
+class Entity;
+}
 
 // What the run's drivers share to play screens as a player would: reading the running scene's
 // node tree to see which screen is up and where its buttons are, touching a node's centre,
@@ -34,5 +37,9 @@ bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* nam
 bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach);
 // The frame's picture into `dir`/`file`; false with a message when it cannot be written.
 bool picture(const std::string& dir, const char* file, const char* what, const char* who);
+// The player's fighter of the running battle or city, or null.
+fightNS::Entity* hero();
+// A fighter with a judge that has not died.
+bool alive(const fightNS::Entity* e);
 
 }  // namespace runscene

@@ -215,7 +215,9 @@ TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
     ASSERT_NE(port, 0);
     startClient(port, 1, {"--town"});
     awaitTheCity();
-    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
+    // The tour plays fifteen city steps, a guild boss fight among them: a loaded machine needs
+    // minutes of wall time for it.
+    EXPECT_EQ(client_->exitCode(240), 0) << client_->output();
     const std::string out = client_->output();
     // The sample server reports daily quest 5001 finished; the feedback counts only on the
     // service's {"code":0}.
@@ -323,7 +325,7 @@ BattlePixels countBattlePixels(const cocos2d::Image& image) {
     return n;
 }
 
-TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultScreen) {
+TEST_F(ClientRun, TheBattleStepWinsTheEliteStagePicturesItsResultAndOpensTheNextStageBeforeTheCity) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
     const fs::path picture = root_ / "battle.png";
@@ -337,6 +339,11 @@ TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultS
     EXPECT_EQ(Program::count(out, "the reward answer (83) reached the result screen"), 1u) << out;
     // The local game server's reward: 120 experience and 300 gold.
     EXPECT_EQ(Program::count(out, "the result screen shows +120 and +300"), 1u) << out;
+    // The won elite stage names the next one as unlocked by it: the result offers it, its detail
+    // opens over the battle's stage map and the closes leave the stage for the city.
+    EXPECT_EQ(Program::count(out, "the next stage's detail shows (stage 3203"), 1u) << out;
+    EXPECT_EQ(Program::count(out, "the stage left (78, answered by 79), back in the city"), 1u) << out;
+    EXPECT_TRUE(fs::exists(root_ / "stage_detail_next.png"));
     cocos2d::Image image;
     ASSERT_TRUE(image.initWithImageFile(picture.string()));
     const BattlePixels n = countBattlePixels(image);
@@ -360,7 +367,7 @@ TEST_F(ClientRun, TheBattleStepWinsTheSoloStageAndPicturesTheBattleAndItsResultS
 namespace {
 
 // The battle's own reconnect dialog is confirmed as the player would: its rule writes the
-// solo stage as the raid to restore, the re-login keeps the player in the battle scene, and
+// played elite stage as the raid to restore, the re-login keeps the player in the battle scene, and
 // the fight goes on there to its win and reward, after which the run ends as it does unbroken.
 TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore) {
     const uint16_t port = startServer(0, "server1.txt");
@@ -369,7 +376,7 @@ TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore)
     ASSERT_TRUE(client_->waitFor("in the battle: hero at", 60)) << client_->output();
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
-    EXPECT_TRUE(client_->waitFor("the battle's reconnect dialog (48) confirmed; raid to restore 3002", 10))
+    EXPECT_TRUE(client_->waitFor("the battle's reconnect dialog (48) confirmed; raid to restore 3202", 10))
         << client_->output();
     ASSERT_EQ(startServer(port, "server2.txt"), port);
     ASSERT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();

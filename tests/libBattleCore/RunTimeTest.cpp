@@ -262,7 +262,9 @@ TEST_F(MapRunTimes, ARandomShakeTurnsWithinTheUpperHalfTurnAtEveryStep) {
         const cocos2d::Vec2 offset = stage_->getPosition() - cocos2d::Vec2(5, 7);
         SCOPED_TRACE(step);
         EXPECT_GT(offset.y, 0);
-        if (step == 15) EXPECT_NEAR(offset.length(), 10, 1e-3);  // a quarter period: the whole swing
+        if (step == 15) {
+            EXPECT_NEAR(offset.length(), 10, 1e-3);  // a quarter period: the whole swing
+        }
         slopes.push_back(offset.x / offset.y);
     }
     std::sort(slopes.begin(), slopes.end());

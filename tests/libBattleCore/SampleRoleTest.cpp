@@ -113,9 +113,10 @@ TEST_P(SampleRoleFiles, LoadWithTheirActsAndCommand) {
     EXPECT_EQ(group->m_config.jobtype, k.jobType);
     EXPECT_EQ(group->m_config.roletype, k.roleType);
     EXPECT_EQ(group->m_config.attackdis, 60);
-    const char* acts[] = {"stand", "run", "breaking", "hurt_head", "hurt_body", "air_hurt", "get_up", "die", "attack"};
-    const int frames[] = {30, 20, 12, 12, 12, 20, 16, 30, 20};
-    for (int i = 0; i < 9; ++i) {
+    const char* acts[] = {"stand",  "run", "breaking", "hurt_head", "hurt_body", "air_hurt",
+                          "get_up", "die", "attack",   "fly_stand", "fly_run"};
+    const int frames[] = {30, 20, 12, 12, 12, 20, 16, 30, 20, 30, 20};
+    for (int i = 0; i < 11; ++i) {
         fightNS::AnimationAct* act = group->getAnimationDataByName(acts[i]);
         ASSERT_NE(act, nullptr) << acts[i];
         EXPECT_EQ(act->m_actId, i) << acts[i];
@@ -124,7 +125,7 @@ TEST_P(SampleRoleFiles, LoadWithTheirActsAndCommand) {
         EXPECT_EQ(act->getKeyFrame(0)->m_defendRects->count(), 1u) << acts[i];
         EXPECT_EQ(act->getKeyFrame(0)->hitRects->count(), i == 8 ? 1u : 0u) << acts[i];
     }
-    EXPECT_EQ(group->getAnimationDataByActId(9), nullptr);
+    EXPECT_EQ(group->getAnimationDataByActId(11), nullptr);
     ASSERT_NE(group->getHitProperSetD(0), nullptr);
     EXPECT_EQ(group->getHitProperSetD(0)->maxhit(), 1);
     EXPECT_EQ(group->getHitProperSetD(1), nullptr);

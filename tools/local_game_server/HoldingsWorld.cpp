@@ -1,6 +1,8 @@
 #include "HoldingsWorld.h"
 #include "HoldingsGuild.h"
+#include "HoldingsPets.h"
 #include "HoldingsStones.h"
+#include "HoldingsWings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -543,6 +545,8 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
     std::lock_guard<std::mutex> lock(m_mutex);
     HoldingsWorld& w = m_world;
     if (holdings_stones::handles(requestId)) return holdings_stones::cost(w, requestId, body);
+    if (holdings_pets::handles(requestId)) return holdings_pets::apply(w, requestId, body, gold);
+    if (holdings_wings::handles(requestId)) return holdings_wings::apply(w, requestId, body, gold);
     InstallEquipRequest install;
     switch (requestId) {
         case 32: {
@@ -711,6 +715,8 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     for (const Route& r : routes()) ids.push_back(r.request);
     for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
+    for (uint16_t id : holdings_pets::requestIds()) ids.push_back(id);
+    for (uint16_t id : holdings_wings::requestIds()) ids.push_back(id);
     return ids;
 }
 
@@ -718,6 +724,8 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
+    if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));
+    if (holdings_wings::handles(requestId)) return holdings_wings::answer(m_world, requestId, body, modeOf(requestId));
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);

@@ -119,14 +119,32 @@ struct HoldingsWorld {
     std::vector<Wing> wings = {{3001, 1, 2, 1}};
     uint32_t petFc = 800;
     std::vector<Pet> pets = {{301, 2, {{2, 40.0f, 5.5f}}, 800}};
+    // Activating (727 -> 728) and raising a degree (729 -> 730) by the step `petSteps` names for
+    // (pet id, degree; 0 for the activation): on result 0 its materials leave bag 12 (pet items)
+    // or bag 1, its gold is charged and the pet joins `pets` at degree 1 (with the step's
+    // attributes and capacity) or gains a degree; short of gold or of a material it is refused with
+    // kShortOfGold or kShortOfMaterial, a step it does not name with kNotStrengthened.
+    struct PetStep {
+        uint32_t gold = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> materials;
+        std::vector<PetAttr> attrs;
+        uint32_t fc = 0;
+    };
+    // The sample's second pet, activated for three bones; the first raised from degree 2 for four.
+    std::map<std::pair<uint32_t, uint32_t>, PetStep> petSteps = {
+        {{302, 0}, {1000, {{105001, 3}}, {{1, 200.0f, 0.0f}}, 300}},
+        {{301, 2}, {1000, {{105001, 4}}, {}, 0}}};
+    uint32_t petResult = 0;
+    uint32_t lastPetResult = 0;  // set by the server as each comes in
     std::vector<Dealer> dealers = {{7001, 11, 900, {{1, 1000.0f}}, 1500, 1700003600}};
     uint32_t autoRefreshTs = 1700000000, manualRefreshCount = 1, actionValue = 5, actionBuyUsed = 0,
              actionRevertTs = 1700000600, rewardId = 0, rewardGetCount = 0;
     uint32_t renownLevel = 1;
     std::vector<uint32_t> renownGot;
     uint32_t guildBossResult = 0;
-    // The run's guild boss: place 1's third chapter opened at 60 %, one encouragement bought.
-    std::vector<Domain> domains = {{1, 9103, 0.6f, 4800, 0, 1, {1}, {10}, 2, 1},
+    // The run's guild boss: place 1's third chapter opened at 5 % (400 of 8000 HP, which the
+    // run's hero beats in a few seconds), one encouragement bought.
+    std::vector<Domain> domains = {{1, 9103, 0.05f, 400, 0, 1, {1}, {10}, 2, 1},
                                    {2, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0},
                                    {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
     uint32_t encourageResult = 0;

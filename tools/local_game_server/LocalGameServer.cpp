@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "CreatePlayerAnswer.pb.h"
 #include "CreatePlayerRequest.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "EnterGameRequest.pb.h"
 #include "GuideSaveProcessRequest.pb.h"
+#include "HoldingsWings.h"
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr size_t kHeader = 10;
 constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
 constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
+constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 
 // --- The server's own framing: written apart from the client's on purpose. ---
 
@@ -134,6 +137,20 @@ uint16_t boundPort(int fd) {
     getsockname(fd, reinterpret_cast<sockaddr*>(&s), &n);
     if (s.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&s)->sin6_port);
     return ntohs(reinterpret_cast<sockaddr_in*>(&s)->sin_port);
+}
+
+// Sets one attribute of the role in the world and tells the role (48).
+PlayerWorldAnswers::Frame setRoleAttr(PlayerWorldAnswers& players, uint32_t attrId, uint32_t value, uint64_t role) {
+    PlayerWorld world = players.world();
+    world.attrs[attrId] = value;
+    players.setWorld(world);
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(role);
+    PlayerAttr* attr = a.add_attr();
+    attr->set_id(attrId);
+    attr->set_value(static_cast<float>(value));
+    return {48, serialize(a), false};
 }
 
 }  // namespace
@@ -420,6 +437,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            // The role's own record goes out before the answer that changed it.
+            if (holdings_wings::handles(id))
+                if (std::optional<uint32_t> wing = holdings_wings::wornWingAfter(m_holdings.world(), id, body))
+                    answers.push_back(setRoleAttr(m_world, kWingAttr, *wing, role));
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             if (charge > 0) answers.push_back(spendGold(charge, role));
             if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));
@@ -435,6 +456,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_teams.answer(id, body)) answers.push_back(f);
+            for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -450,17 +473,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }
 
 PlayerWorldAnswers::Frame LocalGameServer::spend(uint32_t attrId, uint32_t amount, uint64_t role) {
-    PlayerWorld world = m_world.world();
-    uint32_t& held = world.attrs[attrId];
-    held = held > amount ? held - amount : 0;
-    m_world.setWorld(world);
-    PlayerAttrByIdAnswer a;
-    a.set_result(0);
-    a.set_playerid(role);
-    PlayerAttr* attr = a.add_attr();
-    attr->set_id(attrId);
-    attr->set_value(static_cast<float>(held));
-    return {48, serialize(a), false};
+    const uint32_t held = m_world.world().attrs[attrId];
+    return setRoleAttr(m_world, attrId, held > amount ? held - amount : 0, role);
 }
 
 void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& message) {

@@ -20,6 +20,7 @@
 #include "RankWorld.h"
 #include "SettlementWorld.h"
 #include "ResultWorld.h"
+#include "TeamWorld.h"
 #include "TownWorld.h"
 
 namespace google {
@@ -131,6 +132,8 @@ public:
     ActivityAnswers& activities() { return m_activities; }
     // The leaderboards (see RankWorld.h).
     RankAnswers& ranks() { return m_ranks; }
+    // The team copies' rooms and records (see TeamWorld.h).
+    TeamAnswers& teams() { return m_teams; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world, the activity area's function notice (463) or the competition (355);
@@ -192,6 +195,7 @@ private:
     DailyRewardAnswers m_dailyRewards;
     ActivityAnswers m_activities;
     RankAnswers m_ranks;
+    TeamAnswers m_teams;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

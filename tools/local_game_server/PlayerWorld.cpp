@@ -1,5 +1,8 @@
 #include "PlayerWorld.h"
 
+#include "PlayerDragon.h"
+#include "SampleDragonPoints.h"
+
 #include <functional>
 
 #include "BattleTipsAnswer.pb.h"
@@ -9,6 +12,7 @@
 #include "GetUserDetailAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
+#include "PetFollowRequest.pb.h"
 #include "PlayerRenameRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "TenContinuousActiveListAnswer.pb.h"
@@ -170,19 +174,52 @@ const std::vector<Route>& routes() {
 std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
+    ids.push_back(kPetFollow);
+    for (uint16_t id : player_dragon::requestIds()) ids.push_back(id);
     return ids;
+}
+
+std::vector<PlayerWorld::DragonPoint> PlayerWorld::samplePoints() {
+    std::vector<DragonPoint> points;
+    for (const sample_data::DragonPointRow& p : sample_data::kDragonPoints)
+        points.push_back({static_cast<uint32_t>(p.id), static_cast<uint32_t>(p.prevId), static_cast<uint32_t>(p.level),
+                          static_cast<uint32_t>(p.soulCost), static_cast<uint32_t>(p.gold)});
+    return points;
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t requestId, const std::string& body,
                                                                   uint64_t playerId) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == kPetFollow) return petFollow(body, playerId);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
         return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }
+    if (player_dragon::handles(requestId)) return player_dragon::answer(m_world, requestId, body, playerId, modeOf(requestId));
     return {};
+}
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::petFollow(const std::string& body, uint64_t playerId) {
+    const Mode mode = modeOf(kPetFollow);
+    PetFollowRequest r;
+    r.ParsePartialFromString(body);
+    CommonAnswer a;
+    a.set_result(m_world.followResult);
+    const std::vector<Frame> answer = framesFor(kPetFollow + 1, bytesOf(a), mode);
+    if (mode == Mode::Withhold || m_world.followResult != 0) return answer;
+    m_world.attrs[kFollowedPetAttr] = r.id();
+    PlayerAttrByIdAnswer pushed;
+    pushed.set_result(0);
+    pushed.set_playerid(playerId);
+    PlayerAttr* attr = pushed.add_attr();
+    attr->set_id(kFollowedPetAttr);
+    attr->set_value(static_cast<float>(r.id()));
+    // The attribute first: the client's answer handler tells the city, which reads it.
+    std::vector<Frame> frames = {{48, bytesOf(pushed), false}};
+    frames.insert(frames.end(), answer.begin(), answer.end());
+    return frames;
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::framesFor(uint16_t answerId, std::string body, Mode mode) {

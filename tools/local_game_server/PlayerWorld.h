@@ -24,11 +24,14 @@ struct PlayerWorld {
     // HP 1000, attack 100 and the seed of its dice, the sample hero's avatar (1), level 12, job 1
     // and the holdings.
     std::map<uint32_t, uint32_t> attrs = {{1, 1000}, {2, 100}, {26, 12345}, {35, 1}, {41, 12}, {42, 1}, {37, 5000},
-                                          {38, 120}, {39, 60}, {31, 0}, {32, 1}};
+                                          {38, 120}, {39, 60}, {31, 0}, {32, 1}, {49, 3000}};
     uint32_t sceneId = 1;
     uint32_t posx = 100;
     uint32_t posy = 200;
     uint32_t createTime = 1700000000;
+    // A follow setting (781 -> 782): on result 0 the pet asked for (0: none) becomes attribute
+    // 64, pushed (48) just before the answer.
+    uint32_t followResult = 0;
     std::vector<uint32_t> guideSteps;
     std::vector<Quest> quests = {{1001, 1, 0}};
     // The result of the quest accept (92 -> 93) and hand-in (94 -> 95) answers; both carry the
@@ -55,6 +58,16 @@ struct PlayerWorld {
     // The rename (442 -> 443): its result, and the diamonds (attribute 38) a success takes.
     uint32_t renameResult = 0;
     uint32_t renameCost = 0;
+    // The dragon pattern (177, 179 -> 178): the points it knows with their prerequisite and
+    // prices, the lit ones in lighting order, and a result that answers both instead (0: none).
+    struct DragonPoint {
+        uint32_t id, prev, level, soul, gold;
+    };
+    std::vector<DragonPoint> dragonPoints = samplePoints();
+    std::vector<uint32_t> dragonLit;
+    uint32_t dragonResult = 0;
+
+    static std::vector<DragonPoint> samplePoints();
 };
 
 // How one request's answer goes out, and one frame of it.
@@ -113,4 +126,10 @@ public:
     // The frames one built answer goes out as under `mode` (withheld: none; cut: the body's
     // first half; repeated: twice; damaged: marked for a wrong CRC).
     static std::vector<Frame> framesFor(uint16_t answerId, std::string body, Mode mode);
+
+private:
+    static constexpr uint16_t kPetFollow = 781;
+    static constexpr uint32_t kFollowedPetAttr = 64;
+    // The caller holds the lock.
+    std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
 };

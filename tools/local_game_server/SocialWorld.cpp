@@ -327,6 +327,8 @@ const std::vector<Route>& routes() {
         {293, 294, [](const SocialWorld& w) { return friendList(w.applications); }},
         {155, 156, compose},
         {171, 172, [](const SocialWorld& w) { return common(w.qualityResult); }},
+        {165, 166, [](const SocialWorld& w) { return common(w.wearResult); }},
+        {175, 176, [](const SocialWorld& w) { return common(w.equipComposeResult); }},
         {161, 162, [](const SocialWorld& w) { return common(w.protectResult); }},
         {163, 164, ownHenchmen},
         {23, 24, [](const SocialWorld& w) { return common(w.chatResult); }},

@@ -10,7 +10,7 @@
 
 // The other players, chat, red packets, friends and henchmen as the local game server tells
 // them (a newer line-up change 161 is applied to the henchmen before it is answered): notices pushed on demand (11, 12, 24, 25, 160, 286, 292, 362, 363, 413, and 48 and 134
-// of other players) and the answers to 274, 293, 155, 157, 159, 171, 161, 163, 641, 643, 645, the chat lines 23 and
+// of other players) and the answers to 274, 293, 155, 157, 159, 165, 171, 175, 161, 163, 641, 643, 645, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
 // the friend request and removal 276 (277) and 282 (283), the stamina gifts 287 (288) and 289
 // (290), the VIP cards 513 (514), the applications agreed to and refused 278 (279) and 280
@@ -115,6 +115,7 @@ struct SocialWorld {
     Detail detail;                                                                  // 258
     uint32_t composeResult = 0, composeId = 101;                                    // 155 -> 156
     uint32_t drinkResult = 0, qualityResult = 0, protectResult = 0;                 // 157 -> 158, 171 -> 172, 161 -> 162
+    uint32_t wearResult = 0, equipComposeResult = 0;                                // 165 -> 166, 175 -> 176
     uint32_t starUpResult = 0, starUpNewId = 102;                                   // 159 -> 160, or pushed
     // The newer henchmen's actions, applied to `list` on 0: a potion drunk (157) adds its
     // experience to the henchman's total, a star-up (159) adds a star, a merge (641 -> 642) and a

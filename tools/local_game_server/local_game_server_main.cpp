@@ -121,13 +121,18 @@ int main(int argc, char** argv) {
     {
         PlayerWorld world = server.playerWorld().world();
         world.attrs[40] = 1250;
+        // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
+        // the tower's gold pass all take from one purse.
+        world.attrs[37] = 20000;
         server.playerWorld().setWorld(world);
     }
-    // The sample solo stage won with three stars: the stage map opens its chapter's page, where
-    // the run's battle taps it and sweeps it once with one of the role's five sweep books.
+    // The sample solo stage and its elite twin won with three stars: the stage map opens their
+    // chapter's page, where the run's battle taps the twin on the elite tab, sweeps it once with
+    // one of the role's five sweep books and plays it; the next elite stage, open once the twin
+    // is cleared, is the one the result's next-stage button leads to.
     {
         ResultWorld results = server.results().world();
-        results.raidRecords = {{3002, 3}};
+        results.raidRecords = {{3002, 3}, {3202, 3}};
         server.results().setWorld(results);
         PlayerWorld world = server.playerWorld().world();
         world.attrs[52] = 5;
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
     // (8 levels and a star for 720 gold).
     HoldingsWorld holdings = server.holdings().world();
     holdings.inheritance = {720, 8, 1};
+    holdings.wings.clear();  // the run's player activates its first wing
     // The sample compose recipes 1 to 3: three gems of a quality and 100 gold a quality make one
     // of the next.
     for (uint32_t q = 1; q <= 3; ++q) holdings.recipes[q] = {84000 + q, 3, 84001 + q, 100 * q};

@@ -26,6 +26,8 @@ struct ActShape {
 const ActShape kRoleActs[] = {
     {"stand", 0, 30}, {"run", 1, 20},      {"breaking", 2, 12}, {"hurt_head", 3, 12}, {"hurt_body", 4, 12},
     {"air_hurt", 5, 20}, {"get_up", 6, 16}, {"die", 7, 30},      {"attack", 8, 20},
+    // A role wearing a wing floats in town on these.
+    {"fly_stand", 9, 30}, {"fly_run", 10, 20},
 };
 constexpr int kAttackIdx = 8;
 constexpr int kDieIdx = 7;
@@ -54,8 +56,8 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
     tw::Sheet sheet;
     for (const ActShape& shape : kRoleActs) {
         auto& act = tw::addAct(role, shape.idx, shape.name);
-        // Standing and running are the acts a role has in town.
-        act.set_iscommonact(shape.idx == 0 || shape.idx == 1);
+        // Standing and running, on foot or on a wing, are the acts a role has in town.
+        act.set_iscommonact(shape.idx == 0 || shape.idx == 1 || shape.idx == 9 || shape.idx == 10);
         tw::addImage(act, roleId * 100 + shape.idx, name + "/" + imageName(shape.name), 1, shape.frames,
                      {kRoleWidth, kRoleHeight, kRoleWidth / 2, kRoleHeight});
         tw::addDefendRect(act, 1, shape.frames, {-kRoleWidth / 2.0f, kRoleHeight, kRoleWidth, kRoleHeight});

@@ -59,6 +59,7 @@ std::vector<RecordBytes> guildBossMapRows() {
             RecordBytes r = bossRaidMapRow();
             r.i32(0, guildBossChapter(place, i))
                 .i32(offsetof(tagMapSet, type), 14)
+                .text(offsetof(tagMapSet, sceneName), 20, kGuildBossScript)
                 .text(offsetof(tagMapSet, name), 40, "Guild boss " + std::to_string(place) + "-" + std::to_string(i + 1));
             rows.push_back(r);
         }
@@ -166,19 +167,28 @@ const BossText kBossTexts[22] = {
     {183, "钻石不足"},
 };
 
-bool writeBossRaidMap(const std::string& root, std::string& error) {
-    toolData::mapData::MapSetD map = tw::map(kBossRaidFolder, 1200, 640);
+namespace {
+
+bool writeDenMap(const std::string& root, const std::string& name, std::string& error) {
+    toolData::mapData::MapSetD map = tw::map(name, 1200, 640);
     auto& back = tw::addLayer(map, 1, "back", false);
-    tw::addMapImage(back, 501, std::string(kBossRaidFolder) + "/sky.png", 0, 320);
+    tw::addMapImage(back, 501, name + "/sky.png", 0, 320);
     auto& main = tw::addLayer(map, 2, "main", true);
-    tw::addMapImage(main, 601, std::string(kBossRaidFolder) + "/floor.png", 0, 0);
+    tw::addMapImage(main, 601, name + "/floor.png", 0, 0);
     tw::setAllWalkable(map);
     tw::Sheet sheet;
     sheet.frames.push_back({"sky.png", tw::solid(1200, 320, 0x601818ff)});
     sheet.frames.push_back({"floor.png", tw::solid(1200, 320, 0x505058ff)});
-    const std::string folder = std::string("/map/") + kBossRaidFolder + "/" + kBossRaidFolder;
-    return tw::writeToolData(root + "/" + tw::mapFilePath(kBossRaidFolder), map, error) &&
-           tw::writeSheet(root + folder, sheet, error);
+    const std::string folder = "/map/" + name + "/" + name;
+    return tw::writeToolData(root + "/" + tw::mapFilePath(name), map, error) && tw::writeSheet(root + folder, sheet, error);
+}
+
+}  // namespace
+
+bool writeBossRaidMap(const std::string& root, std::string& error) {
+    // A map is read by its scene name, so the guild boss's chapters, which run a stage script of
+    // that name, have the den under their own.
+    return writeDenMap(root, kBossRaidFolder, error) && writeDenMap(root, kGuildBossScript, error);
 }
 
 }  // namespace sample_data

@@ -26,14 +26,16 @@ constexpr int kBossGateScene = 3;
 constexpr int kBossGateCity = 3;
 constexpr int kBossMaxHp = 8000;
 constexpr const char* kBossRaidFolder = "bossden";
+constexpr const char* kGuildBossScript = "guildboss";
 
 table_writer::RecordBytes waitedWorldBossRow();
 table_writer::RecordBytes bossRaidMapRow();
 table_writer::RecordBytes bossMonsterRow();
-// The guild boss's chapter maps (type 14, one per chapter of SampleGuildData's places) on the
-// boss den with Grendel.
+// The guild boss's chapter maps (type 14, one per chapter of SampleGuildData's places): scene
+// "guildboss", a copy of the den, whose stage script of that name puts Grendel (tag 1) at
+// (760, 300) at the place's shared HP under the boss warning and wins once he falls.
 std::vector<table_writer::RecordBytes> guildBossMapRows();
-// The map file and its sheet.
+// The map file and its sheet, and the same den under the guild boss's script name.
 bool writeBossRaidMap(const std::string& root, std::string& error);
 
 // The world bosses after the waited one: row 3 "Fafnir" (diamonds, level 40, "12:00:00", no

@@ -14,7 +14,9 @@
 #include "SampleGuildData.h"
 #include "SampleRankData.h"
 #include "SampleHenchmanData.h"
+#include "SampleDragonData.h"
 #include "SampleLifeGridData.h"
+#include "SamplePetData.h"
 #include "SampleSocialData.h"
 #include "SampleGemData.h"
 #include "SampleKitData.h"
@@ -27,6 +29,7 @@
 #include "SampleBehaviorData.h"
 #include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
+#include "SampleWingData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "engine/PngCodec.h"
@@ -90,6 +93,9 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kSkillTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kGemTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -172,7 +178,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     secondCity.i32(offsetof(tagMapSet, chapter), 2);
     bossGate.i32(offsetof(tagMapSet, chapter), 3);
     std::vector<RecordBytes> maps = {city,              secondCity,        bossGate,         waitingCityMapRow(),
-                                     teamStageMapRow(), soloStageMapRow(), bossRaidMapRow()};
+                                     teamStageMapRow(), soloStageMapRow(), soloEliteStageMapRow(kSoloEliteStage),
+                                     soloEliteStageMapRow(kSoloEliteNextStage), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::heroStageMapRows()) maps.push_back(row);
@@ -196,7 +203,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow()}))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -228,6 +235,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::henchmanTradeRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
+    for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
@@ -415,7 +423,9 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
-           writeSampleHenchmanTables(root.string(), error) &&
+           sample_data::writeSampleDragonTables(root.string(), error) &&
+           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
+           sample_data::writeSampleWingTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

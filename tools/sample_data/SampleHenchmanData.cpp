@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "SampleBattleData.h"
+#include "SampleDragonData.h"
 #include "SampleKitData.h"
+#include "SamplePetData.h"
 #include "inc/tables/HenchmanExRecords.h"
 #include "inc/tables/ItemEquipRecords.h"
 #include "inc/tables/TextConstantRecords.h"
@@ -121,6 +123,14 @@ RecordBytes attributeName(int id, const char* name) {
     return r;
 }
 
+// The dragon pattern's totals name the other attributes.
+std::vector<RecordBytes> attributeNames() {
+    std::vector<RecordBytes> rows = {attributeName(1, "生命"), attributeName(2, "攻击"), attributeName(3, "防御")};
+    for (const RecordBytes& r : dragonAttributeNames()) rows.push_back(r);
+    for (const RecordBytes& r : petAttributeNames()) rows.push_back(r);
+    return rows;
+}
+
 }  // namespace
 
 std::vector<RecordBytes> henchmanBagItemRows() {
@@ -166,8 +176,7 @@ bool writeSampleHenchmanTables(const std::string& root, std::string& error) {
                           {tie(1, "双雄", 101001, 101002, 1, 100), tie(2, "羽焰", 101001, 101003, 2, 20)}, error) &&
            writeTableRows(root, "MachaiYuanhuExSet", sizeof(tagMachaiYuanhuExSet), supportSlots(), error) &&
            writeTableRows(root, "MachaiBagExSet", sizeof(tagMachaiBagExSet), bagPurchases(), error) &&
-           writeTableRows(root, "TipAttribute", sizeof(tagTipAttribute),
-                          {attributeName(1, "生命"), attributeName(2, "攻击"), attributeName(3, "防御")}, error);
+           writeTableRows(root, "TipAttribute", sizeof(tagTipAttribute), attributeNames(), error);
 }
 
 }  // namespace sample_data

@@ -18,6 +18,7 @@ RecordBytes vipLevel(int v) {
     r.i32(0, v).i32(offsetof(tagVIPSet, potionUseTimes), 2 + v).i32(offsetof(tagVIPSet, canCreateGuild), 1);
     r.i32(offsetof(tagVIPSet, sweepOpen), 1);
     r.i32(offsetof(tagVIPSet, friendLimit), 20 + 5 * v);  // the friend cap
+    r.i32(offsetof(tagVIPSet, wingPowerBuyTimes), 2 + v);
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)
@@ -116,7 +117,11 @@ bool writeSamplePromptTables(const std::string& root, std::string& error) {
 }
 
 std::vector<RecordBytes> withPromptFunctions(std::vector<RecordBytes> rows) {
-    rows.push_back(function(54, "宠物", 30, 1001, 2));
+    // The pets: on the city's bar after the others from the run role's level 12; the pet
+    // window's renown and pet-boss tabs open on the role's fourth day.
+    RecordBytes pets = function(54, "宠物", 12, 1001, 2);
+    pets.i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 9).i32(offsetof(tagUISet, openDays), 3);
+    rows.push_back(pets);
     return rows;
 }
 

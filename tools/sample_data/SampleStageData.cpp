@@ -57,6 +57,21 @@ RecordBytes soloStageMapRow() {
     return r;
 }
 
+RecordBytes soloEliteStageMapRow(int id) {
+    const bool next = id == kSoloEliteNextStage;
+    const size_t unlock = offsetof(tagMapSet, unlock);
+    RecordBytes r = soloStageMapRow();
+    r.i32(0, id)
+        .i32(offsetof(tagMapSet, type), 2)
+        .text(offsetof(tagMapSet, name), 40, next ? "Border Keep" : "Border Road Elite")
+        .text(offsetof(tagMapSet, icon), 20, next ? "fb3.png" : "fb2.png")
+        .i32(offsetof(tagMapSet, dailyLimit), 3)
+        .i32(offsetof(tagMapSet, unlockCount), 1)
+        .i32(unlock, 3)
+        .i32(unlock + 4, next ? kSoloEliteStage : kSoloStage);
+    return r;
+}
+
 RecordBytes soloStageMonsterRow(int id) {
     const bool boss = id == kSoloStageBossRow;
     RecordBytes r(sizeof(tagMonsterSet));

@@ -12,13 +12,18 @@
 //   ids 7101 at (700, 260) and 7102 at (820, 300)) and group 12 (the captain, 7103 at (1000, 280));
 // - catalogue entries 21 (raider, row 2101) and 22 (captain, row 2102), both of the role
 //   "monster1"; monster rows 2101 (30 HP) and 2102 (60 HP, kind 3);
-// - talk row 9001 (the top text, always) and colour row 1 (255, 220, 80).
+// - talk row 9001 (the top text, always) and colour row 1 (255, 220, 80);
+// - its elite twins on the same script and map, in chapter 3 of the stage map's elite tab: 3202
+//   ("fb2.png", open once 3002 is cleared) and 3203 ("fb3.png", open once 3202 is cleared),
+//   three tries a day each.
 // The script is the tree "stage2" of trees/MAP_AI.airBehaviorD.json: the wave of group 11, the
 // lock on area 1, the view at x 100, the top text, the player's bubble, the boss warning, the
 // wait until the wave is gone, the warning's end and the win.
 namespace sample_data {
 
 constexpr int kSoloStage = 3002;
+constexpr int kSoloEliteStage = 3202;
+constexpr int kSoloEliteNextStage = 3203;
 constexpr int kSoloStageMonsterRow = 2101;
 constexpr int kSoloStageBossRow = 2102;
 constexpr int kSoloStageTalk = 9001;
@@ -27,6 +32,8 @@ constexpr const char* kSoloStageFolder = "stage2";
 constexpr const char* kSoloStageTopText = "Drive the raiders back!";
 
 table_writer::RecordBytes soloStageMapRow();
+// kSoloEliteStage or kSoloEliteNextStage.
+table_writer::RecordBytes soloEliteStageMapRow(int id);
 table_writer::RecordBytes soloStageMonsterRow(int id);  // 2101 or 2102
 table_writer::RecordBytes soloStageTalkRow();
 table_writer::RecordBytes soloStageColourRow();

@@ -26,8 +26,8 @@
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
-#include "modules/tower/ui/wing/WingEvolutionUiMediator.h"
-#include "modules/tower/ui/wing/WingStrengthenUiMediator.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
 namespace fightNS {
 namespace {

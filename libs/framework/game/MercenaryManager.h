@@ -35,7 +35,13 @@ struct _MercenaryInfo {
     int32_t trainLevel = 0;  // the quality level
     int32_t exp = 0;
     int32_t expToNext = 0;
-    int32_t attrs[3] = {0, 0, 0};
+    int32_t attrs[3] = {0, 0, 0};  // life, attack, defence
+    int32_t ownership = 0;          // 0 owned, 1 still collecting chips, 2 recruitable
+    int32_t avatarId = 0;
+    std::string modelFile;  // role file of the model
+    std::string skillIcon;  // frame names
+    std::string passiveIcon;
+    int32_t chipItemId = 0;
 };
 
 using MixtureType = int32_t;
@@ -89,6 +95,8 @@ public:
 
     int getChipCount(int itemId) const;
     std::map<int32_t, int32_t> getBagEquips() const { return m_bagEquips; }
+    // A compose's local change of an equipment count until the next bag answer; no floor.
+    void addBagEquip(int32_t itemId, int32_t delta) { m_bagEquips[itemId] += delta; }
     _MercenaryInfo* getMercenaryInfo(int configId) const;
     _MercenaryInfo* getMercenaryInfoInAll(int configId) const;
     void updateIterator(int configId);
@@ -134,6 +142,8 @@ public:
     bool m_starUpDone = false;
     bool m_qualityUpDone = false;
     int32_t m_composeTarget = 0;
+    int32_t m_touchedSlot = 0;  // the equipment slot 0 to 5 the detail touched last
+    std::vector<int32_t> m_composeTrail;  // the compose screen's recipes, the root first
 
 private:
     MercenaryManager();

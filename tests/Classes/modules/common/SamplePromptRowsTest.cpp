@@ -129,7 +129,7 @@ TEST_F(SamplePromptRows, UnlockPromptNamesTheSampleFunctionsLevelAndQuest) {
         const char* level;
         const char* quest;
     };
-    const Case cases[] = {{9, "Level 10", ""}, {54, "Level 30", "Quest 初入江湖"}, {29, "Level 20", ""}};
+    const Case cases[] = {{9, "Level 10", ""}, {54, "Level 12", "Quest 初入江湖"}, {29, "Level 20", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
         auto* prompt = dynamic_cast<fightNS::UnlockFunctionTipsMediator*>(townScreens()->getMediator(161, true));

@@ -25,7 +25,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "engine/MenuItem.h"
 #include "modules/common/PlainLayerMediator.h"
@@ -302,6 +302,16 @@ TEST_F(CombatPowerTest, TheHenchmanWayOpensTheEntryAsFromTheCityWithTheHenchmanD
     EXPECT_EQ(town()->getMediator(53, false), nullptr);
 }
 
+TEST_F(CombatPowerTest, TheDragonWayShowsTheDragonPatternWhichAsksForItsPoints) {
+    openGuide();
+    LocalPosts posts({333});
+    guideController()->GoToUibyUiId(10);
+    auto* dragon = dynamic_cast<fightNS::DragonDesignUIMediator*>(town()->getMediator(37, false));
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->getTarget(), scene_);
+    EXPECT_EQ(posts.of(333).size(), 1u);
+}
+
 struct WorkshopJump {
     const char* name;
     int interfaceId;
@@ -472,6 +482,16 @@ TEST_F(EvaluationTest, AnOpenAreaOpensItsScreenAndHidesTheEvaluation) {
     pressSlots(2, 2);
     ASSERT_NE(town()->getMediator(22, false), nullptr);
     EXPECT_EQ(posts.of(306).size(), 1u);
+    EXPECT_FALSE(screen_->isVisiable());
+}
+
+TEST_F(EvaluationTest, TheDragonAreaShowsTheDragonPatternWhichAsksForItsPoints) {
+    LocalPosts posts({333});
+    pressSlots(3, 3);
+    auto* dragon = dynamic_cast<fightNS::DragonDesignUIMediator*>(town()->getMediator(37, false));
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(dragon->getTarget(), scene_);
+    EXPECT_EQ(posts.of(333).size(), 1u);
     EXPECT_FALSE(screen_->isVisiable());
 }
 

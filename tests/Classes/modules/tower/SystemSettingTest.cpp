@@ -24,6 +24,7 @@
 #include "Classes/modules/common/KitSounds.h"
 #include "inc/FModManager.h"
 #include "modules/common/CommonMediatorManager.h"
+#include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -134,11 +135,12 @@ protected:
             CMediator* screen = common()->getMediator(id, true);
             ASSERT_NE(screen, nullptr) << id;
             screen->registerTarget(scene_);
-            // The chat window stays registered but lets the settings' touches through.
+            // The chat window and the waiting room stay registered but let the settings' touches through.
             if (auto* chat = dynamic_cast<fightNS::CharUIMediator*>(screen)) {
                 chat->setvisible(false);
                 chat->getView()->setVisible(false);
             }
+            if (auto* room = dynamic_cast<fightNS::MultiPlayerWaitingMediator*>(screen)) room->setVisible(false);
         }
     }
 

@@ -12,13 +12,18 @@
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryEquipmentMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryExpMixtureMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/StrengthenEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/UpStarEquipUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipUpLevelMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
@@ -170,8 +175,8 @@ GuidePosition g_positions[] = {
     {23, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpStarBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpStarBtn>},
     {24, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideCloseBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideCloseBtn>},
     {25, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickDragonGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickDragonGuide>},
-    {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, nullptr},
-    {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, nullptr},
+    {26, GuideScreenKind::Town, 37, "DragonDesignUIMediator::lightPointGuide", kGuideBoth, false, screenGuide<DragonDesignUIMediator, &DragonDesignUIMediator::lightPointGuide>},
+    {27, GuideScreenKind::Town, 37, "DragonDesignUIMediator::closeGuide", kGuideBoth, false, screenGuide<DragonDesignUIMediator, &DragonDesignUIMediator::closeGuide>},
     {28, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickLieMingGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickLieMingGuide>},
     {29, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideTurVikBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideTurVikBtn>},
     {30, GuideScreenKind::Town, 25, "GetLifeGridUIMediator::guideMingGeBtn", kGuideBoth, false, huntingGuide<&GetLifeGridUIMediator::guideMingGeBtn>},
@@ -181,8 +186,8 @@ GuidePosition g_positions[] = {
     {37, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGuildGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGuildGuide>},
     {40, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickFriendGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickFriendGuide>},
     {42, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickFistRecuritableGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickFistRecuritableGuide>},
-    {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, nullptr},
-    {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, nullptr},
+    {43, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitSureGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickRecruitSureGuide>},
+    {44, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickExpButtonGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickExpButtonGuide>},
     {45, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickActivityGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickActivityGuide>},
     {49, GuideScreenKind::Town, 12, "RaidMediator::clickEliteGuide", kGuideBoth, false, screenGuide<RaidMediator, &RaidMediator::clickEliteGuide>},
     {50, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickHeadIconGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickHeadIconGuide>},
@@ -237,13 +242,13 @@ GuidePosition g_positions[] = {
      workshopToolGuide<StrengthenEquipUIMediator, &StrengthenEquipUIMediator::guideClickStrengBtn>},
     {231, GuideScreenKind::Town, 21, "UpStarEquipUIMediator::guideClickUpStarBtn", kGuideBoth, false,
      workshopToolGuide<UpStarEquipUIMediator, &UpStarEquipUIMediator::guideClickUpStarBtn>},
-    {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, nullptr},
-    {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, nullptr},
-    {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, nullptr},
-    {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
-    {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, nullptr},
-    {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, nullptr},
-    {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, nullptr},
+    {250, GuideScreenKind::Town, 39, "DragonPointMapMediator::clickPointGuide", kGuideBoth, false, screenGuide<DragonPointMapMediator, &DragonPointMapMediator::clickPointGuide>},
+    {422, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickRecruitGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickRecruitGuide>},
+    {441, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickMixture500Guide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickMixture500Guide>},
+    {442, GuideScreenKind::Town, 85, "MercenaryExpMixtureMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryExpMixtureMediator, &MercenaryExpMixtureMediator::ClickCloseGuide>},
+    {443, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickFirstEquipGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickFirstEquipGuide>},
+    {444, GuideScreenKind::Town, 86, "MercenaryEquipmentMediator::ClickButtonGuide", kGuideBoth, false, screenGuide<MercenaryEquipmentMediator, &MercenaryEquipmentMediator::ClickButtonGuide>},
+    {445, GuideScreenKind::Town, 79, "MercenaryDetailMediator::ClickCloseGuide", kGuideBoth, false, screenGuide<MercenaryDetailMediator, &MercenaryDetailMediator::ClickCloseGuide>},
     {446, GuideScreenKind::Town, 78, "MercenaryEntryMediator::ClickSupportButtonGuide", kGuideBoth, false, screenGuide<MercenaryEntryMediator, &MercenaryEntryMediator::ClickSupportButtonGuide>},
     {447, GuideScreenKind::NewestHenchmanList, 0, "MercenaryListEx::ClickFirstPlusGuide", kGuideBoth, false, henchmanListGuide},
     {448, GuideScreenKind::NewestHenchmanChoice, 0, "MercenaryChooseEx::ClickFirstNodeGuide", kGuideBoth, false, henchmanChoiceGuide},

@@ -15,20 +15,32 @@ constexpr unsigned kChipSourceScreen = 84;
 constexpr int kShowChipSources = 1206;
 }  // namespace
 
-void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target) {
+namespace {
+void showSources(MercenaryChipSource chips, cocos2d::Node* target) {
     if (target == nullptr) target = cocos2d::Director::getInstance()->getRunningScene();
     auto* screen = dynamic_cast<MercenaryRaidListMediator*>(TowerMediatorManager::getInstance()->getMediator(kChipSourceScreen, true));
     if (target == nullptr || screen == nullptr) return;
     screen->registerTarget(target);
     screen->setIsCenter(true);
     screen->setVisible(true);
+    TMessage::getInstance()->sendMsg(kShowChipSources, &chips);
+}
+}  // namespace
+
+void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target) {
     const tagMachaiExSet* row = GameConfigData::getInstance()->m_MachaiExSet.getDataById(r.id);
     MercenaryChipSource chips;
     chips.itemId = row != nullptr ? row->chipItem : 0;
     chips.owned = r.chipCount;
     chips.needed = r.needChip;
     chips.countsKnown = true;
-    TMessage::getInstance()->sendMsg(kShowChipSources, &chips);
+    showSources(chips, target);
+}
+
+void showItemSources(int itemId, cocos2d::Node* target) {
+    MercenaryChipSource item;
+    item.itemId = itemId;
+    showSources(item, target);
 }
 
 }  // namespace fightNS

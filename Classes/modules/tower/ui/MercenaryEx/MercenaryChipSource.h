@@ -19,5 +19,7 @@ struct MercenaryChipSource {
 // Opens the chip-source screen (84) on `target` (the running scene when null), centred on the
 // visible area, and tells it the henchman's chips.
 void showChipSources(const MercenaryInfoEx& r, cocos2d::Node* target = nullptr);
+// The same for an item of the first-generation screens, whose counts they do not hold.
+void showItemSources(int itemId, cocos2d::Node* target = nullptr);
 
 }  // namespace fightNS

@@ -20,7 +20,6 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "CommonAnswer.pb.h"
 

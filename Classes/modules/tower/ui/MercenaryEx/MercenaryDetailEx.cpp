@@ -26,7 +26,6 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 

@@ -1,15 +1,32 @@
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "DragonListAnswer.pb.h"
+#include "comm/EnterFrameCallSystem.h"
+#include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
+#include "comm/ServerTimeManager.h"
+#include "engine/Animation.h"
+#include "engine/CallFunc.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "comm/TEvent.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/tables/FashionWingRecords.h"
 #include "inc/tables/TableRecord.h"
+#include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/tower/ui/skill/SkillNode.h"
 
 namespace fightNS {
 namespace {
@@ -20,6 +37,9 @@ constexpr int kNotEnoughText = 361;
 constexpr int kRiseOffset = 20, kPerTenThousand = 10000;
 constexpr int kMainPoint = 1;
 constexpr int kPointPairs = 4, kMapPairs = 3;
+constexpr int kAnimSound = 35;
+constexpr int64_t kStepMs = 131;
+constexpr float kFrameSeconds = 0.09f;
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
@@ -29,6 +49,8 @@ const int LEFT_PROPER_DESC_TYPES[8] = {1, 2, 3, 6, 8, 10, 9, 7};
 
 DragonDesignUIModle::~DragonDesignUIModle() {
     if (m_listening) ServerTool::getInstance()->removeMsg(kListAnswer, m_listAnswer);
+    if (m_frameCall != nullptr) EnterFrameManager::releaseCall(m_frameCall);
+    releaseFrames();
 }
 
 void DragonDesignUIModle::inited() {
@@ -37,6 +59,38 @@ void DragonDesignUIModle::inited() {
     m_currentMap = 0;
     m_completedMaps = 0;
     loadMaps();
+    releaseFrames();
+    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
+    std::string missing;
+    int missed = 0;
+    auto take = [cache, &missing, &missed](std::vector<cocos2d::SpriteFrame*>& into, const char* format, int i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), format, i);
+        cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);
+        if (frame == nullptr) {
+            if (missed++ == 0) missing = name;
+            return;
+        }
+        frame->retain();
+        into.push_back(frame);
+    };
+    for (int i = 1; i <= 7; ++i) take(m_pointLightFrames, "longwen_03_%02d.png", i);
+    for (int i = 1; i <= 7; ++i) take(m_pointLightFrames, "shilc_%02d.png", i);
+    for (int i = 1; i <= 7; ++i) take(m_mapLightFrames, "shilc_%02d.png", i);
+    // The lights then play without the frames the cache lacks.
+    if (missed > 0) GameDebugger::sendLog(kTag, 0, "dragon pattern: %d light frames missing, %s first", missed, missing.c_str());
+    if (m_frameCall == nullptr) {
+        m_frameCall = EnterFrameManager::createCall();
+        m_frameCall->callBack = [this](float dt) { playAnimation(dt); };
+    }
+    m_frameCall->pause();
+}
+
+void DragonDesignUIModle::releaseFrames() {
+    for (cocos2d::SpriteFrame* f : m_pointLightFrames) f->release();
+    for (cocos2d::SpriteFrame* f : m_mapLightFrames) f->release();
+    m_pointLightFrames.clear();
+    m_mapLightFrames.clear();
 }
 
 void DragonDesignUIModle::loadMaps() {
@@ -140,15 +194,186 @@ DragonDesignUIModle::Progress DragonDesignUIModle::rebuild(const std::vector<uin
     return out;
 }
 
+DragonDesignUIMediator* DragonDesignUIModle::getMediator() const { return static_cast<DragonDesignUIMediator*>(m_mediator); }
+
+DragonDesignUIControler* DragonDesignUIModle::getController() const {
+    return static_cast<DragonDesignUIControler*>(m_controller);
+}
+
 void DragonDesignUIModle::onDragonMapListCallBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const DragonListAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    DragonDesignUIMediator* screen = getMediator();
+    DragonDesignUIControler* control = getController();
     if (answer->result() != 0) {
         if (answer->result() == kResultNotEnough) CommonTipsManage::getInstance()->playAnimTipsText(kNotEnoughText);
+        if (screen == nullptr || control == nullptr) return;
+        screen->m_selectedPoint = screen->m_pendingPoint;
+        if (DragonPointMapMediator* map = dragonshow::pointMap())
+            if (map->highlight() != nullptr) setFrameIfAny(map->highlight(), "DragonLight.png");
+        control->enableArrows(true);
+        screen->setAnimaitionFinish(true);
+        screen->refreshDragonNum();
         return;
     }
-    const Progress p = rebuild(std::vector<uint32_t>(answer->dragon().begin(), answer->dragon().end()), true, false, false);
-    if (const int i = indexOfMap(p.targetMap); i >= 0) m_currentMap = i;
+    const std::vector<uint32_t> lit(answer->dragon().begin(), answer->dragon().end());
+    if (screen == nullptr || control == nullptr) {
+        // A model without its screen keeps the progress alone.
+        if (const int i = indexOfMap(rebuild(lit, true, false, false).targetMap); i >= 0) m_currentMap = i;
+        return;
+    }
+    showAnswer(lit);
+}
+
+void DragonDesignUIModle::showAnswer(const std::vector<uint32_t>& lit) {
+    DragonDesignUIMediator* screen = getMediator();
+    DragonDesignUIControler* control = getController();
+    if (const tagDragonSet* pending = dragonshow::point(screen->m_pendingPoint); pending != nullptr && pending->kind != kMainPoint) {
+        // The side point just lit shows as lit.
+        screen->hideCosts(true);
+        setShown(screen->m_lightButtonBg, false);
+        setShown(screen->m_lightButtonText, false);
+    }
+    screen->m_pendingPoint = -1;
+    const tagDragonSet* selected = dragonshow::point(screen->m_selectedPoint);
+    const bool sidePoint = screen->m_selectedPoint >= 0 && selected != nullptr && selected->kind > kMainPoint;
+    const Progress p = rebuild(lit, control->m_followProgress, sidePoint, control->m_playMapAnimation);
+    if (p.look == BonusLook::Disabled) control->changeToPropDisable();
+    else if (p.look == BonusLook::Enabled) control->changeToPropEnable();
+    bool moved = false;
+    if (p.animate) {
+        control->m_playMapAnimation = false;
+        configWholePageAnimation(p.targetMap);
+        moved = m_animating;
+    }
+    if (!moved) {
+        control->enableArrows(true);
+        updatePointMap(p.targetMap);
+        control->refreshUpgratePower(p.targetMap);
+    }
+    screen->updateAllMapInfo();
+}
+
+void DragonDesignUIModle::updatePointMap(int mapId) {
+    DragonDesignUIMediator* screen = getMediator();
+    DragonDesignUIControler* control = getController();
+    if (screen == nullptr || control == nullptr) return;
+    control->enableArrows(true);
+    if (screen->m_effectNode != nullptr) screen->m_effectNode->removeAllChildren();
+    if (const int i = indexOfMap(mapId); i >= 0) {
+        m_currentMap = i;
+        screen->updatePointMap(i, mapId);
+    }
+    control->refreshUpgratePower(mapId);
+    if (m_completedMaps < m_mapCount && m_completedMaps >= 0 && m_mapIds[m_completedMaps] < mapId)
+        control->changeToPropDisable();
+}
+
+// ---------------------------------------------------------------- map-complete animation
+
+namespace {
+cocos2d::Sprite* litMarker(int index) {
+    DragonPointMapMediator* map = dragonshow::pointMap();
+    return map != nullptr ? dynamic_cast<cocos2d::Sprite*>(map->litMark(index)) : nullptr;
+}
+bool marksMainPoint(const cocos2d::Node* marker) {
+    if (marker == nullptr || marker->getTag() < 1) return false;
+    const tagDragonSet* row = dragonshow::point(marker->getTag());
+    return row != nullptr && row->kind == kMainPoint;
+}
+int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeDUsec()); }
+}  // namespace
+
+void DragonDesignUIModle::configWholePageAnimation(int mapId) {
+    m_animMap = mapId;
+    m_lastStepTime = serverNow();
+    m_animStep = 0;
+    m_animating = false;
+    cocos2d::Sprite* first = litMarker(0);
+    if (!marksMainPoint(first)) return;
+    m_animStep = 1;
+    m_animating = true;
+    playPointAnimation(first, false);
+    if (m_frameCall != nullptr) m_frameCall->start();
+}
+
+void DragonDesignUIModle::playAnimation(float) {
+    if (serverNow() - m_lastStepTime < kStepMs) return;
+    cocos2d::Sprite* marker = m_animStep < kMaxPoints ? litMarker(m_animStep) : nullptr;
+    if (marker == nullptr) {
+        if (m_frameCall != nullptr) m_frameCall->pause();
+        destoryAnimation();
+        return;
+    }
+    ++m_animStep;
+    if (marksMainPoint(marker)) {
+        playPointAnimation(marker, false);
+        m_lastStepTime = serverNow();
+    } else {
+        marker->setVisible(true);
+        if (m_frameCall != nullptr) m_frameCall->pause();
+        playPointAnimation(marker, true);
+    }
+}
+
+cocos2d::Sprite* DragonDesignUIModle::framesSprite(const std::vector<cocos2d::SpriteFrame*>& frames, cocos2d::Node* parent,
+                                                     cocos2d::Vec2 at, std::vector<cocos2d::FiniteTimeAction*> before,
+                                                     std::function<void()> after) {
+    auto* sprite = cocos2d::Sprite::create();
+    sprite->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    std::vector<cocos2d::FiniteTimeAction*> steps = std::move(before);
+    if (!frames.empty()) {
+        sprite->setSpriteFrame(frames.front());
+        steps.push_back(cocos2d::Animate::create(cocos2d::Animation::createWithSpriteFrames(frames, kFrameSeconds)));
+    }
+    if (after) {
+        // The screen may be closed while the frames play.
+        std::weak_ptr<const void> alive = m_mediator != nullptr ? m_mediator->lifetime() : std::weak_ptr<const void>();
+        steps.push_back(cocos2d::CallFunc::create([alive, after] {
+            if (!alive.expired()) after();
+        }));
+    }
+    if (!steps.empty()) sprite->runAction(cocos2d::Sequence::create(steps));
+    return sprite;
+}
+
+void DragonDesignUIModle::playPointAnimation(cocos2d::Sprite* marker, bool last) {
+    GameMusicTool::playEventByEnum(kAnimSound);
+    const cocos2d::Size& size = marker->getContentSize();
+    framesSprite(m_pointLightFrames, marker, cocos2d::Vec2(size.width / 2, size.height / 2), {}, nullptr);
+    if (last) destoryAnimation();
+}
+
+void DragonDesignUIModle::destoryAnimation() {
+    GameMusicTool::playEventByEnum(kAnimSound);
+    if (DragonPointMapMediator* map = dragonshow::pointMap())
+        if (map->highlight() != nullptr) map->highlight()->removeAllChildren();
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CommonRes.plist");
+    DragonDesignUIMediator* screen = getMediator();
+    cocos2d::Node* holder = screen != nullptr ? screen->m_effectNode : nullptr;
+    if (holder == nullptr) {
+        m_animating = false;
+        enabelProp();
+        updatePointMap(m_animMap);
+        return;
+    }
+    std::weak_ptr<const void> alive = m_mediator->lifetime();
+    std::vector<cocos2d::FiniteTimeAction*> first = {cocos2d::CallFunc::create([this, alive] {
+        if (!alive.expired()) enabelProp();
+    })};
+    framesSprite(m_mapLightFrames, holder, cocos2d::Vec2::ZERO, std::move(first), [this] {
+        m_animating = false;
+        updatePointMap(m_animMap);
+    });
+}
+
+void DragonDesignUIModle::enabelProp() {
+    DragonDesignUIControler* control = getController();
+    if (control == nullptr) return;
+    control->refreshUpgratePower(m_animMap - 1);
+    control->changeToPropEnable();
 }
 
 }  // namespace fightNS

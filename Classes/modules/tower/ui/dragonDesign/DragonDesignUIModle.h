@@ -1,13 +1,22 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Types.h"
 #include "inc/CModle.h"
 
+class EnterFrameCallSystem;
 class TEvent;
+namespace cocos2d {
+class FiniteTimeAction;
+class Node;
+class Sprite;
+class SpriteFrame;
+}  // namespace cocos2d
 
 namespace fightNS {
 
@@ -49,7 +58,22 @@ public:
     // The index of map `mapId` in the table order; -1 when none.
     int indexOfMap(int mapId) const;
 
+    // 178: a refusal restores the selection; a list rebuilds and redraws the screen.
     void onDragonMapListCallBack(TEvent* event);
+    // Moves the display to map `mapId` (by id), its bonus panel and look.
+    void updatePointMap(int mapId);
+
+    // The map-complete animation over the lit main markers of the shown map, one step at least
+    // 131 ms of server time after the last; it ends on the map `mapId` leads to.
+    void configWholePageAnimation(int mapId);
+    void playAnimation(float dt);
+    void playPointAnimation(cocos2d::Sprite* marker, bool last);
+    void destoryAnimation();
+    void enabelProp();
+    bool animating() const { return m_animating; }
+
+    class DragonDesignUIMediator* getMediator() const;
+    class DragonDesignUIControler* getController() const;
 
     std::set<int32_t> m_litPoints;
     int32_t m_mapCount = 0;
@@ -59,8 +83,22 @@ public:
     std::map<int32_t, int32_t> m_attrTotals;
     int32_t m_completedMaps = 0;
     bool m_allComplete = false;
+    int32_t m_animStep = 0;
+    int32_t m_animMap = 0;
+    std::vector<cocos2d::SpriteFrame*> m_pointLightFrames;  // retained
+    std::vector<cocos2d::SpriteFrame*> m_mapLightFrames;    // retained
+    EnterFrameCallSystem* m_frameCall = nullptr;
+    int64_t m_lastStepTime = 0;
 
 private:
+    void showAnswer(const std::vector<uint32_t>& lit);
+    void releaseFrames();
+    // A new sprite at `at` in `parent` that runs `before`, the frames once at 0.09 s each, then
+    // `after` while the screen lives.
+    cocos2d::Sprite* framesSprite(const std::vector<cocos2d::SpriteFrame*>& frames, cocos2d::Node* parent, cocos2d::Vec2 at,
+                                  std::vector<cocos2d::FiniteTimeAction*> before, std::function<void()> after);
+
+    bool m_animating = false;
     TEventHandle<DragonDesignUIModle> m_listAnswer{this, &DragonDesignUIModle::onDragonMapListCallBack};
     bool m_listening = false;
 };

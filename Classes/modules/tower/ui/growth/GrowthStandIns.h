@@ -3,15 +3,8 @@
 
 namespace fightNS {
 
-// Character growth screens (fashion, skills, dragon pattern, wings) in their least form: an empty
+// Character growth screens (fashion, wings) in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class FashionDressUIMediator : public PlainLayerMediator {};
-class DragonDesignUIMediator : public PlainLayerMediator {};
-class DragonPointMapMediator : public PlainLayerMediator {};
-class WingShowUiMediator : public PlainLayerMediator {};
-class wingPhyUIMediator : public PlainLayerMediator {};
-class FashionTipsMediator : public PlainLayerMediator {};
-class FashionUpgradeUIMediator : public PlainLayerMediator {};
-class FashionEquipComposeMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -60,10 +60,10 @@
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
@@ -79,6 +79,8 @@
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"
+#include "modules/tower/ui/pet/PetMainUIMediator.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
@@ -484,8 +486,9 @@ void MainCityUIController::show(CMediator* screen) {
         workshop->setVisiable(true);
     } else {
         // Screens with a show of their own (most hide on closing and stay registered).
-        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator,
-                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator>(screen);
+        showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator, PetMainUIMediator,
+                SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator,
+                DragonDesignUIMediator>(screen);
     }
 }
 

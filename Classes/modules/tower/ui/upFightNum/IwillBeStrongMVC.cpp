@@ -32,6 +32,7 @@
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"
@@ -285,6 +286,7 @@ void IwillBeStrongController::GoToUibyUiId(int interfaceId) {
         return m;
     };
     auto show = [](CMediator* m) {
+        if (auto* dragon = dynamic_cast<DragonDesignUIMediator*>(m)) return dragon->setVisible(true);
         if (auto* plain = dynamic_cast<PlainLayerMediator*>(m))
             if (plain->getView()) plain->getView()->setVisible(true);
     };

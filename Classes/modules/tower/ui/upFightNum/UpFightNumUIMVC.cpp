@@ -24,6 +24,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
@@ -197,6 +198,8 @@ void UpFightNumUIController::GoToTheUI(int slot) {
             if (plain->getView()) plain->getView()->setVisible(true);
         } else if (auto* workshop = dynamic_cast<EquipStrengthenUIMediator*>(m)) {
             workshop->setVisiable(true);
+        } else if (auto* dragon = dynamic_cast<DragonDesignUIMediator*>(m)) {
+            dragon->setVisible(true);
         }
     };
     switch (slot) {

@@ -93,14 +93,18 @@ protected:
     cocos2d::Image* frame_ = nullptr;
 };
 
-TEST_F(SampleStageRun, TheScriptNamesOnlyRegisteredStageScriptActions) {
-    const toolData::behavior::BehaviorTreeSetD* tree = nullptr;
-    for (const auto& t : trees_->behaviortreesets())
-        if (t.behaviorname() == "stage2") tree = &t;
-    ASSERT_NE(tree, nullptr);
-    std::string why;
-    EXPECT_TRUE(fightNS::checkBehaviorTree(*trees_, *tree, [this](int id) { return script_->isActionRegistered(id); }, &why))
-        << why;
+TEST_F(SampleStageRun, TheScriptsNameOnlyRegisteredStageScriptActions) {
+    // The solo stage's and the guild boss chapters' scripts.
+    for (const char* name : {"stage2", "guildboss"}) {
+        SCOPED_TRACE(name);
+        const toolData::behavior::BehaviorTreeSetD* tree = nullptr;
+        for (const auto& t : trees_->behaviortreesets())
+            if (t.behaviorname() == name) tree = &t;
+        ASSERT_NE(tree, nullptr);
+        std::string why;
+        EXPECT_TRUE(fightNS::checkBehaviorTree(*trees_, *tree, [this](int id) { return script_->isActionRegistered(id); }, &why))
+            << why;
+    }
 }
 
 TEST_F(SampleStageRun, TheScriptRunsTheWaveAndWinsOnceTheLastMonsterIsGone) {

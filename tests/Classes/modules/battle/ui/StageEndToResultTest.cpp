@@ -1,7 +1,8 @@
 // The sample solo stage played to its end with the battle interface open and logged in to a
 // local game server on loopback: the script's win (619) reaches the interface's outcome,
 // which opens the result screen on the interface's "settle" anchor; the screen's record (437)
-// and reward request (82) reach the server and its answer (83) fills the screen.
+// and reward request (82) reach the server and its answer (83) fills the screen. The stage's
+// elite twin won offers the elite stage it unlocks, whose detail its button opens.
 #include <gtest/gtest.h>
 
 #include "FightCheckData.pb.h"
@@ -13,6 +14,8 @@
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/tower/ui/raidUI/RaidDetailMediator.h"
+#include "modules/tower/ui/raidUI/RaidMediator.h"
 
 namespace {
 
@@ -44,6 +47,19 @@ protected:
     static std::string text(cocos2d::Node* node) {
         auto* label = dynamic_cast<cocos2d::Label*>(node);
         return label ? label->getString() : "<none>";
+    }
+    // The stage script run to its win; the result screen it opened, or null.
+    fightNS::SettlementMediator* win() {
+        run("stage2");
+        if (!running()) return nullptr;
+        for (uint64_t id : {7101u, 7102u}) {
+            fightNS::Entity* raider = manager_->getEntityById(id);
+            if (raider == nullptr) return nullptr;
+            kill(raider);
+        }
+        for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+        return static_cast<fightNS::SettlementMediator*>(
+            fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::SettlementMediator::kScreen, false));
     }
     fightNS::BattleSceneMediator* hud_ = nullptr;
 };
@@ -103,5 +119,56 @@ TEST_F(StageEnd, TheScriptsWinOpensTheResultScreenWhoseRewardComesFromTheServer)
     for (const char* star : {"star_node1", "star_node2", "star_node3"})
         EXPECT_TRUE(screen->node(star)->isVisible()) << star;
 }
+
+// The sample data's elite twin of the solo stage (3202) is the unlock condition of the elite
+// stage 3203. Won, its result offers the next stage; the button opens 3203's detail over the
+// battle's stage map once the server's records (50, after the reward) name 3202 as cleared,
+// and without that record opens nothing.
+struct NextStageCase {
+    const char* name;
+    std::vector<std::pair<uint32_t, uint32_t>> records;
+    bool opens;
+};
+
+void PrintTo(const NextStageCase& c, std::ostream* os) { *os << c.name; }
+
+class NextEliteStage : public StageEnd, public ::testing::WithParamInterface<NextStageCase> {};
+
+TEST_P(NextEliteStage, TheWonStagesNextStageButtonOpensTheDetailOfTheStageItUnlocks) {
+    const NextStageCase& c = GetParam();
+    ResultWorld results;
+    results.raidRecords = c.records;
+    server_.results().setWorld(results);
+    player()->m_raidRecords.clear();
+    player()->setSceneId(3202);
+    fightNS::SettlementMediator* screen = win();
+    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
+    ASSERT_TRUE(pump([&] { return player()->m_raidRecords.count(3002) != 0; })) << "no records (50)";
+    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
+    ASSERT_TRUE(screen->node("nextRaid_btn")->isVisible());
+
+    screen->getView()->getDispatcher()->dispatchEventWith("onNextClick");
+    frames(5, 0.05f);
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    auto* detail = dynamic_cast<fightNS::RaidDetailMediator*>(
+        screens->getMediator(fightNS::RaidDetailMediator::kBattleScreen, false));
+    auto* map = dynamic_cast<fightNS::RaidMediator*>(screens->getMediator(fightNS::RaidMediator::kBattleScreen, false));
+    if (!c.opens) {
+        EXPECT_EQ(detail, nullptr);
+        EXPECT_EQ(map, nullptr);
+        return;
+    }
+    ASSERT_NE(detail, nullptr) << "the next-stage button opened no detail";
+    EXPECT_TRUE(detail->isVisiable());
+    EXPECT_EQ(detail->getRaidDetailController()->getStage(), 3203);
+    EXPECT_EQ(detail->getRaidDetailController()->getKind(), fightNS::RaidDetailController::kElite);
+    ASSERT_NE(map, nullptr) << "the detail opens over the battle's stage map";
+    EXPECT_EQ(map->getRaidController()->getMode(), fightNS::RaidController::kElite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, NextEliteStage, ::testing::Values(
+    NextStageCase{"twinCleared", {{3002, 3}, {3202, 3}}, true},
+    NextStageCase{"twinNotCleared", {{3002, 3}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

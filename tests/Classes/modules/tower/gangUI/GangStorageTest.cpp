@@ -178,7 +178,9 @@ TEST_F(GangStorage, TimeBarsAtTheEndsOfTheirWindows) {
         EXPECT_EQ(rowText(r.time), cases[i].time);
         EXPECT_EQ(r.bar->isVisible(), cases[i].bar);
         EXPECT_EQ(r.light->isVisible(), cases[i].bar);
-        if (cases[i].bar) EXPECT_NEAR(r.bar->getBoundingBox().size.width, cases[i].width, 0.01f);
+        if (cases[i].bar) {
+            EXPECT_NEAR(r.bar->getBoundingBox().size.width, cases[i].width, 0.01f);
+        }
     }
 }
 

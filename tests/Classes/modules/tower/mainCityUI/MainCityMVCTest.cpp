@@ -5,6 +5,8 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -281,7 +283,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
         {"onSkillBtn", {22}, "fx/tap", 306},
         {"onRankingClick", {188}, "fx/tap", 376},
         {"onShiClick", {70}, "fx/tap", 343},
-        {"onDragonClick", {37}, "fx/tap", 0},
+        {"onDragonClick", {37}, "fx/tap", 333},  // shown: it asks for its lit points
         {"onFriendBtn", {129}, "fx/tap", 0},
         {"onArenaClick", {69}, "fx/tap", 0},
         {"onPackageClick", {68}, "fx/tap", 0},
@@ -306,7 +308,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
         sounds.clear();
-        LocalPosts posts({306, 332, 343, 363, 376, 305, 913, 914});
+        LocalPosts posts({306, 332, 333, 343, 363, 376, 305, 913, 914});
         ASSERT_TRUE(control()->onCityClick(c.handler, nullptr));
         for (unsigned id : c.screens) {
             CMediator* screen = town()->getMediator(id, false);
@@ -356,10 +358,14 @@ TEST_F(MainCityMVCTest, TheNoticesAndTheInvitationAreSetUpBeforeTheyShow) {
     second.name = "Olen";
     me()->m_invitations = {first, second};
     ASSERT_TRUE(control()->onCityClick("onInviteClick", nullptr));
-    auto* invite = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(190, false));
+    auto* invite = dynamic_cast<fightNS::TeamCopyMCInvitationMediator*>(town()->getMediator(190, false));
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->getTarget(), scene_);
-    EXPECT_EQ(invite->calls(), std::vector<std::string>{"setData(7, 90000000001, Mira)"});
+    EXPECT_EQ(invite->getTeamCopyId(), 7);
+    EXPECT_EQ(invite->getRoomId(), 90000000001ull);
+    auto* inviter = dynamic_cast<cocos2d::Label*>(invite->node("name"));
+    ASSERT_NE(inviter, nullptr);
+    EXPECT_EQ(inviter->getString(), "Mira");
     town()->releaseMediator(190);
     me()->m_invitations.clear();
 }

@@ -153,7 +153,9 @@ TEST_F(MaterialOrigin, WithoutRaidsTheWayTextOrTheLayoutsTextShows) {
         o->loadItemID(c.item);
         EXPECT_EQ(o->numberOfCellsInTableView(o->table()), c.rows) << c.item;
         EXPECT_EQ(o->textLabel()->isVisible(), c.rows == 0) << c.item;
-        if (c.rows == 0) EXPECT_EQ(o->textLabel()->getString(), c.text) << c.item;
+        if (c.rows == 0) {
+            EXPECT_EQ(o->textLabel()->getString(), c.text) << c.item;
+        }
     }
     EXPECT_EQ(row(o, 15).size(), 3u) << "the last of the sixteen places is drawn";
     // A second item while open reuses the popup and reloads its list.

@@ -192,6 +192,8 @@ TEST_F(PersonalPanel, TheDressCellOpensTheWingScreenAndTheWingCellTheFashionNoti
     ASSERT_NE(wingScreen, nullptr);
     EXPECT_EQ(wingScreen->getTarget(), parent_);
     EXPECT_EQ(townScreens()->getMediator(42, false), nullptr);
+    // The wing list covers the panel and takes its touches until it goes.
+    townScreens()->releaseMediator(164);
     at = worldOf(p->node("m_Wing"));
     tap(at.x, at.y);
     auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));

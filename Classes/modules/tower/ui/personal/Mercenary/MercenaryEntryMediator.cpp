@@ -25,7 +25,6 @@
 #include "modules/tower/ui/personal/Mercenary/MercenaryFightingMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryListLayer.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTotalAttrMediator.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 
 namespace fightNS {
 

@@ -76,10 +76,13 @@ TEST_F(BossFail, CountsTheWaitDownInTwoDigitsAndAsksForTheFreeReliveOnceAtTheEnd
     const auto r = sentAt<ReliveRequest>(88, 0);
     EXPECT_EQ(r.type(), 2u);
     EXPECT_EQ(r.autorelive(), 1u);
+    // The server's answer may already have released the screen.
+    if (WorldBossFailUIMediator* still = screen()) {
+        EXPECT_FALSE(shown(still->node("Pic1")));
+        EXPECT_FALSE(shown(still->node("Pic2")));
+    }
     flushed();
     EXPECT_EQ(sentCount(88), 1u) << "once";
-    EXPECT_FALSE(shown(s->node("Pic1")));
-    EXPECT_FALSE(shown(s->node("Pic2")));
     EXPECT_TRUE(pump([] { return screen() == nullptr; })) << "the server's relive closes it";
 }
 

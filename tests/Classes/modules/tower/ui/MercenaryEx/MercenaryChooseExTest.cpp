@@ -17,7 +17,6 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "support/HolderRows.h"
 
 namespace {

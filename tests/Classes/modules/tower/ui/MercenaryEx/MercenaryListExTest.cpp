@@ -22,7 +22,6 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
-#include "modules/tower/ui/MercenaryEx/MercenaryStandIns.h"
 #include "support/HolderRows.h"
 #include "HenchmanRows.h"
 #include "support/ScreenFixture.h"

@@ -186,10 +186,10 @@ protected:
         }
         return types;
     }
-    // Waits for the next bag answer after a request went out.
-    void nextBagAnswer() {
-        const int before = heard_.bags;
-        ASSERT_TRUE(pump([&] { return heard_.bags > before; }));
+    // Waits for a bag answer after the mark taken before the touch: the answer can arrive while
+    // the request is still being flushed.
+    void bagAnswerAfter(int mark) {
+        ASSERT_TRUE(pump([&] { return heard_.bags > mark; }));
     }
 
     std::unique_ptr<HolderRows<ResMapTempete<tagPlayerTitleSet>, tagPlayerTitleSet>> titles_;
@@ -352,6 +352,7 @@ TEST_F(PersonalTitleUITest, WearingAndTakingOffFlipTheCaptionsAtOnceAndTheirAnsw
     screen()->onSelectIndex(0);
     ASSERT_TRUE(shown("spUseTitle1"));
     const size_t asked = bagsAsked().size();
+    int mark = heard_.bags;
     screen()->onUseClick();
     EXPECT_TRUE(shown("unload"));
     EXPECT_FALSE(shown("spUseTitle1"));
@@ -360,18 +361,19 @@ TEST_F(PersonalTitleUITest, WearingAndTakingOffFlipTheCaptionsAtOnceAndTheirAnsw
     TitleInstallRequest wear;
     ASSERT_TRUE(wear.ParseFromString(server_.receivedWithId(200)[0].body));
     EXPECT_EQ(wear.id(), static_cast<uint32_t>(kFirstTitle + 3));
-    nextBagAnswer();
+    bagAnswerAfter(mark);
     std::vector<uint32_t> types = bagsAsked();
     ASSERT_EQ(types.size(), asked + 1);
     EXPECT_EQ(types.back(), 8u);
     EXPECT_TRUE(shown("unload")) << "the world wears it now";
 
+    mark = heard_.bags;
     screen()->onUseClick();
     EXPECT_FALSE(shown("unload"));
     EXPECT_TRUE(shown("spUseTitle1"));
     flushed();
     ASSERT_EQ(sent(202), 1u);
-    nextBagAnswer();
+    bagAnswerAfter(mark);
     types = bagsAsked();
     ASSERT_EQ(types.size(), asked + 2);
     EXPECT_EQ(types.back(), 8u);
@@ -405,6 +407,7 @@ TEST_F(PersonalTitleUITest, ActivationUsesTheItemByItsBagPositionAndHearsOnlyIts
 
     screen()->onSelectIndex(5);
     ASSERT_TRUE(shown("act"));
+    const int mark = heard_.bags;
     screen()->onUseClick();
     flushed();
     ASSERT_EQ(sent(194), 1u);
@@ -412,7 +415,7 @@ TEST_F(PersonalTitleUITest, ActivationUsesTheItemByItsBagPositionAndHearsOnlyIts
     ASSERT_TRUE(use.ParseFromString(server_.receivedWithId(194)[0].body));
     EXPECT_EQ(use.pos(), 6u);
     EXPECT_EQ(use.ext1(), 0u);
-    nextBagAnswer();
+    bagAnswerAfter(mark);
     const std::vector<uint32_t> types = bagsAsked();
     ASSERT_EQ(types.size(), asked + 1);
     EXPECT_EQ(types.back(), 8u);

@@ -133,7 +133,8 @@ TEST_P(CardTaps, OpenTheDetailOnlyWithinTheMovementLimits) {
     if (c.opens) {
         EXPECT_EQ(manager()->m_selected, 101103);
         EXPECT_EQ(manager()->currentId(), 101103);
-        EXPECT_EQ(manager()->m_detailMode, 2);
+        // The detail's redraw takes the mode from the record: an owned henchman shows in mode 0.
+        EXPECT_EQ(manager()->m_detailMode, 0);
         EXPECT_NE(town()->getMediator(79, false), nullptr);
     }
 }

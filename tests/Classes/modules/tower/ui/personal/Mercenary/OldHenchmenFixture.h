@@ -134,11 +134,13 @@ protected:
     }
     fightNS::_MercenaryInfo* recruitable(int id, const char* name) {
         fightNS::_MercenaryInfo* h = henchman(id, name);
+        h->ownership = 2;
         manager()->m_listB.push_back(h);
         return h;
     }
     fightNS::_MercenaryInfo* collecting(int id, const char* name, int chips, int needed) {
         fightNS::_MercenaryInfo* h = henchman(id, name);
+        h->ownership = 1;
         h->chips = chips;
         h->chipsToRecruit = needed;
         manager()->m_listC.push_back(h);

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+class GUILayer;
+class TEvent;
+
+namespace fightNS {
+
+// Places a popup's panel, its layout's first child, at the centre of the running scene.
+void centrePopupPanel(GUILayer* view);
+
+// The notice's buttons: enter anyway, buy one more try, close.
+class BenefitTimeNotifyController : public CControler {
+public:
+    ~BenefitTimeNotifyController() override;
+    void inited() override;
+    void initModle() override;
+    class BenefitTimeNotifyModel* getModel() const;
+
+    void onEnterClick(TEvent* event);
+    void onCertainClick(TEvent* event);
+    void onCancelClick(TEvent* event);
+    void onBuyConfirm(TEvent* event);
+    void onBuyCancel(TEvent* event);
+    // The request the notice was opened for: create, or join the chosen room (or any room),
+    // a join with no room listed being a creation.
+    void repeatRequest();
+
+private:
+    class BenefitTimeNotifyMediator* screen() const;
+
+    GangViewEvents<BenefitTimeNotifyController> m_events;
+    TEventHandle<BenefitTimeNotifyController> m_confirm{this, &BenefitTimeNotifyController::onBuyConfirm};
+    TEventHandle<BenefitTimeNotifyController> m_cancel{this, &BenefitTimeNotifyController::onBuyCancel};
+};
+
+// Town screen 191 from "ui/PromptInterface/GUILayer40.ccbi": opened by the team copy screen
+// instead of a create or join when no try is left.
+class BenefitTimeNotifyMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 191;
+    static constexpr int kJoin = 1, kCreate = 2;
+
+    ~BenefitTimeNotifyMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+    void setData(int mode, int bought, int teamCopyId, unsigned long long roomId, int rooms);
+
+    GUILayer* getView() const { return m_view; }
+    int getMode() const { return m_mode; }
+    int getBought() const { return m_bought; }
+    int getTeamCopyId() const { return m_teamCopyId; }
+    uint64_t getRoomId() const { return m_roomId; }
+    int getRooms() const { return m_rooms; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    int m_mode = 0;
+    int m_bought = 0;
+    int m_teamCopyId = 0;
+    uint64_t m_roomId = 0;
+    int m_rooms = 0;
+};
+
+// Creates and joins through the copy screen's model while it is open, so its answers are that
+// screen's; buys a try and, on its answer, repeats the request the notice was opened for.
+class BenefitTimeNotifyModel : public CModle {
+public:
+    static constexpr int kBuyRequest = 690, kBuyAnswer = 691;
+
+    ~BenefitTimeNotifyModel() override;
+    void inited() override;
+    void onRoomCreateCall(int teamCopyId);
+    void onRoomJoin(int teamCopyId, uint64_t roomId);
+    void onBuyTimesCall(int teamCopyId);
+    void onBuyTimesBack(TEvent* event);
+
+private:
+    bool m_listening = false;
+    bool m_buying = false;
+    TEventHandle<BenefitTimeNotifyModel> m_bought{this, &BenefitTimeNotifyModel::onBuyTimesBack};
+};
+
+}  // namespace fightNS

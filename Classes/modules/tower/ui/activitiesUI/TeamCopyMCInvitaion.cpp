@@ -1,0 +1,179 @@
+#include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
+
+#include "RaidRoomLeaveNotify.pb.h"
+#include "RaidRoomQuickJoinAnswer.pb.h"
+#include "RaidRoomQuickJoinRequest.pb.h"
+#include "comm/TEvent.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "game/UtilTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/StrengthPotionMediator.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
+#include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
+#include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
+#include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+
+namespace fightNS {
+namespace {
+constexpr unsigned kDialogScreen = 42, kCityScreen = 0;
+constexpr int kRoomFull = 634, kRoomGone = 635, kInviteHead = 12, kInviteTail = 13;
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+CommonTipsWindowMediator* dialog(bool create) {
+    return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, create));
+}
+void release() { town()->releaseMediator(TeamCopyMCInvitationMediator::kScreen); }
+}  // namespace
+
+// ---------------------------------------------------------------- controller
+
+TeamCopyMCInvitationController::~TeamCopyMCInvitationController() {
+    if (m_listening) ServerTool::getInstance()->removeMsg(kLeaveNotice, m_leave);
+}
+
+void TeamCopyMCInvitationController::initModle() { m_modle = new TeamCopyMCInvitationModel(); }
+
+TeamCopyMCInvitationModel* TeamCopyMCInvitationController::getModel() const {
+    return static_cast<TeamCopyMCInvitationModel*>(m_modle);
+}
+
+TeamCopyMCInvitationMediator* TeamCopyMCInvitationController::screen() const {
+    return static_cast<TeamCopyMCInvitationMediator*>(m_mediator);
+}
+
+void TeamCopyMCInvitationController::inited() {
+    GUILayer* view = screen()->getView();
+    makeModalView(view);
+    m_events.on(view, "onAddClick", this, &TeamCopyMCInvitationController::accept);
+    m_events.on(view, "onCancelClick", this, &TeamCopyMCInvitationController::refuse);
+    ServerTool::getInstance()->listenMsg(kLeaveNotice, m_leave);
+    m_listening = true;
+}
+
+void TeamCopyMCInvitationController::dropInvitation() {
+    PlayerMyself* self = me();
+    if (self == nullptr || self->m_invitations.empty()) return;
+    self->deleteInvitation(screen()->getTeamCopyId(), screen()->getRoomId());
+    if (!self->m_invitations.empty()) return;
+    auto* city = dynamic_cast<MainCityUIMediator*>(town()->getMediator(kCityScreen, false));
+    if (cocos2d::Node* button = city != nullptr ? city->node("zudui_node") : nullptr) button->setVisible(false);
+}
+
+void TeamCopyMCInvitationController::refuse(TEvent*) {
+    dropInvitation();
+    release();
+}
+
+void TeamCopyMCInvitationController::accept(TEvent*) {
+    const tagMapSet* stage = teamCopyStage(screen()->getTeamCopyId());
+    if (stage == nullptr || me() == nullptr) return;
+    if (me()->getPower() < static_cast<uint32_t>(stage->stamina)) {
+        return showTeamStaminaDialog(static_cast<cocos2d::Node*>(m_mediator->getTarget()), &m_cancel, &m_certain);
+    }
+    screen()->setVisible(false);
+    dropInvitation();
+    m_accepted = true;
+    getModel()->joinRoom(screen()->getTeamCopyId(), screen()->getRoomId());
+}
+
+void TeamCopyMCInvitationController::onStaminaCancel(TEvent*) {
+    if (CommonTipsWindowMediator* box = dialog(false)) box->setVisible(false);
+}
+
+void TeamCopyMCInvitationController::onStaminaConfirm(TEvent*) {
+    onStaminaCancel(nullptr);
+    StrengthPotionMediator::openFromPlus(static_cast<cocos2d::Node*>(m_mediator->getTarget()));
+}
+
+void TeamCopyMCInvitationController::leaveRoomNotify(TEvent* event) {
+    const auto* n = event != nullptr ? static_cast<const RaidRoomLeaveNotify*>(event->data) : nullptr;
+    // Once accepted, the invitation is gone and the join answer closes the popup.
+    if (n == nullptr || m_accepted || n->playerid() != screen()->getRoomId()) return;
+    dropInvitation();
+    release();
+}
+
+// ---------------------------------------------------------------- mediator
+
+TeamCopyMCInvitationMediator::~TeamCopyMCInvitationMediator() {
+    delete m_controller;  // its listeners come off the view first
+    m_controller = nullptr;
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void TeamCopyMCInvitationMediator::initContorler() { m_controller = new TeamCopyMCInvitationController(); }
+
+bool TeamCopyMCInvitationMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+cocos2d::Node* TeamCopyMCInvitationMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void TeamCopyMCInvitationMediator::inited() {
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/CopyActivites/TeamTips.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    centrePopupPanel(m_view);
+}
+
+void TeamCopyMCInvitationMediator::setVisible(bool visible) {
+    if (m_view == nullptr) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
+}
+
+void TeamCopyMCInvitationMediator::setData(int teamCopyId, unsigned long long roomId, std::string inviterName) {
+    m_teamCopyId = teamCopyId;
+    m_roomId = roomId;
+    if (auto* name = dynamic_cast<cocos2d::Label*>(node("name"))) name->setString(inviterName);
+    const tagMapSet* stage = teamCopyStage(teamCopyId);
+    if (stage == nullptr) return;
+    if (auto* copy = dynamic_cast<cocos2d::Label*>(node("name1")))
+        copy->setString(tableText(kInviteHead) + stageName(*stage) + tableText(kInviteTail));
+}
+
+// ---------------------------------------------------------------- model
+
+TeamCopyMCInvitationModel::~TeamCopyMCInvitationModel() {
+    if (m_listening) ServerTool::getInstance()->removeMsg(kJoinAnswer, m_joined);
+}
+
+void TeamCopyMCInvitationModel::inited() {
+    ServerTool::getInstance()->listenMsg(kJoinAnswer, m_joined);
+    m_listening = true;
+}
+
+void TeamCopyMCInvitationModel::joinRoom(int teamCopyId, uint64_t roomId) {
+    RaidRoomQuickJoinRequest request;
+    request.set_id(static_cast<uint32_t>(teamCopyId));
+    request.set_uuid(roomId);
+    if (ServerTool::getInstance()->send(kJoinRequest, request) != 0) m_joining = true;
+}
+
+void TeamCopyMCInvitationModel::joinTheRoom(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const RaidRoomQuickJoinAnswer*>(event->data) : nullptr;
+    // The copy screen's joins are answered under the same id.
+    if (a == nullptr || !m_joining) return;
+    m_joining = false;
+    switch (a->result()) {
+        case 0: openJoinedTeamRoom(*a); break;
+        case 54: CommonTipsManage::getInstance()->playAnimTipsText(kRoomGone); break;
+        case 53: CommonTipsManage::getInstance()->playAnimTipsText(kRoomFull); break;
+        default: UtilTool::logOutError(static_cast<int>(a->result())); break;
+    }
+    release();
+}
+
+}  // namespace fightNS

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+class GUILayer;
+class TEvent;
+
+namespace fightNS {
+
+// Accept joins the invitation's room (short of stamina, the stamina dialog instead); refuse
+// drops it. A room-leave notice naming the invitation's room closes the popup, until it was
+// accepted: from then on only the join answer closes it.
+class TeamCopyMCInvitationController : public CControler {
+public:
+    static constexpr int kLeaveNotice = 60;
+
+    ~TeamCopyMCInvitationController() override;
+    void inited() override;
+    void initModle() override;
+    class TeamCopyMCInvitationModel* getModel() const;
+
+    void accept(TEvent* event);
+    void refuse(TEvent* event);
+    void leaveRoomNotify(TEvent* event);
+    void onStaminaCancel(TEvent* event);
+    void onStaminaConfirm(TEvent* event);
+    // Drops the shown invitation from the queue; the city's team button goes with the last one.
+    void dropInvitation();
+
+private:
+    class TeamCopyMCInvitationMediator* screen() const;
+
+    bool m_listening = false;
+    bool m_accepted = false;
+    GangViewEvents<TeamCopyMCInvitationController> m_events;
+    TEventHandle<TeamCopyMCInvitationController> m_leave{this, &TeamCopyMCInvitationController::leaveRoomNotify};
+    TEventHandle<TeamCopyMCInvitationController> m_cancel{this, &TeamCopyMCInvitationController::onStaminaCancel};
+    TEventHandle<TeamCopyMCInvitationController> m_certain{this, &TeamCopyMCInvitationController::onStaminaConfirm};
+};
+
+// Town screen 190 from "ui/CopyActivites/TeamTips.ccbi": who invites and to which team copy.
+class TeamCopyMCInvitationMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 190;
+
+    ~TeamCopyMCInvitationMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+    void setVisible(bool visible);
+    void setData(int teamCopyId, unsigned long long roomId, std::string inviterName);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+    int getTeamCopyId() const { return m_teamCopyId; }
+    uint64_t getRoomId() const { return m_roomId; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    int m_teamCopyId = 0;
+    uint64_t m_roomId = 0;
+};
+
+// The join (664) and its answer (665), which is the popup's only while its own join is out.
+class TeamCopyMCInvitationModel : public CModle {
+public:
+    static constexpr int kJoinRequest = 664, kJoinAnswer = 665;
+
+    ~TeamCopyMCInvitationModel() override;
+    void inited() override;
+    void joinRoom(int teamCopyId, uint64_t roomId);
+    void joinTheRoom(TEvent* event);
+
+private:
+    bool m_listening = false;
+    bool m_joining = false;
+    TEventHandle<TeamCopyMCInvitationModel> m_joined{this, &TeamCopyMCInvitationModel::joinTheRoom};
+};
+
+}  // namespace fightNS

@@ -1,0 +1,38 @@
+#include "modules/tower/ui/personal/fashionDress/FashionText.h"
+
+#include <cstdlib>
+
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+
+namespace fightNS {
+
+cocos2d::Label* addFashionLine(cocos2d::Node* parent, const std::string& text, float x, float y,
+                               const cocos2d::Color3B& colour) {
+    if (parent == nullptr) return nullptr;
+    cocos2d::Label* l = cocos2d::Label::createWithTTF(text, "DroidSansFallback.ttf", 22.0f);
+    if (l == nullptr) return nullptr;
+    l->setAnchorPoint(cocos2d::Vec2(0, 1));
+    l->setPosition(cocos2d::Vec2(x, y));
+    l->setColor(colour);
+    parent->addChild(l);
+    return l;
+}
+
+float rightOfLabel(const cocos2d::Label* label) { return label ? label->getPositionX() + label->getContentSize().width : 0.0f; }
+
+void layOutFashionText(cocos2d::extension::ScrollView* scroll, cocos2d::Node* container, int cursorY) {
+    if (scroll == nullptr || container == nullptr) return;
+    const cocos2d::Size view = scroll->getViewSize();
+    const float height = static_cast<float>(std::abs(cursorY));
+    container->setPositionY(height);
+    cocos2d::Size content(view.width, height);
+    if (height < view.height) {
+        content = view;
+        container->setPositionY(view.height);
+    }
+    scroll->setContentSize(content);
+    scroll->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height));
+}
+
+}  // namespace fightNS

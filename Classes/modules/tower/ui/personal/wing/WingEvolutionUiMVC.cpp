@@ -1,0 +1,403 @@
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Entity.h"
+#include "ListBagAnswer.pb.h"
+#include "WingTakeonRequest.pb.h"
+#include "WingUpgradeAnswer.pb.h"
+#include "WingUpgradeRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/Slot.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/wing/WingScreens.h"
+#include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
+
+namespace fightNS {
+namespace {
+
+constexpr const char* kTag = "cocos2d-x debug info";
+constexpr const char* kLayout = "ui/WingInterface/WingInterface2.ccbi";
+constexpr int kEvolve = 583, kEvolveAnswer = 584, kBagList = 27, kMsgPlayerChanged = 900;
+constexpr int kTextShortOfGold = 18, kTextShortOfDiamonds = 19, kTextLevel = 49, kTextConfirm = 443,
+              kTextPrice = 518, kTextShortOfPoint = 520, kTextEnergy = 521, kTextEvolved = 523, kTextTitle = 532;
+constexpr int kSoundButton = 22, kSoundClose = 7;
+constexpr unsigned int kDialog = 42;
+constexpr int kItemBag = 1, kEvolveStar = 10, kEvolveStep = 5;
+const cocos2d::Color3B kShort(255, 0, 0), kReached(0, 255, 42);
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
+GameConfigData* tables() { return GameConfigData::getInstance(); }
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+
+const tagWingSet* wingRowOf(const wingData& w) {
+    return tables()->m_WingSet.getDataByIdAndStarAndEvol(w.id, w.starLevel, w.evolutionLevel);
+}
+
+cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
+
+void setColour(cocos2d::Node* node, const cocos2d::Color3B& colour) {
+    if (node) node->setColor(colour);
+}
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+WingEvolutionUiMediator::~WingEvolutionUiMediator() {
+    GameDebugger::sendLog(kTag, 0, "%s", "~WingEvolutionUiMediator");
+    m_figure.free();
+    m_nextFigure.free();
+    if (m_layer) m_layer->removeFromParentAndCleanup(true);
+    m_layer = nullptr;
+}
+
+void WingEvolutionUiMediator::initContorler() { m_controller = new WingEvolutionUiController(); }
+
+bool WingEvolutionUiMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
+
+cocos2d::Node* WingEvolutionUiMediator::node(const char* name) const {
+    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
+}
+
+WingShowUiMediator* WingEvolutionUiMediator::listMediator() const {
+    return m_listLife.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_listMediator);
+}
+
+void WingEvolutionUiMediator::inited() {
+    m_layer.adopt(new GUILayer());
+    m_layer->loadCCBI(kLayout, "WingUI", static_cast<cocos2d::Node*>(getTarget()),
+                      cocos2d::Director::getInstance()->getVisibleSize());
+    m_material.build(m_layer.get(), 36);
+    m_close = node("close");
+    m_bg = node("bg");
+    if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
+        m_listMediator = list;
+        m_listLife = list->lifetime();
+    }
+    m_roleNode1 = node("renwu_node1");
+    m_roleNode2 = node("renwu_node2");
+    char name[16];
+    for (int i = 1; i <= kAttrRows; ++i) {
+        std::snprintf(name, sizeof name, "attrDec%d", i);
+        m_attrNameLabels.push_back(labelOf(node(name)));
+        std::snprintf(name, sizeof name, "attrNum%d", i);
+        m_attrValueLabels.push_back(labelOf(node(name)));
+        std::snprintf(name, sizeof name, "attrNum%d_1", i);
+        m_attrGainLabels.push_back(labelOf(node(name)));
+    }
+    showWingFigure(m_figure, m_roleNode1, 0);
+    showWingFigure(m_nextFigure, m_roleNode2, 0);
+}
+
+const tagWingSet* WingEvolutionUiMediator::currentRow() const {
+    auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle());
+    return m ? wingRowOf(m->getCurWingData()) : nullptr;
+}
+
+wingData WingEvolutionUiMediator::getTheEvolationById(int wingId) const {
+    wingData evo;
+    const auto& table = tables()->m_WingSet;
+    for (int i = 0; i < table.getCount(); ++i) {
+        const tagWingSet& row = table.getData()[i];
+        if (row.id != wingId || row.evolveMark == 0) continue;
+        evo.id = row.id;
+        evo.state = 0;
+        evo.starLevel = row.star;
+        evo.evolutionLevel = row.step;
+    }
+    return evo;
+}
+
+void WingEvolutionUiMediator::setvisible(bool visible) {
+    if (!m_layer) return;
+    m_layer->setVisible(visible);
+    m_layer->setTouchEnabled(visible);
+    upDateTheRed();
+    if (!visible) {
+        GameMusicTool::playEventByEnum(kSoundClose);
+        return;
+    }
+    const wingData best = wingsOwnedBest();
+    updateTheInfo(best);
+    resetMyselInfo();
+    if (auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle())) m->setCueWingData(best);
+}
+
+void WingEvolutionUiMediator::updateTheInfo(wingData d) {
+    WingShowUiMediator* list = listMediator();
+    const int next = list ? list->getNextEvolutionWing(d.id) : -1;
+    m_material.clearIcon();
+    if (Entity* e = m_figure.entity()) e->changeWing(d.id);
+    const wingData evo = getTheEvolationById(d.id);
+    const tagWingSet* dRow = wingRowOf(d);
+    if (next < 0) {
+        showWingNode(m_roleNode2, false);
+        showWingNode(node("txtWingName2"), false);
+        showWingNode(node("label10"), false);
+        setWingText(node("money"), "x0");
+        setWingText(node("label12"), "0");
+        clearAttrLb();
+        showWingNode(node("node2"), true);
+        showWingNode(node("node1"), false);
+        setWingText(node("txtWingName1"), dRow ? recordText(dRow->name) : "");
+        return;
+    }
+    showWingNode(node("node2"), false);
+    showWingNode(node("node1"), true);
+    showWingNode(m_roleNode2, true);
+    showWingNode(node("txtWingName2"), true);
+    showWingNode(node("label10"), true);
+    const tagWingSet* evoRow = wingRowOf(evo);
+    wingData first;
+    first.id = next;
+    const tagWingSet* nextRow = wingRowOf(first);
+    if (Entity* e = m_nextFigure.entity()) e->changeWing(next);
+    // Rows the screen cannot do without leave their labels empty.
+    if (evoRow == nullptr) GameDebugger::sendLog(kTag, 0, "wing evolution: no evolution row of wing %d", d.id);
+    if (nextRow == nullptr) GameDebugger::sendLog(kTag, 0, "wing evolution: no first row of wing %d", next);
+    const std::string evoName = evoRow ? recordText(evoRow->name) : "";
+    const std::string nextName = nextRow ? recordText(nextRow->name) : "";
+    setWingText(node("txtWingName1"), evoName);
+    setWingText(node("label9"), evoName);
+    setWingText(node("txtWingName2"), nextName);
+    setWingText(node("label10"), nextName);
+    const int material = evoRow ? evoRow->evolveItem : 0;
+    const int needed = evoRow ? evoRow->itemCount : 0;
+    m_material.showIcon(material);
+    const int held = bag()->getNumByTypeAndID(material, kItemBag);
+    setWingText(node("icon_num"), number(held) + "/" + number(needed));
+    setColour(node("icon_num"), held < needed ? kShort : kReached);
+    const bool atPoint = d.evolutionLevel == evo.evolutionLevel && d.starLevel == evo.starLevel;
+    setColour(node("jieNum"), atPoint ? kReached : kShort);
+    setColour(node("xingNum"), atPoint ? kReached : kShort);
+    setWingText(node("jieNum"), number(evo.evolutionLevel));
+    setWingText(node("xingNum"), number(evo.starLevel));
+    setWingText(node("money"), number(evoRow ? evoRow->gold : 0));
+    const int level = evoRow ? evoRow->level : 0;
+    setWingText(node("label18"), number(level));
+    setColour(node("label18"), me()->getLevel() >= static_cast<uint32_t>(level < 0 ? 0 : level) ? kReached : kShort);
+    const tagItemAttrSet* item = material > 0 ? tables()->m_ItemAttrSet.getDataById(material) : nullptr;
+    setWingText(node("label12"), number(item ? item->buyPrice * needed : 0));
+    updateTheWingAttr(d, first);
+}
+
+void WingEvolutionUiMediator::updateTheWingAttr(wingData& current, wingData& next) {
+    showWingGains(m_attrNameLabels, m_attrValueLabels, m_attrGainLabels, current, next);
+}
+
+void WingEvolutionUiMediator::clearAttrLb() {
+    for (auto* list : {&m_attrNameLabels, &m_attrValueLabels, &m_attrGainLabels})
+        for (cocos2d::Label* l : *list) setWingText(l, "");
+}
+
+void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
+
+void WingEvolutionUiMediator::upDateTheRed() { showWingRedPoints(node("red1"), node("red2"), node("red3")); }
+
+void WingEvolutionUiMediator::creatWingMaterialTip(cocos2d::Vec2 point) {
+    auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle());
+    const tagWingSet* row =
+        m ? tables()->m_WingSet.getDataByIdAndStarAndEvol(m->getCurWingData().id, kEvolveStar, kEvolveStep) : nullptr;
+    m_material.openTip(row ? row->evolveItem : 0, point);
+}
+
+bool WingEvolutionUiMediator::isInCloseRect(cocos2d::Vec2 point) { return m_close && worldBox(m_close).containsPoint(point); }
+
+void WingEvolutionUiMediator::evolve() {
+    GameMusicTool::playEventByEnum(kSoundButton);
+    auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle());
+    if (m == nullptr) return;
+    const wingData cur = m->getCurWingData();
+    const wingData evo = getTheEvolationById(cur.id);
+    const tagWingSet* row = wingRowOf(cur);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "wing evolution: no row of wing %d %d %d", cur.id, cur.starLevel, cur.evolutionLevel);
+        return;
+    }
+    auto* target = static_cast<cocos2d::Node*>(getTarget());
+    if (me()->getGold() < static_cast<uint32_t>(row->gold < 0 ? 0 : row->gold)) {
+        GoldRechargeMediator::showShortage(tableText(kTextShortOfGold).c_str(), target, target);
+        return;
+    }
+    if (row->evolveMark == 0) {
+        const std::string text = formatTableText(tableText(kTextShortOfPoint).c_str(),
+                                                 std::vector<std::string>{number(evo.evolutionLevel), number(evo.starLevel)});
+        CommonTipsManage::getInstance()->playAnimTipsTextByString(text);
+        return;
+    }
+    if (me()->getWingPower() < row->power) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kTextEnergy);
+        return;
+    }
+    if (me()->getLevel() < static_cast<uint32_t>(row->level < 0 ? 0 : row->level)) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kTextLevel);
+        return;
+    }
+    const int held = bag()->getNumByTypeAndID(row->evolveItem, kItemBag);
+    if (held >= row->itemCount) {
+        m->requestEvolution(0);
+        return;
+    }
+    const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(row->evolveItem);
+    if (item == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "wing evolution: no item row %d", row->evolveItem);
+        return;
+    }
+    m_diamondCost = static_cast<uint32_t>((row->itemCount - held) * item->buyPrice);
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(openWingSideScreen(kDialog, getTarget()));
+    if (dialog == nullptr) return;
+    const std::string message =
+        formatTableText(tableText(kTextPrice).c_str(), std::to_string(m_diamondCost));
+    dialog->bindData4(tableText(kTextTitle).c_str(), message.c_str(), &m_sure, &m_cancel);
+    dialog->changeBtnLabel("node", "sure");
+    dialog->setSureBtnText(kTextConfirm);
+}
+
+void WingEvolutionUiMediator::onSureDimondGetMaterialEvoluTion(TEvent*) {
+    town()->releaseMediator(kDialog);
+    // Exactly the price is enough, as everywhere else diamonds are checked.
+    if (me()->getDiamond() >= m_diamondCost) {
+        if (auto* m = dynamic_cast<WingEvolutionUiModle*>(getModle())) m->requestEvolution(1);
+        return;
+    }
+    auto* target = static_cast<cocos2d::Node*>(getTarget());
+    DiamondRechargeMediator::showShortage(tableText(kTextShortOfDiamonds).c_str(), target, target);
+}
+
+void WingEvolutionUiMediator::onCancelClick(TEvent*) { town()->releaseMediator(kDialog); }
+
+void WingEvolutionUiMediator::touchBegan(cocos2d::Vec2 at) {
+    if (isVisiable()) m_material.offer(at, false);
+}
+
+bool WingEvolutionUiMediator::touchEnded(cocos2d::Vec2 at) {
+    if (!isVisiable()) return false;
+    m_material.offer(at, true);
+    if (!isInCloseRect(at)) return false;
+    WingShowUiMediator::closeWingScreens();
+    return true;
+}
+
+// The controller.
+
+WingEvolutionUiController::~WingEvolutionUiController() {
+    if (m_boundView == nullptr) return;
+    TEventDispathcher* events = m_boundView->getDispatcher();
+    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
+    events->removeEventListener(kGUITouchBegan, m_down);
+    events->removeEventListener(kGUITouchEnded, m_end);
+}
+
+void WingEvolutionUiController::initModle() { m_modle = new WingEvolutionUiModle(); }
+
+void WingEvolutionUiController::inited() {
+    GUILayer* view = getMediator()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    TEventDispathcher* events = view->getDispatcher();
+    events->addEventListener(kGUITouchBegan, m_down);
+    events->addEventListener(kGUITouchEnded, m_end);
+    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
+    m_boundView = view;
+}
+
+void WingEvolutionUiController::onTouchDown(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (wingTouchLocation(event, at)) getMediator()->touchBegan(at);
+}
+
+void WingEvolutionUiController::onTouchEnd(TEvent* event) {
+    cocos2d::Vec2 at;
+    if (wingTouchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
+}
+
+void WingEvolutionUiController::onWingClick(TEvent*) {
+    showWingScreen(WingShowUiMediator::kTownScreen, getTarget());
+    getMediator()->setvisible(false);
+}
+
+void WingEvolutionUiController::onWingStrengthen(TEvent*) {
+    showWingScreen(165, getTarget());
+    getMediator()->setvisible(false);
+}
+
+void WingEvolutionUiController::onWingEvolution(TEvent*) {}
+void WingEvolutionUiController::onJinhuaClick(TEvent*) { getMediator()->evolve(); }
+void WingEvolutionUiController::onPlus01Click(TEvent*) { openWingVip(getTarget()); }
+void WingEvolutionUiController::onPlus02Click(TEvent*) { openWingExchange(getTarget()); }
+void WingEvolutionUiController::onQuesClick(TEvent*) { openWingHelp(getTarget()); }
+
+// The model.
+
+WingEvolutionUiModle::~WingEvolutionUiModle() {
+    if (!m_listening) return;
+    ServerTool::getInstance()->removeMsg(kEvolveAnswer, m_answer);
+    ServerTool::getInstance()->removeMsg(kBagList, m_bag);
+    TMessage::getInstance()->removeMsg(kMsgPlayerChanged, m_attr);
+}
+
+void WingEvolutionUiModle::inited() {
+    ServerTool::getInstance()->listenMsg(kEvolveAnswer, m_answer);
+    TMessage::getInstance()->listenMsg(kMsgPlayerChanged, m_attr);
+    ServerTool::getInstance()->listenMsg(kBagList, m_bag);
+    m_listening = true;
+    m_curWing = wingsOwnedBest();
+}
+
+void WingEvolutionUiModle::requestEvolution(int costDiamond) {
+    WingUpgradeRequest r;
+    r.set_id(static_cast<uint32_t>(m_curWing.id));
+    r.set_more(0);
+    r.set_costdiamond(static_cast<uint32_t>(costDiamond));
+    ServerTool::getInstance()->send(kEvolve, r);
+}
+
+void WingEvolutionUiModle::onAnswerEvoluton(TEvent* event) {
+    const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
+    if (a == nullptr) return;
+    if (a->result() != 0) {
+        GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerEvoluton", __LINE__, static_cast<int>(a->result()));
+        return;
+    }
+    m_curWing.id = static_cast<int32_t>(a->id());
+    m_curWing.starLevel = static_cast<int32_t>(a->star());
+    m_curWing.evolutionLevel = static_cast<int32_t>(a->quality());
+    screen()->updateTheInfo(m_curWing);
+    screen()->upDateTheRed();
+    WingShowUiModle::requestWingList();
+    WingShowUiModle::requestWearWing(m_curWing.id);
+    CommonTipsManage::getInstance()->playAnimTipsText(kTextEvolved);
+    bag()->RequestBagData(kItemBag);
+}
+
+void WingEvolutionUiModle::onBagCallBack(TEvent*) { screen()->updateTheInfo(m_curWing); }
+
+void WingEvolutionUiModle::onMySelfAttr(TEvent*) { screen()->resetMyselInfo(); }
+
+}  // namespace fightNS

@@ -1,0 +1,146 @@
+#pragma once
+#include <vector>
+
+#include "comm/TEventHandle.h"
+#include "engine/Types.h"
+#include "game/WingDataManage.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/common/InterfaceFigure.h"
+#include "modules/tower/ui/personal/wing/WingScreens.h"
+
+class GUILayer;
+class TEvent;
+struct tagWingSet;
+namespace cocos2d {
+class Label;
+class Node;
+}  // namespace cocos2d
+
+namespace fightNS {
+
+class Slot;
+class WingShowUiMediator;
+
+// Town screen 166, the wing evolution: the best wing beside the next wing of the wing list, the
+// step and star the evolution needs, its material, gold and level, the attribute gains to the
+// next wing's first level; evolving pays missing material with diamonds after a confirmation,
+// and the evolved wing is worn at once. It holds the wing list (164), which lives while it does.
+class WingEvolutionUiMediator : public CMediator {
+public:
+    static constexpr unsigned int kTownScreen = 166;
+    static constexpr int kAttrRows = 6;
+
+    ~WingEvolutionUiMediator() override;
+    void inited() override;
+    void initContorler() override;
+    bool isVisiable() override;
+
+    void setvisible(bool visible);
+    void updateTheInfo(wingData wing);
+    void updateTheWingAttr(wingData& current, wingData& next);
+    // The last row of the wing with its evolution flag as {id, 0, star, step}; all 0 without one.
+    wingData getTheEvolationById(int wingId) const;
+    void clearAttrLb();
+    void resetMyselInfo();
+    void upDateTheRed();
+    void creatWingMaterialTip(cocos2d::Vec2 point);
+    bool isInCloseRect(cocos2d::Vec2 point);
+
+    // The evolve button's checks in order: gold (95), the evolution point (520), energy (521),
+    // level (49), then the material from the bag or the diamond confirmation.
+    void evolve();
+    void onSureDimondGetMaterialEvoluTion(TEvent* event);
+    void onCancelClick(TEvent* event);
+    void touchBegan(cocos2d::Vec2 at);
+    // Returns true when the touch closed the wing screens (`this` is gone).
+    bool touchEnded(cocos2d::Vec2 at);
+
+    GUILayer* getView() const { return m_layer.get(); }
+    cocos2d::Node* node(const char* name) const;
+    cocos2d::Node* tipHolder() const { return m_material.holder(); }
+    Entity* roleEntity() const { return m_figure.entity(); }
+    Entity* nextRoleEntity() const { return m_nextFigure.entity(); }
+    WingShowUiMediator* listMediator() const;
+
+private:
+    const tagWingSet* currentRow() const;
+
+    HeldRef<GUILayer> m_layer;
+    cocos2d::Node* m_bg = nullptr;
+    cocos2d::Node* m_close = nullptr;
+    std::weak_ptr<const void> m_listLife;
+    CMediator* m_listMediator = nullptr;  // used while m_listLife holds
+    InterfaceFigure m_figure;
+    InterfaceFigure m_nextFigure;
+    cocos2d::Node* m_roleNode1 = nullptr;
+    cocos2d::Node* m_roleNode2 = nullptr;
+    WingMaterialPart m_material;
+    std::vector<cocos2d::Label*> m_attrNameLabels, m_attrValueLabels, m_attrGainLabels;
+    uint32_t m_diamondCost = 0;
+    using Handle = TEventHandle<WingEvolutionUiMediator>;
+    Handle m_sure{this, &WingEvolutionUiMediator::onSureDimondGetMaterialEvoluTion};
+    Handle m_cancel{this, &WingEvolutionUiMediator::onCancelClick};
+};
+
+class WingEvolutionUiController : public CControler {
+public:
+    ~WingEvolutionUiController() override;
+    void initModle() override;
+    void inited() override;
+    WingEvolutionUiMediator* getMediator() const { return static_cast<WingEvolutionUiMediator*>(m_mediator); }
+
+    void onTouchDown(TEvent* event);
+    void onTouchEnd(TEvent* event);
+    void onWingClick(TEvent* event);
+    void onWingStrengthen(TEvent* event);
+    void onWingEvolution(TEvent* event);
+    void onJinhuaClick(TEvent* event);
+    void onPlus01Click(TEvent* event);
+    void onPlus02Click(TEvent* event);
+    void onQuesClick(TEvent* event);
+
+private:
+    using Handle = TEventHandle<WingEvolutionUiController>;
+    struct Binding {
+        const char* selector;
+        Handle handle;
+    };
+    Binding m_selectors[7] = {
+        {"onWingClick", {this, &WingEvolutionUiController::onWingClick}},
+        {"onWingStrengthen", {this, &WingEvolutionUiController::onWingStrengthen}},
+        {"onWingEvolution", {this, &WingEvolutionUiController::onWingEvolution}},
+        {"onJinhuaClick", {this, &WingEvolutionUiController::onJinhuaClick}},
+        {"onPlus01Click", {this, &WingEvolutionUiController::onPlus01Click}},
+        {"onPlus02Click", {this, &WingEvolutionUiController::onPlus02Click}},
+        {"onQuesClick", {this, &WingEvolutionUiController::onQuesClick}},
+    };
+    Handle m_down{this, &WingEvolutionUiController::onTouchDown};
+    Handle m_end{this, &WingEvolutionUiController::onTouchEnd};
+    GUILayer* m_boundView = nullptr;
+};
+
+class WingEvolutionUiModle : public CModle {
+public:
+    ~WingEvolutionUiModle() override;
+    void inited() override;
+    wingData getCurWingData() const { return m_curWing; }
+    void setCueWingData(wingData wing) { m_curWing = wing; }
+    void requestEvolution(int costDiamond);
+    void onAnswerEvoluton(TEvent* event);
+    void onBagCallBack(TEvent* event);
+    void onMySelfAttr(TEvent* event);
+
+private:
+    WingEvolutionUiMediator* screen() const { return static_cast<WingEvolutionUiMediator*>(getMediator()); }
+    wingData m_curWing;
+    using Handle = TEventHandle<WingEvolutionUiModle>;
+    Handle m_answer{this, &WingEvolutionUiModle::onAnswerEvoluton};
+    Handle m_bag{this, &WingEvolutionUiModle::onBagCallBack};
+    Handle m_attr{this, &WingEvolutionUiModle::onMySelfAttr};
+    bool m_listening = false;
+};
+
+}  // namespace fightNS

@@ -1,0 +1,420 @@
+#include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
+
+#include <cstdio>
+#include <string>
+
+#include "CommonAnswer.pb.h"
+#include "CommonRequest.pb.h"
+#include "WingGetAnswer.pb.h"
+#include "WingGetRequest.pb.h"
+#include "WingTakeAnswer.pb.h"
+#include "WingTakeoffRequest.pb.h"
+#include "WingTakeonRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "comm/TextFormat.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/CalculateFightNum.h"
+#include "modules/common/CommonHelpMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/GoldRechargeMediator.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
+#include "modules/tower/ui/personal/wing/WingScreens.h"
+#include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
+#include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
+#include "Entity.h"
+
+namespace fightNS {
+namespace {
+
+constexpr const char* kTag = "cocos2d-x debug info";
+constexpr const char* kLayout = "ui/WingInterface/WingInterface.ccbi";
+constexpr int kWingList = 145, kWingListAnswer = 146, kWear = 147, kWearAnswer = 148, kTakeOff = 149,
+              kTakeOffAnswer = 150, kActivate = 579, kActivateAnswer = 580;
+constexpr int kMsgPlayerChanged = 900, kMsgWingChanged = 341;
+constexpr int kSoundWear = 4, kSoundClose = 7;
+constexpr int kTextShortOfGold = 18, kTextNoWing = 519, kTextActivated = 582;
+constexpr int kActivationRow = 31;
+constexpr unsigned int kPanel = 2;
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+WingDataManage* wings() { return GameServerData::getInstance()->getWingDataManage(); }
+GameConfigData* tables() { return GameConfigData::getInstance(); }
+
+template <class Answer>
+const Answer* answerOf(TEvent* event) {
+    return event ? static_cast<const Answer*>(event->data) : nullptr;
+}
+
+// A refused answer leaves one line and changes nothing.
+bool accepted(uint32_t result, const char* handler, int line) {
+    if (result == 0) return true;
+    GameDebugger::sendLog(kTag, 0, "%s %d: return %d", handler, line, static_cast<int>(result));
+    return false;
+}
+
+std::string number(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+}  // namespace
+
+// The mediator.
+
+WingShowUiMediator::WingShowUiMediator() {
+    m_wingIds.clear();
+    m_attrNameLabels.clear();
+    m_attrValueLabels.clear();
+}
+
+WingShowUiMediator::~WingShowUiMediator() {
+    GameDebugger::sendLog(kTag, 0, "%s", "~WingShowUiMediator");
+    m_figure.free();
+    if (m_layer) m_layer->removeFromParentAndCleanup(true);
+    m_layer = nullptr;
+    if (auto* panel = dynamic_cast<PersonalEuipUIMediator*>(town()->getMediator(kPanel, false))) panel->setVisible(true);
+}
+
+void WingShowUiMediator::initContorler() { m_controller = new WingShowUiController(); }
+
+bool WingShowUiMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
+
+cocos2d::Node* WingShowUiMediator::node(const char* name) const {
+    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
+}
+
+void WingShowUiMediator::inited() {
+    m_layer.adopt(new GUILayer());
+    m_layer->loadCCBI(kLayout, "WingUI", static_cast<cocos2d::Node*>(getTarget()),
+                      cocos2d::Director::getInstance()->getVisibleSize());
+    char name[16];
+    for (int i = 1; i <= kAttrRows; ++i) {
+        std::snprintf(name, sizeof name, "attrDec%d", i);
+        m_attrNameLabels.push_back(dynamic_cast<cocos2d::Label*>(node(name)));
+        std::snprintf(name, sizeof name, "attrNum%d", i);
+        m_attrValueLabels.push_back(dynamic_cast<cocos2d::Label*>(node(name)));
+    }
+    m_nameLabel = dynamic_cast<cocos2d::Label*>(node("txtWingName"));
+    m_takeOff = node("Xiexia");
+    m_wear = node("Wear");
+    m_makeLive = node("makeLive");
+    m_activeGold = dynamic_cast<cocos2d::Label*>(node("activeGold"));
+    m_fightNum = dynamic_cast<cocos2d::Label*>(node("fight_num"));
+    m_close = node("close");
+    m_roleNode = node("renwu_node");
+    m_ownedButtons = node("button_node1");
+    m_unownedButtons = node("button_node2");
+    m_red[0] = node("red1");
+    m_red[1] = node("red2");
+    m_red[2] = node("red3");
+    showWingFigure(m_figure, m_roleNode, 0);
+    m_wingIds = wingIdList(tables()->m_WingSet);
+    if (const tagFormulaConstantSet* row = tables()->m_FormulaConstant.getDataById(kActivationRow)) {
+        m_activeWingId = wholeOf(row->floatValue(2));
+        m_activeCost = wholeOf(row->floatValue(3));
+    } else {
+        GameDebugger::sendLog(kTag, 0, "wing list: no formula row %d", kActivationRow);
+    }
+    char cost[24];
+    std::snprintf(cost, sizeof cost, "x%d", m_activeCost);
+    setWingText(m_activeGold, cost);
+    updateTheWing(m_activeWingId);
+    resetMyselInfo();
+    upDateTheRed();
+}
+
+int WingShowUiMediator::currentWingId() const {
+    auto* c = dynamic_cast<WingShowUiController*>(getControler());
+    const int index = c ? c->getCurIndex() : 0;
+    return index >= 0 && index < static_cast<int>(m_wingIds.size()) ? m_wingIds[static_cast<size_t>(index)] : 0;
+}
+
+void WingShowUiMediator::updateTheWing(int wingId) {
+    auto* c = dynamic_cast<WingShowUiController*>(getControler());
+    for (size_t i = 0; i < m_wingIds.size(); ++i)
+        if (m_wingIds[i] == wingId && c) c->setCurIndex(static_cast<int>(i));
+    if (Entity* figure = m_figure.entity()) figure->changeWing(wingId);
+    const tagWingSet* named = tables()->m_WingSet.getDataByIdAndStarAndEvol(wingId, 1, 1);
+    if (named == nullptr) GameDebugger::sendLog(kTag, 0, "wing list: no wing row %d 1 1", wingId);
+    setWingText(m_nameLabel, named ? recordText(named->name) : "");
+    if (isHaveThisWing(wingId)) {
+        showWingNode(m_ownedButtons, true);
+        showWingNode(m_unownedButtons, false);
+        showWingNode(m_makeLive, false);
+        const bool worn = getTheWingState(wingId);
+        showWingNode(m_takeOff, worn);
+        showWingNode(m_wear, !worn);
+        const wingData owned = getTheWingDataById(wingId);
+        if (owned.id != 0) updateTheWingAttr(owned);
+        return;
+    }
+    wingData fresh;
+    fresh.id = wingId;
+    updateTheWingAttr(fresh);
+    showWingNode(m_ownedButtons, false);
+    const bool activation = wingId == m_activeWingId;
+    showWingNode(m_unownedButtons, activation);
+    if (activation) {
+        showWingNode(m_makeLive, true);
+        showWingNode(m_takeOff, false);
+        showWingNode(m_wear, false);
+    }
+}
+
+void WingShowUiMediator::updateTheWingAttr(wingData wing) {
+    clearAttrLb();
+    float totals[kAttrIdCount] = {};
+    const tagWingSet* row = tables()->m_WingSet.getDataByIdAndStarAndEvol(wing.id, wing.starLevel, wing.evolutionLevel);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "wing list: no wing row %d %d %d", wing.id, wing.starLevel, wing.evolutionLevel);
+    } else {
+        int shown = 0;
+        const int n = usedCount(row->attrCount, static_cast<int>(sizeof row->attrs / sizeof row->attrs[0]));
+        for (int i = 0; i < n && shown < kAttrRows; ++i) {
+            const tagAttrEntry& a = row->attrs[i];
+            if (a.type < 0 || a.type >= kAttrIdCount) {
+                GameDebugger::sendLog(kTag, 0, "wing list: attribute %d of wing %d skipped", a.type, wing.id);
+                continue;
+            }
+            const tagTipAttribute* caption = tables()->m_TipAttribute.getDataById(a.type);
+            setWingText(m_attrNameLabels[static_cast<size_t>(shown)], caption ? recordText(caption->name) : "");
+            setWingText(m_attrValueLabels[static_cast<size_t>(shown)], number(a.value));
+            totals[a.type] += static_cast<float>(a.value);
+            ++shown;
+        }
+    }
+    setWingText(m_fightNum, number(row ? g_calculate_fighting_capacity(totals) : 0));
+}
+
+void WingShowUiMediator::clearAttrLb() {
+    for (cocos2d::Label* l : m_attrNameLabels) setWingText(l, "");
+    for (cocos2d::Label* l : m_attrValueLabels) setWingText(l, "");
+}
+
+void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
+
+void WingShowUiMediator::upDateTheRed() { showWingRedPoints(m_red[0], m_red[1], m_red[2]); }
+
+void WingShowUiMediator::setvisible(bool visible) {
+    if (!m_layer) return;
+    m_layer->setVisible(visible);
+    m_layer->setTouchEnabled(visible);
+    upDateTheRed();
+    if (visible)
+        WingShowUiModle::requestWingList();
+    else
+        GameMusicTool::playEventByEnum(kSoundClose);
+}
+
+bool WingShowUiMediator::isInCloseRect(cocos2d::Vec2 point) { return m_close && worldBox(m_close).containsPoint(point); }
+
+void WingShowUiMediator::updateTheWingState(int wingId, int state) {
+    if (wings()->getWings().empty()) return;
+    if (!setOwnedWingState(wingId, state)) return;
+    updateTheWing(wingId);
+}
+
+int WingShowUiMediator::getNextEvolutionWing(int wingId) const {
+    for (int32_t id : m_wingIds)
+        if (id > wingId) return id;
+    return -1;
+}
+
+bool WingShowUiMediator::getTheWingState(int wingId) const { return wings()->getTheWingState(wingId); }
+wingData WingShowUiMediator::getTheWingDataById(int wingId) const { return wings()->getTheWingDataById(wingId); }
+bool WingShowUiMediator::isHaveThisWing(int wingId) const { return wings()->isHaveThisWing(wingId); }
+wingData WingShowUiMediator::getTheBestWing() const { return wings()->getTheBestWing(); }
+void WingShowUiMediator::setWingDataByidWithOutState(wingData wing) { wings()->setWingDataByidWithOutState(wing); }
+
+void WingShowUiMediator::browse(int step) {
+    auto* c = dynamic_cast<WingShowUiController*>(getControler());
+    if (c == nullptr) return;
+    const int next = c->getCurIndex() + step;
+    if (next < 0 || next >= static_cast<int>(m_wingIds.size())) return;
+    c->setCurIndex(next);
+    updateTheWing(m_wingIds[static_cast<size_t>(next)]);
+}
+
+void WingShowUiMediator::onWearClick() {
+    const int wingId = currentWingId();
+    if (m_takeOff && m_takeOff->isVisible())
+        WingShowUiModle::requestTakeOffWing(wingId);
+    else if (m_wear && m_wear->isVisible())
+        WingShowUiModle::requestWearWing(wingId);
+}
+
+void WingShowUiMediator::onMakeliveClick() {
+    if (static_cast<int64_t>(me()->getGold()) < m_activeCost) {
+        GoldRechargeMediator::showShortage(tableText(kTextShortOfGold).c_str(), static_cast<cocos2d::Node*>(getTarget()),
+                                           static_cast<cocos2d::Node*>(getTarget()));
+        return;
+    }
+    WingShowUiModle::requestActiveWing();
+}
+
+void WingShowUiMediator::goToScreen(unsigned int id) {
+    if (wings()->getWings().empty()) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kTextNoWing);
+        return;
+    }
+    showWingScreen(id, getTarget());
+    setvisible(false);
+}
+
+void WingShowUiMediator::closeWingScreens() {
+    town()->releaseMediator(WingStrengthenUiMediator::kTownScreen);
+    town()->releaseMediator(kTownScreen);
+    town()->releaseMediator(WingEvolutionUiMediator::kTownScreen);
+}
+
+// The controller.
+
+WingShowUiController::~WingShowUiController() {
+    if (m_boundView == nullptr) return;
+    TEventDispathcher* events = m_boundView->getDispatcher();
+    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
+    events->removeEventListener(kGUITouchBegan, m_down);
+    events->removeEventListener(kGUITouchEnded, m_end);
+}
+
+void WingShowUiController::initModle() { m_modle = new WingShowUiModle(); }
+
+void WingShowUiController::inited() {
+    GUILayer* view = getMediator()->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    TEventDispathcher* events = view->getDispatcher();
+    events->addEventListener(kGUITouchBegan, m_down);
+    events->addEventListener(kGUITouchEnded, m_end);
+    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
+    m_boundView = view;
+}
+
+void WingShowUiController::onTouchDown(TEvent*) {}
+
+void WingShowUiController::onTouchEnd(TEvent* event) {
+    cocos2d::Vec2 at;
+    WingShowUiMediator* screen = getMediator();
+    if (!wingTouchLocation(event, at) || !screen->isVisiable() || !screen->isInCloseRect(at)) return;
+    WingShowUiMediator::closeWingScreens();  // this controller goes with its screen
+}
+
+void WingShowUiController::onWingClick(TEvent*) {}
+void WingShowUiController::onWingStrengthen(TEvent*) { getMediator()->goToScreen(WingStrengthenUiMediator::kTownScreen); }
+void WingShowUiController::onWingEvolution(TEvent*) { getMediator()->goToScreen(WingEvolutionUiMediator::kTownScreen); }
+void WingShowUiController::onLeftClick(TEvent*) { getMediator()->browse(-1); }
+void WingShowUiController::onRightClick(TEvent*) { getMediator()->browse(1); }
+void WingShowUiController::onWearClick(TEvent*) { getMediator()->onWearClick(); }
+void WingShowUiController::onMakeliveClick(TEvent*) { getMediator()->onMakeliveClick(); }
+
+void WingShowUiController::onPlus02Click(TEvent*) { openWingExchange(getTarget()); }
+void WingShowUiController::onPlus01Click(TEvent*) { openWingVip(getTarget()); }
+void WingShowUiController::onQuesClick(TEvent*) { openWingHelp(getTarget()); }
+
+// The model.
+
+WingShowUiModle::~WingShowUiModle() {
+    if (!m_listening) return;
+    TMessage::getInstance()->removeMsg(kMsgPlayerChanged, m_attr);
+    ServerTool* tool = ServerTool::getInstance();
+    tool->removeMsg(kWingListAnswer, m_list);
+    tool->removeMsg(kTakeOffAnswer, m_takeOff);
+    tool->removeMsg(kWearAnswer, m_wear);
+    tool->removeMsg(kActivateAnswer, m_active);
+}
+
+WingShowUiMediator* WingShowUiModle::screen() const { return static_cast<WingShowUiMediator*>(getMediator()); }
+
+void WingShowUiModle::inited() {
+    TMessage::getInstance()->listenMsg(kMsgPlayerChanged, m_attr);
+    ServerTool* tool = ServerTool::getInstance();
+    tool->listenMsg(kWingListAnswer, m_list);
+    tool->listenMsg(kTakeOffAnswer, m_takeOff);
+    tool->listenMsg(kWearAnswer, m_wear);
+    tool->listenMsg(kActivateAnswer, m_active);
+    m_listening = true;
+    requestWingList();
+}
+
+void WingShowUiModle::requestWingList() {
+    WingGetRequest r;
+    r.set_playerid(0);
+    ServerTool::getInstance()->send(kWingList, r);
+}
+
+void WingShowUiModle::requestWearWing(int wingId) {
+    WingTakeonRequest r;
+    r.set_id(static_cast<uint32_t>(wingId));
+    ServerTool::getInstance()->send(kWear, r);
+}
+
+void WingShowUiModle::requestTakeOffWing(int wingId) {
+    WingTakeoffRequest r;
+    r.set_id(static_cast<uint32_t>(wingId));
+    ServerTool::getInstance()->send(kTakeOff, r);
+}
+
+void WingShowUiModle::requestActiveWing() {
+    CommonRequest r;
+    ServerTool::getInstance()->send(kActivate, r);
+}
+
+void WingShowUiModle::onAnswerWingList(TEvent* event) {
+    const auto* a = answerOf<WingGetAnswer>(event);
+    if (a == nullptr || !accepted(a->result(), "onAnswerWingList", __LINE__)) return;
+    if (a->data_size() == 0) return;
+    const int worn = static_cast<int>(me()->getWingId());
+    screen()->updateTheWing(worn != 0 ? worn : static_cast<int>(a->data(0).id()));
+}
+
+void WingShowUiModle::onAnswerWearWing(TEvent* event) {
+    const auto* a = answerOf<WingTakeAnswer>(event);
+    if (a == nullptr || !accepted(a->result(), "onAnswerWearWing", __LINE__)) return;
+    int wingId = static_cast<int>(a->id());
+    screen()->updateTheWingState(wingId, 1);
+    requestWingList();
+    GameMusicTool::playEventByEnum(kSoundWear);
+    TMessage::getInstance()->sendMsg(kMsgWingChanged, &wingId);
+}
+
+void WingShowUiModle::onAnswerTakeOffWing(TEvent* event) {
+    const auto* a = answerOf<WingTakeAnswer>(event);
+    if (a == nullptr || !accepted(a->result(), "onAnswerTakeOffWing", __LINE__)) return;
+    screen()->updateTheWingState(static_cast<int>(a->id()), 0);
+    TMessage::getInstance()->sendMsg(kMsgWingChanged, nullptr);
+    GameMusicTool::playEventByEnum(kSoundWear);
+}
+
+void WingShowUiModle::onAnswerActiveWing(TEvent* event) {
+    const auto* a = answerOf<CommonAnswer>(event);
+    if (a == nullptr || !accepted(a->result(), "onAnswerActiveWing", __LINE__)) return;
+    wingData fresh;
+    fresh.id = screen()->activeWingId();
+    appendOwnedWing(fresh);
+    screen()->updateTheWing(fresh.id);
+    screen()->upDateTheRed();
+    CommonTipsManage::getInstance()->playAnimTipsText(kTextActivated);
+}
+
+void WingShowUiModle::onMySelfAttr(TEvent*) { screen()->resetMyselInfo(); }
+
+}  // namespace fightNS

@@ -1,0 +1,53 @@
+#include "modules/tower/ui/pet/PetTabs.h"
+
+#include <string>
+
+#include "comm/ServerTimeManager.h"
+#include "engine/Node.h"
+#include "game/GameServerData.h"
+#include "game/PetManage.h"
+#include "game/PlayerMyself.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/KitScene.h"
+
+namespace fightNS {
+namespace {
+
+constexpr int kTabsRow = 54;
+constexpr int kDayGateText = 801;
+constexpr size_t kNoticeBuffer = 128;
+
+int daysSinceCreation() {
+    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
+    return -ServerTimeManager::getInstance()->daysDiff(me->m_createTime);
+}
+
+}  // namespace
+
+bool petTabsOpen() {
+    const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(kTabsRow);
+    if (row == nullptr) return false;
+    if (daysSinceCreation() >= row->openDays) return true;
+    std::string notice = formatTableText(tableText(kDayGateText).c_str(), std::to_string(row->openDays + 1));
+    if (notice.size() >= kNoticeBuffer) notice.resize(kNoticeBuffer - 1);
+    CommonTipsManage::getInstance()->playAnimTipsTextByString(notice);
+    return false;
+}
+
+void showPetTabRedPoints(cocos2d::Node* pets, cocos2d::Node* boss, cocos2d::Node* renown) {
+    PetManage* manager = GameServerData::getInstance()->getPetManage();
+    if (pets != nullptr) pets->setVisible(manager->checkPetRedPoint(0));
+    const tagUISet* row = GameConfigData::getInstance()->m_UISet.getDataById(kTabsRow);
+    if (row == nullptr) return;
+    const bool open = daysSinceCreation() >= row->openDays;
+    if (renown != nullptr) renown->setVisible(open && manager->checkPetFameRedPoint());
+    if (boss != nullptr) boss->setVisible(open && manager->checkPetBossRedPoint());
+}
+
+void closePetWindow() {
+    TowerMediatorManager* town = TowerMediatorManager::getInstance();
+    for (unsigned number : {200u, 201u, 202u, 204u, 198u}) town->releaseMediator(number);
+}
+
+}  // namespace fightNS

@@ -1,0 +1,177 @@
+// The benefit-time notice (town 191) against the local game server: entering anyway as the
+// copy screen asked, buying a try within the VIP level's limit, and repeating the request the
+// notice was opened for once the purchase is answered.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RaidCreateRequest.pb.h"
+#include "RaidRoomCountBuyRequest.pb.h"
+#include "RaidRoomQuickJoinRequest.pb.h"
+#include "inc/GUILayer.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/ResetManager.h"
+#include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
+#include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
+#include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
+#include "TeamCopyFixture.h"
+
+namespace {
+
+using fightNS::BenefitTimeNotifyMediator;
+using namespace teamtest;
+
+class BenefitNoticeTest : public TeamCopyFixture {
+protected:
+    BenefitTimeNotifyMediator* open(int mode, int bought, uint64_t room, int rooms) {
+        auto* notice = dynamic_cast<BenefitTimeNotifyMediator*>(town()->getMediator(BenefitTimeNotifyMediator::kScreen, true));
+        EXPECT_NE(notice, nullptr);
+        if (notice == nullptr) return nullptr;
+        notice->registerTarget(scene_);
+        notice->setData(mode, bought, 2, room, rooms);
+        return notice;
+    }
+    BenefitTimeNotifyMediator* notice() const {
+        return dynamic_cast<BenefitTimeNotifyMediator*>(town()->getMediator(BenefitTimeNotifyMediator::kScreen, false));
+    }
+    void press(const char* selector) { notice()->getView()->getDispatcher()->dispatchEventWith(selector); }
+    fightNS::CommonTipsWindowMediator* dialog() const {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+    }
+    std::string line(const char* name) const {
+        return dialog() != nullptr ? textOf(dialog()->getView()->getRegisterNodeByName(name)) : "<none>";
+    }
+    void confirm() { dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick"); }
+    RaidRoomQuickJoinRequest lastJoin() {
+        RaidRoomQuickJoinRequest j;
+        const auto joins = server_.receivedWithId(664);
+        if (!joins.empty()) j.ParseFromString(joins.back().body);
+        return j;
+    }
+};
+
+struct EnterCase {
+    const char* name;
+    int mode;
+    uint64_t room;
+    int rooms;
+    size_t creates, joins;
+};
+
+class BenefitEnter : public BenefitNoticeTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(BenefitEnter, EntersAsTheCopyScreenAskedAndCloses) {
+    const EnterCase& c = GetParam();
+    ASSERT_NE(open(c.mode, 1, c.room, c.rooms), nullptr);
+    press("onEnterClick");
+    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(sentAfter(660), c.creates);
+    EXPECT_EQ(sent(664), c.joins);
+    if (c.joins == 1) {
+        EXPECT_EQ(lastJoin().id(), 2u);
+        EXPECT_EQ(lastJoin().uuid(), c.room);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BenefitEnter,
+                         ::testing::Values(EnterCase{"create", 2, 0, 0, 1, 0}, EnterCase{"joinWithNoRoomCreates", 1, 0, 0, 1, 0},
+                                           EnterCase{"quickJoin", 1, 0, 3, 0, 1}, EnterCase{"chosenRoom", 1, 456, 3, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenefitNoticeTest, CancelClosesAndSendsNothing) {
+    ASSERT_NE(open(2, 0, 0, 0), nullptr);
+    press("onCancelClick");
+    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(sentAfter(660) + sent(664) + sent(690), 0u);
+}
+
+struct BuyCase {
+    const char* name;
+    int bought;
+    uint32_t diamonds;
+    const char* left;
+    const char* price;
+    bool recharge, vipTip;
+};
+
+class BenefitPurchase : public BenefitNoticeTest, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(BenefitPurchase, BuysOnlyWithinTheLimitAndWithTheDiamonds) {
+    const BuyCase& c = GetParam();
+    me()->setAttr(fightNS::ATTR_DIAMOND, c.diamonds);
+    ASSERT_NE(open(2, c.bought, 0, 0), nullptr);
+    fightNS::ResetManager::getInstance()->initVipTips(0, scene_);
+    press("onCertainClick");
+    EXPECT_EQ(line("label2"), c.left);
+    EXPECT_EQ(line("label3"), c.price);
+    EXPECT_EQ(dialog()->getView()->getLocalZOrder(), 1002);
+    confirm();
+    EXPECT_EQ(sentAfter(690), 0u);
+    EXPECT_EQ(town()->getMediator(94, false) != nullptr, c.recharge);
+    EXPECT_EQ(fightNS::ResetManager::getInstance()->getType() == 17, c.vipTip);
+    EXPECT_NE(notice(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, BenefitPurchase,
+                         ::testing::Values(BuyCase{"atTheLimit", kVipLimit, 1000, "可购买 0", "价格 0", false, true},
+                                           BuyCase{"noPriceRow", 3, 1000, "可购买 2", "价格 0", false, true},
+                                           BuyCase{"fewDiamonds", 1, 39, "可购买 4", "价格 40", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BenefitNoticeTest, ABoughtTryRepeatsTheCreationItWasOpenedFor) {
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    press("onCertainClick");
+    WireLog log({691});
+    confirm();
+    ASSERT_TRUE(answered(log, 691));
+    const auto buys = server_.receivedWithId(690);
+    ASSERT_EQ(buys.size(), 1u);
+    RaidRoomCountBuyRequest b;
+    ASSERT_TRUE(b.ParseFromString(buys[0].body));
+    EXPECT_EQ(b.id(), 2u);
+    EXPECT_EQ(sentAfter(660), 1u);  // a creation, not a join of any room
+    EXPECT_EQ(sent(664), 0u);
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(BenefitNoticeTest, ARefusedPurchaseKeepsTheNoticeAndRepeatsNothing) {
+    TeamWorld w;
+    w.buyResult = 3;
+    world(w);
+    ASSERT_NE(open(1, 1, 77, 2), nullptr);
+    press("onCertainClick");
+    WireLog log({691});
+    confirm();
+    ASSERT_TRUE(answered(log, 691));
+    EXPECT_EQ(sentAfter(664) + sent(660), 0u);
+    EXPECT_NE(notice(), nullptr);
+}
+
+// The copy screen below owns the join the notice sends, so its answer opens the room once.
+TEST_F(BenefitNoticeTest, AJoinFromTheNoticeIsAnsweredToTheCopyScreenBeneath) {
+    CMediator* city = town()->getMediator(0, true);
+    city->registerTarget(scene_);
+    setCopies(numbered(2));
+    auto* copies = dynamic_cast<fightNS::TeamCopyActivitesMediator*>(town()->getMediator(177, true));
+    ASSERT_NE(copies, nullptr);
+    WireLog opened({677});
+    copies->registerTarget(scene_);
+    ASSERT_TRUE(answered(opened, 677));
+    TeamWorld w = world();
+    TeamWorld::Seat owner;
+    owner.player = 9001;
+    owner.name = "Astrid";
+    owner.captain = 1;
+    w.seats = {owner};
+    world(w);
+    ASSERT_NE(open(1, 1, 456, 1), nullptr);
+    WireLog log({665});
+    press("onEnterClick");
+    ASSERT_TRUE(answered(log, 665));
+    auto* room = dynamic_cast<fightNS::MultiPlayerWaitingMediator*>(fightNS::CommonMediatorManager::getInstance()->getMediator(0, false));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getTeamCopyId(), 2);
+    EXPECT_EQ(room->seatPlayer(0), 9001u);
+}
+
+}  // namespace
