@@ -191,6 +191,9 @@ void HeroChallengeUIMediator::inited() {
     if (m_scroll != nullptr) {
         m_scroll->setViewSize(visible);
         m_scroll->setBounceable(false);
+        // The chests, the close and the help are pressed through the chain, which covers the
+        // screen: the layer's own touch handling must hear the touches the chain takes.
+        m_scroll->setSwallowsTouches(false);
         m_container = m_scroll->getContainer();
     } else {
         GameDebugger::sendLog(kTag, 0, "%s lacks hero_sw", kLayout);
@@ -465,13 +468,16 @@ void HeroChallengeUIMediator::onRenovateClick(TEvent*) {
         return;
     }
     CommonRequest request;
+    m_opponentsOut = true;
     ServerTool::getInstance()->send(kOpponentsRequest, request);
 }
 
 void HeroChallengeUIMediator::onGetAIAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CompetitiveNumberListAnswer*>(event->data) : nullptr;
-    // The arena asks for its list too: only a duel drawn here takes the answer.
-    if (answer == nullptr || m_model.stage == 0 || !isVisiable()) return;
+    // The arena asks for its list too: only the answer to this screen's own ask is taken.
+    if (answer == nullptr || !m_opponentsOut) return;
+    m_opponentsOut = false;
+    if (m_model.stage == 0 || !isVisiable()) return;
     if (!isDuel(tables()->m_MapSet.getDataById(static_cast<int>(m_model.stage)))) return;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
@@ -484,12 +490,15 @@ void HeroChallengeUIMediator::onGetAIAns(TEvent* event) {
     CompetitiveStartRequest request;
     request.set_playerid(*opponent);
     request.set_raid(m_model.stage);
+    m_duelOut = true;
     ServerTool::getInstance()->send(kDuelRequest, request);
 }
 
 void HeroChallengeUIMediator::onStartAIAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (answer == nullptr) return;
+    // The arena's duels are answered under the same id: only this screen's own leaves the city.
+    if (answer == nullptr || !m_duelOut) return;
+    m_duelOut = false;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -151,6 +151,7 @@ private:
     TEventHandle<HeroChallengeUIMediator> m_sure{this, &HeroChallengeUIMediator::onSure};
     TEventHandle<HeroChallengeUIMediator> m_cancel{this, &HeroChallengeUIMediator::onCancel};
     bool m_resetOut = false;  // a reset asked and not yet answered
+    bool m_opponentsOut = false, m_duelOut = false;  // the duel's list and start, likewise
 };
 
 }  // namespace fightNS

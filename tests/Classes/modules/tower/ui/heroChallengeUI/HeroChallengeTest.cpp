@@ -15,11 +15,14 @@
 #include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidRoomSurpluRequest.pb.h"
+#include "core/GameSceneManage.h"
+#include "modules/battle/BattleManager.h"
 #include "engine/ControlButton.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "inc/ResMultiMapTempete.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
+#include "support/KeptScene.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -59,7 +62,9 @@ protected:
     }
     void TearDown() override {
         chests_.reset();
+        me()->m_heroChallengeOpponent = 0;
         BossScreenTest::TearDown();
+        if (keptScene_ != nullptr) keptScene_->release();
     }
     void vip(int level, int resets, float bonus) {
         tagVIPSet row{};
@@ -104,8 +109,37 @@ protected:
         return s;
     }
     static std::string text(cocos2d::Node* n) { return labelText(n); }
+    // A finger's tap at the node's centre, then a frame.
+    void tapNode(cocos2d::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const cocos2d::Vec2 p = centreOf(n);
+        tap(p.x, p.y);
+        frame();
+    }
+    // The start panel's own start button (the layout names it not).
+    static cocos2d::Node* startButton(HeroChallengeUIMediator* s) {
+        cocos2d::Node* panel = s->node("Tips2");
+        if (panel == nullptr) return nullptr;
+        for (cocos2d::Node* child : panel->getChildren())
+            if (dynamic_cast<cocos2d::extension::ControlButton*>(child) != nullptr) return child;
+        return nullptr;
+    }
+    // The start panel of the current mission opened by its button, its open effect played.
+    void openPanel(HeroChallengeUIMediator* s, int missionNumber) {
+        tapNode(s->mission(missionNumber));
+        ASSERT_TRUE(shown(s->node("Tips2"))) << "mission " << missionNumber << " opened no panel";
+        frames(20);
+    }
+    static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+    void opponents(std::vector<uint64_t> ids, uint32_t duelResult) {
+        BattleWorld w = server_.battle().world();
+        w.heroOpponents = std::move(ids);
+        w.duelResult = duelResult;
+        server_.battle().setWorld(w);
+    }
 
     std::unique_ptr<TableRows<tagAnabasisRewardSet, ResMultiMapTempete>> chests_;
+    cocos2d::Scene* keptScene_ = nullptr;
 };
 
 TEST_F(HeroChallenge, DrawsTheChainInGroupsOfThreeFromTheRecord) {
@@ -294,6 +328,116 @@ TEST_F(HeroChallenge, TheCloseButtonReleasesTheScreenInTheCity) {
     s->onClickClose();
     EXPECT_EQ(townScreens()->getMediator(76, false), nullptr);
     EXPECT_FALSE(fightNS::GameServerData::getInstance()->getPlayerMyself()->m_heroChallengeOpen);
+}
+
+TEST_F(HeroChallenge, TheCurrentMissionsStageStartsByTouchesOnTheScreensButtons) {
+    record(1, 0, 0, kStage);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    for (int other : {1, 3}) {
+        tapNode(s->mission(other));
+        EXPECT_FALSE(shown(s->node("Tips2"))) << "mission " << other << " is not the current one";
+    }
+    openPanel(s, 2);
+    EXPECT_EQ(me()->getHeroMissionIdx(), 2);
+    EXPECT_EQ(text(s->node("Tips2")->getChildByName("checkpoint")), "2/15");
+    const size_t created = sentCount(51);
+    tapNode(startButton(s));
+    const auto create = sentAt<RaidCreateRequest>(51, created);
+    EXPECT_EQ(create.raidid(), static_cast<uint32_t>(kStage));
+    EXPECT_EQ(create.playerid(), 0u);
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kStage));
+    flushed();
+    EXPECT_EQ(sentCount(265), 0u) << "an ordinary stage asks for no opponents";
+}
+
+TEST_F(HeroChallenge, ATouchOutsideClosesThePanelAndTheCloseButtonLeavesTheCity) {
+    record(1, 0);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    openPanel(s, 2);
+    tap(480, 560);  // outside both start panels
+    frame();
+    EXPECT_FALSE(shown(s->node("Tips2")));
+    // Pressed on the close button, lifted off it: the screen stays.
+    const cocos2d::Vec2 close = centreOf(s->node("close_bt"));
+    began(close.x, close.y);
+    frame();
+    ended(close.x - 200, close.y - 200);
+    frame();
+    ASSERT_EQ(townScreens()->getMediator(76, false), s);
+    tapNode(s->node("close_bt"));
+    EXPECT_EQ(townScreens()->getMediator(76, false), nullptr);
+    EXPECT_FALSE(me()->m_heroChallengeOpen);
+}
+
+TEST_F(HeroChallenge, AClosedChestTappedShowsItsPreviewAndTheNextTouchClosesIt) {
+    record(1, 0);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    // Pressed on a chest and lifted elsewhere: nothing opens.
+    const cocos2d::Vec2 chest = centreOf(s->closeBox(3));
+    began(chest.x, chest.y);
+    frame();
+    ended(chest.x, chest.y + 150);
+    frame();
+    EXPECT_FALSE(shown(s->node("reward")));
+    tapNode(s->closeBox(3));
+    ASSERT_TRUE(shown(s->node("reward")));
+    EXPECT_EQ(labelText(s->cell(1).label), "265");
+    tap(480, 560);
+    frame();
+    EXPECT_FALSE(shown(s->node("reward")));
+    flushed();
+    EXPECT_EQ(sentCount(247), 0u) << "a preview claims nothing";
+}
+
+TEST_F(HeroChallenge, ADuelStartsAgainstAnOpponentOfTheServersListAndLeavesTheCity) {
+    // The battle scene replaces the running one; this test's scene must outlive that.
+    scene_->retain();
+    keptScene_ = scene_;
+    opponents({kRival}, 0);
+    record(0, 0, 0, kDuel);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    openPanel(s, 1);
+    tapNode(startButton(s));
+    ASSERT_TRUE(pump([&] { return sentCount(267) > 0; })) << "no duel after the opponents' list (265, 266)";
+    const auto duel = sentAt<CompetitiveStartRequest>(267, 0);
+    EXPECT_EQ(duel.playerid(), kRival) << "all 64 bits of the opponent";
+    EXPECT_EQ(duel.raid(), static_cast<uint32_t>(kDuel));
+    EXPECT_EQ(me()->m_heroChallengeOpponent, kRival);
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kDuel));
+    ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
+    EXPECT_EQ(townScreens()->getMediator(76, false), nullptr);
+    EXPECT_EQ(sentCount(51), 0u) << "a duel creates no stage";
+    fightNS::BattleManager::getInstance()->exitBattle();
+    // Left on no scene: a later test's link drop must not go through this battle's way out.
+    keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
+}
+
+TEST_F(HeroChallenge, ARefusedDuelOrAnotherFeaturesDuelAnswerKeepsTheCity) {
+    opponents({kRival}, 12);
+    record(0, 0, 0, kDuel);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    openPanel(s, 1);
+    heard_.listen(268);  // after the screen: heard here, the screen has had it
+    tapNode(startButton(s));
+    waitHeard(268, 1);
+    EXPECT_EQ(townScreens()->getMediator(76, false), s) << "refused";
+    // The arena's own duel, accepted: not this screen's to act on.
+    opponents({kRival}, 0);
+    CompetitiveStartRequest arena;
+    arena.set_playerid(7);
+    arena.set_raid(2601);
+    tool_->send(267, arena);
+    waitHeard(268, 2);
+    frames(2);
+    EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
+    EXPECT_EQ(townScreens()->getMediator(76, false), s);
 }
 
 }  // namespace
