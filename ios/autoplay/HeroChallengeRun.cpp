@@ -6,20 +6,23 @@
 #include "engine/ControlButton.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
+#include "inc/GUILayer.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskNode.h"
-#include "engine/Scale9Sprite.h"
 
 namespace {
 
 constexpr int kQuestFunction = 4;
+constexpr unsigned kPauseDialog = 10;
 constexpr unsigned kQuestScreen = 38;
 constexpr int kHeroDaily = 5009;   // the sample's daily quest of the hero challenge (kind 9, 2)
-constexpr uint32_t kStage = 1001;  // the stage the local server's record keeps drawn
+constexpr uint32_t kStage = 3002;  // the stage the local server's record keeps drawn
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
@@ -51,6 +54,13 @@ cocos2d::Node* startButton() {
     for (cocos2d::Node* child : panel->getChildren())
         if (dynamic_cast<cocos2d::extension::ControlButton*>(child) != nullptr) return child;
     return nullptr;
+}
+
+// The battle's pause dialog's quit button.
+cocos2d::Node* pauseQuit() {
+    auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(kPauseDialog, false));
+    GUILayer* view = box != nullptr ? box->getView() : nullptr;
+    return view != nullptr ? view->getRegisterNodeByName("cancelBtn") : nullptr;
 }
 
 bool inCity() {
@@ -86,11 +96,7 @@ std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
              [] { return heroRow() != nullptr; },
              300, 10, ""},
             {"the hero challenge's daily row chosen",
-             [&run] {
-                 cocos2d::Node* frame = runscene::findShown(
-                     heroRow(), [](cocos2d::Node* n) { return dynamic_cast<cocos2d::ui::Scale9Sprite*>(n) != nullptr; });
-                 return run.touch(frame, "the hero challenge's row");
-             },
+             [&run] { return run.touch(heroRow(), "the hero challenge's row"); },
              [] { return quests() != nullptr && quests()->getTaskController()->getSelectedTaskId() == kHeroDaily; },
              120, 10, ""},
             {"the hero challenge from the row's go button: the chain of the server's record (64 {6, 0}, 65)",
@@ -115,10 +121,10 @@ std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
              1200, 30, "hero_challenge_battle.png"},
             {"the battle's pause dialog",
              [&run] { return run.touch(runscene::shownNamed("pauseBtn"), "pauseBtn"); },
-             [] { return runscene::shownNamed("quitRaid") != nullptr; },
+             [] { return runscene::shown(pauseQuit()); },
              120, 10, ""},
-            {"the city again, the stage left (78, 79)",
-             [&run] { return run.touch(runscene::shownNamed("quitRaid"), "quitRaid"); },
+            {"the city again, the stage left by the pause dialog's quit (78, 79)",
+             [&run] { return run.touch(pauseQuit(), "the pause dialog's quit"); },
              inCity,
              1200, 60, ""}};
 }

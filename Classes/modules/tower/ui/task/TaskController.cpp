@@ -196,6 +196,8 @@ void TaskController::inited() {
         m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
         m_list->setBounceable(true);
         m_list->setTouchEnabled(true);
+        // The rows are chosen by the view's own touches, through the list that scrolls them.
+        m_list->setSwallowsTouches(false);
         holder->addChild(m_list);
     }
     TMessage* bus = TMessage::getInstance();
