@@ -7,6 +7,7 @@
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
+#include "HeroChallengeRun.h"
 #include "OldHenchmenRun.h"
 #include "WorkshopRun.h"
 #include "GemsRun.h"
@@ -163,6 +164,17 @@ std::optional<Step> worldMap(Shared& shared) {
 std::optional<Step> waitingCity(Shared& shared) {
     return tourPart(shared, CityTourRun::Part::WaitingCity, "waiting city",
                     "the waiting city was not entered, counted down and left");
+}
+
+// The hero challenge from the quest screen's daily row, its first mission's stage started
+// and left for the city.
+std::optional<Step> heroChallenge(Shared& shared) {
+    if (!shared.settings.cityTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("hero challenge", shared.settings.pictureDir);
+    run->setPhases(heroChallengePhases(*run));
+    return runStep("hero challenge", run,
+                   "the quest screen's daily row did not open the hero challenge on the server's record, or its first "
+                   "mission's stage did not start and lead back to the city");
 }
 
 // The sample elite stage played from the city, won, its reward shown, the next stage's detail
@@ -582,6 +594,7 @@ constexpr MakeStep kCitySteps[] = {
     leftArrow,
     worldMap,
     waitingCity,
+    heroChallenge,
     cityChat,
     cityMail,
     cityFriends,

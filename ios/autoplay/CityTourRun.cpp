@@ -72,7 +72,8 @@ void CityTourRun::fail(const char* what) {
 
 void CityTourRun::eachFrame() {
     if (!m_started || finished()) return;
-    ++m_frames;
+    // The wait for the game's new day runs on the clock, not on the step's frames.
+    if (!m_holding) ++m_frames;
     ++m_phaseFrames;
     if (m_frames > kWaitFrames * (m_part == Part::WorldMap || m_part == Part::WaitingCity ? 2 : 1))
         return fail(m_part == Part::QuestWalk  ? "the quest tracker's walk did not end beside its character"
@@ -252,19 +253,22 @@ namespace {
 tagWorldBossSet* waitedBoss() { return fightNS::GameConfigData::getInstance()->m_WorldBossSet.getDataById(kWaitedBoss); }
 }  // namespace
 
-void CityTourRun::setUpBoss(bool displayClock) {
-    // The boss opens half a minute from now, whatever the clock says, so that the waiting city
-    // counts down a few seconds before it asks for the raid. The world boss screen reads the
-    // opening on the game's display clock, the waiting city on the device's: each is given
-    // the opening on its own clock just before it reads it.
+int secondsBeforeBossLead(time_t displayNow, int lead) {
+    // A few seconds more for the taps between the set-up and the enter button's.
+    constexpr int kTapSlack = 5;
+    const int now = fightNS::displaySecondsOfDay(displayNow);
+    return now + lead + kTapSlack < kDaySeconds ? 0 : kDaySeconds - now;
+}
+
+void CityTourRun::setUpBoss() {
+    // The boss opens half a minute from now, whatever the hour, so that the waiting city counts
+    // down a few seconds before it asks for the raid. Both the world boss screen and the waiting
+    // city read the opening on the game's clock.
     tagWorldBossSet* row = waitedBoss();
     if (row == nullptr) return;
-    fightNS::ServerTimeManager* clock = fightNS::ServerTimeManager::getInstance();
-    const auto now = static_cast<time_t>(displayClock ? clock->getNowTimeSecWithTimezone() : clock->getNowTimeSec());
-    const int opening = fightNS::displaySecondsOfDay(now) + kBossLead;
-    // Past midnight the countdown reads the opening as a day away gone: the raid is asked at once.
-    m_openingWrapped = opening >= kDaySeconds;
-    const unsigned at = static_cast<unsigned>(opening) % kDaySeconds;
+    const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
+    // The hold before the game's midnight keeps the opening on the same day.
+    const unsigned at = static_cast<unsigned>(fightNS::displaySecondsOfDay(now) + kBossLead) % kDaySeconds;
     std::snprintf(row->startTime, sizeof(row->startTime), "%02u:%02u:%02u", at / 3600, at / 60 % 60, at % 60);
     std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
@@ -318,7 +322,15 @@ void CityTourRun::bossScreens() {
                 m_phaseFrames = 0;
                 return;
             }
-            setUpBoss(true);
+            // An opening past the game's midnight would read as a day gone: the run waits for the new day.
+            if (const int hold = secondsBeforeBossLead(
+                    static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()), kBossLead)) {
+                if (!m_holding) std::printf("game_client: %s: %d s to the game's midnight, waited for first\n", kWho, hold);
+                m_holding = true;
+                return;
+            }
+            m_holding = false;
+            setUpBoss();
             fightNS::WorldBossLayerMediator* waited = nullptr;
             for (ssize_t i = 0; i < 8; ++i)
                 if (fightNS::WorldBossLayerMediator* e = world->entryAt(i); e != nullptr && e->getBossId() == kWaitedBoss)
@@ -331,7 +343,6 @@ void CityTourRun::bossScreens() {
             if (hub->bossKind != kWorldBossKind || hub->bossId != kWaitedBoss ||
                 hub->bossReturnSceneId != static_cast<int32_t>(hub->getPlayerMyself()->getSceneId()))
                 return fail("the enter button did not keep the boss and the town to come back to");
-            setUpBoss(false);
             m_phase = 3;
             m_phaseFrames = 0;
             return;
@@ -367,11 +378,6 @@ void CityTourRun::waitingCity() {
     switch (m_phase) {
         case 3: {
             if (!inWaiting) {
-                // An opening past midnight is asked for on the waiting city's first frame.
-                if (m_openingWrapped && me->getSceneId() == static_cast<uint32_t>(boss->bossSceneId)) {
-                    m_phase = 4;
-                    return;
-                }
                 if (inBattle) return fail("the waiting city was left before it was seen");
                 m_phaseFrames = 0;
                 return;
@@ -386,11 +392,6 @@ void CityTourRun::waitingCity() {
             return;
         }
         case 4: {
-            if (m_openingWrapped) {
-                std::printf("game_client: %s: the opening fell past midnight, the raid is asked at once\n", kWho);
-                m_phase = 5;
-                return;
-            }
             cocos2d::Label* label = inWaiting ? waiting->getBossLabel() : nullptr;
             const std::string now = label != nullptr ? label->getString() : std::string();
             if (now == m_countdown) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <string>
 
 #include "engine/TouchInjector.h"
@@ -22,7 +23,8 @@
 //   shortly before the boss opens the waiting city asks for the boss raid and, granted, leaves
 //   for the battle, pictured once the boss stands there (city_boss_battle.png); the leave button
 //   of the battle takes the hero back to the city (city_after_boss.png). The run only moves the
-//   boss's opening to half a minute ahead (see setUpBoss()).
+//   boss's opening to half a minute ahead (see setUpBoss()); in the last half minute before the
+//   game's midnight it waits for the new day first.
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
@@ -52,9 +54,8 @@ private:
     // The world map opened from the city's left border, pictured and its city of that number
     // touched; true once touched (m_phase counts on from base + 3).
     bool mapTouched(int city, const char* mapPicture);
-    // Moves the waited boss's opening half a minute ahead on the display clock (the world boss
-    // screen's) or the device's (the waiting city's).
-    void setUpBoss(bool displayClock);
+    // Moves the waited boss's opening half a minute ahead on the game's clock.
+    void setUpBoss();
     void bossScreens();
     void lift();
     void fail(const char* what);
@@ -69,7 +70,13 @@ private:
     float m_lastX = -1;
     bool m_fingerDown = false;
     std::string m_countdown;
-    bool m_openingWrapped = false;  // the opening fell past midnight: no countdown to see
+    bool m_holding = false;  // waiting for the game's midnight to pass
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };
+
+// Seconds to wait before a boss may open `lead` seconds after `displayNow` (seconds of the game's
+// clock, as getNowTimeSecWithTimezone() gives them) on the same day of that clock, with a few
+// seconds for the taps between; 0 when it may at once. An opening past the game's midnight
+// reads on the boss screens as today's, long gone.
+int secondsBeforeBossLead(time_t displayNow, int lead);

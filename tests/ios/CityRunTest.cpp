@@ -1,7 +1,12 @@
 #include "CityRun.h"
+#include "CityTourRun.h"
 #include "StandingsRun.h"
 
 #include <gtest/gtest.h>
+
+#include "comm/ServerTimeManager.h"
+#include "framework/comm/FakeClock.h"
+#include "support/TzGuard.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +29,10 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         {false, false, false, "", {"city picture"}},
         {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "standings", "log out"}},
         {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "city walk"}},
-        {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city"}},
+        {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge"}},
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
-         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "chat", "mail", "friends", "activities", "city walk", "tower", "standings", "battle",
+         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "city walk", "tower", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
         {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "standings", "log out"}, 4321},
@@ -44,6 +49,34 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         EXPECT_EQ(run.names(), c.names) << "tour " << c.tour << ", walk " << c.walk << ", city tour " << c.cityTour << ", battle '" << c.battle << "'";
         EXPECT_EQ(run.current(), 0u);
         EXPECT_FALSE(run.finished());
+    }
+}
+
+// The waiting city's boss is given an opening half a minute ahead of the game's clock (UTC+8);
+// within that half minute (and five seconds for the taps) of the game's midnight the run waits
+// for the new day, whatever zone the device keeps.
+TEST(CityRun, TheBossOpeningWaitsForTheGamesMidnightInEveryZone) {
+    struct Case {
+        int h, m, s;  // UTC on 2026-12-28
+        int wait;
+    };
+    const Case cases[] = {
+        {3, 0, 0, 0},       // 11:00 on the game's clock
+        {15, 59, 24, 0},    // 23:59:24: the opening at 23:59:54 leaves the taps their five seconds
+        {15, 59, 25, 35},   // 23:59:25: to the game's midnight
+        {15, 59, 59, 1},
+        {16, 0, 0, 0},      // the game's new day
+        {23, 59, 50, 0},    // the device's midnight in UTC is no boundary
+    };
+    constexpr int64_t kDay = 1798416000;  // 2026-12-28 00:00:00 UTC
+    FakeClock clock(0);
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "Europe/Berlin"}) {
+        TzGuard device(zone);
+        for (const Case& c : cases) {
+            clock.set(static_cast<uint64_t>(kDay + c.h * 3600 + c.m * 60 + c.s) * 1000);
+            const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
+            EXPECT_EQ(secondsBeforeBossLead(now, 30), c.wait) << zone << " " << c.h << ":" << c.m << ":" << c.s;
+        }
     }
 }
 

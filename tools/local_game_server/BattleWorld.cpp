@@ -1,5 +1,9 @@
 #include "BattleWorld.h"
 
+#include "CompetitiveNumberListAnswer.pb.h"
+#include "CompetitiveStartRequest.pb.h"
+#include "RaidGetRewardAnswer.pb.h"
+
 #include <ctime>
 
 #include "BossRaidCreateAnswer.pb.h"
@@ -173,18 +177,71 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             elite->set_count(w.eliteUsed);
             elite->set_reset_count(w.eliteResets);
             AnabasisDataInfo* anabasis = a.mutable_anabasis_raid();
-            anabasis->set_reset_count(0);
-            anabasis->set_serial_num(0);
-            anabasis->set_reward_state(0);
-            anabasis->set_raid(0);
-            anabasis->set_level(0);
+            const bool hero = r.flag() == 6;
+            anabasis->set_reset_count(hero ? w.heroResets : 0);
+            anabasis->set_serial_num(hero ? w.heroSerial : 0);
+            anabasis->set_reward_state(hero ? w.heroRewardState : 0);
+            anabasis->set_raid(hero ? w.heroStage : 0);
+            anabasis->set_level(hero ? w.heroLevel : 0);
             return PlayerWorldAnswers::framesFor(65, bytesOf(a), mode);
         }
         case 66: {
             RaidActivitResetRequest r;
             if (!r.ParsePartialFromString(body)) return {};
-            if (w.resetResult == 0 && mode != Mode::Withhold) ++(r.activittype() == 3 ? w.activityResets : w.eliteResets);
+            if (w.resetResult == 0 && mode != Mode::Withhold) {
+                if (r.activittype() == 6) {
+                    ++w.heroResets;
+                    w.heroSerial = 0;
+                    w.heroRewardState = 0;
+                    w.heroStage = 0;
+                } else {
+                    ++(r.activittype() == 3 ? w.activityResets : w.eliteResets);
+                }
+            }
             return PlayerWorldAnswers::framesFor(67, common(w.resetResult), mode);
+        }
+        case 247: {
+            RaidGetRewardAnswer a;
+            a.set_result(w.heroRewardResult);
+            RewardData* reward = a.mutable_reward();
+            reward->set_gold(w.heroRewardResult == 0 ? w.heroRewardGold : 0);
+            reward->set_exp(0);
+            reward->set_dragonsoul(w.heroRewardResult == 0 ? w.heroRewardSoul : 0);
+            reward->set_lieminggold(0);
+            a.set_crit(0);
+            a.set_exp_double(0);
+            a.set_playerid(0);
+            a.set_name("");
+            a.set_hurt(0);
+            a.set_playerviplv(0);
+            if (w.heroRewardResult == 0 && mode != Mode::Withhold) w.heroRewardState = 0;
+            return PlayerWorldAnswers::framesFor(248, bytesOf(a), mode);
+        }
+        case 265: {
+            CompetitiveNumberListAnswer a;
+            a.set_result(w.opponentsResult);
+            a.set_rank(0);
+            a.set_highest(0);
+            for (uint64_t id : w.heroOpponents) {
+                UserInfo* u = a.add_playerinfo();
+                u->set_playerid(id);
+                u->set_score(0);
+                u->set_name("Rival");
+                u->set_level(12);
+                u->set_job(1);
+                u->set_type(0);
+                u->set_wing(0);
+                u->set_avataid(1);
+                u->set_exp(0);
+                u->set_viplevel(0);
+                u->set_state(0);
+            }
+            return PlayerWorldAnswers::framesFor(266, bytesOf(a), mode);
+        }
+        case 267: {
+            CompetitiveStartRequest r;
+            if (!r.ParsePartialFromString(body)) return {};
+            return PlayerWorldAnswers::framesFor(268, common(w.duelResult), mode);
         }
         case 80: {
             RaidSweepRequest r;

@@ -89,6 +89,12 @@ struct BattleWorld {
     uint32_t eliteUsed = 0, eliteResets = 0;
     uint32_t activityUsed = 0, activityResets = 0, coolingTime = 0;  // server seconds
     uint32_t resetResult = 0;
+    // The hero challenge's record (65 with flag 6), its chest (248) and its duel (266, 268). The
+    // current mission's stage stands drawn as the sample's solo stage, whose map is drawn.
+    uint32_t heroResets = 0, heroSerial = 0, heroRewardState = 0, heroStage = 3002, heroLevel = 12;
+    uint32_t heroRewardResult = 0, heroRewardGold = 100, heroRewardSoul = 10;
+    uint32_t opponentsResult = 0, duelResult = 0;
+    std::vector<uint64_t> heroOpponents = {0x100000002ull};
     // A sweep (80, 81): per round `sweepGold` and `sweepExp`, crit 1.
     uint32_t sweepResult = 0;
     uint32_t sweepGold = 100, sweepExp = 50;

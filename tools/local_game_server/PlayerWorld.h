@@ -39,7 +39,7 @@ struct PlayerWorld {
     uint32_t questAcceptResult = 0;
     uint32_t questFinishResult = 0;
     // The daily list (239 -> 240) and the daily hand-in (241 -> 242), both the list as it is.
-    std::vector<Quest> dailyQuests = {{5001, 2, 5}, {5002, 1, 3}, {5003, 1, 0}};
+    std::vector<Quest> dailyQuests = {{5001, 2, 5}, {5002, 1, 3}, {5003, 1, 0}, {5009, 0, 0}};
     uint32_t dailyListResult = 0;
     uint32_t dailyFinishResult = 0;
     // The combat-power evaluation (253 -> 254): result, then the scores by area.

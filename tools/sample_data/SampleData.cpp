@@ -141,7 +141,8 @@ bool writeTables(const fs::path& root, std::string& error) {
                      text(chinese, 446, 4, 150, "操作太快了，请稍后再试"), text(chinese, 450, 4, 150, "服"),
                      text(chinese, 143, 4, 150, "是否退出当前战斗？"), text(chinese, 381, 4, 150, "您的账号在别处登录"),
                      text(chinese, 606, 4, 150, "%d级开启自动战斗"), text(chinese, 619, 4, 150, "退出竞技场将判定为失败，是否退出？"),
-                     text(chinese, 514, 4, 150, "距离开启还有%s"), text(chinese, 544, 4, 150, "首领已开启")})), error))
+                     text(chinese, 514, 4, 150, "距离开启还有%s"), text(chinese, 544, 4, 150, "首领已开启"),
+                     text(chinese, 115, 4, 150, "随机奖励%d"), text(chinese, 116, 4, 150, "是否重置英雄挑战？")})), error))
         return false;
 
     // The sample tutorial's talks: one line always, two alternatives by weight.
@@ -183,9 +184,11 @@ bool writeTables(const fs::path& root, std::string& error) {
                                      soloEliteStageMapRow(kSoloEliteNextStage), bossRaidMapRow()};
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::heroStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::teamCopyStageMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
+    if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "SummonBossSet", sizeof(tagSummonBossSet), sample_data::summonBossRows(), error) ||
         !writeTable(root, "SummonBossTimeSet", sizeof(tagSummonBossTimeSet), sample_data::summonBossTimeRows(), error))

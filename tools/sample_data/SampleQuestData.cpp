@@ -24,12 +24,14 @@ bool write(const std::string& root, const char* name, size_t unit, const std::ve
     return true;
 }
 
-RecordBytes daily(int id, const char* name, const char* desc, int exp, int gold) {
+// A daily quest of that kind (and sub-kind, the go button's destination); kind 1 counts to 5.
+RecordBytes daily(int id, const char* name, const char* desc, int exp, int gold, int kind = 1, int subKind = 0) {
     RecordBytes r(sizeof(tagDailyQuestSet));
     r.i32(offsetof(tagDailyQuestSet, id), id)
         .text(offsetof(tagDailyQuestSet, name), sizeof(tagDailyQuestSet::name), name)
-        .i32(offsetof(tagDailyQuestSet, kind), 1)
+        .i32(offsetof(tagDailyQuestSet, kind), kind)
         .i32(offsetof(tagDailyQuestSet, openLevel), 1)
+        .i32(offsetof(tagDailyQuestSet, startHour), subKind)
         .i32(offsetof(tagDailyQuestSet, endHour), 5)
         .text(offsetof(tagDailyQuestSet, desc), sizeof(tagDailyQuestSet::desc), desc)
         .i32(offsetof(tagDailyQuestSet, exp), exp)
@@ -80,7 +82,8 @@ RecordBytes grade(int id, int low, int high, const char* image) {
 bool writeSampleQuestData(const std::string& root, std::string& error) {
     return write(root, "DailyQuestSet", sizeof(tagDailyQuestSet),
                  {daily(5001, "每日历练", "完成5次关卡挑战", 100, 200), daily(5002, "勤加修炼", "完成3次技能升级", 80, 150),
-                  teamCopyDaily()},
+                  teamCopyDaily(),
+                  daily(5009, "英雄挑战", "挑战一次英雄关卡", 60, 100, 9, 2)},
                  error) &&
            write(root, "IwillBeStrongUiSet", sizeof(tagIwillBeStrongSet),
                  {way(1, "佣兵", 6, {{6, "佣兵助战", "佣兵上阵助战提升战斗力"}}),

@@ -66,4 +66,42 @@ bool writeRaidStarRewards(const std::string& root, std::string& error) {
     return writeTableRows(root, "RaidStarRewardSet", sizeof(tagRaidStarRewardSet), rows, error);
 }
 
+// The hero challenge: 15 missions drawing from three ordinary stages of chapter 1 and the duel
+// stage; a chest per mission for levels 1 to 100 worth 50 gold more than its first reward row
+// (100 gold, 20 hunting coins, raised by the VIP bonus) plus the second (10 gold, 5 coins).
+std::vector<RecordBytes> heroStageMapRows() {
+    RecordBytes duel(sizeof(tagMapSet));
+    duel.i32(0, kHeroDuelStage)
+        .i32(offsetof(tagMapSet, type), 4)
+        .text(offsetof(tagMapSet, name), 40, "英雄对决")
+        .text(offsetof(tagMapSet, icon), 20, "fb1.png")
+        .text(offsetof(tagMapSet, mapFolder), 20, "arena");
+    return {duel};
+}
+
+bool writeHeroChallenge(const std::string& root, std::string& error) {
+    std::vector<RecordBytes> passes, chests;
+    for (int m = 1; m <= 15; ++m) {
+        RecordBytes pass(sizeof(tagAnabasisPassSet));
+        pass.i32(0, m).i32(offsetof(tagAnabasisPassSet, opponentCount), 4);
+        const int pool[4] = {1001, 1002, 1003, kHeroDuelStage};
+        for (int i = 0; i < 4; ++i) pass.i32(offsetof(tagAnabasisPassSet, opponents) + 4 * static_cast<size_t>(i), pool[i]);
+        passes.push_back(pass);
+        RecordBytes chest(sizeof(tagAnabasisRewardSet));
+        chest.i32(0, m)
+            .i32(offsetof(tagAnabasisRewardSet, levelMax), 100)
+            .i32(offsetof(tagAnabasisRewardSet, levelMin), 1)
+            .i32(offsetof(tagAnabasisRewardSet, rewardA), kHeroChestReward)
+            .i32(offsetof(tagAnabasisRewardSet, rewardB), kHeroChestReward + 1)
+            .i32(offsetof(tagAnabasisRewardSet, extraGold), 50);
+        chests.push_back(chest);
+    }
+    RecordBytes a(sizeof(tagRaidRewardSet)), b(sizeof(tagRaidRewardSet));
+    a.i32(0, kHeroChestReward).i32(offsetof(tagRaidRewardSet, gold), 100).i32(offsetof(tagRaidRewardSet, huntingCoin), 20);
+    b.i32(0, kHeroChestReward + 1).i32(offsetof(tagRaidRewardSet, gold), 10).i32(offsetof(tagRaidRewardSet, huntingCoin), 5);
+    return writeTableRows(root, "AnabasisPassSet", sizeof(tagAnabasisPassSet), passes, error) &&
+           writeTableRows(root, "AnabasisRewardSet", sizeof(tagAnabasisRewardSet), chests, error) &&
+           writeTableRows(root, "RaidRewardSet", sizeof(tagRaidRewardSet), {a, b}, error);
+}
+
 }  // namespace sample_data

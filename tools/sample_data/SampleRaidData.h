@@ -16,4 +16,9 @@ constexpr int kSampleStageChapters = 2;
 std::vector<table_writer::RecordBytes> raidStageMapRows();
 bool writeRaidStarRewards(const std::string& root, std::string& error);
 
+constexpr int kHeroDuelStage = 8801;
+constexpr int kHeroChestReward = 8811;
+std::vector<table_writer::RecordBytes> heroStageMapRows();
+bool writeHeroChallenge(const std::string& root, std::string& error);
+
 }  // namespace sample_data

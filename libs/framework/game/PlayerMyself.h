@@ -207,7 +207,7 @@ public:
     int32_t m_heroChallengeAi = 0;
     // set while the hero challenge screen is in use; the opponent of its last duel
     bool m_heroChallengeOpen = false;
-    int32_t m_heroChallengeOpponent = 0;
+    uint64_t m_heroChallengeOpponent = 0;  // all 64 bits: sent back in 267
     bool m_towerAwardClaimable = false;
     // 23 to 27
     std::vector<_TeamInvitePlayer> m_invitations;

@@ -114,9 +114,9 @@ void FinishAnabasisModel::onRestartBack(TEvent*) {
 
 void FinishAnabasisModel::onMainCityBack(TEvent* event) { leaveForMainCity(event, false); }
 
-void FinishAnabasisModel::sendStartAIReq(int opponentId) {
+void FinishAnabasisModel::sendStartAIReq(uint64_t opponentId) {
     CompetitiveStartRequest request;
-    request.set_playerid(static_cast<uint64_t>(static_cast<int64_t>(opponentId)));
+    request.set_playerid(opponentId);
     request.set_raid(me()->getSceneId());
     ServerTool::getInstance()->send(kDuelStart, request);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
@@ -27,7 +29,7 @@ public:
     void onEnter(TEvent* event);
     void onRestartBack(TEvent* event);
     void onMainCityBack(TEvent* event);
-    void sendStartAIReq(int opponentId);
+    void sendStartAIReq(uint64_t opponentId);
     void sendBackToMainCity();
     class FinishAnabasisMediator* getMediator() const;
 

@@ -470,6 +470,14 @@ TEST_F(QuestScreenTest, ProgressAboveTheTargetShowsTheTargetTwice) {
 
 // ---------------------------------------------------------------- touches
 
+TEST_F(QuestScreenTest, AFingerChoosesARowThroughTheListThatScrollsThem) {
+    mainList({{1001, 1, 3}, {1003, 1, 0}});
+    open();
+    ASSERT_EQ(controller()->getSelectedTaskId(), 1001);
+    pressAt(controller()->getRows()[1]->convertToWorldSpace(cocos2d::Vec2(110, 40)));
+    EXPECT_EQ(controller()->getSelectedTaskId(), 1003);
+}
+
 TEST_F(QuestScreenTest, APressThatDriftsSeventyOnePointsCancelsAndSeventyKeeps) {
     mainList({{1001, 1, 3}, {1003, 1, 0}});
     open();

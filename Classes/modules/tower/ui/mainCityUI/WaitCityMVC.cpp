@@ -144,7 +144,9 @@ bool WaitCityUIMediator::secondsLeft(int& left) {
         left = -1;
         return true;
     }
-    const auto now = static_cast<time_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    // On the game's clock, as the world boss screen reads the same opening: on a device outside
+    // the game's zone its own clock would count to another hour.
+    const auto now = static_cast<time_t>(ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
     left = opening - displaySecondsOfDay(now) + m_openingDelay;
     return true;
 }

@@ -196,7 +196,8 @@ void TaskController::inited() {
         m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
         m_list->setBounceable(true);
         m_list->setTouchEnabled(true);
-        m_list->setSwallowsTouches(false);  // the controller picks rows from the same touches
+        // The rows are chosen by the view's own touches, through the list that scrolls them.
+        m_list->setSwallowsTouches(false);
         holder->addChild(m_list);
     }
     TMessage* bus = TMessage::getInstance();

@@ -373,9 +373,12 @@ TEST_F(FinishAnabasis, QuitWithTheHeroChallengeOpenOnlyShowsIt) {
     auto* hero = static_cast<fightNS::HeroChallengeUIMediator*>(screens()->getMediator(17, false));
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(heard.heard.size(), 1u);
+    hero->setVisible(false);  // as while a mission is fought
     s->getView()->getDispatcher()->dispatchEventWith("onQuit");
     EXPECT_EQ(heard.heard.size(), 1u);
-    EXPECT_EQ(hero->calls(), std::vector<std::string>{"setVisible(true)"});
+    EXPECT_EQ(screens()->getMediator(17, false), hero);
+    ASSERT_NE(hero->getView(), nullptr);
+    EXPECT_TRUE(hero->getView()->isVisible());
     EXPECT_EQ(me()->m_heroReturnPoint, -1);
 }
 

@@ -28,6 +28,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
 #include "support/KeptScene.h"
+#include "support/TzGuard.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ protected:
         return fightNS::WaitUtil::_layer != nullptr && fightNS::WaitUtil::_layer->getParent() != nullptr;
     }
 
+    // The game's own zone: the device clock reads as the game's, so the cases' times are both.
+    TzGuard zone_{"Asia/Shanghai"};
     cocos2d::Scene* keptScene_ = nullptr;
     FakeClock wall_{0};
     std::unique_ptr<fightNS::GameFrameManager> clock_;
@@ -205,6 +208,22 @@ TEST_F(WaitCityTest, TheCountdownShowsMinutesAndSecondsWithTheOpeningDelay) {
         tick();
         EXPECT_EQ(bossText(city), c.shown);
         EXPECT_TRUE(clock_->isRunning());
+    }
+    EXPECT_TRUE(requests().empty());
+}
+
+// The opening is a time of the game's clock (UTC+8), as the world boss screen reads it: a device
+// in another zone counts down to the same instant.
+TEST_F(WaitCityTest, TheCountdownReadsTheGamesClockInEveryZone) {
+    // 2026-12-28 11:58:00 UTC, 19:58:00 on the game's clock; no zone keeps summer time then.
+    constexpr uint64_t kInstantMs = 1798459080ull * 1000;
+    WaitCityUIMediator* city = open();
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York", "Europe/Berlin", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        TzGuard device(zone);
+        wall_.set(kInstantMs);
+        tick();
+        EXPECT_EQ(bossText(city), "Opens in 02:05");
     }
     EXPECT_TRUE(requests().empty());
 }
