@@ -259,6 +259,17 @@ TEST_F(Wardrobe, TheListAnswerMergesByTheWornSkinAndMarksTheCells) {
     EXPECT_EQ(robe.star, 7);
 }
 
+TEST_F(Wardrobe, AnAttributeTypePastTheSixtySixIsLeftOutOfCapacityAndTip) {
+    dresses({dress(kRobe, "Robe", {{70, 500}, {1, 100}}, {}), dress(kGown, "Gown", {{1, 40}}, {})});
+    ASSERT_NE(open(), nullptr);
+    list(2);
+    EXPECT_EQ(w_->cell(0)->getFC(), 150 + 18);  // life 100 at base, star 2 gives the second pair 12
+    press("onShuxingClick");
+    auto* tip = dynamic_cast<fightNS::FashionTipsMediator*>(townScreens()->getMediator(192, false));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(labelText(tip->getView()->getRegisterNodeByName("SM")), "100");
+}
+
 TEST_F(Wardrobe, StarsBeyondFiveShowYellow) {
     struct Case {
         int star;
