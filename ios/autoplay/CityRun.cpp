@@ -25,6 +25,7 @@
 #include "StandingsRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
+#include "WardrobeRun.h"
 #include "WingsRun.h"
 #include "TowerRun.h"
 #include "RunScene.h"
@@ -487,6 +488,14 @@ std::optional<Step> cityWings(Shared& shared) {
     return runStep("wings", run, "the panel's wing cell did not open the wing list, or the activated wing was not worn in the city");
 }
 
+// The wardrobe over the character panel: the served robe worn, with the town tour.
+std::optional<Step> cityWardrobe(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("wardrobe", shared.settings.pictureDir);
+    run->setPhases(wardrobePhases(*run));
+    return runStep("wardrobe", run, "the wardrobe did not show the served robe, or wearing it did not dress the city's hero");
+}
+
 // The first-generation henchmen from the get-stronger guide, with the town tour.
 std::optional<Step> cityOldHenchmen(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -583,6 +592,7 @@ constexpr MakeStep kCitySteps[] = {
     cityHenchmanLevelUp,
     citySkills,
     cityWings,
+    cityWardrobe,
     cityOldHenchmen,
     cityGuild,
     cityGuildBoss,

@@ -2,6 +2,7 @@
 #include "HoldingsGuild.h"
 #include "HoldingsPets.h"
 #include "HoldingsStones.h"
+#include "HoldingsFashions.h"
 #include "HoldingsWings.h"
 
 #include <algorithm>
@@ -547,6 +548,7 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
     if (holdings_stones::handles(requestId)) return holdings_stones::cost(w, requestId, body);
     if (holdings_pets::handles(requestId)) return holdings_pets::apply(w, requestId, body, gold);
     if (holdings_wings::handles(requestId)) return holdings_wings::apply(w, requestId, body, gold);
+    if (holdings_fashions::handles(requestId)) return holdings_fashions::apply(w, requestId, body, gold);
     InstallEquipRequest install;
     switch (requestId) {
         case 32: {
@@ -717,6 +719,7 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_pets::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_wings::requestIds()) ids.push_back(id);
+    for (uint16_t id : holdings_fashions::requestIds()) ids.push_back(id);
     return ids;
 }
 
@@ -726,6 +729,8 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_wings::handles(requestId)) return holdings_wings::answer(m_world, requestId, body, modeOf(requestId));
+    if (holdings_fashions::handles(requestId))
+        return holdings_fashions::answer(m_world, requestId, body, modeOf(requestId));
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);

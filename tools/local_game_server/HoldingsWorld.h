@@ -117,6 +117,35 @@ struct HoldingsWorld {
     uint32_t installResult = 0;
     uint32_t wingResult = 0;
     std::vector<Wing> wings = {{3001, 1, 2, 1}};
+    // The wardrobe (804 -> 805): each owned fashion at its star with its pieces' levels. The server
+    // keeps no fashion table: `fashionSteps` names what reaching (fashion, star) costs (star 0
+    // the activation, 806 -> 807; a star up 808 -> 809), `pieceSteps` (piece, level) for a piece's
+    // level (810 -> 811), `fashionRecipes` one made material's inputs (814 -> 815), and
+    // `fashionAvatars` the figure a fashion wears (812 -> 813; 0 takes it off, back to
+    // `plainAvatar`). Materials come from the skin bag (14). A result in `fashionResult` refuses
+    // them all and the list; an unnamed step, a fashion not owned (or owned, for an activation)
+    // kNoSuchFashion; short of gold or material kShortOfGold or kShortOfMaterial.
+    struct FashionPiece {
+        uint32_t id, level;
+    };
+    struct Fashion {
+        uint32_t id, star;
+        std::vector<FashionPiece> pieces;
+        uint32_t effect = 0, fc = 0;
+    };
+    struct FashionStep {
+        uint32_t gold = 0, material = 0, count = 0;
+    };
+    static constexpr uint32_t kNoSuchFashion = 13;
+    std::vector<Fashion> fashions = {{58001, 2, {{59001, 1}, {59002, 0}}, 30, 900}};
+    std::map<std::pair<uint32_t, uint32_t>, FashionStep> fashionSteps = {
+        {{58002, 0}, {500, 120001, 1}}, {{58003, 0}, {500, 120001, 1}}, {{58001, 3}, {1500, 120001, 3}}};
+    std::map<std::pair<uint32_t, uint32_t>, FashionStep> pieceSteps = {{{59002, 1}, {400, 120001, 1}}};
+    std::map<uint32_t, FashionStep> fashionRecipes;
+    std::map<uint32_t, uint32_t> fashionAvatars = {{58001, 3}, {58002, 3}, {58003, 3}};
+    uint32_t plainAvatar = 1;
+    uint32_t fashionResult = 0;
+    uint32_t lastFashionResult = 0;  // set by the server as each comes in
     uint32_t petFc = 800;
     std::vector<Pet> pets = {{301, 2, {{2, 40.0f, 5.5f}}, 800}};
     // Activating (727 -> 728) and raising a degree (729 -> 730) by the step `petSteps` names for

@@ -21,6 +21,7 @@
 #include "EnterGameAnswer.pb.h"
 #include "EnterGameRequest.pb.h"
 #include "GuideSaveProcessRequest.pb.h"
+#include "HoldingsFashions.h"
 #include "HoldingsWings.h"
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
@@ -35,6 +36,8 @@ constexpr size_t kHeader = 10;
 constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
 constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
+constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
+constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
 
 // --- The server's own framing: written apart from the client's on purpose. ---
 
@@ -441,6 +444,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             if (holdings_wings::handles(id))
                 if (std::optional<uint32_t> wing = holdings_wings::wornWingAfter(m_holdings.world(), id, body))
                     answers.push_back(setRoleAttr(m_world, kWingAttr, *wing, role));
+            if (std::optional<holdings_fashions::Look> look = holdings_fashions::lookAfter(m_holdings.world(), id, body)) {
+                answers.push_back(setRoleAttr(m_world, kSkinAttr, look->skin, role));
+                answers.push_back(setRoleAttr(m_world, kAvatarAttr, look->avatar, role));
+            }
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             if (charge > 0) answers.push_back(spendGold(charge, role));
             if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));

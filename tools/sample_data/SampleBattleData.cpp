@@ -7,6 +7,7 @@
 
 #include "SampleBossData.h"
 #include "SampleStageData.h"
+#include "SampleWingData.h"
 #include "SheetWriter.h"
 #include "TableFileWriter.h"
 #include "ToolDataWriter.h"
@@ -30,6 +31,7 @@ const ActShape kRoleActs[] = {
     {"fly_stand", 9, 30}, {"fly_run", 10, 20},
 };
 constexpr int kAttackIdx = 8;
+constexpr int kMonsterRole = 1;  // role 0 the hero, 2 the hero in the wardrobe's robe
 constexpr int kDieIdx = 7;
 constexpr int kRoleWidth = 32;
 constexpr int kRoleHeight = 48;
@@ -46,8 +48,9 @@ std::string imageName(const std::string& act) { return act + "_01.png"; }
 // A role whose every act shows one image on the main layer; image idx = role id x 100 + act idx.
 bool writeRole(const std::string& root, int roleIndex, int roleId, const std::string& name, std::string& error) {
     toolData::ERoleSetD role = tw::role(roleId, name);
-    role.set_jobtype(roleIndex == 0 ? 1 : 0);
-    role.set_roletype(roleIndex == 0 ? 1 : 2);
+    const bool hero = roleIndex != kMonsterRole;
+    role.set_jobtype(hero ? 1 : 0);
+    role.set_roletype(hero ? 1 : 2);
     role.set_attackdis(60);
     // A hit reaches fighters up to 15 pixels of depth in front of or behind the attacker.
     auto& hit = tw::addHitProperty(role, "hit", 10.0f);
@@ -190,6 +193,8 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     RecordBytes hero(sizeof(tagAvatarResSet)), monsterLook(sizeof(tagAvatarResSet));
     hero.i32(0, kHeroAvatar).text(offsetof(tagAvatarResSet, model), 120, "hero1");
     monsterLook.i32(0, kMonsterAvatar).text(offsetof(tagAvatarResSet, model), 120, "monster1");
+    RecordBytes robe(sizeof(tagAvatarResSet));
+    robe.i32(0, kRobeAvatar).text(offsetof(tagAvatarResSet, model), 120, "hero1_robe");
     RecordBytes monster(sizeof(tagMonsterSet));
     monster.i32(0, kTeamMonsterRow)
         .text(offsetof(tagMonsterSet, name), 100, "木人")
@@ -204,7 +209,7 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     RecordBytes near(sizeof(tagHateSet)), far(sizeof(tagHateSet));
     near.i32(0, 300).i32(4, 10);
     far.i32(0, 100000).i32(4, 1);
-    std::vector<RecordBytes> avatars = {hero, monsterLook};
+    std::vector<RecordBytes> avatars = {hero, monsterLook, robe};
     for (const RecordBytes& row : cityAvatarRows()) avatars.push_back(row);
     return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), avatars, error) &&
            writeTable(root, "MonsterSet", sizeof(tagMonsterSet),
@@ -215,7 +220,8 @@ bool writeBattleRows(const std::string& root, std::string& error) {
 }  // namespace
 
 bool writeSampleBattleData(const std::string& root, std::string& error) {
-    return writeRole(root, 0, 1, "hero1", error) && writeRole(root, 1, 2, "monster1", error) &&
+    return writeRole(root, 0, 1, "hero1", error) && writeRole(root, kMonsterRole, 2, "monster1", error) &&
+           writeRole(root, 2, 3, "hero1_robe", error) &&
            writeEffects(root, error) && tw::writePng(root + "/roleShadow.png", tw::disc(40, 16, 0x00000080), error) &&
            writeMap(root, error) && writeTeamMap(root, error) && writeSoloStageMap(root, error) && writeBossRaidMap(root, error) &&
            writeBattleRows(root, error) &&

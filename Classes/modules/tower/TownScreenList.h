@@ -69,7 +69,7 @@
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
-#include "modules/tower/ui/growth/GrowthStandIns.h"
+#include "modules/tower/ui/personal/fashionDress/FashionDressUIMVC.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"

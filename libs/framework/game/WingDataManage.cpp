@@ -65,6 +65,16 @@ void WingDataManage::setWingDataByidWithOutState(const wingData& w) {
     }
 }
 
+bool WingDataManage::setWingState(int id, int state) {
+    bool found = false;
+    for (wingData& own : m_wings) {
+        if (own.id != id) continue;
+        own.state = state;
+        found = true;
+    }
+    return found;
+}
+
 bool WingDataManage::canUpgrade(Material material) const {
     if (m_wings.empty()) return false;
     const wingData best = getTheBestWing();

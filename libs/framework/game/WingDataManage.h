@@ -38,6 +38,10 @@ public:
     bool getTheWingState(int id) const;
     // Star and evolution level of every owned wing with w's id; the state stays.
     void setWingDataByidWithOutState(const wingData& w);
+    // The wing answers between two lists edit the list in place: a granted wing joins it, a wear
+    // or take-off sets the state of every record of its id (false when none is owned).
+    void addWing(const wingData& w) { m_wings.push_back(w); }
+    bool setWingState(int id, int state);
 
     bool isCanUpStar() const;
     bool isCanUpSteps() const;

@@ -120,6 +120,19 @@ TEST_F(Wings, EachAnswerReplacesTheWingsAndTheBestIsTheHighestId) {
     setHoldings([&](HoldingsWorld& h) { h.wingResult = 0; });
 }
 
+TEST_F(Wings, AGrantedWingJoinsTheListAndAWearMarksEveryRecordOfItsId) {
+    owned({{3001, 1, 2, 1}, {3001, 1, 3, 1}});
+    wings()->addWing({3005, 0, 0, 0});
+    ASSERT_EQ(wings()->getWings().size(), 3u);
+    EXPECT_EQ(wings()->getTheBestWing().id, 3005);
+    EXPECT_TRUE(wings()->setWingState(3001, 0));
+    for (const wingData& w : wings()->getWings()) EXPECT_EQ(w.state, 0) << w.id;
+    EXPECT_FALSE(wings()->setWingState(3002, 1));  // not owned: nothing marked
+    EXPECT_TRUE(wings()->setWingState(3005, 1));
+    EXPECT_TRUE(wings()->getTheWingState(3005));
+    EXPECT_FALSE(wings()->getTheWingState(3001));
+}
+
 TEST_F(Wings, StarAndStepNeedMaterialGoldWingPowerAndForAStepTheLevel) {
     owned({{3001, 1, 2, 1}});
     struct Case {

@@ -26,11 +26,11 @@ bool isDragonBaseAttr(int type) {
 
 std::vector<tagAttrEntry> fashionAttrsAtStar(const tagFashionDressSet& dress,
                                              const ResMultiMapTempete<tagFashionStarUpSet>& stars, int star) {
-    const int n = usedCount(dress.attrCount, 7);
+    const int n = usedCount(dress.attrCount, 5);
     std::vector<tagAttrEntry> out(dress.attrs, dress.attrs + n);
     const tagFashionStarUpSet* row = stars.getDataByIdAndLevel(dress.id, star);
     if (row == nullptr) return out;
-    for (int i = 0; i < n && i < 5; ++i) out[i].value = row->attrValues[i];
+    for (int i = 0; i < n; ++i) out[i].value = row->attrValues[i];
     return out;
 }
 

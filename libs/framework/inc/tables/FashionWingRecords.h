@@ -17,8 +17,8 @@ struct tagFashionDressSet {
     int32_t maxStar;
     int32_t maxEquipLevel;
     int32_t attrCount;
-    tagAttrEntry attrs[7];  // at star s, entry i takes the i-th value of the star row (id, s)
-    char reserved384[4];
+    tagAttrEntry attrs[5];  // at star s, entry i takes the i-th value of the star row (id, s)
+    int32_t pieceIds[5];    // the dress's pieces (fashion equipment ids), 0 = none
 };
 
 // FashionStarUpSet: one row per dress and star; the holder's second key is `star` (offset 4).
@@ -141,6 +141,7 @@ TABLE_FIELD_AT(tagFashionDressSet, maxStar, 316);
 TABLE_FIELD_AT(tagFashionDressSet, maxEquipLevel, 320);
 TABLE_FIELD_AT(tagFashionDressSet, attrCount, 324);
 TABLE_FIELD_AT(tagFashionDressSet, attrs, 328);
+TABLE_FIELD_AT(tagFashionDressSet, pieceIds, 368);
 
 TABLE_RECORD_SIZE(tagFashionStarUpSet, 56);
 TABLE_FIELD_AT(tagFashionStarUpSet, star, 4);

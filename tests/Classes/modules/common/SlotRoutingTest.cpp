@@ -216,6 +216,9 @@ TEST_P(WingCells, TheCellOpensItsMaterialTip) {
     point.evolveItem = 70103;
     TableRows<tagWingSet, ResMultiMapTempete> wings(t.m_WingSet, {level, point});
     TableRows<tagItemAttrSet> items(t.m_ItemAttrSet, {tableRow<tagItemAttrSet>(70101), tableRow<tagItemAttrSet>(70103)});
+    // The wing manager hears the list from the data hub's making on: the hub must stand before
+    // the answer, or the first test of a program that makes it no earlier finds no wing.
+    ASSERT_NE(fightNS::GameServerData::getInstance()->getWingDataManage(), nullptr);
     WingGetAnswer owned;
     owned.set_result(0);
     owned.set_playerid(0);
@@ -251,9 +254,7 @@ TEST_P(WingCells, TheCellOpensItsMaterialTip) {
     ServerTool::getInstance()->sendMsg(146, &none);
 }
 
-// Both wing cells open their tip only some of the time in this fixture (the star-up one never,
-// the evolution one in some runs): held back, and shown as disabled, until the cause is found.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Screens, WingCells,
+INSTANTIATE_TEST_SUITE_P(Screens, WingCells,
                          ::testing::Values(WingCellCase{"starUp", 35, 165, 9, 5}, WingCellCase{"evolution", 36, 166, 10, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 

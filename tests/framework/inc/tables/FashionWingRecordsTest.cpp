@@ -51,7 +51,9 @@ void writeFashionWingTables(const FixtureDir& dir) {
                          .i32(320, 5)
                          .i32(324, 6);
     const int robeAttrs[6][2] = {{1, 100}, {2, 200}, {3, 300}, {6, 60}, {7, 70}, {8, 80}};
+    // A sixth pair is past the five the record holds: its bytes are the first piece ids.
     for (int i = 0; i < 6; ++i) robe.i32(328 + 8 * i, robeAttrs[i][0]).i32(332 + 8 * i, robeAttrs[i][1]);
+    robe.i32(376, 59003).i32(384, 59005);
     dir.write("FashionDressSet", 388,
               {robe, RawRecord(388).i32(0, 58002).i32(324, 2).i32(328, 1).i32(332, 10).i32(336, 2).i32(340, 20)});
     dir.write("FashionStarUpSet", 56,
@@ -192,10 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Silk robe/robe/3001/700/3/5"},
         FieldCase{"DressBaseAttrs", [] { return pairs(fightNS::fashionAttrsAtStar(robe(), cfg().m_FashionStarUpSet, 0)); },
-                  "1=100,2=200,3=300,6=60,7=70,8=80"},
+                  "1=100,2=200,3=300,6=60,7=70"},
         FieldCase{"DressAttrsAtStar1",
                   [] { return pairs(fightNS::fashionAttrsAtStar(robe(), cfg().m_FashionStarUpSet, 1)); },
-                  "1=110,2=220,3=330,6=66,7=77,8=80"},
+                  "1=110,2=220,3=330,6=66,7=77"},
+        FieldCase{"DressPieces",
+                  [] {
+                      std::string out;
+                      for (int32_t piece : robe().pieceIds) out += str(piece) + ",";
+                      return out;
+                  },
+                  "8,80,59003,0,59005,"},
         FieldCase{"DressWithoutStarRows",
                   [] {
                       return pairs(fightNS::fashionAttrsAtStar(*cfg().m_FashionDressSet.getDataById(58002),

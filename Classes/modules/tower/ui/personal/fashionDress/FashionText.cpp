@@ -1,5 +1,6 @@
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Label.h"
@@ -33,6 +34,12 @@ void layOutFashionText(cocos2d::extension::ScrollView* scroll, cocos2d::Node* co
     }
     scroll->setContentSize(content);
     scroll->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height));
+}
+
+bool fashionTouchInBox(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
+    if (node == nullptr || node->getParent() == nullptr) return false;
+    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    return std::fabs(point.x - at.x) <= width / 2 && std::fabs(point.y - at.y) <= height / 2;
 }
 
 }  // namespace fightNS

@@ -24,5 +24,8 @@ float rightOfLabel(const cocos2d::Label* label);
 // The container at y |cursorY| (the view's height when the text is shorter), the content at least
 // the view, the offset at the top.
 void layOutFashionText(cocos2d::extension::ScrollView* scroll, cocos2d::Node* container, int cursorY);
+// The fashion panels' touch test: the point lies in a width x height box centred on the node's
+// world position (false without the node or its parent).
+bool fashionTouchInBox(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height);
 
 }  // namespace fightNS

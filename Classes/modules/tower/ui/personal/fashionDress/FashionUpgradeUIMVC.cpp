@@ -252,9 +252,7 @@ void FashionUpgradeUIControler::onUpgradeClick(TEvent*) {
 }
 
 bool FashionUpgradeUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
-    if (node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    return std::fabs(point.x - at.x) <= width / 2 && std::fabs(point.y - at.y) <= height / 2;
+    return fashionTouchInBox(point, node, width, height);
 }
 
 void FashionUpgradeUIControler::onTouchDown(TEvent* event) {

@@ -62,27 +62,10 @@ void showWingScreen(unsigned int id, void* target) {
     if (auto* evolution = dynamic_cast<WingEvolutionUiMediator*>(screen)) evolution->setvisible(true);
 }
 
-namespace {
-
-// The manager rebuilds the list from every 146 and offers no writer of its own; the wing
-// answers in between edit the same list in place.
-std::vector<wingData>& ownedWings() {
-    const WingDataManage* wings = GameServerData::getInstance()->getWingDataManage();
-    return const_cast<std::vector<wingData>&>(wings->getWings());
-}
-
-}  // namespace
-
-void appendOwnedWing(const wingData& wing) { ownedWings().push_back(wing); }
+void appendOwnedWing(const wingData& wing) { GameServerData::getInstance()->getWingDataManage()->addWing(wing); }
 
 bool setOwnedWingState(int wingId, int state) {
-    bool found = false;
-    for (wingData& own : ownedWings()) {
-        if (own.id != wingId) continue;
-        own.state = state;
-        found = true;
-    }
-    return found;
+    return GameServerData::getInstance()->getWingDataManage()->setWingState(wingId, state);
 }
 
 wingData wingsOwnedBest() { return GameServerData::getInstance()->getWingDataManage()->getTheBestWing(); }
