@@ -45,10 +45,16 @@ RecordBytes arenaFunctionRow() {
     RecordBytes r(sizeof(tagUISet));
     r.i32(0, 36)
         .text(offsetof(tagUISet, name), 30, "竞技")
-        .i32(offsetof(tagUISet, kind), 0)
+        .i32(offsetof(tagUISet, kind), 1)
         .i32(offsetof(tagUISet, announce), 2)
-        .i32(offsetof(tagUISet, order), 5)
+        .i32(offsetof(tagUISet, order), 1)
         .i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
+RecordBytes arenaEntryRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, 13).text(offsetof(tagUISet, name), 30, "竞技场").i32(offsetof(tagUISet, kind), 3).i32(offsetof(tagUISet, openLevel), 1);
     return r;
 }
 

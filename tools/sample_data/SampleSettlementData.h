@@ -28,8 +28,10 @@ extern const TextRow kSettlementTexts[6];
 extern const TextRow kArenaTexts[9];
 // The arena maps 4001 and 4002 (type 4, on the boss lair's map, 20 s fights; the first's cooldown 600 s).
 std::vector<table_writer::RecordBytes> arenaMapRows();
-// The PvP function (36): the city's PvP button in the top row, open from level 1.
+// The PvP function (36): the city's PvP button in the button menu's second row, open from level 1.
 table_writer::RecordBytes arenaFunctionRow();
+// The arena (13): the PvP menu's arena entry, open from level 1, with no button of its own.
+table_writer::RecordBytes arenaEntryRow();
 // Formula row 43: clearing the arena cooldown costs 20 diamonds.
 table_writer::RecordBytes arenaResetCostRow();
 
