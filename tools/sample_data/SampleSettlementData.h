@@ -24,8 +24,8 @@ struct TextRow {
     const char* text;
 };
 extern const TextRow kSettlementTexts[6];
-// The arena screens' texts 42, 43, 51, 60, 132, 135, 136, 372 and 534.
-extern const TextRow kArenaTexts[9];
+// The arena screens' texts 42, 43, 60, 132, 135, 136, 372 and 534 (51, the cooldown's, is shared).
+extern const TextRow kArenaTexts[8];
 // The arena maps 4001 and 4002 (type 4, on the boss lair's map, 20 s fights; the first's cooldown 600 s).
 std::vector<table_writer::RecordBytes> arenaMapRows();
 // The PvP function (36): the city's PvP button in the button menu's second row, open from level 1.
