@@ -28,6 +28,7 @@
 #include "WardrobeRun.h"
 #include "WingsRun.h"
 #include "TowerRun.h"
+#include "ArenaRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
@@ -563,6 +564,17 @@ std::optional<Step> cityTower(Shared& shared) {
     return runStep("tower", run, "the tower button did not open the tower ranking with its rows, or it did not close");
 }
 
+// The arena from the city's PvP menu, one challenge fought and the arena again in the battle
+// scene, with the town tour.
+std::optional<Step> cityArena(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("arena", shared.settings.pictureDir);
+    run->setPhases(arenaPhases(*run));
+    return runStep("arena", run,
+                   "the PvP menu did not open the arena with its opponents, or the challenge's fight did not lead back to the "
+                   "arena and the city");
+}
+
 // The competition the server pushes, answered and claimed, then the worship screen and the
 // leaderboard from the city's ranking button, with the town tour.
 std::optional<Step> cityStandings(Shared& shared) {
@@ -611,6 +623,7 @@ constexpr MakeStep kCitySteps[] = {
     cityActivities,
     cityWalk,
     cityTower,
+    cityArena,
     cityStandings,  // the last before the battle leaves the city
     battle,
     logOut,  // last

@@ -1,3 +1,4 @@
+#include "ArenaRun.h"
 #include "CityRun.h"
 #include "CityTourRun.h"
 #include "StandingsRun.h"
@@ -27,15 +28,15 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     };
     const Case cases[] = {
         {false, false, false, "", {"city picture"}},
-        {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "standings", "log out"}},
+        {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "arena", "standings", "log out"}},
         {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "city walk"}},
         {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge"}},
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
-         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "city walk", "tower", "standings", "battle",
+         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
-        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "standings", "log out"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "team copy", "tower", "arena", "standings", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
@@ -169,6 +170,23 @@ TEST(CityRun, TheStandingsClaimTheCompetitionFirstOnlyWithTheServerKnown) {
             if (!p.picture.empty()) pictures.push_back(p.picture);
         EXPECT_EQ(pictures, c.pictures);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The arena waits for the city at rest, then pictures the arena, the fight's result and the
+// arena again in the battle scene, in that order.
+TEST(CityRun, TheArenaStartsFromTheCityAtRestAndPicturesItsThreeScreens) {
+    PhasedRun run("arena", ".");
+    const std::vector<PhasedRun::Phase> phases = arenaPhases(run);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
+    Names pictures;
+    for (const PhasedRun::Phase& p : phases)
+        if (!p.picture.empty()) pictures.push_back(p.picture);
+    EXPECT_EQ(pictures, (Names{"arena.png", "arena_result.png", "arena_battle.png"}));
 }
 
 }  // namespace

@@ -180,7 +180,10 @@ bool LocalGameServer::openFrame(const std::string& frame, uint16_t& id, uint16_t
     return true;
 }
 
-LocalGameServer::LocalGameServer() { m_ranks.setWorld(RankWorld::sample()); }
+LocalGameServer::LocalGameServer() {
+    m_ranks.setWorld(RankWorld::sample());
+    m_arena.setWorld(ArenaWorld::sample());
+}
 
 LocalGameServer::~LocalGameServer() { stop(); }
 
@@ -453,7 +456,12 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
-            for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
+            if (ArenaAnswers::handles(id, body)) {
+                for (PlayerWorldAnswers::Frame& f : m_arena.answer(id, body)) answers.push_back(f);
+                for (const auto& [attr, amount] : m_arena.takeCharges()) answers.push_back(spend(attr, amount, role));
+            } else {
+                for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
+            }
             for (uint32_t amount : m_battle.takeCharges()) answers.push_back(spendGold(amount, role));
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);

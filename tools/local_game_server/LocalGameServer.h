@@ -19,6 +19,7 @@
 #include "PlayerWorld.h"
 #include "RankWorld.h"
 #include "SettlementWorld.h"
+#include "ArenaWorld.h"
 #include "ResultWorld.h"
 #include "TeamWorld.h"
 #include "TownWorld.h"
@@ -120,6 +121,8 @@ public:
     BattleAnswers& battle() { return m_battle; }
     // The arena's, guild boss's and pet dealer's fight ends, 348 and 395 (see SettlementWorld.h).
     SettlementAnswers& settlement() { return m_settlement; }
+    // The arena's opponents, tries, challenges and purchases (see ArenaWorld.h).
+    ArenaAnswers& arena() { return m_arena; }
     // Rewards, relives, leaving, rankings and tower history at a battle's end (see ResultWorld.h).
     ResultAnswers& results() { return m_results; }
     // The transfer between scenes in town (see TownWorld.h).
@@ -189,6 +192,7 @@ private:
     CityAnswers m_city;
     BattleAnswers m_battle;
     SettlementAnswers m_settlement;
+    ArenaAnswers m_arena;
     ResultAnswers m_results;
     TownAnswers m_town;
     GuildAnswers m_guild;

@@ -81,6 +81,7 @@ RecordBytes music(int id, const std::string& event, int isMusic) {
 
 std::vector<RecordBytes> withSettlementTexts(size_t unit, std::vector<RecordBytes> rows) {
     for (const sample_data::TextRow& t : sample_data::kSettlementTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kArenaTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kTowerTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::BossText& t : sample_data::kBossTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     return rows;
@@ -188,6 +189,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::heroStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::teamCopyStageMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::arenaMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
@@ -207,7 +209,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow()}))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow()}))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -238,6 +240,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::henchmanTradeRow());
+    formulas.push_back(sample_data::arenaResetCostRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;

@@ -16,6 +16,54 @@ using table_writer::RecordBytes;
 const TextRow kSettlementTexts[6] = {{317, "分钟"},       {545, "秒"},       {567, "已是最高层"},
                                      {568, "十秒通关"},   {569, "连击不断"}, {570, "毫发无伤"}};
 
+const TextRow kArenaTexts[8] = {{42, "今日剩余购买次数"}, {43, "下次购买价格"}, {60, "竞技币不足"}, {534, "刷新需要金币："},
+                                {132, "是否花费钻石清除冷却时间？"}, {135, "今日挑战次数已用完"},
+                                {136, "是否购买5次挑战次数？"}, {372, "恭喜你达到历史最高排名 %d"}};
+
+std::vector<RecordBytes> arenaMapRows() {
+    std::vector<RecordBytes> rows;
+    for (int id : {4001, 4002}) {
+        RecordBytes r(sizeof(tagMapSet));
+        r.i32(0, id)
+            .i32(offsetof(tagMapSet, type), 4)
+            .text(offsetof(tagMapSet, name), 40, id == 4001 ? "竞技场" : "竞技场二")
+            .i32(offsetof(tagMapSet, bgmId), 32)
+            .i32(offsetof(tagMapSet, spawn), 250)
+            .i32(offsetof(tagMapSet, spawn) + 4, 300)
+            .i32(offsetof(tagMapSet, spawn) + 8, 250)
+            .i32(offsetof(tagMapSet, spawn) + 12, 300)
+            .text(offsetof(tagMapSet, sceneName), 20, kBossRaidFolder)
+            .i32(offsetof(tagMapSet, timeLimit), 20)  // short: ./run waits the fight out
+            .text(offsetof(tagMapSet, mapFolder), 20, kBossRaidFolder)
+            .i32(offsetof(tagMapSet, arenaCooldown), id == 4001 ? 600 : 0);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+RecordBytes arenaFunctionRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, 36)
+        .text(offsetof(tagUISet, name), 30, "竞技")
+        .i32(offsetof(tagUISet, kind), 1)
+        .i32(offsetof(tagUISet, announce), 2)
+        .i32(offsetof(tagUISet, order), 1)
+        .i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
+RecordBytes arenaEntryRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, 13).text(offsetof(tagUISet, name), 30, "竞技场").i32(offsetof(tagUISet, kind), 3).i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
+RecordBytes arenaResetCostRow() {
+    RecordBytes r(sizeof(tagFormulaConstantSet));
+    r.i32(0, 43).i32(4, 1).f32(8, 20.0f);
+    return r;
+}
+
 namespace {
 
 bool write(const std::string& root, const std::string& name, size_t unit, const std::vector<RecordBytes>& rows,
@@ -77,12 +125,37 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
         r.i32(0, level).i32(offsetof(tagArenaRewardSet, winReward), 35).i32(offsetof(tagArenaRewardSet, losePercent), 50);
         arena.push_back(r);
     }
+    // The arena's daily rewards by band: the top three, then ranges up to 5000.
+    std::vector<RecordBytes> bands;
+    const int kBands[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 50}, {51, 100}, {101, 500}, {501, 5000}};
+    for (const auto& b : kBands) {
+        RecordBytes r(sizeof(tagCompetitiveRewardDaySet));
+        r.i32(0, b[1])
+            .i32(offsetof(tagCompetitiveRewardDaySet, rankFrom), b[0])
+            .i32(offsetof(tagCompetitiveRewardDaySet, coins), 5000 / b[1] + 20)
+            .i32(offsetof(tagCompetitiveRewardDaySet, diamonds), 500 / b[1] + 5)
+            .i32(offsetof(tagCompetitiveRewardDaySet, points), 100 / b[1] + 1);
+        bands.push_back(r);
+    }
+    // The arena store's goods 1 to 8: 10 coins a unit of the goods' number.
+    const int kGoods[] = {89999, 70010, 70011, 70030, 91000, 10002, 70010, 89999};
+    std::vector<RecordBytes> goods;
+    for (int id = 1; id <= 8; ++id) {
+        RecordBytes r(sizeof(tagArenaStoreSet));
+        r.i32(0, id)
+            .i32(offsetof(tagArenaStoreSet, itemId), kGoods[id - 1])
+            .i32(offsetof(tagArenaStoreSet, count), 1 + id % 3)
+            .i32(offsetof(tagArenaStoreSet, price), 10 * id);
+        goods.push_back(r);
+    }
     RecordBytes boss(sizeof(tagWorldBossSet));
     boss.i32(0, 1).text(offsetof(tagWorldBossSet, name), 30, "Ragnar").text(offsetof(tagWorldBossSet, startTime), 10, "20:00:00")
         .i32(offsetof(tagWorldBossSet, level), 10).i32(offsetof(tagWorldBossSet, awardKind), 1);
     return write(root, "ThousandTowerSet", sizeof(tagThousandTowerSet), floors, error) &&
            write(root, "ThousandTowerTimeSet", sizeof(tagThousandTowerTimeSet), times, error) &&
            write(root, "ArenaRewardSet", sizeof(tagArenaRewardSet), arena, error) &&
+           write(root, "CompetitiveRewardDaySet", sizeof(tagCompetitiveRewardDaySet), bands, error) &&
+           write(root, "ArenaStoreSet", sizeof(tagArenaStoreSet), goods, error) &&
            write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waitedWorldBossRow(), thirdWorldBossRow()}, error) &&
            write(root, "ActivitySet", sizeof(tagActivitySet), {activity(2, "竞技场"), activity(6, "公会战")}, error) &&
            write(root, "NoticeTextSet", sizeof(tagNoticeText),

@@ -23,6 +23,10 @@
 #include "modules/newbie/GuideScreens.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/arena/ArenaHistoryMVC.h"
+#include "modules/tower/ui/arena/ArenaRuleMVC.h"
+#include "modules/tower/ui/arena/ArenaStoreMVC.h"
+#include "modules/tower/ui/arena/ArenaUIMVC.h"
 
 namespace fightNS {
 

@@ -25,7 +25,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/FighterFigures.h"
-#include "modules/tower/ui/ArenaUIMediator.h"
+#include "modules/tower/ui/arena/ArenaUIMVC.h"
 
 #include "CompetitiveCompleteRequest.pb.h"
 #include "CompetitiveRankNotify.pb.h"

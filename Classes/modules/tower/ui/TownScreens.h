@@ -1,7 +1,6 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/RecordingLayerMediator.h"
-#include "modules/tower/ui/ArenaUIMediator.h"
 #include "modules/tower/ui/BattleSideScreens.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 #include "modules/tower/ui/raidUI/RaidGiftMediator.h"
@@ -42,8 +41,5 @@ public:
     void updateInfo(int vipLevel) { record("updateInfo", vipLevel); }
 };
 class DiamondToGoldMediator : public PlainLayerMediator {};
-class ArenaHistoryMediator : public PlainLayerMediator {};
-class ArenaStoreMediator : public PlainLayerMediator {};
-class ArenaRuleMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -107,7 +107,8 @@ struct tagMapSet {
     int32_t recommendPower;
     char reserved264[8];
     int32_t dailyLimit;
-    char reserved276[12];
+    int32_t arenaCooldown;  // seconds between arena challenges (first arena map)
+    char reserved280[8];
     int32_t unlockCount;
     char reserved292[4];
     tagUnLockCond unlock[2];
@@ -250,6 +251,7 @@ TABLE_FIELD_AT(tagMapSet, mapFolder, 236);
 TABLE_FIELD_AT(tagMapSet, stamina, 256);
 TABLE_FIELD_AT(tagMapSet, recommendPower, 260);
 TABLE_FIELD_AT(tagMapSet, dailyLimit, 272);
+TABLE_FIELD_AT(tagMapSet, arenaCooldown, 276);
 TABLE_FIELD_AT(tagMapSet, unlockCount, 288);
 TABLE_FIELD_AT(tagMapSet, unlock, 296);
 TABLE_FIELD_AT(tagMapSet, raidRewardId, 312);

@@ -24,6 +24,10 @@
 #include "modules/common/PVPCountingMediator.h"
 #include "modules/newbie/GuideScreens.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/arena/ArenaHistoryMVC.h"
+#include "modules/tower/ui/arena/ArenaRuleMVC.h"
+#include "modules/tower/ui/arena/ArenaStoreMVC.h"
+#include "modules/tower/ui/arena/ArenaUIMVC.h"
 
 #include <iterator>
 #include <set>

@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "MallBuyRequest.pb.h"
 #include "comm/TextFormat.h"
+#include "comm/VAzoChannel.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -23,7 +28,9 @@
 namespace fightNS {
 namespace {
 
-constexpr int kTextNoContribution = 245;
+constexpr int kTextNoContribution = 245, kTextNoArenaCoins = 60;
+constexpr int kBuyRequest = 236;
+constexpr uint32_t kArenaShop = 3;
 constexpr const char* kTag = "MysteryShopBuy";
 
 cocos2d::Node* named(GUILayer* view, const char* name) { return view != nullptr ? view->getRegisterNodeByName(name) : nullptr; }
@@ -42,6 +49,7 @@ bool touchedOn(cocos2d::Node* node, cocos2d::Touch* touch) {
 }
 
 const tagGuildStoreSet* guildRow(int rowId) { return GameConfigData::getInstance()->m_GuildStoreSet.getDataById(rowId); }
+const tagArenaStoreSet* arenaRow(int rowId) { return GameConfigData::getInstance()->m_ArenaStoreSet.getDataById(rowId); }
 
 }  // namespace
 
@@ -81,6 +89,14 @@ void MysteryShopBuyMediator::initData(int rowId, int itemId, int count, int open
             name->setColor(icons->getItemColorById(static_cast<uint64_t>(itemId)));
         }
     }
+    if (openerId == kArenaStore) {
+        show(m_view, "iconGold", false);
+        show(m_view, "iconDiamond", false);
+        show(m_view, "Guild_store", false);
+        show(m_view, "arenaGold", true);
+        if (const tagArenaStoreSet* row = arenaRow(rowId)) write(m_view, "txtCoin", concatChar("%d", row->price));
+        return;
+    }
     if (openerId != kGuildStore) {
         GameDebugger::sendLog(kTag, 0xff0000, "no purchase for opener %d", openerId);
         return;
@@ -100,6 +116,10 @@ void MysteryShopBuyMediator::setVisible(bool visible) {
 }
 
 void MysteryShopBuyMediator::buy() {
+    if (m_openerId == kArenaStore) {
+        buyForArenaCoins();
+        return;
+    }
     if (m_openerId != kGuildStore) return;
     const tagGuildStoreSet* row = guildRow(m_rowId);
     const GangInfo* gang = GangManager::getInstance()->getCurrentGang();
@@ -111,6 +131,25 @@ void MysteryShopBuyMediator::buy() {
             if (GangStoreModel* model = store->modle()) model->sendBuyItemRequet(m_rowId);
         }
     }
+    close();
+}
+
+void MysteryShopBuyMediator::buyForArenaCoins() {
+    const tagArenaStoreSet* row = arenaRow(m_rowId);
+    if (row == nullptr) {
+        GameDebugger::sendLog(kTag, 0xff0000, "no arena store row %d", m_rowId);
+        return;
+    }
+    const uint32_t coins = GameServerData::getInstance()->getPlayerMyself()->getArenaGold();
+    if (coins < static_cast<uint32_t>(row->price)) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kTextNoArenaCoins);
+        return;
+    }
+    VAzoChannel::instance()->addTag("ARENA_STORE", "BUY");
+    MallBuyRequest request;
+    request.set_flag(kArenaShop);
+    request.set_id(static_cast<uint32_t>(m_rowId));
+    ServerTool::getInstance()->send(kBuyRequest, request);
     close();
 }
 

@@ -12,12 +12,14 @@ namespace fightNS {
 
 // The shops' buy dialog (town screen 40, battle screen 36): the good on offer, its count and
 // price, and a buy button that checks the purse before the opener's purchase goes out. Here it
-// serves the guild store (opener 115), which pays in personal contribution.
+// serves the guild store (opener 115), which pays in personal contribution, and the arena store
+// (opener 58), which pays in arena coins and buys with 236 itself.
 class MysteryShopBuyMediator : public CMediator {
 public:
     static constexpr unsigned kTownScreen = 40;
     static constexpr unsigned kBattleScreen = 36;
     static constexpr int kGuildStore = 115;
+    static constexpr int kArenaStore = 58;
 
     ~MysteryShopBuyMediator() override;
     void inited() override;
@@ -38,6 +40,9 @@ public:
     int getOpenerId() const { return m_openerId; }
 
 private:
+    // Too few coins: a notice and the dialog stays; otherwise the purchase goes and it closes.
+    void buyForArenaCoins();
+
     HeldRef<GUILayer> m_view;
     int m_rowId = 0, m_itemId = 0, m_openerId = 0;
 };

@@ -15,7 +15,8 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
-#include "modules/tower/ui/ArenaUIMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/tower/ui/arena/ArenaUIMVC.h"
 
 namespace {
 
@@ -161,7 +162,10 @@ TEST_F(ArenaResult, TouchesSpeedUpThenWaitASecondThenHandOver) {
     fightNS::ArenaUIMediator* main = arena();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisiable());  // 338 showed it
-    EXPECT_EQ(main->calls(), (std::vector<std::string>{"setHighestRankNotify(3, 5)"}));
+    // A best place of 3 congratulates in the battle's dialog.
+    auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(10, false));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisiable());
     EXPECT_EQ(fightNS::EnterTowerCallback::getInstance()->entries().size(), queued + 1);
     EXPECT_TRUE(screen->isVisiable());  // it goes with the battle
 }

@@ -1,0 +1,390 @@
+#include "modules/tower/ui/arena/ArenaStoreMVC.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MallListAnswer.pb.h"
+#include "MallRequest.pb.h"
+#include "ShopItemData.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "comm/TMessage.h"
+#include "comm/TextFormat.h"
+#include "comm/VAzoChannel.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "game/UtilTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/SceneScreens.h"
+#include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
+
+namespace fightNS {
+namespace {
+
+constexpr uint32_t kArenaShop = 3;
+constexpr int kListRequest = 232, kRefreshRequest = 234, kListAnswer = 233, kRefreshAnswer = 235, kBuyAnswer = 237;
+constexpr int kMsgPurse = 900, kSource = 58, kJobItemRule = 3, kShelfFrame = 10, kPriceRows = 3;
+constexpr int kTextRefresh = 47, kTextCost = 534, kTextShortGold = 18, kTextBattleShortGold = 271;
+constexpr unsigned kDialogTown = 42, kDialogBattle = 10, kVipTown = 43, kVipBattle = 20;
+constexpr int kButtonSound = 25, kCloseSound = 7;
+constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kPressScale = 1.05f, kDragLimit = 100;
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+bool inCity() { return GameServerData::getInstance()->inTown; }
+GameConfigData* tables() { return GameConfigData::getInstance(); }
+
+void show(cocos2d::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data != nullptr ? data->touch : nullptr;
+}
+
+cocos2d::Vec2 worldOrigin(cocos2d::Node* node) {
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+bool onClose(cocos2d::Node* close, const cocos2d::Vec2& at) {
+    if (close == nullptr) return false;
+    const cocos2d::Vec2 o = worldOrigin(close);
+    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
+}
+
+// Within half the button's size either way of its world position.
+bool onButton(cocos2d::Node* button, const cocos2d::Vec2& at) {
+    const cocos2d::Vec2 o = worldOrigin(button);
+    const cocos2d::Size size = button->getContentSize();
+    return std::fabs(at.x - o.x) <= size.width / 2 && std::fabs(at.y - o.y) <= size.height / 2;
+}
+
+CommonTipsWindowMediator* dialog(bool create) {
+    return dynamic_cast<CommonTipsWindowMediator*>(getSceneMediator(kDialogTown, kDialogBattle, create));
+}
+
+}  // namespace
+
+int arenaStoreItem(int storeId, int job) {
+    const tagArenaStoreSet* row = tables()->m_ArenaStoreSet.getDataById(storeId);
+    if (row == nullptr) return 0;
+    if (row->rewardId == 0) return row->itemId;
+    const tagCommonRewardSet* bundle = tables()->m_CommonRewardSet.getDataById(row->rewardId);
+    if (bundle == nullptr) return 0;
+    const int entries = std::clamp(bundle->count, 0, 40);
+    for (int i = 0; i < entries; ++i) {
+        const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(bundle->entries[i].itemId);
+        if (item != nullptr && item->useRule == kJobItemRule && item->param == job) return item->id;
+    }
+    return 0;
+}
+
+int arenaRefreshCost(int refreshes) {
+    const tagShopUseDiamondSet* row = tables()->m_ShopUseDiamondSet.getDataById(std::min(refreshes + 1, kPriceRows));
+    return row != nullptr ? row->arenaRefreshPrice : 0;
+}
+
+// ---------------------------------------------------------------- the screen
+
+ArenaStoreMediator::~ArenaStoreMediator() {
+    delete m_controller;
+    m_controller = nullptr;
+    if (m_view) m_view->purge();
+    m_view = nullptr;
+}
+
+void ArenaStoreMediator::initContorler() { m_controller = new ArenaStoreController(); }
+
+cocos2d::Node* ArenaStoreMediator::node(const std::string& name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
+
+void ArenaStoreMediator::inited() {
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/Arena/ArenaStore.ccbi", "Store", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    if (!inCity()) show(node("diamondBtn"), false);
+    // The shelf scrolls and lets the view hear the touch too: the goods are tapped through it.
+    if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"))) scroll->setSwallowsTouches(false);
+    setVisible(false);
+}
+
+bool ArenaStoreMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void ArenaStoreMediator::setVisible(bool visible) {
+    if (m_view == nullptr) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
+}
+
+// ---------------------------------------------------------------- the controller
+
+ArenaStoreController::~ArenaStoreController() {
+    TMessage::getInstance()->removeMsg(ArenaStoreMediator::kShow, m_show);
+    TMessage::getInstance()->removeMsg(kMsgPurse, m_purse);
+    m_icons.clear();
+    m_goods.clear();
+}
+
+void ArenaStoreController::initModle() { m_modle = new ArenaStoreModel(); }
+
+ArenaStoreMediator* ArenaStoreController::screen() const { return static_cast<ArenaStoreMediator*>(m_mediator); }
+
+ArenaStoreModel* ArenaStoreController::model() const { return static_cast<ArenaStoreModel*>(m_modle); }
+
+void ArenaStoreController::inited() {
+    GUILayer* view = screen()->getView();
+    if (view != nullptr) {
+        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+        view->setTouchEnabled(true);
+    }
+    m_events.on(view, "onRenovateClick", this, &ArenaStoreController::onRefreshClick);
+    m_events.on(view, "onPlus02Click", this, &ArenaStoreController::onPlusClick);
+    m_events.on(view, kGUITouchBegan, this, &ArenaStoreController::onTouchDown);
+    m_events.on(view, kGUITouchMoved, this, &ArenaStoreController::onTouchMove);
+    m_events.on(view, kGUITouchEnded, this, &ArenaStoreController::onTouchEnd);
+    TMessage::getInstance()->listenMsg(ArenaStoreMediator::kShow, m_show);
+    TMessage::getInstance()->listenMsg(kMsgPurse, m_purse);
+    m_refreshCount = 0;
+    m_slotItems.fill(0);
+}
+
+void ArenaStoreController::onShow(TEvent*) {
+    screen()->setVisible(true);
+    if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(screen()->node("scroll")))
+        scroll->setContentOffset(cocos2d::Vec2(0, 0), false);
+    if (model() != nullptr) model()->onArenaStoreCall();
+}
+
+void ArenaStoreController::resetPlayerInfo(TEvent*) {
+    char number[24];
+    setLabelText(labelNamed(screen()->getView(), "diaNum"), convert(number, static_cast<int>(me()->getDiamond())));
+    setLabelText(labelNamed(screen()->getView(), "arenaNum"), convert(number, static_cast<int>(me()->getArenaGold())));
+}
+
+void ArenaStoreController::initData(const MallListAnswer& answer) {
+    ArenaStoreMediator* s = screen();
+    m_icons.clear();
+    m_goods.clear();
+    m_slotItems.fill(0);
+    for (int k = 1; k <= MAX_STORE_ITEM_NUM; ++k) {
+        show(s->slot("sold_out", k), false);
+        show(s->slot("corner", k), false);
+    }
+    m_refreshCount = static_cast<int>(answer.refreshcount());
+    resetPlayerInfo();
+    const int shown = std::min(answer.item_size(), MAX_STORE_ITEM_NUM);
+    for (int k = 1; k <= shown; ++k) {
+        const ShopItemData& entry = answer.item(k - 1);
+        const int id = static_cast<int>(entry.id());
+        if (auto* bg = dynamic_cast<cocos2d::Sprite*>(s->slot("goodsBg", k)))
+            bg->setSpriteFrame(IconManager::getInstance()->getEquipColorByType(kShelfFrame));
+        const tagArenaStoreSet* row = tables()->m_ArenaStoreSet.getDataById(id);
+        if (row == nullptr) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "arena store: no row for goods %d", id);
+            continue;
+        }
+        if (auto* num = dynamic_cast<cocos2d::Label*>(s->slot("num", k))) {
+            num->setLocalZOrder(102);
+            num->setString("x" + std::to_string(entry.count()));
+            num->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
+        }
+        setLabelText(dynamic_cast<cocos2d::Label*>(s->slot("txtCoin", k)), "x" + std::to_string(row->price));
+        initItemData(id, k);
+        cocos2d::Node* button = s->slot("btnGoods", k);
+        if (cocos2d::Node* black = s->slot("black", k)) black->setLocalZOrder(103);
+        if (button != nullptr) button->setTag(-1);
+        for (const char* mark : {"corner", "sold_out"})
+            if (cocos2d::Node* n = s->slot(mark, k)) n->setLocalZOrder(105);
+        const bool soldOut = entry.count() < 1;
+        for (const char* mark : {"sold_out", "corner", "black"}) show(s->slot(mark, k), soldOut);
+        if (!soldOut && button != nullptr) {
+            button->setTag(id);
+            m_goods.push_back(button);
+        }
+    }
+    show(s->node("scroll"), true);
+}
+
+void ArenaStoreController::initItemData(int storeId, int k) {
+    ArenaStoreMediator* s = screen();
+    const int item = arenaStoreItem(storeId, static_cast<int>(me()->getJob()));
+    if (item == 0) return;
+    m_slotItems[static_cast<size_t>(k - 1)] = item;
+    auto* icon = dynamic_cast<cocos2d::Sprite*>(s->slot("icon", k));
+    auto* bg = dynamic_cast<cocos2d::Sprite*>(s->slot("goodsBg", k));
+    if (icon != nullptr) icon->removeAllChildren();
+    if (bg != nullptr) bg->removeAllChildren();
+    IconManager* icons = IconManager::getInstance();
+    auto* name = dynamic_cast<cocos2d::Label*>(s->slot("E_name", k));
+    const char* text = icons->getItemNameById(static_cast<uint64_t>(item));
+    if (name != nullptr && text != nullptr && *text != '\0') name->setColor(icons->getItemColorById(static_cast<uint64_t>(item)));
+    cocos2d::SpriteFrame* frame = icons->getSpriteFrameById(static_cast<uint64_t>(item));
+    if (icon == nullptr || frame == nullptr || frame == cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("/cc_2x2_Opacity_image"))
+        return;
+    icon->setSpriteFrame(frame);
+    icon->setLocalZOrder(100);
+    icon->setTag(k);
+    icon->setVisible(true);
+    if (name != nullptr && text != nullptr) name->setString(text);
+    m_icons.push_back(icon);
+    if (bg != nullptr) {
+        bg->setLocalZOrder(icon->getLocalZOrder() - 1);
+        icons->setItemFrame(static_cast<unsigned int>(item), bg, icon, -1);
+    }
+}
+
+void ArenaStoreController::onRefreshClick(TEvent*) {
+    CommonTipsWindowMediator* box = dialog(true);
+    if (box == nullptr) return;
+    if (box->getTarget() == nullptr) box->registerTarget(screen()->getTarget());
+    const std::string cost = tableText(kTextCost) + std::to_string(arenaRefreshCost(m_refreshCount));
+    box->bindData9("", tableText(kTextRefresh).c_str(), cost.c_str(), &m_certain, &m_cancel);
+}
+
+void ArenaStoreController::onCancelClick(TEvent*) {
+    if (dialog(false) != nullptr) releaseSceneMediator(kDialogTown, kDialogBattle);
+}
+
+void ArenaStoreController::onCertainClick(TEvent*) {
+    VAzoChannel::instance()->addTag("ARENA_STORE", "REFRESH");
+    if (dialog(false) != nullptr) releaseSceneMediator(kDialogTown, kDialogBattle);
+    if (me()->getGold() < static_cast<uint32_t>(arenaRefreshCost(m_refreshCount))) {
+        if (inCity())
+            GoldRechargeMediator::showShortage(tableText(kTextShortGold).c_str(), static_cast<cocos2d::Node*>(screen()->getTarget()));
+        else
+            CommonTipsManage::getInstance()->playAnimTipsText(kTextBattleShortGold);
+        return;
+    }
+    if (model() != nullptr) model()->onRefreshCall();
+}
+
+void ArenaStoreController::onPlusClick(TEvent*) {
+    auto* vip = dynamic_cast<VIPUIMediator*>(getSceneMediator(kVipTown, kVipBattle, true));
+    if (vip == nullptr) return;
+    if (vip->getTarget() == nullptr) vip->registerTarget(screen()->getTarget());
+    vip->setViewType(2);
+    vip->setVisible(true);
+}
+
+cocos2d::Node* ArenaStoreController::goodsAt(const cocos2d::Vec2& at) const {
+    for (cocos2d::Node* button : m_goods)
+        if (onButton(button, at)) return button;
+    return nullptr;
+}
+
+void ArenaStoreController::onTouchDown(TEvent* event) {
+    m_touchPending = false;
+    cocos2d::Touch* touch = touchOf(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
+    m_touchStart = at;
+    m_touchPending = true;
+    if (cocos2d::Node* close = screen()->node("close"); onClose(close, at)) {
+        close->setScale(kPressScale);
+        m_touchTarget = kCloseTouch;
+    } else if (cocos2d::Node* button = goodsAt(at)) {
+        button->setScale(kPressScale);
+        m_touchTarget = button->getTag();
+    } else {
+        m_touchTarget = 0;  // a press elsewhere buys nothing, whatever was pressed before
+    }
+}
+
+void ArenaStoreController::onTouchMove(TEvent* event) {
+    cocos2d::Touch* touch = touchOf(event);
+    if (!m_touchPending || touch == nullptr || touch->getLocation().distance(m_touchStart) <= kDragLimit) return;
+    for (cocos2d::Node* button : m_goods) button->setScale(1.0f);
+    m_touchPending = false;
+}
+
+void ArenaStoreController::onTouchEnd(TEvent* event) {
+    for (cocos2d::Node* button : m_goods) button->setScale(1.0f);
+    if (!m_touchPending) return;
+    m_touchPending = false;
+    cocos2d::Node* close = screen()->node("close");
+    if (close != nullptr) close->setScale(1.0f);
+    cocos2d::Touch* touch = touchOf(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
+    if (m_touchTarget == kCloseTouch) {
+        if (onClose(close, at)) this->close();
+        return;
+    }
+    cocos2d::Node* button = goodsAt(at);
+    if (button != nullptr && m_touchTarget != 0 && button->getTag() == m_touchTarget) selectItem(m_touchTarget);
+}
+
+void ArenaStoreController::selectItem(int storeId) {
+    GameMusicTool::playEventByEnum(kButtonSound);
+    const tagArenaStoreSet* row = tables()->m_ArenaStoreSet.getDataById(storeId);
+    const int item = arenaStoreItem(storeId, static_cast<int>(me()->getJob()));
+    if (row == nullptr || item == 0) return;
+    auto* buy = dynamic_cast<MysteryShopBuyMediator*>(getSceneMediator(MysteryShopBuyMediator::kTownScreen, MysteryShopBuyMediator::kBattleScreen, true));
+    if (buy == nullptr) return;
+    buy->registerTarget(screen()->getTarget());
+    buy->initData(storeId, item, row->count, kSource);
+    buy->setVisible(true);
+}
+
+void ArenaStoreController::close() {
+    GameMusicTool::playEventByEnum(kCloseSound);
+    if (!inCity()) {
+        releaseSceneMediator(ArenaStoreMediator::kTownScreen, ArenaStoreMediator::kBattleScreen);
+        return;
+    }
+    const bool buying = getSceneMediator(MysteryShopBuyMediator::kTownScreen, MysteryShopBuyMediator::kBattleScreen, false) != nullptr;
+    releaseSceneMediator(ArenaStoreMediator::kTownScreen, ArenaStoreMediator::kBattleScreen);  // `this` is gone
+    TMessage::getInstance()->sendMsg(kMsgPurse);
+    if (buying) releaseSceneMediator(MysteryShopBuyMediator::kTownScreen, MysteryShopBuyMediator::kBattleScreen);
+}
+
+// ---------------------------------------------------------------- the model
+
+ArenaStoreModel::~ArenaStoreModel() {
+    for (int id : {kListAnswer, kRefreshAnswer, kBuyAnswer}) ServerTool::getInstance()->removeMsg(id, m_answer);
+}
+
+void ArenaStoreModel::inited() {
+    for (int id : {kListAnswer, kRefreshAnswer, kBuyAnswer}) ServerTool::getInstance()->listenMsg(id, m_answer);
+}
+
+void ArenaStoreModel::onArenaStoreCall() {
+    MallRequest request;
+    request.set_flag(kArenaShop);
+    ServerTool::getInstance()->send(kListRequest, request);
+}
+
+void ArenaStoreModel::onRefreshCall() {
+    MallRequest request;
+    request.set_flag(kArenaShop);
+    ServerTool::getInstance()->send(kRefreshRequest, request);
+}
+
+void ArenaStoreModel::onArenaStoreBack(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const MallListAnswer*>(event->data) : nullptr;
+    if (a == nullptr || getController() == nullptr) return;
+    if (a->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(a->result()));
+        return;
+    }
+    if (a->flag() != kArenaShop) return;  // another shop's
+    getController()->initData(*a);
+}
+
+}  // namespace fightNS

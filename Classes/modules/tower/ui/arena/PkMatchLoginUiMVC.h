@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+#include "modules/common/InterfaceFigure.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+class GUILayer;
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The PK match's sign-up (town 157): the player's own figure three times and a sign-up that
+// asks for the match's raid (2601). Only the start of the raid this screen asked for leaves
+// the city, with the player's scene already the match's map.
+class PkMatchLoginUiController : public CControler {
+public:
+    void initModle() override;
+    void inited() override;
+    void onBaomingClick(TEvent* event);
+    void onCloseClick(TEvent* event);
+
+private:
+    void onTouch(TEvent*) {}
+    GangViewEvents<PkMatchLoginUiController> m_events;
+};
+
+class PkMatchLoginUiModle : public CModle {
+public:
+    static constexpr unsigned kMatchRaid = 2601;
+
+    ~PkMatchLoginUiModle() override;
+    void inited() override;
+    void sendCreateRaid(unsigned int raid);
+    bool signedUp() const { return m_raid != 0; }
+
+private:
+    void onRaidStartNotify(TEvent* event);
+    void onAnswerCreateRaid(TEvent*) {}
+
+    unsigned int m_raid = 0;
+    TEventHandle<PkMatchLoginUiModle> m_started{this, &PkMatchLoginUiModle::onRaidStartNotify};
+    TEventHandle<PkMatchLoginUiModle> m_created{this, &PkMatchLoginUiModle::onAnswerCreateRaid};
+};
+
+class PkMatchLoginUiMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 157;
+    static constexpr int kFigures = 3;
+
+    ~PkMatchLoginUiMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override;
+    // Builds the three figures of the player's own role; none without its avatar row.
+    void iniPlyaerEntity();
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+    Entity* figure(int i) const { return i >= 0 && i < kFigures ? m_figures[static_cast<size_t>(i)].entity() : nullptr; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    std::array<InterfaceFigure, kFigures> m_figures;
+};
+
+}  // namespace fightNS
