@@ -1,5 +1,5 @@
-#include "ArenaRun.h"
 #include "CityRun.h"
+#include "ArenaRun.h"
 #include "CityTourRun.h"
 #include "StandingsRun.h"
 
