@@ -656,7 +656,10 @@ TEST_F(QuestScreenTest, AGuildMemberGoesToTheDebtCollectionFromEitherGuildRow) {
         auto* main = dynamic_cast<fightNS::MCMainMediator*>(town()->getMediator(116, false));
         ASSERT_NE(main, nullptr) << id;
         EXPECT_EQ(main->getTarget(), scene_);
-        EXPECT_EQ(main->calls(), (std::vector<std::string>{"resetListUI()", "setVisible(true)"}));
+        // The opener's calls come first; the screen's own opening (1540) follows them.
+        ASSERT_GE(main->calls().size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(main->calls().begin(), main->calls().begin() + 3),
+                  (std::vector<std::string>{"resetListUI()", "setVisible(true)", "setCollectionScene(ZhuiZhai)"}));
         EXPECT_EQ(posts.of(1540).size(), 1u);
         EXPECT_EQ(town()->getMediator(38, false), nullptr);
         EXPECT_EQ(notice(), "");
