@@ -254,6 +254,27 @@ TEST_F(MCMainModelTest, LaterEventsChangeTheStateWithoutRedrawingExceptAPurchase
     EXPECT_EQ(main->calls(), (std::vector<std::string>{"showStateInfo(2, 5, 2, 123456)"}));
 }
 
+TEST_F(MCMainModelTest, AReleasedScreenHearsNothingMore) {
+    MCMainMediator* main = openSettled();
+    main->setCollectionState(3);
+    townScreens()->releaseMediator(116);
+    ASSERT_EQ(townScreens()->getMediator(116, false), nullptr);
+    const size_t before = server_.received().size();
+    GuildZhuizhaiInfoAnswer state = ownState(0);
+    dispatch(367, state);
+    GuildZhuizhaiListAnswer list = collectors(kOwnGuild, {{7, 1}});
+    dispatch(369, list);
+    ZhuizhaiRewardAnswer reward;
+    reward.set_result(0);
+    dispatch(373, reward);
+    TMessage::getInstance()->sendMsg(1545);
+    TMessage::getInstance()->sendMsg(1550);
+    flushed();
+    EXPECT_TRUE(sentSince(before, {366, 368, 374}).empty());
+    EXPECT_EQ(townScreens()->getMediator(126, false), nullptr);
+    EXPECT_TRUE(MCMainMediator::UsedMercenary.empty());
+}
+
 // ---------------------------------------------------------------- the reward claim
 
 class RewardClaim : public MCMainModelTest {
