@@ -656,10 +656,11 @@ TEST_F(QuestScreenTest, AGuildMemberGoesToTheDebtCollectionFromEitherGuildRow) {
         auto* main = dynamic_cast<fightNS::MCMainMediator*>(town()->getMediator(116, false));
         ASSERT_NE(main, nullptr) << id;
         EXPECT_EQ(main->getTarget(), scene_);
-        // The opener's calls come first; the screen's own opening (1540) follows them.
-        ASSERT_GE(main->calls().size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(main->calls().begin(), main->calls().begin() + 3),
-                  (std::vector<std::string>{"resetListUI()", "setVisible(true)", "setCollectionScene(ZhuiZhai)"}));
+        // The opener closed the list and showed the screen; its own opening (1540) loaded the map.
+        ASSERT_NE(main->node("play_node"), nullptr);
+        EXPECT_FLOAT_EQ(main->node("play_node")->getPositionX(), 260.0f);
+        EXPECT_TRUE(main->node("List")->isVisible());
+        EXPECT_EQ(main->currentMap(), "ZhuiZhai");
         EXPECT_EQ(posts.of(1540).size(), 1u);
         EXPECT_EQ(town()->getMediator(38, false), nullptr);
         EXPECT_EQ(notice(), "");

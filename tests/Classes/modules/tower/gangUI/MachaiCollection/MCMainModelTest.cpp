@@ -19,10 +19,12 @@
 #include "FightMachaiData.pb.h"
 #include "Classes/modules/tower/TownTestSupport.h"
 #include "comm/SingletonHolder.h"
+#include "engine/Label.h"
 #include "game/MercenaryManager.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 namespace {
@@ -43,6 +45,16 @@ tagFormulaConstantSet debtRow(float share, float plunderItems) {
     putField(r, 24, bits);
     std::memcpy(&bits, &plunderItems, sizeof bits);
     putField(r, 44, bits);
+    return r;
+}
+// Three runs and five attempts a day.
+tagFormulaConstantSet withDailyCounts(tagFormulaConstantSet r) {
+    const float runs = 3.0f, attempts = 5.0f;
+    int32_t bits;
+    std::memcpy(&bits, &runs, sizeof bits);
+    putField(r, 8, bits);
+    std::memcpy(&bits, &attempts, sizeof bits);
+    putField(r, 12, bits);
     return r;
 }
 tagZhuizhaiSet clientRow(int level, int firstItem) {
@@ -86,6 +98,7 @@ protected:
         PopupServer::SetUp();
         resetProcessWide();
         setRows(store().m_Chinese, {textRow(494, "no one to plunder")});
+        setRows(store().m_FormulaConstant, {withDailyCounts(debtRow(10.0f, 2.0f))});
         towntest::joinGuild("Oak");
         hub()->setHasNewRecord(false);
         GuildWorld w;
@@ -119,12 +132,15 @@ protected:
         MCMainMediator* main = open();
         EXPECT_TRUE(main != nullptr);
         EXPECT_TRUE(pump([&] { return sentCount(368) > lists; }));
-        pump([&] { return std::count(main->calls().begin(), main->calls().end(), "showGangInfo(77)") > 0; });
-        main->clearCalls();
+        pump([&] { return text(main, "name") == "[Oak]"; });
         return main;
     }
-    static bool called(const MCMainMediator* main, const std::string& call) {
-        return std::find(main->calls().begin(), main->calls().end(), call) != main->calls().end();
+    static std::string text(const MCMainMediator* main, const char* name) {
+        auto* label = dynamic_cast<cocos2d::Label*>(main->node(name));
+        return label != nullptr ? label->getString() : "<none>";
+    }
+    static bool shown(const MCMainMediator* main, const char* name) {
+        return main->node(name) != nullptr && main->node(name)->isVisible();
     }
     // The ids of the requests the server got after `from`, of the ids listed.
     std::vector<uint16_t> sentSince(size_t from, std::vector<uint16_t> ids) const {
@@ -142,30 +158,35 @@ TEST_F(MCMainModelTest, OpeningLoadsTheMapAsksForTheGuildsAndTheStateAndShowsThe
     fightNS::GameServerData::getInstance()->getPlayerMyself()->setAttr(fightNS::ATTR_DIAMOND, 321);
     MCMainMediator* main = open();
     ASSERT_NE(main, nullptr);
-    const std::vector<std::string> opening(main->calls().begin(), main->calls().begin() + 6);
-    EXPECT_EQ(opening, (std::vector<std::string>{"resetListUI()", "setVisible(true)", "setCollectionScene(ZhuiZhai)",
-                                                  "setDiamond(321)", "hideNodes()", "red1(true)"}));
+    EXPECT_FLOAT_EQ(main->node("play_node")->getPositionX(), 260.0f);
+    EXPECT_TRUE(main->getView()->isVisible());
+    EXPECT_EQ(main->currentMap(), "ZhuiZhai");
+    EXPECT_EQ(text(main, "diamondNum"), "321");
+    EXPECT_FALSE(shown(main, "listNode0"));
+    EXPECT_TRUE(shown(main, "red1"));
     flushed();
     EXPECT_EQ(sentSince(before, {302, 366}), (std::vector<uint16_t>{302, 366}));
     // The guild list arrives: the own guild is selected, shown and its collectors asked for.
     ASSERT_TRUE(pump([&] { return sentCount(368) > 0; }));
     EXPECT_EQ(sentAt<GuildZhuizhaiListRequest>(368, 0).guildid(), kOwnGuild);
-    EXPECT_TRUE(called(main, "resetList(77)"));
-    EXPECT_TRUE(called(main, "showGangInfo(77)"));
-    EXPECT_TRUE(called(main, "clearMercenarys()"));
+    ASSERT_TRUE(pump([&] { return text(main, "name") == "[Oak]"; }));
+    EXPECT_EQ(main->selectedGuildId(), kOwnGuild);
+    EXPECT_TRUE(shown(main, "listNode0"));
+    EXPECT_EQ(text(main, "guild_name0"), "[Oak]");
     hub()->setHasNewRecord(false);
-    EXPECT_TRUE(called(main, "red1(false)"));  // 1550 follows the hub's flag
+    EXPECT_FALSE(shown(main, "red1"));  // 1550 follows the hub's flag
 }
 
 TEST_F(MCMainModelTest, TheQuickRequestAsksForTheQuickListWhenTheGuildsArrive) {
     MCMainMediator* main = openSettled();
     main->setQuickRequested(true);
+    dynamic_cast<cocos2d::Label*>(main->node("name"))->setString("untouched");
     const size_t lists = sentCount(368);
     hub()->sendGetGangListRequest();
     ASSERT_TRUE(pump([&] { return sentCount(368) > lists; }));
     EXPECT_EQ(sentAt<GuildZhuizhaiListRequest>(368, lists).guildid(), kQuickPlunderList);
-    pump([&] { return called(main, "resetList(77)"); });
-    EXPECT_FALSE(called(main, "showGangInfo(77)"));
+    EXPECT_EQ(main->selectedGuildId(), kOwnGuild);
+    EXPECT_EQ(text(main, "name"), "untouched");  // no guild header for the quick list
 }
 
 TEST_F(MCMainModelTest, CollectorsFillTheQueueAndARepeatedPlayerKeepsItsFirstRecord) {
@@ -176,7 +197,6 @@ TEST_F(MCMainModelTest, CollectorsFillTheQueueAndARepeatedPlayerKeepsItsFirstRec
     EXPECT_EQ(main->shownIds(), (std::vector<uint64_t>{7, 8, 7}));
     ASSERT_EQ(main->model()->players().size(), 2u);
     EXPECT_EQ(main->model()->players().at(7).viplv(), 1u);
-    EXPECT_TRUE(called(main, "showMercenarysEachFrame(3)"));
     EXPECT_FALSE(fightNS::isInQuick);
     // Asking again empties what was still to come before the request goes.
     main->model()->sendGetSituation(kOwnGuild);
@@ -191,7 +211,8 @@ TEST_F(MCMainModelTest, AnEmptyQuickListIsToldOnlyOnEntering) {
     EXPECT_EQ(noticeText(), "no one to plunder");
     EXPECT_TRUE(fightNS::isInQuick);
     EXPECT_FALSE(main->isQuickRequested());
-    EXPECT_TRUE(called(main, "showQuickInfo()"));
+    EXPECT_FALSE(shown(main, "name"));
+    EXPECT_EQ(text(main, "lv"), "1");
     fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false);
     dispatch(369, empty);
     EXPECT_EQ(noticeText(), "");
@@ -215,24 +236,25 @@ TEST_F(MCMainModelTest, TheOwnStateIsKeptAndShownAndARefusedOneChangesNothing) {
     EXPECT_EQ(main->model()->clientLevel(), 3);
     EXPECT_EQ(MCMainMediator::UsedMercenary, (std::vector<int>{401, 402}));
     EXPECT_EQ(MCMainMediator::ZhuizhaiMercenaryID, 405);
-    EXPECT_TRUE(called(main, "showStateInfo(2, 4, 1, 123456)"));
+    EXPECT_EQ(text(main, "hijackTime"), "4/5");
+    EXPECT_EQ(main->collectionState(), MCMainMediator::kFinished);  // started long ago
     EXPECT_TRUE(main->hasHijackTime());
 
-    main->clearCalls();
+    dynamic_cast<cocos2d::Label*>(main->node("hijackTime"))->setString("untouched");
     GuildZhuizhaiInfoAnswer refused = ownState(9);
     refused.set_avaliablecount(0);
     refused.clear_usedmachaiid();
     dispatch(367, refused);
     EXPECT_EQ(main->model()->state().avaliablecount, 2);
     EXPECT_EQ(MCMainMediator::UsedMercenary.size(), 2u);
-    EXPECT_TRUE(main->calls().empty());
+    EXPECT_EQ(text(main, "hijackTime"), "untouched");
 }
 
 TEST_F(MCMainModelTest, LaterEventsChangeTheStateWithoutRedrawingExceptAPurchase) {
     MCMainMediator* main = openSettled();
     GuildZhuizhaiInfoAnswer a = ownState(0);
     dispatch(367, a);
-    main->clearCalls();
+    dynamic_cast<cocos2d::Label*>(main->node("hijackTime"))->setString("untouched");
     int level = 5;
     TMessage::getInstance()->sendMsg(1548, &level);
     TMessage::getInstance()->sendMsg(1548, &level);
@@ -240,7 +262,7 @@ TEST_F(MCMainModelTest, LaterEventsChangeTheStateWithoutRedrawingExceptAPurchase
     EXPECT_EQ(main->model()->state().freerefreash, 0);  // never below 0
     TMessage::getInstance()->sendMsg(1551);
     EXPECT_TRUE(main->model()->state().caishen);
-    EXPECT_TRUE(main->calls().empty());
+    EXPECT_EQ(text(main, "hijackTime"), "untouched");
 
     CommonAnswer refused;
     refused.set_result(4);
@@ -251,7 +273,7 @@ TEST_F(MCMainModelTest, LaterEventsChangeTheStateWithoutRedrawingExceptAPurchase
     dispatch(387, bought);
     EXPECT_EQ(main->model()->state().buycount, 2);
     EXPECT_EQ(main->model()->state().avaliablehijackcount, 5);
-    EXPECT_EQ(main->calls(), (std::vector<std::string>{"showStateInfo(2, 5, 2, 123456)"}));
+    EXPECT_EQ(text(main, "hijackTime"), "5/5");
 }
 
 TEST_F(MCMainModelTest, AReleasedScreenHearsNothingMore) {
