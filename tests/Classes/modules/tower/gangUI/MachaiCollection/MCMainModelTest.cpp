@@ -177,6 +177,19 @@ TEST_F(MCMainModelTest, OpeningLoadsTheMapAsksForTheGuildsAndTheStateAndShowsThe
     EXPECT_FALSE(shown(main, "red1"));  // 1550 follows the hub's flag
 }
 
+TEST_F(MCMainModelTest, TheListOfTheOwnGuildAloneIsOnePageInTheOwnColourWithBothPagingCaptionsGrey) {
+    MCMainMediator* main = openSettled();
+    EXPECT_EQ(text(main, "num"), "1/1");
+    EXPECT_FALSE(shown(main, "_prevLb"));
+    EXPECT_FALSE(shown(main, "_nextLb"));
+    EXPECT_TRUE(shown(main, "listNode0"));
+    EXPECT_EQ(text(main, "shuzi0"), "1");
+    const cocos2d::Color4B own = dynamic_cast<cocos2d::Label*>(main->node("guild_name0"))->getTextColor();
+    EXPECT_EQ(std::vector<int>({own.r, own.g, own.b}), std::vector<int>({0, 233, 0}));
+    for (const char* row : {"listNode1", "listNode2", "listNode3", "listNode4"}) EXPECT_FALSE(shown(main, row)) << row;
+    EXPECT_TRUE(shown(main, "light"));  // the selected own guild
+}
+
 TEST_F(MCMainModelTest, TheQuickRequestAsksForTheQuickListWhenTheGuildsArrive) {
     MCMainMediator* main = openSettled();
     main->setQuickRequested(true);
