@@ -473,6 +473,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_teams.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
+            for (PlayerWorldAnswers::Frame& f : m_debt.answer(id, body)) answers.push_back(f);
+            for (const auto& [attr, amount] : m_debt.takeCharges()) answers.push_back(spend(attr, amount, role));
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {

@@ -22,6 +22,7 @@
 #include "ArenaWorld.h"
 #include "ResultWorld.h"
 #include "TeamWorld.h"
+#include "DebtWorld.h"
 #include "TownWorld.h"
 
 namespace google {
@@ -137,6 +138,8 @@ public:
     RankAnswers& ranks() { return m_ranks; }
     // The team copies' rooms and records (see TeamWorld.h).
     TeamAnswers& teams() { return m_teams; }
+    // Debt collection: the own state, collectors, rewards, records and purchases (see DebtWorld.h).
+    DebtAnswers& debt() { return m_debt; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world, the activity area's function notice (463) or the competition (355);
@@ -200,6 +203,7 @@ private:
     ActivityAnswers m_activities;
     RankAnswers m_ranks;
     TeamAnswers m_teams;
+    DebtAnswers m_debt;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -11,6 +11,7 @@
 #include "SampleBattleData.h"
 #include "SampleBossData.h"
 #include "SampleCityData.h"
+#include "SampleDebtData.h"
 #include "SampleGuildData.h"
 #include "SampleRankData.h"
 #include "SampleHenchmanData.h"
@@ -100,6 +101,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kTeamCopyTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kFashionTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kDebtTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -243,6 +245,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     formulas.push_back(sample_data::arenaResetCostRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
+    formulas.push_back(sample_data::debtFormulaRow());
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
@@ -431,7 +434,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
            sample_data::writeSampleDragonTables(root.string(), error) &&
-           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
+           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSampleDebtTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            sample_data::writeSampleWingTables(root.string(), error) && sample_data::writeSampleTeamCopyTables(root.string(), error) &&
            copyFiles(root, error);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "SampleDebtData.h"
 #include "SampleKitData.h"
 #include "inc/GameConfigData.h"
 
@@ -19,6 +20,7 @@ RecordBytes vipLevel(int v) {
     r.i32(offsetof(tagVIPSet, sweepOpen), 1);
     r.i32(offsetof(tagVIPSet, friendLimit), 20 + 5 * v);  // the friend cap
     r.i32(offsetof(tagVIPSet, wingPowerBuyTimes), 2 + v);
+    r.i32(offsetof(tagVIPSet, hijackBuyTimes), debtAttemptsBuyable(v));
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)

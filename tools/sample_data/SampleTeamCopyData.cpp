@@ -23,11 +23,11 @@ RecordBytes copyRow(int copy) {
 
 }  // namespace
 
-const TextRow kTeamCopyTexts[16] = {
+const TextRow kTeamCopyTexts[14] = {
     {12, "【"},                 {13, "】"},                   {88, "次"},                   {628, "请选择要邀请的玩家"},
     {629, "邀请已发送"},        {632, "只有队长才能操作"},    {633, "你已被请出房间"},      {634, "房间已满"},
-    {635, "房间不存在"},        {636, "还有队员没有准备"},    {642, "购买挑战次数"},        {42, "今日还可购买"},
-    {43, "购买价格"},           {28, "体力不足"},             {26, "VIP等级不足"},          {90, "扫荡券"}};
+    {635, "房间不存在"},        {636, "还有队员没有准备"},    {642, "购买挑战次数"},
+    {28, "体力不足"},             {26, "VIP等级不足"},          {90, "扫荡券"}};
 
 std::vector<RecordBytes> teamCopyStageMapRows() {
     std::vector<RecordBytes> rows;

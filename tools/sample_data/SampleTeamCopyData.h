@@ -17,6 +17,6 @@ constexpr int kFirstOwnTeamStage = 3011;
 bool writeSampleTeamCopyTables(const std::string& root, std::string& error);
 // The map rows of the stages the copies after the first play.
 std::vector<table_writer::RecordBytes> teamCopyStageMapRows();
-extern const TextRow kTeamCopyTexts[16];
+extern const TextRow kTeamCopyTexts[14];
 
 }  // namespace sample_data

@@ -8,6 +8,7 @@
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
 #include "MaChaiComposeRequest.pb.h"
+#include "MaChaiListAnswer.pb.h"
 #include "MaChaiListRequest.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeAnswer.pb.h"
@@ -15,6 +16,8 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr uint32_t kHenchmenBag = 9;
 constexpr int kListBag = 26, kMaChaiList = 163, kCompose = 155, kDrink = 157, kQuality = 171, kProtect = 161;
-constexpr int kBagCounts = 1218, kComposed = 1221, kSupportSaved = 1225, kMixtureDrunk = 1232;
+constexpr int kListArrived = 1211, kBagCounts = 1218, kComposed = 1221, kSupportSaved = 1225, kMixtureDrunk = 1232;
 constexpr int kGameEntered = 4, kSweepEnded = 315;
 constexpr int kTimeLimitedKind = 5;
 constexpr int kFrameTag = 100;
@@ -79,9 +82,104 @@ MercenaryManager::MercenaryManager()
 }
 
 void MercenaryManager::initDatas() {
-    if (m_bagRequested) return;
+    if (m_bagRequested) {
+        // Callers set their waiting flag after this call, so the news must not come inside it.
+        if (m_listLoaded) postListArrived();
+        return;
+    }
     sendGetBagItemsReq();
     m_bagRequested = true;
+}
+
+void MercenaryManager::postListArrived() {
+    cocos2d::Director::getInstance()->getScheduler()->performFunctionInCocosThread(
+        [] { TMessage::getInstance()->sendMsg(kListArrived, nullptr); });
+}
+
+_MercenaryInfo* MercenaryManager::ownedRecord(size_t index) {
+    while (m_ownedRecords.size() <= index) m_ownedRecords.push_back(std::make_unique<_MercenaryInfo>());
+    _MercenaryInfo* h = m_ownedRecords[index].get();
+    *h = _MercenaryInfo();
+    return h;
+}
+
+_MercenaryInfo* MercenaryManager::tableRecord(int configId) {
+    std::unique_ptr<_MercenaryInfo>& slot = m_tableRecords[configId];
+    if (!slot) slot = std::make_unique<_MercenaryInfo>();
+    *slot = _MercenaryInfo();
+    return slot.get();
+}
+
+namespace {
+// Name, avatar and head icon from the henchman and avatar rows; false without the henchman row.
+bool fillFromRows(_MercenaryInfo& h, int configId) {
+    h.configId = configId;
+    const tagMaChaiSet* row = tables().m_MaChaiSet.getDataById(configId);
+    if (row == nullptr) return false;
+    h.name = recordText(row->name);
+    h.avatarId = row->avatarId;
+    if (const tagAvatarResSet* avatar = tables().m_AvatarResSet.getDataById(row->avatarId))
+        h.headIcon = recordText(avatar->icon);
+    return true;
+}
+}  // namespace
+
+void MercenaryManager::fillOwned(_MercenaryInfo& h, const MaChaiData& d) {
+    const int id = static_cast<int>(d.id());
+    if (!fillFromRows(h, id)) GameDebugger::sendLog(kLogTag, 0, "onMercenaryListBack: henchman %d has no row", id);
+    h.ownership = 0;
+    h.state = static_cast<int32_t>(d.state());
+    h.level = static_cast<int32_t>(d.lv());
+    h.star = static_cast<int32_t>(d.star_lv());
+    h.quality = static_cast<int32_t>(d.quality());
+    h.trainLevel = static_cast<int32_t>(d.quality_lv());
+    h.exp = static_cast<int32_t>(d.levelexp());
+    h.expToNext = m_helper.getRequiredExpByQuality(h.level, h.quality);
+    const std::vector<int> equipment = getEquipArrayByID(id);
+    const _MercenaryAttr a = m_helper.getAttr(id, h.level, h.star, h.quality, h.trainLevel, &equipment);
+    h.attrs[0] = static_cast<int32_t>(a.hp);
+    h.attrs[1] = static_cast<int32_t>(a.attack);
+    h.attrs[2] = static_cast<int32_t>(a.defence);
+    h.fightingCapacity = m_helper.getFightCapacity(id, h.level, h.star, h.quality, h.trainLevel, &equipment);
+}
+
+void MercenaryManager::onMercenaryListBack(TEvent* event) {
+    const MaChaiListAnswer* a = messageOf<MaChaiListAnswer>(event);
+    if (a == nullptr) return;
+    if (a->result() != 0) {
+        // A refused list keeps the lists, but whoever waits for them still hears of it.
+        UtilTool::logOutError(static_cast<int>(a->result()));
+        postListArrived();
+        return;
+    }
+    const int current = currentId();
+    m_owned.clear();
+    m_all.clear();
+    m_equipments.clear();
+    for (const MaChaiData& d : a->data()) {
+        const int id = static_cast<int>(d.id());
+        for (int slot = 0; slot < d.equip_size(); ++slot)
+            if (d.equip(slot) != 0) m_equipments.emplace(id, _EquipPair{slot, static_cast<int32_t>(d.equip(slot))});
+    }
+    for (const MaChaiData& d : a->data()) {
+        _MercenaryInfo* h = ownedRecord(m_owned.size());
+        fillOwned(*h, d);
+        m_owned.push_back(h);
+    }
+    forEachRecord(tables().m_MaChaiSet, [&](const tagMaChaiSet& row) {
+        if (_MercenaryInfo* held = getMercenaryInfo(row.id)) {
+            m_all.push_back(held);
+            return true;
+        }
+        _MercenaryInfo* h = tableRecord(row.id);
+        fillFromRows(*h, row.id);
+        h->ownership = 1;
+        m_all.push_back(h);
+        return true;
+    });
+    updateIterator(current);
+    m_listLoaded = true;
+    postListArrived();
 }
 
 void MercenaryManager::sendGetBagItemsReq() {

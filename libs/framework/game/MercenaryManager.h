@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 
+class MaChaiData;
 class TEvent;
 
 namespace cocos2d {
@@ -70,8 +72,11 @@ struct _ObtainEffectMsg {
 // The first-generation henchmen model: the henchmen bag (chips 78101-78299, mixtures
 // 91000-91999, equipment 92000-98999 and time-limited items of item kind 5), the five
 // support slots, the compose, mixture, quality and support requests and their answers, quality
-// colours and frames. It owns the henchman formulas. The henchman lists are filled by nothing in
-// this system. Created on first use, never destroyed; listeners stay. Main thread only.
+// colours and frames. It owns the henchman formulas. Each henchman list answer (164) rebuilds the
+// owned list, one record per henchman held, and the full list, one record per henchman-table row;
+// records handed out stay valid for the process (a later answer refills the same record). Local
+// 1211 follows each list answer, and each initDatas() on a list already loaded, on the next frame,
+// never inside the call. Created on first use, never destroyed; listeners stay. Main thread only.
 class MercenaryManager {
 public:
     static constexpr int kSupportSlots = 5;
@@ -82,8 +87,11 @@ public:
 
     MercenaryHelper* getHelper() { return &m_helper; }
 
-    // Asks for the henchmen bag once per game entry; sendGetBagItemsReq always.
+    // Asks for the henchmen bag once per game entry (the list follows it); sendGetBagItemsReq
+    // always. With the list already here it posts 1211 on the next frame instead.
     void initDatas();
+    // Whether a henchman list has arrived since the last game entry.
+    bool isListLoaded() const { return m_listLoaded; }
     void sendGetBagItemsReq();
     void sendGetMercenaryListReq();
     void sendComposeReq(int configId);
@@ -149,14 +157,21 @@ private:
     MercenaryManager();
     _MercenaryInfo* current() const;
 
-    void onMercenaryListBack(TEvent*) {}
+    void onMercenaryListBack(TEvent* event);
+    _MercenaryInfo* ownedRecord(size_t index);
+    _MercenaryInfo* tableRecord(int configId);
+    void fillOwned(_MercenaryInfo& h, const MaChaiData& d);
+    void postListArrived();
     void onBagItemsBack(TEvent* event);
     void onComposeBack(TEvent* event);
     void onDrinkMixtureBack(TEvent* event);
     void onUpgradeStarBack(TEvent* event);
     void onUpgradeQualityBack(TEvent* event);
     void onMercenaryProtectBack(TEvent* event);
-    void onReloadGame(TEvent*) { m_bagRequested = false; }
+    void onReloadGame(TEvent*) {
+        m_bagRequested = false;
+        m_listLoaded = false;
+    }
     void onCleanDone(TEvent*) { initDatas(); }
 
     MercenaryHelper m_helper;
@@ -167,6 +182,10 @@ private:
     std::map<int32_t, int32_t> m_chips;
     std::map<int32_t, TimeLimitItem> m_timeLimited;
     bool m_forMercenaryUI = false;
+    bool m_listLoaded = false;
+    // Backing records of the two lists; never freed, so pointers handed out stay valid.
+    std::vector<std::unique_ptr<_MercenaryInfo>> m_ownedRecords;
+    std::map<int32_t, std::unique_ptr<_MercenaryInfo>> m_tableRecords;
     std::vector<TEventHandle<MercenaryManager>> m_handles;
     TEventHandle<MercenaryManager> m_reloadHandle;
     TEventHandle<MercenaryManager> m_cleanHandle;

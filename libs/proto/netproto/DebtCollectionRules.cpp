@@ -24,10 +24,10 @@ std::string debtCountdownText(int64_t seconds) {
     return text;
 }
 
-int64_t plunderLoss(uint32_t amount, uint32_t ratePercent, uint32_t plunders) {
+int64_t plunderLoss(uint32_t amount, float ratePercent, uint32_t plunders) {
     int64_t loss = 0;
     for (uint32_t i = 0; i < plunders; ++i) {
-        int64_t next = static_cast<int64_t>(float(loss) + float(amount) * float(ratePercent) / 100.0f);
+        int64_t next = static_cast<int64_t>(float(loss) + float(amount) * ratePercent / 100.0f);
         // Once a plunder no longer changes the sum, none of the rest will: stop early.
         if (next == loss) break;
         loss = next;
@@ -45,7 +45,7 @@ std::vector<const HijackData*> plundersNewestFirst(const MyBeHijackListAnswer& r
 }
 
 ShownDebtReward shownDebtReward(const ZhuizhaiRewardAnswer& r, const MyBeHijackListAnswer& records, bool prayed,
-                                uint32_t rate, const std::set<uint32_t>& protectedItems) {
+                                float rate, const std::set<uint32_t>& protectedItems) {
     ShownDebtReward s;
     const uint32_t plunders = prayed ? 0 : r.behijackcount();
     s.gold = int64_t(r.gold()) - plunderLoss(r.gold(), rate, plunders);
@@ -56,8 +56,12 @@ ShownDebtReward shownDebtReward(const ZhuizhaiRewardAnswer& r, const MyBeHijackL
         const bool full = protectedItems.count(id) != 0;
         s.items.push_back({id, int64_t(num) - (full ? 0 : plunderLoss(num, rate, plunders))});
     }
-    auto newest = plundersNewestFirst(records);
-    const size_t listed = std::min<size_t>(r.behijackcount(), newest.size());
-    s.plunderers.assign(newest.begin(), newest.begin() + listed);
+    const int64_t lostEach =
+        r.itemnum_size() < 2 ? 0 : static_cast<int64_t>(float(r.itemnum(1)) * rate / 100.0f);
+    const size_t listed = std::min<size_t>(r.behijackcount(), size_t(records.data_size()));
+    for (size_t i = 0; i < listed; ++i) {
+        const HijackData& d = records.data(int(i));
+        s.plunderers.push_back({d.vip(), d.name(), lostEach, d.lostgold()});
+    }
     return s;
 }

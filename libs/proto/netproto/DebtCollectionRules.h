@@ -20,7 +20,7 @@ std::string debtCountdownText(int64_t seconds);
 
 // What a run loses to plunders: per plunder, add amount x rate / 100 in single precision and
 // cut the sum to an integer.
-int64_t plunderLoss(uint32_t amount, uint32_t ratePercent, uint32_t plunders);
+int64_t plunderLoss(uint32_t amount, float ratePercent, uint32_t plunders);
 
 // Whole days of server time between a plunder and now (0: today).
 int64_t plunderDaysAgo(uint32_t time, uint64_t now);
@@ -29,19 +29,28 @@ class MyBeHijackListAnswer;
 class HijackData;
 class ZhuizhaiRewardAnswer;
 
+// One plunderer of a finished run as the finish screen lists it. Every row carries what one
+// plunder took of the run's second item (0 when the run brought fewer than two).
+struct DebtPlunderRow {
+    uint32_t vip = 0;
+    std::string name;
+    int64_t lostItems = 0;
+    uint32_t lostGold = 0;
+};
+
 // The reward of a finished run as the finish screen shows it. Prayed for: unreduced. Otherwise
 // the gold and every item count lose the plunder share once per plunder, except items that are
 // some debt level's first reward item (`protectedItems`), which are shown in full. Experience
-// is never reduced. `plunderers` are the first plunder records, newest first, at most one per
-// plunder; they point into `records`, which must outlive the result.
+// is never reduced. `plunderers` are the first plunder records in answer order, at most one
+// per plunder, listed whether prayed for or not.
 struct ShownDebtReward {
     int64_t gold = 0;
     uint32_t exp = 0;
     std::vector<std::pair<uint32_t, int64_t>> items;
-    std::vector<const HijackData*> plunderers;
+    std::vector<DebtPlunderRow> plunderers;
 };
 ShownDebtReward shownDebtReward(const ZhuizhaiRewardAnswer& reward, const MyBeHijackListAnswer& records,
-                                bool prayed, uint32_t ratePercent, const std::set<uint32_t>& protectedItems);
+                                bool prayed, float ratePercent, const std::set<uint32_t>& protectedItems);
 
 // Plunder records, newest first.
 std::vector<const HijackData*> plundersNewestFirst(const MyBeHijackListAnswer& records);

@@ -7,6 +7,7 @@
 
 #include "AttrIdDefine.h"
 #include "ListBagRequest.pb.h"
+#include "MaChaiListAnswer.pb.h"
 #include "MaChaiListRequest.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
@@ -42,9 +43,10 @@ protected:
         HubLink::TearDown();
     }
     MercenaryManager* m() { return MercenaryManager::getInstance(); }
+    // The henchman list follows the bag and rebuilds the lists: both have come when this returns.
     bool bag(std::vector<HoldingsWorld::Chip> chips) {
         setHoldings([&](HoldingsWorld& w) { w.bags[9] = {0, 0, {}, {}, {}, {}, {}, chips}; });
-        return ask(27, [&] { m()->sendGetBagItemsReq(); });
+        return ask(164, [&] { m()->sendGetBagItemsReq(); });
     }
     HolderRows<ResMapTempete<tagItemAttrSet>, tagItemAttrSet> items_{
         store().m_ItemAttrSet, {itemRow(78150, 5, 0), itemRow(91000, 0, 350), itemRow(91001, 0, 10)}};
@@ -132,6 +134,7 @@ TEST_F(Henchmen, AMixtureStepsUpAndThenTakesTheFullBranch) {
         store().m_MaChaiStarUpRequireSet, {req});
     hub_->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 31);
     ASSERT_TRUE(bag({{91000, 2, 0, 0}}));
+    m()->m_all.clear();  // the test's own henchman alone
     fightNS::_MercenaryInfo guard;
     guard.configId = 101;
     guard.level = 29;
@@ -175,6 +178,7 @@ TEST_F(Henchmen, AMixtureWithoutTheStarUpRowLevelsNothing) {
         store().m_MaChaiStarUpRequireSet, {tableRow<tagMaChaiStarUpRequireSet>(555)});
     hub_->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 31);
     ASSERT_TRUE(bag({{91000, 1, 0, 0}}));
+    m()->m_all.clear();
     fightNS::_MercenaryInfo guard;
     guard.configId = 101;
     guard.level = 29;
@@ -305,4 +309,150 @@ TEST(HenchmenSupport, AnEmptySlotNeedsAnOpenFreeSlotAndAFreeHenchman) {
     }
     m->m_owned.clear();
     for (int32_t& s : m->m_support) s = 0;
+}
+
+namespace {
+tagMaChaiSet henchmanRow(int id, const char* name, int avatarId) {
+    tagMaChaiSet r = tableRow<tagMaChaiSet>(id);
+    std::snprintf(r.name, sizeof(r.name), "%s", name);
+    r.avatarId = avatarId;
+    return r;
+}
+tagAvatarResSet avatarRow(int id, const char* icon) {
+    tagAvatarResSet r = tableRow<tagAvatarResSet>(id);
+    std::snprintf(r.icon, sizeof(r.icon), "%s", icon);
+    return r;
+}
+SocialWorld::Henchman held(uint32_t id, uint32_t lv, uint32_t star, uint32_t quality, uint32_t qualityLevel,
+                           uint32_t state, uint32_t levelexp) {
+    SocialWorld::Henchman h{id, lv, star, quality, qualityLevel, state, {}};
+    h.levelexp = levelexp;
+    return h;
+}
+
+// The henchman list as the server's 164 gives it, with the rows the records are named from.
+class HenchmanList : public Henchmen {
+protected:
+    void SetUp() override {
+        Henchmen::SetUp();
+        TMessage::getInstance()->sendMsg(4, nullptr);  // a fresh game entry: nothing asked, nothing loaded
+    }
+    // Asks for the bag; the list follows it and 1211 follows the list.
+    bool loadList(LocalMessages& posted) {
+        const size_t before = posted.seen.size();
+        m()->initDatas();
+        return pump([&] { return posted.seen.size() > before; });
+    }
+    static void dispatchList(const MaChaiListAnswer& a) { ServerTool::getInstance()->sendMsg(164, const_cast<MaChaiListAnswer*>(&a)); }
+
+    HolderRows<ResMapTempete<tagMaChaiSet>, tagMaChaiSet> henchmen_{
+        store().m_MaChaiSet, {henchmanRow(101, "Guard", 7700), henchmanRow(102, "Scout", 7701), henchmanRow(103, "Archer", 0)}};
+    HolderRows<ResMapTempete<tagAvatarResSet>, tagAvatarResSet> avatars_{
+        store().m_AvatarResSet, {avatarRow(7700, "guard_head.png"), avatarRow(7701, "scout_head.png")}};
+    HolderRows<ResMapTempete<tagMaChaiExpSet>, tagMaChaiExpSet> exp_{store().m_MaChaiExpSet, {[] {
+        tagMaChaiExpSet r = tableRow<tagMaChaiExpSet>(12);
+        r.exp[0] = 100;
+        r.exp[1] = 200;
+        r.exp[2] = 440;
+        r.exp[3] = 800;
+        return r;
+    }()}};
+};
+}  // namespace
+
+TEST_F(HenchmanList, TheOwnedListHoldsOneRecordPerHenchmanHeldAndTheFullListOnePerRow) {
+    setSocial([](SocialWorld& w) { w.list = {held(102, 12, 3, 2, 1, 1, 55), held(999, 4, 1, 0, 0, 0, 7)}; });
+    LocalMessages posted({1211});
+    ASSERT_TRUE(loadList(posted));
+    ASSERT_EQ(m()->m_owned.size(), 2u);
+    const fightNS::_MercenaryInfo& scout = *m()->m_owned[0];
+    EXPECT_EQ(scout.configId, 102);
+    EXPECT_EQ(scout.name, "Scout");
+    EXPECT_EQ(scout.headIcon, "scout_head.png");
+    EXPECT_EQ(scout.avatarId, 7701);
+    EXPECT_EQ(scout.level, 12);
+    EXPECT_EQ(scout.star, 3);
+    EXPECT_EQ(scout.quality, 2);
+    EXPECT_EQ(scout.trainLevel, 1);
+    EXPECT_EQ(scout.state, 1);
+    EXPECT_EQ(scout.exp, 55);
+    EXPECT_EQ(scout.expToNext, 440);  // level 12's row, quality 2's column
+    EXPECT_EQ(scout.ownership, 0);
+    // A henchman without its row is still held, nameless.
+    EXPECT_EQ(m()->m_owned[1]->configId, 999);
+    EXPECT_EQ(m()->m_owned[1]->name, "");
+    EXPECT_EQ(m()->getMercenaryInfo(102), m()->m_owned[0]);
+    // The full list follows the table: the held record where held, a row-only record elsewhere.
+    ASSERT_EQ(m()->m_all.size(), 3u);
+    EXPECT_EQ(m()->m_all[0]->configId, 101);
+    EXPECT_EQ(m()->m_all[0]->name, "Guard");
+    EXPECT_EQ(m()->m_all[0]->headIcon, "guard_head.png");
+    EXPECT_NE(m()->m_all[0]->ownership, 0);
+    EXPECT_EQ(m()->m_all[1], m()->m_owned[0]);
+    EXPECT_EQ(m()->m_all[2]->headIcon, "");  // avatar 0 has no row
+    EXPECT_EQ(m()->getMercenaryInfo(101), nullptr);
+    EXPECT_EQ(m()->getMercenaryInfoInAll(101), m()->m_all[0]);
+    EXPECT_TRUE(m()->isListLoaded());
+}
+
+TEST_F(HenchmanList, ANewListReplacesTheOldAndKeepsHandedOutRecordsAlive) {
+    setSocial([](SocialWorld& w) { w.list = {held(101, 5, 1, 0, 0, 0, 1), held(102, 6, 1, 0, 0, 0, 1)}; });
+    LocalMessages posted({1211});
+    ASSERT_TRUE(loadList(posted));
+    ASSERT_EQ(m()->m_owned.size(), 2u);
+    fightNS::_MercenaryInfo* kept = m()->m_owned[1];
+    MaChaiListAnswer a;
+    a.set_result(0);
+    a.set_playerid(0);
+    MaChaiData* d = a.add_data();
+    d->set_id(103);
+    d->set_state(0);
+    d->set_starexp(0);
+    d->set_levelexp(0);
+    d->set_fc(0);
+    d->set_lv(9);
+    d->set_star_lv(2);
+    d->set_quality(0);
+    d->set_quality_lv(0);
+    dispatchList(a);
+    ASSERT_EQ(m()->m_owned.size(), 1u);
+    EXPECT_EQ(m()->m_owned[0]->configId, 103);
+    EXPECT_EQ(m()->getMercenaryInfo(101), nullptr);
+    EXPECT_EQ(kept->configId, 102);  // out of the lists, still a live record to read
+    EXPECT_EQ(m()->m_all[2], m()->m_owned[0]);
+}
+
+TEST_F(HenchmanList, ListNewsComesOnTheNextFrameNeverInsideTheCall) {
+    LocalMessages posted({1211});
+    ASSERT_TRUE(loadList(posted));
+    ASSERT_EQ(posted.seen.size(), 1u);
+
+    // Loaded already: no request, the news one frame later.
+    const size_t bags = sent(26), lists = sent(163);
+    m()->initDatas();
+    EXPECT_EQ(posted.seen.size(), 1u);
+    step();
+    EXPECT_EQ(posted.seen.size(), 2u);
+    EXPECT_EQ(sent(26), bags);
+    EXPECT_EQ(sent(163), lists);
+
+    // Each list answer, refused ones too (the lists stay), is news on the frame after it.
+    const size_t held = m()->m_owned.size();
+    MaChaiListAnswer refused;
+    refused.set_result(3);
+    refused.set_playerid(0);
+    dispatchList(refused);
+    EXPECT_EQ(posted.seen.size(), 2u);
+    step();
+    EXPECT_EQ(posted.seen.size(), 3u);
+    EXPECT_EQ(m()->m_owned.size(), held);
+}
+
+TEST_F(HenchmanList, BeforeTheListHasComeInitDatasWaitsForIt) {
+    LocalMessages posted({1211});
+    m()->initDatas();  // the bag, then the list, are on their way
+    m()->initDatas();  // nothing loaded yet: no news of its own
+    ASSERT_TRUE(pump([&] { return !posted.seen.empty(); }));
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(posted.seen.size(), 1u);
 }

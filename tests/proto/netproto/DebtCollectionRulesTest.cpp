@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DebtCollectionRules.h"
 #include "MyBeHijackListAnswer.pb.h"
 #include "ZhuizhaiRewardAnswer.pb.h"
@@ -26,6 +28,8 @@ TEST(Plunder, LossCutAfterEveryPlunder) {
     EXPECT_EQ(plunderLoss(1000, 10, 2), 200);
     EXPECT_EQ(plunderLoss(333, 10, 3), 99);  // 33.3 -> 33, 66.3 -> 66, 99.3 -> 99
     EXPECT_EQ(plunderLoss(5, 10, 4000000000u), 0);  // 0.5 each time never adds up
+    EXPECT_EQ(plunderLoss(1000, 7.5f, 2), 150);    // a fractional share: 75 -> 150
+    EXPECT_EQ(plunderLoss(10, 0.7f, 100), 0);     // 0.07 per plunder, cut every time: never above 0
 }
 
 TEST(Plunder, RecordDays) {
@@ -58,6 +62,8 @@ MyBeHijackListAnswer records() {
         HijackData* d = l.add_data();
         d->set_time(t);
         d->set_lostgold(t);
+        d->set_vip(t / 100);
+        d->set_name("p" + std::to_string(t));
     }
     return l;
 }
@@ -71,8 +77,27 @@ TEST(DebtReward, ReducedPerPlunderExceptProtectedItemsAndExperience) {
     EXPECT_EQ(s.items[0].second, 40);
     EXPECT_EQ(s.items[1].second, 50);
     ASSERT_EQ(s.plunderers.size(), 2u);
-    EXPECT_EQ(s.plunderers[0]->time(), 300u);  // newest first
-    EXPECT_EQ(s.plunderers[1]->time(), 200u);
+    EXPECT_EQ(s.plunderers[0].name, "p100");  // answer order, the first ones
+    EXPECT_EQ(s.plunderers[0].vip, 1u);
+    EXPECT_EQ(s.plunderers[0].lostGold, 100u);
+    EXPECT_EQ(s.plunderers[1].name, "p300");
+    // Each row: one plunder's share of the second item, protected or not: 50 x 10 / 100.
+    EXPECT_EQ(s.plunderers[0].lostItems, 5);
+    EXPECT_EQ(s.plunderers[1].lostItems, 5);
+}
+
+TEST(DebtReward, RowsCarryNoItemLossWithFewerThanTwoItems) {
+    const MyBeHijackListAnswer plunders = records();
+    ZhuizhaiRewardAnswer one = reward(3);
+    one.mutable_itemid()->RemoveLast();
+    one.mutable_itemnum()->RemoveLast();
+    ShownDebtReward s = shownDebtReward(one, plunders, false, 10, {});
+    ASSERT_EQ(s.plunderers.size(), 3u);
+    for (const DebtPlunderRow& row : s.plunderers) EXPECT_EQ(row.lostItems, 0);
+    // Single precision: 0.7 x 1000 / 100 cuts to 7 (double precision would give 6).
+    ZhuizhaiRewardAnswer two = reward(1);
+    two.set_itemnum(1, 1000);
+    EXPECT_EQ(shownDebtReward(two, plunders, false, 0.7f, {}).plunderers[0].lostItems, 7);
 }
 
 TEST(DebtReward, PrayerKeepsEverythingAndPlunderersAreCapped) {

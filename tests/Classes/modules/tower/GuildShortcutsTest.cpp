@@ -142,7 +142,11 @@ TEST_F(GuildShortcutsTest, AMemberIsTakenToTheDebtCollection) {
     auto* main = dynamic_cast<fightNS::MCMainMediator*>(townScreens()->getMediator(116, false));
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->getTarget(), parent_);
-    EXPECT_EQ(main->calls(), (std::vector<std::string>{"resetListUI()", "setVisible(true)"}));
+    // The opener closed the list and showed the screen; its own opening (1540) loaded the map.
+    ASSERT_NE(main->node("play_node"), nullptr);
+    EXPECT_FLOAT_EQ(main->node("play_node")->getPositionX(), 260.0f);
+    EXPECT_TRUE(main->node("List")->isVisible());
+    EXPECT_EQ(main->currentMap(), "ZhuiZhai");
     EXPECT_TRUE(main->getView()->isVisible());
     EXPECT_EQ(posts.of(1540).size(), 1u);
     EXPECT_EQ(noticeText(), "");

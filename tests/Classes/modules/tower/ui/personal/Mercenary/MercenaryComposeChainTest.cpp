@@ -29,6 +29,9 @@ class ComposeChainTest : public OverLocalServer<OldHenchmenTest> {
 protected:
     void SetUp() override {
         OverLocalServer<OldHenchmenTest>::SetUp();
+        if (HasFatalFailure()) return;
+        // The test's own henchmen stand for the list: the server's list must not replace them.
+        server_.social().setMode(163, AnswerMode::Withhold);
         TMessage::getInstance()->sendMsg(4, nullptr);  // a new game entry: the bag is asked for again
     }
     void TearDown() override {

@@ -49,6 +49,8 @@ protected:
         SocialWorld w = server_.social().world();
         w.drinkResult = 1;  // refused: the counts stay as the test set them
         server_.social().setWorld(w);
+        // The test's own henchmen stand for the list: the server's list must not replace them.
+        server_.social().setMode(163, AnswerMode::Withhold);
     }
     void TearDown() override {
         town()->releaseMediator(85);

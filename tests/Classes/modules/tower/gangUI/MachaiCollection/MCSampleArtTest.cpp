@@ -1,0 +1,84 @@
+// The debt-collection art of the sample data: the main screen's layout with every node, selector
+// and timeline the screen binds, the flag sheet and the collection map.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "IMapInterFace.h"
+#include "LoadDataCache.h"
+#include "MapSetD.pb.h"
+#include "ProtoBufDataCache.h"
+#include "engine/ControlButton.h"
+#include "engine/Label.h"
+#include "support/ScreenFixture.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/cocosbuilder/CCBAnimationManager.h"
+#include "inc/GUILayer.h"
+
+namespace {
+
+class MCSampleArt : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        layer_ = new GUILayer();
+        layer_->loadCCBI("ui/ZhuiZhai/Interface.ccbi", "MCLayer", scene_, cocos2d::Size(960, 640));
+        layer_->release();
+    }
+    cocos2d::Node* node(const std::string& name) { return layer_->getRegisterNodeByName(name); }
+    GUILayer* layer_ = nullptr;
+};
+
+TEST_F(MCSampleArt, TheMainLayoutHoldsEveryNodeTheScreenLooksUp) {
+    const char* names[] = {"close", "name", "nameSuf", "lvPre", "lv", "incSuf", "inc", "hijackPre", "hijackTime",
+                           "node1", "cishu", "mcSuf", "node2", "time", "zhuizhaiTip", "node3", "box", "endTip",
+                           "rewardTip", "play_node", "switch", "listFrame", "num", "light", "List", "arrow", "prev",
+                           "next", "_prevLb", "_nextLb", "sceneRoot", "diamondNum", "red1", "red2", "quickSp",
+                           "quickBtn"};
+    for (const char* name : names) EXPECT_NE(node(name), nullptr) << name;
+    // Row n names its suffix label with n + 1.
+    for (int n = 0; n < 5; ++n) {
+        for (const std::string& name :
+             {"listNode" + std::to_string(n), "lnFrame" + std::to_string(n), "shuzi" + std::to_string(n),
+              "guild_name" + std::to_string(n), "label" + std::to_string(n + 1) + "_1", "guild_lv" + std::to_string(n)})
+            EXPECT_NE(node(name), nullptr) << name;
+    }
+    // The paging and captions the screen sets must be controls and labels.
+    EXPECT_NE(dynamic_cast<cocos2d::extension::ControlButton*>(node("prev")), nullptr);
+    EXPECT_NE(dynamic_cast<cocos2d::extension::ControlButton*>(node("next")), nullptr);
+    EXPECT_NE(dynamic_cast<cocos2d::Label*>(node("_prevLb")), nullptr);
+    EXPECT_NE(dynamic_cast<cocos2d::Label*>(node("name")), nullptr);
+}
+
+TEST_F(MCSampleArt, TheListTimelinesCloseToWhereTheOpenersPutTheListAndOpenBack) {
+    cocosbuilder::CCBAnimationManager* timelines = layer_->getAnimationManager();
+    ASSERT_NE(timelines, nullptr);
+    cocos2d::Node* list = node("play_node");
+    ASSERT_NE(list, nullptr);
+    layer_->playAnimation("Right Timeline");
+    frames(40);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 260.0f);  // the closed place
+    layer_->playAnimation("Left Timeline");
+    frames(40);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 0.0f);
+}
+
+TEST_F(MCSampleArt, TheFlagSheetHoldsTheFiveLevelColoursAndTheBox) {
+    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("ui/allplist/zhuizhai.plist");
+    for (const char* frame : {"ZhuiZhaiGreen.png", "ZhuiZhaiBlue.png", "ZhuiZhaiPurple.png", "ZhuiZhaiOrange.png",
+                              "ZhuiZhaiRed.png", "ZhuiZhaiBox.png"})
+        EXPECT_NE(cache->getSpriteFrameByName(frame), nullptr) << frame;
+}
+
+TEST_F(MCSampleArt, TheCollectionMapIsWiderThanTheScreenSoItCanBeDragged) {
+    if (fightNS::IMapInterFace::loadDataCache == nullptr) fightNS::IMapInterFace::loadDataCache = new fightNS::LoadDataCache();
+    fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
+    toolData::mapData::MapSetD* map =
+        fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->getMapSetProtoBufData("map/ZhuiZhai/mobileData.md");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->mapwidth(), 2000);
+    fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
+}
+
+}  // namespace

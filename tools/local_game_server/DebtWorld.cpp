@@ -1,0 +1,162 @@
+#include "DebtWorld.h"
+
+#include "CommonAnswer.pb.h"
+#include "GuildBeHijackListAnswer.pb.h"
+#include "GuildHijackListAnswer.pb.h"
+#include "GuildZhuizhaiInfoAnswer.pb.h"
+#include "GuildZhuizhaiListAnswer.pb.h"
+#include "GuildZhuizhaiListRequest.pb.h"
+#include "MyBeHijackListAnswer.pb.h"
+#include "ZhuizhaiRewardAnswer.pb.h"
+
+namespace {
+
+constexpr uint32_t kDiamonds = 38;
+constexpr uint32_t kQuickList = 4294967295u;
+
+std::string bytesOf(const google::protobuf::MessageLite& m) {
+    std::string s;
+    m.SerializePartialToString(&s);
+    return s;
+}
+
+std::string ownState(const DebtWorld& w) {
+    GuildZhuizhaiInfoAnswer a;
+    a.set_result(w.stateResult);
+    a.set_caishen(w.caishen);
+    a.set_zhuizhaimachaiid(w.collecting);
+    for (uint32_t id : w.used) a.add_usedmachaiid(id);
+    a.set_level(w.level);
+    a.set_avaliablecount(w.runsLeft);
+    a.set_avaliablehijackcount(w.attemptsLeft);
+    a.set_buycount(w.bought);
+    a.set_starttime(w.starttime);
+    a.set_freerefreash(w.freeRefreshes);
+    return bytesOf(a);
+}
+
+std::string collectors(const DebtWorld& w, const std::string& body) {
+    GuildZhuizhaiListRequest request;
+    request.ParsePartialFromString(body);
+    GuildZhuizhaiListAnswer a;
+    a.set_guildid(request.guildid());
+    for (const DebtWorld::Collector& c : w.collectors) {
+        const bool listed = request.guildid() == kQuickList ? c.canbehijack != 0 : c.guildid == request.guildid();
+        if (!listed) continue;
+        ZhuizhaiPlayer* p = a.add_zhuizhaiplayers();
+        p->set_playerid(c.playerid);
+        p->set_name(c.name);
+        p->set_machaiid(c.machaiid);
+        p->set_fightcap(c.fightcap);
+        p->set_canbehijack(c.canbehijack);
+        p->set_machailv(c.machailv);
+        p->set_machaistar(c.machaistar);
+        p->set_machaiquality(c.machaiquality);
+        p->set_gold(c.gold);
+        p->set_exp(c.exp);
+        p->set_zhuizhailv(c.zhuizhailv);
+        p->set_viplv(c.viplv);
+        p->set_playerlv(c.playerlv);
+        p->set_job(c.job);
+        p->set_guildid(c.guildid);
+        for (const auto& [id, count] : c.items) {
+            p->add_itemid(id);
+            p->add_itemnum(count);
+        }
+    }
+    return bytesOf(a);
+}
+
+std::string reward(const DebtWorld& w) {
+    ZhuizhaiRewardAnswer a;
+    a.set_result(w.rewardResult);
+    for (uint32_t id : w.rewardMachai) a.add_machai(id);
+    a.set_gold(w.rewardGold);
+    a.set_exp(w.rewardExp);
+    for (const auto& [id, count] : w.rewardItems) {
+        a.add_itemid(id);
+        a.add_itemnum(count);
+    }
+    a.set_behijackcount(w.plunderedTimes);
+    return bytesOf(a);
+}
+
+std::string plunderers(const DebtWorld& w) {
+    MyBeHijackListAnswer a;
+    for (const DebtWorld::Plunderer& p : w.plunderers) {
+        HijackData* d = a.add_data();
+        d->set_playerid(p.playerid);
+        d->set_name(p.name);
+        d->set_guildname(p.guildname);
+        d->set_lostgold(p.lostgold);
+        d->set_lostexp(0);
+        d->set_time(p.time);
+        d->set_job(p.job);
+        d->set_fightcap(0);
+        ZhuizhaiMachai* m = d->mutable_machai();
+        m->set_id(p.machai);
+        m->set_level(1);
+        m->set_star(1);
+        m->set_quality_lv(0);
+        d->set_vip(p.vip);
+        d->set_lv(p.lv);
+        d->set_gold(0);
+        d->set_exp(0);
+        d->set_zhuizhailv(p.zhuizhailv);
+    }
+    return bytesOf(a);
+}
+
+std::string guildPlunders(const DebtWorld& w) {
+    GuildHijackListAnswer a;
+    for (const DebtWorld::GuildPlunder& p : w.guildPlunders) {
+        a.add_job(p.job);
+        a.add_playername(p.name);
+        a.add_donate(p.donate);
+    }
+    return bytesOf(a);
+}
+
+std::string plunderingGuilds(const DebtWorld& w) {
+    GuildBeHijackListAnswer a;
+    for (const DebtWorld::PlunderingGuild& g : w.plunderingGuilds) {
+        a.add_guildid(g.guildid);
+        a.add_guildname(g.name);
+        a.add_hijackcount(g.count);
+    }
+    return bytesOf(a);
+}
+
+}  // namespace
+
+std::vector<DebtAnswers::Frame> DebtAnswers::answer(uint16_t requestId, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DebtWorld& w = m_world;
+    const Mode mode = modeOf(requestId);
+    switch (requestId) {
+        case 366: return PlayerWorldAnswers::framesFor(367, ownState(w), mode);
+        case 368: return PlayerWorldAnswers::framesFor(369, collectors(w, body), mode);
+        case 372: return PlayerWorldAnswers::framesFor(373, reward(w), mode);
+        case 374: return PlayerWorldAnswers::framesFor(375, plunderers(w), mode);
+        case 376: return PlayerWorldAnswers::framesFor(377, guildPlunders(w), mode);
+        case 378: return PlayerWorldAnswers::framesFor(379, plunderingGuilds(w), mode);
+        case 386: {
+            if (w.buyResult == 0) {
+                ++w.bought;
+                ++w.attemptsLeft;
+                if (w.buyPrice > 0) w.charges.emplace_back(kDiamonds, w.buyPrice);
+            }
+            CommonAnswer a;
+            a.set_result(w.buyResult);
+            return PlayerWorldAnswers::framesFor(387, bytesOf(a), mode);
+        }
+        default: return {};
+    }
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> DebtAnswers::takeCharges() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<uint32_t, uint32_t>> taken;
+    taken.swap(m_world.charges);
+    return taken;
+}

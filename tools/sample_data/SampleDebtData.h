@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "SampleSettlementData.h"
+#include "TableFileWriter.h"
+
+// Debt collection in the sample data: the activity's constants (formula row 18: three runs and
+// five plunder attempts a day, a plunder takes 10 % of the gold, a run lasts 30 minutes, each
+// guild level adds 5 % to the reward, a won plunder gives two plunder tokens), five debtor
+// levels, the prices of bought attempts, the henchmen of the older henchman table with their
+// avatars, the collection map "ZhuiZhai" (2,000 wide) and the texts. VIP level v may buy v + 1
+// attempts a day (with the VIP rows).
+namespace sample_data {
+
+constexpr int kDebtFormulaRow = 18;
+constexpr float kDebtRunsPerDay = 3, kDebtPlunderAttempts = 5, kDebtPlunderShare = 10, kDebtDuration = 1800,
+                kDebtBonusPerLevel = 5, kDebtPlunderTokens = 2;
+constexpr int kDebtLevels = 5;
+constexpr int kDebtMapWidth = 2000;
+// The price of the n-th attempt bought today.
+constexpr int debtAttemptPrice(int n) { return 20 * n; }
+constexpr int debtAttemptsBuyable(int vip) { return vip + 1; }
+extern const TextRow kDebtTexts[10];
+
+table_writer::RecordBytes debtFormulaRow();
+bool writeSampleDebtTables(const std::string& root, std::string& error);
+
+}  // namespace sample_data
