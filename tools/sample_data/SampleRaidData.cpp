@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "SampleBossData.h"
 #include "SampleKitData.h"
 #include "inc/GameConfigData.h"
 
@@ -75,7 +76,14 @@ std::vector<RecordBytes> heroStageMapRows() {
         .i32(offsetof(tagMapSet, type), 4)
         .text(offsetof(tagMapSet, name), 40, "英雄对决")
         .text(offsetof(tagMapSet, icon), 20, "fb1.png")
-        .text(offsetof(tagMapSet, mapFolder), 20, "arena");
+        // An arena-kind map: the arena draws its fights from every such map, so it needs a drawn one.
+        .i32(offsetof(tagMapSet, spawn), 250)
+        .i32(offsetof(tagMapSet, spawn) + 4, 300)
+        .i32(offsetof(tagMapSet, spawn) + 8, 250)
+        .i32(offsetof(tagMapSet, spawn) + 12, 300)
+        .text(offsetof(tagMapSet, sceneName), 20, kBossRaidFolder)
+        .i32(offsetof(tagMapSet, timeLimit), 20)  // as short as the arena's own: ./run may draw it
+        .text(offsetof(tagMapSet, mapFolder), 20, kBossRaidFolder);
     return {duel};
 }
 
