@@ -94,6 +94,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kGemTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kPetBossTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
@@ -107,6 +108,7 @@ std::vector<RecordBytes> commonRewardRows() {
     std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     rows.push_back(sample_data::summonRewardRow());
+    rows.push_back(sample_data::petBossRewardRow());
     return rows;
 }
 
@@ -182,6 +184,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::towerMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::raidStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
+    maps.push_back(sample_data::petBossMapRow());
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
     if (!writeTable(root, "SummonBossSet", sizeof(tagSummonBossSet), sample_data::summonBossRows(), error) ||
@@ -233,6 +236,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     formulas.push_back(sample_data::henchmanTradeRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
+    for (RecordBytes& r : sample_data::petBossFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;

@@ -32,7 +32,9 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetConfiNode.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
-#include "modules/tower/ui/pet/PetStandIns.h"
+#include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
+#include "modules/tower/ui/pet/PetFameRankUIMediator.h"
 #include "modules/tower/ui/pet/PetTabs.h"
 
 namespace fightNS {

@@ -33,7 +33,9 @@
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
 #include "modules/tower/ui/pet/PetNode.h"
-#include "modules/tower/ui/pet/PetStandIns.h"
+#include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
+#include "modules/tower/ui/pet/PetFameRankUIMediator.h"
 #include "modules/tower/ui/pet/PetTabs.h"
 
 namespace fightNS {
