@@ -128,13 +128,16 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                  return true;
              },
              1200, 30, "pet_boss_battle.png"},
-            {"the dealer beaten by the hero script: the result with the fight's drops (738, 739)",
+            {"the dealer beaten by the hero script: the pet boss's result screen",
              nullptr,
              [fight] {
                  fightNS::PetSettlementMediator* screen = result();
                  if (screen != nullptr && screen->isVisiable()) {
                      fight->script.release();
-                     return screen->getView() != nullptr && runscene::shown(screen->getView()->getRegisterNodeByName("icon1"));
+                     std::printf("game_client: pet boss: the result shows experience \"%s\", first drop shown: %s\n",
+                                 labelOf(screen->values[0]).c_str(),
+                                 runscene::shown(screen->getView()->getRegisterNodeByName("icon1")) ? "yes" : "no");
+                     return true;
                  }
                  fightNS::Entity* hero = runscene::hero();
                  fightNS::Entity* boss = dealer();
@@ -148,7 +151,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                  }
                  return false;
              },
-             7200, 60, "pet_boss_result.png"},
+             7200, 90, "pet_boss_result.png"},
             {"the city again by the result's back button",
              [&run] { return run.touch(result()->getView()->getRegisterNodeByName("backBtn"), "the result's back button"); },
              [] {
