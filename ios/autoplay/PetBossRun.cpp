@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kPetFunction = 54;
-constexpr int kMonsterCamp = 2;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 fightNS::PetManage* pets() { return fightNS::GameServerData::getInstance()->getPetManage(); }
@@ -49,14 +48,7 @@ fightNS::PetSettlementMediator* result() {
 
 bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }
 
-fightNS::Entity* dealer() {
-    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
-    if (m == nullptr) return nullptr;
-    for (fightNS::Entity* e : m->getEntityList())
-        if (e != nullptr && e != m->getPlayer() && e->m_camp == kMonsterCamp && dynamic_cast<fightNS::EntityMonster*>(e) != nullptr)
-            return e;
-    return nullptr;
-}
+fightNS::Entity* dealer() { return runscene::stageBoss(); }
 
 std::string labelOf(cocos2d::Node* node) {
     auto* label = dynamic_cast<cocos2d::Label*>(node);
@@ -139,16 +131,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                                  runscene::shown(screen->getView()->getRegisterNodeByName("icon1")) ? "yes" : "no");
                      return true;
                  }
-                 fightNS::Entity* hero = runscene::hero();
-                 fightNS::Entity* boss = dealer();
-                 if (runscene::alive(boss) && hero != nullptr) {
-                     if (++fight->frames % 600 == 0)
-                         std::printf("game_client: pet boss: the dealer at %.0f of %.0f HP after %d frames\n", boss->m_judge->m_hp,
-                                     boss->m_judge->m_maxHp, fight->frames);
-                     fight->script.steer(hero, boss);
-                 } else {
-                     fight->script.release();
-                 }
+                 runscene::steerAt(fight->script, fight->frames, dealer(), "pet boss");
                  return false;
              },
              7200, 90, "pet_boss_result.png"},
