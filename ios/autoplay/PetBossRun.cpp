@@ -19,6 +19,7 @@
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/PetSettlementMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBattleReadyUIMediator.h"
 #include "modules/tower/ui/pet/PetBossNode.h"
@@ -44,6 +45,12 @@ fightNS::PetBattleReadyUIMediator* ready() {
 fightNS::PetSettlementMediator* result() {
     return dynamic_cast<fightNS::PetSettlementMediator*>(
         fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::PetSettlementMediator::kScreenId, false));
+}
+
+// The bounty dialog a claim opens while the bounty still counts.
+fightNS::CommonTipsWindowMediator* bountyDialog() {
+    auto* d = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+    return d != nullptr && d->isVisiable() ? d : nullptr;
 }
 
 bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }
@@ -124,7 +131,8 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
              nullptr,
              [fight] {
                  fightNS::PetSettlementMediator* screen = result();
-                 if (screen != nullptr && screen->isVisiable()) {
+                 // Shown with the answer; its experience then counts up to the server's.
+                 if (screen != nullptr && screen->isVisiable() && labelOf(screen->values[0]).rfind('+', 0) == 0) {
                      fight->script.release();
                      std::printf("game_client: pet boss: the result shows experience \"%s\", first drop shown: %s\n",
                                  labelOf(screen->values[0]).c_str(),
@@ -145,7 +153,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
             PhasedRun::cityAtRest(),
             openWindow(run),
             bossTab(run, true, ""),
-            {"the beaten boss's reward claimed by a touch (742): the list holds it no more",
+            {"the beaten boss's reward claimed by a touch (742): the bounty dialog, the list holds it no more",
              [&run] {
                  fightNS::PetBossNode* first = bosses()->bossNode(0);
                  run.touchAt(first->getParent()->convertToWorldSpace(first->getPosition()), "the beaten boss");
@@ -153,9 +161,19 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
              },
              [] {
                  fightNS::PetBossUIMediator* b = bosses();
-                 return b != nullptr && pets()->getBosses().empty() && runscene::shown(b->node("textTips"));
+                 fightNS::CommonTipsWindowMediator* d = bountyDialog();
+                 if (b == nullptr || d == nullptr || !pets()->getBosses().empty() || !runscene::shown(b->node("textTips")))
+                     return false;
+                 std::printf("game_client: pet boss: the bounty dialog, %s kills left, experience %s\n",
+                             labelOf(d->getView()->getRegisterNodeByName("times")).c_str(),
+                             labelOf(d->getView()->getRegisterNodeByName("label3")).c_str());
+                 return true;
              },
              600, 20, "pet_boss_claimed.png"},
+            {"the bounty dialog closed by its sure button",
+             [&run] { return run.touch(bountyDialog()->getView()->getRegisterNodeByName("sureBtn"), "the bounty's sure button"); },
+             [] { return bountyDialog() == nullptr; },
+             120, 10, ""},
             {"the pet window closed by the boss screen's return",
              [&run] { return run.touch(bosses()->node("returnBtn"), "the boss screen's return"); },
              [] { return window() == nullptr && bosses() == nullptr; },

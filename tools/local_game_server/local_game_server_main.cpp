@@ -154,6 +154,10 @@ int main(int argc, char** argv) {
         d.curHp = std::min(d.curHp, 120u);
         d.escapeTs = static_cast<uint32_t>(std::time(nullptr)) + 1800;
     }
+    // The sample bounty row, one of its five kills claimed: the beaten boss's claim shows the
+    // bounty left.
+    holdings.rewardId = 1;
+    holdings.rewardGetCount = 1;
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.
