@@ -21,6 +21,7 @@
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
 #include "MailRun.h"
+#include "PetBossRun.h"
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "TeamCopyRun.h"
@@ -557,6 +558,16 @@ std::optional<Step> cityTeamCopy(Shared& shared) {
                    "the battle and back");
 }
 
+// The pet boss from the pet window's second tab, fought and its reward claimed, with the town tour.
+std::optional<Step> cityPetBoss(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("pet boss", shared.settings.pictureDir);
+    run->setPhases(petBossPhases(*run));
+    return runStep("pet boss", run,
+                   "the pet window's second tab did not show the served boss, or its fight did not reach the result, or the beaten "
+                   "boss's reward was not claimed");
+}
+
 std::optional<Step> cityTower(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
     auto run = std::make_shared<PhasedRun>("tower", shared.settings.pictureDir);
@@ -611,6 +622,7 @@ constexpr MakeStep kCitySteps[] = {
     cityFateStones,
     cityDragon,
     cityPets,
+    cityPetBoss,
     cityTeamCopy,
     questWalk,
     leftArrow,

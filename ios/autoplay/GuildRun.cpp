@@ -319,15 +319,7 @@ struct BossFight {
 bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }
 
 // The chapter's one monster, its boss (the stage script's camp).
-fightNS::Entity* chapterBoss() {
-    constexpr int kMonsterCamp = 2;
-    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
-    if (m == nullptr) return nullptr;
-    for (fightNS::Entity* e : m->getEntityList())
-        if (e != nullptr && e != m->getPlayer() && e->m_camp == kMonsterCamp && dynamic_cast<fightNS::EntityMonster*>(e) != nullptr)
-            return e;
-    return nullptr;
-}
+fightNS::Entity* chapterBoss() { return runscene::stageBoss(); }
 
 fightNS::GangBossSettlementMediator* bossResult() {
     return dynamic_cast<fightNS::GangBossSettlementMediator*>(
@@ -399,16 +391,7 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
                  return controller != nullptr && controller->hasHp() && resultLabel(screen->values[2]) != "" &&
                         resultLabel(screen->values[2]) != "0";
              }
-             fightNS::Entity* hero = runscene::hero();
-             fightNS::Entity* boss = chapterBoss();
-             if (runscene::alive(boss) && hero != nullptr) {
-                 if (++fight->frames % 600 == 0)
-                     std::printf("game_client: guild boss: the boss at %.0f of %.0f HP after %d frames\n", boss->m_judge->m_hp,
-                                 boss->m_judge->m_maxHp, fight->frames);
-                 fight->script.steer(hero, boss);
-             } else {
-                 fight->script.release();
-             }
+             runscene::steerAt(fight->script, fight->frames, chapterBoss(), "guild boss");
              return false;
          },
          7200, 60, "city_guild_boss_result.png"},

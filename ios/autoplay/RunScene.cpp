@@ -12,6 +12,8 @@
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
+#include "EntityMonster.h"
+#include "HeroInputScript.h"
 #include "IBattleInterface.h"
 
 namespace runscene {
@@ -95,5 +97,27 @@ fightNS::Entity* hero() {
 }
 
 bool alive(const fightNS::Entity* e) { return e != nullptr && e->m_judge != nullptr && !e->m_judge->isDie(); }
+
+fightNS::Entity* stageBoss() {
+    constexpr int kBossCamp = 2;
+    fightNS::EntityManager* m = fightNS::IBattleInterface::entityManager;
+    if (m == nullptr) return nullptr;
+    for (fightNS::Entity* e : m->getEntityList())
+        if (e != nullptr && e != m->getPlayer() && e->m_camp == kBossCamp && dynamic_cast<fightNS::EntityMonster*>(e) != nullptr)
+            return e;
+    return nullptr;
+}
+
+void steerAt(HeroTouchScript& script, int& frames, fightNS::Entity* boss, const char* who) {
+    fightNS::Entity* me = hero();
+    if (!alive(boss) || me == nullptr) {
+        script.release();
+        return;
+    }
+    if (++frames % 600 == 0)
+        std::printf("game_client: %s: the boss at %.0f of %.0f HP after %d frames\n", who, boss->m_judge->m_hp, boss->m_judge->m_maxHp,
+                    frames);
+    script.steer(me, boss);
+}
 
 }  // namespace runscene

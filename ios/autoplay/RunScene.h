@@ -16,6 +16,8 @@ class Entity;
 // What the run's drivers share to play screens as a player would: reading the running scene's
 // node tree to see which screen is up and where its buttons are, touching a node's centre,
 // and picturing the frame. Messages start with `who` ("login play", "town play").
+class HeroTouchScript;
+
 namespace runscene {
 
 cocos2d::Node* scene();
@@ -41,5 +43,10 @@ bool picture(const std::string& dir, const char* file, const char* what, const c
 fightNS::Entity* hero();
 // A fighter with a judge that has not died.
 bool alive(const fightNS::Entity* e);
+// The first monster of the stage's boss camp (2), the hero aside; null without one.
+fightNS::Entity* stageBoss();
+// One frame of the hero's script on `boss`: it steers while both live and lifts its fingers
+// otherwise; every 600 frames of steering `who` says the boss's health.
+void steerAt(HeroTouchScript& script, int& frames, fightNS::Entity* boss, const char* who);
 
 }  // namespace runscene

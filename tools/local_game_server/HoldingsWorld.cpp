@@ -1,5 +1,6 @@
 #include "HoldingsWorld.h"
 #include "HoldingsGuild.h"
+#include "HoldingsPetBosses.h"
 #include "HoldingsPets.h"
 #include "HoldingsStones.h"
 #include "HoldingsFashions.h"
@@ -665,6 +666,10 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
 }
 
 uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint32_t diamonds) {
+    if (holdings_pet_bosses::handles(requestId)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return holdings_pet_bosses::apply(m_world, requestId, body, diamonds);
+    }
     if (requestId != 196) return 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     HoldingsWorld& w = m_world;
@@ -718,6 +723,7 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_pets::requestIds()) ids.push_back(id);
+    for (uint16_t id : holdings_pet_bosses::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_wings::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_fashions::requestIds()) ids.push_back(id);
     return ids;
@@ -728,6 +734,8 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));
+    if (holdings_pet_bosses::handles(requestId))
+        return holdings_pet_bosses::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_wings::handles(requestId)) return holdings_wings::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_fashions::handles(requestId))
         return holdings_fashions::answer(m_world, requestId, body, modeOf(requestId));

@@ -165,11 +165,42 @@ struct HoldingsWorld {
         {{301, 2}, {1000, {{105001, 4}}, {}, 0}}};
     uint32_t petResult = 0;
     uint32_t lastPetResult = 0;  // set by the server as each comes in
-    std::vector<Dealer> dealers = {{7001, 11, 900, {{1, 1000.0f}}, 1500, 1700003600}};
+    // The sample pet boss (3301) at 90 % of its 1000 HP, escaping long after any run.
+    std::vector<Dealer> dealers = {{7001, 3301, 900, {{1, 1000.0f}}, 1500, 4000000000u}};
     uint32_t autoRefreshTs = 1700000000, manualRefreshCount = 1, actionValue = 5, actionBuyUsed = 0,
              actionRevertTs = 1700000600, rewardId = 0, rewardGetCount = 0;
+    // Pet bosses. Buying action value (740 -> 741) on result 0 fills it to `actionMax`, counts
+    // the purchase and charges `actionPrice` diamonds; a call (733 -> 734) counts, charges
+    // `callPrice` and lists `calledDealers` instead; short of diamonds either is refused with
+    // kShortOfDiamonds. A kill reward (742 -> 743) of a dead dealer counts towards the bounty and
+    // takes it off the list. A fight (735 -> 736) of a live dealer takes the mode's cost from the
+    // action value. A uid the list lacks, or a dealer in the wrong state, is refused with
+    // kNoDealer; a fight the action value does not cover with kShortOfAction.
+    static constexpr uint32_t kNoDealer = 71, kShortOfAction = 72;
+    uint32_t actionMax = 20, actionPrice = 10, callPrice = 20;
+    uint32_t petBossResult = 0, petFightResult = 0;
+    uint32_t lastPetBossResult = 0;  // set by the server as each comes in
+    std::map<uint32_t, uint32_t> petFightCosts = {{1, 1}, {2, 2}, {3, 3}};
+    std::vector<Dealer> calledDealers = {{7002, 3301, 1000, {{1, 1000.0f}}, 1600, 4000000000u}};
     uint32_t renownLevel = 1;
     std::vector<uint32_t> renownGot;
+    // Renown: a claim (746 -> 747) of a row not claimed yet joins `renownGot`; one claimed already
+    // is refused with kNotStrengthened, and `renownRewardResult` refuses any. The ranking
+    // (748 -> 749) lists `renownRanks` in their order, numbered from 1.
+    uint32_t renownRewardResult = 0;
+    struct RenownRank {
+        uint64_t playerId;
+        uint32_t score;
+        std::string name;
+        uint32_t level, job, vip;
+        std::string guild;
+        uint32_t fc;
+        std::vector<std::pair<uint32_t, uint32_t>> rewards;  // item id, count
+    };
+    std::vector<RenownRank> renownRanks = {{90001, 5200, "青龙", 40, 1, 5, "天下", 98000, {{70030, 2}, {105001, 5}, {70001, 1}}},
+                                           {90002, 4100, "白虎", 38, 2, 3, "", 87000, {{70030, 1}, {105001, 3}}},
+                                           {90003, 3000, "朱雀", 35, 3, 0, "天下", 65000, {{105001, 2}}},
+                                           {90004, 1200, "玄武", 30, 1, 0, "", 40000, {{105001, 1}}}};
     uint32_t guildBossResult = 0;
     // The run's guild boss: place 1's third chapter opened at 5 % (400 of 8000 HP, which the
     // run's hero beats in a few seconds), one encouragement bought.
@@ -319,7 +350,7 @@ public:
     // What a request changes in the world once answered (the wear, take-off, decompose and sell
     // requests), with the gold the player holds; the gold it costs comes back (0 for none).
     uint32_t apply(uint16_t requestId, const std::string& body, uint32_t gold);
-    // A purchase (196) applied with the diamonds the player holds; the diamonds it costs come
-    // back (0 for none or another request).
+    // A purchase (196, and the pet bosses' 733, 735, 740, 742) applied with the diamonds the
+    // player holds; the diamonds it costs come back (0 for none or another request).
     uint32_t buy(uint16_t requestId, const std::string& body, uint32_t diamonds);
 };

@@ -13,8 +13,10 @@
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
 // the level-up (353), close the link, or push the better-equipment notice (46) or the
 // competition notice (355: announced, and running once the challenge is taken); each prints a line.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -146,6 +148,16 @@ int main(int argc, char** argv) {
     // The sample compose recipes 1 to 3: three gems of a quality and 100 gold a quality make one
     // of the next.
     for (uint32_t q = 1; q <= 3; ++q) holdings.recipes[q] = {84000 + q, 3, 84001 + q, 100 * q};
+    // The run's pet boss is nearly beaten already, so the hero's fight stays short; it escapes
+    // half an hour after the server starts.
+    for (HoldingsWorld::Dealer& d : holdings.dealers) {
+        d.curHp = std::min(d.curHp, 120u);
+        d.escapeTs = static_cast<uint32_t>(std::time(nullptr)) + 1800;
+    }
+    // The sample bounty row, one of its five kills claimed: the beaten boss's claim shows the
+    // bounty left.
+    holdings.rewardId = 1;
+    holdings.rewardGetCount = 1;
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.

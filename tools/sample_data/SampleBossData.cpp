@@ -186,9 +186,10 @@ bool writeDenMap(const std::string& root, const std::string& name, std::string& 
 }  // namespace
 
 bool writeBossRaidMap(const std::string& root, std::string& error) {
-    // A map is read by its scene name, so the guild boss's chapters, which run a stage script of
-    // that name, have the den under their own.
-    return writeDenMap(root, kBossRaidFolder, error) && writeDenMap(root, kGuildBossScript, error);
+    // A map is read by its scene name, so the guild boss's chapters and the pet boss, which run a
+    // stage script of that name, have the den under their own.
+    return writeDenMap(root, kBossRaidFolder, error) && writeDenMap(root, kGuildBossScript, error) &&
+           writeDenMap(root, kPetBossScript, error);
 }
 
 }  // namespace sample_data

@@ -27,6 +27,7 @@ constexpr int kBossGateCity = 3;
 constexpr int kBossMaxHp = 8000;
 constexpr const char* kBossRaidFolder = "bossden";
 constexpr const char* kGuildBossScript = "guildboss";
+constexpr const char* kPetBossScript = "petboss";
 
 table_writer::RecordBytes waitedWorldBossRow();
 table_writer::RecordBytes bossRaidMapRow();
@@ -35,7 +36,7 @@ table_writer::RecordBytes bossMonsterRow();
 // "guildboss", a copy of the den, whose stage script of that name puts Grendel (tag 1) at
 // (760, 300) at the place's shared HP under the boss warning and wins once he falls.
 std::vector<table_writer::RecordBytes> guildBossMapRows();
-// The map file and its sheet, and the same den under the guild boss's script name.
+// The map file and its sheet, and the same den under the guild and pet bosses' script names.
 bool writeBossRaidMap(const std::string& root, std::string& error);
 
 // The world bosses after the waited one: row 3 "Fafnir" (diamonds, level 40, "12:00:00", no

@@ -97,6 +97,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kGemTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kRankTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kPetBossTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kTeamCopyTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
@@ -113,6 +114,7 @@ std::vector<RecordBytes> commonRewardRows() {
     std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     rows.push_back(sample_data::summonRewardRow());
+    rows.push_back(sample_data::petBossRewardRow());
     return rows;
 }
 
@@ -192,6 +194,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::guildBossMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::teamCopyStageMapRows()) maps.push_back(row);
     for (const RecordBytes& row : sample_data::arenaMapRows()) maps.push_back(row);
+    maps.push_back(sample_data::petBossMapRow());
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
@@ -246,6 +249,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     formulas.push_back(sample_data::skillConfigLevelRow());
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::debtFormulaRow());
+    for (RecordBytes& r : sample_data::petBossFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;

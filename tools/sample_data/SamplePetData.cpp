@@ -4,11 +4,16 @@
 #include <string>
 
 #include "SampleBattleData.h"
+#include "SampleBossData.h"
 #include "SampleKitData.h"
 #include "inc/tables/PetRecords.h"
+#include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
+
+const TextRow kPetBossTexts[7] = {{42, "剩余次数"}, {43, "花费钻石"}, {694, "是否购买体力？"}, {695, "是否召唤新的宠物商人？"},
+                                  {696, "当前没有宠物商人"}, {515, "攻击%s"}, {763, "挑战失败"}};
 
 const TextRow kPetTexts[7] = {{713, "宠物未激活"}, {693, "%d阶"}, {801, "第%d天开启"}, {660, "激活"}, {691, "升阶"}, {687, "已达最高阶"}, {35, "材料不足"}};
 
@@ -101,15 +106,64 @@ std::vector<RecordBytes> petAttributeNames() {
     return rows;
 }
 
+RecordBytes petBossMapRow() {
+    RecordBytes r = bossRaidMapRow();
+    r.i32(0, kSamplePetBoss)
+        .i32(offsetof(tagMapSet, type), 13)
+        .text(offsetof(tagMapSet, name), 40, "宠物商人")
+        .text(offsetof(tagMapSet, sceneName), 20, kPetBossScript);
+    return r;
+}
+
+RecordBytes petBossRewardRow() {
+    RecordBytes r(sizeof(tagCommonRewardSet));
+    const size_t entries = offsetof(tagCommonRewardSet, entries);
+    r.i32(0, kSamplePetBoss)
+        .i32(offsetof(tagCommonRewardSet, count), 2)
+        .i32(entries + offsetof(tagCommonRewardEntry, itemId), 105001)
+        .i32(entries + offsetof(tagCommonRewardEntry, amount), 2)
+        .i32(entries + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, itemId), 70030)
+        .i32(entries + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, amount), 1);
+    return r;
+}
+
+std::vector<RecordBytes> petBossFormulaRows() {
+    RecordBytes refresh(sizeof(tagFormulaConstantSet)), recover(sizeof(tagFormulaConstantSet));
+    refresh.i32(0, 60).i32(4, 1).f32(8, 600.0f);
+    recover.i32(0, 61).i32(4, 2).f32(8, 300.0f).f32(12, 20.0f);
+    return {refresh, recover};
+}
+
+namespace {
+
+RecordBytes petBossMode(int mode, int strength, int cost) {
+    RecordBytes r(sizeof(tagPetBossCostSet));
+    r.i32(0, mode).i32(offsetof(tagPetBossCostSet, strength), strength).i32(offsetof(tagPetBossCostSet, actionCost), cost);
+    return r;
+}
+
+}  // namespace
+
 bool writeSamplePetTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> pets;
     for (const PetRow& p : kPets) pets.push_back(pet(p));
+    RecordBytes boss(sizeof(tagPetBossSet)), wanted(sizeof(tagPetBossWantedSet));
+    boss.i32(0, kSamplePetBoss).i32(offsetof(tagPetBossSet, quality), 3).i32(offsetof(tagPetBossSet, rewardId), kSamplePetBoss);
+    wanted.i32(0, 1)
+        .i32(offsetof(tagPetBossWantedSet, limit), 5)
+        .i32(offsetof(tagPetBossWantedSet, reward1), 500)
+        .i32(offsetof(tagPetBossWantedSet, reward3), 70)
+        .i32(offsetof(tagPetBossWantedSet, reward2), 30);
     return writeTableRows(root, "PetSet", sizeof(tagPetSet), pets, error) &&
            writeTableRows(root, "PetTypeSet", sizeof(tagPetTypeSet),
                           {type(1, "灵兽", "pet_type_1.png"), type(2, "守护", "pet_type_2.png"), type(3, "神兽", "pet_type_3.png")},
                           error) &&
            writeTableRows(root, "PetUpgradeSet", sizeof(tagPetUpgradeSet), degrees(), error) &&
-           writeTableRows(root, "PetAttackTypeSet", sizeof(tagPetAttackTypeSet), {attackType(1, "近战"), attackType(2, "远程")}, error);
+           writeTableRows(root, "PetAttackTypeSet", sizeof(tagPetAttackTypeSet), {attackType(1, "近战"), attackType(2, "远程")}, error) &&
+           writeTableRows(root, "PetBossSet", sizeof(tagPetBossSet), {boss}, error) &&
+           writeTableRows(root, "PetBossCostSet", sizeof(tagPetBossCostSet), {petBossMode(1, 1, 1), petBossMode(2, 2, 3), petBossMode(3, 5, 6)},
+                          error) &&
+           writeTableRows(root, "PetBossWantedSet", sizeof(tagPetBossWantedSet), {wanted}, error);
 }
 
 }  // namespace sample_data

@@ -409,9 +409,11 @@ void MonsterUIController::sendMonsterHp(TEvent*) {
         EntityMonster* monster = shownMonster();
         value = monster != nullptr ? std::max(0, static_cast<int>(monster->m_judge->m_hp)) : 0;
     } else if (map.kind == HudMap::kPetBoss) {
+        // A killed boss has left the battle by the time its result asks: it reports none left, or
+        // the result would never get its reward. Only a boss never shown reports nothing.
         EntityMonster* monster = shownMonster();
-        if (monster == nullptr) return;
-        value = std::max(0, static_cast<int>(monster->m_judge->m_hp));
+        if (monster == nullptr && m_entityId == 0) return;
+        value = monster != nullptr ? std::max(0, static_cast<int>(monster->m_judge->m_hp)) : 0;
     } else {
         return;
     }

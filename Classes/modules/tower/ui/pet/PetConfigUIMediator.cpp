@@ -32,7 +32,9 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetConfiNode.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
-#include "modules/tower/ui/pet/PetStandIns.h"
+#include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
+#include "modules/tower/ui/pet/PetFameRankUIMediator.h"
 #include "modules/tower/ui/pet/PetTabs.h"
 
 namespace fightNS {
@@ -184,23 +186,13 @@ void PetConfigUIController::onCloseClick(TEvent*) {
 }
 
 void PetConfigUIController::leaveFor(unsigned number) {
-    CMediator* window = TowerMediatorManager::getInstance()->getMediator(PetMainUIMediator::kScreen, false);
-    void* target = window != nullptr ? window->getTarget() : m_mediator->getTarget();
     screen()->setVisible(false);
-    switch (number) {
-        case 202: showPetTab<PetBossUIMediator>(number, target); break;
-        case 200: showPetTab<PetFameAwardUIMediator>(number, target); break;
-        case 201: showPetTab<PetFameRankUIMediator>(number, target); break;
-        default: break;
-    }
+    showPetWindowTab(number, m_mediator);
 }
 
 void PetConfigUIController::onList1(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    screen()->setVisible(false);
-    if (auto* window = dynamic_cast<PetMainUIMediator*>(
-            TowerMediatorManager::getInstance()->getMediator(PetMainUIMediator::kScreen, false)))
-        window->setVisible(true);
+    leaveFor(PetMainUIMediator::kScreen);
 }
 
 void PetConfigUIController::onList2(TEvent*) {

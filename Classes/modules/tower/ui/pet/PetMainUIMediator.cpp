@@ -33,7 +33,9 @@
 #include "modules/tower/ui/pet/PetDetailUIMediator.h"
 #include "modules/tower/ui/pet/PetMenuNode.h"
 #include "modules/tower/ui/pet/PetNode.h"
-#include "modules/tower/ui/pet/PetStandIns.h"
+#include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
+#include "modules/tower/ui/pet/PetFameRankUIMediator.h"
 #include "modules/tower/ui/pet/PetTabs.h"
 
 namespace fightNS {
@@ -115,25 +117,25 @@ void PetMainUIController::onList1(TEvent*) { GameMusicTool::playEventByEnum(kTab
 
 void PetMainUIController::onList2(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    if (petTabsOpen()) showPetTab<PetBossUIMediator>(kPetBoss, m_mediator->getTarget());
+    if (petTabsOpen()) showPetWindowTab(kPetBoss, m_mediator);
 }
 
 void PetMainUIController::onList3(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
-    if (petTabsOpen()) showPetTab<PetFameAwardUIMediator>(kFameAward, m_mediator->getTarget());
+    if (petTabsOpen()) showPetWindowTab(kFameAward, m_mediator);
 }
 
 void PetMainUIController::onList4(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
     if (!petTabsOpen()) return;
     screen()->setVisible(false);
-    showPetTab<PetFameRankUIMediator>(kFameRank, m_mediator->getTarget());
+    showPetWindowTab(kFameRank, m_mediator);
 }
 
 void PetMainUIController::onList5(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
     screen()->setVisible(false);
-    showPetTab<PetConfigUIMediator>(kFollow, m_mediator->getTarget());
+    showPetWindowTab(kFollow, m_mediator);
 }
 
 void PetMainUIController::enablePetRedPoint(TEvent*) {

@@ -10,6 +10,11 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "modules/tower/ui/pet/PetConfigUIMediator.h"
+#include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
+#include "modules/tower/ui/pet/PetFameRankUIMediator.h"
+#include "modules/tower/ui/pet/PetMainUIMediator.h"
 
 namespace fightNS {
 namespace {
@@ -43,6 +48,28 @@ void showPetTabRedPoints(cocos2d::Node* pets, cocos2d::Node* boss, cocos2d::Node
     const bool open = daysSinceCreation() >= row->openDays;
     if (renown != nullptr) renown->setVisible(open && manager->checkPetFameRedPoint());
     if (boss != nullptr) boss->setVisible(open && manager->checkPetBossRedPoint());
+}
+
+void showOpenPetTabRedPoints(cocos2d::Node* pets, cocos2d::Node* boss, cocos2d::Node* renown) {
+    PetManage* manager = GameServerData::getInstance()->getPetManage();
+    if (pets != nullptr) pets->setVisible(manager->checkPetRedPoint(0));
+    if (boss != nullptr) boss->setVisible(manager->checkPetBossRedPoint());
+    if (renown != nullptr) renown->setVisible(manager->checkPetFameRedPoint());
+}
+
+void showPetWindowTab(unsigned number, CMediator* from) {
+    CMediator* window = TowerMediatorManager::getInstance()->getMediator(PetMainUIMediator::kScreen, false);
+    void* windowTarget = window != nullptr ? window->getTarget() : from->getTarget();
+    switch (number) {
+        case PetMainUIMediator::kScreen:
+            if (auto* main = dynamic_cast<PetMainUIMediator*>(window)) main->setVisible(true);
+            break;
+        case PetFameAwardUIMediator::kScreen: showPetTab<PetFameAwardUIMediator>(number, windowTarget); break;
+        case PetFameRankUIMediator::kScreen: showPetTab<PetFameRankUIMediator>(number, windowTarget); break;
+        case PetBossUIMediator::kScreen: showPetTab<PetBossUIMediator>(number, windowTarget); break;
+        case PetConfigUIMediator::kScreen: showPetTab<PetConfigUIMediator>(number, from->getTarget()); break;
+        default: break;
+    }
 }
 
 void closePetWindow() {

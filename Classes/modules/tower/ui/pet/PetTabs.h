@@ -17,6 +17,8 @@ bool petTabsOpen();
 // The tabs' three red points: pets always, the pet boss and renown ones only once open (left
 // as they are without the row).
 void showPetTabRedPoints(cocos2d::Node* pets, cocos2d::Node* boss, cocos2d::Node* renown);
+// The same on the screens behind the gated tabs, which are open already: no day gate.
+void showOpenPetTabRedPoints(cocos2d::Node* pets, cocos2d::Node* boss, cocos2d::Node* renown);
 
 // A tab's screen: fetched, made and given `target` when new, then shown.
 template <class Screen>
@@ -31,6 +33,10 @@ Screen* showPetTab(unsigned number, void* target) {
     if (tab != nullptr) tab->setVisible(true);
     return tab;
 }
+
+// Shows the tab's screen for a pet screen that leaves for it: the window (198) again, or 200, 201
+// and 202 made on the window's target when new, or 204 made on `from`'s.
+void showPetWindowTab(unsigned number, CMediator* from);
 
 // Releases the pet window's screens but the detail (199) and the battle preparation (203).
 void closePetWindow();

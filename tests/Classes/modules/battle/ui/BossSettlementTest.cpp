@@ -20,7 +20,10 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "EntityJudge.h"
+#include "EntityManager.h"
 #include "modules/battle/ui/GangBossSettlementMediator.h"
+#include "modules/battle/ui/MonsterUIMediator.h"
 #include "modules/battle/ui/PetSettlementMediator.h"
 
 namespace {
@@ -199,6 +202,40 @@ TEST_F(BossResult, WithoutTheBossesHpThePetDealerScreenShowsWhatItHas) {
     EXPECT_FALSE(screen->weijisha->isVisible());
     flushed();
     EXPECT_EQ(sent(738), 0u);
+}
+
+// The battle's boss bar answers the result's query itself: a boss the hero killed has left the
+// battle by then, and its result must still report it beaten and get the reward.
+TEST_F(BossResult, APetDealerKilledAndGoneFromTheBattleIsReportedBeatenAndItsRewardCounted) {
+    writeMapRow(13);
+    bossHp_ = -1;
+    fightNS::Entity* dealer = manager_->CreateMonster(0, "role/hero1.mobile", 2, 0, false, nullptr);
+    ASSERT_NE(dealer, nullptr);
+    dealer->m_judge->m_hp = dealer->m_judge->m_maxHp = 800;
+    cocos2d::Node* bar = cocos2d::Node::create();
+    root_->addChild(bar);
+    auto panel = std::make_unique<fightNS::MonsterUIMediator>();
+    panel->registerTarget(bar);
+    TMessage::getInstance()->sendMsg(614, reinterpret_cast<void*>(static_cast<uintptr_t>(dealer->getEntityId())));
+    // Killed: its death over, the battle lets it go.
+    dealer->m_judge->m_hp = 0;
+    dealer->m_active = 0;
+    manager_->checkEntityClean();
+    ASSERT_EQ(manager_->getEntityById(dealer->getEntityId()), nullptr);
+
+    auto* screen = open<fightNS::PetSettlementMediator>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Bossjisha->isVisible());
+    ASSERT_TRUE(waitSent(738, 1));
+    EXPECT_EQ(lastSent<PetDealerSyncHpRequest>(738).curhp(), 0u);
+    ASSERT_TRUE(waitAnswer(739, 1));
+    frames(30);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_EQ(text(screen->values[0]), "+200");
+    EXPECT_EQ(text(screen->values[1]), "+150");
+    EXPECT_EQ(named(screen, "icon1")->getTag(), 70010);
+    fightNS::BattleMediatorManager::getInstance()->releaseAll();
+    panel.reset();
 }
 
 TEST_F(BossResult, AFailedPetDealerAnswerShowsTheScreenWithNothingCounted) {

@@ -290,6 +290,10 @@ TEST_F(PetMainTest, TabsShowOverTheWindowOrInsteadAndClosingReleasesTheFamilyBut
     dynamic_cast<fightNS::PetConfigUIMediator*>(town()->getMediator(204, false))->getView()->getDispatcher()->dispatchEventWith("onList1");
     EXPECT_FALSE(shown(204));
     EXPECT_TRUE(s->isVisiable());
+    // The screens shown over the window would leave by their own tabs; they are hidden as those do.
+    dynamic_cast<fightNS::PetBossUIMediator*>(town()->getMediator(202, false))->setVisible(false);
+    dynamic_cast<fightNS::PetFameAwardUIMediator*>(town()->getMediator(200, false))->setVisible(false);
+    dynamic_cast<fightNS::PetFameRankUIMediator*>(town()->getMediator(201, false))->setVisible(false);
     const cocos2d::Vec2 cell = worldOf(cellOf(1000));
     tap(cell.x, cell.y);
     ASSERT_TRUE(open(199));
