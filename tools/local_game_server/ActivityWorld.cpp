@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
 #include "CaishenjiadaoSetAnswer.pb.h"
+#include "DanbichongzhiInfoAnswer.pb.h"
+#include "HuodesuipianInfoAnswer.pb.h"
+#include "LeijichongzhiInfoAnswer.pb.h"
+#include "LeijichongzhiRewardRequest.pb.h"
+#include "TiantianyouliInfoAnswer.pb.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
@@ -39,7 +46,99 @@ std::string settingsAnswer(uint16_t answerId) {
     }
 }
 
+// The record answers of the reward lists, each with the lists its message carries.
+enum class RecordKind { Daily, Single, Recharge, Progress };
+struct RewardList {
+    uint16_t recordAsk, claimRequest;
+    RecordKind kind;
+};
+constexpr RewardList kRewardLists[] = {
+    {423, 425, RecordKind::Daily},    {469, 471, RecordKind::Daily},    {459, 461, RecordKind::Single},
+    {485, 487, RecordKind::Single},   {503, 505, RecordKind::Recharge}, {509, 511, RecordKind::Recharge},
+    {575, 577, RecordKind::Progress}, {569, 571, RecordKind::Progress}, {527, 529, RecordKind::Recharge},
+    {521, 523, RecordKind::Recharge}, {551, 553, RecordKind::Recharge}, {545, 547, RecordKind::Recharge},
+    {563, 565, RecordKind::Recharge}, {557, 559, RecordKind::Recharge},
+};
+
+template <class M>
+void fillIds(M& m, const ActivityWorld::RewardRecord& r) {
+    for (uint32_t id : r.available) m.add_avaliableid(id);
+    for (uint32_t id : r.received) m.add_receivedid(id);
+}
+
+std::string recordBody(RecordKind kind, const ActivityWorld::RewardRecord& r, uint32_t result) {
+    std::string s;
+    switch (kind) {
+    case RecordKind::Daily: {
+        TiantianyouliInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.set_curid(r.curid);
+        a.set_curnum(r.curnum);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Single: {
+        DanbichongzhiInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Recharge: {
+        LeijichongzhiInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.set_curnum(r.curnum);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Progress: {
+        HuodesuipianInfoAnswer a;
+        a.set_result(result);
+        for (const auto& [id, num] : r.pieces) {
+            SuipianPieces* p = a.add_pieces();
+            p->set_id(id);
+            p->set_num(num);
+        }
+        for (uint32_t id : r.received) a.add_receivedid(id);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    }
+    return s;
+}
+
 }  // namespace
+
+std::vector<ActivityAnswers::Frame> ActivityAnswers::rewardList(uint16_t requestId, const std::string& body) {
+    const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
+    for (const RewardList& list : kRewardLists) {
+        if (requestId == list.recordAsk) {
+            const ActivityWorld::RewardRecord& r = m_world.records[list.recordAsk];
+            return PlayerWorldAnswers::framesFor(answerId, recordBody(list.kind, r, r.result), modeOf(requestId));
+        }
+        if (requestId != list.claimRequest) continue;
+        // Every claim request carries the one field `id`.
+        LeijichongzhiRewardRequest claim;
+        if (!claim.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: reward claim %u refused (bad body)\n", requestId);
+            return {};
+        }
+        ActivityWorld::RewardRecord& r = m_world.records[list.recordAsk];
+        auto at = std::find(r.available.begin(), r.available.end(), claim.id());
+        uint32_t result = m_world.claimResult;
+        if (result == 0 && at == r.available.end()) result = 1;
+        if (result == 0) {
+            r.available.erase(at);
+            r.received.push_back(claim.id());
+            std::printf("local_game_server: reward %u of list %u claimed\n", claim.id(), list.recordAsk);
+            std::fflush(stdout);
+        }
+        return PlayerWorldAnswers::framesFor(answerId, recordBody(list.kind, r, result), modeOf(requestId));
+    }
+    return {};
+}
 
 bool ActivityAnswers::isSettingsRequest(uint16_t requestId) {
     for (uint16_t id : kSettings)
@@ -47,9 +146,10 @@ bool ActivityAnswers::isSettingsRequest(uint16_t requestId) {
     return false;
 }
 
-std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
+    if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -69,7 +169,9 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
             a.SerializePartialToString(&s);
             return PlayerWorldAnswers::framesFor(answerId, s, modeOf(requestId));
         }
-        return PlayerWorldAnswers::framesFor(answerId, settingsAnswer(answerId), modeOf(requestId));
+        auto own = m_world.settings.find(answerId);
+        return PlayerWorldAnswers::framesFor(answerId, own != m_world.settings.end() ? own->second : settingsAnswer(answerId),
+                                             modeOf(requestId));
     }
     if (requestId == kRank) {
         RankSetRequest r;

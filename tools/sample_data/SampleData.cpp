@@ -30,6 +30,7 @@
 #include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
 #include "SampleWingData.h"
+#include "SampleActivityData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
 #include "engine/PngCodec.h"
@@ -96,6 +97,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kPetTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDragonTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kWingTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kActivityTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -107,6 +109,7 @@ std::vector<RecordBytes> commonRewardRows() {
     std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     rows.push_back(sample_data::summonRewardRow());
+    for (const RecordBytes& r : sample_data::activityBundleRows()) rows.push_back(r);
     return rows;
 }
 

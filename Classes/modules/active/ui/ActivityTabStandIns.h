@@ -28,16 +28,9 @@ private:
 
 class CumulativeRechargeLayer : public LeastActivityTab<CumulativeRechargeLayer> {};
 class MammonLayer : public LeastActivityTab<MammonLayer> {};
-class DialyRewardLayer : public LeastActivityTab<DialyRewardLayer> {};
-class SingleRewardLayer : public LeastActivityTab<SingleRewardLayer> {};
 class EverydayRechargeLayer : public LeastActivityTab<EverydayRechargeLayer> {};
-class VipRewardLayer : public LeastActivityTab<VipRewardLayer> {};
 class YuekaLayer : public LeastActivityTab<YuekaLayer> {};
-class MazaiShengxingJiangliLayer : public LeastActivityTab<MazaiShengxingJiangliLayer> {};
-class BuyStrengthLayer : public LeastActivityTab<BuyStrengthLayer> {};
 class BuyMCChipLayer : public LeastActivityTab<BuyMCChipLayer> {};
-class BuyFateCoinLayer : public LeastActivityTab<BuyFateCoinLayer> {};
-class BuyGoldLayer : public LeastActivityTab<BuyGoldLayer> {};
 class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
 
 class RankActivityLayer : public LeastActivityTab<RankActivityLayer> {

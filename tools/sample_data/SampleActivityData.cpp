@@ -1,0 +1,36 @@
+#include "SampleActivityData.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "inc/tables/RoleSkillRecords.h"
+
+namespace sample_data {
+
+using table_writer::RecordBytes;
+
+const TextRow kActivityTexts[5] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"}};
+
+std::vector<RecordBytes> activityBundleRows() {
+    const struct {
+        int jobFiltered;
+        std::vector<std::pair<int, int>> items;
+    } bundles[] = {{0, {{70010, 5}, {89999, 2}}}, {1, {{10004, 1}, {10002, 1}, {70011, 1}, {70010, 3}}}};
+    std::vector<RecordBytes> rows;
+    int id = kActivityBundles;
+    for (const auto& b : bundles) {
+        RecordBytes row(sizeof(tagCommonRewardSet));
+        const int count = static_cast<int>(b.items.size());
+        row.i32(0, id++).i32(offsetof(tagCommonRewardSet, jobFiltered), b.jobFiltered)
+            .i32(offsetof(tagCommonRewardSet, count), count).i32(offsetof(tagCommonRewardSet, showCount), count);
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            const size_t at = offsetof(tagCommonRewardSet, entries) + i * sizeof(tagCommonRewardEntry);
+            row.i32(at + offsetof(tagCommonRewardEntry, itemId), b.items[i].first)
+                .i32(at + offsetof(tagCommonRewardEntry, amount), b.items[i].second);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace sample_data
