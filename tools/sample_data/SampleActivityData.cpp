@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "SampleKitData.h"
 #include "inc/tables/RoleSkillRecords.h"
+#include "inc/tables/ShopVipRecords.h"
 
 namespace sample_data {
 
@@ -31,6 +33,24 @@ std::vector<RecordBytes> activityBundleRows() {
         rows.push_back(row);
     }
     return rows;
+}
+
+RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
+    row.f32(8, diamonds).f32(12, days);
+    return row;
+}
+
+bool writeSampleActivityTables(const std::string& root, std::string& error) {
+    const struct {
+        int id, price, diamonds, kind;
+    } cards[] = {{901, 25, 300, 1}, {902, 98, 980, 2}};
+    std::vector<RecordBytes> rows;
+    for (const auto& c : cards) {
+        RecordBytes row(sizeof(tagVIPRechargeSet));
+        row.i32(0, c.id).i32(32, c.price).i32(40, c.diamonds).i32(44, 0).i32(76, c.kind);
+        rows.push_back(row);
+    }
+    return writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), rows, error);
 }
 
 }  // namespace sample_data

@@ -225,7 +225,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes friendGifts(sizeof(tagFormulaConstantSet));
     friendGifts.i32(0, 15).i32(4, 5).f32(8, 5.0f).f32(12, 30.0f).f32(16, 30.0f).f32(20, 2.0f).f32(24, 1.5f);
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
-                                         inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
+                                         inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
+                                         sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.
     RecordBytes bossRelive = formula(38, 8, 30.0f);
@@ -426,6 +427,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            sample_data::writeSampleDragonTables(root.string(), error) &&
            writeSampleHenchmanTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            sample_data::writeSampleWingTables(root.string(), error) &&
+           sample_data::writeSampleActivityTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

@@ -20,6 +20,9 @@
 #include "modules/active/ui/ActiveRewardCell.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 namespace {
@@ -35,6 +38,24 @@ std::string dateText(uint32_t year, uint32_t month, uint32_t day) {
 }
 
 }  // namespace
+
+GTableView* placeRewardTable(cocos2d::extension::TableViewDataSource* source, GTableViewDelegate* delegate,
+                             cocos2d::Node* place, const char* layout) {
+    if (place == nullptr || place->getParent() == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "%s: no list place", layout);
+        return nullptr;
+    }
+    GTableView* table = GTableView::create(source, place->getContentSize());
+    if (table == nullptr) return nullptr;
+    table->setDelegate(delegate);
+    table->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setBounceable(true);
+    table->ignoreAnchorPointForPosition(true);
+    table->setPosition(place->getPosition());
+    place->getParent()->addChild(table);
+    return table;
+}
 
 ActivityRewardTab::~ActivityRewardTab() {
     releaseListeners();
@@ -54,22 +75,9 @@ bool ActivityRewardTab::init(bool isDTD) {
     m_view->loadCCBI(kLayout, "GUILayer", this, cocos2d::Director::getInstance()->getVisibleSize());
     for (const char* hidden : {"bottomTip", "today"})
         if (cocos2d::Node* n = node(hidden)) n->setVisible(false);
-    cocos2d::Node* place = node("huodong_node1");
-    if (place != nullptr && place->getParent() != nullptr) {
-        m_table.hold(GTableView::create(this, place->getContentSize()));
-        if (m_table) {
-            m_table->setDelegate(this);
-            m_table->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
-            m_table->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
-            m_table->setBounceable(true);
-            m_table->ignoreAnchorPointForPosition(true);
-            m_table->setPosition(place->getPosition());
-            place->getParent()->addChild(m_table.get());
-            m_savedOffset = m_table->getContentOffset();
-        }
-    } else {
-        GameDebugger::sendLog(kTag, 0, "%s: no \"huodong_node1\" list place", kLayout);
-    }
+    arrangeNodes();
+    m_table.hold(placeRewardTable(this, this, node("huodong_node1"), kLayout));
+    if (m_table) m_savedOffset = m_table->getContentOffset();
     setListeners();
     sendGetRewardRecord();
     const Head h = head();
@@ -238,6 +246,12 @@ void ActivityRewardTab::onRewarded(TEvent* event) {
 void ActivityRewardTab::onEnterClicked(TEvent*) { goTo(); }
 
 void ActivityRewardTab::onRefresh(TEvent*) { sendGetRewardRecord(); }
+
+void ActivityRewardTab::openRechargeView() {
+    auto* window = dynamic_cast<ActivityAnnouncementContainerMediator*>(
+        TowerMediatorManager::getInstance()->getMediator(ActivityAnnouncementContainerMediator::kTownScreen, false));
+    openRecharge(window != nullptr ? window->getView() : nullptr);
+}
 
 bool ActivityRewardTab::functionOpen(int uiId) {
     const GameConfigData& tables = *GameConfigData::getInstance();

@@ -78,6 +78,8 @@ public:
     cocos2d::Node* node(const std::string& name) const;
     // The row of the cell showing entry position `index`, or null when it is not on show.
     ActiveRewardCell* shownRow(ssize_t index) const;
+    // The recharge view (43 on its view 2), bound to the activity window when it has no target.
+    static void openRechargeView();
 
 protected:
     struct Head {
@@ -119,6 +121,8 @@ protected:
     // The offset a claim's reload keeps: the table's own now, unless a tab keeps its own.
     virtual cocos2d::Vec2 keptOffset() const;
 
+    // After the layout's nodes are looked up and the bottom lines hidden.
+    virtual void arrangeNodes() {}
     // The text of "bottomTip", shown in place of "today".
     void setAmount(const std::string& text);
     // Whether function `uiId` is open; when it is not, the notice names the level and quest.
@@ -142,6 +146,11 @@ private:
     TEventHandle<ActivityRewardTab> m_enterHandle{this, &ActivityRewardTab::onEnterClicked};
     TEventHandle<ActivityRewardTab> m_refreshHandle{this, &ActivityRewardTab::onRefresh};
 };
+
+// A vertical list filled from the top over the place and size of `place`, added to its parent;
+// null with a log line naming `layout` when the place is missing.
+GTableView* placeRewardTable(cocos2d::extension::TableViewDataSource* source, GTableViewDelegate* delegate,
+                             cocos2d::Node* place, const char* layout);
 
 // Whether a record answer lists its claimable ids itself (the progress records do not).
 template <class R, class = void>

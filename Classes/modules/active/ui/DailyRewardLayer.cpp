@@ -1,9 +1,6 @@
 #include "modules/active/ui/DailyRewardLayer.h"
 
 #include "modules/active/ActivityHelper.h"
-#include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
-#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 
@@ -18,11 +15,7 @@ DialyRewardLayer::Row DialyRewardLayer::rowAt(size_t position) const {
     return rowOf(e, dailyGiftTitle(e));
 }
 
-void DialyRewardLayer::goTo() {
-    auto* window = dynamic_cast<ActivityAnnouncementContainerMediator*>(
-        TowerMediatorManager::getInstance()->getMediator(ActivityAnnouncementContainerMediator::kTownScreen, false));
-    openRecharge(window != nullptr ? window->getView() : nullptr);
-}
+void DialyRewardLayer::goTo() { openRechargeView(); }
 
 void DialyRewardLayer::afterRecord(const google::protobuf::MessageLite& answer) {
     const TiantianyouliSetAnswer& c = config();

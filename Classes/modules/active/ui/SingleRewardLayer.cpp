@@ -2,9 +2,6 @@
 
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
-#include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
-#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 
@@ -22,10 +19,6 @@ void SingleRewardLayer::scrollViewDidScroll(cocos2d::extension::ScrollView* view
     if (view != nullptr) m_savedOffset = view->getContentOffset();
 }
 
-void SingleRewardLayer::goTo() {
-    auto* window = dynamic_cast<ActivityAnnouncementContainerMediator*>(
-        TowerMediatorManager::getInstance()->getMediator(ActivityAnnouncementContainerMediator::kTownScreen, false));
-    openRecharge(window != nullptr ? window->getView() : nullptr);
-}
+void SingleRewardLayer::goTo() { openRechargeView(); }
 
 }  // namespace fightNS

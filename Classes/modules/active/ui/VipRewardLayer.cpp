@@ -3,9 +3,6 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "modules/active/ActivityHelper.h"
-#include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
-#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 
@@ -19,11 +16,7 @@ VipRewardLayer::Row VipRewardLayer::rowAt(size_t position) const {
     return rowOf(e, rechargeRowTitle(e));
 }
 
-void VipRewardLayer::goTo() {
-    auto* window = dynamic_cast<ActivityAnnouncementContainerMediator*>(
-        TowerMediatorManager::getInstance()->getMediator(ActivityAnnouncementContainerMediator::kTownScreen, false));
-    openRecharge(window != nullptr ? window->getView() : nullptr);
-}
+void VipRewardLayer::goTo() { openRechargeView(); }
 
 void VipRewardLayer::afterRecord(const google::protobuf::MessageLite&) {
     const TiantianyouliSetAnswer& c = config();
