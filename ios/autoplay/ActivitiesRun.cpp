@@ -6,6 +6,7 @@
 #include "TownScreensRun.h"
 #include "modules/active/ActivityConfig.h"
 #include "modules/active/ui/ActTextLayer.h"
+#include "inc/GUILayer.h"
 #include "modules/active/ui/ActiveRewardCell.h"
 #include "modules/active/ui/BuyGoldLayer.h"
 #include "modules/common/CommonRewardTip.h"

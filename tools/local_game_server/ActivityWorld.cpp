@@ -63,6 +63,7 @@ constexpr RewardList kRewardLists[] = {
     {521, 523, RecordKind::Recharge}, {551, 553, RecordKind::Recharge}, {545, 547, RecordKind::Recharge},
     {563, 565, RecordKind::Recharge}, {557, 559, RecordKind::Recharge}, {427, 429, RecordKind::Recharge},
     {473, 475, RecordKind::Recharge}, {491, 493, RecordKind::Recharge}, {497, 499, RecordKind::Recharge},
+    {539, 541, RecordKind::Progress}, {533, 535, RecordKind::Progress},
 };
 
 template <class M>

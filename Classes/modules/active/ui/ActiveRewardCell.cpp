@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "game/MercenaryManager.h"
+#include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonRewardTip.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kLayout = "ui/login_system/ActivitesScroll.ccbi";
 constexpr unsigned kRewardPopup = 75, kReveal = 89, kHenchmanTips = 91;
 constexpr int kMsgReveal = 1221, kMsgHenchmanTips = 1230, kMsgRewardPlayed = 929;
+// Above the window's own list, which it keeps over its view.
+constexpr int kOverWindowZ = 60;
 
 bool isHenchman(int id) { return id >= 101000 && id <= 101999; }
 
@@ -187,8 +190,10 @@ void ActiveRewardCell::onGetReward() {
     if (window != nullptr) {
         CMediator* existing = TowerMediatorManager::getInstance()->getMediator(kRewardPopup, false);
         if (existing == nullptr || existing->getTarget() == nullptr)
-            if (auto* popup = dynamic_cast<CommonRewardTipMediator*>(onWindow(kRewardPopup, window, false)))
+            if (auto* popup = dynamic_cast<CommonRewardTipMediator*>(onWindow(kRewardPopup, window, false))) {
+                if (popup->getView() != nullptr) popup->getView()->setLocalZOrder(kOverWindowZ);
                 popup->loadId(ids, counts, 0, 0);
+            }
     }
     for (int id : henchmen) {
         onWindow(kReveal, window, true);

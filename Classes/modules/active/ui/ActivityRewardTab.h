@@ -173,10 +173,17 @@ protected:
     uint32_t resultOf(const google::protobuf::MessageLite& answer) const override {
         return static_cast<const Record&>(answer).result();
     }
+    // A progress record names no claimable ids: an entry is claimable by its progress.
     void takeLists(const google::protobuf::MessageLite& answer) override {
         const Record& r = static_cast<const Record&>(answer);
         m_receivedIds.assign(r.receivedid().begin(), r.receivedid().end());
-        if constexpr (kListsClaimable<Record>) m_availableIds.assign(r.avaliableid().begin(), r.avaliableid().end());
+        if constexpr (kListsClaimable<Record>) {
+            m_availableIds.assign(r.avaliableid().begin(), r.avaliableid().end());
+        } else {
+            m_availableIds.clear();
+            for (const auto& e : config().data())
+                if (fragmentRowState(e, r) == RewardRowState::Claimable) m_availableIds.push_back(static_cast<int>(e.id()));
+        }
     }
     // A row of entry `e` titled `title`: its claim id, bundle and further items.
     template <class Entry>

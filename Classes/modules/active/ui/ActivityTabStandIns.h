@@ -27,7 +27,6 @@ private:
 };
 
 class MammonLayer : public LeastActivityTab<MammonLayer> {};
-class BuyMCChipLayer : public LeastActivityTab<BuyMCChipLayer> {};
 class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
 
 // The henchman star-up day has no family: it is made plain and told its world origin.

@@ -30,14 +30,6 @@ MazaiShengxingJiangliLayer::Row MazaiShengxingJiangliLayer::rowAt(size_t positio
     return rowOf(e, fragmentRowTitle(e, quality != 0 ? tableText(quality) : std::string()));
 }
 
-void MazaiShengxingJiangliLayer::takeLists(const google::protobuf::MessageLite& answer) {
-    const auto& info = static_cast<const HuodesuipianInfoAnswer&>(answer);
-    m_receivedIds.assign(info.receivedid().begin(), info.receivedid().end());
-    m_availableIds.clear();
-    for (const HuodesuipianSetEntry& e : config().data())
-        if (fragmentRowState(e, info) == RewardRowState::Claimable) m_availableIds.push_back(static_cast<int>(e.id()));
-}
-
 void MazaiShengxingJiangliLayer::goTo() {
     if (!functionOpen(kFunction)) return;
     MercenaryManagerEx::getInstance()->updateDatas();

@@ -26,7 +26,6 @@ protected:
     AfterClaim afterClaim() const override { return AfterClaim::TakeAsRecord; }
     int refreshMessage() const override { return 1223; }
     void goTo() override;
-    void takeLists(const google::protobuf::MessageLite& answer) override;
 };
 
 }  // namespace fightNS

@@ -22,6 +22,7 @@
 #include "modules/active/ui/ActivityTabStandIns.h"
 #include "modules/active/ui/BuyFateCoinLayer.h"
 #include "modules/active/ui/BuyGoldLayer.h"
+#include "modules/active/ui/BuyMCChipLayer.h"
 #include "modules/active/ui/BuyStrengthLayer.h"
 #include "modules/active/ui/CumulativeRechargeLayer.h"
 #include "modules/active/ui/EverydayRechargeLayer.h"

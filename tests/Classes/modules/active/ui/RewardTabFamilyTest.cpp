@@ -6,6 +6,7 @@
 #include "RewardTabFixture.h"
 #include "modules/active/ui/BuyFateCoinLayer.h"
 #include "modules/active/ui/BuyGoldLayer.h"
+#include "modules/active/ui/BuyMCChipLayer.h"
 #include "modules/active/ui/BuyStrengthLayer.h"
 #include "modules/active/ui/CumulativeRechargeLayer.h"
 #include "modules/active/ui/EverydayRechargeLayer.h"
@@ -55,6 +56,8 @@ const std::vector<FamilyCase>& kFamily() {
         {"cumulativeDTD", 8, opener<fightNS::CumulativeRechargeLayer>(), true, 478, 473, 474, 475, 476, K::Recharge},
         {"everyday", 9, opener<fightNS::EverydayRechargeLayer>(), false, 490, 491, 492, 493, 494, K::Recharge},
         {"everydayDTD", 9, opener<fightNS::EverydayRechargeLayer>(), true, 496, 497, 498, 499, 500, K::Recharge},
+        {"chips", 10, opener<fightNS::BuyMCChipLayer>(), false, 538, 539, 540, 541, 542, K::Progress},
+        {"chipsDTD", 10, opener<fightNS::BuyMCChipLayer>(), true, 532, 533, 534, 535, 536, K::Progress},
     };
     return cases;
 }

@@ -67,7 +67,7 @@ protected:
         quests_.reset();
         texts_.reset();
         if (scene_ != nullptr) scene_->removeAllChildren();
-        for (unsigned id : {75u, 89u, 91u, 100u, 43u, 77u, 96u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
+        for (unsigned id : {75u, 89u, 91u, 100u, 43u, 77u, 96u, 70u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
         frame();
         fightNS::ActivityHelper::destroyInstance();
         OverLocalServer<ScreenTest>::TearDown();
