@@ -7,8 +7,6 @@
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CommonAnswer.pb.h"
 #include "DanbichongzhiInfoAnswer.pb.h"
-#include "GetRichangVipCardFlagAnswer.pb.h"
-#include "GetRichangVipCardRewardRequest.pb.h"
 #include "HuodesuipianInfoAnswer.pb.h"
 #include "LeijichongzhiInfoAnswer.pb.h"
 #include "LeijichongzhiRewardRequest.pb.h"
@@ -27,7 +25,7 @@
 namespace {
 
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
-constexpr uint16_t kCardState = 513, kCardClaim = 515, kRechargeResult = 187;
+constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -115,38 +113,7 @@ std::string recordBody(RecordKind kind, const ActivityWorld::RewardRecord& r, ui
     return s;
 }
 
-std::string cardsBody(const ActivityWorld::Cards& c, uint32_t result) {
-    GetRichangVipCardFlagAnswer a;
-    a.set_result(result);
-    a.set_monthrewardstate(c.monthrewardstate);
-    a.set_lifetimerewardstate(c.lifetimerewardstate);
-    a.set_monthdeadline(c.monthdeadline);
-    a.set_lifetimeflag(c.lifetimeflag);
-    a.set_amount(0);
-    std::string s;
-    a.SerializePartialToString(&s);
-    return s;
-}
-
 }  // namespace
-
-std::vector<ActivityAnswers::Frame> ActivityAnswers::cards(uint16_t requestId, const std::string& body) {
-    const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
-    ActivityWorld::Cards& c = m_world.cards;
-    if (requestId == kCardState) return PlayerWorldAnswers::framesFor(answerId, cardsBody(c, c.result), modeOf(requestId));
-    if (requestId != kCardClaim) return {};
-    GetRichangVipCardRewardRequest claim;
-    if (!claim.ParsePartialFromString(body)) {
-        std::fprintf(stderr, "local_game_server: card claim refused (bad body)\n");
-        return {};
-    }
-    uint32_t* claimed = nullptr;
-    if (claim.type() == 1 && c.monthdeadline != 0) claimed = &c.monthrewardstate;
-    if (claim.type() == 2 && c.lifetimeflag != 0) claimed = &c.lifetimerewardstate;
-    const bool granted = claimed != nullptr && *claimed == 0;
-    if (granted) *claimed = 1;
-    return PlayerWorldAnswers::framesFor(answerId, cardsBody(c, granted ? 0 : 1), modeOf(requestId));
-}
 
 std::vector<ActivityAnswers::Frame> ActivityAnswers::rewardList(uint16_t requestId, const std::string& body) {
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
@@ -187,7 +154,6 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
     if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
-    if (std::vector<Frame> frames = cards(requestId, body); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;

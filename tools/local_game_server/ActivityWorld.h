@@ -43,14 +43,7 @@ struct ActivityWorld {
     // Records by the list's record ask (563 for the gold purchase's, 557 for its second family's).
     std::map<uint16_t, RewardRecord> records;
     uint32_t claimResult = 0;
-    // The two cards (513 answered under 514): a claim (515, `type` 1 or 2) of a card held and
-    // not yet claimed today marks it claimed and is answered under 516 with the cards; any
-    // other fails with 1 and changes nothing. A recharge result (187) is pushed with
-    // `rechargeResult`.
-    struct Cards {
-        uint32_t result = 0;
-        uint32_t monthrewardstate = 0, lifetimerewardstate = 0, monthdeadline = 0, lifetimeflag = 0;
-    } cards;
+    // The result of a recharge on the recharge screen, pushed as 187.
     uint32_t rechargeResult = 0;
 };
 
@@ -64,5 +57,4 @@ public:
 private:
     // The caller holds the lock.
     std::vector<Frame> rewardList(uint16_t requestId, const std::string& body);
-    std::vector<Frame> cards(uint16_t requestId, const std::string& body);
 };

@@ -1,5 +1,5 @@
 // The local game server's activity rewards: a list's record, a claim that moves its id to the
-// received ones, the refusals, and the two cards.
+// received ones, the refusals, and the claims of the two cards (the social area's).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,16 +94,18 @@ TEST_F(ActivityAnswersTest, ProgressListsSendTheirProgress) {
 }
 
 TEST_F(ActivityAnswersTest, ACardIsClaimedOnceADayAndOnlyWhenHeld) {
-    ActivityWorld w = server_.activities().world();
-    w.cards.monthdeadline = 2000000000;
-    server_.activities().setWorld(w);
+    SocialWorld w = server_.social().world();
+    w.monthDeadline = 2000000000;
+    server_.social().setWorld(w);
     auto claimCard = [this](uint32_t type) {
         GetRichangVipCardRewardRequest r;
         r.set_type(type);
         const std::vector<Frame> frames = client_->ask(515, r.SerializeAsString());
         GetRichangVipCardFlagAnswer a;
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{516}));
-        if (!frames.empty()) EXPECT_TRUE(a.ParseFromString(frames[0].body));
+        if (!frames.empty()) {
+            EXPECT_TRUE(a.ParseFromString(frames[0].body));
+        }
         return a;
     };
     EXPECT_EQ(claimCard(2).result(), 1u);  // no lifetime card

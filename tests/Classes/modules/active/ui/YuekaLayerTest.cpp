@@ -47,10 +47,16 @@ protected:
         RewardTabTest::TearDown();
     }
     static uint32_t now() { return static_cast<uint32_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec()); }
-    void setCards(const ActivityWorld::Cards& c) {
-        ActivityWorld w = server_.activities().world();
-        w.cards = c;
-        server_.activities().setWorld(w);
+    struct Cards {
+        uint32_t monthdeadline = 0, monthrewardstate = 0, lifetimeflag = 0;
+    };
+    void setCards(const Cards& c) {
+        SocialWorld w = server_.social().world();
+        w.monthDeadline = c.monthdeadline;
+        w.monthRewardState = c.monthrewardstate;
+        w.lifetimeFlag = c.lifetimeflag;
+        w.lifetimeRewardState = 0;
+        server_.social().setWorld(w);
     }
     YuekaLayer* openCard() {
         const size_t before = sent(513);
@@ -78,7 +84,7 @@ TEST_F(MonthlyCard, DaysLeftCountTheStartedDay) {
     };
     for (const Case& c : {Case{86401, "2", true}, Case{86400, "2", true}, Case{86399, "1", true}, Case{0, "30", false}}) {
         SCOPED_TRACE(c.left);
-        ActivityWorld::Cards cards;
+        Cards cards;
         cards.monthdeadline = static_cast<uint32_t>(now() + c.left);
         setCards(cards);
         YuekaLayer* tab = openCard();
@@ -108,7 +114,7 @@ TEST_F(MonthlyCard, ShowsTheDiamondsAndTheChannelsLastPrices) {
 // notice and shows it claimed.
 TEST_F(MonthlyCard, ClaimsTheOwnedCardsReward) {
     fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
-    ActivityWorld::Cards cards;
+    Cards cards;
     cards.monthdeadline = now() + 5 * 86400;
     cards.monthrewardstate = 1;
     cards.lifetimeflag = 1;
@@ -139,7 +145,7 @@ TEST_F(MonthlyCard, ARechargeResultShowsTheBoughtCard) {
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
-    ActivityWorld::Cards cards;
+    Cards cards;
     cards.monthdeadline = now() + 86400 * 30;
     setCards(cards);
     const size_t asks = sent(513);
@@ -149,7 +155,7 @@ TEST_F(MonthlyCard, ARechargeResultShowsTheBoughtCard) {
 }
 
 TEST_F(MonthlyCard, TheSecondFamilyAsksButHearsNothing) {
-    ActivityWorld::Cards cards;
+    Cards cards;
     cards.lifetimeflag = 1;
     setCards(cards);
     const size_t before = sent(513);
@@ -160,4 +166,16 @@ TEST_F(MonthlyCard, TheSecondFamilyAsksButHearsNothing) {
     flushed();
     frames(5);
     EXPECT_FALSE(tab->isLoaded());
+}
+
+// Without the cards' formula rows the layout's texts stay, and the tab goes on.
+TEST_F(MonthlyCard, WithoutTheCardRowsTheLayoutTextsStay) {
+    formulas_.reset();
+    formulas_ = std::make_unique<TableRows<tagFormulaConstantSet>>(
+        fightNS::GameConfigData::getInstance()->m_FormulaConstant, std::vector<tagFormulaConstantSet>{card(29, 100.0f, 30.0f)});
+    setCards({});
+    YuekaLayer* tab = openCard();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(label(tab, "diamond_num1"), "0");
+    EXPECT_EQ(label(tab, "time"), "0");
 }
