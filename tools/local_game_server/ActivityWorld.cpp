@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "CaishenjiadaoInfoAnswer.pb.h"
+#include "CaishenjiadaoRewardAnswer.pb.h"
+#include "CaishenjiadaoRewardNotify.pb.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CommonAnswer.pb.h"
 #include "DanbichongzhiInfoAnswer.pb.h"
@@ -154,6 +157,7 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
     if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
+    if (std::vector<Frame> frames = worship(requestId); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -208,6 +212,43 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
         return PlayerWorldAnswers::framesFor(answerId, s, modeOf(requestId));
     }
     return {};
+}
+
+std::vector<ActivityAnswers::Frame> ActivityAnswers::worship(uint16_t requestId) {
+    constexpr uint16_t kCountAsk = 418, kCountAskDTD = 464, kWorship = 420, kWorshipDTD = 466;
+    constexpr uint16_t kNotice = 422, kNoticeDTD = 468;
+    auto serialized = [](const google::protobuf::MessageLite& m) {
+        std::string s;
+        m.SerializePartialToString(&s);
+        return s;
+    };
+    if (requestId == kCountAsk || requestId == kCountAskDTD) {
+        CaishenjiadaoInfoAnswer a;
+        a.set_result(0);
+        a.set_id(m_world.worshipsDone[requestId]);
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    }
+    if (requestId != kWorship && requestId != kWorshipDTD) return {};
+    const bool dtd = requestId == kWorshipDTD;
+    uint32_t& done = m_world.worshipsDone[dtd ? kCountAskDTD : kCountAsk];
+    CaishenjiadaoRewardAnswer a;
+    a.set_result(m_world.worshipResult);
+    a.set_id(done);
+    a.set_diamond(0.0f);
+    std::vector<Frame> frames;
+    if (m_world.worshipResult != 0) return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    const std::vector<float>& rates = m_world.worshipRates;
+    const float rate = rates.empty() ? 0.0f : rates[std::min<size_t>(done, rates.size() - 1)];
+    a.set_id(++done);
+    a.set_diamond(rate);
+    frames = PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    CaishenjiadaoRewardNotify n;
+    n.set_vip(m_world.worshipperVip);
+    n.set_name(m_world.worshipper);
+    n.set_rate(rate);
+    n.set_playerid(m_world.worshipperId);
+    for (Frame& f : PlayerWorldAnswers::framesFor(dtd ? kNoticeDTD : kNotice, serialized(n), modeOf(requestId))) frames.push_back(f);
+    return frames;
 }
 
 bool ActivityAnswers::notice(uint16_t id, std::string& body) const {

@@ -45,6 +45,16 @@ struct ActivityWorld {
     uint32_t claimResult = 0;
     // The result of a recharge on the recharge screen, pushed as 187.
     uint32_t rechargeResult = 0;
+    // The god of wealth: the count ask (418, 464) is answered under its id + 1 with the worships
+    // done; a worship (420, 466) under its id + 1 with the count after it and the next multiplier
+    // drawn (the last one repeats), then the worship's notice (422, 468) as `worshipper` with
+    // id `worshipperId`. While `worshipResult` is set a worship fails and counts nothing.
+    uint32_t worshipResult = 0;
+    std::map<uint16_t, uint32_t> worshipsDone;  // by count ask
+    std::vector<float> worshipRates = {2.0f};
+    std::string worshipper = "local";
+    uint32_t worshipperVip = 0;
+    uint64_t worshipperId = 0;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
@@ -57,4 +67,5 @@ public:
 private:
     // The caller holds the lock.
     std::vector<Frame> rewardList(uint16_t requestId, const std::string& body);
+    std::vector<Frame> worship(uint16_t requestId);
 };

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "CaishenjiadaoInfoAnswer.pb.h"
+#include "CaishenjiadaoRewardAnswer.pb.h"
+#include "CaishenjiadaoRewardNotify.pb.h"
 #include "FrameClient.h"
 #include "GetRichangVipCardFlagAnswer.pb.h"
 #include "GetRichangVipCardRewardRequest.pb.h"
@@ -119,6 +122,60 @@ TEST_F(ActivityAnswersTest, ACardIsClaimedOnceADayAndOnlyWhenHeld) {
     ASSERT_TRUE(s.ParseFromString(state[0].body));
     EXPECT_EQ(s.monthdeadline(), 2000000000u);
     EXPECT_EQ(s.monthrewardstate(), 1u);
+}
+
+std::string firstBody(const std::vector<Frame>& frames) { return frames.empty() ? std::string("\x01") : frames[0].body; }
+
+// A worship counts in its own family, draws the world's multipliers in turn (the last
+// repeating) and is told to everyone; a refused one counts nothing.
+TEST_F(ActivityAnswersTest, WorshipsCountDrawAndAreNoticed) {
+    {
+        ActivityWorld w = server_.activities().world();
+        w.worshipRates = {1.5f, 10.0f};
+        w.worshipper = "甲";
+        w.worshipperVip = 3;
+        w.worshipperId = 77;
+        server_.activities().setWorld(w);
+    }
+    const struct {
+        uint32_t count;
+        float rate;
+    } draws[] = {{1, 1.5f}, {2, 10.0f}, {3, 10.0f}};
+    for (const auto& d : draws) {
+        std::vector<Frame> frames = client_->ask(420, "");
+        ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{421, 422}));
+        CaishenjiadaoRewardAnswer a;
+        ASSERT_TRUE(a.ParseFromString(frames[0].body));
+        EXPECT_EQ(a.result(), 0u);
+        EXPECT_EQ(a.id(), d.count);
+        EXPECT_EQ(a.diamond(), d.rate);
+        CaishenjiadaoRewardNotify n;
+        ASSERT_TRUE(n.ParseFromString(frames[1].body));
+        EXPECT_EQ(n.name(), "甲");
+        EXPECT_EQ(n.vip(), 3u);
+        EXPECT_EQ(n.playerid(), 77u);
+        EXPECT_EQ(n.rate(), d.rate);
+    }
+    CaishenjiadaoInfoAnswer count;
+    ASSERT_TRUE(count.ParseFromString(firstBody(client_->ask(418, ""))));
+    EXPECT_EQ(count.id(), 3u);
+    std::vector<Frame> twin = client_->ask(464, "");
+    ASSERT_EQ(idsOf(twin), (std::vector<uint16_t>{465}));
+    ASSERT_TRUE(count.ParseFromString(twin[0].body));
+    EXPECT_EQ(count.id(), 0u);
+    ASSERT_EQ(idsOf(client_->ask(466, "")), (std::vector<uint16_t>{467, 468}));
+
+    ActivityWorld w = server_.activities().world();
+    w.worshipResult = 5;
+    server_.activities().setWorld(w);
+    std::vector<Frame> refused = client_->ask(420, "");
+    ASSERT_EQ(idsOf(refused), (std::vector<uint16_t>{421}));
+    CaishenjiadaoRewardAnswer a;
+    ASSERT_TRUE(a.ParseFromString(refused[0].body));
+    EXPECT_EQ(a.result(), 5u);
+    EXPECT_EQ(a.id(), 3u);
+    ASSERT_TRUE(count.ParseFromString(firstBody(client_->ask(418, ""))));
+    EXPECT_EQ(count.id(), 3u);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ private:
     bool m_isDTD = false;
 };
 
-class MammonLayer : public LeastActivityTab<MammonLayer> {};
 class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
 
 // The henchman star-up day has no family: it is made plain and told its world origin.

@@ -44,6 +44,7 @@
 #include "modules/active/ui/MazaiShengxingJiangliLayer.h"
 #include "modules/active/ui/SingleRewardLayer.h"
 #include "modules/active/ui/VipRewardLayer.h"
+#include "modules/active/ui/MammonLayer.h"
 #include "modules/active/ui/YuekaLayer.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/TowerMediatorManager.h"
