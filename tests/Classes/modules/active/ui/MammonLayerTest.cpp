@@ -24,12 +24,15 @@ protected:
         }
         texts_.reset();
         texts_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese, texts);
+        for (int attr : {fightNS::ATTR_DIAMOND, fightNS::ATTR_VIP_LEVEL}) saved_.emplace_back(attr, me()->getAttr(attr));
         me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
     }
     void TearDown() override {
         for (unsigned id : {42u, 94u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
+        for (const auto& [attr, value] : saved_) me()->setAttr(attr, value);
         RewardTabTest::TearDown();
     }
+    std::vector<std::pair<int, double>> saved_;  // the player's attributes the tests change
     // Rows for worships 1 to `times` at `vip`, each priced 10 x its worship.
     static void row(CaishenjiadaoSetAnswer& m, uint32_t vip, uint32_t times) {
         for (uint32_t t = 1; t <= times; ++t) {
