@@ -6,6 +6,10 @@
 #include "TownScreensRun.h"
 #include "modules/active/ActivityConfig.h"
 #include "modules/active/ui/ActTextLayer.h"
+#include "inc/GUILayer.h"
+#include "modules/active/ui/ActiveRewardCell.h"
+#include "modules/active/ui/BuyGoldLayer.h"
+#include "modules/common/CommonRewardTip.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActiveNotifyTabNode.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
@@ -13,8 +17,9 @@
 namespace {
 
 constexpr int kNoticeFunction = 27;
-constexpr size_t kRunTabs = 3;  // the news page, the monthly card, the event page
-constexpr int kEventTab = 2;
+constexpr size_t kRunTabs = 4;  // the news page, the monthly card, the event page, the gold purchase
+constexpr int kEventTab = 2, kGoldTab = 3;
+constexpr int kClaimableRow = 2;  // the run's activity world holds it claimable
 
 using fightNS::ActivityAnnouncementContainerMediator;
 
@@ -36,6 +41,46 @@ bool showsPageOf(int row) {
     if (text == nullptr || text->getPage() == nullptr) return false;
     std::printf("game_client: activities: %zu tabs, tab %d shows \"%s\"\n", w->getValidConfigs().size(), row + 1,
                 w->getValidConfigs()[static_cast<size_t>(row)]->title.c_str());
+    return true;
+}
+
+fightNS::BuyGoldLayer* goldTab() {
+    ActivityAnnouncementContainerMediator* w = window();
+    cocos2d::Node* area = w != nullptr ? w->getTabArea() : nullptr;
+    if (area == nullptr || area->getChildren().size() != 1) return nullptr;
+    return dynamic_cast<fightNS::BuyGoldLayer*>(area->getChildren().front());
+}
+
+fightNS::ActiveRewardCell* goldRow(int id) {
+    fightNS::BuyGoldLayer* tab = goldTab();
+    for (ssize_t i = 0; tab != nullptr && i < 8; ++i) {
+        fightNS::ActiveRewardCell* row = tab->shownRow(i);
+        if (row != nullptr && row->node("btn") != nullptr && row->node("btn")->getTag() == id) return row;
+    }
+    return nullptr;
+}
+
+fightNS::CommonRewardTipMediator* rewardPopup() {
+    return dynamic_cast<fightNS::CommonRewardTipMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(75, false));
+}
+
+// The gold tab shows its record: the run's claimable row waits with its button enabled.
+bool goldRowClaimable() {
+    fightNS::ActiveRewardCell* row = goldRow(kClaimableRow);
+    if (row == nullptr || row->getRecvState() != fightNS::ActiveRewardCell::Claimable) return false;
+    std::printf("game_client: activities: the gold purchase's tab lists %zd rows, row %d claimable\n",
+                goldTab()->numberOfCellsInTableView(goldTab()->getTable()), kClaimableRow);
+    return true;
+}
+
+bool goldRowClaimed() {
+    fightNS::ActiveRewardCell* row = goldRow(kClaimableRow);
+    fightNS::CommonRewardTipMediator* popup = rewardPopup();
+    if (row == nullptr || row->getRecvState() != fightNS::ActiveRewardCell::Claimed || popup == nullptr ||
+        !popup->isVisiable() || goldTab()->getPendingRow() != nullptr)
+        return false;
+    std::printf("game_client: activities: row %d claimed, the reward popup shows item %d first\n", kClaimableRow,
+                popup->getItemId(0));
     return true;
 }
 
@@ -72,6 +117,20 @@ std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
                  return true;
              },
              [] { return showsPageOf(kEventTab); }, 300, 20, "city_activities_tab.png"},
+            {"the gold purchase's tab touched, its rows shown with the record of the server",
+             [&run] {
+                 fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kGoldTab);
+                 if (tab == nullptr) return false;
+                 run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the gold purchase's tab");
+                 return true;
+             },
+             [] { return goldRowClaimable(); }, 600, 20, ""},
+            {"the claimable row claimed by its button (565, answered by 566), the reward shown",
+             [&run] { return run.touch(goldRow(kClaimableRow)->node("btn"), "the row's claim"); },
+             [] { return goldRowClaimed(); }, 600, 20, "city_activity_claim.png"},
+            {"the tab again, the reward closed by its button",
+             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+             [] { return rewardPopup() == nullptr && goldTab() != nullptr; }, 60, 10, ""},
             {"the activity window closed by its close",
              [&run] { return run.touch(window()->node("close"), "the activity window's close"); },
              [] { return window() != nullptr && !window()->isVisiable(); }, 120, 10, ""}};

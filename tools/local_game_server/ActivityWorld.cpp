@@ -2,7 +2,18 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
+#include "CaishenjiadaoInfoAnswer.pb.h"
+#include "CaishenjiadaoRewardAnswer.pb.h"
+#include "CaishenjiadaoRewardNotify.pb.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
+#include "CommonAnswer.pb.h"
+#include "DanbichongzhiInfoAnswer.pb.h"
+#include "HuodesuipianInfoAnswer.pb.h"
+#include "LeijichongzhiInfoAnswer.pb.h"
+#include "LeijichongzhiRewardRequest.pb.h"
+#include "TiantianyouliInfoAnswer.pb.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
@@ -17,6 +28,7 @@
 namespace {
 
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
+constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -39,7 +51,101 @@ std::string settingsAnswer(uint16_t answerId) {
     }
 }
 
+// The record answers of the reward lists, each with the lists its message carries.
+enum class RecordKind { Daily, Single, Recharge, Progress };
+struct RewardList {
+    uint16_t recordAsk, claimRequest;
+    RecordKind kind;
+};
+constexpr RewardList kRewardLists[] = {
+    {423, 425, RecordKind::Daily},    {469, 471, RecordKind::Daily},    {459, 461, RecordKind::Single},
+    {485, 487, RecordKind::Single},   {503, 505, RecordKind::Recharge}, {509, 511, RecordKind::Recharge},
+    {575, 577, RecordKind::Progress}, {569, 571, RecordKind::Progress}, {527, 529, RecordKind::Recharge},
+    {521, 523, RecordKind::Recharge}, {551, 553, RecordKind::Recharge}, {545, 547, RecordKind::Recharge},
+    {563, 565, RecordKind::Recharge}, {557, 559, RecordKind::Recharge}, {427, 429, RecordKind::Recharge},
+    {473, 475, RecordKind::Recharge}, {491, 493, RecordKind::Recharge}, {497, 499, RecordKind::Recharge},
+    {539, 541, RecordKind::Progress}, {533, 535, RecordKind::Progress},
+};
+
+template <class M>
+void fillIds(M& m, const ActivityWorld::RewardRecord& r) {
+    for (uint32_t id : r.available) m.add_avaliableid(id);
+    for (uint32_t id : r.received) m.add_receivedid(id);
+}
+
+std::string recordBody(RecordKind kind, const ActivityWorld::RewardRecord& r, uint32_t result) {
+    std::string s;
+    switch (kind) {
+    case RecordKind::Daily: {
+        TiantianyouliInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.set_curid(r.curid);
+        a.set_curnum(r.curnum);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Single: {
+        DanbichongzhiInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Recharge: {
+        LeijichongzhiInfoAnswer a;
+        a.set_result(result);
+        fillIds(a, r);
+        a.set_curnum(r.curnum);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    case RecordKind::Progress: {
+        HuodesuipianInfoAnswer a;
+        a.set_result(result);
+        for (const auto& [id, num] : r.pieces) {
+            SuipianPieces* p = a.add_pieces();
+            p->set_id(id);
+            p->set_num(num);
+        }
+        for (uint32_t id : r.received) a.add_receivedid(id);
+        a.SerializePartialToString(&s);
+        break;
+    }
+    }
+    return s;
+}
+
 }  // namespace
+
+std::vector<ActivityAnswers::Frame> ActivityAnswers::rewardList(uint16_t requestId, const std::string& body) {
+    const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
+    for (const RewardList& list : kRewardLists) {
+        if (requestId == list.recordAsk) {
+            const ActivityWorld::RewardRecord& r = m_world.records[list.recordAsk];
+            return PlayerWorldAnswers::framesFor(answerId, recordBody(list.kind, r, r.result), modeOf(requestId));
+        }
+        if (requestId != list.claimRequest) continue;
+        // Every claim request carries the one field `id`.
+        LeijichongzhiRewardRequest claim;
+        if (!claim.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: reward claim %u refused (bad body)\n", requestId);
+            return {};
+        }
+        ActivityWorld::RewardRecord& r = m_world.records[list.recordAsk];
+        auto at = std::find(r.available.begin(), r.available.end(), claim.id());
+        uint32_t result = m_world.claimResult;
+        if (result == 0 && at == r.available.end()) result = 1;
+        if (result == 0) {
+            r.available.erase(at);
+            r.received.push_back(claim.id());
+            std::printf("local_game_server: reward %u of list %u claimed\n", claim.id(), list.recordAsk);
+            std::fflush(stdout);
+        }
+        return PlayerWorldAnswers::framesFor(answerId, recordBody(list.kind, r, result), modeOf(requestId));
+    }
+    return {};
+}
 
 bool ActivityAnswers::isSettingsRequest(uint16_t requestId) {
     for (uint16_t id : kSettings)
@@ -47,9 +153,11 @@ bool ActivityAnswers::isSettingsRequest(uint16_t requestId) {
     return false;
 }
 
-std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
+    if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
+    if (std::vector<Frame> frames = worship(requestId); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -69,7 +177,9 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
             a.SerializePartialToString(&s);
             return PlayerWorldAnswers::framesFor(answerId, s, modeOf(requestId));
         }
-        return PlayerWorldAnswers::framesFor(answerId, settingsAnswer(answerId), modeOf(requestId));
+        auto own = m_world.settings.find(answerId);
+        return PlayerWorldAnswers::framesFor(answerId, own != m_world.settings.end() ? own->second : settingsAnswer(answerId),
+                                             modeOf(requestId));
     }
     if (requestId == kRank) {
         RankSetRequest r;
@@ -104,7 +214,52 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     return {};
 }
 
+std::vector<ActivityAnswers::Frame> ActivityAnswers::worship(uint16_t requestId) {
+    constexpr uint16_t kCountAsk = 418, kCountAskDTD = 464, kWorship = 420, kWorshipDTD = 466;
+    constexpr uint16_t kNotice = 422, kNoticeDTD = 468;
+    auto serialized = [](const google::protobuf::MessageLite& m) {
+        std::string s;
+        m.SerializePartialToString(&s);
+        return s;
+    };
+    if (requestId == kCountAsk || requestId == kCountAskDTD) {
+        CaishenjiadaoInfoAnswer a;
+        a.set_result(0);
+        a.set_id(m_world.worshipsDone[requestId]);
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    }
+    if (requestId != kWorship && requestId != kWorshipDTD) return {};
+    const bool dtd = requestId == kWorshipDTD;
+    uint32_t& done = m_world.worshipsDone[dtd ? kCountAskDTD : kCountAsk];
+    CaishenjiadaoRewardAnswer a;
+    a.set_result(m_world.worshipResult);
+    a.set_id(done);
+    a.set_diamond(0.0f);
+    std::vector<Frame> frames;
+    if (m_world.worshipResult != 0) return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    const std::vector<float>& rates = m_world.worshipRates;
+    const float rate = rates.empty() ? 0.0f : rates[std::min<size_t>(done, rates.size() - 1)];
+    a.set_id(++done);
+    a.set_diamond(rate);
+    frames = PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
+    CaishenjiadaoRewardNotify n;
+    n.set_vip(m_world.worshipperVip);
+    n.set_name(m_world.worshipper);
+    n.set_rate(rate);
+    n.set_playerid(m_world.worshipperId);
+    for (Frame& f : PlayerWorldAnswers::framesFor(dtd ? kNoticeDTD : kNotice, serialized(n), modeOf(requestId))) frames.push_back(f);
+    return frames;
+}
+
 bool ActivityAnswers::notice(uint16_t id, std::string& body) const {
+    if (id == kRechargeResult) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        CommonAnswer a;
+        a.set_result(m_world.rechargeResult);
+        body.clear();
+        a.SerializePartialToString(&body);
+        return true;
+    }
     if (id != kFunctions) return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     FunctionAvailableNotify n;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerWorld.h"
@@ -10,7 +12,13 @@
 // that answer ("activity 432"; 452 has no text and goes empty); a rank request (709) under 710
 // with the rank index asked and the world's dates; the lottery wheel's (765) under 766 with the
 // world's result; the rates (517) under 518 with the world's entries. The function notice (463)
-// is pushed with the world's result, function numbers and time stamps. Safe on any thread.
+// is pushed with the world's result, function numbers and time stamps. A settings answer the
+// world holds a body for goes out with that body instead.
+// The reward lists: a record ask is answered under its id + 1 with the list's record; a claim
+// under its id + 1 with the record after it: an id the record lists as claimable moves to the
+// received ones (the star-up lists, which send their progress instead, keep a claimable list
+// of their own here); a claim of any other id, or any claim while `claimResult` is set, fails
+// with that result (1 for an id not claimable) and changes nothing. Safe on any thread.
 struct ActivityWorld {
     uint32_t carnivalResult = 0;
     uint32_t functionResult = 0;
@@ -24,12 +32,40 @@ struct ActivityWorld {
         double rate;
     };
     std::vector<Rate> rates;
+    // Settings answer bodies by answer id (436, 562, ...).
+    std::map<uint16_t, std::string> settings;
+    struct RewardRecord {
+        uint32_t result = 0;  // of the record answer
+        std::vector<uint32_t> available, received;
+        uint32_t curid = 0, curnum = 0;                     // the daily and recharge lists
+        std::vector<std::pair<uint32_t, uint32_t>> pieces;  // (id, progress) of the star-up lists
+    };
+    // Records by the list's record ask (563 for the gold purchase's, 557 for its second family's).
+    std::map<uint16_t, RewardRecord> records;
+    uint32_t claimResult = 0;
+    // The result of a recharge on the recharge screen, pushed as 187.
+    uint32_t rechargeResult = 0;
+    // The god of wealth: the count ask (418, 464) is answered under its id + 1 with the worships
+    // done; a worship (420, 466) under its id + 1 with the count after it and the next multiplier
+    // drawn (the last one repeats), then the worship's notice (422, 468) as `worshipper` with
+    // id `worshipperId`. While `worshipResult` is set a worship fails and counts nothing.
+    uint32_t worshipResult = 0;
+    std::map<uint16_t, uint32_t> worshipsDone;  // by count ask
+    std::vector<float> worshipRates = {2.0f};
+    std::string worshipper = "local";
+    uint32_t worshipperVip = 0;
+    uint64_t worshipperId = 0;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     static bool isSettingsRequest(uint16_t requestId);
-    // The body of notice 463; false for another id.
+    // The body of notice 463 or 187; false for another id.
     bool notice(uint16_t id, std::string& body) const;
+
+private:
+    // The caller holds the lock.
+    std::vector<Frame> rewardList(uint16_t requestId, const std::string& body);
+    std::vector<Frame> worship(uint16_t requestId);
 };

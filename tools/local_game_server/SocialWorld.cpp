@@ -1,6 +1,7 @@
 #include "SocialWorld.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "ChatNotify.pb.h"
@@ -10,6 +11,7 @@
 #include "FriendOperatorAnswer.pb.h"
 #include "FriendOperatorRequest.pb.h"
 #include "GetRichangVipCardFlagAnswer.pb.h"
+#include "GetRichangVipCardRewardRequest.pb.h"
 #include "GetUserDetailAnswer.pb.h"
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
@@ -25,6 +27,8 @@
 #include "SkillListAnswer.pb.h"
 
 namespace {
+
+constexpr uint16_t kCardClaim = 515;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -305,11 +309,11 @@ std::string searched(const SocialWorld& w) {
     return bytesOf(a);
 }
 
-std::string cards(const SocialWorld& w) {
+std::string cards(const SocialWorld& w, uint32_t result) {
     GetRichangVipCardFlagAnswer a;
-    a.set_result(w.cardResult);
-    a.set_monthrewardstate(0);
-    a.set_lifetimerewardstate(0);
+    a.set_result(result);
+    a.set_monthrewardstate(w.monthRewardState);
+    a.set_lifetimerewardstate(w.lifetimeRewardState);
     a.set_monthdeadline(w.monthDeadline);
     a.set_lifetimeflag(w.lifetimeFlag);
     a.set_amount(0);
@@ -336,7 +340,7 @@ const std::vector<Route>& routes() {
         {257, 258, detailOf},
         {276, 277, [](const SocialWorld& w) { return friendOperator(w.friendAddResult); }},
         {282, 283, [](const SocialWorld& w) { return friendOperator(w.friendDeleteResult); }},
-        {513, 514, cards},
+        {513, 514, [](const SocialWorld& w) { return cards(w, w.cardResult); }},
         {291, 292, [](const SocialWorld& w) { return friendList(w.sentApplications); }},
         {295, 296, searched},
         {297, 298, [](const SocialWorld& w) { return friendList(w.suggestions); }},
@@ -355,6 +359,19 @@ std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, cons
         std::string answer = henchmanAction(m_world, requestId, body);
         if (answer.empty()) return {};
         return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), answer, modeOf(requestId));
+    }
+    if (requestId == kCardClaim) {
+        GetRichangVipCardRewardRequest claim;
+        if (!claim.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: card claim refused (bad body)\n");
+            return {};
+        }
+        uint32_t* claimed = nullptr;
+        if (claim.type() == 1 && m_world.monthDeadline != 0) claimed = &m_world.monthRewardState;
+        if (claim.type() == 2 && m_world.lifetimeFlag != 0) claimed = &m_world.lifetimeRewardState;
+        const bool granted = claimed != nullptr && *claimed == 0;
+        if (granted) *claimed = 1;
+        return PlayerWorldAnswers::framesFor(kCardClaim + 1, cards(m_world, granted ? 0 : 1), modeOf(requestId));
     }
     if (requestId == 287 || requestId == 289)
         return PlayerWorldAnswers::framesFor(requestId + 1, gifts(m_world, requestId, body), modeOf(requestId));

@@ -13,7 +13,7 @@
 // of other players) and the answers to 274, 293, 155, 157, 159, 165, 171, 175, 161, 163, 641, 643, 645, the chat lines 23 and
 // 390 (24, followed by the world's chat line as another player's 25), the player detail 257 (258)
 // the friend request and removal 276 (277) and 282 (283), the stamina gifts 287 (288) and 289
-// (290), the VIP cards 513 (514), the applications agreed to and refused 278 (279) and 280
+// (290), the VIP cards 513 (514) and their claim 515 (516), the applications agreed to and refused 278 (279) and 280
 // (281), the sent applications 291 (292), the search 295 (296) and the suggestions 297 (298). A
 // test sets a
 // world of its own; the default one is what ./run enters. Safe on any thread.
@@ -105,6 +105,9 @@ struct SocialWorld {
     // on 0 the friends are marked and the day's counters raised.
     uint32_t giveResult = 0, takeResult = 0;
     uint32_t cardResult = 0, monthDeadline = 0, lifetimeFlag = 0;                   // 513 -> 514
+    // Today's card rewards: a claim (515 -> 516, `type` 1 or 2) of a card held and not yet
+    // claimed marks it claimed; any other fails with 1 and changes nothing.
+    uint32_t monthRewardState = 0, lifetimeRewardState = 0;
     // Applications agreed to (278 -> 279: on 0 they become friends) and refused (280 -> 281),
     // answered with the ids asked for.
     uint32_t agreeResult = 0, refuseResult = 0;

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "TiantianyouliSetAnswer.pb.h"
 #include "comm/FrameKey.h"
 
 namespace {
@@ -233,6 +234,28 @@ int main(int argc, char** argv) {
     guild.nextOffers = {{{1, 1}, {2, 1}, {3, 1}}};
     guild.refreshCost = 50;
     server.guild().setWorld(guild);
+    // The gold purchase's reward list runs all through the run's years: its first row is
+    // claimed, its second (the sample bundle 9401) waits to be claimed.
+    {
+        ActivityWorld activities = server.activities().world();
+        TiantianyouliSetAnswer gold;
+        gold.set_startyear(2001), gold.set_startmonth(9), gold.set_startday(9);
+        gold.set_endyear(2096), gold.set_endmonth(10), gold.set_endday(2);
+        gold.set_content("活动期间购买金币达到次数即可领取奖励");
+        const struct {
+            uint32_t id, quota, dropid, item, count;
+        } rows[] = {{1, 1, 0, 89999, 1}, {2, 5, 9401, 70011, 2}, {3, 10, 0, 70010, 10}};
+        for (const auto& r : rows) {
+            TiantianyouliSetEntry* e = gold.add_data();
+            e->set_id(r.id), e->set_days(0), e->set_desc("购买金币%d次"), e->set_quota(r.quota), e->set_dropid(r.dropid);
+            e->add_itemid(r.item), e->add_itemnum(r.count);
+        }
+        gold.SerializePartialToString(&activities.settings[562]);
+        activities.records[563].received = {1};
+        activities.records[563].available = {2};
+        activities.records[563].curnum = 5;
+        server.activities().setWorld(activities);
+    }
     TownWorld town = server.town().world();
     town.answersTransfer = true;  // the world map's cities
     // The sample world map's third city is the world boss's gate: into its waiting city.

@@ -31,6 +31,7 @@
 #include "SampleQuestData.h"
 #include "SampleWidgetsData.h"
 #include "SampleWingData.h"
+#include "SampleActivityData.h"
 #include "SampleTeamCopyData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
@@ -103,6 +104,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kTeamCopyTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kFashionTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDebtTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kActivityTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -115,6 +117,7 @@ std::vector<RecordBytes> commonRewardRows() {
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     rows.push_back(sample_data::summonRewardRow());
     rows.push_back(sample_data::petBossRewardRow());
+    for (const RecordBytes& r : sample_data::activityBundleRows()) rows.push_back(r);
     return rows;
 }
 
@@ -236,7 +239,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes friendGifts(sizeof(tagFormulaConstantSet));
     friendGifts.i32(0, 15).i32(4, 5).f32(8, 5.0f).f32(12, 30.0f).f32(16, 30.0f).f32(20, 2.0f).f32(24, 1.5f);
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
-                                         inheritPrice, formula(29, 16, 8.0f), formula(30, 16, 16.0f),
+                                         inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
+                                         sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
     // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.
     RecordBytes bossRelive = formula(38, 8, 30.0f);
@@ -440,6 +444,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            sample_data::writeSampleDragonTables(root.string(), error) &&
            writeSampleHenchmanTables(root.string(), error) && sample_data::writeSampleDebtTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            sample_data::writeSampleWingTables(root.string(), error) && sample_data::writeSampleTeamCopyTables(root.string(), error) &&
+           sample_data::writeSampleActivityTables(root.string(), error) &&
            copyFiles(root, error);
 }
 

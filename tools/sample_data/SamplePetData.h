@@ -25,6 +25,6 @@ constexpr int kSamplePetBoss = 3301;
 table_writer::RecordBytes petBossMapRow();
 table_writer::RecordBytes petBossRewardRow();
 std::vector<table_writer::RecordBytes> petBossFormulaRows();
-extern const TextRow kPetBossTexts[7];
+extern const TextRow kPetBossTexts[5];
 
 }  // namespace sample_data

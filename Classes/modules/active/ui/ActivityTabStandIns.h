@@ -26,28 +26,7 @@ private:
     bool m_isDTD = false;
 };
 
-class CumulativeRechargeLayer : public LeastActivityTab<CumulativeRechargeLayer> {};
-class MammonLayer : public LeastActivityTab<MammonLayer> {};
-class DialyRewardLayer : public LeastActivityTab<DialyRewardLayer> {};
-class SingleRewardLayer : public LeastActivityTab<SingleRewardLayer> {};
-class EverydayRechargeLayer : public LeastActivityTab<EverydayRechargeLayer> {};
-class VipRewardLayer : public LeastActivityTab<VipRewardLayer> {};
-class YuekaLayer : public LeastActivityTab<YuekaLayer> {};
-class MazaiShengxingJiangliLayer : public LeastActivityTab<MazaiShengxingJiangliLayer> {};
-class BuyStrengthLayer : public LeastActivityTab<BuyStrengthLayer> {};
-class BuyMCChipLayer : public LeastActivityTab<BuyMCChipLayer> {};
-class BuyFateCoinLayer : public LeastActivityTab<BuyFateCoinLayer> {};
-class BuyGoldLayer : public LeastActivityTab<BuyGoldLayer> {};
 class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
-
-class RankActivityLayer : public LeastActivityTab<RankActivityLayer> {
-public:
-    void setActivityType(int type) { m_activityType = type; }
-    int getActivityType() const { return m_activityType; }
-
-private:
-    int m_activityType = 0;
-};
 
 // The henchman star-up day has no family: it is made plain and told its world origin.
 class MercenaryStarLayer : public cocos2d::Node {

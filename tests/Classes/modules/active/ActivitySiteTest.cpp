@@ -81,7 +81,7 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
     EXPECT_EQ(server_.requestsFor("/activity/3/config.json").size(), 1u);
     EXPECT_TRUE(server_.requestsFor("/activity/2/config.json").empty());
     const auto& entries = helper->getActivityConfig();
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     const struct {
         fightNS::ActivityType type;
         const char* title;
@@ -89,9 +89,10 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
         const char* page;
     } expected[] = {{fightNS::TEXT, "News 3", "tab_news.png", "text_tall.ccbi"},
                     {fightNS::YUEKA, "Monthly card 3", "tab_card.png", ""},
-                    {fightNS::TEXT, "Event 3", "tab_event.png", "text_short.ccbi"}};
+                    {fightNS::TEXT, "Event 3", "tab_event.png", "text_short.ccbi"},
+                    {fightNS::GOUMAIJINBI, "Gold 3", "tab_gold.png", ""}};
     const std::set<std::string> ready = helper->getDownloadedURL();
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].title);
         EXPECT_EQ(entries[i]->type, expected[i].type);
         EXPECT_EQ(entries[i]->title, expected[i].title);

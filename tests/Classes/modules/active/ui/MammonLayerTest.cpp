@@ -1,0 +1,184 @@
+// The god-of-wealth tab over the local game server: the sectors' multipliers and badges, the
+// worships a VIP level has, a shortage of diamonds, and one worship spun to its sector.
+#include "CaishenjiadaoSetAnswer.pb.h"
+#include "RewardTabFixture.h"
+#include "engine/Sprite.h"
+#include "modules/active/ui/MammonLayer.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/IconManager.h"
+
+using fightNS::MammonLayer;
+
+class GodOfWealth : public RewardTabTest {
+protected:
+    void SetUp() override {
+        RewardTabTest::SetUp();
+        if (HasFatalFailure()) return;
+        std::vector<tagChinese> texts;
+        const std::pair<int, const char*> own[] = {{515, "%s倍"}, {516, "%s拜出%s倍"}, {461, "花费%d钻石获得%d钻石"}, {19, "钻石不足"}};
+        for (const auto& [id, t] : own) {
+            tagChinese row = tableRow<tagChinese>(id);
+            std::strncpy(row.text, t, sizeof(row.text) - 1);
+            texts.push_back(row);
+        }
+        texts_.reset();
+        texts_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese, texts);
+        for (int attr : {fightNS::ATTR_DIAMOND, fightNS::ATTR_VIP_LEVEL}) saved_.emplace_back(attr, me()->getAttr(attr));
+        me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
+    }
+    void TearDown() override {
+        for (unsigned id : {42u, 94u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
+        for (const auto& [attr, value] : saved_) me()->setAttr(attr, value);
+        RewardTabTest::TearDown();
+    }
+    std::vector<std::pair<int, double>> saved_;  // the player's attributes the tests change
+    // Rows for worships 1 to `times` at `vip`, each priced 10 x its worship.
+    static void row(CaishenjiadaoSetAnswer& m, uint32_t vip, uint32_t times) {
+        for (uint32_t t = 1; t <= times; ++t) {
+            auto* e = m.add_data();
+            e->set_id(vip * 10 + t), e->set_vip(vip), e->set_times(t), e->set_price(10 * t);
+            e->set_rate1(1.5f), e->set_rate2(2.0f), e->set_rate3(1.25f), e->set_rate4(10.0f), e->set_rate5(0.0f), e->set_rate6(1.0f);
+            for (auto set : {&CaishenjiadaoSetEntry::set_pro1, &CaishenjiadaoSetEntry::set_pro2, &CaishenjiadaoSetEntry::set_pro3,
+                             &CaishenjiadaoSetEntry::set_pro4, &CaishenjiadaoSetEntry::set_pro5, &CaishenjiadaoSetEntry::set_pro6})
+                (e->*set)(0);
+        }
+    }
+    static void storeConfig() {
+        CaishenjiadaoSetAnswer m;
+        m.set_content("mammon");
+        m.set_startyear(2001), m.set_startmonth(1), m.set_startday(1);
+        m.set_endyear(2096), m.set_endmonth(1), m.set_endday(1);
+        row(m, 0, 3);
+        row(m, 5, 5);
+        ServerTool::getInstance()->sendMsg(434, &m);
+    }
+    void setDone(uint32_t done) {
+        ActivityWorld w = server_.activities().world();
+        w.worshipsDone[418] = done;
+        server_.activities().setWorld(w);
+    }
+    // The tab once the worship count has come.
+    MammonLayer* openMammon() {
+        Heard counts(419);
+        MammonLayer* tab = MammonLayer::create(false);
+        if (tab == nullptr) return nullptr;
+        scene_->addChild(tab);
+        EXPECT_TRUE(pump([&] { return counts.count > 0; }, 30000));
+        return tab;
+    }
+    static std::string label(MammonLayer* tab, const std::string& name) {
+        auto* l = dynamic_cast<cocos2d::Label*>(tab->node(name));
+        return l != nullptr ? l->getString() : "<none>";
+    }
+    static bool enabled(MammonLayer* tab) {
+        auto* b = dynamic_cast<cocos2d::extension::ControlButton*>(tab->node("btn"));
+        return b != nullptr && b->isEnabled();
+    }
+    // Whether sector n's badge shows the sheet's frame `name`.
+    static bool badgeIs(MammonLayer* tab, int n, const char* name) {
+        auto* s = dynamic_cast<cocos2d::Sprite*>(tab->node("dia" + std::to_string(n))->getChildByTag(1));
+        cocos2d::SpriteFrame* f = fightNS::IconManager::getInstance()->getSpriteFrameByName(name);
+        if (s == nullptr || s->getSpriteFrame() == nullptr || f == nullptr) return false;
+        const cocos2d::Rect& a = s->getSpriteFrame()->getRect();
+        const cocos2d::Rect& b = f->getRect();
+        return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
+               a.size.height == b.size.height && s->getSpriteFrame()->getTextureFilename() == f->getTextureFilename();
+    }
+};
+
+TEST_F(GodOfWealth, SectorsShowTheirMultipliersAndBadges) {
+    storeConfig();
+    setDone(0);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    const char* texts[] = {"1.5倍", "2倍", "1.25倍", "10倍", "0倍", "1倍"};
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(label(tab, "Label" + std::to_string(n)), texts[n - 1]) << n;
+    EXPECT_TRUE(badgeIs(tab, 1, "12301.png"));
+    EXPECT_TRUE(badgeIs(tab, 2, "12302.png"));
+    EXPECT_TRUE(badgeIs(tab, 3, "12301.png"));
+    EXPECT_TRUE(badgeIs(tab, 4, "12303.png"));
+    for (int n : {5, 6})  // 0 and 1 keep the empty badge
+        for (const char* f : {"12301.png", "12302.png", "12303.png"}) EXPECT_FALSE(badgeIs(tab, n, f)) << n << f;
+    EXPECT_EQ(label(tab, "DiaNum"), "10");
+    EXPECT_EQ(label(tab, "chance"), "5");
+    EXPECT_TRUE(enabled(tab));
+}
+
+// The largest worship count of any level bounds the chances; a level without a row for the
+// next worship has none.
+TEST_F(GodOfWealth, WorshipsLeftByVipLevel) {
+    storeConfig();
+    struct Case {
+        int vip;
+        uint32_t done;
+        const char* chances;
+        const char* price;
+        bool on;
+    };
+    for (const Case& c : {Case{0, 0, "5", "10", true}, Case{0, 2, "3", "30", true}, Case{0, 3, "0", "0", false},
+                          Case{5, 3, "2", "40", true}, Case{5, 5, "0", "0", false}}) {
+        SCOPED_TRACE(testing::Message() << c.vip << "/" << c.done);
+        me()->setAttr(fightNS::ATTR_VIP_LEVEL, c.vip);
+        setDone(c.done);
+        MammonLayer* tab = openMammon();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(label(tab, "chance"), c.chances);
+        EXPECT_EQ(label(tab, "DiaNum"), c.price);
+        EXPECT_EQ(enabled(tab), c.on);
+        tab->removeFromParent();
+    }
+}
+
+TEST_F(GodOfWealth, TooFewDiamondsOpenTheShortagePrompt) {
+    storeConfig();
+    setDone(0);
+    me()->setAttr(fightNS::ATTR_DIAMOND, 9);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    const size_t worships = sent(420);
+    tapNode(tab->node("btn"));
+    auto* prompt = dynamic_cast<fightNS::DiamondRechargeMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(94, false));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisiable());
+    flushed();
+    EXPECT_EQ(sent(420), worships);
+}
+
+// One worship: a second tap at once sends nothing; the wheel stops on the sector of the drawn
+// multiplier (sector 2 of 2), then the result shows the price and the winnings and the next
+// worship's price.
+TEST_F(GodOfWealth, AWorshipSpinsToItsSectorThenShowsTheResult) {
+    storeConfig();
+    setDone(0);
+    {
+        ActivityWorld w = server_.activities().world();
+        w.worshipRates = {2.0f};
+        w.worshipperId = me()->getId();
+        w.worshipper = "财神客";
+        server_.activities().setWorld(w);
+    }
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    const size_t worships = sent(420);
+    tapNode(tab->node("btn"));
+    tapNode(tab->node("btn"));
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() != 0; }, 30000));
+    EXPECT_EQ(sent(420), worships + 1);
+    EXPECT_FALSE(enabled(tab));
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() == 0; }, 30000));
+    const float angle = tab->wheel()->getRotation();
+    EXPECT_GE(angle, 2880.0f - 90.0f - 25.0f);
+    EXPECT_LE(angle, 2880.0f - 90.0f + 25.0f);
+    auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(42, false));
+    ASSERT_NE(dialog, nullptr);
+    auto* desc = dynamic_cast<cocos2d::Label*>(dialog->getView()->getRegisterNodeByName("desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getString(), "花费10钻石获得20钻石");
+    EXPECT_EQ(label(tab, "DiaNum"), "20");
+    EXPECT_EQ(label(tab, "chance"), "4");
+    EXPECT_TRUE(enabled(tab));
+    // The own notice shows once the wheel has stopped.
+    EXPECT_TRUE(tab->record(0).node->isVisible());
+    EXPECT_EQ(tab->record(0).text->getString(), "财神客拜出2倍");
+}

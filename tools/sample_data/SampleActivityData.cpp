@@ -1,0 +1,56 @@
+#include "SampleActivityData.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "SampleKitData.h"
+#include "inc/tables/RoleSkillRecords.h"
+#include "inc/tables/ShopVipRecords.h"
+
+namespace sample_data {
+
+using table_writer::RecordBytes;
+
+const TextRow kActivityTexts[5] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"}};
+
+std::vector<RecordBytes> activityBundleRows() {
+    const struct {
+        int jobFiltered;
+        std::vector<std::pair<int, int>> items;
+    } bundles[] = {{0, {{70010, 5}, {89999, 2}}}, {1, {{10004, 1}, {10002, 1}, {70011, 1}, {70010, 3}}}};
+    std::vector<RecordBytes> rows;
+    int id = kActivityBundles;
+    for (const auto& b : bundles) {
+        RecordBytes row(sizeof(tagCommonRewardSet));
+        const int count = static_cast<int>(b.items.size());
+        row.i32(0, id++).i32(offsetof(tagCommonRewardSet, jobFiltered), b.jobFiltered)
+            .i32(offsetof(tagCommonRewardSet, count), count).i32(offsetof(tagCommonRewardSet, showCount), count);
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            const size_t at = offsetof(tagCommonRewardSet, entries) + i * sizeof(tagCommonRewardEntry);
+            row.i32(at + offsetof(tagCommonRewardEntry, itemId), b.items[i].first)
+                .i32(at + offsetof(tagCommonRewardEntry, amount), b.items[i].second);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
+    row.f32(8, diamonds).f32(12, days);
+    return row;
+}
+
+bool writeSampleActivityTables(const std::string& root, std::string& error) {
+    const struct {
+        int id, price, diamonds, kind;
+    } cards[] = {{901, 25, 300, 1}, {902, 98, 980, 2}};
+    std::vector<RecordBytes> rows;
+    for (const auto& c : cards) {
+        RecordBytes row(sizeof(tagVIPRechargeSet));
+        row.i32(0, c.id).i32(32, c.price).i32(40, c.diamonds).i32(44, 0).i32(76, c.kind);
+        rows.push_back(row);
+    }
+    return writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), rows, error);
+}
+
+}  // namespace sample_data
