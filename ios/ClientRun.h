@@ -10,9 +10,10 @@ struct ClientRunOptions {
     bool realtime = false;       // sleep out each frame's interval
     std::string dataDir;         // the data set; empty: GAME_DATA_DIR or <build>/sample_data
     std::string screenshot;      // where the first scene's picture goes; empty: writable path
-    // The run never lasts longer than this beyond `seconds`: the city's steps (a pet boss fought
-    // among them) take some 150 s of game time, and a loaded machine draws them slower.
-    double wallLimitSeconds = 300.0;
+    // The run never lasts longer than this beyond `seconds`: the city's steps (five fights among
+    // them) take some 200 s of game time, and a loaded machine or a sanitizer build draws them
+    // several times slower. A cap against a hung run, not a speed goal.
+    double wallLimitSeconds = 600.0;
 };
 
 struct ClientRunHooks {

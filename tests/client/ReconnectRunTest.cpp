@@ -215,9 +215,9 @@ TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
     ASSERT_NE(port, 0);
     startClient(port, 1, {"--town"});
     awaitTheCity();
-    // The tour plays fifteen city steps, a guild boss fight among them: a loaded machine needs
-    // minutes of wall time for it.
-    EXPECT_EQ(client_->exitCode(240), 0) << client_->output();
+    // The tour plays some twenty city steps, four fights among them: a loaded machine or a
+    // sanitizer build needs minutes of wall time for it.
+    EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
     const std::string out = client_->output();
     // The sample server reports daily quest 5001 finished; the feedback counts only on the
     // service's {"code":0}.
