@@ -94,8 +94,8 @@ protected:
 };
 
 TEST_F(SampleStageRun, TheScriptsNameOnlyRegisteredStageScriptActions) {
-    // The solo stage's and the guild boss chapters' scripts.
-    for (const char* name : {"stage2", "guildboss"}) {
+    // The solo stage's, the guild boss chapters' and the pet boss's scripts.
+    for (const char* name : {"stage2", "guildboss", "petboss"}) {
         SCOPED_TRACE(name);
         const toolData::behavior::BehaviorTreeSetD* tree = nullptr;
         for (const auto& t : trees_->behaviortreesets())
