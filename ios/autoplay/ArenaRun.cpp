@@ -8,6 +8,7 @@
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "game/GameServerData.h"
+#include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -92,9 +93,11 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
             {"the first opponent challenged (222, 223): the arena fight on an arena map",
              [&run] { return run.touch(cityArena()->node("challenge1"), "the first challenge"); },
              [] {
-                 const uint32_t map = fightNS::GameServerData::getInstance()->getPlayerMyself()->getSceneId();
+                 // The arena draws its fight from every arena-kind map, the hero duel's among them.
+                 const uint32_t id = fightNS::GameServerData::getInstance()->getPlayerMyself()->getSceneId();
+                 const tagMapSet* map = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(id));
                  return inScene(SCENE_BATTLE) && fightNS::GameServerData::getInstance()->sceneLoaded && runscene::hero() != nullptr &&
-                        (map == 4001 || map == 4002);
+                        map != nullptr && map->type == 4;
              },
              1200, 30, ""},
             {"the arena result when the fight ends (224, 238)",
