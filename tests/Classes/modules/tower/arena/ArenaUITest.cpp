@@ -584,7 +584,8 @@ TEST_F(ArenaScreen, TheCloseBoxAndTheFigureBoxesTakeTheirTouches) {
     EXPECT_TRUE(views.all().empty());
     tap(second.x - 65, second.y + 250);
     ASSERT_EQ(views.all().size(), 1u);
-    EXPECT_EQ(*static_cast<const uint64_t*>(views.all().front().data), 9002u);
+    // The post points at the screen's own local: only what was read while it was posted holds.
+    EXPECT_EQ(views.all().front().value, 9002);
     CMediator* view = town()->getMediator(97, false);
     ASSERT_NE(view, nullptr);
 }
