@@ -20,6 +20,8 @@
 #include "FunctionAvailableNotify.pb.h"
 #include "GetActRateSetAnswer.pb.h"
 #include "HuodesuipianSetAnswer.pb.h"
+#include "MachaiShengxingriInfoAnswer.pb.h"
+#include "MachaiShengxingriRewardRequest.pb.h"
 #include "MachaiShengxingriSetAnswer.pb.h"
 #include "RankSetAnswer.pb.h"
 #include "RankSetRequest.pb.h"
@@ -158,6 +160,7 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     const uint16_t answerId = static_cast<uint16_t>(requestId + 1);
     if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
     if (std::vector<Frame> frames = worship(requestId); !frames.empty()) return frames;
+    if (std::vector<Frame> frames = starUpDay(requestId, body); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -249,6 +252,31 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::worship(uint16_t requestId)
     n.set_playerid(m_world.worshipperId);
     for (Frame& f : PlayerWorldAnswers::framesFor(dtd ? kNoticeDTD : kNotice, serialized(n), modeOf(requestId))) frames.push_back(f);
     return frames;
+}
+
+std::vector<ActivityAnswers::Frame> ActivityAnswers::starUpDay(uint16_t requestId, const std::string& body) {
+    constexpr uint16_t kStateAsk = 453, kClaim = 455;
+    if (requestId != kStateAsk && requestId != kClaim) return {};
+    uint32_t result = m_world.starUpResult;
+    if (requestId == kClaim) {
+        MachaiShengxingriRewardRequest claim;
+        if (!claim.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: star-up day claim refused (bad body)\n");
+            return {};
+        }
+        std::vector<uint32_t>& states = m_world.starUpStates;
+        result = m_world.starUpClaimResult;
+        const bool claimable = claim.id() < states.size() && states[claim.id()] == 1;
+        if (result == 0 && !claimable) result = 1;
+        if (result == 0) states[claim.id()] = 2;
+    }
+    MachaiShengxingriInfoAnswer a;
+    a.set_result(result);
+    a.set_star_level(m_world.starLevel);
+    for (uint32_t state : m_world.starUpStates) a.add_state(state);
+    std::string s;
+    a.SerializePartialToString(&s);
+    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
 }
 
 bool ActivityAnswers::notice(uint16_t id, std::string& body) const {

@@ -55,6 +55,15 @@ struct ActivityWorld {
     std::string worshipper = "local";
     uint32_t worshipperVip = 0;
     uint64_t worshipperId = 0;
+    // The henchman star-up day: the state ask (453) is answered under 454 with the star level
+    // and a state per row (0 locked, 1 claimable, 2 claimed); a claim (455) of a row in state 1
+    // under 456 with that row claimed. A claim of another row, or any claim while
+    // `starUpClaimResult` is set, fails with that result (1 for a row not claimable) and changes
+    // nothing.
+    uint32_t starUpResult = 0;  // of the state answer
+    uint32_t starLevel = 1;
+    std::vector<uint32_t> starUpStates;
+    uint32_t starUpClaimResult = 0;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
@@ -68,4 +77,5 @@ private:
     // The caller holds the lock.
     std::vector<Frame> rewardList(uint16_t requestId, const std::string& body);
     std::vector<Frame> worship(uint16_t requestId);
+    std::vector<Frame> starUpDay(uint16_t requestId, const std::string& body);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SampleKitData.h"
+#include "inc/tables/ActivityRewardRecords.h"
 #include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/ShopVipRecords.h"
 
@@ -11,7 +12,11 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kActivityTexts[5] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"}};
+// The sectors' text 515 is the pet boss's too (SamplePetData).
+const TextRow kActivityTexts[10] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
+                                    {511, "紫色"},     {512, "橙色"},       {489, "%d星"},
+                                    {490, "第%d次升星"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
+                                    {461, "花费%d钻石获得%d钻石"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
@@ -50,7 +55,11 @@ bool writeSampleActivityTables(const std::string& root, std::string& error) {
         row.i32(0, c.id).i32(32, c.price).i32(40, c.diamonds).i32(44, 0).i32(76, c.kind);
         rows.push_back(row);
     }
-    return writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), rows, error);
+    // The treasure hunt's featured henchman of the sample: 101001, whose chip is item 78101.
+    RecordBytes lucky(sizeof(tagTenActivityMazaiSet));
+    lucky.i32(0, kLuckyRow).i32(offsetof(tagTenActivityMazaiSet, machaiId), kLuckyHenchman);
+    return writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), rows, error) &&
+           writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error);
 }
 
 }  // namespace sample_data

@@ -6,11 +6,14 @@
 #include "TableFileWriter.h"
 
 // The activity tabs: the reward bundles their rows name and the tabs' own texts (the henchman
-// quality names of the star-up titles), the cards' diamonds and prices.
+// quality names of the star-up titles, the star-up day's texts), the cards' diamonds and
+// prices, the treasure hunt's featured henchman.
 namespace sample_data {
 
 constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
-extern const TextRow kActivityTexts[5];
+extern const TextRow kActivityTexts[10];
+// The featured henchman of the treasure hunt: row 1 of its table names henchman 101001.
+constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given, and the cards' recharge rows of channel 0.

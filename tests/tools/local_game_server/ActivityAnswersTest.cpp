@@ -1,5 +1,6 @@
 // The local game server's activity rewards: a list's record, a claim that moves its id to the
-// received ones, the refusals, and the claims of the two cards (the social area's).
+// received ones, the refusals, the claims of the two cards (the social area's), the worships
+// and the henchman star-up day's rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "LeijichongzhiInfoAnswer.pb.h"
 #include "LeijichongzhiRewardRequest.pb.h"
 #include "LocalGameServer.h"
+#include "MachaiShengxingriInfoAnswer.pb.h"
+#include "MachaiShengxingriRewardRequest.pb.h"
 #include "TiantianyouliInfoAnswer.pb.h"
 
 namespace {
@@ -176,6 +179,45 @@ TEST_F(ActivityAnswersTest, WorshipsCountDrawAndAreNoticed) {
     EXPECT_EQ(a.id(), 3u);
     ASSERT_TRUE(count.ParseFromString(firstBody(client_->ask(418, ""))));
     EXPECT_EQ(count.id(), 3u);
+}
+
+// A star-up row is claimed once, from state 1 only; a set result refuses every claim.
+TEST_F(ActivityAnswersTest, StarUpRowsAreClaimedOnceFromClaimable) {
+    {
+        ActivityWorld w = server_.activities().world();
+        w.starLevel = 3;
+        w.starUpStates = {2, 1, 0};
+        server_.activities().setWorld(w);
+    }
+    auto claimRow = [](uint32_t id) {
+        MachaiShengxingriRewardRequest r;
+        r.set_id(id);
+        return r.SerializeAsString();
+    };
+    MachaiShengxingriInfoAnswer a;
+    ASSERT_TRUE(a.ParseFromString(firstBody(client_->ask(453, ""))));
+    EXPECT_EQ(a.result(), 0u);
+    EXPECT_EQ(a.star_level(), 3u);
+    EXPECT_EQ(listOf(a.state()), (std::vector<uint32_t>{2, 1, 0}));
+    const struct {
+        uint32_t row, result;
+        std::vector<uint32_t> after;
+    } claims[] = {{1, 0, {2, 2, 0}}, {1, 1, {2, 2, 0}}, {2, 1, {2, 2, 0}}, {0, 1, {2, 2, 0}}, {9, 1, {2, 2, 0}}};
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.row);
+        std::vector<Frame> frames = client_->ask(455, claimRow(c.row));
+        ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{456}));
+        ASSERT_TRUE(a.ParseFromString(frames[0].body));
+        EXPECT_EQ(a.result(), c.result);
+        EXPECT_EQ(listOf(a.state()), c.after);
+    }
+    ActivityWorld w = server_.activities().world();
+    w.starUpStates = {1};
+    w.starUpClaimResult = 6;
+    server_.activities().setWorld(w);
+    ASSERT_TRUE(a.ParseFromString(firstBody(client_->ask(455, claimRow(0)))));
+    EXPECT_EQ(a.result(), 6u);
+    EXPECT_EQ(listOf(a.state()), (std::vector<uint32_t>{1}));
 }
 
 }  // namespace

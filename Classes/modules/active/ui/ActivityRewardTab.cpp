@@ -253,6 +253,16 @@ void ActivityRewardTab::openRechargeView() {
     openRecharge(window != nullptr ? window->getView() : nullptr);
 }
 
+void ActivityRewardTab::openTreasureHunt() {
+    constexpr int kHuntFunction = 19, kMsgShowHunt = 343;
+    constexpr unsigned kHuntScreen = 70;
+    if (!functionOpen(kHuntFunction)) return;
+    CMediator* hunt = TowerMediatorManager::getInstance()->getMediator(kHuntScreen, true);
+    if (hunt == nullptr) return;
+    if (cocos2d::Node* city = cityTarget()) hunt->registerTarget(city);
+    TMessage::getInstance()->sendMsg(kMsgShowHunt);
+}
+
 bool ActivityRewardTab::functionOpen(int uiId) {
     const GameConfigData& tables = *GameConfigData::getInstance();
     const tagUISet* ui = tables.m_UISet.getDataById(uiId);

@@ -58,6 +58,9 @@ public:
     void setListeners();
     void releaseListeners();
     void sendGetRewardRecord();
+    // The henchman tabs' way to the treasure hunt: once function 19 is open, town 70 on the
+    // city's node and 343 to show it; before, the notice of the level and quest that open it.
+    static void openTreasureHunt();
     void sendReward(int id);
     void setDesc(const std::string& text);
     void setDate(const std::string& text);

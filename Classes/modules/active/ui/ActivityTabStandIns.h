@@ -7,8 +7,8 @@
 namespace fightNS {
 
 // The activity tabs in their least form: an empty node that keeps what the window made it with
-// (the second-family flag, the henchman day's origin, the rank kind). Each is replaced by its
-// tab under the same name.
+// (the second-family flag). Each is replaced by its tab under
+// the same name.
 template <class Self>
 class LeastActivityTab : public cocos2d::Node {
 public:
@@ -27,22 +27,5 @@ private:
 };
 
 class ZhuanzhuanLayer : public LeastActivityTab<ZhuanzhuanLayer> {};
-
-// The henchman star-up day has no family: it is made plain and told its world origin.
-class MercenaryStarLayer : public cocos2d::Node {
-public:
-    static MercenaryStarLayer* create() {
-        auto* tab = new (std::nothrow) MercenaryStarLayer();
-        if (tab == nullptr) return nullptr;
-        tab->init();
-        tab->autorelease();
-        return tab;
-    }
-    void setPos(const cocos2d::Vec2& origin) { m_origin = origin; }
-    const cocos2d::Vec2& getPos() const { return m_origin; }
-
-private:
-    cocos2d::Vec2 m_origin;
-};
 
 }  // namespace fightNS

@@ -1,19 +1,11 @@
 #include "modules/active/ui/BuyMCChipLayer.h"
 
 #include "comm/GameDebugger.h"
-#include "comm/TMessage.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/ItemPopupCell.h"
-#include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
-namespace {
-constexpr int kFunction = 19, kMsgShowHunt = 343;
-constexpr unsigned kHuntScreen = 70;
-}  // namespace
-
 const HuodesuipianSetAnswer& BuyMCChipLayer::config() const {
     ActivityHelper* helper = ActivityHelper::getInstance();
     return isDTD() ? helper->getBuyMCChipData_DTD() : helper->getBuyMCChipData();
@@ -30,12 +22,6 @@ BuyMCChipLayer::Row BuyMCChipLayer::rowAt(size_t position) const {
     return rowOf(e, fragmentRowTitle(e, name));
 }
 
-void BuyMCChipLayer::goTo() {
-    if (!functionOpen(kFunction)) return;
-    CMediator* hunt = TowerMediatorManager::getInstance()->getMediator(kHuntScreen, true);
-    if (hunt == nullptr) return;
-    if (cocos2d::Node* city = cityTarget()) hunt->registerTarget(city);
-    TMessage::getInstance()->sendMsg(kMsgShowHunt);
-}
+void BuyMCChipLayer::goTo() { openTreasureHunt(); }
 
 }  // namespace fightNS

@@ -42,6 +42,7 @@
 #include "modules/active/ui/RankActivityLayer.h"
 #include "modules/active/ui/DailyRewardLayer.h"
 #include "modules/active/ui/MazaiShengxingJiangliLayer.h"
+#include "modules/active/ui/MercenaryStarLayer.h"
 #include "modules/active/ui/SingleRewardLayer.h"
 #include "modules/active/ui/VipRewardLayer.h"
 #include "modules/active/ui/MammonLayer.h"

@@ -46,26 +46,8 @@ TEST_F(ChipTab, TitlesByTheChipAndClaimsByProgress) {
 }
 
 TEST_F(ChipTab, GoOpensTheTreasureHuntOnlyOnceFunction19IsOpen) {
-    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
     storeSettings(538, Kind::Progress, {{1, "%s%d", 78101, 10, 0, {}, {}}});
     BuyMCChipLayer* tab = open<BuyMCChipLayer>(false);
     ASSERT_NE(tab, nullptr);
-    me()->setAttr(fightNS::ATTR_LEVEL, 3);
-    functionRow(19, 20, 0, "");
-    tapNode(tab->node("goBtn"));
-    EXPECT_EQ(notice(), "20级完成开启");
-    EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(70, false), nullptr);
-
-    me()->setAttr(fightNS::ATTR_LEVEL, 30);
-    int shows = 0;
-    struct Count {
-        int* n;
-        void on(TEvent*) { ++*n; }
-    } count{&shows};
-    TEventHandle<Count> handle(&count, &Count::on);
-    TMessage::getInstance()->listenMsg(343, handle);
-    tapNode(tab->node("goBtn"));
-    TMessage::getInstance()->removeMsg(343, handle);
-    EXPECT_EQ(shows, 1);
-    EXPECT_NE(fightNS::TowerMediatorManager::getInstance()->getMediator(70, false), nullptr);
+    expectTreasureHuntBehindFunction19(tab->node("goBtn"));
 }

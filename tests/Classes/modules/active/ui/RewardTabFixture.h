@@ -12,6 +12,7 @@
 #include "HuodesuipianSetAnswer.pb.h"
 #include "LeijichongzhiRewardRequest.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
+#include "comm/TMessage.h"
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
@@ -51,15 +52,18 @@ protected:
         me()->setAttr(fightNS::ATTR_JOB, 1);
         me()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         me()->setAttr(fightNS::ATTR_TMP_VIP_LEVEL, 0);
+        useTexts({{388, "%d年%d月%d日"}, {386, "%d级完成%s开启"}, {508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"},
+                  {512, "橙色"}, {273, "第%d-%d名"}, {616, "第%d名"}, {274, "元"}, {380, "领取成功"}});
+    }
+    // The text table holds exactly these rows.
+    void useTexts(const std::vector<std::pair<int, const char*>>& own) {
         std::vector<tagChinese> texts;
-        const std::pair<int, const char*> own[] = {{388, "%d年%d月%d日"}, {386, "%d级完成%s开启"}, {508, "白色"}, {509, "绿色"},
-                                                   {510, "蓝色"},        {511, "紫色"},           {512, "橙色"}, {273, "第%d-%d名"},
-                                                   {616, "第%d名"},      {274, "元"},             {380, "领取成功"}};
         for (const auto& [id, t] : own) {
             tagChinese row = tableRow<tagChinese>(id);
             std::strncpy(row.text, t, sizeof(row.text) - 1);
             texts.push_back(row);
         }
+        texts_.reset();
         texts_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese, texts);
     }
     void TearDown() override {
@@ -148,6 +152,28 @@ protected:
         std::strncpy(q.name, questName, sizeof(q.name) - 1);
         quests_ = std::make_unique<TableRows<tagQuestSet>>(fightNS::GameConfigData::getInstance()->m_QuestSet,
                                                           std::vector<tagQuestSet>{q});
+    }
+    // The go button `go` of a henchman tab: while function 19 is closed the notice names its
+    // level and nothing opens; once open the treasure hunt (70) opens and 343 shows it.
+    void expectTreasureHuntBehindFunction19(cocos2d::Node* go) {
+        fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+        me()->setAttr(fightNS::ATTR_LEVEL, 3);
+        functionRow(19, 20, 0, "");
+        tapNode(go);
+        EXPECT_EQ(notice(), "20级完成开启");
+        EXPECT_EQ(fightNS::TowerMediatorManager::getInstance()->getMediator(70, false), nullptr);
+
+        me()->setAttr(fightNS::ATTR_LEVEL, 30);
+        struct Count {
+            int n = 0;
+            void on(TEvent*) { ++n; }
+        } count;
+        TEventHandle<Count> handle(&count, &Count::on);
+        TMessage::getInstance()->listenMsg(343, handle);
+        tapNode(go);
+        TMessage::getInstance()->removeMsg(343, handle);
+        EXPECT_EQ(count.n, 1);
+        EXPECT_NE(fightNS::TowerMediatorManager::getInstance()->getMediator(70, false), nullptr);
     }
     // The floating notice's text, "" while none shows.
     std::string notice() const {
