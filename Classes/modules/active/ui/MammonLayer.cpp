@@ -237,7 +237,7 @@ void MammonLayer::onWorshipClicked(TEvent*) {
 
 void MammonLayer::sendWorship() {
     const uint64_t now = ServerTimeManager::getInstance()->getNowTimeDUsec();
-    if (now - m_sendTime < kWorshipGapMs) return;
+    if (!worshipDue(now, m_sendTime)) return;
     GameDebugger::sendLog(kTag, 0, "sendWorship - now: %llu, sendTime: %llu", static_cast<unsigned long long>(now),
                           static_cast<unsigned long long>(m_sendTime));
     m_sendTime = now;
@@ -364,6 +364,10 @@ void MammonLayer::playNewRecordAnim(const WorshipRecord& record, float d) {
 }
 
 void MammonLayer::initRemainTime() {
+    showRemainTime(static_cast<std::time_t>(ServerTimeManager::getInstance()->getNowTimeSec()));
+}
+
+void MammonLayer::showRemainTime(std::time_t now) {
     const CaishenjiadaoSetAnswer& config =
         m_isDTD ? ActivityHelper::getInstance()->getMammonData_DTD() : ActivityHelper::getInstance()->getMammonData();
     std::tm end{};
@@ -373,10 +377,10 @@ void MammonLayer::initRemainTime() {
     end.tm_hour = 23;
     end.tm_min = 59;
     end.tm_sec = 59;
-    const long long s = static_cast<long long>(std::mktime(&end)) -
-                        static_cast<long long>(ServerTimeManager::getInstance()->getNowTimeSec());
-    const int left = static_cast<int>(s);
-    setDate(left / 86400, (left % 86400) / 3600, (left % 3600) / 60);
+    end.tm_isdst = -1;
+    // Counted in 64 bits: an activity that runs for decades holds more seconds than an int.
+    const long long left = static_cast<long long>(std::mktime(&end)) - static_cast<long long>(now);
+    setDate(static_cast<int>(left / 86400), static_cast<int>((left % 86400) / 3600), static_cast<int>((left % 3600) / 60));
 }
 
 void MammonLayer::setDate(int days, int hours, int minutes) {

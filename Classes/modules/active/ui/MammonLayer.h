@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     void startRollingTo(const WheelItem& sector, uint32_t count);
     void playNewRecordAnim(const WorshipRecord& record, float duration);
     void initRemainTime();
+    // The days, hours and minutes from `now` to the activity's last second.
+    void showRemainTime(std::time_t now);
+    // Whether a worship asked at `sentAtMs` leaves room for another at `nowMs`.
+    static bool worshipDue(uint64_t nowMs, uint64_t sentAtMs) { return nowMs - sentAtMs >= kWorshipGapMs; }
     void updateRemainTime(float dt);
 
     bool isDTD() const { return m_isDTD; }

@@ -1,5 +1,10 @@
 // The god-of-wealth tab over the local game server: the sectors' multipliers and badges, the
-// worships a VIP level has, a shortage of diamonds, and one worship spun to its sector.
+// worships a VIP level has, a shortage of diamonds, one worship spun to its sector, the gap
+// between worships, the lucky list and the countdown.
+#include <ctime>
+#include <list>
+
+#include "CaishenjiadaoRewardNotify.pb.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "RewardTabFixture.h"
 #include "engine/Sprite.h"
@@ -7,6 +12,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "support/TzGuard.h"
 
 using fightNS::MammonLayer;
 
@@ -15,24 +21,25 @@ protected:
     void SetUp() override {
         RewardTabTest::SetUp();
         if (HasFatalFailure()) return;
-        std::vector<tagChinese> texts;
-        const std::pair<int, const char*> own[] = {{515, "%s倍"}, {516, "%s拜出%s倍"}, {461, "花费%d钻石获得%d钻石"}, {19, "钻石不足"}};
-        for (const auto& [id, t] : own) {
-            tagChinese row = tableRow<tagChinese>(id);
-            std::strncpy(row.text, t, sizeof(row.text) - 1);
-            texts.push_back(row);
-        }
-        texts_.reset();
-        texts_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese, texts);
+        useTexts({{515, "%s倍"}, {516, "%s拜出%s倍"}, {461, "花费%d钻石获得%d钻石"}, {19, "钻石不足"}});
         for (int attr : {fightNS::ATTR_DIAMOND, fightNS::ATTR_VIP_LEVEL}) saved_.emplace_back(attr, me()->getAttr(attr));
         me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
+        // The lucky list is the player's; worships of one test must not show in the next.
+        savedRecords_ = me()->m_mammonList;
+        savedFull_ = me()->m_mammonFull;
+        me()->m_mammonList.clear();
+        me()->m_mammonFull = false;
     }
     void TearDown() override {
         for (unsigned id : {42u, 94u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
         for (const auto& [attr, value] : saved_) me()->setAttr(attr, value);
+        me()->m_mammonList = savedRecords_;
+        me()->m_mammonFull = savedFull_;
         RewardTabTest::TearDown();
     }
     std::vector<std::pair<int, double>> saved_;  // the player's attributes the tests change
+    std::list<CaishenjiadaoRewardNotify> savedRecords_;
+    bool savedFull_ = false;
     // Rows for worships 1 to `times` at `vip`, each priced 10 x its worship.
     static void row(CaishenjiadaoSetAnswer& m, uint32_t vip, uint32_t times) {
         for (uint32_t t = 1; t <= times; ++t) {
@@ -181,4 +188,85 @@ TEST_F(GodOfWealth, AWorshipSpinsToItsSectorThenShowsTheResult) {
     // The own notice shows once the wheel has stopped.
     EXPECT_TRUE(tab->record(0).node->isVisible());
     EXPECT_EQ(tab->record(0).text->getString(), "财神客拜出2倍");
+}
+
+TEST(GodOfWealthGap, AWorshipWaitsFiveSecondsAfterTheLastRequest) {
+    const struct {
+        uint64_t sinceMs;
+        bool due;
+    } cases[] = {{0, false}, {4999, false}, {5000, true}, {60000, true}};
+    const uint64_t sent = 1425000000000ull;
+    for (const auto& c : cases) EXPECT_EQ(MammonLayer::worshipDue(sent + c.sinceMs, sent), c.due) << c.sinceMs;
+}
+
+// Only the lucky worships of others reach the list: 1.49 stays out, 1.5 comes in.
+TEST_F(GodOfWealth, OnlyNoticesOfOneAndAHalfOrMoreAreListed) {
+    storeConfig();
+    setDone(0);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        float rate;
+        bool listed;
+    } cases[] = {{1.49f, false}, {1.5f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        CaishenjiadaoRewardNotify n;
+        n.set_vip(1), n.set_name("路人"), n.set_rate(c.rate), n.set_playerid(me()->getId() + 1);
+        ServerTool::getInstance()->sendMsg(422, &n);
+        tab->update(0.0f);
+        EXPECT_EQ(tab->pendingRecords(), 0u);
+        EXPECT_EQ(tab->record(0).node->isVisible(), c.listed);
+    }
+    EXPECT_EQ(tab->record(0).text->getString(), "路人拜出1.5倍");
+}
+
+// The records the player already knows fill the rows from the top; the twelfth stays free.
+TEST_F(GodOfWealth, ElevenKnownRecordsFillRowsOneToEleven) {
+    storeConfig();
+    setDone(0);
+    for (int i = 1; i <= 11; ++i) {
+        CaishenjiadaoRewardNotify n;
+        n.set_vip(0), n.set_name("客" + std::to_string(i)), n.set_rate(2.0f), n.set_playerid(static_cast<uint64_t>(i));
+        me()->m_mammonList.push_back(n);
+    }
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    for (size_t i = 0; i < 11; ++i) {
+        EXPECT_TRUE(tab->record(i).node->isVisible()) << i;
+        EXPECT_EQ(tab->record(i).text->getString(), "客" + std::to_string(i + 1) + "拜出2倍");
+    }
+    EXPECT_FALSE(tab->record(11).node->isVisible());
+}
+
+// The countdown runs to 23:59:59 of the last day, shown as days, hours and whole minutes, however
+// far off that day is.
+TEST_F(GodOfWealth, TheCountdownShowsDaysHoursAndMinutesToTheLastSecond) {
+    TzGuard tz("Asia/Shanghai");
+    storeConfig();  // ends on 2096-01-01
+    setDone(0);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    auto at = [](int year, int month, int day, int hour, int minute, int second) {
+        std::tm t{};
+        t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day;
+        t.tm_hour = hour, t.tm_min = minute, t.tm_sec = second;
+        t.tm_isdst = -1;
+        return std::mktime(&t);
+    };
+    const struct {
+        std::time_t now;
+        const char *days, *hours, *minutes;
+    } cases[] = {{at(2096, 1, 1, 23, 0, 0), "0", "0", "59"},
+                 {at(2096, 1, 1, 23, 59, 0), "0", "0", "0"},
+                 {at(2095, 12, 30, 21, 58, 59), "2", "2", "1"},
+                 // 70 years of 365 days and 17 leap days: more seconds than an int holds
+                 {at(2026, 1, 1, 0, 0, 0), "25567", "23", "59"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        tab->showRemainTime(c.now);
+        EXPECT_EQ(label(tab, "day"), c.days);
+        EXPECT_EQ(label(tab, "hours"), c.hours);
+        EXPECT_EQ(label(tab, "minute"), c.minutes);
+    }
 }
