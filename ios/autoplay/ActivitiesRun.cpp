@@ -9,6 +9,9 @@
 #include "inc/GUILayer.h"
 #include "modules/active/ui/ActiveRewardCell.h"
 #include "modules/active/ui/BuyGoldLayer.h"
+#include "modules/active/ui/MammonLayer.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "engine/Label.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActiveNotifyTabNode.h"
@@ -17,8 +20,10 @@
 namespace {
 
 constexpr int kNoticeFunction = 27;
-constexpr size_t kRunTabs = 4;  // the news page, the monthly card, the event page, the gold purchase
-constexpr int kEventTab = 2, kGoldTab = 3;
+constexpr size_t kRunTabs = 5;  // the news page, the monthly card, the event page, the gold purchase, the god of wealth
+constexpr int kEventTab = 2, kGoldTab = 3, kMammonTab = 4;
+constexpr int kFirstWorshipPrice = 10;  // the run's world prices the first worship so
+constexpr unsigned kResultDialog = 42;
 constexpr int kClaimableRow = 2;  // the run's activity world holds it claimable
 
 using fightNS::ActivityAnnouncementContainerMediator;
@@ -84,6 +89,45 @@ bool goldRowClaimed() {
     return true;
 }
 
+fightNS::MammonLayer* mammonTab() {
+    ActivityAnnouncementContainerMediator* w = window();
+    cocos2d::Node* area = w != nullptr ? w->getTabArea() : nullptr;
+    if (area == nullptr || area->getChildren().size() != 1) return nullptr;
+    return dynamic_cast<fightNS::MammonLayer*>(area->getChildren().front());
+}
+
+std::string labelOf(fightNS::MammonLayer* tab, const char* name) {
+    auto* l = tab != nullptr ? dynamic_cast<cocos2d::Label*>(tab->node(name)) : nullptr;
+    return l != nullptr ? l->getString() : std::string();
+}
+
+// The tab has the server's count: the first worship priced and its button on.
+bool mammonReady() {
+    fightNS::MammonLayer* tab = mammonTab();
+    if (tab == nullptr || tab->price() != kFirstWorshipPrice) return false;
+    std::printf("game_client: activities: the god of wealth's first worship costs %d diamonds, %s chances\n", tab->price(),
+                labelOf(tab, "chance").c_str());
+    return true;
+}
+
+fightNS::CommonTipsWindowMediator* resultDialog() {
+    return dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(kResultDialog, false));
+}
+
+// The wheel has stopped on its sector and the result tells the price and the winnings.
+bool wheelStopped() {
+    fightNS::MammonLayer* tab = mammonTab();
+    fightNS::CommonTipsWindowMediator* dialog = resultDialog();
+    if (tab == nullptr || tab->wheel() == nullptr || tab->wheel()->getNumberOfRunningActions() != 0 ||
+        tab->wheel()->getRotation() == 0.0f || dialog == nullptr || !dialog->isVisiable() || tab->price() == kFirstWorshipPrice)
+        return false;
+    auto* desc = dynamic_cast<cocos2d::Label*>(dialog->getView()->getRegisterNodeByName("desc"));
+    std::printf("game_client: activities: the wheel stopped at %.0f degrees, \"%s\", the next worship costs %d\n",
+                static_cast<double>(tab->wheel()->getRotation()), desc != nullptr ? desc->getString().c_str() : "",
+                tab->price());
+    return true;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
@@ -131,6 +175,20 @@ std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
             {"the tab again, the reward closed by its button",
              [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
              [] { return rewardPopup() == nullptr && goldTab() != nullptr; }, 60, 10, ""},
+            {"the god of wealth's tab touched, the wheel shown with the first worship's price",
+             [&run] {
+                 fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kMammonTab);
+                 if (tab == nullptr) return false;
+                 run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the god of wealth's tab");
+                 return true;
+             },
+             [] { return mammonReady(); }, 600, 20, ""},
+            {"one worship by its button (420, answered by 421 and 422), the wheel stopped, the result shown",
+             [&run] { return run.touch(mammonTab()->node("btn"), "the worship button"); },
+             [] { return wheelStopped(); }, 900, 20, "city_activity_worship.png"},
+            {"the result closed by its button, the wheel stopped on its sector and the next price shown",
+             [&run] { return run.touch(resultDialog()->getView()->getRegisterNodeByName("sureBtn"), "the result's close"); },
+             [] { return resultDialog() == nullptr && mammonTab() != nullptr; }, 60, 10, "city_activity_wheel.png"},
             {"the activity window closed by its close",
              [&run] { return run.touch(window()->node("close"), "the activity window's close"); },
              [] { return window() != nullptr && !window()->isVisiable(); }, 120, 10, ""}};

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "CaishenjiadaoSetAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
 #include "comm/FrameKey.h"
 
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
     guild.refreshCost = 50;
     server.guild().setWorld(guild);
     // The gold purchase's reward list runs all through the run's years: its first row is
-    // claimed, its second (the sample bundle 9401) waits to be claimed.
+    // claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
+    // worship runs as long.
     {
         ActivityWorld activities = server.activities().world();
         TiantianyouliSetAnswer gold;
@@ -254,6 +256,22 @@ int main(int argc, char** argv) {
         activities.records[563].received = {1};
         activities.records[563].available = {2};
         activities.records[563].curnum = 5;
+        // The god of wealth: three worships at every VIP level, the first for 10 diamonds, which
+        // the run's 120 afford; the server draws 2.
+        CaishenjiadaoSetAnswer mammon;
+        mammon.set_startyear(2001), mammon.set_startmonth(9), mammon.set_startday(9);
+        mammon.set_endyear(2096), mammon.set_endmonth(10), mammon.set_endday(2);
+        mammon.set_content("拜财神");
+        for (uint32_t vip = 0; vip <= 15; ++vip)
+            for (uint32_t times = 1; times <= 3; ++times) {
+                CaishenjiadaoSetEntry* e = mammon.add_data();
+                e->set_id(vip * 10 + times), e->set_vip(vip), e->set_times(times), e->set_price(10 * times);
+                e->set_rate1(1.5f), e->set_rate2(2.0f), e->set_rate3(1.25f), e->set_rate4(10.0f), e->set_rate5(0.5f), e->set_rate6(1.0f);
+                e->set_pro1(20), e->set_pro2(20), e->set_pro3(20), e->set_pro4(5), e->set_pro5(15), e->set_pro6(20);
+            }
+        mammon.SerializePartialToString(&activities.settings[434]);
+        activities.worshipRates = {2.0f};
+        activities.worshipper = "财神客";
         server.activities().setWorld(activities);
     }
     TownWorld town = server.town().world();

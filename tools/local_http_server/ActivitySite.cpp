@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* kFiles[] = {"tab_news.png", "tab_card.png", "tab_event.png", "tab_gold.png", "text_tall.ccbi",
+constexpr const char* kFiles[] = {"tab_news.png", "tab_card.png", "tab_event.png", "tab_gold.png", "tab_mammon.png",
+                                  "text_tall.ccbi",
                                   "text_short.ccbi"};
 
 struct Entry {
@@ -19,7 +20,8 @@ struct Entry {
 constexpr Entry kEntries[] = {{"Text", "News", "tab_news.png", "text_tall.ccbi"},
                               {"Yueka", "Monthly card", "tab_card.png", ""},
                               {"Text", "Event", "tab_event.png", "text_short.ccbi"},
-                              {"goumaijinbi", "Gold", "tab_gold.png", ""}};
+                              {"goumaijinbi", "Gold", "tab_gold.png", ""},
+                              {"Mammon", "God of wealth", "tab_mammon.png", ""}};
 constexpr const char* kStart = "1000000000";
 constexpr const char* kEnd = "4000000000";
 

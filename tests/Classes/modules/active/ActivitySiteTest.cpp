@@ -81,7 +81,7 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
     EXPECT_EQ(server_.requestsFor("/activity/3/config.json").size(), 1u);
     EXPECT_TRUE(server_.requestsFor("/activity/2/config.json").empty());
     const auto& entries = helper->getActivityConfig();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     const struct {
         fightNS::ActivityType type;
         const char* title;
@@ -90,7 +90,8 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
     } expected[] = {{fightNS::TEXT, "News 3", "tab_news.png", "text_tall.ccbi"},
                     {fightNS::YUEKA, "Monthly card 3", "tab_card.png", ""},
                     {fightNS::TEXT, "Event 3", "tab_event.png", "text_short.ccbi"},
-                    {fightNS::GOUMAIJINBI, "Gold 3", "tab_gold.png", ""}};
+                    {fightNS::GOUMAIJINBI, "Gold 3", "tab_gold.png", ""},
+                    {fightNS::MAMMON, "God of wealth 3", "tab_mammon.png", ""}};
     const std::set<std::string> ready = helper->getDownloadedURL();
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].title);
