@@ -9,6 +9,7 @@
 #include "RewardTabFixture.h"
 #include "engine/Sprite.h"
 #include "modules/active/ui/MammonLayer.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
@@ -269,4 +270,23 @@ TEST_F(GodOfWealth, TheCountdownShowsDaysHoursAndMinutesToTheLastSecond) {
         EXPECT_EQ(label(tab, "hours"), c.hours);
         EXPECT_EQ(label(tab, "minute"), c.minutes);
     }
+}
+
+// The window's header keeps the diamonds it shows from the worship until the wheel stops.
+TEST_F(GodOfWealth, TheHeaderHoldsItsDiamondsWhileTheWheelTurns) {
+    storeConfig();
+    setDone(0);
+    openWindow();
+    auto* w = dynamic_cast<fightNS::ActivityAnnouncementContainerMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(100, false));
+    ASSERT_NE(w, nullptr);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(w->isHoldDiamond());
+    tapNode(tab->node("btn"));
+    EXPECT_TRUE(w->isHoldDiamond()) << "from the worship on";
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() != 0; }, 30000));
+    EXPECT_TRUE(w->isHoldDiamond());
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() == 0; }, 30000));
+    EXPECT_FALSE(w->isHoldDiamond()) << "given back with the result";
 }

@@ -13,6 +13,7 @@
 #include "LoginRequest.pb.h"
 #include "framework/game/LinkFixture.h"
 #include "game/GameServerData.h"
+#include "game/MercenaryManager.h"
 #include "game/BagItems.h"
 #include "game/PlayerMyself.h"
 #include "modules/battle/mapAI/mapAction/GuideGestureActions.h"
@@ -29,6 +30,9 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         hub_ = fightNS::GameServerData::getInstance();
+        // The older henchman manager lives for the process once any screen asked it, as in the
+        // game; made here, the test does not depend on which ran before.
+        fightNS::MercenaryManager::getInstance();
         answers_.listen(2);
         connect(bus_);
         LoginRequest login;
@@ -112,7 +116,9 @@ TEST_F(GuideServerLink, TheHenchmanWaitEndsOnceTheListHasBeenRebuilt) {
     OneStepRun wait(createMapAction<fightNS::WaitMachaiInfo>(), {});
     ASSERT_TRUE(pump([&] { return !wait.running(); }));
     EXPECT_TRUE(wait.succeeded());
-    EXPECT_EQ(sent(163), lists + 1);
+    // The wait's own list request, and the older manager's that follows the chip bag's answer.
+    ASSERT_TRUE(waitSent(163, lists + 2));
+    EXPECT_EQ(sent(163), lists + 2);
     EXPECT_EQ(lastSent<ListBagRequest>(26).bagtype(), 9u);  // the henchman chip bag (12 is the pets)
 }
 
