@@ -731,6 +731,43 @@ TEST_F(HenchmanModelTest, AStarRaisePlaysBothEffectsAndHoldsTouchesUntilTheSecon
     EXPECT_NE(town()->getMediator(80, false), nullptr);
 }
 
+TEST_F(HenchmanModelTest, AQualityRaisePlaysTheEffectsFliesTheIconsToTheModelAndHoldsTouchesUntilTheResult) {
+    fightNS::_MercenaryInfo* h = modelled(101101, "Aka");
+    for (int k = 0; k < 6; ++k) wear(101101, k);
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(modelId(s), 0u);
+    s->controller()->onCultivateHandler();  // the snapshot
+    h->trainLevel = 1;
+    TMessage::getInstance()->sendMsg(1224, nullptr);
+    EXPECT_EQ(active(true).size(), 2u);
+    EXPECT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+
+    frames(2, 0.06f);  // the first icon leaves its slot
+    cocos2d::Node* copy = nullptr;
+    for (cocos2d::Node* c : s->slotSprite(0)->getChildren())
+        if (c != s->slotIcon(0) && c->getTag() != 100) copy = c;
+    ASSERT_NE(copy, nullptr);
+    copy->retain();  // it removes itself when it lands
+    const cocos2d::Vec2 target =
+        s->modelRoot()->getParent()->convertToWorldSpace(s->modelRoot()->getPosition() + cocos2d::Vec2(50, 170));
+    const cocos2d::Vec2 start = copy->getParent()->convertToWorldSpace(copy->getPosition());
+    ASSERT_GT(start.distance(target), 10.0f);
+    frames(20, 0.01f);  // 0.2 s on, two thirds of its 0.3 s at least
+    ASSERT_NE(copy->getParent(), nullptr) << "still on its way";
+    const cocos2d::Vec2 at = copy->getParent()->convertToWorldSpace(copy->getPosition());
+    EXPECT_LT(at.distance(target), 0.4f * start.distance(target)) << "most of the way to the model";
+    EXPECT_LT(copy->getScaleX(), 1.0f);
+    EXPECT_GT(copy->getScaleX(), 0.6f) << "the shrink to 0.3 takes a whole second";
+    frames(12, 0.01f);
+    EXPECT_EQ(copy->getParent(), nullptr) << "landed and gone";
+    copy->release();
+
+    frames(20, 0.06f);  // the six landed and half a second more
+    EXPECT_NE(town()->getMediator(81, false), nullptr);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+}
+
 TEST_F(HenchmanRaiseEffectsTest, TheNoticeMessageShowsItsText) {
     ownedWithSlots(101101, "Aka");
     ASSERT_NE(open(101101), nullptr);
