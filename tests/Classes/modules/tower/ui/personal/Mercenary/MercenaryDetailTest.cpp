@@ -24,6 +24,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/EnableTouch.h"
+#include "modules/common/IconManager.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -260,6 +261,25 @@ TEST_F(HenchmanDetailTest, SlotStatesFollowTheBagTheRecipesAndTheWornItems) {
     // Tapping the quality button now refuses with the notice.
     s->controller()->onCultivateHandler();
     EXPECT_EQ(floatingText(), "Not yet");
+}
+
+TEST_F(HenchmanDetailTest, SlotsNotWornShowAGreyCopyOfTheIcon) {
+    ownedWithSlots(101101, "Aka");
+    wear(101101, 3);
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    fightNS::IconManager* icons = fightNS::IconManager::getInstance();
+    for (int k = 0; k < 6; ++k) {
+        cocos2d::SpriteFrame* own = icons->getSpriteFrameById(static_cast<uint64_t>(kEquip + k));
+        ASSERT_NE(own, nullptr) << k;
+        ASSERT_NE(s->slotIcon(k)->getSpriteFrame(), nullptr) << k;
+        // A grey copy is drawn from a texture of its own.
+        if (k == 3) {
+            EXPECT_EQ(s->slotIcon(k)->getSpriteFrame()->getTexture(), own->getTexture()) << "worn: the icon itself";
+        } else {
+            EXPECT_NE(s->slotIcon(k)->getSpriteFrame()->getTexture(), own->getTexture()) << k;
+        }
+    }
 }
 
 TEST_F(HenchmanDetailTest, EverySlotWornAllowsTheQualityRaiseUntilLevelTen) {
