@@ -6,6 +6,7 @@
 
 #include "BattleRun.h"
 #include "CharacterPanelRun.h"
+#include "HenchmanDetailRun.h"
 #include "HenchmenRun.h"
 #include "HeroChallengeRun.h"
 #include "OldHenchmenRun.h"
@@ -507,6 +508,17 @@ std::optional<Step> cityOldHenchmen(Shared& shared) {
                    "the guide's henchman way did not open the henchmen main screen with the served bag, or the line-up was not saved");
 }
 
+// The first-generation henchman detail from a card of the henchmen main screen, a potion
+// used, with the town tour.
+std::optional<Step> cityHenchmanDetail(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("henchman detail", shared.settings.pictureDir);
+    run->setPhases(henchmanDetailPhases(*run));
+    return runStep("henchman detail", run,
+                   "a card of the henchmen main screen did not open the served henchman's detail, or its potion was not used "
+                   "on the server's yes");
+}
+
 // The guild made through the entry screen, with the town tour.
 std::optional<Step> cityGuild(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -617,6 +629,7 @@ constexpr MakeStep kCitySteps[] = {
     cityWings,
     cityWardrobe,
     cityOldHenchmen,
+    cityHenchmanDetail,
     cityGuild,
     cityGuildBoss,
     cityFateStones,

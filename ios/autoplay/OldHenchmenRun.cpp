@@ -70,7 +70,7 @@ int bagItems() {
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> oldHenchmenPhases(PhasedRun& run) {
+std::vector<PhasedRun::Phase> henchmenMainScreenPhases(PhasedRun& run, const char* who) {
     return {PhasedRun::cityAtRest(),
             {"the get-stronger guide from the city's button",
              [&run] {
@@ -80,9 +80,9 @@ std::vector<PhasedRun::Phase> oldHenchmenPhases(PhasedRun& run) {
              [] { return guide() != nullptr && guide()->isVisiable(); },
              300, 30, ""},
             {"the guide on its henchman way, with the way's suggestion",
-             [] {
+             [who] {
                  if (henchmanWay() == 0) return true;
-                 std::fprintf(stderr, "game_client: old henchmen: the guide's first way is not the henchmen's\n");
+                 std::fprintf(stderr, "game_client: %s: the guide's first way is not the henchmen's\n", who);
                  return false;
              },
              [] { return guide()->getSelected() == 0 && runscene::shown(goButton(guide()->rightNode("node", 0))); },
@@ -93,7 +93,12 @@ std::vector<PhasedRun::Phase> oldHenchmenPhases(PhasedRun& run) {
                  fightNS::MercenaryEntryMediator* s = entry();
                  return s != nullptr && s->isVisiable() && s->getView()->isTouchEnabled();
              },
-             600, 30, ""},
+             600, 30, ""}};
+}
+
+std::vector<PhasedRun::Phase> oldHenchmenPhases(PhasedRun& run) {
+    std::vector<PhasedRun::Phase> phases = henchmenMainScreenPhases(run, "old henchmen");
+    std::vector<PhasedRun::Phase> rest = {
             {"the main screen's bag tab with the served bag",
              [&run] { return run.touch(entry()->node("bagTab"), "the bag tab"); },
              [] {
@@ -134,4 +139,6 @@ std::vector<PhasedRun::Phase> oldHenchmenPhases(PhasedRun& run) {
              [&run] { return run.touch(entry()->closeButton(), "the main screen's close"); },
              [] { return !entry()->isVisiable() && guide() == nullptr; },
              120, 20, ""}};
+    phases.insert(phases.end(), rest.begin(), rest.end());
+    return phases;
 }

@@ -31,6 +31,9 @@
 #include "AchievementListAnswer.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
+#include "MaChaiComposeRequest.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
+#include "SampleHenchmanEquips.h"
 #include "MallBuyRequest.pb.h"
 #include "MallListAnswer.pb.h"
 #include "PetDealerListAnswer.pb.h"
@@ -715,6 +718,53 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     // up) and a piece of henchman equipment.
     bags[9].chips = {{78150, 1, 0, 2000000000u}, {91100, 3, 1, 0}, {78101, 2, 2, 0}, {78102, 0, 3, 0}, {92001, 1, 4, 0}};
     return bags;
+}
+
+namespace {
+
+HoldingsWorld::Chip* henchmanGrid(HoldingsWorld& w, uint32_t id) {
+    for (HoldingsWorld::Chip& c : w.bags[9].chips)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+bool composeHenchmanEquip(HoldingsWorld& w, uint32_t id) {
+    const sample_data::HenchmanEquipRow* recipe = sample_data::henchmanEquip(static_cast<int>(id));
+    if (recipe == nullptr || recipe->materials[0][0] == 0) return false;
+    for (const auto& m : recipe->materials) {
+        if (m[0] == 0) continue;
+        const HoldingsWorld::Chip* held = henchmanGrid(w, static_cast<uint32_t>(m[0]));
+        if (held == nullptr || held->num < static_cast<uint32_t>(m[1])) return false;
+    }
+    for (const auto& m : recipe->materials)
+        if (m[0] != 0) henchmanGrid(w, static_cast<uint32_t>(m[0]))->num -= static_cast<uint32_t>(m[1]);
+    if (HoldingsWorld::Chip* made = henchmanGrid(w, id)) {
+        ++made->num;
+        return true;
+    }
+    uint32_t pos = 0;
+    for (const HoldingsWorld::Chip& c : w.bags[9].chips) pos = std::max(pos, c.pos + 1);
+    w.bags[9].chips.push_back({id, 1, pos, 0});
+    return true;
+}
+
+}  // namespace
+
+bool HoldingsAnswers::applyHenchmanBag(uint16_t requestId, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == 175) {
+        MaChaiComposeRequest r;
+        return r.ParseFromString(body) && composeHenchmanEquip(m_world, r.id());
+    }
+    if (requestId == 157) {
+        MaChaiUpgradeRequest r;
+        if (!r.ParsePartialFromString(body)) return false;
+        HoldingsWorld::Chip* potion = henchmanGrid(m_world, r.propid());
+        if (potion == nullptr || potion->num == 0) return false;
+        --potion->num;
+        return true;
+    }
+    return false;
 }
 
 std::vector<uint16_t> HoldingsAnswers::requestIds() {

@@ -353,4 +353,8 @@ public:
     // A purchase (196, and the pet bosses' 733, 735, 740, 742) applied with the diamonds the
     // player holds; the diamonds it costs come back (0 for none or another request).
     uint32_t buy(uint16_t requestId, const std::string& body, uint32_t diamonds);
+    // The henchman bag (9) after an accepted first-generation request: a compose (175) takes the
+    // sample recipe's materials and adds the piece when the bag holds them all, a potion (157)
+    // takes one of its kind when held; false when nothing changed.
+    bool applyHenchmanBag(uint16_t requestId, const std::string& body);
 };

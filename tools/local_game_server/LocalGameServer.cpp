@@ -454,6 +454,11 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
             if (charge > 0) answers.push_back(spendGold(charge, role));
             if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));
+            if (id == 157 || id == 175) {
+                // An accepted potion or equipment compose changes the henchman bag a later 26 reads.
+                const SocialWorld social = m_social.world();
+                if ((id == 157 ? social.drinkResult : social.equipComposeResult) == 0) m_holdings.applyHenchmanBag(id, body);
+            }
             for (PlayerWorldAnswers::Frame& f : m_social.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             if (ArenaAnswers::handles(id, body)) {

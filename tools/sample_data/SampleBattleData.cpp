@@ -86,7 +86,8 @@ bool writeEffects(const std::string& root, std::string& error) {
         int idx;
         uint32_t colour;
     } kEffects[] = {{"xuanren", 900, 0xf0e010ff}, {"BossDieEffect", 901, 0xe020e0ff}, {"hitEffect1", 902, 0xffffffff},
-                   {"levelUpRoot", 903, 0x40c0ffff}, {"levelup", 904, 0xffe040ff}};
+                   {"levelUpRoot", 903, 0x40c0ffff}, {"levelup", 904, 0xffe040ff},
+                   {"fuhuo", 905, 0xff70a0ff}};
     tw::Sheet sheet;
     for (const auto& e : kEffects) {
         toolData::actionDataSet::ActSetD act = tw::act(e.idx, e.name);

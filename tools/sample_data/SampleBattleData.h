@@ -8,8 +8,9 @@
 //   "hurt_head", "hurt_body", "air_hurt", "get_up", "die" (idx 0 to 7) and "attack" (idx 8, a hit
 //   rectangle on hit property 0, a defend rectangle, the command "attack" on the attack key
 //   0x10000; the hit reaches 15 pixels of depth either way; "die" ends with the die-finish event); each act shows one image of the role's sheet "role/NAME/NAME" in a colour of its own;
-// - action sets "role/xuanren.anm", "role/BossDieEffect.anm" and the hit effect
-//   "role/hitEffect1.anm", their images in the sheet "role/effect/effect";
+// - action sets "role/xuanren.anm", "role/BossDieEffect.anm", the hit effect
+//   "role/hitEffect1.anm" and the raise effects "role/levelUpRoot.anm", "role/levelup.anm" and
+//   "role/fuhuo.anm", their images in the sheet "role/effect/effect";
 // - "roleShadow.png";
 // - the map "map/stage1/mobileData.md" (1200 x 640, every cell walkable): layer 1 "back" with
 //   the sky, layer 2 "main" (the main layer) with the ground and the particle element of

@@ -15,6 +15,7 @@
 #include "SampleGuildData.h"
 #include "SampleRankData.h"
 #include "SampleHenchmanData.h"
+#include "SampleOldHenchmanData.h"
 #include "SampleDragonData.h"
 #include "SampleLifeGridData.h"
 #include "SamplePetData.h"
@@ -442,7 +443,8 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&
            sample_data::writeSampleSocialTables(root.string(), error) && sample_data::writeSampleLifeGridTables(root.string(), error) &&
            sample_data::writeSampleDragonTables(root.string(), error) &&
-           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSampleDebtTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
+           writeSampleHenchmanTables(root.string(), error) && sample_data::writeSampleOldHenchmanTables(root.string(), error) &&
+           sample_data::writeSampleDebtTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            sample_data::writeSampleWingTables(root.string(), error) && sample_data::writeSampleTeamCopyTables(root.string(), error) &&
            sample_data::writeSampleActivityTables(root.string(), error) &&
            copyFiles(root, error);

@@ -8,7 +8,6 @@
 #include "SheetWriter.h"
 #include "ToolDataWriter.h"
 #include "inc/tables/GuildDebtRecords.h"
-#include "inc/tables/HenchmanRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -34,13 +33,6 @@ constexpr Debtor kDebtors[kDebtLevels] = {{"赖账小贩", 0, 2000, 100, 70010, 
                                           {"黑心地主", 3, 9000, 450, 70010, 5, 105001, 2},
                                           {"恶霸财主", 4, 12000, 600, 70010, 6, 105001, 3}};
 
-struct OldHenchman {
-    int id;
-    const char* name;
-};
-constexpr OldHenchman kOldHenchmen[] = {
-    {101001, "赤焰"}, {101002, "青锋"}, {101003, "白羽"}, {102001, "玄甲"}, {103001, "紫电"}};
-
 std::vector<RecordBytes> debtorRows() {
     std::vector<RecordBytes> rows;
     for (int id = 1; id <= kDebtLevels; ++id) {
@@ -65,19 +57,6 @@ std::vector<RecordBytes> priceRows() {
     for (int n = 1; n <= 10; ++n) {
         RecordBytes r(sizeof(tagZhuizhaiBuyHijackSet));
         r.i32(0, n).i32(offsetof(tagZhuizhaiBuyHijackSet, price), debtAttemptPrice(n));
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-std::vector<RecordBytes> oldHenchmanRows() {
-    std::vector<RecordBytes> rows;
-    for (const OldHenchman& h : kOldHenchmen) {
-        RecordBytes r(sizeof(tagMaChaiSet));
-        r.i32(0, h.id)
-            .text(offsetof(tagMaChaiSet, name), 46, h.name)
-            .i32(offsetof(tagMaChaiSet, avatarId), kMonsterAvatar)
-            .f32(offsetof(tagMaChaiSet, modelSize), 1.0f);
         rows.push_back(r);
     }
     return rows;
@@ -115,7 +94,6 @@ bool writeSampleDebtTables(const std::string& root, std::string& error) {
     return writeTableRows(root, "ZhuizhaiSet", sizeof(tagZhuizhaiSet), debtorRows(), error) &&
            writeTableRows(root, "ZhuizhaiBuyHijackSet", sizeof(tagZhuizhaiBuyHijackSet), priceRows(),
                                         error) &&
-           writeTableRows(root, "MaChaiSet", sizeof(tagMaChaiSet), oldHenchmanRows(), error) &&
            writeDebtMap(root, error);
 }
 

@@ -7,8 +7,7 @@
 // Debt collection in the sample data: the activity's constants (formula row 18: three runs and
 // five plunder attempts a day, a plunder takes 10 % of the gold, a run lasts 30 minutes, each
 // guild level adds 5 % to the reward, a won plunder gives two plunder tokens), five debtor
-// levels, the prices of bought attempts, the henchmen of the older henchman table with their
-// avatars, the collection map "ZhuiZhai" (2,000 wide) and the texts. VIP level v may buy v + 1
+// levels, the prices of bought attempts, the collection map "ZhuiZhai" (2,000 wide) and the texts. VIP level v may buy v + 1
 // attempts a day (with the VIP rows).
 namespace sample_data {
 

@@ -85,9 +85,6 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     pet.i32(0, 105001).text(4, 50, "骨头").i32(54, 1).text(216, 50, "pet_bone.png");
     RecordBytes hat(sizeof(tagFashionItemSet));
     hat.i32(0, 3000000).text(4, 50, "礼帽").i32(54, 2).text(58, 54, "item_fashion.png");
-    RecordBytes blade(sizeof(tagMaChaiEquipSet)), piece(sizeof(tagMaChaiEquipSet));
-    blade.i32(0, 92001).text(4, 30, "佣兵刀").text(134, 20, "hequip_blade.png").i32(154, 1).i32(198, 1);
-    piece.i32(0, 92002).text(4, 30, "佣兵刀碎片").text(134, 20, "hequip_piece.png").i32(154, 1).i32(198, 2);
     RecordBytes stone(sizeof(tagMinggeSet));
     stone.i32(0, 8001).text(4, 100, "赤石").i32(offsetof(tagMinggeSet, level), 1).i32(112, 3).text(400, 100, "stone_red");
     std::vector<RecordBytes> stones = {stone};
@@ -111,7 +108,6 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
            writeTableRows(root, "PlayerTitleSet", sizeof(tagPlayerTitleSet), {title}, error) &&
            writeTableRows(root, "PetItemSet", sizeof(tagPetItemSet), {pet}, error) &&
            writeTableRows(root, "FashionItemSet", sizeof(tagFashionItemSet), {hat}, error) &&
-           writeTableRows(root, "MaChaiEquipSet", sizeof(tagMaChaiEquipSet), {blade, piece}, error) &&
            writeTableRows(root, "MinggeSet", sizeof(tagMinggeSet), stones, error) && writeSampleGemTables(root, error);
 }
 

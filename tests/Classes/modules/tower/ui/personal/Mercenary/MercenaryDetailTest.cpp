@@ -1,26 +1,37 @@
 // The first-generation henchman detail (town 79) from its sample layout, opened as the henchmen
 // main screen opens it: the three modes, the name, bars and stars, the six equipment slots and
-// their states, the support marks, the touches and buttons, stepping through the list and the guide hooks.
+// their states, the support marks, the touches and buttons (with the requests they send over the
+// local game server), stepping through the list and the guide hooks.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "../../../rankUI/FigureEntities.h"
+#include "EntityEffect.h"
+#include "RootInner.h"
+#include "MaChaiComposeRequest.pb.h"
+#include "MaChaiUpgradeRequest.pb.h"
 #include "OldHenchmenFixture.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/EnableTouch.h"
+#include "modules/common/IconManager.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
+#include "support/OverLocalServer.h"
 
 namespace {
 
@@ -56,7 +67,7 @@ const cocos2d::Vec2 kNowhere(300, 560);
 class HenchmanDetailTest : public OldHenchmenTest {
 protected:
     void TearDown() override {
-        for (unsigned id : {42u, 74u, 84u, 85u, 86u, 88u, 89u, 92u, 79u, 78u, 134u}) town()->releaseMediator(id);
+        for (unsigned id : {42u, 43u, 70u, 74u, 77u, 84u, 85u, 86u, 88u, 89u, 92u, 79u, 78u, 134u}) town()->releaseMediator(id);
         OldHenchmenTest::TearDown();
     }
     // An owned henchman with six equipment entries, none worn.
@@ -250,6 +261,25 @@ TEST_F(HenchmanDetailTest, SlotStatesFollowTheBagTheRecipesAndTheWornItems) {
     // Tapping the quality button now refuses with the notice.
     s->controller()->onCultivateHandler();
     EXPECT_EQ(floatingText(), "Not yet");
+}
+
+TEST_F(HenchmanDetailTest, SlotsNotWornShowAGreyCopyOfTheIcon) {
+    ownedWithSlots(101101, "Aka");
+    wear(101101, 3);
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    fightNS::IconManager* icons = fightNS::IconManager::getInstance();
+    for (int k = 0; k < 6; ++k) {
+        cocos2d::SpriteFrame* own = icons->getSpriteFrameById(static_cast<uint64_t>(kEquip + k));
+        ASSERT_NE(own, nullptr) << k;
+        ASSERT_NE(s->slotIcon(k)->getSpriteFrame(), nullptr) << k;
+        // A grey copy is drawn from a texture of its own.
+        if (k == 3) {
+            EXPECT_EQ(s->slotIcon(k)->getSpriteFrame()->getTexture(), own->getTexture()) << "worn: the icon itself";
+        } else {
+            EXPECT_NE(s->slotIcon(k)->getSpriteFrame()->getTexture(), own->getTexture()) << k;
+        }
+    }
 }
 
 TEST_F(HenchmanDetailTest, EverySlotWornAllowsTheQualityRaiseUntilLevelTen) {
@@ -645,12 +675,228 @@ TEST_F(HenchmanRaiseEffectsTest, TheStarResultComparesTheSnapshotWithTheRecord) 
     EXPECT_NE(town()->getMediator(80, false), nullptr);
 }
 
+// The detail with an entity manager, so its henchman stands as a model of the sample role.
+class HenchmanModelTest : public HenchmanRaiseEffectsTest {
+protected:
+    fightNS::_MercenaryInfo* modelled(int id, const char* name) {
+        fightNS::_MercenaryInfo* h = ownedWithSlots(id, name);
+        h->modelFile = "role/hero1.mobile";
+        return h;
+    }
+    static std::vector<fightNS::Entity*> active(bool effects) {
+        std::vector<fightNS::Entity*> out;
+        for (fightNS::Entity* e : fightNS::IBattleInterface::entityManager->getEntityList())
+            if (e != nullptr && e->m_active != 0 && (dynamic_cast<fightNS::EntityEffect*>(e) != nullptr) == effects)
+                out.push_back(e);
+        return out;
+    }
+    // The one model's entity id, 0 unless exactly one stands under the model node.
+    static uint64_t modelId(MercenaryDetailMediator* s) {
+        const std::vector<fightNS::Entity*> models = active(false);
+        if (models.size() != 1 || s->modelRoot()->getChildByTag(MercenaryDetailMediator::kModelTag) != models[0]->getHolder())
+            return 0;
+        return models[0]->getEntityId();
+    }
+    FigureEntities entities_;
+};
+
+TEST_F(HenchmanModelTest, TheModelIsBuiltAgainOnlyForAnotherHenchman) {
+    modelled(101101, "Aka");
+    modelled(101102, "Bo");
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    const uint64_t first = modelId(s);
+    ASSERT_NE(first, 0u);
+    TMessage::getInstance()->sendMsg(1222, nullptr);
+    EXPECT_EQ(modelId(s), first) << "a redraw of the same henchman keeps its model";
+    s->controller()->onNextMercenaryHandler();
+    const uint64_t second = modelId(s);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+}
+
+TEST_F(HenchmanModelTest, AStarRaisePlaysBothEffectsAndHoldsTouchesUntilTheSecondEnds) {
+    fightNS::_MercenaryInfo* h = modelled(101101, "Aka");
+    h->star = 3;
+    TableRows<tagMaChaiLevelUpProperSet> bases(store().m_MaChaiLevelUpProperSet,
+                                               {tableRow<tagMaChaiLevelUpProperSet>(101101)});
+    TableRows<tagMaChaiStarUpProperSet> stars(store().m_MaChaiStarUpProperSet, {tableRow<tagMaChaiStarUpProperSet>(101101)});
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(modelId(s), 0u);
+    s->controller()->onRaiseStarHandler();  // the snapshot
+    h->star = 4;
+    BusLog posted({1202});
+    TMessage::getInstance()->sendMsg(1223, nullptr);
+    const std::vector<fightNS::Entity*> effects = active(true);
+    ASSERT_EQ(effects.size(), 2u);
+    cocos2d::Node* root = active(false)[0]->getHolder()->m_root;
+    fightNS::Entity* front = nullptr;
+    std::vector<int> zs;
+    for (fightNS::Entity* e : effects) {
+        EXPECT_EQ(e->getHolder()->getParent(), root);
+        zs.push_back(e->getHolder()->getLocalZOrder());
+        if (e->getHolder()->getLocalZOrder() == 10000) front = e;
+    }
+    EXPECT_EQ(std::set<int>(zs.begin(), zs.end()), (std::set<int>{11, 10000}));
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr) << "touches held while it plays";
+    EXPECT_EQ(posted.count(1202), 0);
+
+    constexpr int kActEnded = 10;
+    front->getEventDispathcher()->dispatchEventWith(kActEnded, front);
+    frames(2);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+    EXPECT_EQ(posted.count(1202), 1);
+    EXPECT_NE(town()->getMediator(80, false), nullptr);
+}
+
+TEST_F(HenchmanModelTest, AQualityRaisePlaysTheEffectsFliesTheIconsToTheModelAndHoldsTouchesUntilTheResult) {
+    fightNS::_MercenaryInfo* h = modelled(101101, "Aka");
+    for (int k = 0; k < 6; ++k) wear(101101, k);
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(modelId(s), 0u);
+    s->controller()->onCultivateHandler();  // the snapshot
+    h->trainLevel = 1;
+    TMessage::getInstance()->sendMsg(1224, nullptr);
+    EXPECT_EQ(active(true).size(), 2u);
+    EXPECT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+
+    frames(2, 0.06f);  // the first icon leaves its slot
+    cocos2d::Node* copy = nullptr;
+    for (cocos2d::Node* c : s->slotSprite(0)->getChildren())
+        if (c != s->slotIcon(0) && c->getTag() != 100) copy = c;
+    ASSERT_NE(copy, nullptr);
+    copy->retain();  // it removes itself when it lands
+    const cocos2d::Vec2 target =
+        s->modelRoot()->getParent()->convertToWorldSpace(s->modelRoot()->getPosition() + cocos2d::Vec2(50, 170));
+    const cocos2d::Vec2 start = copy->getParent()->convertToWorldSpace(copy->getPosition());
+    ASSERT_GT(start.distance(target), 10.0f);
+    frames(20, 0.01f);  // 0.2 s on, two thirds of its 0.3 s at least
+    ASSERT_NE(copy->getParent(), nullptr) << "still on its way";
+    const cocos2d::Vec2 at = copy->getParent()->convertToWorldSpace(copy->getPosition());
+    EXPECT_LT(at.distance(target), 0.4f * start.distance(target)) << "most of the way to the model";
+    EXPECT_LT(copy->getScaleX(), 1.0f);
+    EXPECT_GT(copy->getScaleX(), 0.6f) << "the shrink to 0.3 takes a whole second";
+    frames(12, 0.01f);
+    EXPECT_EQ(copy->getParent(), nullptr) << "landed and gone";
+    copy->release();
+
+    frames(20, 0.06f);  // the six landed and half a second more
+    EXPECT_NE(town()->getMediator(81, false), nullptr);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+}
+
 TEST_F(HenchmanRaiseEffectsTest, TheNoticeMessageShowsItsText) {
     ownedWithSlots(101101, "Aka");
     ASSERT_NE(open(101101), nullptr);
     int id = 147;
     TMessage::getInstance()->sendMsg(1227, &id);
     EXPECT_EQ(floatingText(), "Not yet");
+}
+
+}  // namespace
+
+namespace {
+
+using fightNS::MercenaryDetailController;
+using fightNS::MercenaryDetailMediator;
+using namespace oldhenchmen;
+
+// What a button of the detail leads to in a mode: the screen it brings up, the local message it
+// posts, the request it sends and the notice it shows (0 or empty for none).
+struct ButtonCase {
+    const char* name;
+    int ownership;
+    int lotteryOpenLevel;  // the lottery's interface row 19 opens at this level; 0: no row
+    void (MercenaryDetailController::*press)(TEvent*);
+    unsigned screen;
+    int posted;
+    uint16_t request;
+    const char* notice;
+};
+
+class DetailButtons : public OverLocalServer<HenchmanDetailTest>, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    void SetUp() override {
+        OverLocalServer<HenchmanDetailTest>::SetUp();
+        // The test's own henchmen stand for the list: the server's list must not replace them.
+        if (!HasFatalFailure()) server_.social().setMode(163, AnswerMode::Withhold);
+    }
+};
+
+TEST_P(DetailButtons, BringUpTheirScreenPostAndSend) {
+    const ButtonCase& c = GetParam();
+    fightNS::_MercenaryInfo* h = ownedWithSlots(101101, "Aka");
+    h->ownership = c.ownership;
+    for (int k = 0; k < 6; ++k) wear(101101, k);  // so the quality raise is allowed
+    std::vector<tagUISet> lotteryRow;
+    if (c.lotteryOpenLevel != 0) {
+        lotteryRow.push_back(tableRow<tagUISet>(19));
+        lotteryRow.back().openLevel = c.lotteryOpenLevel;
+    }
+    TableRows<tagUISet> lottery(store().m_UISet, lotteryRow);
+    TableRows<tagChinese> closed(store().m_Chinese, {textRow(387, "Opens at level %d")});
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    const unsigned screens[] = {43u, 70u, 77u, 92u, 134u};
+    for (unsigned id : screens) ASSERT_EQ(town()->getMediator(id, false), nullptr) << id;
+    const size_t before = sent(c.request);
+    BusLog posted({c.posted});
+
+    (s->controller()->*c.press)(nullptr);
+    if (c.ownership == 2) {  // recruiting asks first
+        ASSERT_NE(s->controller()->recruitDialog(), nullptr);
+        s->controller()->recruitDialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    }
+    frames(6);
+    for (unsigned id : screens) EXPECT_EQ(town()->getMediator(id, false) != nullptr, id == c.screen) << id;
+    if (c.posted != 0) {
+        EXPECT_EQ(posted.count(c.posted), 1);
+    }
+    EXPECT_EQ(floatingText(), c.notice);
+    if (c.request == 0) return;
+    ASSERT_TRUE(pump([&] { return sent(c.request) == before + 1; }, 30000));
+    const std::string body = server_.receivedWithId(c.request).back().body;
+    if (c.request == 171) {
+        MaChaiUpgradeRequest r;
+        ASSERT_TRUE(r.ParseFromString(body));
+        EXPECT_EQ(r.id(), 101101u);
+        EXPECT_EQ(r.propid(), 0u);
+    } else {
+        MaChaiComposeRequest r;
+        ASSERT_TRUE(r.ParseFromString(body));
+        EXPECT_EQ(r.id(), 101101u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, DetailButtons,
+    ::testing::Values(
+        ButtonCase{"starRaiseShowsThePreview", 0, 0, &MercenaryDetailController::onRaiseStarHandler, 92, 1231, 0, ""},
+        ButtonCase{"qualityRaiseWithEverySlotWorn", 0, 0, &MercenaryDetailController::onCultivateHandler, 0, 0, 171, ""},
+        ButtonCase{"recruitConfirmed", 2, 0, &MercenaryDetailController::onRaiseStarHandler, 0, 0, 155, ""},
+        ButtonCase{"chipsLeadToTheLottery", 1, 20, &MercenaryDetailController::onRaiseStarHandler, 70, 343, 0, ""},
+        ButtonCase{"theLotteryNotYetOpen", 1, 50, &MercenaryDetailController::onRaiseStarHandler, 0, 0, 0,
+                   "Opens at level 50"},
+        ButtonCase{"gold", 0, 0, &MercenaryDetailController::onRechargeGold, 77, 353, 0, ""},
+        ButtonCase{"diamonds", 0, 0, &MercenaryDetailController::onRechargeDiamond, 43, 0, 0, ""},
+        ButtonCase{"help", 0, 0, &MercenaryDetailController::onHelpHandler, 134, 0, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HenchmanDetailTest, DiamondsOpenTheRechargeViewAndHelpItsTopic) {
+    ownedWithSlots(101101, "Aka");
+    MercenaryDetailMediator* s = open(101101);
+    ASSERT_NE(s, nullptr);
+    s->controller()->onRechargeDiamond();
+    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    s->controller()->onHelpHandler();
+    auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(static_cast<int>(help->getHelpDataId()), 4);
 }
 
 }  // namespace

@@ -210,6 +210,19 @@ TEST_F(HenchmanPotionTest, HeadNameBarCountsGainsAndTheFullMark) {
     EXPECT_EQ(text(s->node("name")), "Aka ");
 }
 
+// Star 2 caps Aka at level 40; the player is above it here, so only the cap fills the bar.
+TEST_F(HenchmanPotionTest, TheFullMarkShowsAtTheStarsCapToo) {
+    setLevel(50);
+    fightNS::_MercenaryInfo* h = aka(39);
+    bag({{91100, 2, 0}});
+    MercenaryExpMixtureMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(shown(s->node("full")));
+    h->level = 40;
+    TMessage::getInstance()->sendMsg(1222, nullptr);
+    EXPECT_TRUE(shown(s->node("full")));
+}
+
 TEST_F(HenchmanPotionTest, ALevelGainedPlaysTheLevelUpAndOtherwiseHidesIt) {
     aka();
     MercenaryExpMixtureMediator* s = open();

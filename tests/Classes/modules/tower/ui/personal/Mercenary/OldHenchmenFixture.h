@@ -1,7 +1,7 @@
 #pragma once
 // The first-generation henchman screens' fixture: the screen test's window over the sample
-// layouts, the henchman manager's lists filled by the test (nothing in the client fills them
-// yet), its bag fed by a local bag answer, and the rows these screens read.
+// layouts, the henchman manager's lists filled by the test (in place of the server's list), its
+// bag fed by a local bag answer, and the rows these screens read.
 #include <gtest/gtest.h>
 
 #include <cstring>
