@@ -9,6 +9,7 @@
 #include "ToolDataWriter.h"
 #include "inc/tables/GuildDebtRecords.h"
 #include "inc/tables/HenchmanRecords.h"
+#include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -77,6 +78,7 @@ std::vector<RecordBytes> oldHenchmanRows() {
         r.i32(0, h.id)
             .text(offsetof(tagMaChaiSet, name), 46, h.name)
             .i32(offsetof(tagMaChaiSet, avatarId), kMonsterAvatar)
+            .text(offsetof(tagMaChaiSet, fightName), 30, "fight")
             .f32(offsetof(tagMaChaiSet, modelSize), 1.0f);
         rows.push_back(r);
     }
@@ -108,6 +110,19 @@ RecordBytes debtFormulaRow() {
         .f32(32, kDebtDuration)
         .f32(40, kDebtBonusPerLevel)
         .f32(44, kDebtPlunderTokens);
+    return r;
+}
+
+RecordBytes debtFightMapRow() {
+    RecordBytes r(sizeof(tagMapSet));
+    r.i32(0, kDebtFightMap)
+        .text(offsetof(tagMapSet, name), 40, "掠夺")
+        .i32(offsetof(tagMapSet, spawn), kDebtFightCamp1X)
+        .i32(offsetof(tagMapSet, spawn) + 4, kDebtFightBaseY)
+        .i32(offsetof(tagMapSet, spawn) + 8, kDebtFightCamp2X)
+        .i32(offsetof(tagMapSet, spawn) + 12, kDebtFightBaseY)
+        .text(offsetof(tagMapSet, sceneName), 20, "ZhuiZhai")
+        .text(offsetof(tagMapSet, mapFolder), 20, "ZhuiZhai");
     return r;
 }
 
