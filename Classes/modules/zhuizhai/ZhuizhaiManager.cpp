@@ -44,6 +44,7 @@
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 
@@ -91,7 +92,7 @@ void openResultPanel(unsigned long long won, int tag) {
         }
     } else if (auto* panel = dynamic_cast<MCFailureMediator*>(town->getMediator(kLostPanel, true))) {
         panel->registerTarget(GameSceneManage::getInstance()->getCurrentScene());
-        if (GUILayer* view = panel->getView()) view->setVisible(true);
+        panel->setVisible(true);
     }
     EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
 }

@@ -45,6 +45,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/zhuizhai/MCStandIns.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 #include "modules/zhuizhai/ZhuizhaiScene.h"
@@ -338,6 +339,19 @@ TEST_P(Ending, AnEmptyCampShowsTheBannerQueuesThePanelAndLeavesAfter2000Ms) {
     EXPECT_EQ(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(3, false), nullptr);
     EXPECT_EQ(fight()->exitTimeOut(), -1);
     layer_ = nullptr;
+    // The city runs its queue: the panel of the outcome opens.
+    fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
+    fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(30);
+    if (c.won) {
+        auto* won = dynamic_cast<fightNS::MCHijackSuccessMediator*>(town->getMediator(126, false));
+        ASSERT_NE(won, nullptr);
+        ASSERT_FALSE(won->calls().empty());
+        EXPECT_EQ(won->calls().front(), "setMercenary(101)");
+        EXPECT_EQ(town->getMediator(124, false), nullptr);
+    } else {
+        EXPECT_NE(town->getMediator(124, false), nullptr);
+        EXPECT_EQ(town->getMediator(126, false), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Camps, Ending, ::testing::Values(
@@ -400,7 +414,8 @@ TEST_F(PlunderFight, ReconnectingLeavesTheSceneAndTheLeftExitNeverFiresInTheCity
     ASSERT_FALSE(HasFatalFailure());
     emptyCamp(2);
     frame();
-    ASSERT_NE(fight()->exitTimeOut(), -1);
+    const int exit = fight()->exitTimeOut();
+    ASSERT_NE(exit, -1);
     int lost = 1;
     TMessage::getInstance()->sendMsg(906, &lost);
     BusLog log({7});
@@ -413,12 +428,25 @@ TEST_F(PlunderFight, ReconnectingLeavesTheSceneAndTheLeftExitNeverFiresInTheCity
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
     EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), 0);
     EXPECT_EQ(log.count(7), 1);
+    // The fight's exit would clear whatever the city (or login) has built by then.
+    EXPECT_FALSE(fightNS::TimeTickManager::getInstance()->hasTimeOut(exit));
     EXPECT_EQ(fight()->exitTimeOut(), -1);
-    // Something of the city's in the battle services: the old exit would clear it.
-    fightNS::Entity* cityFigure = manager_->CreateMonster(0, rolePath("mob"), 1, 4242, false, nullptr);
-    ASSERT_NE(cityFigure, nullptr);
+}
+
+TEST_F(PlunderFight, LoggingOutCallsOffTheExitToo) {
+    plunder(false, {101}, {102});
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    emptyCamp(1);
+    frame();
+    const int exit = fight()->exitTimeOut();
+    ASSERT_NE(exit, -1);
+    fight()->onLogOutClick(nullptr);
+    layer_ = nullptr;
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
+    EXPECT_FALSE(fightNS::TimeTickManager::getInstance()->hasTimeOut(exit));
     wait(2100);
-    EXPECT_NE(manager_->getEntityById(4242), nullptr);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_LOGIN);
 }
 
 TEST_F(PlunderFight, ALostLinkInTheCityLeavesItAlone) {

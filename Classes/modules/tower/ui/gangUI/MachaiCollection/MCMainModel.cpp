@@ -20,6 +20,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
@@ -276,7 +277,10 @@ void MCMainModel::onHijackEnd(TEvent* event) {
     sendGetMCState();
     TowerMediatorManager* screens = TowerMediatorManager::getInstance();
     if (id == kMsgLost) {
-        if (CMediator* lost = screens->getMediator(kLostPanel, true)) lost->registerTarget(s->getTarget());
+        if (auto* lost = dynamic_cast<MCFailureMediator*>(screens->getMediator(kLostPanel, true))) {
+            lost->registerTarget(s->getTarget());
+            lost->setVisible(true);
+        }
         return;
     }
     auto* won = dynamic_cast<MCHijackSuccessMediator*>(screens->getMediator(kWonPanel, true));
