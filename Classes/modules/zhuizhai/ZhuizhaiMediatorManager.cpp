@@ -3,7 +3,7 @@
 #include "modules/battle/ui/FinishAnabasisMediator.h"
 #include "modules/tower/ui/upFightNum/UpFightNumUIMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCSuccessMVC.h"
 
 namespace fightNS {
 
