@@ -8,9 +8,9 @@
 #include "game/MercenaryManager.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
@@ -28,16 +28,6 @@ constexpr unsigned kClosedForHenchmen[] = {103, 104, 105, 106, 107, 108, 109, 11
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
-
-bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
 
 void goBack() {
     if (inTown()) {
@@ -105,11 +95,11 @@ void MCFailureControllor::inited() {
 }
 
 void MCFailureControllor::onTouchBegan(TEvent* event) {
-    m_beganInFrame = inBox(static_cast<MCFailureMediator*>(m_mediator)->getFrame(), touchOf(event));
+    m_beganInFrame = touchInBox(static_cast<MCFailureMediator*>(m_mediator)->getFrame(), touchOfEvent(event));
 }
 
 void MCFailureControllor::onTouchEnded(TEvent* event) {
-    const bool tap = m_beganInFrame && inBox(static_cast<MCFailureMediator*>(m_mediator)->getFrame(), touchOf(event));
+    const bool tap = m_beganInFrame && touchInBox(static_cast<MCFailureMediator*>(m_mediator)->getFrame(), touchOfEvent(event));
     m_beganInFrame = false;
     if (tap) goBack();
 }

@@ -10,24 +10,14 @@
 #include "game/GameServerData.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
 
 namespace fightNS {
 namespace {
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
-
-bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
 
 bool shownInTree(cocos2d::Node* node) {
     for (; node != nullptr; node = node->getParent())
@@ -104,22 +94,22 @@ void MCSuccessControllor::inited() {
 
 void MCSuccessControllor::onTouchBegan(TEvent* event) {
     auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_pressedFrame = nullptr;
-    m_onClose = inBox(screen->getClose(), touch);
+    m_onClose = touchInBox(screen->getClose(), touch);
     if (m_onClose) {
         screen->getClose()->setScale(1.1f);
         return;
     }
     for (int n : {3, 4})
-        if (m_pressedFrame == nullptr && inBox(screen->getRewardFrame(n), touch)) m_pressedFrame = screen->getRewardFrame(n);
+        if (m_pressedFrame == nullptr && touchInBox(screen->getRewardFrame(n), touch)) m_pressedFrame = screen->getRewardFrame(n);
 }
 
 void MCSuccessControllor::onTouchEnded(TEvent* event) {
     auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (screen->getClose() != nullptr) screen->getClose()->setScale(1.0f);
-    const bool closing = m_onClose && inBox(screen->getClose(), touch);
+    const bool closing = m_onClose && touchInBox(screen->getClose(), touch);
     cocos2d::Node* pressed = m_pressedFrame;
     m_onClose = false;
     m_pressedFrame = nullptr;
@@ -127,7 +117,7 @@ void MCSuccessControllor::onTouchEnded(TEvent* event) {
         screen->close();
         return;
     }
-    if (pressed == nullptr || !shownInTree(pressed) || !inBox(pressed, touch)) return;
+    if (pressed == nullptr || !shownInTree(pressed) || !touchInBox(pressed, touch)) return;
     const cocos2d::Size size = pressed->getContentSize();
     const cocos2d::Vec2 point =
         pressed->getParent()->convertToWorldSpace(pressed->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
