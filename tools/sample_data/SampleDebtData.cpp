@@ -8,6 +8,7 @@
 #include "SheetWriter.h"
 #include "ToolDataWriter.h"
 #include "inc/tables/GuildDebtRecords.h"
+#include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
@@ -87,6 +88,19 @@ RecordBytes debtFormulaRow() {
         .f32(32, kDebtDuration)
         .f32(40, kDebtBonusPerLevel)
         .f32(44, kDebtPlunderTokens);
+    return r;
+}
+
+RecordBytes debtFightMapRow() {
+    RecordBytes r(sizeof(tagMapSet));
+    r.i32(0, kDebtFightMap)
+        .text(offsetof(tagMapSet, name), 40, "掠夺")
+        .i32(offsetof(tagMapSet, spawn), kDebtFightCamp1X)
+        .i32(offsetof(tagMapSet, spawn) + 4, kDebtFightBaseY)
+        .i32(offsetof(tagMapSet, spawn) + 8, kDebtFightCamp2X)
+        .i32(offsetof(tagMapSet, spawn) + 12, kDebtFightBaseY)
+        .text(offsetof(tagMapSet, sceneName), 20, "ZhuiZhai")
+        .text(offsetof(tagMapSet, mapFolder), 20, "ZhuiZhai");
     return r;
 }
 

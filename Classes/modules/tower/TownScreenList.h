@@ -137,6 +137,8 @@
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCSuccessMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 // TOWN_SCREEN(number, class), ascending numbers.

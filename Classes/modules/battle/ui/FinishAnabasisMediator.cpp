@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/GameSceneManage.h"
 #include "BattleBufManager.h"
 #include "CommonRequest.pb.h"
 #include "CompetitiveStartRequest.pb.h"
@@ -82,6 +83,8 @@ void FinishAnabasisModel::onEnter(TEvent* event) {
         show(screen->node("win"), true);
         show(screen->node("fail"), false);
         screen->getView()->playAnimation("Win");
+        // A plunder's rewards come with its answer: its fight has no stage reward to claim.
+        if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_ZHUIZHAI) return;
         RaidGetRewardRequest request;
         fillRewardRequest(request, 3, static_cast<int>(me()->getSceneId()), 0);
         ServerTool::getInstance()->send(SettlementModel::kReward, request);

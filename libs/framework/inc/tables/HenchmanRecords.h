@@ -24,7 +24,8 @@ struct tagMaChaiSet {
     int32_t dupCount;
     float modelSize;
     int32_t baseAttr[3];
-    char reserved386[58];
+    char reserved386[28];
+    char fightName[30];  // the name its plunder fighter goes by: the fight's behaviour tree
     int32_t fightBonus;
     char reserved448[4];
 };

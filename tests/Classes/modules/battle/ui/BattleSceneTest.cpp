@@ -32,6 +32,7 @@
 #include "inc/GUINode.h"
 #include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/zhuizhai/ZhuizhaiManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
@@ -576,6 +577,8 @@ protected:
         GameSceneManage::getInstance()->goToScene(SCENE_ZHUIZHAI, true);
         away_ = GameSceneManage::getInstance()->getCurrentScene();
         away_->retain();
+        // Only the scene's number matters here: no plunder fight loads on it.
+        for (cocos2d::Node* layer : away_->getChildren()) fightNS::ZhuizhaiManager::getInstance()->onLayerGone(layer);
         cocos2d::Director::getInstance()->replaceScene(scene_);
         fightNS::GameServerData::getInstance()->inTown = false;
         fightNS::GameServerData::getInstance()->getHongBaoDataManage()->clear();

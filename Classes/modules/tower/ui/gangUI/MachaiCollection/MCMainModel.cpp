@@ -20,6 +20,8 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 namespace fightNS {
@@ -31,11 +33,11 @@ constexpr int kMsgEnter = 1540, kMsgGangList = 1503, kMsgStarted = 1544, kMsgMer
               kMsgLost = 1546, kMsgRefreshed = 1548, kMsgAttrs = 900, kMsgNewRecord = 1550, kMsgPrayed = 1551;
 constexpr unsigned kLostPanel = 124, kFinishPanel = 125, kWonPanel = 126;
 constexpr int kNoticeNoneToPlunder = 494;
-constexpr int kGoldItem = 83300, kPlunderItem = 83309;
+constexpr int kGoldItem = 83300;
 constexpr int kFinished = 3;
 constexpr int kDebtFormula = 18;
 // Row 18 holds floats; value k is the one at byte 4k.
-constexpr int kPlunderShare = 24 / 4, kPlunderItemCount = 44 / 4;
+constexpr int kPlunderShare = 24 / 4;
 
 template <class M>
 const M* bodyOf(TEvent* event) {
@@ -275,23 +277,16 @@ void MCMainModel::onHijackEnd(TEvent* event) {
     sendGetMCState();
     TowerMediatorManager* screens = TowerMediatorManager::getInstance();
     if (id == kMsgLost) {
-        if (CMediator* lost = screens->getMediator(kLostPanel, true)) lost->registerTarget(s->getTarget());
+        if (auto* lost = dynamic_cast<MCFailureMediator*>(screens->getMediator(kLostPanel, true))) {
+            lost->registerTarget(s->getTarget());
+            lost->setVisible(true);
+        }
         return;
     }
     auto* won = dynamic_cast<MCHijackSuccessMediator*>(screens->getMediator(kWonPanel, true));
     if (won != nullptr) {
         won->registerTarget(s->getTarget());
-        const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-        const auto& fighters = me->getHijackFighters();
-        won->setMercenary(fighters.empty() ? 0 : static_cast<int>(fighters.front().id()));
-        if (const tagFormulaConstantSet* c = debtConstants()) {
-            std::vector<MCFinishMediator::ItemData> items{
-                {kGoldItem, me->getHijackGold(), 0},
-                {kPlunderItem, static_cast<int32_t>(c->floatValue(kPlunderItemCount)), 0}};
-            for (const auto& [item, count] : me->getHijackItems()) items.push_back({item, count, 0});
-            won->setItems(items);
-            won->setExpInc(me->getHijackExp());
-        }
+        fillPlunderWonPanel(*won, *GameServerData::getInstance()->getPlayerMyself());
     }
     m_gangs->sendGetCurrentGangInfo();
 }

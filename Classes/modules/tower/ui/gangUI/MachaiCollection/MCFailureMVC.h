@@ -1,0 +1,66 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+
+class GUILayer;
+class TEvent;
+
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+class MCFailureModel : public CModle {
+public:
+    void inited() override {}
+};
+
+// "onBackClick", or a tap that begins and ends inside "frame", goes back: in the main city the
+// panel closes, elsewhere the plunder scene is left. "onStrongerClick" opens the henchman screen
+// (78) and, in the main city, closes the guild and first-generation debt screens with it.
+class MCFailureControllor : public CControler {
+public:
+    ~MCFailureControllor() override;
+    void initModle() override;
+    void inited() override;
+    void onTouchBegan(TEvent* event);
+    void onTouchEnded(TEvent* event);
+    void onReturnClicked(TEvent* event);
+    void onGrowClicked(TEvent* event);
+
+private:
+    bool m_beganInFrame = false;
+    TEventHandle<MCFailureControllor> m_began{this, &MCFailureControllor::onTouchBegan};
+    TEventHandle<MCFailureControllor> m_ended{this, &MCFailureControllor::onTouchEnded};
+    TEventHandle<MCFailureControllor> m_back{this, &MCFailureControllor::onReturnClicked};
+    TEventHandle<MCFailureControllor> m_grow{this, &MCFailureControllor::onGrowClicked};
+};
+
+// The plunder lost panel (Tower screen 124, and screen 1 of the plunder scene): layout
+// "ui/ZhuiZhai/Fail.ccbi" centred on the visible screen. Openers register it and call
+// setVisible(true).
+class MCFailureMediator : public CMediator {
+public:
+    static constexpr unsigned kTownScreen = 124;
+
+    ~MCFailureMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override;
+
+    // Without a view nothing; true opens with the popup effect, false releases Tower 124.
+    void setVisible(bool visible);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* getFrame() const { return m_frame; }
+
+private:
+    HeldRef<GUILayer> m_view;
+    cocos2d::Node* m_frame = nullptr;  // a node of the view
+};
+
+}  // namespace fightNS

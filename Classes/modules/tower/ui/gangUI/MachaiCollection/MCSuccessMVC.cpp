@@ -1,0 +1,129 @@
+#include "modules/tower/ui/gangUI/MachaiCollection/MCSuccessMVC.h"
+
+#include <string>
+
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "game/GameServerData.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "modules/common/ItemTips.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/zhuizhai/ZhuizhaiManager.h"
+
+namespace fightNS {
+namespace {
+
+bool shownInTree(cocos2d::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// An empty sprite over `node`, one above it in its parent.
+void coverWithFrame(cocos2d::Node* node) {
+    if (node == nullptr || node->getParent() == nullptr) return;
+    cocos2d::Sprite* frame = cocos2d::Sprite::create();
+    frame->setPosition(node->getPosition());
+    node->getParent()->addChild(frame, node->getLocalZOrder() + 1);
+}
+
+}  // namespace
+
+MCSuccessMediator::~MCSuccessMediator() {
+    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    m_view = nullptr;
+}
+
+void MCSuccessMediator::initContorler() { m_controller = new MCSuccessControllor(); }
+
+void MCSuccessMediator::inited() {
+    if (m_view) m_view->purge();
+    auto* parent = static_cast<cocos2d::Node*>(getTarget());
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI("ui/ZhuiZhai/DebtCollectionSuccess.ccbi", "ChatMVC", parent,
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    centreView(m_view, parent);
+    m_close = m_view->getRegisterNodeByName("close");
+    m_iconFrame3 = m_view->getRegisterNodeByName("iconFrame3");
+    m_iconFrame4 = m_view->getRegisterNodeByName("iconFrame4");
+    for (const char* hidden : {"node6", "node7"})
+        if (cocos2d::Node* n = m_view->getRegisterNodeByName(hidden)) n->setVisible(false);
+    coverWithFrame(m_iconFrame3);
+    coverWithFrame(m_iconFrame4);
+}
+
+bool MCSuccessMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+
+void MCSuccessMediator::close() {
+    if (GameServerData::getInstance()->inTown) {
+        TowerMediatorManager::getInstance()->releaseMediator(kTownScreen);
+        return;
+    }
+    ZhuizhaiManager::getInstance()->exitZhuizhai();
+}
+
+MCSuccessControllor::~MCSuccessControllor() {
+    auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
+    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
+    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
+    if (d == nullptr) return;
+    d->removeEventListener(kGUITouchBegan, m_began);
+    d->removeEventListener(kGUITouchEnded, m_ended);
+    d->removeEventListener("onCertainClick", m_certain);
+}
+
+void MCSuccessControllor::initModle() { m_modle = new MCSuccessModel(); }
+
+void MCSuccessControllor::inited() {
+    GUILayer* view = static_cast<MCSuccessMediator*>(m_mediator)->getView();
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setSwallowsTouches(true);
+    view->setTouchEnabled(true);
+    TEventDispathcher* d = view->getDispatcher();
+    d->addEventListener(kGUITouchBegan, m_began);
+    d->addEventListener(kGUITouchEnded, m_ended);
+    d->addEventListener("onCertainClick", m_certain);
+}
+
+void MCSuccessControllor::onTouchBegan(TEvent* event) {
+    auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    m_pressedFrame = nullptr;
+    m_onClose = touchInBox(screen->getClose(), touch);
+    if (m_onClose) {
+        screen->getClose()->setScale(1.1f);
+        return;
+    }
+    for (int n : {3, 4})
+        if (m_pressedFrame == nullptr && touchInBox(screen->getRewardFrame(n), touch)) m_pressedFrame = screen->getRewardFrame(n);
+}
+
+void MCSuccessControllor::onTouchEnded(TEvent* event) {
+    auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (screen->getClose() != nullptr) screen->getClose()->setScale(1.0f);
+    const bool closing = m_onClose && touchInBox(screen->getClose(), touch);
+    cocos2d::Node* pressed = m_pressedFrame;
+    m_onClose = false;
+    m_pressedFrame = nullptr;
+    if (closing) {
+        screen->close();
+        return;
+    }
+    if (pressed == nullptr || !shownInTree(pressed) || !touchInBox(pressed, touch)) return;
+    const cocos2d::Size size = pressed->getContentSize();
+    const cocos2d::Vec2 point =
+        pressed->getParent()->convertToWorldSpace(pressed->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
+    showItemTips(pressed->getTag(), point, currentSceneNode(), kTipsFirstFour);
+}
+
+void MCSuccessControllor::onCertainClick(TEvent*) { static_cast<MCSuccessMediator*>(m_mediator)->close(); }
+
+}  // namespace fightNS
