@@ -13,8 +13,7 @@ constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
 extern const TextRow kActivityTexts[5];
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
-// days at byte 12) over the rows given, and the cards' recharge rows of channel 0.
+// days at byte 12) over the rows given; the cards' recharge rows come with the shop's.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
-bool writeSampleActivityTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data
