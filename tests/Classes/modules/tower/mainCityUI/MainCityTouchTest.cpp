@@ -49,8 +49,11 @@ protected:
         touches_.began(0, d.x, d.y);
         touches_.ended(0, u.x, u.y);
     }
+    // As their own closes do: the VIP screen takes its privileges view (44) along; the closing
+    // effects end before the next touch.
     void releaseOpened() {
-        for (unsigned id : {kGoldExchange, kVip, kLevelRewards}) town()->releaseMediator(id);
+        for (unsigned id : {kGoldExchange, kVip, 44u, kLevelRewards}) town()->releaseMediator(id);
+        frames(30);
     }
 
     fightNS::MainCityUIMediator* city_ = nullptr;
