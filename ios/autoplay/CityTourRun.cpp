@@ -13,7 +13,8 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
-#include "modules/common/RecordingLayerMediator.h"
+#include "modules/tower/ui/vip/VIPInfoMVC.h"
+#include "modules/tower/ui/vip/VIPUIMVC.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr const char* kWho = "city tour";
-constexpr unsigned kVipScreen = 43, kDialogue = 17, kWorldMap = 11;
+constexpr unsigned kVipScreen = 43, kVipInfo = 44, kRewardPopup = 75, kDialogue = 17, kWorldMap = 11;
 constexpr int kStickFinger = 0;
 constexpr float kStickLeft = -60;
 constexpr int kTownFrames = 90;  // a town built anew settles meanwhile
@@ -153,24 +154,76 @@ void CityTourRun::questWalk() {
 }
 
 void CityTourRun::leftArrow() {
+    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(kVipScreen, false));
+    auto* info = dynamic_cast<fightNS::VIPInfoMediator*>(town()->getMediator(kVipInfo, false));
+    auto next = [this](int phase) {
+        m_phase = phase;
+        m_phaseFrames = 0;
+    };
+    auto settled = [this] { return m_phaseFrames >= kSettleFrames; };
     switch (m_phase) {
         case 0:
             if (!runscene::touch(m_touches, cityNode("arrow1"), "arrow1", kWho)) return fail("the panel has no arrow");
-            m_phase = 1;
-            m_phaseFrames = 0;
-            return;
-        case 1: {
-            auto* vip = dynamic_cast<fightNS::RecordingLayerMediator*>(town()->getMediator(kVipScreen, false));
-            if (vip == nullptr || !vip->isVisiable() || m_phaseFrames < kSettleFrames) return;
-            bool privileges = false;
-            for (const std::string& call : vip->calls()) privileges = privileges || call == "setViewType(0)";
-            if (!privileges) return fail("the VIP screen did not open on its privileges view");
+            return next(1);
+        case 1:
+            if (vip == nullptr || !vip->isVisiable() || !settled()) return;
+            if (vip->getViewType() != 0 || info == nullptr || !info->isVisiable())
+                return fail("the VIP screen did not open on its privileges view");
             runscene::picture(m_pictureDir, "city_vip.png", "the VIP screen from the panel's arrow", kWho);
-            town()->releaseMediator(kVipScreen);
-            std::printf("game_client: %s: the VIP screen released (it has no close button yet)\n", kWho);
+            std::printf("game_client: %s: the privileges of VIP %d\n", kWho, info->getCurrentLevel());
+            if (!runscene::touch(m_touches, info->node("rechargeBtn"), "rechargeBtn", kWho))
+                return fail("the privileges view has no recharge button");
+            return next(2);
+        case 2: {
+            cocos2d::Node* list = vip ? vip->node("rechargeScrollView") : nullptr;
+            if (list == nullptr || !list->isVisible() || !settled()) return;
+            int cards = 0;
+            while (cards < fightNS::VIPUIMediator::kSlots && vip->getCardId(cards) != 0) ++cards;
+            runscene::picture(m_pictureDir, "city_vip_recharge.png", "the VIP screen's recharge cards", kWho);
+            std::printf("game_client: %s: %d recharge cards\n", kWho, cards);
+            if (!runscene::touch(m_touches, vip->node("btnVip"), "btnVip", kWho)) return fail("the VIP screen has no VIP tab");
+            return next(3);
+        }
+        case 3:
+            if (info == nullptr || !info->isVisiable() || !settled()) return;
+            if (!runscene::touch(m_touches, info->node("receiveBtn"), "receiveBtn", kWho))
+                return fail("the free gift has no claim button");
+            return next(4);
+        case 4: {
+            CMediator* popup = town()->getMediator(kRewardPopup, false);
+            if (popup == nullptr || !popup->isVisiable() || !settled()) {
+                if (m_phaseFrames > kWaitFrames) return fail("no reward for the free gift");
+                return;
+            }
+            if (info == nullptr || !runscene::shown(info->node("icon1")))
+                return fail("the free gift is not marked claimed");
+            runscene::picture(m_pictureDir, "city_vip_free_gift.png", "the VIP free gift claimed", kWho);
+            if (!runscene::touch(m_touches, runscene::shownNamed("sureBtn"), "sureBtn", kWho))
+                return fail("the reward has no button");
+            return next(5);
+        }
+        case 5:
+            if (town()->getMediator(kRewardPopup, false) != nullptr || !settled()) return;
+            if (vip == nullptr || !runscene::touch(m_touches, vip->node("close"), "close", kWho))
+                return fail("the VIP screen has no close button");
+            return next(6);
+        case 6: {
+            // The unbought VIP gift is offered first; its second button closes everything.
+            if (!settled()) return;
+            if (vip != nullptr) {
+                cocos2d::Node* leave = runscene::shownNamed("nextBtn");
+                if (leave == nullptr) return fail("the VIP screen neither closed nor offered its gift");
+                if (!runscene::touch(m_touches, leave, "nextBtn", kWho)) return fail("the gift's prompt has no button");
+                return next(7);
+            }
+            return next(7);
+        }
+        case 7:
+            if (!settled()) return;
+            if (vip != nullptr || info != nullptr) return fail("closing left the VIP screens");
+            std::printf("game_client: %s: the VIP screen closed by its close button\n", kWho);
             m_done = true;
             return;
-        }
         default:
             return;
     }

@@ -2,6 +2,7 @@
 
 #include "PlayerDragon.h"
 #include "SampleDragonPoints.h"
+#include "SampleVipGifts.h"
 
 #include <functional>
 
@@ -17,6 +18,8 @@
 #include "QuestListAnswer.pb.h"
 #include "TenContinuousActiveListAnswer.pb.h"
 #include "VipGetFlagAnswer.pb.h"
+#include "VipGetGiftAnswer.pb.h"
+#include "VipGetGiftRequest.pb.h"
 
 namespace {
 
@@ -175,6 +178,8 @@ std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
     ids.push_back(kPetFollow);
+    ids.push_back(kClaimVipGift);
+    ids.push_back(kBuyVipGift);
     for (uint16_t id : player_dragon::requestIds()) ids.push_back(id);
     return ids;
 }
@@ -191,6 +196,7 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
                                                                   uint64_t playerId) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == kPetFollow) return petFollow(body, playerId);
+    if (requestId == kClaimVipGift || requestId == kBuyVipGift) return vipGift(requestId, body);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);
@@ -220,6 +226,43 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::petFollow(const std::
     std::vector<Frame> frames = {{48, bytesOf(pushed), false}};
     frames.insert(frames.end(), answer.begin(), answer.end());
     return frames;
+}
+
+std::map<uint32_t, uint32_t> PlayerWorld::sampleVipGiftPrices() {
+    std::map<uint32_t, uint32_t> prices;
+    for (int level = 1; level <= sample_data::kVipTop; ++level)
+        prices[static_cast<uint32_t>(level)] = static_cast<uint32_t>(sample_data::vipGiftPrice(level));
+    return prices;
+}
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::vipGift(uint16_t requestId, const std::string& body) {
+    const Mode mode = modeOf(requestId);
+    VipGetGiftRequest r;
+    r.ParsePartialFromString(body);
+    const bool buying = requestId == kBuyVipGift;
+    uint32_t& flags = buying ? m_world.vipGiftFlags : m_world.vipFreeGiftFlags;
+    const uint32_t level = r.level();
+    const uint32_t bit = level >= 1 && level <= 32 ? 1u << (level - 1) : 0;
+    const uint32_t price = buying && m_world.vipGiftPrices.count(level) ? m_world.vipGiftPrices.at(level) : 0;
+    uint32_t result = m_world.vipGiftResult;
+    if (result == 0 && (bit == 0 || (flags & bit) != 0 || level > m_world.attrs[31])) result = 1;
+    if (result == 0 && price > m_world.attrs[38]) result = 2;
+    if (result == 0 && mode != Mode::Withhold) {
+        flags |= bit;
+        if (price > 0) m_diamondCharges.push_back(price);
+    }
+    VipGetGiftAnswer a;
+    a.set_result(result);
+    a.set_level(level);
+    a.set_buyflag(flags);
+    return framesFor(static_cast<uint16_t>(requestId + 1), bytesOf(a), mode);
+}
+
+std::vector<uint32_t> PlayerWorldAnswers::takeDiamondCharges() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<uint32_t> charges;
+    charges.swap(m_diamondCharges);
+    return charges;
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::framesFor(uint16_t answerId, std::string body, Mode mode) {

@@ -52,6 +52,13 @@ struct PlayerWorld {
     uint32_t rechargeTs = 0;
     uint32_t vipFreeGiftFlags = 0;  // 191's flag
     uint32_t vipGiftFlags = 0;      // 191's rewardflag
+    // The VIP gifts of levels 1 to 32: a free gift claimed (188 -> 189) or a VIP gift bought
+    // (350 -> 351) sets bit level - 1 of its flags, the answer's buyflag. A gift taken already
+    // or above the VIP level (attribute 31) is refused with 1, a VIP gift dearer than the
+    // diamonds with 2; a bought one costs its price from the purse. `vipGiftResult` other than
+    // 0 answers both instead.
+    uint32_t vipGiftResult = 0;
+    std::map<uint32_t, uint32_t> vipGiftPrices = sampleVipGiftPrices();
     std::string competitionPlayerName = "rival";
     // The role's name in the enter-game answer; empty: "role<id>".
     std::string name;
@@ -68,6 +75,7 @@ struct PlayerWorld {
     uint32_t dragonResult = 0;
 
     static std::vector<DragonPoint> samplePoints();
+    static std::map<uint32_t, uint32_t> sampleVipGiftPrices();
 };
 
 // How one request's answer goes out, and one frame of it.
@@ -126,10 +134,15 @@ public:
     // The frames one built answer goes out as under `mode` (withheld: none; cut: the body's
     // first half; repeated: twice; damaged: marked for a wrong CRC).
     static std::vector<Frame> framesFor(uint16_t answerId, std::string body, Mode mode);
+    // The diamonds the answers since the last call took, for the server's one purse.
+    std::vector<uint32_t> takeDiamondCharges();
 
 private:
+    static constexpr uint16_t kClaimVipGift = 188, kBuyVipGift = 350;
     static constexpr uint16_t kPetFollow = 781;
     static constexpr uint32_t kFollowedPetAttr = 64;
     // The caller holds the lock.
     std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
+    std::vector<Frame> vipGift(uint16_t requestId, const std::string& body);
+    std::vector<uint32_t> m_diamondCharges;
 };

@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.
         world.attrs[37] = 20000;
+        // VIP 1: the VIP screen's step claims that level's free gift.
+        world.attrs[31] = 1;
         server.playerWorld().setWorld(world);
     }
     // The sample solo stage and its elite twin won with three stars: the stage map opens their

@@ -46,20 +46,10 @@ RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
 }
 
 bool writeSampleActivityTables(const std::string& root, std::string& error) {
-    const struct {
-        int id, price, diamonds, kind;
-    } cards[] = {{901, 25, 300, 1}, {902, 98, 980, 2}};
-    std::vector<RecordBytes> rows;
-    for (const auto& c : cards) {
-        RecordBytes row(sizeof(tagVIPRechargeSet));
-        row.i32(0, c.id).i32(32, c.price).i32(40, c.diamonds).i32(44, 0).i32(76, c.kind);
-        rows.push_back(row);
-    }
     // The treasure hunt's featured henchman of the sample: 101001, whose chip is item 78101.
     RecordBytes lucky(sizeof(tagTenActivityMazaiSet));
     lucky.i32(0, kLuckyRow).i32(offsetof(tagTenActivityMazaiSet, machaiId), kLuckyHenchman);
-    return writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), rows, error) &&
-           writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error);
+    return writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error);
 }
 
 }  // namespace sample_data

@@ -16,8 +16,9 @@ extern const TextRow kActivityTexts[10];
 constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
-// days at byte 12) over the rows given, and the cards' recharge rows of channel 0.
+// days at byte 12) over the rows given; the cards' recharge rows come with the shop's.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
+// The treasure hunt's featured henchman row.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data

@@ -33,6 +33,7 @@
 #include "SampleWidgetsData.h"
 #include "SampleWingData.h"
 #include "SampleActivityData.h"
+#include "SampleShopData.h"
 #include "SampleTeamCopyData.h"
 #include "TableFileWriter.h"
 #include "engine/Image.h"
@@ -106,6 +107,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kFashionTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kDebtTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kActivityTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kShopTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -119,6 +121,7 @@ std::vector<RecordBytes> commonRewardRows() {
     rows.push_back(sample_data::summonRewardRow());
     rows.push_back(sample_data::petBossRewardRow());
     for (const RecordBytes& r : sample_data::activityBundleRows()) rows.push_back(r);
+    for (const RecordBytes& r : sample_data::vipGiftBundleRows()) rows.push_back(r);
     return rows;
 }
 
@@ -447,6 +450,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSampleHenchmanTables(root.string(), error) && sample_data::writeSampleOldHenchmanTables(root.string(), error) &&
            sample_data::writeSampleDebtTables(root.string(), error) && sample_data::writeSamplePetTables(root.string(), error) &&
            sample_data::writeSampleWingTables(root.string(), error) && sample_data::writeSampleTeamCopyTables(root.string(), error) &&
+           sample_data::writeSampleShopTables(root.string(), error) &&
            sample_data::writeSampleActivityTables(root.string(), error) &&
            copyFiles(root, error);
 }

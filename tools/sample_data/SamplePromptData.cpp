@@ -4,6 +4,7 @@
 
 #include "SampleDebtData.h"
 #include "SampleKitData.h"
+#include "SampleShopData.h"
 #include "inc/GameConfigData.h"
 
 namespace sample_data {
@@ -108,7 +109,7 @@ RecordBytes potion(int id, const char* name, int gain, int quality, const char* 
 
 bool writeSamplePromptTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> levels, prices;
-    for (int v = 0; v <= 10; ++v) levels.push_back(vipLevel(v));
+    for (int v = 0; v <= 10; ++v) levels.push_back(withVipGifts(vipLevel(v), v));
     for (int n = 1; n <= 10; ++n) prices.push_back(resetPrices(n));
     return writeTableRows(root, "VIPSet", sizeof(tagVIPSet), levels, error) &&
            writeTableRows(root, "VIPResetSet", sizeof(tagVIPResetSet), prices, error) &&

@@ -10,6 +10,8 @@
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
+#include "modules/tower/ui/vip/VIPInfoMVC.h"
+#include "modules/tower/ui/vip/VIPUIMVC.h"
 
 namespace fightNS {
 
@@ -24,21 +26,6 @@ public:
         m_view->setTouchEnabled(false);
         m_view->setVisible(false);
     }
-};
-// The VIP and recharge screen (town screen 43, battle 20): what prompts ask of it is recorded.
-class VIPUIMediator : public RecordingLayerMediator {
-public:
-    // 0 is the privileges view, any other the recharge view.
-    void setViewType(int type) { record("setViewType", type); }
-    void setViewLevel(int level) { record("setViewLevel", level); }
-    void setVisible(bool visible) { record("setVisible", visible); }
-};
-// The VIP details (town screen 44, battle 21): the tips calls of its cells are recorded.
-class VIPInfoMediator : public RecordingLayerMediator {
-public:
-    void creatSpecialTip(int index, cocos2d::Vec2 point) { record("creatSpecialTip", index, point); }
-    void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
-    void updateInfo(int vipLevel) { record("updateInfo", vipLevel); }
 };
 class DiamondToGoldMediator : public PlainLayerMediator {};
 

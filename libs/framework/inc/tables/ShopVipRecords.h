@@ -81,7 +81,8 @@ struct tagVIPDescSet {
     char lines[15][200];
 };
 
-// VIPRechargeSet: the recharge offers.
+// VIPRechargeSet: the recharge offers. The card list shows the product code as the card's
+// title and `diamonds` as its price, which the month-card panel reads there too.
 struct tagVIPRechargeSet {
     int32_t id;
     char productCode[28];
@@ -89,7 +90,11 @@ struct tagVIPRechargeSet {
     char reserved36[4];
     int32_t cardDays;
     int32_t platform;  // recharge channel number
-    char reserved48[28];
+    int32_t firstBonus;   // diamonds shown while the card was never bought
+    int32_t repeatBonus;  // diamonds shown once it was
+    int32_t doubleFlag;   // 1 or more: the first purchase is doubled
+    int32_t sortValue;    // the card list's order
+    char icon[12];        // a frame of "ui/allplist/Vip.plist"
     int32_t cardKind;  // 0 plain, 1 timed card, 2 permanent card
     char reserved80[4];
 };
@@ -217,6 +222,9 @@ TABLE_FIELD_AT(tagVIPRechargeSet, productCode, 4);
 TABLE_FIELD_AT(tagVIPRechargeSet, diamonds, 32);
 TABLE_FIELD_AT(tagVIPRechargeSet, cardDays, 40);
 TABLE_FIELD_AT(tagVIPRechargeSet, platform, 44);
+TABLE_FIELD_AT(tagVIPRechargeSet, firstBonus, 48);
+TABLE_FIELD_AT(tagVIPRechargeSet, sortValue, 60);
+TABLE_FIELD_AT(tagVIPRechargeSet, icon, 64);
 TABLE_FIELD_AT(tagVIPRechargeSet, cardKind, 76);
 
 TABLE_RECORD_SIZE(tagMallGoldSet, 98);

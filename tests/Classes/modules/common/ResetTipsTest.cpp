@@ -7,6 +7,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/ResetManager.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -63,10 +64,6 @@ protected:
     std::string dialogLabel(const char* name) {
         auto* d = dialog();
         return d && d->getView() ? labelText(d->getView()->getRegisterNodeByName(name)) : "<no dialog>";
-    }
-    static Calls vipCalls() {
-        auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
-        return vip ? vip->calls() : Calls{"<no VIP screen>"};
     }
 };
 
@@ -151,12 +148,17 @@ TEST_F(ResetTips, ConfirmInTheCityReopensTheVipScreenAtTheNextLevel) {
     EXPECT_EQ(dialog()->getView()->getParent(), parent_);
     press(dialog()->getView(), "onCertainClick");
     EXPECT_EQ(townScreens()->getMediator(77, false), nullptr);
-    EXPECT_EQ(townScreens()->getMediator(44, false), nullptr);
     EXPECT_EQ(townScreens()->getMediator(42, false), nullptr);
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->getTarget(), parent_);
-    EXPECT_EQ(vip->calls(), (Calls{"setViewLevel(3)", "setViewType(0)", "setVisible(true)"}));
+    // The details that were open went; the new screen's own sit in its node.
+    CMediator* details = townScreens()->getMediator(44, false);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->getTarget(), vip->node("vipNode"));
+    EXPECT_EQ(vip->getViewLevel(), 3);
+    EXPECT_EQ(townVipShows(), "privileges");
+    EXPECT_EQ(townVipLevelShown(), 3);
 }
 
 TEST_F(ResetTips, CancelInTheCityOnlyClosesTheDialog) {

@@ -23,6 +23,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -54,10 +55,6 @@ protected:
         ASSERT_NE(node, nullptr) << name;
         const cocos2d::Vec2 at = centreOf(node);
         tap(at.x, at.y);
-    }
-    static Calls vipCalls(MediatorManager* factory, unsigned int number) {
-        auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(factory->getMediator(number, false));
-        return vip ? vip->calls() : Calls{"<no VIP screen>"};
     }
 
     cocos2d::Node* parent_ = nullptr;
@@ -92,7 +89,7 @@ TEST_F(PromptScreens, ConfirmInTheCityClosesTheSkillScreenAndOpensRecharging) {
     tapNode(prompt->getView(), "sureBtn");
     EXPECT_EQ(town()->getMediator(22, false), nullptr);
     EXPECT_EQ(town()->getMediator(94, false), nullptr);
-    EXPECT_EQ(vipCalls(town(), 43), (Calls{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(vipScreenShows(town(), 43, 44), "recharge");
     EXPECT_EQ(town()->getMediator(43, false)->getTarget(), parent_);
     EXPECT_EQ(battle()->getMediator(20, false), nullptr);
 }
@@ -105,7 +102,7 @@ TEST_F(PromptScreens, ConfirmInBattleOpensTheBattlesRechargeScreen) {
     EXPECT_EQ(town()->getMediator(94, false), nullptr);
     tapNode(prompt->getView(), "sureBtn");
     EXPECT_EQ(battle()->getMediator(22, false), nullptr);
-    EXPECT_EQ(vipCalls(battle(), 20), (Calls{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(vipScreenShows(battle(), 20, 21), "recharge");
     EXPECT_EQ(town()->getMediator(43, false), nullptr);
 }
 

@@ -36,6 +36,7 @@
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "support/TableRows.h"
+#include "modules/tower/ui/vip/VIPInfoMVC.h"
 #include "../tower/TownTestSupport.h"
 
 using fightNS::RecordingLayerMediator;
@@ -180,14 +181,47 @@ TEST_F(SlotTaps, ARecommendationCellShowsTheRecommendedItemsTips) {
     EXPECT_EQ(taps(), 1);
 }
 
+// The privileges view is real: a gift cell's tap shows the tips of that cell's item (the free
+// gift's two, the VIP gift's one), an index past the gift's items none.
+TEST_F(SlotTaps, AVipGiftCellShowsItsItemsTips) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    tagVIPSet level1 = tableRow<tagVIPSet>(1);
+    level1.dailyGiftReward = 501;
+    level1.buyGiftReward = 502;
+    TableRows<tagVIPSet> levels(t.m_VIPSet, {tableRow<tagVIPSet>(0), level1});
+    tagCommonRewardSet free = tableRow<tagCommonRewardSet>(501), gift = tableRow<tagCommonRewardSet>(502);
+    free.count = free.showCount = 2;
+    free.entries[0] = {70010, 2, {}};
+    free.entries[1] = {70011, 1, {}};
+    gift.count = gift.showCount = 1;
+    gift.entries[0] = {10002, 1, {}};
+    TableRows<tagCommonRewardSet> rewards(t.m_CommonRewardSet, {free, gift});
+    const struct {
+        int type, index;
+        bool tips;
+    } cases[] = {{31, 0, true}, {31, 1, true}, {31, 2, false}, {32, 0, true}, {32, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.index));
+        auto* info = dynamic_cast<fightNS::VIPInfoMediator*>(screens()->getMediator(44, true));
+        ASSERT_NE(info, nullptr);
+        info->registerTarget(parent_);
+        info->updateInfo(1);
+        info->setVisible(false);  // its list would take the touch
+        set(c.type, c.index);
+        tap(200, 300);
+        EXPECT_EQ(screens()->getMediator(74, false) != nullptr, c.tips);
+        EXPECT_EQ(taps(), 1);
+        screens()->releaseAll();
+        journal().clear();
+    }
+}
+
 const char* const kP = "(232, 268)";
 const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
     RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"vip", 31, 44, {with("creatSpecialTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"vipGifts", 32, 44, {with("creatGiftTip", std::string("3, ") + kP)}, true, false},
     RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -57,6 +57,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -874,8 +875,7 @@ TEST_F(QuestScreenTest, TypeTenOpensTheVipScreenOnItsRechargeView) {
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->getTarget(), scene_);
-    ASSERT_GE(vip->calls().size(), 2u);
-    EXPECT_EQ(vip->calls()[0], "setViewType(2)");
+    EXPECT_EQ(townVipShows(), "recharge");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "RewardTabFixture.h"
 #include "modules/active/ui/DailyRewardLayer.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/VipScreenView.h"
 
 using fightNS::DialyRewardLayer;
 
@@ -69,5 +70,5 @@ TEST_F(DailyRewardTab, GoOpensTheRechargeViewOnTheWindow) {
     tapNode(tab->node("goBtn"));
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
 }

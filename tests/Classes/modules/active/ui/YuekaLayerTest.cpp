@@ -5,6 +5,7 @@
 #include "engine/ControlButton.h"
 #include "modules/active/ui/YuekaLayer.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/VipScreenView.h"
 
 using fightNS::YuekaLayer;
 
@@ -144,7 +145,7 @@ TEST_F(MonthlyCard, ARechargeResultShowsTheBoughtCard) {
     tapNode(tab->node("btnYK"));
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
     Cards cards;
     cards.monthdeadline = now() + 86400 * 30;
     setCards(cards);

@@ -13,6 +13,7 @@
 #include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangSysTipLayer.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(GangMain, TheTopUpsOpenTheExchangeAndTheRechargeOnItsSecondView) {
     press(main()->getView(), "onPlus01Click");
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
 }
 
 TEST_F(GangMain, RowsFollowTheHubsOrderAndStandSevenPointsApart) {

@@ -34,6 +34,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -341,7 +342,7 @@ TEST_F(MainCityPanelTest, TheSecondPlusAndTheArrowOpenTheVipScreenWithTheirViews
         const char* node;
         float dx, dy;
         const char* view;  // null: not opened
-    } cases[] = {{"plus2", 0, 0, "setViewType(2)"}, {"plus2", 42, 0, nullptr}, {"arrow1", 60, -60, "setViewType(0)"},
+    } cases[] = {{"plus2", 0, 0, "recharge"}, {"plus2", 42, 0, nullptr}, {"arrow1", 60, -60, "privileges"},
                  {"arrow1", 61, 0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.node) + " " + std::to_string(c.dx));
@@ -354,7 +355,7 @@ TEST_F(MainCityPanelTest, TheSecondPlusAndTheArrowOpenTheVipScreenWithTheirViews
         } else {
             ASSERT_NE(vip, nullptr);
             EXPECT_EQ(vip->getTarget(), scene_);
-            EXPECT_EQ(vip->calls(), (std::vector<std::string>{c.view, "setVisible(true)"}));
+            EXPECT_EQ(townVipShows(), c.view);
         }
         town()->releaseMediator(43);
     }

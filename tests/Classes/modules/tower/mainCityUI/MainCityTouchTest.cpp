@@ -17,6 +17,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "support/TableRows.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -48,8 +49,11 @@ protected:
         touches_.began(0, d.x, d.y);
         touches_.ended(0, u.x, u.y);
     }
+    // As their own closes do: the VIP screen takes its privileges view (44) along; the closing
+    // effects end before the next touch.
     void releaseOpened() {
-        for (unsigned id : {kGoldExchange, kVip, kLevelRewards}) town()->releaseMediator(id);
+        for (unsigned id : {kGoldExchange, kVip, 44u, kLevelRewards}) town()->releaseMediator(id);
+        frames(30);
     }
 
     fightNS::MainCityUIMediator* city_ = nullptr;
@@ -69,14 +73,14 @@ TEST_F(MainCityTouchTest, ATouchBeganInAZoneOpensItsScreen) {
         const char* what;
         cocos2d::Vec2 at;
         bool exchange;
-        const char* vip;  // the VIP screen's calls, null: not opened
+        const char* vip;  // the VIP screen's view, null: not opened
     } cases[] = {
-        {"41 right of plus1", {421, 570}, true, "setViewType(2) setVisible(true)"},
-        {"42 right of plus1", {422, 570}, false, "setViewType(2) setVisible(true)"},
+        {"41 right of plus1", {421, 570}, true, "recharge"},
+        {"42 right of plus1", {422, 570}, false, "recharge"},
         {"120 left of plus1", {260, 570}, true, nullptr},
         {"121 left of plus1", {259, 570}, false, nullptr},
-        {"plus2 itself", {510, 570}, false, "setViewType(2) setVisible(true)"},
-        {"60 right of and below arrow1", {180, 520}, false, "setViewType(0) setVisible(true)"},
+        {"plus2 itself", {510, 570}, false, "recharge"},
+        {"60 right of and below arrow1", {180, 520}, false, "privileges"},
         {"61 right of arrow1", {181, 580}, false, nullptr},
     };
     for (const auto& c : cases) {
@@ -94,9 +98,7 @@ TEST_F(MainCityTouchTest, ATouchBeganInAZoneOpensItsScreen) {
             EXPECT_EQ(vip, nullptr);
         } else {
             ASSERT_NE(vip, nullptr);
-            std::string calls;
-            for (const std::string& s : vip->calls()) calls += (calls.empty() ? "" : " ") + s;
-            EXPECT_EQ(calls, c.vip);
+            EXPECT_EQ(townVipShows(), c.vip);
         }
         releaseOpened();
     }

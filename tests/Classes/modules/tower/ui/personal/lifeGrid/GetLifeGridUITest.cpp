@@ -37,6 +37,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../../TownTestSupport.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -346,10 +347,10 @@ TEST_F(GetLifeGridUITest, LevelFiveBelowTheVipLevelOffersTheVipScreens) {
     EXPECT_EQ(dialog(), nullptr);
     auto* info = dynamic_cast<fightNS::VIPInfoMediator*>(town()->getMediator(44, false));
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->calls().back(), "updateInfo(4)");
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(0)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "privileges");
+    EXPECT_EQ(townVipLevelShown(), 4);
 }
 
 TEST_F(GetLifeGridUITest, LevelFiveWithEnoughVipOffersTheUnlockAndWithoutARowNeverAsksForVip) {

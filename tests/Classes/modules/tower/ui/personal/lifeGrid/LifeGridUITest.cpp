@@ -43,6 +43,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../../TownTestSupport.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -691,7 +692,7 @@ TEST_F(LifeGridUITest, ButtonsOpenPurchaseVipHelpAndHuntingAndTheSortAsksTheServ
     press("onPlus01Click");
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
 
     press("onQuesClick");
     auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
