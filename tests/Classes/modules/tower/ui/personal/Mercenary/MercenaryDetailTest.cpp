@@ -32,6 +32,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "support/OverLocalServer.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -890,9 +891,7 @@ TEST_F(HenchmanDetailTest, DiamondsOpenTheRechargeViewAndHelpItsTopic) {
     MercenaryDetailMediator* s = open(101101);
     ASSERT_NE(s, nullptr);
     s->controller()->onRechargeDiamond();
-    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
-    ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
     s->controller()->onHelpHandler();
     auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
     ASSERT_NE(help, nullptr);
