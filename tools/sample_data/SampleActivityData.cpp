@@ -6,12 +6,18 @@
 #include "SampleKitData.h"
 #include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/ShopVipRecords.h"
+#include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kActivityTexts[5] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"}};
+const TextRow kActivityTexts[13] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"},
+                                    // the sign-in calendar and its reward window
+                                    {81, "今天已经签到过了"}, {214, "可领双倍"}, {52, "双倍奖励"},
+                                    {316, "VIP%d可领取双倍奖励，是否前往充值？"}, {267, "直接领取"}, {352, "前往充值"},
+                                    // the login-day rewards
+                                    {61, "还不能领取"}, {672, "第%d天"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
@@ -38,6 +44,21 @@ std::vector<RecordBytes> activityBundleRows() {
 RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
     row.f32(8, diamonds).f32(12, days);
     return row;
+}
+
+std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
+    RecordBytes package(sizeof(tagUISet));
+    package.i32(0, 17)
+        .text(offsetof(tagUISet, name), 30, "礼包")
+        .i32(offsetof(tagUISet, kind), 0)
+        .i32(offsetof(tagUISet, announce), 2)
+        .i32(offsetof(tagUISet, order), 5)
+        .i32(offsetof(tagUISet, openLevel), 1);
+    RecordBytes signIn(sizeof(tagUISet));
+    signIn.i32(0, 18).text(offsetof(tagUISet, name), 30, "签到").i32(offsetof(tagUISet, openLevel), 1);
+    rows.push_back(package);
+    rows.push_back(signIn);
+    return rows;
 }
 
 bool writeSampleActivityTables(const std::string& root, std::string& error) {

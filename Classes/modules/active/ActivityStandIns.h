@@ -10,8 +10,6 @@ namespace fightNS {
 // view when registered on a node. Each is replaced by its feature under the same name.
 class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
-class SignInMediator : public PlainLayerMediator {};
-class SignInRewardMediator : public PlainLayerMediator {};
 class OnlineRewardMediator : public PlainLayerMediator {};
 class AchievementUIMediator : public PlainLayerMediator {};
 class RandomAwardMediator : public PlainLayerMediator {};

@@ -1,0 +1,103 @@
+#include "DailyRewardsRun.h"
+
+#include <cstdio>
+
+#include "RunScene.h"
+#include "TownScreensRun.h"
+#include "engine/Scale9Sprite.h"
+#include "inc/GUILayer.h"
+#include "modules/common/CommonRewardTip.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/SignIn/SignInMVC.h"
+#include "modules/tower/ui/SignIn/SignInRewardMVC.h"
+#include "modules/tower/ui/mainCityUI/IconMenus.h"
+
+namespace {
+
+constexpr int kPackageFunction = 17;
+constexpr unsigned kPackageMenu = 68, kRewardPopup = 75;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+cocos2d::Node* packageButton(bool& inMenu) { return cityFunctionButton(kPackageFunction, inMenu); }
+
+fightNS::HideMenuMediator* packageMenu() {
+    return dynamic_cast<fightNS::HideMenuMediator*>(town()->getMediator(kPackageMenu, false));
+}
+
+fightNS::SignInMediator* calendar() {
+    return dynamic_cast<fightNS::SignInMediator*>(town()->getMediator(fightNS::SignInMediator::kScreen, false));
+}
+
+fightNS::SignInRewardMediator* rewardWindow() {
+    return dynamic_cast<fightNS::SignInRewardMediator*>(town()->getMediator(fightNS::SignInRewardMediator::kScreen, false));
+}
+
+fightNS::CommonRewardTipMediator* rewardPopup() {
+    return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(kRewardPopup, false));
+}
+
+// Today's slot: the one after the signed days.
+cocos2d::Node* todaysSlot() {
+    fightNS::SignInMediator* c = calendar();
+    return c != nullptr ? c->dayNode("frame%02d", c->controller()->signedCount() + 1) : nullptr;
+}
+
+bool calendarFilled(bool signedToday) {
+    fightNS::SignInMediator* c = calendar();
+    if (c == nullptr || !c->isVisiable() || c->controller()->dayFrames().empty()) return false;
+    fightNS::SignInController* control = c->controller();
+    if (control->canSign() == signedToday) return false;
+    std::printf("game_client: daily rewards: the calendar shows %zu days, %d signed, today %s\n",
+                control->dayFrames().size(), control->signedCount(), control->canSign() ? "open" : "signed");
+    return true;
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
+    return {PhasedRun::cityAtRest(),
+            {"the city's button menu open for the package button",
+             [&run] {
+                 bool inMenu = false;
+                 if (packageButton(inMenu) == nullptr) {
+                     std::fprintf(stderr, "game_client: daily rewards: the city has no package button\n");
+                     return false;
+                 }
+                 return !inMenu || cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
+             },
+             [] {
+                 bool inMenu = false;
+                 return runscene::shown(packageButton(inMenu)) && (!inMenu || cityButtonMenuOpen());
+             },
+             300, 40, ""},
+            {"the pop-out menu from the package button",
+             [&run] {
+                 bool inMenu = false;
+                 return run.touch(packageButton(inMenu), "the package button");
+             },
+             [] { return packageMenu() != nullptr && packageMenu()->isVisiable() && packageMenu()->isShown("button312"); },
+             300, 20, ""},
+            {"the sign-in calendar from the menu's sign-in entry (210, 211): two days signed, today open",
+             [&run] { return run.touch(packageMenu()->node("button312"), "the sign-in entry"); },
+             [] { return calendarFilled(false); }, 600, 30, "city_sign_in.png"},
+            {"the reward window from today's slot",
+             [&run] { return run.touch(todaysSlot(), "today's slot"); },
+             [] { return rewardWindow() != nullptr && rewardWindow()->isVisiable(); }, 300, 20, ""},
+            {"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
+             [&run] { return run.touch(rewardWindow()->node("sureBtn"), "the reward window's confirm"); },
+             [] {
+                 fightNS::CommonRewardTipMediator* popup = rewardPopup();
+                 if (rewardWindow() != nullptr || popup == nullptr || !popup->isVisiable()) return false;
+                 if (!calendarFilled(true)) return false;
+                 std::printf("game_client: daily rewards: the reward popup shows item %d\n", popup->getItemId(0));
+                 return true;
+             },
+             600, 30, "city_sign_in_reward.png"},
+            {"the reward popup closed by its button",
+             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+             [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+            {"the calendar closed by its close",
+             [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
+             [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
+}
