@@ -50,9 +50,9 @@ std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
     RecordBytes package(sizeof(tagUISet));
     package.i32(0, 17)
         .text(offsetof(tagUISet, name), 30, "礼包")
-        .i32(offsetof(tagUISet, kind), 0)
+        .i32(offsetof(tagUISet, kind), 1)
         .i32(offsetof(tagUISet, announce), 2)
-        .i32(offsetof(tagUISet, order), 5)
+        .i32(offsetof(tagUISet, order), 2)
         .i32(offsetof(tagUISet, openLevel), 1);
     RecordBytes signIn(sizeof(tagUISet));
     signIn.i32(0, 18).text(offsetof(tagUISet, name), 30, "签到").i32(offsetof(tagUISet, openLevel), 1);

@@ -15,7 +15,7 @@ std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given, and the cards' recharge rows of channel 0.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
-// The package button (function 17, the main layer's fifth place of its second row), which opens
+// The package button (function 17, in the button menu after the arena's), which opens
 // the pop-out menu, and the menu's sign-in entry (function 18), both open from level 1.
 std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_writer::RecordBytes> rows);
 bool writeSampleActivityTables(const std::string& root, std::string& error);

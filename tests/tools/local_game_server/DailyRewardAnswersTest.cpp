@@ -19,7 +19,9 @@ protected:
         const std::vector<Frame> frames = client_->ask(request, "");
         GetDailyRewardAnswer a;
         EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{static_cast<uint16_t>(request + 1)}));
-        if (!frames.empty()) EXPECT_TRUE(a.ParseFromString(frames[0].body)) << "every required field present";
+        if (!frames.empty()) {
+            EXPECT_TRUE(a.ParseFromString(frames[0].body)) << "every required field present";
+        }
         return a;
     }
     static DailyRewardWorld threeDays() {
