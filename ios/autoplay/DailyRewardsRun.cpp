@@ -6,8 +6,12 @@
 #include "TownScreensRun.h"
 #include "engine/Scale9Sprite.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "modules/common/CommonRewardTip.h"
+#include "engine/EditBox.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
 #include "modules/tower/ui/SignIn/SignInMVC.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
@@ -43,6 +47,12 @@ cocos2d::Node* todaysSlot() {
     return c != nullptr ? c->dayNode("frame%02d", c->controller()->signedCount() + 1) : nullptr;
 }
 
+fightNS::ActivateGiftMediator* giftWindow() {
+    return dynamic_cast<fightNS::ActivateGiftMediator*>(town()->getMediator(fightNS::ActivateGiftMediator::kScreen, false));
+}
+
+constexpr const char* kGiftCode = "RUN-2027";
+
 bool calendarFilled(bool signedToday) {
     fightNS::SignInMediator* c = calendar();
     if (c == nullptr || !c->isVisiable() || c->controller()->dayFrames().empty()) return false;
@@ -53,9 +63,9 @@ bool calendarFilled(bool signedToday) {
     return true;
 }
 
-}  // namespace
-
-std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
+// The package button pressed, from the button menu when it sits there; the pop-out menu
+// shows with `entry`.
+std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entry) {
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the package button",
              [&run] {
@@ -74,10 +84,23 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
             {"the pop-out menu from the package button",
              [&run] {
                  bool inMenu = false;
-                 return run.touch(packageButton(inMenu), "the package button");
+                 cocos2d::Node* button = packageButton(inMenu);
+                 if (!runscene::shown(button)) return false;
+                 // Its upper half: the city's level-gift button reaches the middle of its place.
+                 const cocos2d::Size& size = button->getContentSize();
+                 run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height * 0.8f)),
+                             "the package button");
+                 return true;
              },
-             [] { return packageMenu() != nullptr && packageMenu()->isVisiable() && packageMenu()->isShown("button312"); },
-             300, 20, ""},
+             [entry] { return packageMenu() != nullptr && packageMenu()->isVisiable() && packageMenu()->isShown(entry); },
+             300, 20, ""}};
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
+    std::vector<PhasedRun::Phase> phases = packageMenuPhases(run, "button312");
+    std::vector<PhasedRun::Phase> signIn = {
             {"the sign-in calendar from the menu's sign-in entry (210, 211): two days signed, today open",
              [&run] { return run.touch(packageMenu()->node("button312"), "the sign-in entry"); },
              [] { return calendarFilled(false); }, 600, 30, "city_sign_in.png"},
@@ -100,4 +123,31 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
             {"the calendar closed by its close",
              [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
              [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
+    std::vector<PhasedRun::Phase> gift = {
+        {"the gift-code window from the menu's gift entry",
+         [&run] { return run.touch(packageMenu()->node("button314"), "the gift-code entry"); },
+         [] { return giftWindow() != nullptr && giftWindow()->isVisiable() && giftWindow()->getEditBox() != nullptr; },
+         300, 20, ""},
+        {"the code box's keyboard opened by a tap",
+         [&run] { return run.touch(giftWindow()->getEditBox(), "the code box"); },
+         [] { return giftWindow()->getEditBox()->isEditing(); }, 60, 5, ""},
+        {"a code typed and exchanged at the gift-code service (its answer 0): notice 410, the window closed",
+         [&run] {
+             cocos2d::ui::EditBox* box = giftWindow()->getEditBox();
+             box->insertText(kGiftCode);
+             box->closeKeyboard();
+             std::printf("game_client: daily rewards: typed the gift code \"%s\"\n", kGiftCode);
+             return run.touch(giftWindow()->node("exBtn"), "the exchange button");
+         },
+         [] {
+             if (giftWindow() != nullptr) return false;
+             GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+             return notice != nullptr && notice->isVisible();
+         },
+         900, 5, "city_gift_code.png"}};
+    phases.insert(phases.end(), signIn.begin(), signIn.end());
+    std::vector<PhasedRun::Phase> again = packageMenuPhases(run, "button314");
+    phases.insert(phases.end(), again.begin(), again.end());
+    phases.insert(phases.end(), gift.begin(), gift.end());
+    return phases;
 }

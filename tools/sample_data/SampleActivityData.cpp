@@ -12,12 +12,16 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kActivityTexts[13] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"},
+const TextRow kActivityTexts[20] = {{508, "白色"}, {509, "绿色"}, {510, "蓝色"}, {511, "紫色"}, {512, "橙色"},
                                     // the sign-in calendar and its reward window
                                     {81, "今天已经签到过了"}, {214, "可领双倍"}, {52, "双倍奖励"},
                                     {316, "VIP%d可领取双倍奖励，是否前往充值？"}, {267, "直接领取"}, {352, "前往充值"},
                                     // the login-day rewards
-                                    {61, "还不能领取"}, {672, "第%d天"}};
+                                    {61, "还不能领取"}, {672, "第%d天"},
+                                    // the gift-code window
+                                    {394, "请输入兑换码"}, {410, "兑换成功"}, {427, "网络异常，请稍后再试"},
+                                    {424, "兑换失败"}, {412, "兑换码已被使用"}, {413, "兑换码不存在"},
+                                    {425, "兑换码已过期"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {

@@ -10,7 +10,7 @@
 namespace sample_data {
 
 constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
-extern const TextRow kActivityTexts[13];
+extern const TextRow kActivityTexts[20];
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given, and the cards' recharge rows of channel 0.

@@ -16,7 +16,6 @@ class RandomAwardMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};
-class ActivateGiftMediator : public PlainLayerMediator {};
 
 // The carnival lottery layer in its least form: an empty node.
 class ZhuanzhuanLayer1 : public cocos2d::Node {
