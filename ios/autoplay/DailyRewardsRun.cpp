@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "RunScene.h"
-#include "TownScreensRun.h"
 #include "engine/Scale9Sprite.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
@@ -15,15 +14,18 @@
 #include "modules/tower/ui/SignIn/SignInMVC.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace {
 
-constexpr int kPackageFunction = 17;
 constexpr unsigned kPackageMenu = 68, kRewardPopup = 75;
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
-cocos2d::Node* packageButton(bool& inMenu) { return cityFunctionButton(kPackageFunction, inMenu); }
+cocos2d::Node* packageButton() {
+    auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false));
+    return city != nullptr ? city->node("packageBtn") : nullptr;
+}
 
 fightNS::HideMenuMediator* packageMenu() {
     return dynamic_cast<fightNS::HideMenuMediator*>(town()->getMediator(kPackageMenu, false));
@@ -63,35 +65,11 @@ bool calendarFilled(bool signedToday) {
     return true;
 }
 
-// The package button pressed, from the button menu when it sits there; the pop-out menu
-// shows with `entry`.
+// The main layer's package button pressed; the pop-out menu shows with `entry`.
 std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entry) {
     return {PhasedRun::cityAtRest(),
-            {"the city's button menu open for the package button",
-             [&run] {
-                 bool inMenu = false;
-                 if (packageButton(inMenu) == nullptr) {
-                     std::fprintf(stderr, "game_client: daily rewards: the city has no package button\n");
-                     return false;
-                 }
-                 return !inMenu || cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
-             },
-             [] {
-                 bool inMenu = false;
-                 return runscene::shown(packageButton(inMenu)) && (!inMenu || cityButtonMenuOpen());
-             },
-             300, 40, ""},
-            {"the pop-out menu from the package button",
-             [&run] {
-                 bool inMenu = false;
-                 cocos2d::Node* button = packageButton(inMenu);
-                 if (!runscene::shown(button)) return false;
-                 // Its upper half: the city's level-gift button reaches the middle of its place.
-                 const cocos2d::Size& size = button->getContentSize();
-                 run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height * 0.8f)),
-                             "the package button");
-                 return true;
-             },
+            {"the pop-out menu from the city's package button",
+             [&run] { return run.touch(packageButton(), "the package button"); },
              [entry] { return packageMenu() != nullptr && packageMenu()->isVisiable() && packageMenu()->isShown(entry); },
              300, 20, ""}};
 }

@@ -51,16 +51,8 @@ RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
 }
 
 std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
-    RecordBytes package(sizeof(tagUISet));
-    package.i32(0, 17)
-        .text(offsetof(tagUISet, name), 30, "礼包")
-        .i32(offsetof(tagUISet, kind), 1)
-        .i32(offsetof(tagUISet, announce), 2)
-        .i32(offsetof(tagUISet, order), 2)
-        .i32(offsetof(tagUISet, openLevel), 1);
     RecordBytes signIn(sizeof(tagUISet));
     signIn.i32(0, 18).text(offsetof(tagUISet, name), 30, "签到").i32(offsetof(tagUISet, openLevel), 1);
-    rows.push_back(package);
     rows.push_back(signIn);
     return rows;
 }

@@ -15,8 +15,8 @@ std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given, and the cards' recharge rows of channel 0.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
-// The package button (function 17, in the button menu after the arena's), which opens
-// the pop-out menu, and the menu's sign-in entry (function 18), both open from level 1.
+// The pop-out menu's sign-in entry (function 18), open from level 1. The menu itself opens from
+// the main layer's own package button.
 std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_writer::RecordBytes> rows);
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 
