@@ -21,6 +21,7 @@
 #include "GuildRun.h"
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
+#include "DailyRewardsRun.h"
 #include "MailRun.h"
 #include "PetBossRun.h"
 #include "PetsRun.h"
@@ -129,6 +130,14 @@ std::optional<Step> cityActivities(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
     run->setPhases(activitiesPhases(*run));
     return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
+}
+
+// The pop-out menu opened by the package button, today signed in the calendar, then closed.
+std::optional<Step> cityDailyRewards(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("daily rewards", shared.settings.pictureDir);
+    run->setPhases(dailyRewardsPhases(*run));
+    return runStep("daily rewards", run, "the package button's menu did not open the calendar, or today was not signed");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -646,6 +655,7 @@ constexpr MakeStep kCitySteps[] = {
     cityMail,
     cityFriends,
     cityActivities,
+    cityDailyRewards,
     cityWalk,
     cityTower,
     cityArena,

@@ -8,10 +8,11 @@
 namespace {
 
 constexpr uint16_t kStatus = 210, kSignIn = 212, kClaim = 214;
+constexpr uint32_t kRefused = 9;
 
-std::string status(const DailyRewardWorld& w) {
+std::string status(const DailyRewardWorld& w, uint32_t result) {
     GetDailyRewardAnswer a;
-    a.set_result(w.result);
+    a.set_result(result);
     a.set_sign(w.sign);
     a.set_online(w.online);
     a.set_signreceive(w.signreceive);
@@ -24,6 +25,21 @@ std::string status(const DailyRewardWorld& w) {
     return s;
 }
 
+// The result of the request, applied to the world when it is 0.
+uint32_t apply(DailyRewardWorld& w, uint16_t requestId) {
+    if (w.result != 0) return w.result;
+    if (requestId == kSignIn) {
+        if (w.signreceive == 0 || w.sign >= w.itemid.size()) return kRefused;
+        ++w.sign;
+        w.signreceive = 0;
+    } else if (requestId == kClaim) {
+        if (w.onlinereceive == 0) return kRefused;
+        ++w.online;
+        w.onlinereceive = 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t requestId, const std::string& body) const {
@@ -34,6 +50,10 @@ std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t reque
         return {};
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    const Mode mode = modeOf(requestId);
+    // The interface keeps answer() const; the record it moves is this area's own.
+    DailyRewardWorld& world = const_cast<DailyRewardAnswers*>(this)->m_world;
+    const uint32_t result = mode == Mode::Withhold ? world.result : apply(world, requestId);
     // Each answer's id follows its request's.
-    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), status(m_world), modeOf(requestId));
+    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), status(m_world, result), mode);
 }

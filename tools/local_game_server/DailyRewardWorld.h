@@ -5,16 +5,16 @@
 
 #include "PlayerWorld.h"
 
-// The daily rewards as the local game server tells them: the status asked for (210 -> 211),
-// today's sign-in (212 -> 213) and the next login-day claim (214 -> 215) are all answered
-// with the one status record a test sets; signing in or claiming changes nothing in it. The
-// default record is what ./run sees. Safe on any thread.
+// The daily rewards as the local game server keeps them: the status (210 -> 211), today's sign-in
+// (212 -> 213: a day more while open and a day is left) and the login-day claim (214 -> 215: a day
+// more while open) answer the record after the request, which then closes what it took; when not
+// open: 9, nothing moves; a set result refuses all. ./run's program sets its month. Any thread.
 struct DailyRewardWorld {
     uint32_t result = 0;
     uint32_t sign = 0;           // days signed this month
     uint32_t online = 0;         // login-day rewards claimed
     uint32_t signreceive = 0;    // non-zero: today's sign-in still open
-    uint32_t onlinereceive = 0;  // 7 or more: the pop-out menu hides its login-reward icon
+    uint32_t onlinereceive = 0;  // non-zero: a day to claim; 7 or more hides the menu's icon
     // One entry per day of the month, day 1 first.
     std::vector<uint32_t> itemid, itemnum, viplist;
 };

@@ -29,6 +29,7 @@
 #include "JewelryHoleListRequest.pb.h"
 #include "LevelRewardNotify.pb.h"
 #include "AchievementListAnswer.pb.h"
+#include "AchievementReceiveRequest.pb.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
 #include "MaChaiComposeRequest.pb.h"
@@ -388,6 +389,29 @@ std::string achievementList(const HoldingsWorld& w, const std::string&) {
     return bytesOf(a);
 }
 
+// A finished achievement (state 1) is collected (state 3); the answer names it and lists them
+// all. Another id or state is refused with 1 and changes nothing.
+std::string achievementCollect(HoldingsWorld& w, const std::string& request) {
+    AchievementReceiveRequest r;
+    r.ParsePartialFromString(request);
+    uint32_t result = 1;
+    for (HoldingsWorld::Achievement& e : w.achievements)
+        if (e.id == r.id() && e.state == 1) {
+            e.state = 3;
+            result = 0;
+            break;
+        }
+    AchievementListAnswer a;
+    a.set_result(result);
+    a.set_id(r.id());
+    for (const auto& e : w.achievements) {
+        a.add_data(e.id);
+        a.add_state(e.state);
+        a.add_process(e.process);
+    }
+    return bytesOf(a);
+}
+
 std::string decompose(const HoldingsWorld& w, const std::string&) {
     EquipDecomposeAnswer a;
     a.set_result(w.decomposeResult);
@@ -471,7 +495,7 @@ const std::vector<Route>& routes() {
         {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {621, 622, gemRaised}, {196, 195, purchased}, {42, 43, composed}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
-        {216, 217, achievementList}, {719, 720, decompose}, {194, 195, propUse},
+        {216, 217, achievementList}, {218, 219, achievementCollect}, {719, 720, decompose}, {194, 195, propUse},
         {400, 195, propUseById}, {208, 209, mallBuy},
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
         {44, 45, equipDecompose}, {198, 199, itemSell},

@@ -276,6 +276,22 @@ int main(int argc, char** argv) {
         activities.worshipper = "财神客";
         server.activities().setWorld(activities);
     }
+    // The sign-in month: thirty days of diamonds, gold, fragments, potions and scrolls in turn,
+    // every fifth day doubled from VIP 2 on; two days signed, today's open, the first login day
+    // open.
+    {
+        DailyRewardWorld daily;
+        daily.sign = 2;
+        daily.signreceive = 1;
+        daily.onlinereceive = 1;
+        const uint32_t items[] = {87300, 83300, 70010, 89999, 70011}, counts[] = {50, 20000, 2, 1, 3};
+        for (uint32_t k = 0; k < 30; ++k) {
+            daily.itemid.push_back(items[k % 5]);
+            daily.itemnum.push_back(counts[k % 5] * (1 + k / 10));
+            daily.viplist.push_back(k % 5 == 4 ? 2 + k / 10 : 0);
+        }
+        server.dailyRewards().setWorld(daily);
+    }
     TownWorld town = server.town().world();
     town.answersTransfer = true;  // the world map's cities
     // The sample world map's third city is the world boss's gate: into its waiting city.

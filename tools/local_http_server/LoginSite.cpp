@@ -33,10 +33,10 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
                       "{\"res_root\":\"http://" + server.address() + "/notice/\",\"resources\":[" + resources.str() +
                           "],\"config\":[" + config.str() + "]}");
     server.answerJson("/cgi-bin/cgi_game_login", "{\"code\":0,\"open_id\":\"" + account + "\",\"key\":\"run-key\"}");
-    // The sample realm, with its friend function open.
+    // The sample realm, with its friend function and the gift-code entry open.
     server.answerJson("/newweb/game_manage/web/server_list.php",
                       "[{\"id\":\"1\",\"serverId\":\"1\",\"serverName\":\"Sample Realm\",\"channel\":\"1000\",\"serverIp\":\"" +
-                          gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"friendFunc\":\"1\",\"funcode\":\"0\"}]");
+                          gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"friendFunc\":\"1\",\"funcode\":\"1\"}]");
     server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
     server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
     server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
@@ -45,6 +45,8 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
                       "{\"code\":0,\"reward\":[{\"id\":7,\"title\":\"Welcome gift\",\"sender\":\"Staff\",\"msg\":"
                       "\"Thanks for playing\",\"ts\":1700000100,\"item\":[{\"item_id\":83300,\"item_num\":500}]}]}");
     server.answerJson("/cgi-bin/cgi_game_get_update_reward", "{\"code\":0}");
+    // Every gift code the run types is granted.
+    server.answerJson("/cgi-bin/cgi_game_cdkey_exchange", "{\"error_code\":0}");
     server.answerJson("/newweb/game_manage/web/user_monitor.php", "{\"code\":0}");
     server.answerJson("/newweb/game_manage/web/suggestion.php", "{\"code\":0}");
     return true;

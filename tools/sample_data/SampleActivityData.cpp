@@ -7,16 +7,26 @@
 #include "inc/tables/ActivityRewardRecords.h"
 #include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/ShopVipRecords.h"
+#include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
 
 using table_writer::RecordBytes;
 
 // The sectors' text 515 is the pet boss's too (SamplePetData).
-const TextRow kActivityTexts[10] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
+const TextRow kActivityTexts[25] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
                                     {511, "紫色"},     {512, "橙色"},       {489, "%d星"},
                                     {490, "第%d次升星"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
-                                    {461, "花费%d钻石获得%d钻石"}};
+                                    {461, "花费%d钻石获得%d钻石"},
+                                    // the sign-in calendar and its reward window
+                                    {81, "今天已经签到过了"}, {214, "可领双倍"}, {52, "双倍奖励"},
+                                    {316, "VIP%d可领取双倍奖励，是否前往充值？"}, {267, "直接领取"}, {352, "前往充值"},
+                                    // the login-day rewards
+                                    {61, "还不能领取"}, {672, "第%d天"},
+                                    // the gift-code window
+                                    {394, "请输入兑换码"}, {410, "兑换成功"}, {427, "网络异常，请稍后再试"},
+                                    {424, "兑换失败"}, {412, "兑换码已被使用"}, {413, "兑换码不存在"},
+                                    {425, "兑换码已过期"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
@@ -43,6 +53,13 @@ std::vector<RecordBytes> activityBundleRows() {
 RecordBytes withCardDiamonds(RecordBytes row, float diamonds, float days) {
     row.f32(8, diamonds).f32(12, days);
     return row;
+}
+
+std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
+    RecordBytes signIn(sizeof(tagUISet));
+    signIn.i32(0, 18).text(offsetof(tagUISet, name), 30, "签到").i32(offsetof(tagUISet, openLevel), 1);
+    rows.push_back(signIn);
+    return rows;
 }
 
 bool writeSampleActivityTables(const std::string& root, std::string& error) {

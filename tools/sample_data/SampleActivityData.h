@@ -11,13 +11,16 @@
 namespace sample_data {
 
 constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
-extern const TextRow kActivityTexts[10];
+extern const TextRow kActivityTexts[25];
 // The featured henchman of the treasure hunt: row 1 of its table names henchman 101001.
 constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given; the cards' recharge rows come with the shop's.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
+// The pop-out menu's sign-in entry (function 18), open from level 1. The menu itself opens from
+// the main layer's own package button.
+std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_writer::RecordBytes> rows);
 // The treasure hunt's featured henchman row.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 

@@ -10,15 +10,12 @@ namespace fightNS {
 // view when registered on a node. Each is replaced by its feature under the same name.
 class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
-class SignInMediator : public PlainLayerMediator {};
-class SignInRewardMediator : public PlainLayerMediator {};
 class OnlineRewardMediator : public PlainLayerMediator {};
 class AchievementUIMediator : public PlainLayerMediator {};
 class RandomAwardMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};
-class ActivateGiftMediator : public PlainLayerMediator {};
 
 // The carnival lottery layer in its least form: an empty node.
 class ZhuanzhuanLayer1 : public cocos2d::Node {

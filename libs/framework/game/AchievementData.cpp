@@ -1,5 +1,7 @@
 #include "game/AchievementData.h"
 
+#include <algorithm>
+
 #include "AchievementListAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "comm/GameDebugger.h"
@@ -10,7 +12,8 @@ namespace fightNS {
 
 namespace {
 constexpr int kAchievementList = 216;
-constexpr int kAchievementListAnswer = 217;
+constexpr int kAchievementListAnswer = 217, kAchievementCollectAnswer = 219;
+constexpr int kFinished = 1, kCollected = 3;
 }  // namespace
 
 AchievementData* AchievementData::getInstance() {
@@ -19,7 +22,9 @@ AchievementData* AchievementData::getInstance() {
 }
 
 AchievementData::AchievementData() {
-    listenServerMessages(this, m_handles, {{kAchievementListAnswer, &AchievementData::onAchievementList}});
+    listenServerMessages(this, m_handles,
+                         {{kAchievementListAnswer, &AchievementData::onAnswerAchievenList},
+                          {kAchievementCollectAnswer, &AchievementData::onAnswerAchievenList}});
 }
 
 void AchievementData::SendAchievementListRequest() {
@@ -27,23 +32,38 @@ void AchievementData::SendAchievementListRequest() {
     ServerTool::getInstance()->send(kAchievementList, request);
 }
 
-bool AchievementData::isFinishThisId(uint32_t id) const {
-    const auto it = m_states.find(id);
-    return it != m_states.end() && (it->second == 1 || it->second == 3);
+bool AchievementData::anyInState(int id, bool collectedOnly) const {
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] != id) continue;
+        if (m_states[i] == kCollected || (!collectedOnly && m_states[i] == kFinished)) return true;
+    }
+    return false;
 }
 
-void AchievementData::onAchievementList(TEvent* event) {
+bool AchievementData::isHaveThisId(int id) const { return anyInState(id, true); }
+
+bool AchievementData::isFinishThisId(int id) const { return anyInState(id, false); }
+
+void AchievementData::onAnswerAchievenList(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const AchievementListAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_ids.clear();
+    m_states.clear();
+    m_process.clear();
     if (answer->result() != 0) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onAchievementList", __LINE__,
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onAnswerAchievenList", __LINE__,
                               static_cast<int>(answer->result()));
         return;
     }
-    m_states.clear();
-    // Ids and states are parallel lists; a shorter state list leaves the rest unfinished.
-    for (int i = 0; i < answer->data_size(); ++i)
-        m_states[answer->data(i)] = i < answer->state_size() ? answer->state(i) : 0;
+    const int n = std::min({answer->data_size(), answer->state_size(), answer->process_size()});
+    if (n != answer->data_size())
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "achievements: %d ids, %d states, %d progress values; %d kept",
+                              answer->data_size(), answer->state_size(), answer->process_size(), n);
+    for (int i = 0; i < n; ++i) {
+        m_ids.push_back(static_cast<int>(answer->data(i)));
+        m_states.push_back(static_cast<int>(answer->state(i)));
+        m_process.push_back(static_cast<int>(answer->process(i)));
+    }
 }
 
 }  // namespace fightNS

@@ -150,7 +150,7 @@ void IsFinishGuide::onEnter() {
 }
 
 void CheckAchievementFinished::onEnter() {
-    const uint32_t id = static_cast<uint32_t>(needInt(*this, "CheckAchievementFinished", "id"));
+    const int id = needInt(*this, "CheckAchievementFinished", "id");
     endWith(AchievementData::getInstance()->isFinishThisId(id) ? BNodeState::Success : BNodeState::Failure);
 }
 

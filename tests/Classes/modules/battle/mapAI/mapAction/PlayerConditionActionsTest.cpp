@@ -158,6 +158,7 @@ TEST_F(PlayerConditions, AchievementsFinishedAreThoseOfStateOneOrThree) {
     for (auto [id, state] : {std::pair<uint32_t, uint32_t>{5, 1}, {6, 2}, {7, 3}}) {
         list.add_data(id);
         list.add_state(state);
+        list.add_process(0);
     }
     OneStepRun wait(createMapAction<fightNS::WaitGetAchievementList>(), {});
     EXPECT_TRUE(wait.running());

@@ -1,0 +1,264 @@
+#include "modules/tower/ui/SignIn/SignInRewardMVC.h"
+
+#include <string>
+
+#include "CommonRequest.pb.h"
+#include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/TouchEventData.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/ItemPopupCell.h"
+#include "modules/common/ItemTips.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/TownScreens.h"
+
+namespace fightNS {
+
+std::vector<cocos2d::Sprite*> spVec;
+
+namespace {
+
+constexpr const char* kTag = "SignInReward";
+constexpr const char* kLayout = "ui/SignIn/SignInLayer.ccbi";
+constexpr const char* kPromptLayout = "ui/PromptInterface/GUILayer1.ccbi";
+constexpr int kSignInRequest = 212;
+constexpr unsigned kDialog = 42, kRechargeScreen = 43;
+constexpr int kRechargeView = 2;
+constexpr int kVipWords = 214, kDoubleWords = 52, kPromptText = 316, kCancelCaption = 267, kSureCaption = 352;
+constexpr int kIconZ = 100;
+constexpr float kIconBox = 85;
+constexpr unsigned kTipsRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment;
+
+TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
+
+int playerVip() {
+    return static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getMyselfVipLevel());
+}
+
+void show(cocos2d::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
+void setText(cocos2d::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
+}
+
+cocos2d::Touch* touchOf(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    return data != nullptr ? data->touch : nullptr;
+}
+
+void sendSignIn() {
+    CommonRequest request;
+    ServerTool::getInstance()->send(kSignInRequest, request);
+}
+
+}  // namespace
+
+// ---- the mediator ----
+
+SignInRewardMediator::~SignInRewardMediator() {
+    spVec.clear();
+    if (m_view) {
+        m_view->removeFromParent();
+        m_view->purge();
+    }
+    m_view = nullptr;
+}
+
+void SignInRewardMediator::initContorler() { m_controller = new SignInRewardController(); }
+
+void SignInRewardMediator::inited() {
+    if (m_view) m_view->purge();
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "SignInRewardUI", static_cast<cocos2d::Node*>(getTarget()),
+                     cocos2d::Director::getInstance()->getVisibleSize());
+    for (const char* name : {"reward_node", "vip_node", "tipsNode"})
+        if (node(name) == nullptr) GameDebugger::sendLog(kTag, 0, "%s has no %s", kLayout, name);
+}
+
+bool SignInRewardMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+cocos2d::Node* SignInRewardMediator::node(const char* name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+void SignInRewardMediator::setVisible(bool shown) {
+    if (!m_view) return;
+    m_view->setVisible(shown);
+    m_view->setTouchEnabled(shown);
+}
+
+void SignInRewardMediator::setSignReward(int item, int count, int vipLevel) {
+    spVec.clear();
+    m_item = item;
+    m_count = count;
+    m_vip = vipLevel;
+    initData(item, count, 1);
+    const int own = playerVip();
+    if (vipLevel < 1) {
+        show(node("label5"), false);
+    } else if (own < vipLevel) {
+        setText(node("label5"), "VIP" + std::to_string(vipLevel) + tableText(kVipWords));
+        show(node("label5"), true);
+        show(node("reward_node"), true);
+        show(node("vip_node"), false);
+    } else {
+        show(node("label5"), false);
+        initData(item, count, 2);
+        show(node("reward_node"), false);
+        show(node("vip_node"), true);
+        setText(node("label1"), std::to_string(vipLevel) + tableText(kVipWords));
+        setText(node("label3"), "VIP" + std::to_string(vipLevel) + tableText(kDoubleWords));
+    }
+    setVisible(true);
+}
+
+void SignInRewardMediator::initData(int item, int count, int slot) {
+    const std::string k = std::to_string(slot);
+    auto* icon = dynamic_cast<cocos2d::Sprite*>(node(("icon" + k).c_str()));
+    auto* frame = dynamic_cast<cocos2d::Sprite*>(node(("frame" + k).c_str()));
+    if (icon == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "%s has no icon%d", kLayout, slot);
+        return;
+    }
+    icon->setLocalZOrder(kIconZ);
+    icon->setVisible(true);
+    icon->setScale(1.0f);
+    icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(item)));
+    icon->setTag(item);
+    if (frame != nullptr) frame->setLocalZOrder(kIconZ - 1);
+    IconManager::getInstance()->setItemFrame(static_cast<unsigned>(item), frame, icon, -1);
+    if (cocos2d::Node* num = node(("num" + k).c_str())) {
+        num->setVisible(true);
+        setText(num, countText("x%d", count));
+        num->setLocalZOrder(kIconZ + 1);
+    }
+    const char* name = IconManager::getInstance()->getItemNameById(static_cast<uint64_t>(item));
+    setText(node(("name" + k).c_str()), name != nullptr ? name : "");
+    spVec.push_back(icon);
+}
+
+// ---- the controller ----
+
+void SignInRewardController::initModle() { m_modle = new SignInRewardModel(); }
+
+SignInRewardMediator* SignInRewardController::screen() const {
+    return dynamic_cast<SignInRewardMediator*>(getMediator());
+}
+
+void SignInRewardController::inited() {
+    GUILayer* view = screen()->getView();
+    if (view == nullptr || view->getDispatcher() == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    TEventHandle<SignInRewardController> down(this, &SignInRewardController::onTouchDown);
+    TEventHandle<SignInRewardController> up(this, &SignInRewardController::onTouchEnd);
+    TEventHandle<SignInRewardController> certain(this, &SignInRewardController::onCertainClick);
+    view->getDispatcher()->addEventListener(kGUITouchBegan, down);
+    view->getDispatcher()->addEventListener(kGUITouchEnded, up);
+    view->getDispatcher()->addEventListener("onCertainClick", certain);
+}
+
+bool SignInRewardController::touchButton(cocos2d::Touch* touch, cocos2d::Sprite* node, float width, float height) {
+    if (touch == nullptr || node == nullptr) return false;
+    return withinBox(touch->getLocation(), worldPositionOf(node), width / 2, height / 2);
+}
+
+int SignInRewardController::iconUnder(cocos2d::Touch* touch) {
+    for (size_t k = 0; k < spVec.size(); ++k)
+        if (touchButton(touch, spVec[k], kIconBox, kIconBox)) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+void SignInRewardController::checkTouchDown(cocos2d::Touch* touch) {
+    m_touching = false;
+    const int hit = iconUnder(touch);
+    if (hit != 0) spVec[static_cast<size_t>(hit - 1)]->setScale(1.1f);
+    m_pressed = hit != 0 ? hit : -1;
+    m_touching = true;
+}
+
+void SignInRewardController::checkTouchEnd(cocos2d::Touch* touch) {
+    if (!m_touching) return;
+    m_touching = false;
+    for (cocos2d::Sprite* icon : spVec) icon->setScale(1.0f);
+    const int hit = iconUnder(touch);
+    if (hit != 0 && hit == m_pressed) {
+        cocos2d::Sprite* icon = spVec[static_cast<size_t>(hit - 1)];
+        showRewardTips(icon->getTag(), icon);
+    }
+    m_touching = true;
+}
+
+void SignInRewardController::onTouchDown(TEvent* event) { checkTouchDown(touchOf(event)); }
+
+void SignInRewardController::onTouchEnd(TEvent* event) { checkTouchEnd(touchOf(event)); }
+
+void SignInRewardController::showRewardTips(int item, cocos2d::Sprite* icon) {
+    cocos2d::Node* tipsParent = screen()->node("tipsNode");
+    if (tipsParent == nullptr || icon == nullptr) return;
+    const cocos2d::Size& size = icon->getContentSize();
+    const cocos2d::Vec2 point = worldPositionOf(icon) + cocos2d::Vec2(size.width / 2, -size.height / 2);
+    showItemTips(item, point, tipsParent, kTipsRanges);
+}
+
+void SignInRewardController::onCertainClick(TEvent*) {
+    const int vip = screen()->vipLevel();
+    if (vip > 0 && playerVip() < vip) {
+        showWarningDialog(vip);
+        return;
+    }
+    sendSignIn();
+    close();
+}
+
+void SignInRewardController::showWarningDialog(int vipLevel) {
+    const std::string text = formatTableText(tableText(kPromptText).c_str(), std::to_string(vipLevel));
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, true));
+    if (dialog == nullptr) return;
+    if (dialog->getTarget() == nullptr) dialog->registerTarget(getTarget());
+    dialog->bindData(kPromptLayout, "desc", text.c_str(), nullptr, nullptr, "onCancelClick", &m_promptCancel,
+                     "onCertainClick", &m_promptRecharge);
+    if (GUILayer* box = dialog->getView()) {
+        setText(box->getRegisterNodeByName("cancel"), tableText(kCancelCaption));
+        setText(box->getRegisterNodeByName("sure"), tableText(kSureCaption));
+    }
+    dialog->changeBtnLabel("node", "sure");
+}
+
+void SignInRewardController::onCancelClick(TEvent*) {
+    town()->releaseMediator(kDialog);
+    sendSignIn();
+    close();
+}
+
+void SignInRewardController::onCertainRechargeClick(TEvent*) {
+    town()->releaseMediator(kDialog);
+    auto* recharge = dynamic_cast<VIPUIMediator*>(town()->getMediator(kRechargeScreen, true));
+    if (recharge != nullptr) {
+        if (recharge->getTarget() == nullptr) recharge->registerTarget(getTarget());
+        recharge->setViewType(kRechargeView);
+        recharge->setVisible(true);
+    }
+    close();
+}
+
+void SignInRewardController::close() { town()->releaseMediator(SignInRewardMediator::kScreen); }
+
+// ---- the model ----
+
+void SignInRewardModel::onSignInRewardCall() { sendSignIn(); }
+
+}  // namespace fightNS

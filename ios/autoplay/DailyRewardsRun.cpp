@@ -1,0 +1,131 @@
+#include "DailyRewardsRun.h"
+
+#include <cstdio>
+
+#include "RunScene.h"
+#include "engine/Scale9Sprite.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "modules/common/CommonRewardTip.h"
+#include "engine/EditBox.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
+#include "modules/tower/ui/SignIn/SignInMVC.h"
+#include "modules/tower/ui/SignIn/SignInRewardMVC.h"
+#include "modules/tower/ui/mainCityUI/IconMenus.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+
+namespace {
+
+constexpr unsigned kPackageMenu = 68, kRewardPopup = 75;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+cocos2d::Node* packageButton() {
+    auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false));
+    return city != nullptr ? city->node("packageBtn") : nullptr;
+}
+
+fightNS::HideMenuMediator* packageMenu() {
+    return dynamic_cast<fightNS::HideMenuMediator*>(town()->getMediator(kPackageMenu, false));
+}
+
+fightNS::SignInMediator* calendar() {
+    return dynamic_cast<fightNS::SignInMediator*>(town()->getMediator(fightNS::SignInMediator::kScreen, false));
+}
+
+fightNS::SignInRewardMediator* rewardWindow() {
+    return dynamic_cast<fightNS::SignInRewardMediator*>(town()->getMediator(fightNS::SignInRewardMediator::kScreen, false));
+}
+
+fightNS::CommonRewardTipMediator* rewardPopup() {
+    return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(kRewardPopup, false));
+}
+
+// Today's slot: the one after the signed days.
+cocos2d::Node* todaysSlot() {
+    fightNS::SignInMediator* c = calendar();
+    return c != nullptr ? c->dayNode("frame%02d", c->controller()->signedCount() + 1) : nullptr;
+}
+
+fightNS::ActivateGiftMediator* giftWindow() {
+    return dynamic_cast<fightNS::ActivateGiftMediator*>(town()->getMediator(fightNS::ActivateGiftMediator::kScreen, false));
+}
+
+constexpr const char* kGiftCode = "RUN-2027";
+
+bool calendarFilled(bool signedToday) {
+    fightNS::SignInMediator* c = calendar();
+    if (c == nullptr || !c->isVisiable() || c->controller()->dayFrames().empty()) return false;
+    fightNS::SignInController* control = c->controller();
+    if (control->canSign() == signedToday) return false;
+    std::printf("game_client: daily rewards: the calendar shows %zu days, %d signed, today %s\n",
+                control->dayFrames().size(), control->signedCount(), control->canSign() ? "open" : "signed");
+    return true;
+}
+
+// The main layer's package button pressed; the pop-out menu shows with `entry`.
+std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entry) {
+    return {PhasedRun::cityAtRest(),
+            {"the pop-out menu from the city's package button",
+             [&run] { return run.touch(packageButton(), "the package button"); },
+             [entry] { return packageMenu() != nullptr && packageMenu()->isVisiable() && packageMenu()->isShown(entry); },
+             300, 20, ""}};
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
+    std::vector<PhasedRun::Phase> phases = packageMenuPhases(run, "button312");
+    std::vector<PhasedRun::Phase> signIn = {
+            {"the sign-in calendar from the menu's sign-in entry (210, 211): two days signed, today open",
+             [&run] { return run.touch(packageMenu()->node("button312"), "the sign-in entry"); },
+             [] { return calendarFilled(false); }, 600, 30, "city_sign_in.png"},
+            {"the reward window from today's slot",
+             [&run] { return run.touch(todaysSlot(), "today's slot"); },
+             [] { return rewardWindow() != nullptr && rewardWindow()->isVisiable(); }, 300, 20, ""},
+            {"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
+             [&run] { return run.touch(rewardWindow()->node("sureBtn"), "the reward window's confirm"); },
+             [] {
+                 fightNS::CommonRewardTipMediator* popup = rewardPopup();
+                 if (rewardWindow() != nullptr || popup == nullptr || !popup->isVisiable()) return false;
+                 if (!calendarFilled(true)) return false;
+                 std::printf("game_client: daily rewards: the reward popup shows item %d\n", popup->getItemId(0));
+                 return true;
+             },
+             600, 30, "city_sign_in_reward.png"},
+            {"the reward popup closed by its button",
+             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+             [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+            {"the calendar closed by its close",
+             [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
+             [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
+    std::vector<PhasedRun::Phase> gift = {
+        {"the gift-code window from the menu's gift entry",
+         [&run] { return run.touch(packageMenu()->node("button314"), "the gift-code entry"); },
+         [] { return giftWindow() != nullptr && giftWindow()->isVisiable() && giftWindow()->getEditBox() != nullptr; },
+         300, 20, ""},
+        {"the code box's keyboard opened by a tap",
+         [&run] { return run.touch(giftWindow()->getEditBox(), "the code box"); },
+         [] { return giftWindow()->getEditBox()->isEditing(); }, 60, 5, ""},
+        {"a code typed and exchanged at the gift-code service (its answer 0): notice 410, the window closed",
+         [&run] {
+             cocos2d::ui::EditBox* box = giftWindow()->getEditBox();
+             box->insertText(kGiftCode);
+             box->closeKeyboard();
+             std::printf("game_client: daily rewards: typed the gift code \"%s\"\n", kGiftCode);
+             return run.touch(giftWindow()->node("exBtn"), "the exchange button");
+         },
+         [] {
+             if (giftWindow() != nullptr) return false;
+             GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+             return notice != nullptr && notice->isVisible();
+         },
+         900, 5, "city_gift_code.png"}};
+    phases.insert(phases.end(), signIn.begin(), signIn.end());
+    std::vector<PhasedRun::Phase> again = packageMenuPhases(run, "button314");
+    phases.insert(phases.end(), again.begin(), again.end());
+    phases.insert(phases.end(), gift.begin(), gift.end());
+    return phases;
+}

@@ -1,0 +1,177 @@
+// The sign-in reward window, opened from the calendar's open slot over the sample layout: the
+// plain and the doubled reward by the player's VIP level against the day's, the VIP prompt's
+// two ways out, the counts and the icons' tips. A new window each opening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SignInFixture.h"
+#include "engine/Sprite.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/ui/TownScreens.h"
+
+namespace {
+
+using fightNS::SignInRewardMediator;
+
+class SignInReward : public SignInTest {
+protected:
+    // The calendar with day 4 open, its reward `item` x `count` doubling from `dayVip`, the
+    // player at `vip`; day 4 picked.
+    SignInRewardMediator* pick(int item, int count, int dayVip, int vip) {
+        setAttr(fightNS::ATTR_VIP_LEVEL, vip);
+        DailyRewardWorld w = month(30, 3, true);
+        w.itemid[3] = static_cast<uint32_t>(item);
+        w.itemnum[3] = static_cast<uint32_t>(count);
+        w.viplist[3] = static_cast<uint32_t>(dayVip);
+        if (open(w) == nullptr) return nullptr;
+        tapDay(4);
+        return window();
+    }
+    static fightNS::CommonTipsWindowMediator* prompt() {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    }
+    static cocos2d::Node* promptNode(const char* name) {
+        return prompt() != nullptr && prompt()->getView() != nullptr ? prompt()->getView()->getRegisterNodeByName(name)
+                                                                     : nullptr;
+    }
+};
+
+TEST_F(SignInReward, ADayWithoutVipShowsOneRewardAndConfirmSignsAtOnce) {
+    SignInRewardMediator* r = pick(89999, 4, 0, 0);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(fightNS::spVec.size(), 1u);
+    EXPECT_EQ(fightNS::spVec[0], r->node("icon1"));
+    EXPECT_EQ(r->node("icon1")->getTag(), 89999);
+    EXPECT_EQ(r->node("icon1")->getLocalZOrder(), 100);
+    EXPECT_EQ(r->node("frame1")->getLocalZOrder(), 99);
+    EXPECT_EQ(labelText(r->node("num1")), "x4");
+    EXPECT_EQ(labelText(r->node("name1")), "体力药水");
+    EXPECT_FALSE(shown(r->node("label5")));
+    const size_t signs = sentCount(212);
+    const size_t answers = heard_.withId(213).size();
+    press(r->getView(), "onCertainClick");
+    EXPECT_EQ(window(), nullptr) << "confirming closes the window";
+    EXPECT_TRUE(fightNS::spVec.empty());
+    waitHeard(213, answers + 1);
+    EXPECT_EQ(sentCount(212), signs + 1);
+}
+
+TEST_F(SignInReward, APlayerBelowTheDaysLevelSeesTheLevelNeededAndIsAskedFirst) {
+    SignInRewardMediator* r = pick(70010, 1, 4, 2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(fightNS::spVec.size(), 1u);
+    EXPECT_TRUE(shown(r->node("label5")));
+    EXPECT_EQ(labelText(r->node("label5")), "VIP4" + fightNS::tableText(214));
+    EXPECT_TRUE(shown(r->node("reward_node")));
+    EXPECT_FALSE(shown(r->node("vip_node")));
+    EXPECT_EQ(labelText(r->node("num1")), "x1") << "the window shows a count of 1";
+
+    const size_t signs = sentCount(212);
+    press(r->getView(), "onCertainClick");
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(window(), r) << "the window waits for the answer";
+    EXPECT_EQ(labelText(promptNode("desc")), fightNS::formatTableText(fightNS::tableText(316).c_str(), "4"));
+    EXPECT_EQ(labelText(promptNode("cancel")), fightNS::tableText(267));
+    EXPECT_EQ(labelText(promptNode("sure")), fightNS::tableText(352));
+    EXPECT_TRUE(shown(promptNode("sure")));
+    EXPECT_FALSE(shown(promptNode("connect"))) << "the confirm button reads the sure caption only";
+    flushed();
+    EXPECT_EQ(sentCount(212), signs) << "nothing sent yet";
+}
+
+TEST_F(SignInReward, ThePromptsCancelSignsWithoutTheDouble) {
+    SignInRewardMediator* r = pick(70010, 1, 4, 2);
+    press(r->getView(), "onCertainClick");
+    ASSERT_NE(prompt(), nullptr);
+    const size_t signs = sentCount(212);
+    const size_t answers = heard_.withId(213).size();
+    press(prompt()->getView(), "onCancelClick");
+    EXPECT_EQ(window(), nullptr);
+    waitHeard(213, answers + 1);
+    EXPECT_EQ(sentCount(212), signs + 1);
+    EXPECT_EQ(controller()->signedCount(), 4);
+}
+
+TEST_F(SignInReward, ThePromptsSureOpensTheRechargeViewAndSignsNothing) {
+    SignInRewardMediator* r = pick(70010, 1, 4, 2);
+    press(r->getView(), "onCertainClick");
+    ASSERT_NE(prompt(), nullptr);
+    const size_t signs = sentCount(212);
+    press(prompt()->getView(), "onCertainClick");
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(prompt(), nullptr);
+    auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    flushed();
+    EXPECT_EQ(sentCount(212), signs);
+}
+
+struct LevelCase {
+    const char* name;
+    int vip, tempVip;
+};
+
+class SignInRewardDouble : public SignInReward, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(SignInRewardDouble, APlayerAtTheDaysLevelSeesBothSlots) {
+    const LevelCase& c = GetParam();
+    setAttr(fightNS::ATTR_TMP_VIP_LEVEL, c.tempVip);
+    SignInRewardMediator* r = pick(70010, 3, 4, c.vip);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(fightNS::spVec.size(), 2u);
+    EXPECT_EQ(fightNS::spVec[1], r->node("icon2"));
+    EXPECT_EQ(r->node("icon2")->getTag(), 70010);
+    EXPECT_EQ(labelText(r->node("num1")), "x3");
+    EXPECT_EQ(labelText(r->node("num2")), "x3");
+    EXPECT_FALSE(shown(r->node("reward_node")));
+    EXPECT_TRUE(shown(r->node("vip_node")));
+    EXPECT_FALSE(shown(r->node("label5")));
+    EXPECT_EQ(labelText(r->node("label1")), "4" + fightNS::tableText(214));
+    EXPECT_EQ(labelText(r->node("label3")), "VIP4" + fightNS::tableText(52));
+    const size_t signs = sentCount(212);
+    press(r->getView(), "onCertainClick");
+    EXPECT_EQ(prompt(), nullptr) << "no prompt";
+    flushed();
+    EXPECT_EQ(sentCount(212), signs + 1);
+}
+
+// The effective level (the greater of VIP and temporary VIP) is the one the calendar's popup
+// doubles by; the window judges by the same.
+INSTANTIATE_TEST_SUITE_P(Levels, SignInRewardDouble,
+                         ::testing::Values(LevelCase{"equal", 4, 0}, LevelCase{"above", 6, 0},
+                                           LevelCase{"temporaryOnly", 0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SignInReward, AnIconTapShowsItsTipsAndADragOffShowsNone) {
+    SignInRewardMediator* r = pick(70010, 3, 4, 4);
+    ASSERT_NE(r, nullptr);
+    cocos2d::Node* tips = r->node("tipsNode");
+    const cocos2d::Vec2 icon2 = worldOf(r->node("icon2"));
+    began(icon2.x + 40, icon2.y);
+    EXPECT_FLOAT_EQ(r->node("icon2")->getScale(), 1.1f) << "within 85 x 85";
+    ended(icon2.x + 60, icon2.y);
+    EXPECT_FLOAT_EQ(r->node("icon2")->getScale(), 1.0f);
+    EXPECT_EQ(tips->getChildrenCount(), 0u) << "released outside the icon";
+    tapAt(icon2);
+    EXPECT_GT(tips->getChildrenCount(), 0u);
+}
+
+TEST_F(SignInReward, EachOpeningBuildsANewWindow) {
+    SignInRewardMediator* first = pick(70010, 3, 0, 0);
+    ASSERT_NE(first, nullptr);
+    DailyRewardWorld refused = month(30, 3, true);
+    refused.result = 5;  // refused: today stays open in the calendar
+    server_.dailyRewards().setWorld(refused);
+    press(first->getView(), "onCertainClick");
+    ASSERT_EQ(window(), nullptr);
+    tapDay(4);
+    SignInRewardMediator* second = window();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(fightNS::spVec.size(), 1u);
+    EXPECT_TRUE(second->isVisiable());
+}
+
+}  // namespace
