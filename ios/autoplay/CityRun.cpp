@@ -24,6 +24,7 @@
 #include "PetBossRun.h"
 #include "PetsRun.h"
 #include "StandingsRun.h"
+#include "StoreRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
@@ -128,6 +129,14 @@ std::optional<Step> cityActivities(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
     run->setPhases(activitiesPhases(*run));
     return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
+}
+
+// The store opened by the city's shop button, a gold good bought, then closed.
+std::optional<Step> cityStore(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
+    run->setPhases(storePhases(*run));
+    return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -633,6 +642,7 @@ constexpr MakeStep kCitySteps[] = {
     cityMail,
     cityFriends,
     cityActivities,
+    cityStore,
     cityWalk,
     cityTower,
     cityArena,

@@ -9,6 +9,7 @@
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
+#include "modules/tower/ui/shop/DiamondToGoldMediator.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 
 namespace fightNS {
@@ -40,6 +41,5 @@ public:
     void creatGiftTip(int index, cocos2d::Vec2 point) { record("creatGiftTip", index, point); }
     void updateInfo(int vipLevel) { record("updateInfo", vipLevel); }
 };
-class DiamondToGoldMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
