@@ -85,7 +85,12 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
             {"the store opened by the shop button on the gold tab, the server's six goods drawn",
              [&run] {
                  bool inMenu = false;
-                 return run.touch(shopButton(inMenu), "the shop button");
+                 cocos2d::Node* button = shopButton(inMenu);
+                 if (!runscene::shown(button)) return false;
+                 // Its upper part: the player panel's reward cell lies over its lower edge.
+                 const cocos2d::Size size = button->getContentSize();
+                 run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height * 0.8f)), "the shop button");
+                 return true;
              },
              goodsDrawn, 900, 30, "city_store.png"},
             {"the buy dialog opened by the first tile",

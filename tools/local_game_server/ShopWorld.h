@@ -34,7 +34,8 @@ struct ShopWorld {
     };
     uint32_t goldCountResult = 0, goldExchangeResult = 0, goldExchanges = 0;
     std::vector<Exchange> exchanges;  // taken from the front, one per exchange
-    Exchange plainExchange = {1, 10, 1000};
+    // The sample's first exchange of the day for the run's level-12 player.
+    Exchange plainExchange = {1, 10, 2200};
 
     // What ./run sees: six gold goods of the sample's gold tab, the first bought for 100 gold.
     static std::map<uint32_t, std::vector<Good>> defaultLists();

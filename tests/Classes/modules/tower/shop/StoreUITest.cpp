@@ -10,7 +10,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/cocosbuilder/CCBAnimationManager.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GuideRectLayer.h"
+#include "../../common/LocalPosts.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
@@ -313,6 +316,45 @@ TEST_F(Store, ThePlusButtonsOpenTheRechargeAndTheGoldExchange) {
     EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
     screen()->getView()->getDispatcher()->dispatchEventWith("onPlus02Click");
     EXPECT_NE(town()->getMediator(77, false), nullptr);
+}
+
+TEST_F(Store, TheGuideHooksWaitForTheTimelineFrameTheirNodeAndGoWithThePress) {
+    open();
+    // A fresh store: its opening timeline has not ended yet.
+    town()->releaseMediator(49);
+    frames(30);
+    CMediator* s = town()->getMediator(49, true);
+    s->registerTarget(scene_);
+    screen()->setVisible(true);
+    fightNS::GuiPareStruct step;
+    step.offset = cocos2d::Vec2(5, -5);
+    EXPECT_EQ(screen()->guideFirstItemBtn(&step), 0) << "not before a timeline has ended";
+    EXPECT_EQ(screen()->guideCloseBtn(nullptr), 0);
+    frames(30);  // the layout's opening timeline ends (2000001)
+    EXPECT_EQ(screen()->guideCloseBtn(nullptr), 1);
+    ASSERT_EQ(screen()->guideFirstItemBtn(&step), 1);
+    EXPECT_EQ(screen()->guideFirstItemBtn(&step), 0) << "that overlay is up already";
+    fightNS::GuideRectLayer* overlay = nullptr;
+    for (cocos2d::Node* c : scene_->getChildren())
+        if (auto* r = dynamic_cast<fightNS::GuideRectLayer*>(c)) overlay = r;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getLocalZOrder(), 20);
+    cocos2d::Node* cover = tile("black_", 0, 0);
+    const cocos2d::Vec2 at = originOf(cover);
+    EXPECT_FLOAT_EQ(overlay->getObRect().origin.x, at.x - cover->getContentSize().width / 2 + 5);
+    EXPECT_FLOAT_EQ(overlay->getObRect().origin.y, at.y - cover->getContentSize().height / 2 - 5);
+    LocalPosts posts({918});
+    const cocos2d::Vec2 first = originOf(tile("btnGoods", 0, 0));
+    began(first.x, first.y);  // pressing the first tile takes the highlight off
+    EXPECT_EQ(posts.of(918).size(), 1u);
+    for (cocos2d::Node* c : scene_->getChildren()) EXPECT_EQ(dynamic_cast<fightNS::GuideRectLayer*>(c), nullptr);
+    ended(first.x, first.y);
+    ASSERT_NE(buyDialog(), nullptr);
+    EXPECT_EQ(buyDialog()->guideSureBuyBtn(nullptr), 1);
+    ASSERT_EQ(buyDialog()->guideSureBuyBtn(&step), 1);
+    EXPECT_EQ(buyDialog()->guideSureBuyBtn(&step), 0);
+    buyDialog()->buy();  // the buy button takes its highlight off first
+    EXPECT_EQ(posts.of(918).size(), 2u);
 }
 
 }  // namespace
