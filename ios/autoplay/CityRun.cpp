@@ -26,6 +26,7 @@
 #include "PetBossRun.h"
 #include "PetsRun.h"
 #include "StandingsRun.h"
+#include "StoreRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
@@ -138,6 +139,14 @@ std::optional<Step> cityDailyRewards(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("daily rewards", shared.settings.pictureDir);
     run->setPhases(dailyRewardsPhases(*run));
     return runStep("daily rewards", run, "the package button's menu did not open the calendar, or today was not signed");
+}
+
+// The store opened by the city's shop button, a gold good bought, then closed.
+std::optional<Step> cityStore(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
+    run->setPhases(storePhases(*run));
+    return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -656,6 +665,7 @@ constexpr MakeStep kCitySteps[] = {
     cityFriends,
     cityActivities,
     cityDailyRewards,
+    cityStore,
     cityWalk,
     cityTower,
     cityArena,

@@ -35,8 +35,6 @@
 #include "MaChaiComposeRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
 #include "SampleHenchmanEquips.h"
-#include "MallBuyRequest.pb.h"
-#include "MallListAnswer.pb.h"
 #include "PetDealerListAnswer.pb.h"
 #include "PetListAnswer.pb.h"
 #include "PowerPotionNumNotify.pb.h"
@@ -450,17 +448,6 @@ std::string propUseById(const HoldingsWorld& w, const std::string& request) {
     return propUseAnswer(w, r.id(), r.num());
 }
 
-std::string mallBuy(const HoldingsWorld& w, const std::string& request) {
-    MallBuyRequest r;
-    r.ParsePartialFromString(request);
-    MallListAnswer a;
-    a.set_result(w.mallBuyResult);
-    a.set_flag(r.flag());
-    a.set_refreshcount(0);
-    a.set_prevtime(0);
-    return bytesOf(a);
-}
-
 std::string commonAnswer(uint32_t result) {
     CommonAnswer a;
     a.set_result(result);
@@ -496,7 +483,7 @@ const std::vector<Route>& routes() {
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
         {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {218, 219, achievementCollect}, {719, 720, decompose}, {194, 195, propUse},
-        {400, 195, propUseById}, {208, 209, mallBuy},
+        {400, 195, propUseById},
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
         {44, 45, equipDecompose}, {198, 199, itemSell},
         {200, 201, titleWear},   {202, 203, titleTakeOff},

@@ -284,7 +284,6 @@ struct HoldingsWorld {
         uint32_t result, pos, id, inherit, bagType;
     };
     Suggestion suggestion = {0, 0, 10001, 0, 3};
-    uint32_t mallBuyResult = 0;  // 209
     // Strengthening (36 -> 37): on result 0 the piece at the request's position of its bag (3 or
     // 4) gains a level, up to `cap`, and `gold` is charged; at the cap, or for a position holding
     // nothing, it is refused with `kNotStrengthened` and charges nothing.

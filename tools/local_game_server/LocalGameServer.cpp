@@ -481,6 +481,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_debt.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_debt.takeCharges()) answers.push_back(spend(attr, amount, role));
+            for (PlayerWorldAnswers::Frame& f : m_shop.answer(id, body)) answers.push_back(f);
+            for (const auto& [attr, amount] : m_shop.takeCharges()) answers.push_back(spend(attr, amount, role));
+            for (const auto& [attr, amount] : m_shop.takeGains())
+                answers.push_back(setRoleAttr(m_world, attr, m_world.world().attrs[attr] + amount, role));
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {

@@ -23,6 +23,7 @@
 #include "ResultWorld.h"
 #include "TeamWorld.h"
 #include "DebtWorld.h"
+#include "ShopWorld.h"
 #include "TownWorld.h"
 
 namespace google {
@@ -140,6 +141,8 @@ public:
     TeamAnswers& teams() { return m_teams; }
     // Debt collection: the own state, collectors, rewards, records and purchases (see DebtWorld.h).
     DebtAnswers& debt() { return m_debt; }
+    // The mall's lists, refreshes and purchases (see ShopWorld.h).
+    ShopAnswers& shop() { return m_shop; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
     // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world, the activity area's function notice (463) and recharge result (187) or
@@ -205,6 +208,7 @@ private:
     RankAnswers m_ranks;
     TeamAnswers m_teams;
     DebtAnswers m_debt;
+    ShopAnswers m_shop;
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;

@@ -108,6 +108,7 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     for (const sample_data::TextRow& t : sample_data::kDebtTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kActivityTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     for (const sample_data::TextRow& t : sample_data::kShopTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
+    for (const sample_data::TextRow& t : sample_data::kStoreTexts) rows.push_back(text(unit, t.id, 4, 150, t.text));
     rows.push_back(text(unit, 388, 4, 150, "%d年%d月%d日"));  // the activity window's date
     rows.push_back(text(unit, 643, 4, 150, "已被膜拜%d次"));  // the worship screen's count
     rows.push_back(text(unit, 51, 4, 150, "膜拜冷却中"));
@@ -415,6 +416,8 @@ bool writeGuildAndRankTables(const fs::path& root, std::string& error) {
     for (const SampleTable& t : sampleGuildTables())
         if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
     for (const SampleTable& t : sampleRankTables())
+        if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
+    for (const SampleTable& t : sample_data::sampleMallTables())
         if (!writeTable(root, t.name, t.unit, t.rows, error)) return false;
     return true;
 }

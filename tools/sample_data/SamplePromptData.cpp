@@ -1,4 +1,5 @@
 #include "SamplePromptData.h"
+#include "SampleShopData.h"
 
 #include <cstddef>
 
@@ -22,6 +23,8 @@ RecordBytes vipLevel(int v) {
     r.i32(offsetof(tagVIPSet, friendLimit), 20 + 5 * v);  // the friend cap
     r.i32(offsetof(tagVIPSet, wingPowerBuyTimes), 2 + v);
     r.i32(offsetof(tagVIPSet, hijackBuyTimes), debtAttemptsBuyable(v));
+    // Every level may change diamonds for gold a few times a day (the run buys once).
+    r.i32(offsetof(tagVIPSet, goldExchangeTimes), kGoldExchangesAtZero + 5 * v);
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)
@@ -32,7 +35,6 @@ RecordBytes vipLevel(int v) {
         .i32(offsetof(tagVIPSet, arenaBuyTimes), 2 * v)
         .i32(offsetof(tagVIPSet, reliveTimes), v)
         .i32(offsetof(tagVIPSet, anabasisResetTimes), v)
-        .i32(offsetof(tagVIPSet, goldExchangeTimes), 5 * v)
         .i32(offsetof(tagVIPSet, goldExchange10), from(4))
         .i32(offsetof(tagVIPSet, staminaBuyTimes), 2 * v)
         .i32(offsetof(tagVIPSet, sweep10Open), from(4))

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "SampleGuildData.h"
 #include "SampleSettlementData.h"
 #include "SampleVipGifts.h"
 #include "TableFileWriter.h"
 
 // The VIP and recharge screens' sample rows: each level's gifts and privilege lines, the
-// recharge cards of channel 2 and the screens' own texts.
+// recharge cards of channel 2 and the screens' own texts; the store of the sample data and the
+// diamonds-for-gold exchange's rows.
 namespace sample_data {
 
 extern const TextRow kShopTexts[11];
@@ -16,5 +18,22 @@ table_writer::RecordBytes withVipGifts(table_writer::RecordBytes row, int level)
 // The gifts' reward bundles.
 std::vector<table_writer::RecordBytes> vipGiftBundleRows();
 bool writeSampleShopTables(const std::string& root, std::string& error);
+
+// The gold tab's six goods (MallGoldSet rows 1 to 6), which the local game server's default gold
+// list offers in that order, one of each corner tag and price kind, and the store's texts.
+// A gold-tab good: row id, item, list prices, corner tag, sale price.
+struct MallGoldGood {
+    int row, itemId, gold, diamonds, tag, sale;
+};
+constexpr MallGoldGood kMallGoldGoods[6] = {{1, 70030, 100, 0, 1, 0}, {2, 70011, 0, 20, 2, 0}, {3, 70010, 50, 0, 3, 0},
+                                            {4, 89999, 100, 0, 4, 80}, {5, 91000, 0, 20, 5, 15}, {6, 70010, 200, 0, 0, 0}};
+extern const TextRow kStoreTexts[6];
+
+// Diamonds for gold: a level-0 VIP exchanges a few times a day; the n-th exchange costs
+// 10 + 2 (n - 1) diamonds and gives the level's gold (1000 + 100 x level) times 1.
+constexpr int kGoldExchangesAtZero = 3;
+constexpr int kClickGoldRows = 40;
+
+std::vector<SampleTable> sampleMallTables();
 
 }  // namespace sample_data

@@ -9,6 +9,7 @@
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/mainChat/MainChatUIMediator.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
+#include "modules/tower/ui/shop/DiamondToGoldMediator.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -27,6 +28,5 @@ public:
         m_view->setVisible(false);
     }
 };
-class DiamondToGoldMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -70,9 +70,9 @@ protected:
         return labelText(popup->getView()->getRegisterNodeByName(name));
     }
     void setBuyResult(uint32_t result) {
-        HoldingsWorld w = server_.holdings().world();
-        w.mallBuyResult = result;
-        server_.holdings().setWorld(w);
+        ShopWorld w = server_.shop().world();
+        w.buyResult = result;
+        server_.shop().setWorld(w);
     }
     static cocos2d::Vec2 worldCentre(cocos2d::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
@@ -187,7 +187,7 @@ TEST_F(ExchangeTips, ARefusedPurchaseKeepsItOpenWithoutANotice) {
 
 TEST_F(ExchangeTips, TheMainStoresPurchaseAnswerIsNotThisPopups) {
     serveItems({{1, kBadge, 50}});
-    server_.holdings().setMode(kBuy, AnswerMode::Withhold);
+    server_.shop().setMode(kBuy, AnswerMode::Withhold);
     ExchangeTipsMediator* popup = open(1, 0);
     press(popup->getView(), "onBuyClick");
     sentAt<MallBuyRequest>(kBuy, 0);

@@ -1,6 +1,9 @@
 #include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/tower/ui/shop/DiamondToGoldMediator.h"
+#include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
+#include "modules/tower/ui/shop/StoreUIMediator.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -95,6 +98,19 @@ template <class Screen, bool (Screen::*Hook)(const GuiPareStruct&)>
 bool screenGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* shown = dynamic_cast<Screen*>(screen);
     return shown != nullptr && (shown->*Hook)(guide);
+}
+
+// The store's hooks (town screen 49); 0 means "not yet, ask again next frame".
+template <int (StoreUIMediator::*Hook)(GuiPareStruct*)>
+bool storeGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* store = dynamic_cast<StoreUIMediator*>(screen);
+    return store != nullptr && (store->*Hook)(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+
+// The buy dialog's hook (town screen 40).
+bool buyDialogGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* dialog = dynamic_cast<MysteryShopBuyMediator*>(screen);
+    return dialog != nullptr && dialog->guideSureBuyBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
 }
 
 // The city interface's hooks (town screen 0).
@@ -208,7 +224,7 @@ GuidePosition g_positions[] = {
     {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickGoldHand>},
-    {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, nullptr},
+    {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, screenGuide<DiamondToGoldMediator, &DiamondToGoldMediator::clickUseGuide>},
     {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
     {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
     {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
@@ -231,9 +247,9 @@ GuidePosition g_positions[] = {
     {102, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideCancelBtn", kGuideBoth, false, cancelGuide},
     {104, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickWing", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickWing>},
     {105, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickAutoGuide", kGuideBoth, false, autoGuide},
-    {106, GuideScreenKind::Town, 49, "StoreUIMediator::guideFirstItemBtn", kGuideBoth, false, nullptr},
-    {107, GuideScreenKind::Town, 40, "MysteryShopBuyMediator::guideSureBuyBtn", kGuideBoth, false, nullptr},
-    {108, GuideScreenKind::Town, 49, "StoreUIMediator::guideCloseBtn", kGuideBoth, false, nullptr},
+    {106, GuideScreenKind::Town, 49, "StoreUIMediator::guideFirstItemBtn", kGuideBoth, false, storeGuide<&StoreUIMediator::guideFirstItemBtn>},
+    {107, GuideScreenKind::Town, 40, "MysteryShopBuyMediator::guideSureBuyBtn", kGuideBoth, false, buyDialogGuide},
+    {108, GuideScreenKind::Town, 49, "StoreUIMediator::guideCloseBtn", kGuideBoth, false, storeGuide<&StoreUIMediator::guideCloseBtn>},
     {200, GuideScreenKind::Town, 22, "SkillMediator::clickSkillGuide", kGuideBoth, false, screenGuide<SkillMediator, &SkillMediator::clickSkillGuide>},
     {201, GuideScreenKind::Town, 22, "SkillMediator::clickUpgradeBtnGuide", kGuideBoth, false, screenGuide<SkillMediator, &SkillMediator::clickUpgradeBtnGuide>},
     {220, GuideScreenKind::Town, 20, "SelectEquipOnSelfUIMediator::guideEquipWeaponBtn", kGuideBoth, false,

@@ -62,6 +62,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "modules/tower/ui/shop/StoreUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/raidUI/RaidStandIns.h"
@@ -488,7 +489,7 @@ void MainCityUIController::show(CMediator* screen) {
         // Screens with a show of their own (most hide on closing and stay registered).
         showOwn<TaskMediator, SystemSettingUIMediator, WorldMapMediator, PersonalEuipUIMediator, SHVRankUIMediator, PetMainUIMediator,
                 SkillMediator, GetLifeGridUIMediator, CompetitionNotifyMediator, CompetitionDetailMediator,
-                DragonDesignUIMediator>(screen);
+                DragonDesignUIMediator, StoreUIMediator>(screen);
     }
 }
 

@@ -3,13 +3,14 @@
 #include "modules/common/RecordingLayerMediator.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "modules/tower/ui/shop/ExchangeStoreMediator.h"
+#include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
+#include "modules/tower/ui/shop/OldManMysteryTipMediator.h"
 
 namespace fightNS {
 
 // Shop, exchange and VIP prompt screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class OldManMysteryTipMediator : public PlainLayerMediator {};
-class StoreUIMediator : public PlainLayerMediator {};
 class DiamondToLieMingMediator : public PlainLayerMediator {};
 // The VIP recommendation (town screen 139): the tip kind it is told to show, recorded.
 class VipRecommendMediator : public RecordingLayerMediator {
@@ -17,7 +18,7 @@ public:
     void showTipType(int tipType) { record("showTipType", tipType); }
 };
 class VipTipMediator : public PlainLayerMediator {};
-class JinDouTipMVCMediator : public PlainLayerMediator {};
+
 // Diamonds to dragon soul (town screen 171): shows itself on local 372, recorded as "show()".
 class DiamondToDragonSoulMediator : public RecordingLayerMediator {
 public:
@@ -43,6 +44,5 @@ public:
         if (m_view) m_view->setVisible(visible);
     }
 };
-class ExchangeStoreMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -3,6 +3,9 @@
 // its screen, and a tap whose end reaches the panel opens the level rewards from the reward cell.
 #include <gtest/gtest.h>
 
+#include "inc/GUINode.h"
+#include "modules/tower/ui/mainCityUI/MainCityButtons.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr unsigned kGoldExchange = 77, kVip = 43, kLevelRewards = 133;
+constexpr int kShopFunction = 16;
 constexpr int kGoldExchangeShown = 353;
 
 class MainCityTouchTest : public CityTest {
@@ -130,6 +134,12 @@ TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     ASSERT_TRUE(city_->getPanel()->levelRewardIcon()->isVisible());
     ASSERT_EQ(worldOf("levelRewardBg11"), cocos2d::Vec2(880, 240));
     view_->getRegisterNodeByName("levelPackageBtn")->setVisible(false);
+    // So is the sample's shop button of the button menu, which reaches over the cell's top edge.
+    for (int i = 0; i < fightNS::kButtonSlots; ++i) {
+        const fightNS::CcbButtonInfo& slot = fightNS::getButtonSlots()[i];
+        if (slot.info == nullptr || slot.info->id != kShopFunction || city_->getButtonMenu() == nullptr) continue;
+        if (cocos2d::Node* shop = city_->getButtonMenu()->getRegisterNodeByName(slot.nodeName)) shop->setVisible(false);
+    }
 
     const struct {
         const char* what;

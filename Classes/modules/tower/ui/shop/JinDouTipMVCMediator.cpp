@@ -1,0 +1,65 @@
+#include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
+
+#include "comm/GameDebugger.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/Director.h"
+#include "inc/GUILayer.h"
+#include "modules/common/KitScene.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
+
+namespace fightNS {
+JinDouTipMVCMediator::~JinDouTipMVCMediator() {
+    GameDebugger::sendLog("JinDouTip", 0, "%s %d", "~JinDouTipMVCMediator", 60);
+    deleteTriad();
+    if (m_view != nullptr) m_view->purge();
+    m_view = nullptr;
+}
+
+void JinDouTipMVCMediator::initContorler() { m_controller = new JinDouTipMVCController(); }
+
+cocos2d::Node* JinDouTipMVCMediator::node(const char* name) const { return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr; }
+
+void JinDouTipMVCMediator::inited() {
+    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+    m_view.adopt(new GUILayer());
+    // The layout's root is the kit's dialog view.
+    m_view->loadCCBI("ui/PromptInterface/GUILayer30.ccbi", "KitView", static_cast<cocos2d::Node*>(getTarget()), visible);
+    centreView(m_view, static_cast<cocos2d::Node*>(getTarget()));
+    for (const char* name : {"jindou1", "MingGe1"})
+        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+}
+
+bool JinDouTipMVCMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+
+void JinDouTipMVCMediator::setType(int type) {
+    if (cocos2d::Node* beans = node("jindou1")) beans->setVisible(type >= 1);
+    if (cocos2d::Node* stones = node("MingGe1")) stones->setVisible(type < 1);
+}
+
+JinDouTipMVCController::~JinDouTipMVCController() {
+    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
+    m_view->getDispatcher()->removeEventListener("onCancelClick", m_cancel);
+    m_view->getDispatcher()->removeEventListener("onGoClick", m_go);
+}
+
+void JinDouTipMVCController::initModle() { m_modle = new JinDouTipMVCModle(); }
+
+void JinDouTipMVCController::inited() {
+    GUILayer* view = screen()->getView();
+    if (view == nullptr || view->getDispatcher() == nullptr) return;
+    m_view.hold(view);
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+    view->getDispatcher()->addEventListener("onCancelClick", m_cancel);
+    view->getDispatcher()->addEventListener("onGoClick", m_go);
+}
+
+void JinDouTipMVCController::onCancelClick(TEvent*) { TowerMediatorManager::getInstance()->releaseMediator(JinDouTipMVCMediator::kScreen); }
+
+void JinDouTipMVCController::onGoClick(TEvent*) {
+    openRecharge(static_cast<cocos2d::Node*>(screen()->getTarget()));
+    TowerMediatorManager::getInstance()->releaseMediator(JinDouTipMVCMediator::kScreen);  // `this` is gone
+}
+
+}  // namespace fightNS

@@ -1,0 +1,55 @@
+#pragma once
+#include "comm/TEventHandle.h"
+#include "inc/CControler.h"
+#include "inc/CMediator.h"
+#include "inc/CModle.h"
+#include "inc/HeldRef.h"
+
+class GUILayer;
+class TEvent;
+namespace cocos2d {
+class Node;
+}
+
+namespace fightNS {
+
+// The gold-bean shortage tip (town screen 159): the gold-bean or the fate-stone notice, a go
+// button that opens the recharge view of the VIP screen (43) and a cancel; either button
+// releases the tip. Main thread only.
+class JinDouTipMVCMediator : public CMediator {
+public:
+    static constexpr unsigned kScreen = 159;
+
+    ~JinDouTipMVCMediator() override;
+    void inited() override;
+    bool isVisiable() override;
+    void initContorler() override;
+    // 1 or more shows the gold-bean notice, below 1 the fate-stone one.
+    void setType(int type);
+
+    GUILayer* getView() const { return m_view; }
+    cocos2d::Node* node(const char* name) const;
+
+private:
+    HeldRef<GUILayer> m_view;
+};
+
+class JinDouTipMVCController : public CControler {
+public:
+    ~JinDouTipMVCController() override;
+    void initModle() override;
+    void inited() override;
+
+private:
+    JinDouTipMVCMediator* screen() const { return static_cast<JinDouTipMVCMediator*>(m_mediator); }
+    void onCancelClick(TEvent*);
+    void onGoClick(TEvent*);
+
+    HeldRef<GUILayer> m_view;  // the listeners come off even after the screen purged it
+    TEventHandle<JinDouTipMVCController> m_cancel{this, &JinDouTipMVCController::onCancelClick};
+    TEventHandle<JinDouTipMVCController> m_go{this, &JinDouTipMVCController::onGoClick};
+};
+
+class JinDouTipMVCModle : public CModle {};
+
+}  // namespace fightNS
