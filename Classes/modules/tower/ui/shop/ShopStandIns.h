@@ -11,12 +11,6 @@ namespace fightNS {
 class OldManMysteryTipMediator : public PlainLayerMediator {};
 class StoreUIMediator : public PlainLayerMediator {};
 class DiamondToLieMingMediator : public PlainLayerMediator {};
-// The VIP recommendation (town screen 139): the tip kind it is told to show, recorded.
-class VipRecommendMediator : public RecordingLayerMediator {
-public:
-    void showTipType(int tipType) { record("showTipType", tipType); }
-};
-class VipTipMediator : public PlainLayerMediator {};
 class JinDouTipMVCMediator : public PlainLayerMediator {};
 // Diamonds to dragon soul (town screen 171): shows itself on local 372, recorded as "show()".
 class DiamondToDragonSoulMediator : public RecordingLayerMediator {
