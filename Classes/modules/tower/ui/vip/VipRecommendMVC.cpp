@@ -154,7 +154,7 @@ VipTipMediator::~VipTipMediator() {
         m_view->purge();
     }
     m_view = nullptr;
-    EnterFrameManager::releaseCall(m_call);
+    if (m_call != nullptr) EnterFrameManager::releaseCall(m_call);  // none when never built
     m_call = nullptr;
 }
 
