@@ -124,6 +124,7 @@
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
+#include "modules/tower/ui/vip/VipRecommendMVC.h"
 #include "modules/tower/ui/friend/FriendMVC.h"
 #include "modules/tower/ui/friend/SuggestFriendMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"

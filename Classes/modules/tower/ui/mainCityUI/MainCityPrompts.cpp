@@ -17,6 +17,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/vip/VipRecommendMVC.h"
 
 namespace fightNS {
 namespace {

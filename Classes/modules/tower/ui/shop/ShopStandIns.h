@@ -12,12 +12,6 @@ namespace fightNS {
 // Shop, exchange and VIP prompt screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
 class DiamondToLieMingMediator : public PlainLayerMediator {};
-// The VIP recommendation (town screen 139): the tip kind it is told to show, recorded.
-class VipRecommendMediator : public RecordingLayerMediator {
-public:
-    void showTipType(int tipType) { record("showTipType", tipType); }
-};
-class VipTipMediator : public PlainLayerMediator {};
 
 // Diamonds to dragon soul (town screen 171): shows itself on local 372, recorded as "show()".
 class DiamondToDragonSoulMediator : public RecordingLayerMediator {

@@ -20,6 +20,7 @@
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/vip/VipRecommendMVC.h"
 
 namespace {
 
@@ -84,18 +85,18 @@ protected:
         n.set_bagtype(bag);
         ServerTool::getInstance()->sendMsg(46, &n);
     }
-    static std::vector<std::string> callsOf(unsigned id) {
-        auto* screen = dynamic_cast<fightNS::RecordingLayerMediator*>(townScreens()->getMediator(id, false));
-        return screen != nullptr ? screen->calls() : std::vector<std::string>{};
-    }
     static fightNS::EquipRecommendMediator* recommendation() {
         return dynamic_cast<fightNS::EquipRecommendMediator*>(townScreens()->getMediator(MainCityPrompts::kEquipRecommend, false));
     }
-    // The screen's view hangs under the main layer's node.
-    bool hangsUnder(unsigned id, const char* node) const {
-        auto* screen = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(id, false));
-        return screen != nullptr && screen->getView() != nullptr &&
-               screen->getView()->getParent() == main_->getRegisterNodeByName(node);
+    static fightNS::VipRecommendMediator* vipBubble() {
+        return dynamic_cast<fightNS::VipRecommendMediator*>(townScreens()->getMediator(MainCityPrompts::kVipRecommend, false));
+    }
+    // The bubble's message variants on show, by node name.
+    static std::vector<std::string> variantsShown() {
+        std::vector<std::string> on;
+        for (const char* n : {"node1", "node2", "node3", "node4"})
+            if (vipBubble() != nullptr && vipBubble()->node(n) != nullptr && vipBubble()->node(n)->isVisible()) on.push_back(n);
+        return on;
     }
 
     GUILayer* main_ = nullptr;
@@ -132,8 +133,10 @@ TEST_F(MainCityPromptsTest, TheVipRecommendationOpensOnceForAFreeGiftDue) {
         EXPECT_EQ(me()->m_screenValues[4], c.counterAfter);
         EXPECT_EQ(exists(MainCityPrompts::kVipRecommend), c.recommended);
         if (c.recommended) {
-            EXPECT_EQ(callsOf(MainCityPrompts::kVipRecommend), (std::vector<std::string>{"showTipType(3)"}));
-            EXPECT_TRUE(hangsUnder(MainCityPrompts::kVipRecommend, "vip_node"));
+            ASSERT_NE(vipBubble(), nullptr);
+            EXPECT_EQ(variantsShown(), (std::vector<std::string>{"node4"})) << "the free-gift message";
+            EXPECT_EQ(vipBubble()->getView()->getParent(), main_->getRegisterNodeByName("vip_node"));
+            EXPECT_TRUE(vipBubble()->isVisiable());
         }
         townScreens()->releaseAll();
     }

@@ -351,10 +351,11 @@ class VipClosing : public VipScreenTest, public ::testing::WithParamInterface<Cl
 TEST_P(VipClosing, AnUntakenGiftIsOfferedFirst) {
     const CloseCase& c = GetParam();
     setAttr(fightNS::ATTR_VIP_LEVEL, 2);
+    // The VIP tip stands first, as when its button opened the VIP screen over it.
+    townScreens()->getMediator(140, true)->registerTarget(parent_);
     VIPUIMediator* vip = openVip(2);
     ASSERT_NE(vip, nullptr);
     flags(0, {}, c.freeBits, c.giftBits);
-    townScreens()->getMediator(140, true)->registerTarget(parent_);
     const cocos2d::Vec2 close = worldOf(vip->node("close"));
     tap(close.x - 60, close.y - 40);  // near the close box's corner
     auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
