@@ -11,14 +11,19 @@
 namespace sample_data {
 
 constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
-extern const TextRow kActivityTexts[10];
+extern const TextRow kActivityTexts[11];
 // The featured henchman of the treasure hunt: row 1 of its table names henchman 101001.
 constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;
 std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given; the cards' recharge rows come with the shop's.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
-// The treasure hunt's featured henchman row.
+// The treasure hunt's prices: tokens for a single and a five-prize gold draw, diamonds for the
+// diamond draws; a free single diamond draw comes back a day after the last one.
+constexpr int kHuntGoldPrice1 = 1, kHuntGoldPrice5 = 5, kHuntDiamondPrice1 = 99, kHuntDiamondPrice5 = 450;
+constexpr int kTreasureHuntIntervalRow = 35, kTreasureHuntInterval = 86400;
+table_writer::RecordBytes treasureHuntIntervalRow();
+// The treasure hunt's featured henchman row and its price rows.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data

@@ -14,7 +14,6 @@ class SignInMediator : public PlainLayerMediator {};
 class SignInRewardMediator : public PlainLayerMediator {};
 class OnlineRewardMediator : public PlainLayerMediator {};
 class AchievementUIMediator : public PlainLayerMediator {};
-class RandomAwardMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};

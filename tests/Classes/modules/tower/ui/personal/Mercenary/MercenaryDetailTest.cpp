@@ -892,7 +892,8 @@ TEST_F(HenchmanDetailTest, DiamondsOpenTheRechargeViewAndHelpItsTopic) {
     s->controller()->onRechargeDiamond();
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(vip->getViewType(), 2);
+    EXPECT_TRUE(vip->isVisiable());
     s->controller()->onHelpHandler();
     auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
     ASSERT_NE(help, nullptr);
