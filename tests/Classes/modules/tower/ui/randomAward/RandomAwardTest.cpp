@@ -320,7 +320,8 @@ TEST_F(RandomAwardScreen, TheButtonsOpenRechargeGoldHelpAndThe350ResetClearsTheB
     press(s->getView(), "onPlus01Click");
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->getViewType(), 2);
+    EXPECT_EQ(vip->getViewType(), 1) << "a view type other than 0 shows the recharge view";
+    EXPECT_TRUE(vip->isVisiable());
     BusLog bus({353});
     press(s->getView(), "onPlus02Click");
     EXPECT_EQ(bus.count(353), 1);

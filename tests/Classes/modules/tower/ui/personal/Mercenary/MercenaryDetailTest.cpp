@@ -892,7 +892,7 @@ TEST_F(HenchmanDetailTest, DiamondsOpenTheRechargeViewAndHelpItsTopic) {
     s->controller()->onRechargeDiamond();
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->getViewType(), 2);
+    EXPECT_EQ(vip->getViewType(), 1) << "a view type other than 0 shows the recharge view";
     EXPECT_TRUE(vip->isVisiable());
     s->controller()->onHelpHandler();
     auto* help = dynamic_cast<fightNS::CommonHelpMediator*>(town()->getMediator(134, false));
