@@ -18,6 +18,7 @@
 #include "comm/TMessage.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardController.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
@@ -355,6 +356,24 @@ TEST_F(RandomAwardScreen, CloseByItsTouchBoxPosts911OnlyWithBothRedMarksHidden) 
         EXPECT_EQ(townScreens()->getMediator(RandomAwardMediator::kTownScreen, false), nullptr);
         EXPECT_EQ(bus.functions, marked ? std::vector<int>{} : std::vector<int>{21});
     }
+}
+
+TEST_F(RandomAwardScreen, TheDiamondDrawGuideEndsWithThePressOnceAndTheFiveDrawLeavesIt) {
+    server_.playerWorld().setMode(245, AnswerMode::Withhold);
+    RandomAwardMediator* s = open(worldWith(0));
+    ASSERT_NE(s, nullptr);
+    fightNS::GuiPareStruct guide;
+    guide.width = 200;
+    EXPECT_TRUE(s->buyDiamond1TimeGuide(guide));
+    EXPECT_TRUE(s->previewGuide(guide));
+    BusLog bus({918});
+    press(s->getView(), "onDiamondBuy10Click");
+    EXPECT_EQ(bus.count(918), 0) << "the five-prize draw removes no overlay";
+    state(s, 0, 0, 0);  // the shortage dialog gave the buttons back
+    press(s->getView(), "onDiamondBuy1Click");
+    EXPECT_EQ(bus.count(918), 1);
+    press(s->getView(), "onPlus02Click");
+    EXPECT_EQ(bus.count(918), 1) << "one overlay, one end of the step";
 }
 
 }  // namespace
