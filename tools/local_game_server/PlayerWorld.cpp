@@ -16,6 +16,8 @@
 #include "PetFollowRequest.pb.h"
 #include "PlayerRenameRequest.pb.h"
 #include "QuestListAnswer.pb.h"
+#include "TenContinuousActiveBuyAnswer.pb.h"
+#include "TenContinuousActiveBuyRequest.pb.h"
 #include "TenContinuousActiveListAnswer.pb.h"
 #include "VipGetFlagAnswer.pb.h"
 #include "VipGetGiftAnswer.pb.h"
@@ -104,12 +106,12 @@ std::string tenDrawInfo(const PlayerWorld& w, const std::string&, uint64_t) {
     a.set_result(0);
     a.set_glod_count(0);
     a.set_glod_ts(0);
-    a.set_diamond_ts(0);
-    a.set_propnum(0);
+    a.set_diamond_ts(w.tenDiamondTs);
+    a.set_propnum(w.tenPropNum);
     a.set_luckyid(w.luckyId);
     a.set_frist(w.tenDrawFirst);
     a.set_reset_time(0);
-    a.set_lucky_value(0);
+    a.set_lucky_value(w.tenLuckyValue);
     return bytesOf(a);
 }
 
@@ -178,6 +180,7 @@ std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
     ids.push_back(kPetFollow);
+    ids.push_back(kTenDraw);
     ids.push_back(kClaimVipGift);
     ids.push_back(kBuyVipGift);
     for (uint16_t id : player_dragon::requestIds()) ids.push_back(id);
@@ -196,6 +199,7 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
                                                                   uint64_t playerId) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == kPetFollow) return petFollow(body, playerId);
+    if (requestId == kTenDraw) return tenDraw(body);
     if (requestId == kClaimVipGift || requestId == kBuyVipGift) return vipGift(requestId, body);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
@@ -226,6 +230,27 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::petFollow(const std::
     std::vector<Frame> frames = {{48, bytesOf(pushed), false}};
     frames.insert(frames.end(), answer.begin(), answer.end());
     return frames;
+}
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::tenDraw(const std::string& body) {
+    const Mode mode = modeOf(kTenDraw);
+    TenContinuousActiveBuyRequest r;
+    r.ParsePartialFromString(body);
+    const uint32_t result = m_world.tenDrawResult;
+    TenContinuousActiveBuyAnswer a;
+    a.set_result(result);
+    for (const auto& [id, count] : m_world.tenDrawItems) {
+        ShopItemData* item = a.add_items();
+        item->set_id(id);
+        item->set_count(count);
+        item->set_boughtcount(0);
+    }
+    a.set_propnum(m_world.tenPropNum);
+    a.set_machaiid(0);
+    a.set_luckyval(m_world.tenDrawLucky);
+    if (result == 0 && mode != Mode::Withhold && r.type() == 2 && m_world.tenDrawDiamonds > 0)
+        m_diamondCharges.push_back(m_world.tenDrawDiamonds);
+    return framesFor(static_cast<uint16_t>(kTenDraw + 1), bytesOf(a), mode);
 }
 
 std::map<uint32_t, uint32_t> PlayerWorld::sampleVipGiftPrices() {

@@ -48,6 +48,16 @@ struct PlayerWorld {
     } evaluation = {0, 60, 40, 30, 150, 20, 80};
     uint32_t tenDrawFirst = 1;
     uint32_t luckyId = 0;
+    // The treasure hunt's state in 244: the last free diamond draw's time, the draw tokens and
+    // the lucky value. A draw (245 -> 246) answers `tenDrawResult` with the prizes (id, count)
+    // and `tenDrawLucky`, and a diamond draw of result 0 takes `tenDrawDiamonds` from the purse.
+    uint32_t tenDiamondTs = 0;
+    uint32_t tenPropNum = 0;
+    uint32_t tenLuckyValue = 0;
+    uint32_t tenDrawResult = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> tenDrawItems;
+    uint32_t tenDrawLucky = 0;
+    uint32_t tenDrawDiamonds = 0;
     std::vector<uint32_t> rechargeIds;  // 191's idlist
     uint32_t rechargeTs = 0;
     uint32_t vipFreeGiftFlags = 0;  // 191's flag
@@ -140,9 +150,11 @@ public:
 private:
     static constexpr uint16_t kClaimVipGift = 188, kBuyVipGift = 350;
     static constexpr uint16_t kPetFollow = 781;
+    static constexpr uint16_t kTenDraw = 245;
     static constexpr uint32_t kFollowedPetAttr = 64;
     // The caller holds the lock.
     std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
     std::vector<Frame> vipGift(uint16_t requestId, const std::string& body);
+    std::vector<Frame> tenDraw(const std::string& body);
     std::vector<uint32_t> m_diamondCharges;
 };

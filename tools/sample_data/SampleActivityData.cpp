@@ -14,7 +14,7 @@ namespace sample_data {
 using table_writer::RecordBytes;
 
 // The sectors' text 515 is the pet boss's too (SamplePetData).
-const TextRow kActivityTexts[25] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
+const TextRow kActivityTexts[26] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
                                     {511, "紫色"},     {512, "橙色"},       {489, "%d星"},
                                     {490, "第%d次升星"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
                                     {461, "花费%d钻石获得%d钻石"},
@@ -26,7 +26,9 @@ const TextRow kActivityTexts[25] = {{508, "白色"},     {509, "绿色"},       
                                     // the gift-code window
                                     {394, "请输入兑换码"}, {410, "兑换成功"}, {427, "网络异常，请稍后再试"},
                                     {424, "兑换失败"}, {412, "兑换码已被使用"}, {413, "兑换码不存在"},
-                                    {425, "兑换码已过期"}};
+                                    {425, "兑换码已过期"},
+                                    // the treasure hunt
+                                    {295, "寻宝令不足"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
@@ -62,11 +64,25 @@ std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
     return rows;
 }
 
+RecordBytes treasureHuntIntervalRow() {
+    RecordBytes row(sizeof(tagFormulaConstantSet));
+    row.i32(0, kTreasureHuntIntervalRow).i32(4, 1).f32(8, static_cast<float>(kTreasureHuntInterval));
+    return row;
+}
+
 bool writeSampleActivityTables(const std::string& root, std::string& error) {
     // The treasure hunt's featured henchman of the sample: 101001, whose chip is item 78101.
     RecordBytes lucky(sizeof(tagTenActivityMazaiSet));
     lucky.i32(0, kLuckyRow).i32(offsetof(tagTenActivityMazaiSet, machaiId), kLuckyHenchman);
-    return writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error);
+    if (!writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error)) return false;
+    std::vector<RecordBytes> prices;
+    for (const auto& [id, price] : {std::pair<int, int>{1, kHuntGoldPrice1}, {2, kHuntGoldPrice5},
+                                    {10, kHuntDiamondPrice1}, {11, kHuntDiamondPrice5}}) {
+        RecordBytes row(sizeof(tagTenActivityPriceSet));
+        row.i32(0, id).i32(offsetof(tagTenActivityPriceSet, price), price);
+        prices.push_back(row);
+    }
+    return writeTableRows(root, "TenActivityPriceSet", sizeof(tagTenActivityPriceSet), prices, error);
 }
 
 }  // namespace sample_data

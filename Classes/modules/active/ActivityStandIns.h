@@ -12,7 +12,6 @@ class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
 class OnlineRewardMediator : public PlainLayerMediator {};
 class AchievementUIMediator : public PlainLayerMediator {};
-class RandomAwardMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};

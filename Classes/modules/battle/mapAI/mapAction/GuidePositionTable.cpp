@@ -36,6 +36,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 
 namespace fightNS {
 
@@ -56,6 +57,11 @@ bool pauseGuide(CMediator* screen, const GuiPareStruct& guide, int) {
 bool autoGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* hud = dynamic_cast<BattleSceneMediator*>(screen);
     return hud != nullptr && hud->clickAutoGuide(guide);
+}
+template <bool (RandomAwardMediator::*hook)(const GuiPareStruct&)>
+bool huntGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* hunt = dynamic_cast<RandomAwardMediator*>(screen);
+    return hunt != nullptr && (hunt->*hook)(guide);
 }
 bool sureGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
@@ -231,7 +237,7 @@ GuidePosition g_positions[] = {
     {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideFenJieBtn>},
     {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, cityGuide<&MainCityUIMediator::ClickRankGuide>},
     {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShilianchouGuide>},
-    {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, nullptr},
+    {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::buyDiamond1TimeGuide>},
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
     {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
     {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
@@ -239,7 +245,7 @@ GuidePosition g_positions[] = {
      workshopToolGuide<EquipUpLevelMediator, &EquipUpLevelMediator::guideClickUpLevelBtn>},
     {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, addFriendGuide},
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nearFriendGuide},
-    {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, nullptr},
+    {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::previewGuide>},
     {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
     {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickJingjiGuide>},
     {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
