@@ -83,9 +83,17 @@ private:
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> bossChallengePhases(PhasedRun& run) {
+std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, PhasedRun& run) {
     auto starts = std::make_shared<StartCount>();
     return {PhasedRun::cityAtRest(),
+            {"the activities' tries from the game server (264)",
+             [server] { return server.ask(ServerNudge::Ask::ActivityTries); },
+             [] {
+                 const auto& left = fightNS::GameServerData::getInstance()->getPlayerMyself()->m_activityEntriesLeft;
+                 auto boss = left.find(kBossActivity);
+                 return boss != left.end() && boss->second > 0;
+             },
+             300, 5, ""},
             {"the city's button menu open where the activities button stands",
              [&run] {
                  bool inMenu = false;
@@ -94,19 +102,33 @@ std::vector<PhasedRun::Phase> bossChallengePhases(PhasedRun& run) {
              },
              [] {
                  bool inMenu = false;
-                 return activitiesButton(inMenu) != nullptr && (!inMenu || cityButtonMenuOpen()) &&
+                 return runscene::shown(activitiesButton(inMenu)) && (!inMenu || cityButtonMenuOpen()) &&
                         fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0;
              },
              300, 40, ""},
             {"the activity hub from the city's activities button, its boss entry listed",
              [&run] {
                  bool inMenu = false;
-                 return run.touch(activitiesButton(inMenu), "the activities button");
+                 cocos2d::Node* button = activitiesButton(inMenu);
+                 if (button == nullptr) return false;
+                 const cocos2d::Size size = button->getContentSize();
+                 // Left of and above its centre: the menu's toggle reaches over the button's middle.
+                 run.touchAt(button->convertToWorldSpace(cocos2d::Vec2(size.width / 2 - 15, size.height / 2 + 15)),
+                             "the activities button");
+                 return true;
              },
              [] { return bossEntry() != nullptr; },
              600, 30, "city_activity_hub.png"},
             {"the boss entry picked",
-             [&run] { return run.touch(bossEntry(), "the boss entry"); },
+             [&run] {
+                 // The entry's background shows only while it is picked: the tap goes to its middle.
+                 cocos2d::Node* bg = bossEntry();
+                 if (bg == nullptr) return false;
+                 const cocos2d::Size size = bg->getContentSize();
+                 run.touchAt(bg->getParent()->convertToWorldSpace(bg->getPosition() + cocos2d::Vec2(size.width / 2, size.height / 2)),
+                             "the boss entry");
+                 return true;
+             },
              [] { return hub() != nullptr && hub()->controller()->getPickedActivity() == kBossActivity; },
              120, 10, ""},
             {"the boss challenge from the hub's enter button, its playable boss on a card",
@@ -122,7 +144,14 @@ std::vector<PhasedRun::Phase> bossChallengePhases(PhasedRun& run) {
              [] { return robotCard() != nullptr && helpers()->getRaidId() == kBossRaid; },
              600, 30, "city_boss_helper.png"},
             {"the robot's card picked",
-             [&run] { return run.touch(robotCard(), "the robot's card"); },
+             [&run] {
+                 cocos2d::Node* bg = robotCard();
+                 if (bg == nullptr || bg->getParent() == nullptr) return false;
+                 const cocos2d::Size size = bg->getContentSize();
+                 run.touchAt(bg->getParent()->convertToWorldSpace(bg->getPosition() + cocos2d::Vec2(size.width / 2, size.height / 2)),
+                             "the robot's card");
+                 return true;
+             },
              [] {
                  fightNS::ChallengeBossHelperMediator* s = helpers();
                  return s != nullptr && s->controller()->getSelectedHelper() ==

@@ -134,9 +134,10 @@ std::optional<Step> cityActivities(Shared& shared) {
 // The boss challenge from the city's activities button: the hub, the challenge, the helper
 // choice, the boss's battle started over the game server and left for the city.
 std::optional<Step> cityBossChallenge(Shared& shared) {
-    if (!shared.settings.cityWalk) return std::nullopt;
+    if (!shared.settings.cityWalk || shared.settings.serverPid <= 0) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
     auto run = std::make_shared<PhasedRun>("boss challenge", shared.settings.pictureDir);
-    run->setPhases(bossChallengePhases(*run));
+    run->setPhases(bossChallengePhases(server, *run));
     return runStep("boss challenge", run,
                    "the activities button did not lead through the hub, the boss challenge and the helper choice to "
                    "the boss's battle, or it did not lead back to the city");

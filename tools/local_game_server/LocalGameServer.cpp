@@ -416,8 +416,6 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
             answer(10, a);
-            // The entered role's activity counters follow, as the server pushes them at login.
-            if (enterResult == 0) pushNotice(264);
             break;
         }
         case 192: {

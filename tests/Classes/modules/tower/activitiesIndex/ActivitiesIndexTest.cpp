@@ -198,7 +198,7 @@ protected:
     std::unique_ptr<TableRows<tagUISet>> ui_;
     std::unique_ptr<TableRows<tagQuestSet>> quests_;
     std::unique_ptr<TableRows<tagActivitySet>> activities_;
-    std::vector<uint32_t> saved_;
+    std::vector<double> saved_;
 };
 
 // ------------------------------------------------------------------ listing
@@ -233,9 +233,10 @@ TEST_P(HubListing, FillsTheLastEntriesInOrderKeyAndSelectsTheFirst) {
     EXPECT_EQ(controller()->getSelectedIndex() + 1, c.selectedEntry);
     EXPECT_TRUE(entry("sel%d", c.selectedEntry)->isVisible());
     EXPECT_EQ(entry("actName%d", c.selectedEntry)->getColor(), cocos2d::Color3B(255, 180, 0));
-    for (int n = 1; n <= 10; ++n)
-        if (n != c.selectedEntry && c.entries[static_cast<size_t>(n - 1)] != 0)
-            EXPECT_EQ(entry("actName%d", n)->getColor(), cocos2d::Color3B(0, 162, 255)) << n;
+    for (int n = 1; n <= 10; ++n) {
+        if (n == c.selectedEntry || c.entries[static_cast<size_t>(n - 1)] == 0) continue;
+        EXPECT_EQ(entry("actName%d", n)->getColor(), cocos2d::Color3B(0, 162, 255)) << n;
+    }
 }
 
 std::vector<Row> numbered(int n) {

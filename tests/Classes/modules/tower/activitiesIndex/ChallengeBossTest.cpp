@@ -189,7 +189,7 @@ protected:
     }
     void clearNotice() { fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false); }
 
-    std::vector<std::pair<uint32_t, uint32_t>> saved_;
+    std::vector<std::pair<uint32_t, double>> saved_;
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>> vips_;
     std::unique_ptr<TableRows<tagMonsterSet>> monsters_;

@@ -136,7 +136,7 @@ protected:
     }
 
     WallClockGuard wall_{kNow};
-    std::vector<uint32_t> saved_;
+    std::vector<double> saved_;
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<TableRows<tagHelperCountSet>> prices_;
     std::unique_ptr<TableRows<tagRobotHelperSet>> robots_;

@@ -118,7 +118,7 @@ protected:
     cocos2d::Vec2 entryPoint(int n) const { return centreOf(node("black" + std::to_string(n))); }
 
     WallClockGuard wall_{kNow};
-    std::vector<uint32_t> saved_;
+    std::vector<double> saved_;
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<TableRows<tagActivitySet>> activity_;
     std::unique_ptr<HolderRows<ResMapTempete<tagVIPSet>, tagVIPSet>> vips_;
