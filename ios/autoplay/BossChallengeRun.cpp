@@ -143,6 +143,18 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
              [&run] { return run.touch(bosses()->node("challengeBtn"), "the challenge button"); },
              [] { return robotCard() != nullptr && helpers()->getRaidId() == kBossRaid; },
              600, 30, "city_boss_helper.png"},
+            {"the helper list dragged to its last card, the robot's",
+             [&run] {
+                 run.dragAt(cocos2d::Vec2(480, 170), cocos2d::Vec2(480, 495), "the helper list");
+                 return true;
+             },
+             [] {
+                 cocos2d::Node* bg = robotCard();
+                 if (bg == nullptr || bg->getParent() == nullptr) return false;
+                 const float y = bg->getParent()->convertToWorldSpace(bg->getPosition()).y;
+                 return y >= 155 && y <= 390;
+             },
+             300, 40, ""},
             {"the robot's card picked",
              [&run] {
                  cocos2d::Node* bg = robotCard();

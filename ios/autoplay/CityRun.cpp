@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "BattleRun.h"
-#include "BossChallengeRun.h"
 #include "CharacterPanelRun.h"
 #include "HenchmenRun.h"
 #include "HeroChallengeRun.h"
@@ -129,18 +128,6 @@ std::optional<Step> cityActivities(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
     run->setPhases(activitiesPhases(*run));
     return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
-}
-
-// The boss challenge from the city's activities button: the hub, the challenge, the helper
-// choice, the boss's battle started over the game server and left for the city.
-std::optional<Step> cityBossChallenge(Shared& shared) {
-    if (!shared.settings.cityWalk || shared.settings.serverPid <= 0) return std::nullopt;
-    const ServerNudge server(shared.settings.serverPid);
-    auto run = std::make_shared<PhasedRun>("boss challenge", shared.settings.pictureDir);
-    run->setPhases(bossChallengePhases(server, *run));
-    return runStep("boss challenge", run,
-                   "the activities button did not lead through the hub, the boss challenge and the helper choice to "
-                   "the boss's battle, or it did not lead back to the city");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -646,7 +633,6 @@ constexpr MakeStep kCitySteps[] = {
     cityMail,
     cityFriends,
     cityActivities,
-    cityBossChallenge,
     cityWalk,
     cityTower,
     cityArena,

@@ -36,7 +36,6 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
          {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
-        {false, true, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "chat", "mail", "friends", "activities", "boss challenge", "city walk"}, 4321},
         {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
     };
     for (const Case& c : cases) {

@@ -104,13 +104,12 @@ std::vector<RecordBytes> withCityButtons(std::vector<RecordBytes> rows) {
                    {2, "活动", 1, 2, 2}, {11, "猎命", 2, 2, 2}};
     for (const auto& b : buttons) {
         RecordBytes r(sizeof(tagUISet));
-        // The activities open from the run role's level 12, as the pets do.
         r.i32(0, b.id)
             .text(offsetof(tagUISet, name), 30, b.name)
             .i32(offsetof(tagUISet, kind), b.panel)
             .i32(offsetof(tagUISet, announce), b.row)
             .i32(offsetof(tagUISet, order), b.order)
-            .i32(offsetof(tagUISet, openLevel), b.id == 2 ? 12 : 1);
+            .i32(offsetof(tagUISet, openLevel), 1);
         rows.push_back(r);
     }
     return rows;

@@ -13,6 +13,7 @@
 #include "engine/TouchInjector.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
@@ -104,7 +105,8 @@ TEST_F(MainCityTouchTest, ATouchBeganInAZoneOpensItsScreen) {
 
 // The reward cell over "levelRewardBg11" (60 x 60 around (880, 240)) taps only when the touch
 // both begins and ends on it; the sample's "levelPackageBtn" on the same spot opens the same
-// screen, so it is hidden here and only the panel can open the rewards.
+// screen, so it is hidden here and only the panel can open the rewards; the button menu over it
+// is hidden too.
 TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     auto reward = [](int id, int level) {
         tagLevelRewardSet r = tableRow<tagLevelRewardSet>(id);
@@ -128,6 +130,9 @@ TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     ASSERT_TRUE(city_->getPanel()->levelRewardIcon()->isVisible());
     ASSERT_EQ(worldOf("levelRewardBg11"), cocos2d::Vec2(880, 240));
     view_->getRegisterNodeByName("levelPackageBtn")->setVisible(false);
+    // The open button menu reaches over the cell's upper right corner with its first panel's
+    // second button.
+    if (GUINode* menu = city_->getButtonMenu()) menu->setVisible(false);
 
     const struct {
         const char* what;
