@@ -16,6 +16,10 @@
 #include "TiantianyouliInfoAnswer.pb.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
+#include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalHappyRewardAnswer.pb.h"
+#include "CarnivalHappyRewardRequest.pb.h"
+#include "CarnivalInitAnswer.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "GetActRateSetAnswer.pb.h"
@@ -31,6 +35,7 @@ namespace {
 
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
+constexpr uint16_t kCarnivalState = 767, kCarnivalClaim = 773, kCarnivalPool = 777;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -161,6 +166,7 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     if (std::vector<Frame> frames = rewardList(requestId, body); !frames.empty()) return frames;
     if (std::vector<Frame> frames = worship(requestId); !frames.empty()) return frames;
     if (std::vector<Frame> frames = starUpDay(requestId, body); !frames.empty()) return frames;
+    if (std::vector<Frame> frames = carnival(requestId, body); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -279,7 +285,54 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::starUpDay(uint16_t requestI
     return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
 }
 
+std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId, const std::string& body) {
+    std::string s;
+    if (requestId == kCarnivalState) {
+        CarnivalCommonRequest ask;
+        if (!ask.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: carnival state request refused (bad body)\n");
+            return {};
+        }
+        CarnivalInitAnswer a;
+        a.set_result(m_world.carnivalInitResult);
+        a.set_activityid(ask.activityid());
+        a.set_diamondpool(m_world.carnivalPool);
+        a.set_onedrawfree(m_world.carnivalFreeDraws);
+        for (uint32_t id : m_world.carnivalClaimed) a.add_happyrewardlist(id);
+        a.SerializePartialToString(&s);
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+    }
+    if (requestId != kCarnivalClaim) return {};
+    CarnivalHappyRewardRequest claim;
+    if (!claim.ParsePartialFromString(body)) {
+        std::fprintf(stderr, "local_game_server: carnival claim refused (bad body)\n");
+        return {};
+    }
+    CarnivalHappyRewardAnswer a;
+    a.set_result(m_world.carnivalClaimResult);
+    a.set_rewardid(claim.rewardid());
+    if (m_world.carnivalClaimResult == 0) {
+        m_world.carnivalClaimed.push_back(claim.rewardid());
+        for (const auto& [id, num] : m_world.carnivalClaimItems) {
+            ItemData* item = a.add_itemreward();
+            item->set_itemid(id);
+            item->set_itemnum(num);
+        }
+    }
+    a.SerializePartialToString(&s);
+    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+}
+
 bool ActivityAnswers::notice(uint16_t id, std::string& body) const {
+    if (id == kCarnivalPool) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        CarnivalDiamondPoolNotify n;
+        n.set_activityid(m_world.carnivalActivityId);
+        n.set_diamondpool(m_world.carnivalPool);
+        body.clear();
+        n.SerializePartialToString(&body);
+        return true;
+    }
     if (id == kRechargeResult) {
         std::lock_guard<std::mutex> lock(m_mutex);
         CommonAnswer a;

@@ -64,6 +64,18 @@ struct ActivityWorld {
     uint32_t starLevel = 1;
     std::vector<uint32_t> starUpStates;
     uint32_t starUpClaimResult = 0;
+    // The carnival: a state ask (767) is answered under 768 with `carnivalInitResult`, the ask's
+    // activity id, the pool, the free draws and the claimed happy rewards; a claim (773) under
+    // 774: while `carnivalClaimResult` is set it fails and changes nothing, else the id joins
+    // the claimed ones and the answer carries `carnivalClaimItems` (id, count). The pool notice
+    // (777) carries `carnivalActivityId` and the pool. A leave (776) has no answer.
+    uint32_t carnivalInitResult = 0;
+    uint32_t carnivalActivityId = 0;
+    uint32_t carnivalPool = 0;
+    uint32_t carnivalFreeDraws = 0;
+    std::vector<uint32_t> carnivalClaimed;
+    uint32_t carnivalClaimResult = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> carnivalClaimItems;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
@@ -78,4 +90,5 @@ private:
     std::vector<Frame> rewardList(uint16_t requestId, const std::string& body);
     std::vector<Frame> worship(uint16_t requestId);
     std::vector<Frame> starUpDay(uint16_t requestId, const std::string& body);
+    std::vector<Frame> carnival(uint16_t requestId, const std::string& body);
 };

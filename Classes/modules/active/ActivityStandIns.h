@@ -1,7 +1,5 @@
 #pragma once
 #include "modules/common/PlainLayerMediator.h"
-#include "engine/Macros.h"
-#include "engine/Node.h"
 #include "inc/GUILayer.h"
 
 namespace fightNS {
@@ -13,11 +11,5 @@ class AchievementUIMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};
-
-// The carnival lottery layer in its least form: an empty node.
-class ZhuanzhuanLayer1 : public cocos2d::Node {
-public:
-    CREATE_FUNC(ZhuanzhuanLayer1);
-};
 
 }  // namespace fightNS

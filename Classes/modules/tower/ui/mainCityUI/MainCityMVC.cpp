@@ -44,6 +44,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ActivityStandIns.h"
+#include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionNotifyMVC.h"

@@ -87,11 +87,7 @@ protected:
     static bool badgeIs(MammonLayer* tab, int n, const char* name) {
         auto* s = dynamic_cast<cocos2d::Sprite*>(tab->node("dia" + std::to_string(n))->getChildByTag(1));
         cocos2d::SpriteFrame* f = fightNS::IconManager::getInstance()->getSpriteFrameByName(name);
-        if (s == nullptr || s->getSpriteFrame() == nullptr || f == nullptr) return false;
-        const cocos2d::Rect& a = s->getSpriteFrame()->getRect();
-        const cocos2d::Rect& b = f->getRect();
-        return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
-               a.size.height == b.size.height && s->getSpriteFrame()->getTextureFilename() == f->getTextureFilename();
+        return s != nullptr && sameFrame(s->getSpriteFrame(), f);
     }
 };
 

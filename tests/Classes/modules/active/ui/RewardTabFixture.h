@@ -15,6 +15,7 @@
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrame.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -75,6 +76,14 @@ protected:
         frame();
         fightNS::ActivityHelper::destroyInstance();
         OverLocalServer<ScreenTest>::TearDown();
+    }
+    // Whether two frames show the same region of the same texture (a cache may hand out copies).
+    static bool sameFrame(cocos2d::SpriteFrame* a, cocos2d::SpriteFrame* b) {
+        if (a == nullptr || b == nullptr) return false;
+        const cocos2d::Rect& r = a->getRect();
+        const cocos2d::Rect& q = b->getRect();
+        return r.origin.x == q.origin.x && r.origin.y == q.origin.y && r.size.width == q.size.width &&
+               r.size.height == q.size.height && a->getTextureFilename() == b->getTextureFilename();
     }
     static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 

@@ -39,6 +39,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ActivityStandIns.h"
+#include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/common/CommonTipsManage.h"

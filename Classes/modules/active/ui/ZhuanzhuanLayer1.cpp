@@ -1,0 +1,409 @@
+#include "modules/active/ui/ZhuanzhuanLayer1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+#include "ActivityRules.h"
+#include "CarnivalCommonRequest.pb.h"
+#include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalHappyRewardAnswer.pb.h"
+#include "CarnivalHappyRewardRequest.pb.h"
+#include "CarnivalInitAnswer.pb.h"
+#include "CommonRequest.pb.h"
+#include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
+#include "comm/TextFormat.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/Repeat.h"
+#include "engine/RotateActions.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
+#include "game/UtilTool.h"
+#include "inc/GUILayer.h"
+#include "inc/GameMusicTool.h"
+#include "inc/TouchEventData.h"
+#include "modules/active/ActivityHelper.h"
+#include "modules/common/CommonRewardTip.h"
+#include "modules/common/IconManager.h"
+#include "modules/common/ItemPopupCell.h"
+#include "modules/common/KitScene.h"
+#include "modules/common/PopupEffects.h"
+#include "modules/tower/TowerMediatorManager.h"
+
+namespace fightNS {
+namespace {
+
+constexpr const char* kLayout = "ui/login_system/ZhuanZhuan.ccbi";
+constexpr int kAskState = 767, kInitAnswer = 768, kClaim = 773, kClaimAnswer = 774, kLeave = 776, kPoolNotice = 777;
+constexpr int kAttrsChanged = 900, kTouchBegan = 1000001, kTouchEnded = 1000003;
+constexpr int kTodayText = 388, kFreeText = 490, kDiamondItem = 87300, kReward = 75;
+constexpr int kCloseSound = 7;
+constexpr int kRotateTag = 0x5a5a;
+constexpr float kTurnSeconds = 4.0f;
+
+PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
+
+cocos2d::Label* labelOf(cocos2d::Node* n) { return dynamic_cast<cocos2d::Label*>(n); }
+
+void setText(cocos2d::Node* n, const std::string& text) {
+    if (cocos2d::Label* l = labelOf(n)) l->setString(text);
+}
+
+std::string decimal(uint64_t v) { return std::to_string(v); }
+
+std::string grouped(uint32_t v) {
+    char buf[32] = {};
+    return convert(buf, static_cast<int>(v));
+}
+
+void showFrame(cocos2d::Node* n, const char* frame) {
+    auto* sprite = dynamic_cast<cocos2d::Sprite*>(n);
+    cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    if (sprite != nullptr && f != nullptr) sprite->setSpriteFrame(f);
+}
+
+cocos2d::Action* turnForever() {
+    cocos2d::Action* a = cocos2d::RepeatForever::create(cocos2d::RotateBy::create(kTurnSeconds, 360.0f));
+    a->setTag(kRotateTag);
+    return a;
+}
+
+}  // namespace
+
+ZhuanzhuanLayer1* ZhuanzhuanLayer1::create() {
+    auto* layer = new (std::nothrow) ZhuanzhuanLayer1();
+    if (layer == nullptr) return nullptr;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
+    ServerTool* server = ServerTool::getInstance();
+    server->removeMsg(kInitAnswer, m_initHandle);
+    server->removeMsg(kClaimAnswer, m_happyHandle);
+    server->removeMsg(kPoolNotice, m_poolHandle);
+    TMessage::getInstance()->removeMsg(kAttrsChanged, m_attrHandle);
+    if (m_view && m_view->getDispatcher() != nullptr) {
+        m_view->getDispatcher()->removeEventListener("onCloseClick", m_closeHandle);
+        m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
+        m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
+    }
+    if (m_bagEffect != nullptr) m_bagEffect->stopAllActions();
+    if (m_view) m_view->purge();
+}
+
+cocos2d::Node* ZhuanzhuanLayer1::node(const std::string& name) const {
+    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+}
+
+bool ZhuanzhuanLayer1::init() {
+    if (!cocos2d::Node::init()) return false;
+    m_view.adopt(new GUILayer());
+    m_view->loadCCBI(kLayout, "ZhuanzhuanUI", this, cocos2d::Director::getInstance()->getVisibleSize());
+    m_rewardTips = node("rewardTips");
+    if (m_rewardTips != nullptr) {
+        m_rewardTips->setScale(0.8f);
+        m_rewardTips->setVisible(false);
+    }
+    m_rewardItem = node("rewardItem");
+    if (m_rewardItem != nullptr) m_rewardItem->setVisible(false);
+    if (cocos2d::Label* l = labelOf(node("percentLabel"))) l->enableOutline(cocos2d::Color4B::BLACK, 1);
+    m_bagEffect = node("bagEffect");
+    for (int i = 1; i <= kItemIcons; ++i)
+        m_itemIcons.push_back(dynamic_cast<cocos2d::Sprite*>(node(countText("little_icon%d", i))));
+    m_barFullHeight = 360;
+    m_barOverflowHeight = 387;
+
+    m_config = ActivityHelper::getInstance()->getZhuanzhuanData_DTD();
+
+    const std::time_t now = static_cast<std::time_t>(ServerTimeManager::getInstance()->getNowTimeSec());
+    std::tm local{};
+    localtime_r(&now, &local);
+    setText(node("time"), formatTableText(tableText(kTodayText).c_str(),
+                                          std::vector<std::string>{decimal(local.tm_year + 1900), decimal(local.tm_mon + 1),
+                                                                   decimal(local.tm_mday)}));
+    const std::pair<const char*, uint32_t> dates[] = {
+        {"year", m_config.startyear()}, {"mon", m_config.startmonth()}, {"day", m_config.startday()},
+        {"year1", m_config.endyear()},  {"mon1", m_config.endmonth()},  {"day1", m_config.endday()}};
+    for (const auto& [name, value] : dates) setText(node(name), decimal(value));
+
+    const uint32_t percents[] = {m_config.rewardpercent1(), m_config.rewardpercent2(), m_config.rewardpercent3()};
+    for (int i = 1; i <= 3; ++i) {
+        if (auto* icon = dynamic_cast<cocos2d::Sprite*>(node(countText("Icon%d", i))))
+            icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(kDiamondItem));
+        const std::string text = countText("%u%%", static_cast<int>(percents[i - 1]));
+        setText(node(countText("percent%d", i)), text);
+        setText(node(countText("little_percent%d", i)), text);
+    }
+    showItems();
+
+    if (GUILayer* view = m_view.get(); view->getDispatcher() != nullptr) {
+        view->getDispatcher()->addEventListener("onCloseClick", m_closeHandle);
+        view->setTouchMode(1);
+        view->setTouchEnabled(true);
+        view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
+        view->getDispatcher()->addEventListener(kTouchEnded, m_touchEndHandle);
+    }
+    ServerTool* server = ServerTool::getInstance();
+    server->listenMsg(kInitAnswer, m_initHandle);
+    server->listenMsg(kClaimAnswer, m_happyHandle);
+    server->listenMsg(kPoolNotice, m_poolHandle);
+    TMessage::getInstance()->listenMsg(kAttrsChanged, m_attrHandle);
+    CarnivalCommonRequest ask;
+    ask.set_activityid(m_config.activityid());
+    server->send(kAskState, ask);
+    refreshCurrency();
+    return true;
+}
+
+void ZhuanzhuanLayer1::showItems() {
+    std::vector<uint32_t> ids{m_config.fixeditemrewardid()};
+    std::vector<uint32_t> shown;
+    for (const CarnivalItemShowData& item : m_config.itemshow())
+        if (item.isshow() == 1) shown.push_back(item.itemid());
+    std::shuffle(shown.begin(), shown.end(), cocos2d::randomEngine());
+    for (size_t i = 0; i < shown.size() && ids.size() < static_cast<size_t>(kItemIcons); ++i) ids.push_back(shown[i]);
+    for (int i = 0; i < kItemIcons; ++i) {
+        cocos2d::Sprite* icon = m_itemIcons[i];
+        if (icon == nullptr) continue;
+        // A configuration with fewer shown items leaves the other icons out.
+        if (static_cast<size_t>(i) >= ids.size()) {
+            icon->setVisible(false);
+            icon->setTag(0);
+            continue;
+        }
+        const uint32_t id = ids[i];
+        icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(id));
+        icon->setTag(static_cast<int>(id));
+        cocos2d::Node* frameNode = node(countText("little_frame%d", i + 1));
+        if (frameNode == nullptr) continue;
+        cocos2d::Sprite* frame = cocos2d::Sprite::create();
+        frame->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+        frame->setPosition(cocos2d::Vec2(frameNode->getContentSize().width / 2, frameNode->getContentSize().height / 2));
+        frameNode->addChild(frame);
+        IconManager::getInstance()->setItemFrame(id, frame, icon, -1);
+    }
+}
+
+void ZhuanzhuanLayer1::refreshCurrency() {
+    setText(node("diamondNum"), grouped(me()->getDiamond()));
+    setText(node("goldNum"), grouped(me()->getGold()));
+    layoutHappyBoxes();
+}
+
+void ZhuanzhuanLayer1::onAttrsChanged(TEvent*) { refreshCurrency(); }
+
+void ZhuanzhuanLayer1::showDrawCost() {
+    setText(node("dianum2"), countText("x%d", static_cast<int>(m_config.tendrawcost())));
+    cocos2d::Node* pay = node("payNode");
+    cocos2d::Node* free = node("freeNode");
+    const bool paid = m_freeDraws < 1;
+    if (paid) setText(node("dianum1"), countText("x%d", static_cast<int>(m_config.onedrawcost())));
+    else setText(node("free"), formatTableText(tableText(kFreeText).c_str(), decimal(static_cast<uint32_t>(m_freeDraws))));
+    if (pay != nullptr) pay->setVisible(paid);
+    if (free != nullptr) free->setVisible(!paid);
+}
+
+void ZhuanzhuanLayer1::onInitAnswer(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CarnivalInitAnswer*>(event->data) : nullptr;
+    if (answer == nullptr) return;
+    if (answer->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(answer->result()));
+        return;
+    }
+    m_claimed.clear();
+    setText(node("Dia_num"), decimal(answer->diamondpool()));
+    m_freeDraws = static_cast<int>(answer->onedrawfree());
+    showDrawCost();
+    m_claimed.assign(answer->happyrewardlist().begin(), answer->happyrewardlist().end());
+    layoutHappyBoxes();
+}
+
+void ZhuanzhuanLayer1::onPoolNotify(TEvent* event) {
+    const auto* notice = event != nullptr ? static_cast<const CarnivalDiamondPoolNotify*>(event->data) : nullptr;
+    if (notice == nullptr || notice->activityid() != m_config.activityid()) return;
+    setText(node("Dia_num"), decimal(notice->diamondpool()));
+}
+
+void ZhuanzhuanLayer1::layoutHappyBoxes() {
+    const auto& rewards = m_config.happyrewardlist();
+    const size_t n = m_claimed.size();
+    const size_t s = static_cast<size_t>(rewards.size());
+    for (int k = 1; k <= kBoxes; ++k) {
+        if (cocos2d::Node* circle = node(countText("Circle%d", k))) {
+            circle->removeAllChildren();
+            circle->setTag(static_cast<int>(kReachedMark));
+        }
+        if (cocos2d::Node* box = node(countText("box%d", k))) {
+            showFrame(box, "CloseBox2.png");
+            box->removeAllChildren();
+        }
+    }
+    const size_t g = carnivalHappyPage(n, s);
+    m_happyValue = me()->getHappyValue();
+    setText(node("percentLabel"), decimal(m_happyValue));
+
+    // A list shorter than the group reads no entry past its end: those boxes are hidden, and
+    // the missing thresholds count as the last one present.
+    auto needAt = [&](size_t e) -> uint32_t {
+        if (s == 0) return 0;
+        return rewards[static_cast<int>(std::min(e, s - 1))].needval();
+    };
+    const uint32_t top = needAt(4 * g + 3);
+    const uint32_t floor = g > 0 ? needAt(4 * g - 1) : 0;
+    for (int k = 1; k <= kBoxes; ++k) {
+        const size_t e = 4 * g + static_cast<size_t>(k) - 1;
+        cocos2d::Node* box = node(countText("box%d", k));
+        cocos2d::Node* circle = node(countText("Circle%d", k));
+        const bool present = e < s;
+        if (box != nullptr) box->setVisible(present);
+        if (!present) {
+            if (box != nullptr) box->setTag(0);
+            if (circle != nullptr) circle->setTag(0);
+            continue;
+        }
+        const CarnivalHappyRewardData& r = rewards[static_cast<int>(e)];
+        if (box != nullptr) box->setTag(static_cast<int>(r.id()));
+        if (circle != nullptr) circle->setTag(static_cast<int>(m_happyValue < r.needval() ? r.id() : r.id() + kReachedMark));
+        setText(node(countText("percentLabel%d", k)), decimal(r.needval()));
+    }
+
+    if (cocos2d::Node* bar = node("loading")) {
+        const float d = static_cast<float>(static_cast<int64_t>(m_happyValue) - static_cast<int64_t>(floor));
+        const float span = static_cast<float>(static_cast<int64_t>(top) - static_cast<int64_t>(floor));
+        float height = 0.0f;
+        if (d > span) height = static_cast<float>(m_barOverflowHeight);
+        else if (span > 0.0f) height = d / span * static_cast<float>(m_barFullHeight);
+        bar->setContentSize(cocos2d::Size(17.0f, std::max(height, 14.0f)));
+        if (cocos2d::Node* label = node("percentLabel"))
+            label->setPositionY(bar->getPositionY() + bar->getContentSize().height);
+    }
+
+    for (size_t i = 4 * g; i < n; ++i) {
+        const uint32_t id = m_claimed[i];
+        const int k = id % 4 == 0 ? 4 : static_cast<int>(id % 4);
+        cocos2d::Node* box = node(countText("box%d", k));
+        if (box == nullptr || static_cast<uint32_t>(box->getTag()) != id) continue;
+        showFrame(box, "OpenBox.png");
+        if (cocos2d::Node* circle = node(countText("Circle%d", k))) circle->setTag(0);
+    }
+
+    for (int k = 1; k <= kBoxes; ++k) {
+        cocos2d::Node* circle = node(countText("Circle%d", k));
+        cocos2d::Node* box = node(countText("box%d", k));
+        if (circle == nullptr || box == nullptr || static_cast<uint32_t>(circle->getTag()) <= kReachedMark) continue;
+        cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("EffectPic.png");
+        if (f == nullptr) continue;
+        cocos2d::Sprite* glow = cocos2d::Sprite::createWithSpriteFrame(f);
+        glow->setAnchorPoint(box->getAnchorPoint());
+        glow->setPosition(cocos2d::Vec2(box->getContentSize().width / 2, box->getContentSize().height / 2));
+        glow->setLocalZOrder(box->getLocalZOrder() - 1);
+        glow->setScale(0.35f);
+        box->addChild(glow);
+        glow->runAction(turnForever());
+    }
+
+    if (m_bagEffect != nullptr) {
+        const bool held = !GameServerData::getInstance()->getBagItems()->getTempItems().empty();
+        m_bagEffect->setVisible(held);
+        if (!held) m_bagEffect->stopActionByTag(kRotateTag);
+        else if (m_bagEffect->getActionByTag(kRotateTag) == nullptr) m_bagEffect->runAction(turnForever());
+    }
+}
+
+int ZhuanzhuanLayer1::targetAt(const cocos2d::Vec2& at) const {
+    auto under = [&](cocos2d::Node* n) {
+        if (n == nullptr || n->getParent() == nullptr) return false;
+        const cocos2d::Vec2 centre = n->getParent()->convertToWorldSpace(n->getPosition());
+        const cocos2d::Size half(n->getContentSize().width / 2, n->getContentSize().height / 2);
+        return std::abs(at.x - centre.x) <= half.width && std::abs(at.y - centre.y) <= half.height;
+    };
+    for (int i = 0; i < kItemIcons; ++i)
+        if (m_itemIcons[i] != nullptr && m_itemIcons[i]->isVisible() && under(m_itemIcons[i])) return i + 1;
+    for (int k = 1; k <= kBoxes; ++k)
+        if (cocos2d::Node* box = node(countText("box%d", k)); box != nullptr && box->isVisible() && under(box)) return kItemIcons + k;
+    return 0;
+}
+
+void ZhuanzhuanLayer1::onTouchBegin(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    m_touchStarted = false;
+    if (data == nullptr || data->touch == nullptr) return;
+    const int found = targetAt(data->touch->getLocation());
+    if (found != 0) m_touchIndex = found;
+    m_touchStarted = found != 0 || (m_rewardTips != nullptr && m_rewardTips->isVisible());
+}
+
+void ZhuanzhuanLayer1::onTouchEnd(TEvent* event) {
+    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    if (!m_touchStarted || data == nullptr || data->touch == nullptr) return;
+    m_touchStarted = false;
+    const cocos2d::Vec2 at = data->touch->getLocation();
+    const int found = targetAt(at);
+    if (found > kItemIcons && found == m_touchIndex) {
+        touchBox(found - kItemIcons);
+        return;
+    }
+    if (found != 0 && found == m_touchIndex) return;
+    if (m_rewardTips == nullptr || !m_rewardTips->isVisible()) return;
+    cocos2d::Node* list = node("equi_sv");
+    if (list != nullptr && worldBox(list).containsPoint(at)) return;
+    m_rewardTips->setVisible(false);
+}
+
+void ZhuanzhuanLayer1::touchBox(int k) {
+    cocos2d::Node* circle = node(countText("Circle%d", k));
+    cocos2d::Node* box = node(countText("box%d", k));
+    if (circle == nullptr || box == nullptr || circle->getTag() <= 0) return;
+    const cocos2d::Label* need = labelOf(node(countText("percentLabel%d", k)));
+    const uint64_t threshold = need != nullptr ? std::strtoull(need->getString().c_str(), nullptr, 10) : 0;
+    if (m_happyValue < threshold) return;
+    CarnivalHappyRewardRequest claim;
+    claim.set_rewardid(static_cast<uint32_t>(box->getTag()));
+    ServerTool::getInstance()->send(kClaim, claim);
+}
+
+void ZhuanzhuanLayer1::onHappyRewardAnswer(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CarnivalHappyRewardAnswer*>(event->data) : nullptr;
+    if (answer == nullptr) return;
+    if (answer->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(answer->result()));
+        return;
+    }
+    if (auto* popup = dynamic_cast<CommonRewardTipMediator*>(TowerMediatorManager::getInstance()->getMediator(kReward, true))) {
+        if (popup->getTarget() == nullptr) popup->registerTarget(this);
+        std::vector<int> gold, diamonds, ids, counts;
+        for (const ItemData& item : answer->itemreward()) {
+            ids.push_back(static_cast<int>(item.itemid()));
+            counts.push_back(static_cast<int>(item.itemnum()));
+        }
+        popup->loadId2(gold, diamonds, ids, counts, nullptr);
+    }
+    CarnivalCommonRequest ask;
+    ask.set_activityid(m_config.activityid());
+    ServerTool::getInstance()->send(kAskState, ask);
+}
+
+void ZhuanzhuanLayer1::onCloseClick(TEvent*) {
+    GameMusicTool::playEventByEnum(kCloseSound);
+    CommonRequest leave;
+    ServerTool::getInstance()->send(kLeave, leave);
+    stopAllActions();
+    runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+}  // namespace fightNS
