@@ -65,10 +65,8 @@ class MCprepareMVC_V2Mediator : public PlainLayerMediator {};
 class MCSetMercenaryMediator : public PlainLayerMediator {};
 class MCSetMercenaru_V2Mediator : public PlainLayerMediator {};
 class MCHijackMediator : public PlainLayerMediator {};
-class MCHijackMVC_V2Mediator : public PlainLayerMediator {};
 class MCSuccessMediator : public PlainLayerMediator {};
 class MCFailureMediator : public PlainLayerMediator {};
-class MCRecordMediator : public PlainLayerMediator {};
 class MCClientTipsMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
