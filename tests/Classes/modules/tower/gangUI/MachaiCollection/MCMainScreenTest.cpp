@@ -1,0 +1,203 @@
+// The debt-collection main screen's own edges: the guild list's paging, the own panel's
+// countdown to its end, the attempt purchase's branches and the two ways the close goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/modules/tower/gangUI/MachaiCollection/MCScreenFixture.h"
+#include "GuildZhuizhaiListRequest.pb.h"
+#include "comm/ServerTimeManager.h"
+#include "engine/ControlButton.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/ResetManager.h"
+
+namespace {
+
+using fightNS::MCMainMediator;
+
+class MCMainScreenTest : public MCScreen {
+protected:
+    void SetUp() override {
+        MCScreen::SetUp();
+        clock_.set(1700000000000ull);  // a server clock past a run's length
+        heard_.listen(367);
+        heard_.listen(387);
+    }
+    // The main screen once the server's own state was acted on too.
+    MCMainMediator* openSettled() {
+        const size_t states = heard_.withId(367).size();
+        MCMainMediator* main = openMain();
+        EXPECT_TRUE(pump([&] { return heard_.withId(367).size() > states; }));
+        return main;
+    }
+    // More guilds with collections running, after the own one.
+    void listGuilds(int others) {
+        GuildWorld w = server_.guild().world();
+        w.guilds.resize(1);
+        for (int i = 0; i < others; ++i) {
+            GuildWorld::Guild g;
+            g.id = 100 + static_cast<uint32_t>(i);
+            g.name = "G" + std::to_string(i);
+            g.zhuizhaiNum = 1;
+            w.guilds.push_back(g);
+        }
+        // One without collections: left out of the list.
+        GuildWorld::Guild idle;
+        idle.id = 99;
+        idle.name = "Idle";
+        w.guilds.push_back(idle);
+        server_.guild().setWorld(w);
+    }
+    static size_t rowsShown(MCMainMediator* main) {
+        size_t n = 0;
+        for (const fightNS::MCListNode& r : main->rows())
+            if (shown(r.node)) ++n;
+        return n;
+    }
+    static fightNS::MCMainControllor* controller(MCMainMediator* main) {
+        return static_cast<fightNS::MCMainControllor*>(main->getControler());
+    }
+    static fightNS::CommonTipsWindowMediator* dialog() {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    }
+    static cocos2d::Node* dialogNode(const char* name) {
+        return dialog() != nullptr && dialog()->getView() != nullptr ? dialog()->getView()->getRegisterNodeByName(name)
+                                                                     : nullptr;
+    }
+};
+
+TEST_F(MCMainScreenTest, SixGuildsMakeTwoPagesAndPagingStopsAtBothEnds) {
+    listGuilds(5);
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    struct PageCase {
+        const char* press;  // null: as opened
+        const char* counter;
+        size_t rows;
+        bool prevLive, nextLive;
+    };
+    const PageCase steps[] = {{nullptr, "1/2", 5, false, true},
+                              {"onShangClick", "1/2", 5, false, true},  // already on the first
+                              {"onNext", "2/2", 1, true, false},
+                              {"onNext", "2/2", 1, true, false},  // already on the last
+                              {"onShangClick", "1/2", 5, false, true}};
+    for (const PageCase& s : steps) {
+        SCOPED_TRACE(s.press != nullptr ? s.press : "opened");
+        if (s.press != nullptr) press(main->getView(), s.press);
+        EXPECT_EQ(text(main->node("num")), s.counter);
+        EXPECT_EQ(rowsShown(main), s.rows);
+        EXPECT_EQ(shown(main->node("_prevLb")), s.prevLive);
+        EXPECT_EQ(shown(main->node("_nextLb")), s.nextLive);
+        EXPECT_EQ(dynamic_cast<cocos2d::extension::ControlButton*>(main->node("prev"))->isEnabled(), s.prevLive);
+        EXPECT_EQ(dynamic_cast<cocos2d::extension::ControlButton*>(main->node("next"))->isEnabled(), s.nextLive);
+    }
+    press(main->getView(), "onNext");
+    EXPECT_EQ(text(main->node("guild_name0")), "[G4]");  // the sixth guild, alone on page 2
+    EXPECT_EQ(text(main->node("shuzi0")), "6");
+}
+
+TEST_F(MCMainScreenTest, TheCountdownShowsZeroForASecondThenTheFinishedPanel) {
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    const uint32_t now = static_cast<uint32_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec());
+    tellState(4, 2, 0, 405, now - (1800 - 3));
+    EXPECT_TRUE(shown(main->node("node2")));
+    EXPECT_FALSE(shown(main->node("node1")));
+    EXPECT_EQ(text(main->node("time")), "00:03");
+    EXPECT_EQ(text(main->node("hijackTime")), "4/5");
+    for (const char* left : {"00:02", "00:01", "00:00"}) {
+        frames(2, 0.5f);
+        EXPECT_EQ(text(main->node("time")), left);
+        EXPECT_TRUE(shown(main->node("node2")));
+    }
+    frames(2, 0.5f);
+    EXPECT_TRUE(shown(main->node("node3")));
+    EXPECT_FALSE(shown(main->node("node2")));
+    // Idle again: runs and attempts left of the day's.
+    tellState(1, 2);
+    EXPECT_TRUE(shown(main->node("node1")));
+    EXPECT_EQ(text(main->node("cishu")), "2/3");
+    EXPECT_EQ(text(main->node("hijackTime")), "1/5");
+}
+
+TEST_F(MCMainScreenTest, BuyingAnAttemptWhenFullOrOverTheVipAllowanceOpensNoPurchase) {
+    tagVIPSet vip = tableRow<tagVIPSet>(0);
+    vip.hijackBuyTimes = 2;
+    setRows(fightNS::GameConfigData::getInstance()->m_VIPSet, {vip});
+    setAttr(31, 0);
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    tellState(5);  // as many as a day gives
+    press(main->getView(), "onPlusClick");
+    EXPECT_EQ(noticeText(), "attempts full");
+    EXPECT_EQ(dialog(), nullptr);
+    tellState(4, 3, 2);  // both allowed purchases made
+    press(main->getView(), "onPlusClick");
+    EXPECT_EQ(fightNS::ResetManager::getInstance()->getType(), 16);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialogNode("label3"), nullptr);  // not the purchase dialog
+}
+
+TEST_F(MCMainScreenTest, ThePurchaseDialogNamesWhatIsLeftAndThePriceAndBuysWithEnoughDiamonds) {
+    tagVIPSet vip = tableRow<tagVIPSet>(0);
+    vip.hijackBuyTimes = 2;
+    setRows(fightNS::GameConfigData::getInstance()->m_VIPSet, {vip});
+    tagZhuizhaiBuyHijackSet second = tableRow<tagZhuizhaiBuyHijackSet>(2);
+    second.price = 40;
+    setRows(fightNS::GameConfigData::getInstance()->m_ZhuizhaiBuyHijackSet, {second});
+    setAttr(31, 0);
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    tellState(1, 3, 1);
+    // Too few diamonds: the recharge prompt, nothing sent.
+    setAttr(fightNS::ATTR_DIAMOND, 39);
+    press(main->getView(), "onPlusClick");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(text(dialogNode("label1")), "buy attempts");
+    EXPECT_EQ(text(dialogNode("label2")), "left 1");
+    EXPECT_EQ(text(dialogNode("label3")), "price 40");
+    const size_t buys = sentCount(386);
+    press(dialog()->getView(), "onCertainClick");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_NE(townScreens()->getMediator(94, false), nullptr);
+    flushed();
+    EXPECT_EQ(sentCount(386), buys);
+    townScreens()->releaseMediator(94);
+    // Exactly the price is enough; the answer adds one attempt and one purchase.
+    setAttr(fightNS::ATTR_DIAMOND, 40);
+    press(main->getView(), "onPlusClick");
+    ASSERT_NE(dialog(), nullptr);
+    const size_t answers = heard_.withId(387).size();
+    press(dialog()->getView(), "onCertainClick");
+    ASSERT_TRUE(pump([&] { return heard_.withId(387).size() > answers; }));
+    EXPECT_EQ(sentCount(386), buys + 1);
+    EXPECT_EQ(main->model()->state().buycount, 2);
+    EXPECT_EQ(text(main->node("hijackTime")), "2/5");
+}
+
+TEST_F(MCMainScreenTest, CloseLeavesOnTheOwnGuildAndElseReturnsToIt) {
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    struct CloseCase {
+        const char* what;
+        uint32_t showing;
+        bool quick;
+    };
+    for (const CloseCase& c : {CloseCase{"another guild", kOtherGuild, false}, CloseCase{"the quick list", kOwnGuild, true}}) {
+        SCOPED_TRACE(c.what);
+        main->resetList(c.showing);
+        fightNS::isInQuick = c.quick;
+        const size_t lists = sentCount(368);
+        controller(main)->onCloseHandler();
+        ASSERT_EQ(townScreens()->getMediator(116, false), main);
+        EXPECT_EQ(main->selectedGuildId(), kOwnGuild);
+        EXPECT_FALSE(fightNS::isInQuick);
+        EXPECT_FLOAT_EQ(main->mapOffset(), 0.0f);
+        EXPECT_EQ(sentAt<GuildZhuizhaiListRequest>(368, lists).guildid(), kOwnGuild);
+    }
+    controller(main)->onCloseHandler();
+    EXPECT_EQ(townScreens()->getMediator(116, false), nullptr);
+}
+
+}  // namespace
