@@ -12,21 +12,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "AttrIdDefine.h"
 #include "EntityManager.h"
 #include "GuildZhuizhaiListAnswer.pb.h"
 #include "IBattleInterface.h"
-#include "SampleBattleData.h"
-#include "SampleCityData.h"
 #include "SampleGameBench.h"
+#include "SampleTownBench.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Scene.h"
-#include "game/GameServerData.h"
-#include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/TowerScene.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
@@ -62,19 +57,8 @@ fightNS::MCMainMediator* mainScreen() {
 class DebtMain {
 public:
     DebtMain() {
-        fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-        fightNS::PlayerMyself* me = hub->getPlayerMyself();
-        me->setId(1);
-        me->setSceneId(sample_data::kCityScene);
-        me->setAttr(fightNS::ATTR_AVATAR_ID, sample_data::kHeroAvatar);
-        me->setAttr(fightNS::ATTR_LEVEL, 20);
-        hub->inTown = true;
-        hub->sceneLoaded = false;
+        sample_game_bench::enterSampleTown();
         cocos2d::Director* director = cocos2d::Director::getInstance();
-        director->setDrawingEnabled(false);
-        director->replaceScene(fightNS::TowerScene::scene());
-        for (int i = 0; i < 600 && !hub->sceneLoaded; ++i) step();
-        if (!hub->sceneLoaded) std::abort();
         fightNS::openDebtCollectionMain(director->getRunningScene());
         if (mainScreen() == nullptr) std::abort();
         GuildZhuizhaiListAnswer collectors;
