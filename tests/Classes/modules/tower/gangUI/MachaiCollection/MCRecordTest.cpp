@@ -212,7 +212,10 @@ TEST_F(MCRecordTest, PersonalRevengeOpensThePanelOnThePlundererOrTellsThereIsNon
     controller->revenge(0);  // the newest, without a henchman
     EXPECT_EQ(noticeText(), "no revenge");
     EXPECT_EQ(townScreens()->getMediator(122, false), nullptr);
-    controller->revenge(1);
+    // The second row's button, as its selector reports it.
+    GUILayer* rows = r->panel(MCRecordMediator::kPersonal);
+    cocos2d::Ref* second = rows->getRegisterNodeByName("btn2");
+    rows->getDispatcher()->dispatchEventWith("onRevenge1Click", second);
     auto* panel = dynamic_cast<fightNS::MCHijackMVC_V2Mediator*>(townScreens()->getMediator(122, false));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getTarget(), r->getTarget());
