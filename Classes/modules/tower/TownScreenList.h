@@ -82,6 +82,7 @@
 #include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCRecordMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCHijackMVC.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"

@@ -64,7 +64,6 @@ class MCPrepareMediator : public PlainLayerMediator {};
 class MCprepareMVC_V2Mediator : public PlainLayerMediator {};
 class MCSetMercenaryMediator : public PlainLayerMediator {};
 class MCSetMercenaru_V2Mediator : public PlainLayerMediator {};
-class MCHijackMediator : public PlainLayerMediator {};
 class MCSuccessMediator : public PlainLayerMediator {};
 class MCFailureMediator : public PlainLayerMediator {};
 class MCClientTipsMediator : public PlainLayerMediator {};
