@@ -11,6 +11,10 @@
 #include "engine/ControlButton.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/ResetManager.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "MapHolder.h"
+#include "support/TestBattleServices.h"
 
 namespace {
 
@@ -198,6 +202,60 @@ TEST_F(MCMainScreenTest, CloseLeavesOnTheOwnGuildAndElseReturnsToIt) {
     }
     controller(main)->onCloseHandler();
     EXPECT_EQ(townScreens()->getMediator(116, false), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MCMainScreenTest, ACollectorsFlagTakesItsLevelsColourStretchedToItsSize) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    const struct {
+        int level;
+        const char* frame;
+    } cases[] = {{0, "ZhuiZhaiGreen.png"},  {1, "ZhuiZhaiGreen.png"},  {2, "ZhuiZhaiBlue.png"},
+                 {3, "ZhuiZhaiPurple.png"}, {4, "ZhuiZhaiOrange.png"}, {5, "ZhuiZhaiRed.png"},
+                 {6, "ZhuiZhaiGreen.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        cocos2d::ui::Scale9Sprite* flag = main->getFlagBgByMissionLevel(c.level);
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->getSpriteFrame(), cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame));
+        EXPECT_EQ(flag->getPreferredSize(), cocos2d::Size(75, 75));
+        // The sheet's frames are 75 x 75: the middle keeps 12 x 38 of them.
+        EXPECT_EQ(flag->getCapInsets(), cocos2d::Rect(49, 12, 12, 38));
+    }
+}
+
+// The collection map of the sample (2000 wide) in the map manager's slot, in a 960-wide window.
+class MCMapDragTest : public MCMainScreenTest {
+protected:
+    void TearDown() override {
+        services_.release([this] {
+            if (services_.map && services_.map->getBattleHolder() != nullptr)
+                services_.map->getBattleHolder()->removeFromParent();
+        });
+        MCMainScreenTest::TearDown();
+    }
+    fightNS::BattleServerData pools_;
+    fightNS::BrainGroup brains_;
+    TestBattleServices services_;
+};
+
+TEST_F(MCMapDragTest, ADragEndsWithinTheMapsWidthLessTheScreens) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    services_.install("ZhuiZhai", pools_, brains_, nullptr);
+    ASSERT_EQ(services_.map->getMapWidth(), 2000);
+    const struct {
+        float dx, offset;
+    } drags[] = {{-300, -300}, {-500, -800}, {-500, -1040}, {-1, -1040}, {200, -840}, {5000, 0}, {15, 0}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.dx);
+        main->endDrag(d.dx);
+        EXPECT_FLOAT_EQ(main->mapOffset(), d.offset);
+    }
 }
 
 }  // namespace
