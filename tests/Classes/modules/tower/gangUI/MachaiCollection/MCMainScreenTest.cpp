@@ -2,6 +2,7 @@
 // countdown to its end, the attempt purchase's branches and the two ways the close goes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include "modules/common/ResetManager.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "AnimationGroup.h"
+#include "EntityManager.h"
+#include "GuildZhuizhaiListAnswer.pb.h"
+#include "ZhuizhaiPlayer.pb.h"
+#include "engine/Touch.h"
+#include "EntityHeaderNode.h"
+#include "EntityMonster.h"
+#include "RootInner.h"
 #include "MapHolder.h"
 #include "support/TestBattleServices.h"
 
@@ -255,6 +264,157 @@ TEST_F(MCMapDragTest, ADragEndsWithinTheMapsWidthLessTheScreens) {
         SCOPED_TRACE(d.dx);
         main->endDrag(d.dx);
         EXPECT_FLOAT_EQ(main->mapOffset(), d.offset);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Walking henchmen of the sample's henchman rows on the collection map, made by the screen.
+class MCWalkersTest : public MCMapDragTest {
+protected:
+    void TearDown() override {
+        if (manager_ != nullptr) {
+            townScreens()->releaseAll();
+            manager_->clear();
+            fightNS::IBattleInterface::entityManager = savedManager_;
+            manager_.reset();
+        }
+        MCMapDragTest::TearDown();
+    }
+    bool install() {
+        services_.install("ZhuiZhai", pools_, brains_, nullptr);
+        savedManager_ = fightNS::IBattleInterface::entityManager;
+        manager_ = std::make_unique<fightNS::EntityManager>();
+        fightNS::IBattleInterface::entityManager = manager_.get();
+        fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
+        tagAvatarResSet avatar = tableRow<tagAvatarResSet>(2);
+        std::strncpy(avatar.model, "monster1", sizeof avatar.model);
+        setRows(t.m_AvatarResSet, {avatar});
+        std::vector<tagMaChaiSet> henchmen;
+        for (int id : {101001, 101002}) {
+            tagMaChaiSet h = tableRow<tagMaChaiSet>(id);
+            h.avatarId = 2;
+            henchmen.push_back(h);
+        }
+        setRows(t.m_MaChaiSet, henchmen);
+        return t.m_MaChaiSet.getDataById(101001) != nullptr;
+    }
+    std::unique_ptr<fightNS::EntityManager> manager_;
+    fightNS::EntityManager* savedManager_ = nullptr;
+};
+
+TEST_F(MCWalkersTest, AHenchmanWithoutItsRowTakesNoPlaceAndTheOthersKeepTheirIndex) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(install());
+    main->showMercenarysOneFrame(0, 101001, "A", 2, true);
+    main->showMercenarysOneFrame(1, 999999, "B", 2, true);  // no such henchman
+    main->showMercenarysOneFrame(2, 101002, "C", 3, false);
+    ASSERT_EQ(main->walkers().size(), 2u);
+    EXPECT_EQ(main->walkers()[0].entity->getHolder()->getTag(), 0);
+    EXPECT_EQ(main->walkers()[1].entity->getHolder()->getTag(), 2);
+    cocos2d::Node* flag = main->walkers()[0].entity->getHeadNode()->getChildByTag(255);
+    ASSERT_NE(flag, nullptr);
+    bool box = false;
+    for (cocos2d::Node* child : flag->getChildren())
+        if (auto* s = dynamic_cast<cocos2d::Sprite*>(child); s != nullptr && child->getTag() == 0) {
+            box = true;
+            EXPECT_FLOAT_EQ(s->getScale(), 0.8f);
+        }
+    EXPECT_TRUE(box);
+    EXPECT_EQ(main->walkers()[1].entity->getHeadNode()->getChildByTag(255), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class MCWalkerTouchTest : public MCWalkersTest {
+protected:
+    // Collectors 1 (plunderable), 2 and 3 (not), walking as tags 0, 1 and 2.
+    MCMainMediator* openWithThree() {
+        MCMainMediator* main = openMain();
+        if (main == nullptr || !install()) return nullptr;
+        GuildZhuizhaiListAnswer a;
+        a.set_guildid(kOwnGuild);
+        for (uint32_t id : {1u, 2u, 3u}) {
+            ZhuizhaiPlayer* p = a.add_zhuizhaiplayers();
+            p->set_playerid(id);
+            p->set_guildid(kOwnGuild);
+            p->set_canbehijack(id == 1 ? 1 : 0);
+        }
+        ServerTool::getInstance()->sendMsg(369, &a);
+        for (long i = 0; i < 3; ++i) main->showMercenarysOneFrame(i, 101001, "W", 1, false);
+        main->pendingIds().clear();
+        if (main->walkers().size() != 3) return nullptr;
+        // A role box of 80 x 100 for each.
+        for (const fightNS::MCEntityAction& w : main->walkers()) {
+            if (w.entity->getAnimationGroup() == nullptr) return nullptr;
+            w.entity->getAnimationGroup()->m_config.rolewidth = 80;
+            w.entity->getAnimationGroup()->m_config.roleheight = 100;
+        }
+        return main;
+    }
+    static cocos2d::Node* holder(MCMainMediator* main, size_t i) { return main->walkers()[i].entity->getHolder(); }
+    static float roleHeight(MCMainMediator*) { return 100.0f; }
+    // The screen point of a place in the walkers' layer.
+    static cocos2d::Vec2 screenAt(MCMainMediator* main, float x, float y) {
+        return holder(main, 0)->getParent()->convertToWorldSpace(cocos2d::Vec2(x, y));
+    }
+    fightNS::EntityMonster* hit(MCMainMediator* main, float x, float y) {
+        cocos2d::Touch touch;
+        const cocos2d::Vec2 at = touches_.windowPointFor(screenAt(main, x, y));
+        touch.setTouchInfo(0, at.x, at.y);
+        return controller(main)->checkTouchEntitys(&touch);
+    }
+};
+
+TEST_F(MCWalkerTouchTest, OfOverlappingWalkersTheHigherWinsAndNoneAtTheBottomEdge) {
+    MCMainMediator* main = openWithThree();
+    ASSERT_NE(main, nullptr);
+    holder(main, 0)->setPosition(1200, 100);
+    holder(main, 1)->setPosition(1200, 120);
+    holder(main, 2)->setPosition(1600, 0);
+    EXPECT_EQ(hit(main, 1200, 125), main->walkers()[1].entity);
+    EXPECT_EQ(hit(main, 1200, 110), main->walkers()[0].entity);  // below the higher one's feet
+    EXPECT_EQ(hit(main, 1600, 10), nullptr);
+}
+
+TEST_F(MCWalkerTouchTest, APlunderableWalkerIsTouchedHigherUp) {
+    MCMainMediator* main = openWithThree();
+    ASSERT_NE(main, nullptr);
+    const float h = roleHeight(main);
+    holder(main, 0)->setPosition(1200, 100);  // plunderable
+    holder(main, 1)->setPosition(1500, 100);
+    holder(main, 2)->setPosition(1800, 100);
+    EXPECT_EQ(hit(main, 1200, 100 + h + 140), main->walkers()[0].entity);
+    EXPECT_EQ(hit(main, 1200, 100 + h + 160), nullptr);
+    EXPECT_EQ(hit(main, 1500, 100 + h - 5), main->walkers()[1].entity);
+    EXPECT_EQ(hit(main, 1500, 100 + h + 10), nullptr);
+}
+
+TEST_F(MCWalkerTouchTest, ATapOpensTheTargetPanelAndADragDoesNot) {
+    const struct {
+        float dx;
+        bool opens;
+    } cases[] = {{0, true}, {15, true}, {-15, true}, {16, false}, {-16, false}};
+    MCMainMediator* main = openWithThree();
+    ASSERT_NE(main, nullptr);
+    const float h = roleHeight(main);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx);
+        main->resetMapView();
+        // Each walker wide enough apart that the drag's end still lies on the one touched.
+        const cocos2d::Vec2 feet = holder(main, 0)->getParent()->convertToNodeSpace(cocos2d::Vec2(700, 300));
+        holder(main, 0)->setPosition(feet);
+        const cocos2d::Vec2 at = screenAt(main, feet.x, feet.y + h / 2);
+        began(at.x, at.y);
+        ended(at.x + c.dx, at.y);
+        EXPECT_EQ(townScreens()->getMediator(122, false) != nullptr, c.opens);
+        townScreens()->releaseMediator(122);
+        frames(30);  // the panel's closing effect ends and its layer goes
     }
 }
 
