@@ -274,6 +274,11 @@ namespace {
 // Walking henchmen of the sample's henchman rows on the collection map, made by the screen.
 class MCWalkersTest : public MCMapDragTest {
 protected:
+    void SetUp() override {
+        MCMapDragTest::SetUp();
+        // Only the collectors the test tells: no answer of the server replaces them midway.
+        server_.debt().setMode(368, AnswerMode::Withhold);
+    }
     void TearDown() override {
         if (manager_ != nullptr) {
             townScreens()->releaseAll();
@@ -416,6 +421,47 @@ TEST_F(MCWalkerTouchTest, ATapOpensTheTargetPanelAndADragDoesNot) {
         townScreens()->releaseMediator(122);
         frames(30);  // the panel's closing effect ends and its layer goes
     }
+}
+
+}  // namespace
+
+namespace {
+
+class MCWalkerFlagTest : public MCWalkersTest {
+protected:
+    static void tellCollectors(uint32_t guild, uint32_t level) {
+        GuildZhuizhaiListAnswer a;
+        a.set_guildid(guild);
+        ZhuizhaiPlayer* p = a.add_zhuizhaiplayers();
+        p->set_playerid(5);
+        p->set_machaiid(101001);
+        p->set_canbehijack(1);
+        p->set_zhuizhailv(level);
+        ServerTool::getInstance()->sendMsg(369, &a);
+    }
+    static cocos2d::Node* flagOf(MCMainMediator* main) {
+        return main->walkers().back().entity->getHeadNode()->getChildByTag(255);
+    }
+};
+
+TEST_F(MCWalkerFlagTest, OnlyTheQuickListFlagsPlunderableWalkersInTheirLevelsColour) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(install());
+    tellCollectors(kOwnGuild, 2);
+    frame();
+    ASSERT_EQ(main->walkers().size(), 1u);
+    EXPECT_EQ(flagOf(main), nullptr);
+    tellCollectors(4294967295u, 2);
+    frame();
+    ASSERT_EQ(main->walkers().size(), 2u);
+    cocos2d::Node* flag = flagOf(main);
+    ASSERT_NE(flag, nullptr);
+    cocos2d::ui::Scale9Sprite* bg = nullptr;
+    for (cocos2d::Node* child : flag->getChildren())
+        if (auto* s = dynamic_cast<cocos2d::ui::Scale9Sprite*>(child)) bg = s;
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->getSpriteFrame(), cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("ZhuiZhaiBlue.png"));
 }
 
 }  // namespace
