@@ -40,6 +40,7 @@
 #include "SampleBattleData.h"
 #include "SampleCityData.h"
 #include "SampleGameBench.h"
+#include "SampleTownBench.h"
 #include "TableFileWriter.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SocialWorld.h"
@@ -96,19 +97,8 @@ void step() { sample_game_bench::frame(); }
 class Town {
 public:
     explicit Town(int players) {
+        sample_game_bench::enterSampleTown();
         fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-        fightNS::PlayerMyself* me = hub->getPlayerMyself();
-        me->setId(1);
-        me->setSceneId(sample_data::kCityScene);
-        me->setAttr(fightNS::ATTR_AVATAR_ID, sample_data::kHeroAvatar);
-        me->setAttr(fightNS::ATTR_LEVEL, 20);
-        hub->inTown = true;
-        hub->sceneLoaded = false;
-        cocos2d::Director* director = cocos2d::Director::getInstance();
-        director->setDrawingEnabled(false);
-        director->replaceScene(fightNS::TowerScene::scene());
-        for (int i = 0; i < 600 && !hub->sceneLoaded; ++i) step();
-        if (!hub->sceneLoaded) std::abort();
         if (players > 0) arrive(players);
         if (figuresWithPets() != players) std::abort();
         // Their first wander timers run out over the first seconds, so the run starts under way.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -56,14 +57,14 @@ cocos2d::Vec2 middle() {
 
 }  // namespace
 
-std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
-    auto waited = std::make_shared<int>(0);
+std::vector<PhasedRun::Phase> pvpMenuPhases(PhasedRun& run, const char* step) {
+    const std::string who = step;
     return {PhasedRun::cityAtRest(),
             {"the city's button menu open for the PvP button",
-             [&run] {
+             [&run, who] {
                  bool inMenu = false;
                  if (pvpButton(inMenu) == nullptr) {
-                     std::fprintf(stderr, "game_client: arena: the city has no PvP button\n");
+                     std::fprintf(stderr, "game_client: %s: the city has no PvP button\n", who.c_str());
                      return false;
                  }
                  return !inMenu || cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn");
@@ -79,9 +80,19 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return run.touch(pvpButton(inMenu), "the PvP button");
              },
              [] { return pvpMenu() != nullptr && pvpMenu()->isVisiable(); },
-             300, 20, ""},
+             300, 20, ""}};
+}
+
+cocos2d::Node* pvpMenuNode(const char* name) {
+    return pvpMenu() != nullptr && pvpMenu()->getView() != nullptr ? pvpMenu()->getView()->getRegisterNodeByName(name) : nullptr;
+}
+
+std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
+    auto waited = std::make_shared<int>(0);
+    std::vector<PhasedRun::Phase> phases = pvpMenuPhases(run, "arena");
+    std::vector<PhasedRun::Phase> arena = {
             {"the arena from the menu's arena entry: the place, the tries and three opponents with their figures (64, 220)",
-             [&run] { return run.touch(pvpMenu()->getView()->getRegisterNodeByName("button312"), "the arena entry"); },
+             [&run] { return run.touch(pvpMenuNode("button312"), "the arena entry"); },
              [] {
                  if (!opponentsDrawn(cityArena())) return false;
                  fightNS::ArenaUIController* c = cityArena()->controller();
@@ -131,4 +142,6 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return inScene(SCENE_TOWER) && town()->getMediator(0, false) != nullptr && runscene::shownNamed("visaul_hub") != nullptr;
              },
              1200, 30, ""}};
+    phases.insert(phases.end(), arena.begin(), arena.end());
+    return phases;
 }

@@ -33,6 +33,7 @@
 #include "WingsRun.h"
 #include "TowerRun.h"
 #include "ArenaRun.h"
+#include "DebtRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
@@ -553,6 +554,17 @@ std::optional<Step> cityGuildBoss(Shared& shared) {
     return runStep("guild boss", run, "the guild's hall did not lead through a boss place to its chapters and the storage");
 }
 
+// The debt collection from the PvP menu's escort entry, over the guild made before, with the
+// town tour.
+std::optional<Step> cityDebt(Shared& shared) {
+    if (!shared.settings.townTour) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("debt collection", shared.settings.pictureDir);
+    run->setPhases(debtPhases(*run));
+    return runStep("debt collection", run,
+                   "the escort entry did not open the debt collection over its walking henchmen, or a henchman's tap did not "
+                   "open its target panel, or they did not close");
+}
+
 // The fate-stone hunt from the city's hunting button, with the town tour.
 std::optional<Step> cityFateStones(Shared& shared) {
     if (!shared.settings.townTour) return std::nullopt;
@@ -650,6 +662,7 @@ constexpr MakeStep kCitySteps[] = {
     cityHenchmanDetail,
     cityGuild,
     cityGuildBoss,
+    cityDebt,
     cityFateStones,
     cityDragon,
     cityPets,

@@ -1,6 +1,7 @@
 #include "CityRun.h"
 #include "ArenaRun.h"
 #include "CityTourRun.h"
+#include "DebtRun.h"
 #include "StandingsRun.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,15 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     };
     const Case cases[] = {
         {false, false, false, "", {"city picture"}},
-        {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}},
+        {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}},
         {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk"}},
         {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge"}},
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
-         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk", "tower", "arena", "standings", "battle",
+         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
-        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;
@@ -176,17 +177,27 @@ TEST(CityRun, TheStandingsClaimTheCompetitionFirstOnlyWithTheServerKnown) {
 
 namespace {
 
-// The arena waits for the city at rest, then pictures the arena, the fight's result and the
-// arena again in the battle scene, in that order.
-TEST(CityRun, TheArenaStartsFromTheCityAtRestAndPicturesItsThreeScreens) {
-    PhasedRun run("arena", ".");
-    const std::vector<PhasedRun::Phase> phases = arenaPhases(run);
-    ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
-    Names pictures;
-    for (const PhasedRun::Phase& p : phases)
-        if (!p.picture.empty()) pictures.push_back(p.picture);
-    EXPECT_EQ(pictures, (Names{"arena.png", "arena_result.png", "arena_battle.png"}));
+// The PvP menu's steps wait for the city at rest, then picture their screens in order: the
+// arena, the fight's result and the arena again in the battle scene; the debt collection's
+// main screen and its target panel.
+TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
+    const struct {
+        const char* step;
+        std::vector<PhasedRun::Phase> (*phases)(PhasedRun&);
+        Names pictures;
+    } steps[] = {{"arena", arenaPhases, {"arena.png", "arena_result.png", "arena_battle.png"}},
+                 {"debt collection", debtPhases, {"city_debt.png", "city_debt_target.png"}}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        PhasedRun run(s.step, ".");
+        const std::vector<PhasedRun::Phase> phases = s.phases(run);
+        ASSERT_FALSE(phases.empty());
+        EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
+        Names pictures;
+        for (const PhasedRun::Phase& p : phases)
+            if (!p.picture.empty()) pictures.push_back(p.picture);
+        EXPECT_EQ(pictures, s.pictures);
+    }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ std::string guildList(World& w, const std::string&, uint64_t) {
         i->set_needapply(g.needapply);
         i->set_iconid(g.iconid);
         i->set_level(g.level);
-        i->set_zhuizhai_num(0);
+        i->set_zhuizhai_num(g.zhuizhaiNum);
         i->set_presidentvip(0);
         i->set_presidentplayerid(g.presidentId);
         i->set_presidentavataid(0);

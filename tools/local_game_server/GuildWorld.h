@@ -26,6 +26,7 @@ struct GuildWorld {
         uint32_t level = 1, curnum = 1, maxnum = 20, fightcapacity = 0, levellimit = 0;
         uint32_t needapply = 0;  // 0 free, 1 application, 2 closed
         uint32_t iconid = 1;
+        uint32_t zhuizhaiNum = 0;  // debt collections under way
         std::string desc;
     };
     struct Member {

@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
         const char* name;
         uint64_t president;
         uint32_t level, needapply, iconid, curnum;
-    } listed[] = {{1001, "青龙会", 20001, 5, 0, 2, 12}, {1002, "白虎堂", 20002, 3, 1, 5, 7}, {1003, "新手之家", 10086, 1, 0, 1, 30}};
+        uint32_t collecting;
+    } listed[] = {{1001, "青龙会", 20001, 5, 0, 2, 12, 2}, {1002, "白虎堂", 20002, 3, 1, 5, 7, 0}, {1003, "新手之家", 10086, 1, 0, 1, 30, 0}};
     for (const auto& l : listed) {
         GuildWorld::Guild g;
         g.id = l.id;
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
         g.needapply = l.needapply;
         g.iconid = l.iconid;
         g.curnum = l.curnum;
+        g.zhuizhaiNum = l.collecting;
         g.maxnum = 50;
         g.desc = "欢迎加入";
         guild.guilds.push_back(g);
@@ -239,6 +241,36 @@ int main(int argc, char** argv) {
     guild.nextOffers = {{{1, 1}, {2, 1}, {3, 1}}};
     guild.refreshCost = 50;
     server.guild().setWorld(guild);
+    // Debt collectors walking in the guild the player creates (members: not plunderable) and in
+    // the first listed guild (plunderable, so the quick list holds them).
+    {
+        DebtWorld debt = server.debt().world();
+        const struct {
+            uint64_t id;
+            const char* name;
+            uint32_t guild, machai, level, job, vip, plunderable;
+        } walking[] = {{30001, "副会长阿明", 9001, 101001, 2, 2, 3, 0},
+                       {30002, "长老小红", 9001, 101002, 3, 3, 0, 0},
+                       {30003, "成员大刀", 9001, 102001, 1, 4, 1, 0},
+                       {20001, "会长1001", 1001, 101003, 5, 1, 6, 1},
+                       {21001, "青龙刀客", 1001, 103001, 4, 2, 2, 1}};
+        for (const auto& w : walking) {
+            DebtWorld::Collector c;
+            c.playerid = w.id;
+            c.name = w.name;
+            c.guildid = w.guild;
+            c.machaiid = w.machai;
+            c.zhuizhailv = w.level;
+            c.job = w.job;
+            c.viplv = w.vip;
+            c.canbehijack = w.plunderable;
+            c.playerlv = 30;
+            c.gold = 2000 * w.level;
+            c.exp = 100 * w.level;
+            debt.collectors.push_back(c);
+        }
+        server.debt().setWorld(debt);
+    }
     // The gold purchase's reward list runs all through the run's years: its first row is
     // claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
     // worship runs as long.

@@ -89,7 +89,9 @@ bool writeTownMap(const std::string& root, std::string& error) {
     tw::Sheet sheet;
     sheet.frames.push_back({"sky.png", tw::solid(2400, 320, 0x5090e0ff)});
     sheet.frames.push_back({"ground.png", tw::solid(2400, 320, 0x70a040ff)});
+    // The debt collection's screen gives the map core back the main city's cells under "city1".
     return tw::writeToolData(root + "/" + tw::mapFilePath("zhucheng"), map, error) &&
+           tw::writeToolData(root + "/" + tw::mapFilePath("city1"), map, error) &&
            tw::writeSheet(root + "/map/zhucheng/zhucheng", sheet, error);
 }
 

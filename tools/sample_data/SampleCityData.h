@@ -6,7 +6,8 @@
 
 // The main city of the sample data, under `root`:
 // - the town map "map/zhucheng/mobileData.md" (2400 x 640, every cell walkable; layer 1 "back"
-//   with the sky, layer 2 "main" with the ground, pictures from the sheet "map/zhucheng/zhucheng");
+//   with the sky, layer 2 "main" with the ground, pictures from the sheet "map/zhucheng/zhucheng"),
+//   and its copy "map/city1/mobileData.md", the main city's cells the debt collection restores;
 // - three characters of the town (NPCSet rows 101 to 103 at (600, 260), (1200, 300), (1800, 240))
 //   with their role files "role/npc1.mobile" to "role/npc3.mobile" (acts "stand" and "run", both
 //   kept in town, each picture a colour of its own) and avatar rows 11 to 13;

@@ -104,6 +104,12 @@ RecordBytes debtFightMapRow() {
     return r;
 }
 
+RecordBytes escortFunctionRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, 35).text(offsetof(tagUISet, name), 30, "追债").i32(offsetof(tagUISet, kind), 3).i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
 bool writeSampleDebtTables(const std::string& root, std::string& error) {
     return writeTableRows(root, "ZhuizhaiSet", sizeof(tagZhuizhaiSet), debtorRows(), error) &&
            writeTableRows(root, "ZhuizhaiBuyHijackSet", sizeof(tagZhuizhaiBuyHijackSet), priceRows(),

@@ -27,6 +27,8 @@ extern const TextRow kDebtTexts[10];
 
 table_writer::RecordBytes debtFormulaRow();
 table_writer::RecordBytes debtFightMapRow();
+// The escort entry of the PvP menu (function 35), open from level 1.
+table_writer::RecordBytes escortFunctionRow();
 bool writeSampleDebtTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data

@@ -64,9 +64,6 @@ class MCPrepareMediator : public PlainLayerMediator {};
 class MCprepareMVC_V2Mediator : public PlainLayerMediator {};
 class MCSetMercenaryMediator : public PlainLayerMediator {};
 class MCSetMercenaru_V2Mediator : public PlainLayerMediator {};
-class MCHijackMediator : public PlainLayerMediator {};
-class MCHijackMVC_V2Mediator : public PlainLayerMediator {};
-class MCRecordMediator : public PlainLayerMediator {};
 class MCClientTipsMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -114,6 +114,7 @@ TEST_F(GuildArea, WithoutAGuildTheCurrentGuildIs19) {
 TEST_F(GuildArea, TheListCarriesTheGuildsTheApplicationsAndTheOwnGuild) {
     world_.applied = {13};
     world_.myGuild = 12;
+    world_.guilds[1].zhuizhaiNum = 4;
     server_.guild().setWorld(world_);
     const std::vector<Frame> frames = client_->ask(302, common());
     ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{303}));
@@ -123,6 +124,8 @@ TEST_F(GuildArea, TheListCarriesTheGuildsTheApplicationsAndTheOwnGuild) {
     EXPECT_EQ(a.info(0).id(), 12u);
     EXPECT_EQ(a.info(0).name(), "Oak");
     EXPECT_EQ(a.info(1).needapply(), 1u);
+    EXPECT_EQ(a.info(0).zhuizhai_num(), 0u);
+    EXPECT_EQ(a.info(1).zhuizhai_num(), 4u);  // its debt collections under way
     ASSERT_EQ(a.requestjoinlist_size(), 1);
     EXPECT_EQ(a.requestjoinlist(0), 13u);
     EXPECT_EQ(a.myguildid(), 12u);

@@ -52,6 +52,15 @@ void setPopupShown(GUILayer* view, bool shown) {
         view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
+void showOrReleasePopup(GUILayer* view, bool shown, unsigned screen) {
+    if (view == nullptr) return;
+    view->setTouchEnabled(shown);
+    if (shown)
+        view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+    else
+        TowerMediatorManager::getInstance()->releaseMediator(screen);
+}
+
 bool shownWithAncestors(const cocos2d::Node* node) {
     if (node == nullptr) return false;
     for (const cocos2d::Node* n = node; n != nullptr; n = n->getParent())

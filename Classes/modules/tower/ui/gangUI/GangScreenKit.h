@@ -78,6 +78,9 @@ cocos2d::Label* labelNamed(GUILayer* view, const char* name);
 void setScreenShown(GUILayer* view, bool shown);
 // A popup: touches, and the open or the close effect.
 void setPopupShown(GUILayer* view, bool shown);
+// A popup its hiding releases: touches on and the open effect, or touches off and town screen
+// `screen` released (its destructor runs the purge effect). Nothing without a view.
+void showOrReleasePopup(GUILayer* view, bool shown, unsigned screen);
 // True when the node and every ancestor are visible.
 bool shownWithAncestors(const cocos2d::Node* node);
 void setLabelText(cocos2d::Label* label, const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "GetDailyRewardAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
@@ -393,7 +394,12 @@ void HideMenu2Model::inited() {
     TMessage::getInstance()->listenMsg(kCollectionDone, done);
 }
 
-void HideMenu2Model::onRaidStart(TEvent*) { TowerManager::getInstance()->exitTower(SCENE_BATTLE, false); }
+void HideMenu2Model::onRaidStart(TEvent* event) {
+    // The menu stays alive hidden; another screen's raid (a pet boss's) is that screen's to start.
+    const auto* start = event != nullptr ? static_cast<const RaidStartNotify*>(event->data) : nullptr;
+    if (start == nullptr || start->raid_id() != static_cast<uint32_t>(HideMenu2Controller::kTrainingRaid)) return;
+    TowerManager::getInstance()->exitTower(SCENE_BATTLE, false);
+}
 
 void HideMenu2Model::onNewRecord(TEvent*) {
     HideMenu2Mediator* m = menu();

@@ -9,6 +9,7 @@
 #include "CommonRequest.pb.h"
 #include "GetDailyRewardAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -449,6 +450,23 @@ TEST_F(IconMenusTest, AStartedTrainingRaidLeavesTheTownForTheBattle) {
     fightNS::BattleManager::getInstance()->exitBattle();
     keepTheManagersScene();
     GameSceneManage::getInstance()->forgetCurrentScene();
+}
+
+// The hidden menu lives on; another screen's raid starting (a pet boss's) is not its training.
+TEST_F(IconMenusTest, AnotherRaidsStartLeavesTheTownToItsOwnScreen) {
+    me()->setAttr(41, 20);
+    auto* pvp = open<HideMenu2Mediator>(kPvpMenu);
+    ASSERT_NE(pvp, nullptr);
+    pvp->setVisible(false);
+    const int scene = GameSceneManage::getInstance()->getCurrentSceneId();
+    RaidStartNotify start;
+    start.set_hosttype(0);
+    start.set_camp_type(0);
+    start.set_raid_id(3301);
+    tool_->sendMsg(77, &start);
+    frames(5);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), scene);
+    EXPECT_EQ(townScreens()->getMediator(kPvpMenu, false), pvp);
 }
 
 }  // namespace

@@ -49,7 +49,9 @@
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCRecordMVC.h"
 
 namespace fightNS {
 
@@ -688,16 +690,38 @@ void MCMainControllor::onCloseHandler() {
 
 void MCMainControllor::onTouchEntity(EntityMonster* walker) {
     MCMainMediator* s = screen();
-    CMediator* panel = town()->getMediator(kTargetPanel, true);
-    if (panel == nullptr || walker == nullptr || walker->getHolder() == nullptr) return;
-    panel->registerTarget(s->getTarget());
+    if (walker == nullptr || walker->getHolder() == nullptr) return;
     const int tag = walker->getHolder()->getTag();
     if (tag < 0 || tag >= static_cast<int>(s->shownIds().size())) return;
     const auto& players = model()->players();
     const auto p = players.find(s->shownIds()[static_cast<size_t>(tag)]);
-    if (p == players.end()) return;
-    const bool own = p->second.guildid() == hub()->getCurrentGangID();
-    if ((own || p->second.canbehijack() == 0) && !own) CommonTipsManage::getInstance()->playAnimTipsText(kTextSameGuild);
+    if (p != players.end()) openTargetPanel(p->second);
+}
+
+void MCMainControllor::openTargetPanel(const ZhuizhaiPlayer& target) {
+    auto* panel = dynamic_cast<MCHijackMVC_V2Mediator*>(town()->getMediator(kTargetPanel, true));
+    if (panel == nullptr) return;
+    panel->registerTarget(screen()->getTarget());
+    std::string guildName;
+    for (const auto& g : hub()->getGangList())
+        if (g->GangId == target.guildid()) guildName = g->GangName;
+    panel->setPlayerID(target.playerid());
+    panel->setGangName(guildName);
+    panel->setVip(static_cast<int>(target.viplv()));
+    panel->setPlayerName(target.name());
+    panel->setPlayerHead(static_cast<int>(target.job()));
+    panel->alignVipAndName();
+    panel->setBoxLevel(static_cast<int>(target.zhuizhailv()));
+    panel->setMercenary(static_cast<int>(target.machaiid()));
+    const bool own = target.guildid() == hub()->getCurrentGangID();
+    if (!own && target.canbehijack() != 0) {
+        panel->setIsEnemy(true);
+        panel->setHasAttackTime(model()->state().avaliablehijackcount != 0);
+    } else {
+        if (!own) CommonTipsManage::getInstance()->playAnimTipsText(kTextSameGuild);
+        panel->setIsEnemy(false);
+    }
+    panel->setVisible(true);
 }
 
 void MCMainControllor::onAddHijackClicked(TEvent*) {
@@ -754,9 +778,12 @@ void MCMainControllor::onStartCollectionClicked(TEvent*) {
 }
 
 void MCMainControllor::onHistoryClicked(TEvent*) {
-    CMediator* records = town()->getMediator(kRecordScreen, true);
+    auto* records = dynamic_cast<MCRecordMediator*>(town()->getMediator(kRecordScreen, true));
     if (records == nullptr) return;
     records->registerTarget(screen()->getTarget());
+    records->switchTo(MCRecordMediator::kPersonal);
+    records->checkRedDotForPersonal();
+    records->setVisible(true);
 }
 
 void MCMainControllor::onNextClicked(TEvent*) {

@@ -14,6 +14,7 @@
 class EnterFrameCallSystem;
 class GUILayer;
 class TEvent;
+class ZhuizhaiPlayer;
 namespace cocos2d {
 class Label;
 class Node;
@@ -178,6 +179,8 @@ public:
     void onSwitchNode(MCListNode* row);
     void onCloseHandler();
     void onTouchEntity(EntityMonster* walker);
+    // The target panel (town 122) over this screen, filled from the collector's record.
+    void openTargetPanel(const ZhuizhaiPlayer& target);
 
     void onAddHijackClicked(TEvent* = nullptr);
     void onStartCollectionClicked(TEvent* = nullptr);

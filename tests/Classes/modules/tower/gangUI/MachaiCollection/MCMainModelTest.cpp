@@ -510,3 +510,54 @@ TEST_F(RewardClaim, ALostPlunderInQuickModeRefreshesTheQuickList) {
 }
 
 }  // namespace
+
+namespace {
+
+class MCSpawnerTest : public MCMainModelTest {
+protected:
+    void SetUp() override {
+        MCMainModelTest::SetUp();
+        // Only the collectors the test hands over: no answer of the server comes in between.
+        server_.debt().setMode(368, AnswerMode::Withhold);
+    }
+    static GuildZhuizhaiListAnswer twelve() {
+        std::vector<std::pair<uint64_t, uint32_t>> players;
+        for (uint64_t id = 101; id <= 112; ++id) players.push_back({id, 1});
+        return collectors(kOwnGuild, players);
+    }
+};
+
+TEST_F(MCSpawnerTest, TwelveCollectorsComeOneAFrameThenTheSpawnerRests) {
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    GuildZhuizhaiListAnswer a = twelve();
+    dispatch(369, a);
+    ASSERT_EQ(main->pendingIds().size(), 12u);
+    for (size_t left = 11;; --left) {
+        frame();
+        ASSERT_EQ(main->pendingIds().size(), left);
+        if (left == 0) break;
+    }
+    EXPECT_EQ(main->shownIds().size(), 12u);
+    frame();  // finds nothing more and rests
+    main->pendingIds().push_back(113);
+    frames(3);
+    EXPECT_EQ(main->pendingIds(), (std::vector<uint64_t>{113}));
+}
+
+TEST_F(MCSpawnerTest, AskingAgainMidwayDropsWhatWasStillToCome) {
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    GuildZhuizhaiListAnswer a = twelve();
+    dispatch(369, a);
+    frames(5);
+    ASSERT_EQ(main->pendingIds().size(), 7u);
+    const size_t lists = sentCount(368);
+    main->model()->sendGetSituation(88);
+    EXPECT_TRUE(main->pendingIds().empty());
+    EXPECT_TRUE(main->walkers().empty());
+    EXPECT_TRUE(pump([&] { return sentCount(368) > lists; }));
+    EXPECT_EQ(sentAt<GuildZhuizhaiListRequest>(368, lists).guildid(), 88u);
+}
+
+}  // namespace

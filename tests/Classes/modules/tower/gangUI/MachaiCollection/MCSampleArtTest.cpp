@@ -2,7 +2,9 @@
 // and timeline the screen binds, the flag sheet and the collection map.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "IMapInterFace.h"
 #include "LoadDataCache.h"
@@ -80,5 +82,47 @@ TEST_F(MCSampleArt, TheCollectionMapIsWiderThanTheScreenSoItCanBeDragged) {
     EXPECT_EQ(map->mapwidth(), 2000);
     fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
 }
+
+// The target panel's and the records' layouts with the nodes their screens look up.
+struct LayoutCase {
+    const char* name;
+    const char* file;
+    const char* owner;
+    std::vector<std::string> nodes;
+};
+
+class MCSampleLayouts : public ScreenTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+std::vector<std::string> rowNodes(std::initializer_list<const char*> patterns) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 10; ++n)
+        for (const char* p : patterns) names.push_back(p + std::to_string(n));
+    return names;
+}
+
+TEST_P(MCSampleLayouts, HoldEveryNodeTheScreenLooksUp) {
+    const LayoutCase& c = GetParam();
+    auto* layer = new GUILayer();
+    layer->loadCCBI(c.file, c.owner, scene_, cocos2d::Size(960, 640));
+    layer->release();
+    for (const std::string& n : c.nodes) EXPECT_NE(layer->getRegisterNodeByName(n), nullptr) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MCSampleLayouts,
+    ::testing::Values(
+        LayoutCase{"targetPanel", "ui/ZhuiZhai/Jielue.ccbi", "jielue",
+                   {"close", "head", "rootFrame", "vip_num1", "playerName1", "playerName3", "gangName2", "gnSu", "Box",
+                    "BoxFrame1", "icon1", "iconFrame1", "name1", "node4", "node5"}},
+        LayoutCase{"records", "ui/ZhuiZhai/ZhuiZhai2.ccbi", "rcd",
+                   {"close", "gold", "high_myrecord", "grey_myrecord", "node1", "diamond", "high_tangkou",
+                    "grey_tangkou", "node2", "vipBtn", "high_jielue", "grey_jielue", "node3", "sv", "red1"}},
+        LayoutCase{"personal", "ui/ZhuiZhai/GUILayer1.ccbi", "GUILayer",
+                   rowNodes({"node", "frame", "light", "voc", "name", "tangkou", "coin_num", "time", "btn"})},
+        LayoutCase{"guild", "ui/ZhuiZhai/GUILayer2.ccbi", "GUILayer",
+                   rowNodes({"node", "frame", "rank", "tangkou", "times", "light", "btn"})},
+        LayoutCase{"plunder", "ui/ZhuiZhai/GUILayer3.ccbi", "GUILayer",
+                   rowNodes({"node", "frame", "rank", "voc", "munber", "donation", "light"})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "DebtRun.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "AnimationGroup.h"
+#include "ArenaRun.h"
+#include "RootInner.h"
+#include "EntityMonster.h"
+#include "RunScene.h"
+#include "engine/Director.h"
+#include "inc/GUILayer.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
+
+namespace {
+
+constexpr size_t kOwnGuildWalkers = 3;
+
+fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
+
+fightNS::MCMainMediator* mainScreen() {
+    return dynamic_cast<fightNS::MCMainMediator*>(town()->getMediator(fightNS::MCMainMediator::kScreen, false));
+}
+
+fightNS::MCHijackMVC_V2Mediator* targetPanel() {
+    return dynamic_cast<fightNS::MCHijackMVC_V2Mediator*>(town()->getMediator(fightNS::MCHijackMVC_V2Mediator::kScreen, false));
+}
+
+// A point on a walking henchman's figure, clear of the screen's buttons (the own panel below,
+// the list switch and the close at the sides); false when no henchman stands so.
+bool walkerPoint(cocos2d::Vec2& at) {
+    fightNS::MCMainMediator* s = mainScreen();
+    if (s == nullptr) return false;
+    const cocos2d::Size screen = cocos2d::Director::getInstance()->getVisibleSize();
+    for (const fightNS::MCEntityAction& w : s->walkers()) {
+        cocos2d::Node* holder = w.entity != nullptr ? w.entity->getHolder() : nullptr;
+        fightNS::AnimationGroup* role = w.entity != nullptr ? w.entity->getAnimationGroup() : nullptr;
+        if (holder == nullptr || holder->getParent() == nullptr || role == nullptr || role->m_config.roleheight <= 20 ||
+            role->m_config.rolewidth <= 0)
+            continue;
+        const cocos2d::Vec2 p = holder->getParent()->convertToWorldSpace(holder->getPosition() + cocos2d::Vec2(0, 10));
+        const bool clear = p.y >= 100 && p.y <= screen.height - 100 && p.x >= 120 && p.x <= screen.width - 120 &&
+                           (p.x < 480 || p.x > 580);
+        if (!clear) continue;
+        at = p;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
+    auto at = std::make_shared<cocos2d::Vec2>();
+    std::vector<PhasedRun::Phase> phases = pvpMenuPhases(run, "debt collection");
+    std::vector<PhasedRun::Phase> debt = {
+        {"the collection's main screen from the menu's escort entry, the own guild's henchmen walking (302, 366, 368)",
+         [&run] { return run.touch(pvpMenuNode("button311"), "the escort entry"); },
+         [] {
+             fightNS::MCMainMediator* s = mainScreen();
+             if (s == nullptr || !s->isVisiable() || s->walkers().size() < kOwnGuildWalkers) return false;
+             std::printf("game_client: debt collection: %zu henchmen walking on %s\n", s->walkers().size(),
+                         s->currentMap().c_str());
+             return true;
+         },
+         600, 30, "city_debt.png"},
+        {"a walking henchman in the screen's open ground",
+         nullptr,
+         [at] { return walkerPoint(*at); },
+         3600, 0, ""},
+        {"the target panel from a tap on the henchman",
+         [&run, at] {
+             if (!walkerPoint(*at)) return false;
+             run.touchAt(*at, "a walking henchman");
+             return true;
+         },
+         [] { return targetPanel() != nullptr && targetPanel()->isVisiable(); },
+         300, 30, "city_debt_target.png"},
+        {"the target panel closed by its close",
+         [&run] { return run.touch(targetPanel()->node("close"), "the panel's close"); },
+         [] { return targetPanel() == nullptr; },
+         300, 10, ""},
+        {"the city again by the main screen's close on the own guild",
+         [&run] { return run.touch(mainScreen()->node("close"), "the main screen's close"); },
+         [] { return mainScreen() == nullptr && runscene::shownNamed("visaul_hub") != nullptr; },
+         600, 20, ""}};
+    phases.insert(phases.end(), debt.begin(), debt.end());
+    return phases;
+}
