@@ -35,6 +35,7 @@ constexpr int kMonsterRole = 1;  // role 0 the hero, 2 the hero in the wardrobe'
 constexpr int kDieIdx = 7;
 constexpr int kRoleWidth = 32;
 constexpr int kRoleHeight = 48;
+constexpr int kStrikeDepth = 40;  // pixels of depth a hit reaches either way
 
 // Every picture of the set has a colour no other picture has: role r, act a gives
 // (40 + 20a, 60 + 90r, 200 - 20a).
@@ -52,10 +53,12 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
     role.set_jobtype(hero ? 1 : 0);
     role.set_roletype(hero ? 1 : 2);
     role.set_attackdis(60);
-    // A hit reaches fighters up to 15 pixels of depth in front of or behind the attacker.
+    // A hit reaches fighters up to 40 pixels of depth in front of or behind the attacker: the
+    // fighting trees strike at a target that far off the line, and a shallower hit would miss
+    // it for ever, leaving the fight standing.
     auto& hit = tw::addHitProperty(role, "hit", 10.0f);
-    hit.set_hitdepthin(15);
-    hit.set_hitdepthout(15);
+    hit.set_hitdepthin(kStrikeDepth);
+    hit.set_hitdepthout(kStrikeDepth);
     tw::Sheet sheet;
     for (const ActShape& shape : kRoleActs) {
         auto& act = tw::addAct(role, shape.idx, shape.name);

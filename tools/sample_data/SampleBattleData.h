@@ -7,7 +7,7 @@
 // - role files "role/hero1.mobile" and "role/monster1.mobile": acts "stand", "run", "breaking",
 //   "hurt_head", "hurt_body", "air_hurt", "get_up", "die" (idx 0 to 7) and "attack" (idx 8, a hit
 //   rectangle on hit property 0, a defend rectangle, the command "attack" on the attack key
-//   0x10000; the hit reaches 15 pixels of depth either way; "die" ends with the die-finish event); each act shows one image of the role's sheet "role/NAME/NAME" in a colour of its own;
+//   0x10000; the hit reaches 40 pixels of depth either way, as far as the fighting trees strike; "die" ends with the die-finish event); each act shows one image of the role's sheet "role/NAME/NAME" in a colour of its own;
 // - action sets "role/xuanren.anm", "role/BossDieEffect.anm", the hit effect
 //   "role/hitEffect1.anm" and the raise effects "role/levelUpRoot.anm", "role/levelup.anm" and
 //   "role/fuhuo.anm", their images in the sheet "role/effect/effect";

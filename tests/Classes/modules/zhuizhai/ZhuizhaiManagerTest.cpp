@@ -458,4 +458,65 @@ TEST_F(PlunderFight, ALostLinkInTheCityLeavesItAlone) {
     EXPECT_FALSE(EnterFrameManager::isPaused());
 }
 
+// The plunder fight on the sample data as the game ships it: map row 2501 and its map, the
+// henchmen's rows, the monster role and the "fight" tree. The camps must close in and fight it
+// out; a fight that stalls never leaves the scene.
+class SampleDataPlunderFight : public PlunderFight {
+protected:
+    void SetUp() override {
+        PlunderFight::SetUp();
+        if (HasFatalFailure()) return;
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", true);
+        fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
+        ASSERT_GE(store.m_AvatarResSet.loadData("excelData/AvatarResSet.bin"), 0);
+        ASSERT_GE(store.m_MaChaiSet.loadData("excelData/MaChaiSet.bin"), 0);
+        ASSERT_GE(store.m_MapSet.loadData("excelData/MapSet.bin"), 0);
+        ASSERT_GE(store.m_HateSet.loadData("excelData/HateSet.bin"), 0);
+        services_.release([this] {
+            if (services_.map && services_.map->getBattleHolder() != nullptr) services_.map->getBattleHolder()->removeFromParent();
+        });
+        services_.install("ZhuiZhai", pools_, brains_, manager_->getEntityHolder());
+    }
+};
+
+// Lines of unequal length leave fighters a line apart in depth; the last two standing may be
+// such a pair, and must still reach each other.
+TEST_F(SampleDataPlunderFight, TheCampsFightUntilOneIsEmpty) {
+    struct Case {
+        const char* name;
+        bool won;
+        std::vector<uint32_t> fighters, defenders;
+    };
+    const Case cases[] = {
+        {"threeAgainstTwo", true, {101001, 101002, 101003}, {102001, 103001}},
+        {"oneAgainstThree", false, {101001}, {102001, 103001, 101002}},
+        {"sixAgainstOne", true, {101001, 101002, 101003, 102001, 103001, 101001}, {102001}},
+        {"oneAgainstTwo", true, {101001}, {102001, 103001}},
+        {"twoAgainstOne", false, {101001, 101002}, {103001}},
+    };
+    constexpr int kFrameCap = 60 * 120;  // two minutes of play
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        me()->clearHijackDatas();
+        me()->setHijackResult(c.won);
+        for (uint32_t id : c.fighters) me()->addHijackFighter(henchman(id, 120));
+        for (uint32_t id : c.defenders) me()->addHijackDefender(henchman(id, 120));
+        OutcomeLog log;
+        enter();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(camp(1).size(), c.fighters.size());
+        ASSERT_EQ(camp(2).size(), c.defenders.size());
+        int n = 0;
+        for (; n < kFrameCap && fight()->isFighting(); ++n) frame();
+        EXPECT_FALSE(fight()->isFighting()) << "still fighting after " << n << " frames, "
+                                            << camp(1).size() << " against " << camp(2).size();
+        // The banner and the panel tell the server's outcome, whichever camp fell.
+        EXPECT_TRUE(camp(1).empty() || camp(2).empty());
+        EXPECT_EQ(log.heard, std::vector<int>{c.won ? 1 : 0});
+        wait(2100);
+        EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+        layer_ = nullptr;
+    }
+}
+
 }  // namespace

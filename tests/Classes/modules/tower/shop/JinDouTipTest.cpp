@@ -8,6 +8,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 #include "support/ScreenFixture.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(JinDouTip, GoOpensTheRechargeViewAndCancelOnlyCloses) {
     EXPECT_EQ(tip(), nullptr);
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
     EXPECT_EQ(vip->getTarget(), scene_);
 }
 

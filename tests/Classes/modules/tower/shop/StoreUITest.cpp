@@ -18,6 +18,7 @@
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/shop/ShopStandIns.h"
 #include "StoreFixture.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ TEST_F(Store, ThePlusButtonsOpenTheRechargeAndTheGoldExchange) {
     screen()->getView()->getDispatcher()->dispatchEventWith("onPlus01Click");
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(town()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
     screen()->getView()->getDispatcher()->dispatchEventWith("onPlus02Click");
     EXPECT_NE(town()->getMediator(77, false), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/VipScreenView.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(SignInReward, ThePromptsSureOpensTheRechargeViewAndSignsNothing) {
     EXPECT_EQ(prompt(), nullptr);
     auto* vip = dynamic_cast<fightNS::VIPUIMediator*>(townScreens()->getMediator(43, false));
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->calls(), (std::vector<std::string>{"setViewType(2)", "setVisible(true)"}));
+    EXPECT_EQ(townVipShows(), "recharge");
     flushed();
     EXPECT_EQ(sentCount(212), signs);
 }
