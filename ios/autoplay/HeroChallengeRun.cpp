@@ -56,18 +56,19 @@ cocos2d::Node* startButton() {
     return nullptr;
 }
 
-}  // namespace
-
-cocos2d::Node* battlePauseQuit() {
+// The battle's pause dialog's quit button.
+cocos2d::Node* pauseQuit() {
     auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(kPauseDialog, false));
     GUILayer* view = box != nullptr ? box->getView() : nullptr;
     return view != nullptr ? view->getRegisterNodeByName("cancelBtn") : nullptr;
 }
 
-bool backInCity() {
+bool inCity() {
     return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER && town()->getMediator(0, false) != nullptr &&
            runscene::shownNamed("visaul_hub") != nullptr;
 }
+
+}  // namespace
 
 std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
@@ -120,10 +121,10 @@ std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
              1200, 30, "hero_challenge_battle.png"},
             {"the battle's pause dialog",
              [&run] { return run.touch(runscene::shownNamed("pauseBtn"), "pauseBtn"); },
-             [] { return runscene::shown(battlePauseQuit()); },
+             [] { return runscene::shown(pauseQuit()); },
              120, 10, ""},
             {"the city again, the stage left by the pause dialog's quit (78, 79)",
-             [&run] { return run.touch(battlePauseQuit(), "the pause dialog's quit"); },
-             backInCity,
+             [&run] { return run.touch(pauseQuit(), "the pause dialog's quit"); },
+             inCity,
              1200, 60, ""}};
 }
