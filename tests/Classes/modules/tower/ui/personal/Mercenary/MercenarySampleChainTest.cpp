@@ -70,7 +70,9 @@ protected:
     std::unique_ptr<TableRows<tagMaChaiEquipSet>> sampleEquips_;
 
     uint32_t served(int id) {
-        for (const HoldingsWorld::Chip& c : server_.holdings().world().bags.at(9).chips)
+        // The world comes back as a copy: keep it while its chips are read.
+        const HoldingsWorld world = server_.holdings().world();
+        for (const HoldingsWorld::Chip& c : world.bags.at(9).chips)
             if (c.id == static_cast<uint32_t>(id)) return c.num;
         return 0;
     }
