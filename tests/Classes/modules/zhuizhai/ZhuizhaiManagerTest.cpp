@@ -324,7 +324,9 @@ TEST_P(Ending, AnEmptyCampShowsTheBannerQueuesThePanelAndLeavesAfter2000Ms) {
     auto* banner = dynamic_cast<fightNS::FinishAnabasisMediator*>(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(3, false));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->getTarget(), layer_);
-    if (cocos2d::Node* out = banner->node("out")) EXPECT_EQ(out->getScale(), 0.0f);
+    if (cocos2d::Node* out = banner->node("out")) {
+        EXPECT_EQ(out->getScale(), 0.0f);
+    }
     const auto& entries = fightNS::EnterTowerCallback::getInstance()->entries();
     ASSERT_EQ(entries.size(), queued + 1);
     bool found = false;
