@@ -53,6 +53,8 @@
 
 namespace {
 
+constexpr uint32_t kStaminaItem = 1;
+
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
     m.SerializePartialToString(&s);
@@ -689,10 +691,11 @@ uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint3
     HoldingsWorld& w = m_world;
     PropBuyRequest r;
     r.ParsePartialFromString(body);
-    const uint64_t cost = uint64_t{w.purchase.diamondsPerUnit} * r.count();
+    const uint64_t cost = r.id() == kStaminaItem ? 0 : uint64_t{w.purchase.diamondsPerUnit} * r.count();
     w.lastPurchaseResult = w.purchase.result;
     if (w.lastPurchaseResult == 0 && cost > diamonds) w.lastPurchaseResult = HoldingsWorld::kShortOfDiamonds;
-    if (w.lastPurchaseResult != 0 || r.count() == 0) return 0;
+    // Item 1 is stamina, not a bag item: the shop area charges and gives it.
+    if (w.lastPurchaseResult != 0 || r.count() == 0 || r.id() == kStaminaItem) return 0;
     std::vector<HoldingsWorld::Item>& items = w.bags[1].items;
     auto held = std::find_if(items.begin(), items.end(), [&](const HoldingsWorld::Item& i) { return i.id == r.id(); });
     if (held != items.end()) {

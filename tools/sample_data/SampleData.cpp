@@ -247,7 +247,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
                                          sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),
-                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
+                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f),
+                                         formula(9, 8, 120.0f), formula(34, 8, 50.0f)};  // stamina and dragon soul a purchase gives
     // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.
     RecordBytes bossRelive = formula(38, 8, 30.0f);
     bossRelive.f32(12, 20.0f);

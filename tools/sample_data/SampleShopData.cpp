@@ -114,9 +114,10 @@ bool writeSampleShopTables(const std::string& root, std::string& error) {
            writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error);
 }
 
-// The store and the diamonds-for-gold exchange.
-const TextRow kStoreTexts[6] = {{122, "商品已售罄"},  {159, "每日0点刷新商品"}, {160, "VIP等级越高商品越多"},
-                                {176, "已拥有：%d"}, {486, "神秘商店尚未开启"}, {303, "积分不足"}};
+// The store and the diamond purchases.
+const TextRow kStoreTexts[9] = {{122, "商品已售罄"},  {159, "每日0点刷新商品"}, {160, "VIP等级越高商品越多"},
+                                {176, "已拥有：%d"}, {486, "神秘商店尚未开启"}, {303, "积分不足"},
+                                {82, "购买%d点体力"}, {447, "体力购买成功"}, {126, "今日次数已用完"}};
 
 namespace {
 

@@ -5,6 +5,7 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ TEST_F(MainCityMVCTest, TheViewIsTheLayoutWithItsStickAndTheKeptStaminaScreens) 
     EXPECT_EQ(city_->getVirtualControl()->getTargetView(), main->getRegisterNodeByName("vsControler"));
     ASSERT_NE(city_->getVirtualControl()->getHub(), nullptr);
     // The stamina screens stand hidden on the interface's target, over everything of it.
-    auto* purchase = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(96, false));
+    auto* purchase = dynamic_cast<fightNS::StrengthRechargeMediator*>(town()->getMediator(96, false));
     auto* potions = dynamic_cast<fightNS::StrengthPotionMediator*>(town()->getMediator(152, false));
     ASSERT_NE(purchase, nullptr);
     ASSERT_NE(potions, nullptr);
