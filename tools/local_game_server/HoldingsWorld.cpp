@@ -778,8 +778,37 @@ bool HoldingsAnswers::applyHenchmanBag(uint16_t requestId, const std::string& bo
     return false;
 }
 
+namespace {
+
+std::string rechargeState(const HoldingsWorld& w) {
+    RechargeRewardListAnswer n;
+    n.set_result(w.recharge.result);
+    n.set_totalrmb(w.recharge.totalRmb);
+    n.set_dayrmb(w.recharge.dayRmb);
+    n.set_flag(w.recharge.flag);
+    return bytesOf(n);
+}
+
+// The first-recharge gift (406 -> 407): claimed once after a recharge, which sets the flag and
+// tells the recharge state (403) after the answer; refused with 1 before a recharge or once
+// claimed, changing nothing.
+constexpr uint16_t kFirstTopUpClaim = 406, kFirstTopUpAnswer = 407, kRechargeState = 403;
+constexpr uint32_t kFirstTopUpRefused = 1;
+
+std::vector<AnswerFrame> firstTopUpClaim(HoldingsWorld& w, AnswerMode mode) {
+    const uint32_t result = w.recharge.totalRmb == 0 || w.recharge.flag != 0 ? kFirstTopUpRefused : 0;
+    std::vector<AnswerFrame> frames = PlayerWorldAnswers::framesFor(kFirstTopUpAnswer, commonAnswer(result), mode);
+    if (mode == AnswerMode::Withhold || result != 0) return frames;
+    w.recharge.flag = 1;
+    for (AnswerFrame& f : PlayerWorldAnswers::framesFor(kRechargeState, rechargeState(w), AnswerMode::Normal))
+        frames.push_back(std::move(f));
+    return frames;
+}
+
+}  // namespace
+
 std::vector<uint16_t> HoldingsAnswers::requestIds() {
-    std::vector<uint16_t> ids;
+    std::vector<uint16_t> ids{kFirstTopUpClaim};
     for (const Route& r : routes()) ids.push_back(r.request);
     for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
@@ -792,6 +821,7 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
 
 std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == kFirstTopUpClaim) return firstTopUpClaim(m_world, modeOf(requestId));
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));
@@ -849,15 +879,7 @@ bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
             body = bytesOf(n);
             return true;
         }
-        case 403: {
-            RechargeRewardListAnswer n;
-            n.set_result(w.recharge.result);
-            n.set_totalrmb(w.recharge.totalRmb);
-            n.set_dayrmb(w.recharge.dayRmb);
-            n.set_flag(w.recharge.flag);
-            body = bytesOf(n);
-            return true;
-        }
+        case 403: body = rechargeState(w); return true;
         default: return false;
     }
 }

@@ -95,6 +95,13 @@ RecordBytes card(const Card& c) {
     return row;
 }
 
+// The first-recharge gift: two items, a sword and a henchman, one row each.
+RecordBytes firstTopUp(int id, int item, int count) {
+    RecordBytes row(sizeof(tagFirstTopUpSet));
+    row.i32(0, id).i32(offsetof(tagFirstTopUpSet, itemId), item).i32(offsetof(tagFirstTopUpSet, count), count);
+    return row;
+}
+
 }  // namespace
 
 std::vector<RecordBytes> vipGiftBundleRows() {
@@ -110,8 +117,11 @@ bool writeSampleShopTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> descs, cards;
     for (int level = 0; level <= kVipTop; ++level) descs.push_back(privileges(level));
     for (const Card& c : kCards) cards.push_back(card(c));
+    const std::vector<RecordBytes> firstGift = {firstTopUp(1, 70010, 10), firstTopUp(2, 70011, 5),
+                                                firstTopUp(3, 10004, 1), firstTopUp(4, 101002, 1)};
     return writeTableRows(root, "VIPDescSet", sizeof(tagVIPDescSet), descs, error) &&
-           writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error);
+           writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error) &&
+           writeTableRows(root, "FirstTopUpSet", sizeof(tagFirstTopUpSet), firstGift, error);
 }
 
 // The store and the diamonds-for-gold exchange.

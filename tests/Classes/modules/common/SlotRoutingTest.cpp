@@ -37,6 +37,8 @@
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "support/TableRows.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
+#include "modules/tower/ui/mainCityUI/FirstTopUp.h"
+#include "inc/GUILayer.h"
 #include "../tower/TownTestSupport.h"
 
 using fightNS::RecordingLayerMediator;
@@ -216,13 +218,42 @@ TEST_F(SlotTaps, AVipGiftCellShowsItsItemsTips) {
     }
 }
 
+// The first-recharge gift is real: a cell's tap shows the tips of that reward (an item's panel,
+// a henchman's own screen), an index past the rewards none.
+TEST_F(SlotTaps, AFirstRechargeCellShowsItsRewardsTips) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    tagFirstTopUpSet item = tableRow<tagFirstTopUpSet>(1), henchman = tableRow<tagFirstTopUpSet>(2);
+    item.itemId = 70010;
+    item.count = 2;
+    henchman.itemId = 101002;
+    henchman.count = 1;
+    TableRows<tagFirstTopUpSet> gift(t.m_FirstTopUpSet, {item, henchman});
+    const struct {
+        int index;
+        bool tips, henchmanTips;
+    } cases[] = {{0, true, false}, {2, false, false}, {1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto* screen = dynamic_cast<fightNS::FirstTopUpMediator*>(screens()->getMediator(153, true));
+        ASSERT_NE(screen, nullptr);
+        screen->registerTarget(parent_);
+        screen->getView()->setTouchEnabled(false);  // its layer would take the touch
+        set(39, c.index);
+        tap(200, 300);
+        EXPECT_EQ(screens()->getMediator(74, false) != nullptr, c.tips);
+        EXPECT_EQ(screens()->getMediator(91, false) != nullptr, c.henchmanTips);
+        EXPECT_EQ(taps(), 1);
+        screens()->releaseAll();
+        journal().clear();
+    }
+}
+
 const char* const kP = "(232, 268)";
 const char* const kPx = "(232, 300)";
 std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
 
 INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
-    RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false}),
+    RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The star-up and evolution screens are real: their material cells open the tip of the best
