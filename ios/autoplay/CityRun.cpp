@@ -159,6 +159,14 @@ std::optional<Step> cityFirstRecharge(Shared& shared) {
     return runStep("first recharge", run, "the first-recharge button did not open the gift with its rewards, or its close did not close it");
 }
 
+// The level rewards opened by the interface's level-package button, pictured, and closed.
+std::optional<Step> cityLevelRewards(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("level rewards", shared.settings.pictureDir);
+    run->setPhases(levelRewardPhases(*run));
+    return runStep("level rewards", run, "the level-package button did not open the next package with its reward, or its close did not close it");
+}
+
 // The town's other players pictured, then the hero walked by the joystick to the right
 // portal, and the raid map pictured.
 std::optional<Step> cityWalk(Shared& shared) {
@@ -689,6 +697,7 @@ constexpr MakeStep kCitySteps[] = {
     cityDailyRewards,
     cityStore,
     cityFirstRecharge,
+    cityLevelRewards,
     cityWalk,
     cityTower,
     cityArena,

@@ -6,7 +6,9 @@
 #include "TownScreensRun.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "engine/Label.h"
 #include "modules/tower/ui/mainCityUI/FirstTopUp.h"
+#include "modules/tower/ui/shop/LevelRwardMediator.h"
 
 namespace {
 
@@ -32,7 +34,33 @@ bool giftShown() {
     return true;
 }
 
+fightNS::LevelRwardMediator* rewards() {
+    return dynamic_cast<fightNS::LevelRwardMediator*>(town()->getMediator(fightNS::LevelRwardMediator::kScreen, false));
+}
+
+// The level rewards stand on a package with its name and its featured count, close offered.
+bool rewardsShown() {
+    fightNS::LevelRwardMediator* r = rewards();
+    if (r == nullptr || !r->isVisiable() || !runscene::shown(r->node("close"))) return false;
+    auto* name = dynamic_cast<cocos2d::Label*>(r->node("label"));
+    auto* count = dynamic_cast<cocos2d::Label*>(r->node("num1"));
+    if (name == nullptr || name->getString().empty() || count == nullptr || count->getString().empty()) return false;
+    std::printf("game_client: level rewards: package %d, \"%s\" %s\n", r->getShownId(), name->getString().c_str(),
+                count->getString().c_str());
+    return true;
+}
+
 }  // namespace
+
+std::vector<PhasedRun::Phase> levelRewardPhases(PhasedRun& run) {
+    return {PhasedRun::cityAtRest(),
+            {"the level rewards opened by the level-package button: the next package and its featured reward",
+             [&run] { return run.touch(runscene::shownNamed("levelPackageBtn"), "the level-package button"); },
+             rewardsShown, 300, 30, "city_level_rewards.png"},
+            {"the level rewards closed by a touch on their close area",
+             [&run] { return rewards() != nullptr && run.touch(rewards()->node("close"), "the level rewards' close"); },
+             [] { return rewards() == nullptr; }, 120, 10, ""}};
+}
 
 std::vector<PhasedRun::Phase> firstRechargePhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
