@@ -27,7 +27,7 @@
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "StoreRun.h"
-#include "FirstRechargeRun.h"
+#include "CityGiftsRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"

@@ -1,4 +1,4 @@
-#include "FirstRechargeRun.h"
+#include "CityGiftsRun.h"
 
 #include <cstdio>
 
