@@ -17,6 +17,8 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/MainCityAniManager.h"
+#include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/mainCityUI/MainCityPanel.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 
 namespace {
@@ -218,6 +220,36 @@ TEST_F(LevelRewards, AClaimShrinksTheScreenAwayAndMovesTheCityOn) {
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(g_cityAnimationsEnded, 1);
     EXPECT_EQ(fightNS::GameServerData::getInstance()->getBagItems()->getLastLevelRewardId(), 1) << "the server's 301";
+}
+
+// With the city's interface standing: claiming the first package (the next one is package 2)
+// hides the interface's level-reward entry; a later package leaves it.
+TEST_F(LevelRewards, ClaimingTheFirstPackageHidesTheCitysLevelRewardEntry) {
+    packages({package(1, 1, "First"), package(2, 1, "Second"), package(3, 1, "Third")});
+    auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(townScreens()->getMediator(0, true));
+    ASSERT_NE(city, nullptr);
+    city->registerTarget(scene_);
+    ASSERT_NE(city->getPanel(), nullptr);
+    const struct {
+        int last;
+        bool hidden;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        state(c.last + 1, c.last);
+        frame();
+        city->getPanel()->checkIsShowTheLevelRewardBtn();
+        ASSERT_TRUE(shown(city->node("levelRewardEnode"))) << "a package ready";
+        ASSERT_TRUE(shown(city->getPanel()->levelRewardIcon()));
+        LevelRwardMediator* s = open();
+        ASSERT_NE(s, nullptr);
+        CommonAnswer a;
+        a.set_result(0);
+        ServerTool::getInstance()->sendMsg(300, &a);
+        EXPECT_EQ(!shown(city->node("levelRewardEnode")), c.hidden);
+        EXPECT_EQ(!shown(city->getPanel()->levelRewardIcon()), c.hidden);
+        townScreens()->releaseMediator(LevelRwardMediator::kScreen);
+    }
 }
 
 TEST_F(LevelRewards, TheLastPackageClosesAtOnceAndARefusedClaimChangesNothing) {
