@@ -225,8 +225,8 @@ void LevelRwardMediator::onEnterFrame(float dt) {
     m_shrunk += dt;
     if (m_shrunk < kShrinkTime) return;
     m_call->pause();
-    nextCityAnimation();
     town()->releaseMediator(kScreen);  // `this` is gone
+    nextCityAnimation();
 }
 
 bool LevelRwardMediator::isInCloseRect(cocos2d::Vec2 point) const {
