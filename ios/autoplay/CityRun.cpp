@@ -27,6 +27,7 @@
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "StoreRun.h"
+#include "CityGiftsRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
@@ -148,6 +149,22 @@ std::optional<Step> cityStore(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
     run->setPhases(storePhases(*run));
     return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
+}
+
+// The first-recharge gift opened by the city's first-recharge button, pictured, and closed.
+std::optional<Step> cityFirstRecharge(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("first recharge", shared.settings.pictureDir);
+    run->setPhases(firstRechargePhases(*run));
+    return runStep("first recharge", run, "the first-recharge button did not open the gift with its rewards, or its close did not close it");
+}
+
+// The level rewards opened by the interface's level-package button, pictured, and closed.
+std::optional<Step> cityLevelRewards(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("level rewards", shared.settings.pictureDir);
+    run->setPhases(levelRewardPhases(*run));
+    return runStep("level rewards", run, "the level-package button did not open the next package with its reward, or its close did not close it");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -679,6 +696,8 @@ constexpr MakeStep kCitySteps[] = {
     cityActivities,
     cityDailyRewards,
     cityStore,
+    cityFirstRecharge,
+    cityLevelRewards,
     cityWalk,
     cityTower,
     cityArena,

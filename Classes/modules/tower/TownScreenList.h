@@ -124,7 +124,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/activitiesUI/TeamCopySweep.h"
-#include "modules/tower/ui/shop/FirstTopUpMediator.h"
+#include "modules/tower/ui/mainCityUI/FirstTopUp.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/shop/DiamondToDragonSoulMediator.h"
 #include "modules/tower/ui/shop/DiamondToLieMingMediator.h"
