@@ -29,6 +29,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardModel.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -304,8 +305,10 @@ void RandomAwardController::onRandomAwardBack(const TenContinuousActiveBuyAnswer
 void RandomAwardController::showDetailData(const TenContinuousActiveBuyAnswer& answer) {
     model()->onAwardListCall();
     RandomAwardMediator* s = screen();
-    if (CMediator* detail = town()->getMediator(RandomAwardMediator::kDetailScreen, true))
+    if (auto* detail = dynamic_cast<RandomAwardDetailMediator*>(town()->getMediator(RandomAwardMediator::kDetailScreen, true))) {
+        detail->setBuyType(m_buyType);
         detail->registerTarget(s->getTarget());
+    }
     TMessage::getInstance()->sendMsg(kMsgShowResult, const_cast<TenContinuousActiveBuyAnswer*>(&answer));
     m_tokens = static_cast<int32_t>(answer.propnum());
     s->refreshInfo(m_tokens);
