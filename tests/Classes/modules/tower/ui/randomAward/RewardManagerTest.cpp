@@ -136,7 +136,10 @@ TEST_F(RewardReveal, FivePrizesFlyFromTheMiddleTurningAndLandInTurn) {
     }
     ASSERT_TRUE(stepUntil([&] { return bus.count(346) == 1; }));
     EXPECT_EQ(bus.count(345), 5);
-    const auto* icons = static_cast<const std::vector<cocos2d::Sprite*>*>(bus.heard.back().second);
+    const std::vector<cocos2d::Sprite*>* icons = nullptr;
+    for (const auto& [id, data] : bus.heard)
+        if (id == 346) icons = static_cast<const std::vector<cocos2d::Sprite*>*>(data);
+    ASSERT_NE(icons, nullptr);
     ASSERT_EQ(icons->size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ((*icons)[static_cast<size_t>(i)]->getTag(), kPlain + i);
     frames(40, 0.05f);
