@@ -20,6 +20,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailController.h"
@@ -321,9 +322,13 @@ TEST_F(DrawResult, TheConfirmGuideWaitsForThePrizeAndItsPressPosts918) {
     RandomAwardDetailMediator* s = show(a, 1);
     ASSERT_NE(s, nullptr);
     fightNS::GuiPareStruct guide;
-    EXPECT_FALSE(s->clickConfirmGuide(guide));
+    fightNS::GuidePosition* row = fightNS::findGuidePosition(98);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->call, nullptr);
+    EXPECT_EQ(fightNS::guideScreenOf(*row), s);
+    EXPECT_FALSE(row->call(s, guide, 98)) << "the prize is not shown yet";
     frames(8, 0.05f);
-    EXPECT_TRUE(s->clickConfirmGuide(guide));
+    EXPECT_TRUE(row->call(s, guide, 98));
     BusLog bus({918});
     press(s->getView(), "onCertainClick");
     EXPECT_EQ(bus.count(918), 1);
