@@ -29,6 +29,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/randomAward/PreviewMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardModel.h"
@@ -345,6 +346,7 @@ void RandomAwardController::onPreviewClick(TEvent*) {
         preview = town()->getMediator(RandomAwardMediator::kPreviewScreen, true);
         if (preview != nullptr) preview->registerTarget(screen()->getTarget());
     }
+    if (auto* shown = dynamic_cast<PreviewMediator*>(preview)) shown->setVisible(true);
 }
 
 void RandomAwardController::onHelpClick(TEvent*) {
