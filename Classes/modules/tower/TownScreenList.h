@@ -32,6 +32,7 @@
 #include "modules/tower/effect/NumberEffect.h"
 #include "modules/tower/ui/LevelupUIMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "modules/tower/ui/randomAward/LuckyNumMediator.h"
 #include "modules/tower/ui/randomAward/PreviewMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"

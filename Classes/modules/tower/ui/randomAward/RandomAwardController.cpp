@@ -29,6 +29,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/randomAward/LuckyNumMediator.h"
 #include "modules/tower/ui/randomAward/PreviewMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
@@ -390,8 +391,11 @@ void RandomAwardController::checkTouchUp(cocos2d::Touch* touch) {
     }
     if (m_touched == kLuckyTarget && shown(s->node("loading_node")) &&
         within(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
-        CMediator* lucky = town()->getMediator(RandomAwardMediator::kLuckyScreen, true);
-        if (lucky != nullptr) lucky->registerTarget(s->getTarget());
+        auto* lucky = dynamic_cast<LuckyNumMediator*>(town()->getMediator(RandomAwardMediator::kLuckyScreen, true));
+        if (lucky == nullptr) return;
+        lucky->registerTarget(s->getTarget());
+        lucky->setVisible(true);
+        lucky->setLuckyNum(s->getLuckyValue());
     }
 }
 
