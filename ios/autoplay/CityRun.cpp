@@ -27,6 +27,7 @@
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "StoreRun.h"
+#include "TreasureHuntRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
@@ -148,6 +149,16 @@ std::optional<Step> cityStore(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
     run->setPhases(storePhases(*run));
     return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
+}
+
+// The lottery opened by the city's treasure-hunt button, a five-prize draw revealed with its
+// henchman, drawn again, then closed.
+std::optional<Step> cityTreasureHunt(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("treasure hunt", shared.settings.pictureDir);
+    run->setPhases(treasureHuntPhases(*run));
+    return runStep("treasure hunt", run,
+                   "the treasure-hunt button did not open the lottery, or its five-prize draw was not revealed to its end");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -679,6 +690,7 @@ constexpr MakeStep kCitySteps[] = {
     cityActivities,
     cityDailyRewards,
     cityStore,
+    cityTreasureHunt,
     cityWalk,
     cityTower,
     cityArena,
