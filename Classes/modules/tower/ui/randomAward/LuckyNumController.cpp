@@ -15,8 +15,9 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
 #include "modules/tower/ui/randomAward/LuckyNumMediator.h"
 #include "modules/tower/ui/randomAward/LuckyNumModel.h"
 
@@ -27,11 +28,6 @@ constexpr int kMsgLuckyReset = 350;
 constexpr float kDay = 86400, kResetHour = 5 * 3600;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 45, kPanelHalfWidth = 300, kPanelHalfHeight = 180,
                 kPanelRaise = 60;
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 void setText(cocos2d::Node* node, const char* text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
@@ -105,12 +101,7 @@ void LuckyNumController::convertCoolDownTime(int s) {
 }
 
 bool LuckyNumController::inCloseBox(cocos2d::Touch* touch) const {
-    cocos2d::Node* closeButton = getMediator()->node("close");
-    if (closeButton == nullptr) return false;
-    cocos2d::Node* parent = closeButton->getParent();
-    const cocos2d::Vec2 c = parent != nullptr ? parent->convertToWorldSpace(closeButton->getPosition()) : closeButton->getPosition();
-    const cocos2d::Vec2 p = touch->getLocation();
-    return std::fabs(p.x - c.x) <= kCloseHalfWidth && std::fabs(p.y - c.y) <= kCloseHalfHeight;
+    return nearNode(getMediator()->node("close"), touch->getLocation(), kCloseHalfWidth, kCloseHalfHeight);
 }
 
 bool LuckyNumController::outsidePanel(cocos2d::Touch* touch) const {
@@ -130,14 +121,14 @@ bool LuckyNumController::checkTouchDown(cocos2d::Touch* touch) {
 
 void LuckyNumController::onTouchDown(TEvent* event) {
     m_armed = false;
-    if (cocos2d::Touch* touch = touchOf(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
+    if (cocos2d::Touch* touch = touchOfEvent(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
 }
 
 void LuckyNumController::onTouchEnd(TEvent* event) {
     if (!m_armed) return;
     m_armed = false;
     if (cocos2d::Node* closeButton = getMediator()->node("close")) closeButton->setScale(1.0f);
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void LuckyNumController::checkTouchUp(cocos2d::Touch* touch) {

@@ -9,9 +9,10 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/ItemTips.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
 #include "modules/tower/ui/randomAward/PreviewManager.h"
 #include "modules/tower/ui/randomAward/PreviewMediator.h"
 #include "modules/tower/ui/randomAward/PreviewModel.h"
@@ -24,24 +25,9 @@ constexpr int kMsgIcons = 347;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kDragSquared = 1600;
 const char* const kKindTabs[] = {"equip", "mazai", "item", "treasure"};
 
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    cocos2d::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool within(cocos2d::Node* node, const cocos2d::Vec2& p, float halfWidth, float halfHeight) {
-    if (node == nullptr) return false;
-    const cocos2d::Vec2 c = worldPosition(node);
-    return std::fabs(p.x - c.x) <= halfWidth && std::fabs(p.y - c.y) <= halfHeight;
-}
 bool onIcon(cocos2d::Node* icon, const cocos2d::Vec2& p) {
     const cocos2d::Size& s = icon->getContentSize();
-    return within(icon, p, s.width / 2, s.height / 2);
+    return nearNode(icon, p, s.width / 2, s.height / 2);
 }
 
 }  // namespace
@@ -131,13 +117,13 @@ void PreviewController::onRefreshItemSprite(TEvent* event) {
 
 void PreviewController::onTouchDown(TEvent* event) {
     m_accepted = false;
-    if (cocos2d::Touch* touch = touchOf(event); touch != nullptr && checkTouchDown(touch)) m_accepted = true;
+    if (cocos2d::Touch* touch = touchOfEvent(event); touch != nullptr && checkTouchDown(touch)) m_accepted = true;
 }
 
 bool PreviewController::checkTouchDown(cocos2d::Touch* touch) {
     const cocos2d::Vec2 p = touch->getLocation();
     cocos2d::Node* closeButton = screen()->node("close");
-    if (within(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
         closeButton->setScale(1.1f);
         m_touched = kCloseTarget;
         return true;
@@ -152,7 +138,7 @@ bool PreviewController::checkTouchDown(cocos2d::Touch* touch) {
 }
 
 void PreviewController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !m_accepted) return;
     const cocos2d::Vec2 d = touch->getLocation() - touch->getStartLocation();
     if (d.x * d.x + d.y * d.y > kDragSquared) m_accepted = false;
@@ -162,12 +148,12 @@ void PreviewController::onTouchEnd(TEvent* event) {
     if (!m_accepted) return;
     m_accepted = false;
     if (cocos2d::Node* closeButton = screen()->node("close")) closeButton->setScale(1.0f);
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void PreviewController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && within(screen()->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (m_touched == kCloseTarget && nearNode(screen()->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
         close();
         return;
     }

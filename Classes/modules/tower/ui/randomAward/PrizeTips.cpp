@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "inc/CMediator.h"
 #include "modules/common/ItemTips.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -27,8 +28,7 @@ TipsNode* showPrizeTips(int id, cocos2d::Sprite* icon, cocos2d::Node* over, void
     if ((itemTipsRangeOf(id) & ranges) == 0) return nullptr;
     // The tips layer keeps its first panel only: a new touch means a new panel.
     if (town->getMediator(kTipsLayer, false) != nullptr) town->releaseMediator(kTipsLayer);
-    const cocos2d::Vec2 w = icon->getParent() != nullptr ? icon->getParent()->convertToWorldSpace(icon->getPosition())
-                                                         : icon->getPosition();
+    const cocos2d::Vec2 w = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     return showItemTips(id, cocos2d::Vec2(w.x + size.width / 2, w.y - size.height / 2), over, ranges);
 }

@@ -26,7 +26,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -35,6 +34,9 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
+#include "modules/tower/ui/randomAward/HuntPrices.h"
 #include "modules/tower/ui/randomAward/PrizeEffects.h"
 #include "modules/tower/ui/randomAward/PrizeTips.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
@@ -49,8 +51,7 @@ constexpr int kMsgShow = 344, kMsgRevealed = 346, kMsgHenchman = 348, kMsgStopNe
 constexpr unsigned kLottery = 70, kObtainScreen = 89, kDialog = 42;
 constexpr int kTapSound = 25, kCloseSound = 7;
 constexpr int kDiamondShortText = 19, kTokenShortText = 295, kFullText = 23, kTooManyText = 81, kFreeText = 80;
-constexpr int kDiamondRate = 5, kFullLucky = 100;
-constexpr int kGold1Row = 1, kGold5Row = 2, kDiamond1Row = 10, kDiamond5Row = 11;
+constexpr int kFullLucky = 100;
 constexpr int kIconZ = 100, kGreyFrame = 10;
 constexpr float kTouchBox = 42.5f;
 constexpr int64_t kNoticeDelay = 2;
@@ -58,16 +59,6 @@ constexpr const char* kShineSheet = "ui/allplist/CopySweepWord.plist";
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
-int price(int row) {
-    const tagTenActivityPriceSet* r = GameConfigData::getInstance()->m_TenActivityPriceSet.getDataById(row);
-    return r != nullptr ? r->price : 0;
-}
-int diamondPrice(int row) { return static_cast<int>(ActivityHelper::getRateDataByType(kDiamondRate) * price(row)); }
-
-uint32_t diamonds() {
-    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    return me != nullptr ? me->getDiamond() : 0;
-}
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
@@ -76,21 +67,7 @@ void setText(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    cocos2d::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool within(cocos2d::Node* node, const cocos2d::Vec2& p) {
-    if (node == nullptr) return false;
-    const cocos2d::Vec2 c = worldPosition(node);
-    return std::fabs(p.x - c.x) <= kTouchBox && std::fabs(p.y - c.y) <= kTouchBox;
-}
+bool within(cocos2d::Node* node, const cocos2d::Vec2& p) { return nearNode(node, p, kTouchBox, kTouchBox); }
 
 int64_t now() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 
@@ -186,7 +163,7 @@ void RandomAwardDetailController::initData(void* data) {
         show(s->node("coinNode1"), true);
         show(s->node("coinNode10"), false);
         show(s->node("dia_num1"), true);
-        setText(s->node("dia_num1"), std::to_string(gold ? price(kGold1Row) : diamondPrice(kDiamond1Row)));
+        setText(s->node("dia_num1"), std::to_string(gold ? huntPrice(kHuntGold1Row) : huntDiamondPrice(kHuntDiamond1Row)));
         show(s->node(gold ? "goldPic1" : "pricePic1"), true);
         show(s->node(gold ? "label1_1" : "label1_2"), true);
         VAzoChannel::instance()->eventEnd(gold ? "XUNBAO_GOLD" : "XUNBAO_DIAMOND");
@@ -288,10 +265,10 @@ void RandomAwardDetailController::playFinishAnimation(TEvent* event) {
     cocos2d::Node* label = s->node("dia_num2");
     show(label, true);
     if (buyType == 1) {
-        setText(label, std::to_string(price(kGold5Row)));
+        setText(label, std::to_string(huntPrice(kHuntGold5Row)));
         show(s->node("goldPic10"), true);
     } else {
-        setText(label, m_lucky < kFullLucky ? std::to_string(diamondPrice(kDiamond5Row)) : tableText(kFreeText));
+        setText(label, m_lucky < kFullLucky ? std::to_string(huntDiamondPrice(kHuntDiamond5Row)) : tableText(kFreeText));
         show(s->node("pricePic10"), true);
     }
     if (GUILayer* view = s->getView()) view->playAnimation("Coin Timeline3");
@@ -328,7 +305,7 @@ void RandomAwardDetailController::onStopCurNewbie(TEvent*) { getMediator()->forg
 
 void RandomAwardDetailController::onTouchDown(TEvent* event) {
     m_armed = false;
-    if (cocos2d::Touch* touch = touchOf(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
+    if (cocos2d::Touch* touch = touchOfEvent(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
 }
 
 bool RandomAwardDetailController::checkTouchDown(cocos2d::Touch* touch) {
@@ -346,7 +323,7 @@ bool RandomAwardDetailController::checkTouchDown(cocos2d::Touch* touch) {
 void RandomAwardDetailController::onTouchEnd(TEvent* event) {
     if (!m_armed) return;
     m_armed = false;
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void RandomAwardDetailController::checkTouchUp(cocos2d::Touch* touch) {
@@ -370,14 +347,14 @@ void RandomAwardDetailController::onBuyClick(TEvent*) {
     bool paid = false;
     int shortage = kTokenShortText;
     if (count == 1 && type == 1) {
-        paid = m_tokens >= price(kGold1Row);
+        paid = m_tokens >= huntPrice(kHuntGold1Row);
     } else if (count == 1) {
-        paid = diamonds() >= static_cast<uint32_t>(diamondPrice(kDiamond1Row));
+        paid = huntDiamonds() >= static_cast<uint32_t>(huntDiamondPrice(kHuntDiamond1Row));
         shortage = kDiamondShortText;
     } else if (type == 1) {
-        paid = m_tokens >= price(kGold5Row);
+        paid = m_tokens >= huntPrice(kHuntGold5Row);
     } else {
-        paid = m_lucky > 99 || diamonds() >= static_cast<uint32_t>(diamondPrice(kDiamond5Row));
+        paid = m_lucky > 99 || huntDiamonds() >= static_cast<uint32_t>(huntDiamondPrice(kHuntDiamond5Row));
         shortage = kDiamondShortText;
     }
     if (!paid) {

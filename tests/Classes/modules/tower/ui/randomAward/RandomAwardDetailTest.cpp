@@ -349,13 +349,18 @@ protected:
         frames(40);
         return s;
     }
+    // Nine tokens, a single gold draw giving one blue item.
+    static PlayerWorld goldDrawWorld() {
+        PlayerWorld w;
+        w.tenPropNum = 9;
+        w.tenDrawResult = 0;
+        w.tenDrawItems = {{kBlue, 1}};
+        return w;
+    }
 };
 
 TEST_F(DrawResultOverLottery, AnAgainAnswerAfterTheCloseReopensTheResultThroughTheLottery) {
-    PlayerWorld w;
-    w.tenPropNum = 9;
-    w.tenDrawResult = 0;
-    w.tenDrawItems = {{kBlue, 1}};
+    PlayerWorld w = goldDrawWorld();
     RandomAwardMediator* hunt = openLottery(w);
     ASSERT_NE(hunt, nullptr);
     BusLog bus({344});
@@ -376,10 +381,7 @@ TEST_F(DrawResultOverLottery, AnAgainAnswerAfterTheCloseReopensTheResultThroughT
 }
 
 TEST_F(DrawResultOverLottery, TheResultsOwnDrawIsShownByItAndTheLotteryFollowsTheTokens) {
-    PlayerWorld w;
-    w.tenPropNum = 9;
-    w.tenDrawResult = 0;
-    w.tenDrawItems = {{kBlue, 1}};
+    PlayerWorld w = goldDrawWorld();
     RandomAwardMediator* hunt = openLottery(w);
     ASSERT_NE(hunt, nullptr);
     BusLog bus({344});
