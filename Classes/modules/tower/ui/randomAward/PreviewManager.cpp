@@ -30,6 +30,9 @@ PreviewManager::~PreviewManager() = default;
 void PreviewManager::setData(cocos2d::Node* container) {
     m_container.hold(container);
     clear();
+    // The pools are read afresh: a row gone from reloaded tables must not stay on show.
+    for (auto& items : m_itemGroups) items.clear();
+    for (auto& groups : m_groups) groups.clear();
     initGoldData();
     initDiamondData();
     initSpecialData();

@@ -30,6 +30,7 @@ public:
     static PreviewManager* getInstance();
     ~PreviewManager();
 
+    // Reads the three pool tables anew for a grid on `container`.
     void setData(cocos2d::Node* container);
     // Removes the container's children and forgets the sections and icons.
     void clear();

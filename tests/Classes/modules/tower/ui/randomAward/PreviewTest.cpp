@@ -215,6 +215,16 @@ TEST_F(PrizePreview, ATapOnAPrizeShowsItsTipsADragOrAStrayCloseDoesNothing) {
     EXPECT_EQ(PreviewManager::getInstance()->getContainer(), nullptr) << "the manager let the screen's node go";
 }
 
+TEST_F(PrizePreview, APoolRowGoneFromTheTablesIsGoneFromTheNextPreview) {
+    PreviewMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    townScreens()->releaseMediator(PreviewMediator::kTownScreen);
+    setRows(fightNS::GameConfigData::getInstance()->m_TenActivityDiamondSet, {diamondRow(1, 101003, 11)});
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(shownIds(s), std::vector<int>{101003});
+}
+
 TEST_F(PrizePreview, AHenchmanPrizeOpensTheHenchmanCardTip) {
     PreviewMediator* s = open();
     ASSERT_NE(s, nullptr);
