@@ -28,6 +28,7 @@
 #include "StandingsRun.h"
 #include "StoreRun.h"
 #include "CityGiftsRun.h"
+#include "TreasureHuntRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
@@ -165,6 +166,16 @@ std::optional<Step> cityLevelRewards(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("level rewards", shared.settings.pictureDir);
     run->setPhases(levelRewardPhases(*run));
     return runStep("level rewards", run, "the level-package button did not open the next package with its reward, or its close did not close it");
+}
+
+// The lottery opened by the city's treasure-hunt button, a five-prize draw revealed with its
+// henchman, drawn again, then closed.
+std::optional<Step> cityTreasureHunt(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("treasure hunt", shared.settings.pictureDir);
+    run->setPhases(treasureHuntPhases(*run));
+    return runStep("treasure hunt", run,
+                   "the treasure-hunt button did not open the lottery, or its five-prize draw was not revealed to its end");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -698,6 +709,7 @@ constexpr MakeStep kCitySteps[] = {
     cityStore,
     cityFirstRecharge,
     cityLevelRewards,
+    cityTreasureHunt,
     cityWalk,
     cityTower,
     cityArena,

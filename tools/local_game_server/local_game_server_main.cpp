@@ -124,6 +124,12 @@ int main(int argc, char** argv) {
     // The role's cumulative experience: halfway through level 12 of the sample levels (100 a level).
     {
         PlayerWorld world = server.playerWorld().world();
+        // The treasure hunt at a full lucky value, so its five-prize diamond draws are free; each
+        // gives two materials, the sample henchman third, and two more.
+        world.tenLuckyValue = 100;
+        world.tenDrawLucky = 100;
+        world.tenPropNum = 3;
+        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {83300, 5}, {87300, 1}};
         world.attrs[40] = 1250;
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.

@@ -1,6 +1,7 @@
 #include "SampleActivityData.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 
 #include "SampleKitData.h"
@@ -82,7 +83,39 @@ bool writeSampleActivityTables(const std::string& root, std::string& error) {
         row.i32(0, id).i32(offsetof(tagTenActivityPriceSet, price), price);
         prices.push_back(row);
     }
-    return writeTableRows(root, "TenActivityPriceSet", sizeof(tagTenActivityPriceSet), prices, error);
+    if (!writeTableRows(root, "TenActivityPriceSet", sizeof(tagTenActivityPriceSet), prices, error)) return false;
+    // The preview's pools: the gold hunt's materials, the diamond hunt's henchmen and
+    // materials, and a special row of each pool.
+    struct PoolRow {
+        int id, item, group;
+    };
+    auto poolRows = [](size_t size, size_t itemAt, size_t groupAt, size_t showAt, std::initializer_list<PoolRow> list) {
+        std::vector<RecordBytes> rows;
+        for (const PoolRow& p : list) {
+            RecordBytes row(size);
+            row.i32(0, p.id).i32(itemAt, p.item).i32(groupAt, p.group).i32(showAt, 1);
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    if (!writeTableRows(root, "TenActivityGoldSet", sizeof(tagTenActivityGoldSet),
+                        poolRows(sizeof(tagTenActivityGoldSet), offsetof(tagTenActivityGoldSet, itemId),
+                                 offsetof(tagTenActivityGoldSet, grade), offsetof(tagTenActivityGoldSet, show),
+                                 {{1, 70010, 10}, {2, 70011, 10}, {3, 83300, 20}}),
+                        error))
+        return false;
+    if (!writeTableRows(root, "TenActivityDiamondSet", sizeof(tagTenActivityDiamondSet),
+                        poolRows(sizeof(tagTenActivityDiamondSet), offsetof(tagTenActivityDiamondSet, itemId),
+                                 offsetof(tagTenActivityDiamondSet, grade), offsetof(tagTenActivityDiamondSet, show),
+                                 {{1, 101001, 10}, {2, 101002, 10}, {3, 101003, 20}, {4, 70010, 10}, {5, 87300, 20}}),
+                        error))
+        return false;
+    std::vector<RecordBytes> special = poolRows(sizeof(tagTenActivitySpecialSet), offsetof(tagTenActivitySpecialSet, itemId),
+                                                offsetof(tagTenActivitySpecialSet, grade),
+                                                offsetof(tagTenActivitySpecialSet, show), {{1, 89999, 30}, {2, 78101, 30}});
+    special[0].i32(offsetof(tagTenActivitySpecialSet, pool), 1);
+    special[1].i32(offsetof(tagTenActivitySpecialSet, pool), 3);
+    return writeTableRows(root, "TenActivitySpecialSet", sizeof(tagTenActivitySpecialSet), special, error);
 }
 
 }  // namespace sample_data

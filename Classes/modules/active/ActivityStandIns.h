@@ -10,8 +10,5 @@ class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
 class OnlineRewardMediator : public PlainLayerMediator {};
 class AchievementUIMediator : public PlainLayerMediator {};
-class RandomAwardDetailMediator : public PlainLayerMediator {};
-class PreviewMediator : public PlainLayerMediator {};
-class LuckyNumMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

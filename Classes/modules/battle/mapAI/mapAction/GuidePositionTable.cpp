@@ -36,6 +36,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 
 namespace fightNS {
@@ -62,6 +63,10 @@ template <bool (RandomAwardMediator::*hook)(const GuiPareStruct&)>
 bool huntGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* hunt = dynamic_cast<RandomAwardMediator*>(screen);
     return hunt != nullptr && (hunt->*hook)(guide);
+}
+bool huntResultGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* result = dynamic_cast<RandomAwardDetailMediator*>(screen);
+    return result != nullptr && result->clickConfirmGuide(guide);
 }
 bool sureGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
@@ -246,7 +251,7 @@ GuidePosition g_positions[] = {
     {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, addFriendGuide},
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nearFriendGuide},
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::previewGuide>},
-    {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
+    {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, huntResultGuide},
     {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickJingjiGuide>},
     {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
     {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},
