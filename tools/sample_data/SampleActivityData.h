@@ -26,7 +26,16 @@ std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_wr
 constexpr int kHuntGoldPrice1 = 1, kHuntGoldPrice5 = 5, kHuntDiamondPrice1 = 99, kHuntDiamondPrice5 = 450;
 constexpr int kTreasureHuntIntervalRow = 35, kTreasureHuntInterval = 86400;
 table_writer::RecordBytes treasureHuntIntervalRow();
-// The treasure hunt's featured henchman row and its price rows.
+// The activity hub's rows (tab 1, and 7 of tab 2): open all day, no level or quest to meet.
+std::vector<table_writer::RecordBytes> hubActivityRows();
+// The boss challenge (activity 4): raids of every tier on the map rows given here, the first of
+// the orange tier (kPlayableBossRaid) played on the solo sample stage's map and script; its boss
+// is the solo stage's captain.
+constexpr int kPlayableBossRaid = 4101;
+std::vector<table_writer::RecordBytes> bossChallengeMapRows();
+// The helper choice's prices by help number (1 to 3) and its robots, one per job.
+bool writeBossHelperTables(const std::string& root, std::string& error);
+// The treasure hunt's featured henchman row and its price rows, the helper choice's tables.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data
