@@ -9,6 +9,7 @@
 #include "RaidSurpluNotify.pb.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/EnterFrameManager.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr unsigned kDialogScreen = 42, kHeroScreen = 76, kTowerRankScreen = 178, kBossScreen = 29, kGoldScreen = 98,
                    kMultiScreen = 177;
+constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr int kShowHub = 323, kRedPointChanged = 910, kStopGuide = 369, kHeroOpened = 351, kOpenGold = 325;
 constexpr int kPickSound = 25, kEnterSound = 8, kReturnSound = 7;
 constexpr int kMultiRedPoint = 32, kMultiLevelRow = 52;
@@ -281,7 +283,10 @@ void ActivitiesIndexController::selectActivity(int index) {
     resetAllActivity();
     screen()->guides().closeOneAndSendMsg();
     const tagVIPSet* vip = vipRow();
-    if (vip == nullptr) return UtilTool::logOutError(0);
+    if (vip == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "activity hub: no VIP row %u, no details", me()->getMyselfVipLevel());
+        return;
+    }
     const int entry = index + 1;
     cocos2d::Node* background = entryNode("sel%d", entry);
     if (background == nullptr) return;
