@@ -145,7 +145,7 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
              600, 30, "city_boss_helper.png"},
             {"the helper list dragged to its last card, the robot's",
              [&run] {
-                 run.dragAt(cocos2d::Vec2(480, 170), cocos2d::Vec2(480, 495), "the helper list");
+                 run.dragAt(cocos2d::Vec2(480, 170), cocos2d::Vec2(480, 495), "the helper list", 8);
                  return true;
              },
              [] {
@@ -171,7 +171,11 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
              },
              120, 10, ""},
             {"the boss raid started with the robot (51, answered by 52 and 77): the town left once for its battle",
-             [&run] { return run.touch(helpers()->node("startBtn"), "the start button"); },
+             [&run, starts] {
+                 // Counted from the touch on: the earlier steps' raids started too.
+                 starts->count = 0;
+                 return run.touch(helpers()->node("startBtn"), "the start button");
+             },
              [starts] {
                  fightNS::GameServerData* data = fightNS::GameServerData::getInstance();
                  return starts->count == 1 && GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE &&

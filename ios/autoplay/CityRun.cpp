@@ -33,6 +33,7 @@
 #include "WingsRun.h"
 #include "TowerRun.h"
 #include "ArenaRun.h"
+#include "BossChallengeRun.h"
 #include "DebtRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -148,6 +149,18 @@ std::optional<Step> cityStore(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
     run->setPhases(storePhases(*run));
     return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
+}
+
+// The boss challenge from the city's activities button through the hub and the helper choice,
+// its battle entered and left for the city.
+std::optional<Step> cityBossChallenge(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
+    auto run = std::make_shared<PhasedRun>("boss challenge", shared.settings.pictureDir);
+    run->setPhases(bossChallengePhases(server, *run));
+    return runStep("boss challenge", run,
+                   "the activities button did not open the hub, or its boss entry did not open the boss challenge, or the "
+                   "helper choice did not start the boss raid and lead to its battle and back");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -679,6 +692,7 @@ constexpr MakeStep kCitySteps[] = {
     cityActivities,
     cityDailyRewards,
     cityStore,
+    cityBossChallenge,
     cityWalk,
     cityTower,
     cityArena,
