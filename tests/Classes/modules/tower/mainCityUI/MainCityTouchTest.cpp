@@ -16,7 +16,6 @@
 #include "engine/TouchInjector.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
-#include "inc/GUINode.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityPanel.h"
@@ -111,8 +110,7 @@ TEST_F(MainCityTouchTest, ATouchBeganInAZoneOpensItsScreen) {
 
 // The reward cell over "levelRewardBg11" (60 x 60 around (880, 240)) taps only when the touch
 // both begins and ends on it; the sample's "levelPackageBtn" on the same spot opens the same
-// screen, so it is hidden here and only the panel can open the rewards; the button menu over it
-// is hidden too.
+// screen, so it is hidden here and only the panel can open the rewards.
 TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     auto reward = [](int id, int level) {
         tagLevelRewardSet r = tableRow<tagLevelRewardSet>(id);
@@ -136,9 +134,12 @@ TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     ASSERT_TRUE(city_->getPanel()->levelRewardIcon()->isVisible());
     ASSERT_EQ(worldOf("levelRewardBg11"), cocos2d::Vec2(880, 240));
     view_->getRegisterNodeByName("levelPackageBtn")->setVisible(false);
-    // The open button menu reaches over the cell's upper right corner with its first panel's
-    // second button (the sample's shop button).
-    if (GUINode* menu = city_->getButtonMenu()) menu->setVisible(false);
+    // So is the sample's shop button of the button menu, which reaches over the cell's top edge.
+    for (int i = 0; i < fightNS::kButtonSlots; ++i) {
+        const fightNS::CcbButtonInfo& slot = fightNS::getButtonSlots()[i];
+        if (slot.info == nullptr || slot.info->id != kShopFunction || city_->getButtonMenu() == nullptr) continue;
+        if (cocos2d::Node* shop = city_->getButtonMenu()->getRegisterNodeByName(slot.nodeName)) shop->setVisible(false);
+    }
 
     const struct {
         const char* what;
