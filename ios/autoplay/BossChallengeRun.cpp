@@ -17,11 +17,12 @@
 #include "modules/tower/ui/activitiesIndex/ActivitiesIndexMVC.h"
 #include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
 #include "modules/tower/ui/bossHelper/ChallengeBossHelperMVC.h"
+#include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 
 namespace {
 
 constexpr int kActivitiesFunction = 2;
-constexpr int kBossActivity = 4;
+constexpr int kGoldActivity = 1, kBossActivity = 4;
 constexpr int kBossRaid = 4101;  // the sample's playable boss raid
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -33,6 +34,7 @@ Screen* shownScreen(unsigned id) {
 }
 fightNS::ActivitiesIndexMediator* hub() { return shownScreen<fightNS::ActivitiesIndexMediator>(28); }
 fightNS::ChallengeBossMediator* bosses() { return shownScreen<fightNS::ChallengeBossMediator>(29); }
+fightNS::GoldActivityMediator* goldActivity() { return shownScreen<fightNS::GoldActivityMediator>(98); }
 fightNS::ChallengeBossHelperMediator* helpers() { return shownScreen<fightNS::ChallengeBossHelperMediator>(30); }
 
 cocos2d::Node* activitiesButton(bool& inMenu) { return cityFunctionButton(kActivitiesFunction, inMenu); }
@@ -119,6 +121,25 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
              },
              [] { return bossEntry() != nullptr; },
              600, 30, "city_activity_hub.png"},
+            {"the gold activity from the hub's enter button on its first entry, its raids from the game server (64, answered by 65)",
+             [&run] {
+                 if (hub() == nullptr || hub()->controller()->getPickedActivity() != kGoldActivity) return false;
+                 return run.touch(hub()->node("enterBtn"), "the enter button");
+             },
+             [] {
+                 fightNS::GoldActivityMediator* s = goldActivity();
+                 return s != nullptr && s->controller()->getActivity() == kGoldActivity && s->controller()->getRaidCount() > 0 &&
+                        runscene::shown(s->node("frame1"));
+             },
+             300, 30, "city_gold_activity.png"},
+            {"the hub again, the gold activity closed by its return button",
+             [&run] {
+                 // The return button has no name of its own: its place in the layout.
+                 run.touchAt(cocos2d::Vec2(910, 590), "the gold activity's return button");
+                 return true;
+             },
+             [] { return goldActivity() == nullptr && town()->getMediator(98, false) == nullptr && bossEntry() != nullptr; },
+             120, 10, ""},
             {"the boss entry picked",
              [&run] {
                  // The entry's background shows only while it is picked: the tap goes to its middle.

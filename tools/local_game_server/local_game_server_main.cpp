@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "SampleGoldActivity.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
 #include "comm/FrameKey.h"
@@ -364,6 +365,13 @@ int main(int argc, char** argv) {
         teams.scriptedMember.fc = 1500;
         teams.startMap = BattleWorld::kTeamStage;
         server.teams().setWorld(teams);
+    }
+    {
+        // An activity's tries (64 with kind 3) list the sample gold activity's raids.
+        BattleWorld battle = server.battle().world();
+        battle.activityRaids.clear();
+        for (const sample_data::GoldRaidRow& g : sample_data::kGoldRaids) battle.activityRaids.push_back(g.raid);
+        server.battle().setWorld(battle);
     }
     {
         // The mail box's server mail beside the reward service's: read, nothing to take.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "SampleGoldActivity.h"
 #include "SampleKitData.h"
 #include "SampleRaidData.h"
 #include "SampleStageData.h"
@@ -43,6 +44,21 @@ std::vector<RecordBytes> bossChallengeMapRows() {
     return rows;
 }
 
+std::vector<RecordBytes> goldActivityMapRows() {
+    std::vector<RecordBytes> rows;
+    for (const GoldRaidRow& g : kGoldRaids) {
+        RecordBytes r = soloStageMapRow();
+        r.i32(0, static_cast<int>(g.raid))
+            .text(offsetof(tagMapSet, name), 40, g.name)
+            .i32(offsetof(tagMapSet, stamina), 6)
+            .i32(offsetof(tagMapSet, unlockCount), 1)
+            .i32(offsetof(tagMapSet, unlock), 1)
+            .i32(offsetof(tagMapSet, unlock) + 4, g.unlockLevel);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 bool writeBossHelperTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> prices, robots;
     for (int n = 1; n <= 3; ++n) {
@@ -63,7 +79,7 @@ bool writeBossHelperTables(const std::string& root, std::string& error) {
 }
 
 // The sectors' text 515 is the pet boss's too (SamplePetData).
-const TextRow kActivityTexts[26] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
+const TextRow kActivityTexts[29] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
                                     {511, "紫色"},     {512, "橙色"},       {489, "%d星"},
                                     {490, "第%d次升星"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
                                     {461, "花费%d钻石获得%d钻石"},
@@ -77,7 +93,9 @@ const TextRow kActivityTexts[26] = {{508, "白色"},     {509, "绿色"},       
                                     {424, "兑换失败"}, {412, "兑换码已被使用"}, {413, "兑换码不存在"},
                                     {425, "兑换码已过期"},
                                     // the treasure hunt
-                                    {295, "寻宝令不足"}};
+                                    {295, "寻宝令不足"},
+                                    // the level lock of the activities' raids
+                                    {118, "需要"}, {36, "级"}, {91, "才能解锁"}};
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
