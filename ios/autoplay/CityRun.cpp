@@ -35,6 +35,7 @@
 #include "WingsRun.h"
 #include "TowerRun.h"
 #include "ArenaRun.h"
+#include "BossChallengeRun.h"
 #include "DebtRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -176,6 +177,18 @@ std::optional<Step> cityTreasureHunt(Shared& shared) {
     run->setPhases(treasureHuntPhases(*run));
     return runStep("treasure hunt", run,
                    "the treasure-hunt button did not open the lottery, or its five-prize draw was not revealed to its end");
+}
+
+// The boss challenge from the city's activities button through the hub and the helper choice,
+// its battle entered and left for the city.
+std::optional<Step> cityBossChallenge(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
+    auto run = std::make_shared<PhasedRun>("boss challenge", shared.settings.pictureDir);
+    run->setPhases(bossChallengePhases(server, *run));
+    return runStep("boss challenge", run,
+                   "the activities button did not open the hub, or its boss entry did not open the boss challenge, or the "
+                   "helper choice did not start the boss raid and lead to its battle and back");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -710,6 +723,7 @@ constexpr MakeStep kCitySteps[] = {
     cityFirstRecharge,
     cityLevelRewards,
     cityTreasureHunt,
+    cityBossChallenge,
     cityWalk,
     cityTower,
     cityArena,

@@ -11,7 +11,7 @@
 namespace sample_data {
 
 constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
-extern const TextRow kActivityTexts[26];
+extern const TextRow kActivityTexts[29];
 // The featured henchman of the treasure hunt: row 1 of its table names henchman 101001.
 constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;
 std::vector<table_writer::RecordBytes> activityBundleRows();
@@ -26,7 +26,18 @@ std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_wr
 constexpr int kHuntGoldPrice1 = 1, kHuntGoldPrice5 = 5, kHuntDiamondPrice1 = 99, kHuntDiamondPrice5 = 450;
 constexpr int kTreasureHuntIntervalRow = 35, kTreasureHuntInterval = 86400;
 table_writer::RecordBytes treasureHuntIntervalRow();
-// The treasure hunt's featured henchman row and its price rows.
+// The activity hub's rows (tab 1, and 7 of tab 2): open all day, no level or quest to meet.
+std::vector<table_writer::RecordBytes> hubActivityRows();
+// The boss challenge (activity 4): raids of every tier on the map rows given here, the first of
+// the orange tier (kPlayableBossRaid) played on the solo sample stage's map and script; its boss
+// is the solo stage's captain.
+constexpr int kPlayableBossRaid = 4101;
+std::vector<table_writer::RecordBytes> bossChallengeMapRows();
+// The gold activity's raids (kGoldRaids) on the solo sample stage's map, unlocked by level.
+std::vector<table_writer::RecordBytes> goldActivityMapRows();
+// The helper choice's prices by help number (1 to 3) and its robots, one per job.
+bool writeBossHelperTables(const std::string& root, std::string& error);
+// The treasure hunt's featured henchman row and its price rows, the helper choice's tables.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 
 }  // namespace sample_data

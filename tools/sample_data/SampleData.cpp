@@ -204,6 +204,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::arenaMapRows()) maps.push_back(row);
     maps.push_back(sample_data::petBossMapRow());
     maps.push_back(sample_data::debtFightMapRow());
+    for (const RecordBytes& row : sample_data::bossChallengeMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::goldActivityMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;

@@ -10,6 +10,8 @@
 #include "modules/common/DialogMVC.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/activitiesIndex/ActivitiesIndexMVC.h"
+#include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
@@ -236,15 +238,19 @@ GuidePosition g_positions[] = {
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickGoldHand>},
     {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, screenGuide<DiamondToGoldMediator, &DiamondToGoldMediator::clickUseGuide>},
-    {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
-    {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
-    {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
+    {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickGoldActivityGuide>},
+    {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickEnterActivityGuide>},
+    {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false,
+     screenGuide<GoldActivityMediator, &GoldActivityMediator::clickActivityGuide>},
     {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideFenJieBtn>},
     {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, cityGuide<&MainCityUIMediator::ClickRankGuide>},
     {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShilianchouGuide>},
     {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::buyDiamond1TimeGuide>},
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
-    {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
+    {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickMazaiActivityGuide>},
     {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
     {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false,
      workshopToolGuide<EquipUpLevelMediator, &EquipUpLevelMediator::guideClickUpLevelBtn>},
