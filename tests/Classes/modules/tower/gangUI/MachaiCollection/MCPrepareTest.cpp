@@ -252,6 +252,27 @@ TEST_F(MCPrepareTest, GoOpensTheSelectionForACollectionOverIt) {
     TMessage::getInstance()->removeMsg(1542, handle);
 }
 
+TEST_F(MCPrepareTest, TheMainScreensCollectButtonOpensItPrayedAndWithTheFreeRefreshesOfTheState) {
+    DebtWorld w = world();
+    w.caishen = 1;
+    w.freeRefreshes = 2;
+    w.level = 2;
+    server_.debt().setWorld(w);
+    fightNS::MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(pump([&] { return main->model()->state().freerefreash == 2 && main->model()->clientLevel() == 2; }));
+    press(main->getView(), "onZhuizhaiClick");
+    frames(30);
+    MCprepareMVC_V2Mediator* p = live();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisiable());
+    EXPECT_TRUE(p->prayed());
+    EXPECT_TRUE(shown(p->node("node2")));
+    EXPECT_EQ(p->remainFreeTime(), 2);
+    EXPECT_EQ(shownText(p, "dia_num1"), "free");
+    EXPECT_EQ(shownText(p, "boxName"), "Butcher Li");
+}
+
 struct PrepareTouch {
     const char* what;
     const char *beganOn, *endedOn;  // "close", "inside", "outside", "cell1", "cell2"
