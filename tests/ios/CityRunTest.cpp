@@ -179,14 +179,15 @@ namespace {
 
 // The PvP menu's steps wait for the city at rest, then picture their screens in order: the
 // arena, the fight's result and the arena again in the battle scene; the debt collection's
-// main screen and its target panel.
+// main screen, its target panel, the henchman selection, the plunder fight and the won panel.
 TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
     const struct {
         const char* step;
         std::vector<PhasedRun::Phase> (*phases)(PhasedRun&);
         Names pictures;
     } steps[] = {{"arena", arenaPhases, {"arena.png", "arena_result.png", "arena_battle.png"}},
-                 {"debt collection", debtPhases, {"city_debt.png", "city_debt_target.png"}}};
+                 {"debt collection", debtPhases,
+                  {"city_debt.png", "city_debt_target.png", "city_debt_choose.png", "debt_fight.png", "city_debt_won.png"}}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         PhasedRun run(s.step, ".");

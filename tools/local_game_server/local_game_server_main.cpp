@@ -276,6 +276,16 @@ int main(int argc, char** argv) {
             c.exp = 100 * w.level;
             debt.collectors.push_back(c);
         }
+        // A plunder is won: the attacker strikes hard, the defender falls after a few blows.
+        debt.hijackResult = 1;
+        debt.hijackGold = 3600;
+        debt.hijackExp = 180;
+        debt.hijackItemIds = {70010};
+        debt.hijackItemCounts = {2};
+        debt.hijackFighter.attack = 60;
+        debt.hijackFighter.hp = 300;
+        debt.hijackDefender.attack = 5;
+        debt.hijackDefender.hp = 90;
         server.debt().setWorld(debt);
     }
     // The gold purchase's reward list runs all through the run's years: its first row is

@@ -160,6 +160,10 @@
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCSuccessMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCPrepareMVC_V2.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 #include "modules/zhuizhai/MCStandIns.h"
 
 // TOWN_SCREEN(number, class), ascending numbers.
