@@ -11,6 +11,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
+#include "modules/tower/ui/SignIn/OnlineRewardMVC.h"
 #include "modules/tower/ui/SignIn/SignInMVC.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
@@ -51,6 +52,19 @@ cocos2d::Node* todaysSlot() {
 
 fightNS::ActivateGiftMediator* giftWindow() {
     return dynamic_cast<fightNS::ActivateGiftMediator*>(town()->getMediator(fightNS::ActivateGiftMediator::kScreen, false));
+}
+
+fightNS::OnlineRewardMediator* loginDays() {
+    return dynamic_cast<fightNS::OnlineRewardMediator*>(town()->getMediator(fightNS::OnlineRewardMediator::kScreen, false));
+}
+
+bool loginDaysFilled(int claimed) {
+    fightNS::OnlineRewardMediator* s = loginDays();
+    if (s == nullptr || !s->isVisiable() || s->controller()->icons().empty()) return false;
+    if (s->controller()->claimedCount() != claimed) return false;
+    std::printf("game_client: daily rewards: the login days show page %d, %d claimed, today %s\n",
+                s->controller()->page() + 1, claimed, s->controller()->canClaim() ? "open" : "claimed");
+    return true;
 }
 
 constexpr const char* kGiftCode = "RUN-2027";
@@ -101,6 +115,25 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
             {"the calendar closed by its close",
              [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
              [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
+    std::vector<PhasedRun::Phase> online = {
+        {"the login-day rewards from the menu's login-day entry (210, 211): none claimed, day 1 open",
+         [&run] { return run.touch(packageMenu()->node("button311"), "the login-day entry"); },
+         [] { return loginDaysFilled(0); }, 600, 30, ""},
+        {"day 1 claimed by its button (214, 215): the row stamped, the reward shown",
+         [&run] { return run.touch(loginDays()->rowNode("rec_btn%d", 1), "day 1's claim button"); },
+         [] {
+             fightNS::CommonRewardTipMediator* popup = rewardPopup();
+             if (popup == nullptr || !popup->isVisiable() || !loginDaysFilled(1)) return false;
+             std::printf("game_client: daily rewards: the reward popup shows item %d first\n", popup->getItemId(0));
+             return true;
+         },
+         600, 30, "city_online.png"},
+        {"the reward popup closed by its button",
+         [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+         [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+        {"the login days closed by their close",
+         [&run] { return run.touch(loginDays()->node("close"), "the login days' close"); },
+         [] { return loginDays() != nullptr && !loginDays()->isVisiable(); }, 120, 10, ""}};
     std::vector<PhasedRun::Phase> gift = {
         {"the gift-code window from the menu's gift entry",
          [&run] { return run.touch(packageMenu()->node("button314"), "the gift-code entry"); },
@@ -124,6 +157,9 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
          },
          900, 5, "city_gift_code.png"}};
     phases.insert(phases.end(), signIn.begin(), signIn.end());
+    std::vector<PhasedRun::Phase> days = packageMenuPhases(run, "button311");
+    phases.insert(phases.end(), days.begin(), days.end());
+    phases.insert(phases.end(), online.begin(), online.end());
     std::vector<PhasedRun::Phase> again = packageMenuPhases(run, "button314");
     phases.insert(phases.end(), again.begin(), again.end());
     phases.insert(phases.end(), gift.begin(), gift.end());
