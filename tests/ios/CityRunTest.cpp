@@ -206,7 +206,8 @@ TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
 namespace {
 
 // The daily rewards wait for the city at rest, then picture the calendar, today's reward, the
-// login days with day 1 claimed and the gift code's answer, in that order.
+// login days with day 1 claimed, an achievement collected and the gift code's answer, in that
+// order.
 TEST(CityRun, TheDailyRewardsPictureEachScreenInTurn) {
     PhasedRun run("daily rewards", ".");
     const std::vector<PhasedRun::Phase> phases = dailyRewardsPhases(run);
@@ -215,7 +216,8 @@ TEST(CityRun, TheDailyRewardsPictureEachScreenInTurn) {
     Names pictures;
     for (const PhasedRun::Phase& p : phases)
         if (!p.picture.empty()) pictures.push_back(p.picture);
-    EXPECT_EQ(pictures, (Names{"city_sign_in.png", "city_sign_in_reward.png", "city_online.png", "city_gift_code.png"}));
+    EXPECT_EQ(pictures, (Names{"city_sign_in.png", "city_sign_in_reward.png", "city_online.png", "city_achievements.png",
+                              "city_gift_code.png"}));
 }
 
 }  // namespace

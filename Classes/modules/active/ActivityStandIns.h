@@ -8,7 +8,6 @@ namespace fightNS {
 // view when registered on a node. Each is replaced by its feature under the same name.
 class ActivitiesIndexMediator : public PlainLayerMediator {};
 class ChallengeBossHelperMediator : public PlainLayerMediator {};
-class AchievementUIMediator : public PlainLayerMediator {};
 class RandomAwardDetailMediator : public PlainLayerMediator {};
 class PreviewMediator : public PlainLayerMediator {};
 class LuckyNumMediator : public PlainLayerMediator {};
