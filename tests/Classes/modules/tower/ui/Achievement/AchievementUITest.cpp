@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AchievementReceiveRequest.pb.h"
+#include "comm/TMessage.h"
 #include "Classes/modules/tower/ui/ChallengeBoss/BossScreenFixture.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
@@ -276,6 +277,36 @@ TEST_F(AchievementUITest, TheHookWaitsForTheFirstCellAndItsTouchEndsTheStep) {
     EXPECT_FALSE(s->guideClickFirstAchieve(&step)) << "one rectangle at a time";
     tapCell(0);
     EXPECT_EQ(s->guides().rectLayer, nullptr) << "the first cell's touch ends the step";
+}
+
+TEST_F(AchievementUITest, StoppingTheStepForgetsTheOverlayWithoutRemovingIt) {
+    rows({{31, 0, 2, 11, 10, 30, 0, 5, 0}});
+    serve({{31, 2, 0}});
+    AchievementUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    fightNS::GuiPareStruct step;
+    step.width = 100;
+    step.height = 50;
+    ASSERT_TRUE(s->guideClickFirstAchieve(&step));
+    cocos2d::Node* overlay = s->guides().rectLayer;
+    ASSERT_NE(overlay, nullptr);
+    overlay->retain();
+    TMessage::getInstance()->sendMsg(369);
+    EXPECT_EQ(s->guides().rectLayer, nullptr);
+    EXPECT_EQ(overlay->getParent(), scene_) << "the tutorial removes it itself";
+    overlay->removeFromParent();
+    overlay->release();
+}
+
+TEST_F(AchievementUITest, AThousandEntriesOfTheServerAreReadAgainstTheTable) {
+    rows({{31, 0, 2, 11, 10, 30, 0, 5, 0}, {32, 0, 5, 1, 5, 10, 0, 0, 0}});
+    std::vector<HoldingsWorld::Achievement> many;
+    for (uint32_t id = 1000; id < 2000; ++id) many.push_back({id, 1, id});
+    many.push_back({32, 1, 4});
+    serve(many);
+    AchievementUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(listed(), (std::vector<int>{32, 31})) << "ids without a row are not listed";
 }
 
 }  // namespace
