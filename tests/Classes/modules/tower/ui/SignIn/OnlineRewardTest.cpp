@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/modules/common/KitSounds.h"
 #include "SignInFixture.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -367,8 +368,11 @@ TEST_F(OnlineRewardTest, AHenchmanWithoutItsRowShowsNothingAndEndsTheClaim) {
 
 TEST_F(OnlineRewardTest, ALaterDayIsNotClaimedAndTellsNotice61) {
     openAt(logins(0, true));
+    KitSounds sounds(build_);
+    sounds.give(12, "fx/talk");
     const size_t claims = sentCount(214);
     control()->getOnlineReward(3);
+    EXPECT_EQ(sounds.started("fx/talk"), 1) << "every claim button sounds 12";
     flushed();
     EXPECT_EQ(sentCount(214), claims);
     EXPECT_EQ(noticeText(), fightNS::tableText(61));
@@ -454,9 +458,11 @@ TEST_F(OnlineRewardTest, AnIconTapOpensItsTipsAndTheCloseBoxIs130By70) {
     tap(close.x + 66, close.y);
     frames(10, 0.05f);
     EXPECT_TRUE(s->isVisiable()) << "66 points off";
+    KitSounds sounds(build_);
     tap(close.x + 64, close.y - 34);
     frames(10, 0.05f);
     EXPECT_FALSE(s->isVisiable());
+    EXPECT_EQ(sounds.started("fx/close"), 1);
     EXPECT_NE(screen(), nullptr) << "closing only hides";
 }
 
