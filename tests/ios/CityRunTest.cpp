@@ -1,6 +1,7 @@
 #include "CityRun.h"
 #include "ArenaRun.h"
 #include "CityTourRun.h"
+#include "DailyRewardsRun.h"
 #include "DebtRun.h"
 #include "StandingsRun.h"
 
@@ -199,6 +200,25 @@ TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
             if (!p.picture.empty()) pictures.push_back(p.picture);
         EXPECT_EQ(pictures, s.pictures);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The daily rewards wait for the city at rest, then picture the calendar, today's reward, the
+// login days with day 1 claimed, an achievement collected and the gift code's answer, in that
+// order.
+TEST(CityRun, TheDailyRewardsPictureEachScreenInTurn) {
+    PhasedRun run("daily rewards", ".");
+    const std::vector<PhasedRun::Phase> phases = dailyRewardsPhases(run);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
+    Names pictures;
+    for (const PhasedRun::Phase& p : phases)
+        if (!p.picture.empty()) pictures.push_back(p.picture);
+    EXPECT_EQ(pictures, (Names{"city_sign_in.png", "city_sign_in_reward.png", "city_online.png", "city_achievements.png",
+                              "city_gift_code.png"}));
 }
 
 }  // namespace

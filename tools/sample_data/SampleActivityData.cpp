@@ -165,7 +165,70 @@ std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
     RecordBytes signIn(sizeof(tagUISet));
     signIn.i32(0, 18).text(offsetof(tagUISet, name), 30, "签到").i32(offsetof(tagUISet, openLevel), 1);
     rows.push_back(signIn);
+    // The login-day rewards (24) and the achievements (25) beside it.
+    for (const auto& [id, name] : {std::pair<int, const char*>{24, "登录奖励"}, {25, "成就"}}) {
+        RecordBytes row(sizeof(tagUISet));
+        row.i32(0, id).text(offsetof(tagUISet, name), 30, name).i32(offsetof(tagUISet, openLevel), 1);
+        rows.push_back(row);
+    }
     return rows;
+}
+
+std::vector<RecordBytes> continuousRows() {
+    struct Entry {
+        int itemId, count;
+    };
+    const struct {
+        int gold, diamonds, bundle;
+        std::vector<Entry> own;
+    } days[] = {{250000, 50, kActivityBundles, {}},
+                {20000, 0, 0, {{kLuckyHenchman, 1}, {8110, 1}}},
+                {99999, 10, kActivityBundles + 1, {}},
+                {0, 20, 0, {{70010, 4}}},
+                {50000, 0, 0, {{89999, 5}}},
+                {0, 60, 0, {{70011, 1}, {70010, 6}}},
+                {100000, 100, kActivityBundles, {{8110, 2}}}};
+    std::vector<RecordBytes> rows;
+    int day = 1;
+    for (const auto& d : days) {
+        RecordBytes row(sizeof(tagContinuousSet));
+        row.i32(0, day++).i32(offsetof(tagContinuousSet, amount1), d.gold).i32(offsetof(tagContinuousSet, amount2), d.diamonds)
+            .i32(offsetof(tagContinuousSet, rewardId), d.bundle)
+            .i32(offsetof(tagContinuousSet, itemCount), static_cast<int>(d.own.size()));
+        for (size_t i = 0; i < d.own.size(); ++i) {
+            const size_t at = offsetof(tagContinuousSet, items) + i * sizeof(tagContinuousItem);
+            row.i32(at + offsetof(tagContinuousItem, itemId), d.own[i].itemId)
+                .i32(at + offsetof(tagContinuousItem, count), d.own[i].count);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<RecordBytes> achievementRows() {
+    const struct {
+        int id, pre;
+        const char* name;
+        int kind, subKind, goal, sortKey;
+        const char* desc;
+        int gold, diamonds, reward;
+    } rows[] = {{31, 0, "初出茅庐", 2, 11, 10, 30, "通关任意关卡10次", 150000, 20, kActivityBundles},
+                {32, 0, "小有名气", 5, 1, 5, 10, "竞技场胜利5次", 100000, 0, 0},
+                {33, 31, "声名鹊起", 2, 22, 20, 20, "通关任意关卡20次", 0, 50, 0},
+                {34, 0, "收藏家", 3, 1, 3, 40, "拥有3件装备", 5000, 0, kActivityBundles + 1}};
+    std::vector<RecordBytes> out;
+    for (const auto& a : rows) {
+        RecordBytes row(sizeof(tagAchievementSet));
+        row.i32(0, a.id).i32(offsetof(tagAchievementSet, preAchievement), a.pre)
+            .text(offsetof(tagAchievementSet, name), sizeof(tagAchievementSet::name), a.name)
+            .i32(offsetof(tagAchievementSet, refKind), a.kind).i32(offsetof(tagAchievementSet, refValue), a.subKind)
+            .i32(offsetof(tagAchievementSet, goal), a.goal).i32(offsetof(tagAchievementSet, sortOrder), a.sortKey)
+            .text(offsetof(tagAchievementSet, desc), sizeof(tagAchievementSet::desc), a.desc)
+            .i32(offsetof(tagAchievementSet, amount1), a.gold).i32(offsetof(tagAchievementSet, amount2), a.diamonds)
+            .i32(offsetof(tagAchievementSet, rewardId), a.reward);
+        out.push_back(row);
+    }
+    return out;
 }
 
 RecordBytes treasureHuntIntervalRow() {
@@ -179,6 +242,8 @@ bool writeSampleActivityTables(const std::string& root, std::string& error) {
     RecordBytes lucky(sizeof(tagTenActivityMazaiSet));
     lucky.i32(0, kLuckyRow).i32(offsetof(tagTenActivityMazaiSet, machaiId), kLuckyHenchman);
     if (!writeTableRows(root, "TenActivityMazaiSet", sizeof(tagTenActivityMazaiSet), {lucky}, error)) return false;
+    if (!writeTableRows(root, "ContinuousSet", sizeof(tagContinuousSet), continuousRows(), error)) return false;
+    if (!writeTableRows(root, "AchievementSet", sizeof(tagAchievementSet), achievementRows(), error)) return false;
     std::vector<RecordBytes> prices;
     for (const auto& [id, price] : {std::pair<int, int>{1, kHuntGoldPrice1}, {2, kHuntGoldPrice5},
                                     {10, kHuntDiamondPrice1}, {11, kHuntDiamondPrice5}}) {

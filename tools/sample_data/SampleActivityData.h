@@ -18,9 +18,16 @@ std::vector<table_writer::RecordBytes> activityBundleRows();
 // The monthly card's and the lifetime card's rows (daily diamonds at byte 8, the monthly card's
 // days at byte 12) over the rows given; the cards' recharge rows come with the shop's.
 table_writer::RecordBytes withCardDiamonds(table_writer::RecordBytes row, float diamonds, float days);
-// The pop-out menu's sign-in entry (function 18), open from level 1. The menu itself opens from
+// The pop-out menu's sign-in, login-day and achievement entries (functions 18, 24, 25), open
+// from level 1. The menu itself opens from
 // the main layer's own package button.
 std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_writer::RecordBytes> rows);
+// The login-day rewards of days 1 to 7: day 1 the bundle 9401 (two items), 50 diamonds and
+// 250000 gold; day 2 the treasure hunt's henchman and fate stone 8110 of its own; day 3 the
+// job bundle 9402.
+std::vector<table_writer::RecordBytes> continuousRows();
+// Achievements 31 to 34 (the local server's 31 finished, 32 under way); 33 needs 31 collected.
+std::vector<table_writer::RecordBytes> achievementRows();
 // The treasure hunt's prices: tokens for a single and a five-prize gold draw, diamonds for the
 // diamond draws; a free single diamond draw comes back a day after the last one.
 constexpr int kHuntGoldPrice1 = 1, kHuntGoldPrice5 = 5, kHuntDiamondPrice1 = 99, kHuntDiamondPrice5 = 450;

@@ -3,7 +3,9 @@
 // the two never drift apart. Numbers not listed have no screen.
 #include "modules/active/ActivityScreens.h"
 #include "modules/active/ActivityStandIns.h"
+#include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
+#include "modules/tower/ui/SignIn/OnlineRewardMVC.h"
 #include "modules/tower/ui/SignIn/SignInMVC.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"

@@ -1,6 +1,7 @@
 #include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/shop/DiamondToGoldMediator.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
@@ -81,6 +82,10 @@ bool cancelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
 bool achieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* menu = dynamic_cast<HideMenuMediator*>(screen);
     return menu != nullptr && menu->guideClickAchieveBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+bool firstAchieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* achievements = dynamic_cast<AchievementUIMediator*>(screen);
+    return achievements != nullptr && achievements->guideClickFirstAchieve(const_cast<GuiPareStruct*>(&guide));
 }
 bool addFriendGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* friends = dynamic_cast<FriendMediator*>(screen);
@@ -234,7 +239,7 @@ GuidePosition g_positions[] = {
     {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, screenGuide<TaskMediator, &TaskMediator::finishDailyTaskGuide>},
     {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGiftGuide>},
     {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
-    {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
+    {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, firstAchieveGuide},
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickGoldHand>},
     {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, screenGuide<DiamondToGoldMediator, &DiamondToGoldMediator::clickUseGuide>},
