@@ -70,6 +70,12 @@ RecordBytes treasureHuntIntervalRow() {
     return row;
 }
 
+RecordBytes tempBagLimitRow() {
+    RecordBytes row(sizeof(tagFormulaConstantSet));
+    row.i32(0, kTempBagLimitRow).i32(4, 1).f32(8, static_cast<float>(kTempBagLimit));
+    return row;
+}
+
 bool writeSampleActivityTables(const std::string& root, std::string& error) {
     // The treasure hunt's featured henchman of the sample: 101001, whose chip is item 78101.
     RecordBytes lucky(sizeof(tagTenActivityMazaiSet));

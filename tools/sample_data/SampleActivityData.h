@@ -26,6 +26,9 @@ std::vector<table_writer::RecordBytes> withPackageFunctions(std::vector<table_wr
 constexpr int kHuntGoldPrice1 = 1, kHuntGoldPrice5 = 5, kHuntDiamondPrice1 = 99, kHuntDiamondPrice5 = 450;
 constexpr int kTreasureHuntIntervalRow = 35, kTreasureHuntInterval = 86400;
 table_writer::RecordBytes treasureHuntIntervalRow();
+// The carnival's temporary bag holds this many items before draws stop.
+constexpr int kTempBagLimitRow = 64, kTempBagLimit = 50;
+table_writer::RecordBytes tempBagLimitRow();
 // The treasure hunt's featured henchman row and its price rows.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 

@@ -260,6 +260,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::debtFormulaRow());
     formulas.push_back(sample_data::treasureHuntIntervalRow());
+    formulas.push_back(sample_data::tempBagLimitRow());
     for (RecordBytes& r : sample_data::petBossFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
