@@ -30,11 +30,11 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     const Case cases[] = {
         {false, false, false, "", {"city picture"}},
         {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}},
-        {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk"}},
+        {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "carnival", "daily rewards", "store", "city walk"}},
         {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge"}},
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
-         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk", "tower", "arena", "standings", "battle",
+         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "carnival", "daily rewards", "store", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
         {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},

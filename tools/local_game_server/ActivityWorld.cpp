@@ -216,6 +216,8 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
             std::fprintf(stderr, "local_game_server: lottery wheel request refused (bad body)\n");
             return {};
         }
+        auto own = m_world.settings.find(answerId);
+        if (own != m_world.settings.end()) return PlayerWorldAnswers::framesFor(answerId, own->second, modeOf(requestId));
         CarnivalConfigAnswer a;
         a.set_result(m_world.carnivalResult);
         std::string s;

@@ -29,6 +29,8 @@ table_writer::RecordBytes treasureHuntIntervalRow();
 // The carnival's temporary bag holds this many items before draws stop.
 constexpr int kTempBagLimitRow = 64, kTempBagLimit = 50;
 table_writer::RecordBytes tempBagLimitRow();
+// The city's carnival button (function 56), open from level 1; it shows while a carnival runs.
+table_writer::RecordBytes carnivalFunctionRow();
 // The treasure hunt's featured henchman row and its price rows.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 

@@ -223,7 +223,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow()})))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow(), sample_data::carnivalFunctionRow()})))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
