@@ -5,6 +5,8 @@
 
 #include "RunScene.h"
 #include "engine/Director.h"
+#include "modules/active/ui/CrossServerNode.h"
+#include "modules/active/ui/LocalServerNode.h"
 #include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr const char* kButton = "button_kuanghuan";
 constexpr const char* kRunPool = "1234567";  // the run's activity world holds this pool
 constexpr const char* kRunHitDiamonds = "246913";  // and its one draw's pool hit wins this
+constexpr ssize_t kRunJackpots = 3, kRunItemWins = 2;  // and these winners
 
 using fightNS::ZhuanzhuanLayer1;
 using fightNS::ZhuanzhuanWinningLayer;
@@ -52,6 +55,21 @@ bool showsDraw() {
     return true;
 }
 
+// The lists under the screen with the server's winners.
+bool showsRecords() {
+    ZhuanzhuanLayer1* screen = carnival();
+    cocos2d::Node* jackpots = screen != nullptr ? screen->node("csNode") : nullptr;
+    cocos2d::Node* items = screen != nullptr ? screen->node("lsNode") : nullptr;
+    if (jackpots == nullptr || items == nullptr || jackpots->getChildren().empty() || items->getChildren().empty()) return false;
+    auto* cs = dynamic_cast<fightNS::CrossServerNode*>(jackpots->getChildren().front());
+    auto* ls = dynamic_cast<fightNS::LocalServerNode*>(items->getChildren().front());
+    if (cs == nullptr || ls == nullptr || cs->numberOfCellsInTableView(cs->table()) != kRunJackpots ||
+        ls->numberOfCellsInTableView(ls->table()) != kRunItemWins)
+        return false;
+    std::printf("game_client: carnival: %zd jackpot winners and %zd item winners listed\n", kRunJackpots, kRunItemWins);
+    return true;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
@@ -80,6 +98,9 @@ std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
                  return true;
              },
              [] { return carnival() != nullptr && jackpot() == nullptr; }, 300, 10, ""},
+            {"the winners of the pool and of items listed under the carnival",
+             [] { return true; },
+             [] { return showsRecords(); }, 300, 10, "city_carnival_records.png"},
             {"the carnival closed by its close",
              [&run] { return run.touch(carnival()->node("close"), "the carnival's close"); },
              [] { return carnival() == nullptr; }, 300, 10, ""}};

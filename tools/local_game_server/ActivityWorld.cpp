@@ -17,11 +17,13 @@
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalDiamondRecordData.pb.h"
 #include "CarnivalDrawAnswer.pb.h"
 #include "CarnivalDrawRequest.pb.h"
 #include "CarnivalHappyRewardAnswer.pb.h"
 #include "CarnivalHappyRewardRequest.pb.h"
 #include "CarnivalInitAnswer.pb.h"
+#include "CarnivalItemRecordData.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "GetActRateSetAnswer.pb.h"
@@ -303,6 +305,17 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
         a.set_diamondpool(m_world.carnivalPool);
         a.set_onedrawfree(m_world.carnivalFreeDraws);
         for (uint32_t id : m_world.carnivalClaimed) a.add_happyrewardlist(id);
+        uint64_t player = 0;
+        for (const ActivityWorld::CarnivalJackpot& j : m_world.carnivalJackpots) {
+            CarnivalDiamondRecordData* r = a.add_diamondrecordlist();
+            r->set_srvid(1), r->set_serverid(j.server), r->set_playerid(++player), r->set_playername(j.player);
+            r->set_diamondnum(j.diamonds), r->set_time(j.time);
+        }
+        for (const ActivityWorld::CarnivalItemWin& w : m_world.carnivalItemWins) {
+            CarnivalItemRecordData* r = a.add_itemrecordlist();
+            r->set_playerid(++player), r->set_playername(w.player), r->set_itemid(w.item), r->set_itemnum(w.count);
+            r->set_time(w.time);
+        }
         a.SerializePartialToString(&s);
         return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
     }

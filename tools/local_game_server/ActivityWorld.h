@@ -65,7 +65,8 @@ struct ActivityWorld {
     std::vector<uint32_t> starUpStates;
     uint32_t starUpClaimResult = 0;
     // The carnival: a state ask (767) is answered under 768 with `carnivalInitResult`, the ask's
-    // activity id, the pool, the free draws and the claimed happy rewards; a claim (773) under
+    // activity id, the pool, the free draws, the claimed happy rewards and the winners' records
+    // (`carnivalJackpots`, `carnivalItemWins`, oldest first); a claim (773) under
     // 774: while `carnivalClaimResult` is set it fails and changes nothing, else the id joins
     // the claimed ones and the answer carries `carnivalClaimItems` (id, count). The pool notice
     // (777) carries `carnivalActivityId` and the pool. A leave (776) has no answer. A draw
@@ -79,6 +80,16 @@ struct ActivityWorld {
     std::vector<uint32_t> carnivalClaimed;
     uint32_t carnivalClaimResult = 0;
     std::vector<std::pair<uint32_t, uint32_t>> carnivalClaimItems;
+    struct CarnivalJackpot {
+        std::string server, player;
+        uint32_t diamonds, time;
+    };
+    std::vector<CarnivalJackpot> carnivalJackpots;
+    struct CarnivalItemWin {
+        std::string player;
+        uint32_t item, count, time;
+    };
+    std::vector<CarnivalItemWin> carnivalItemWins;
     uint32_t carnivalDrawResult = 0;
     std::vector<std::pair<uint32_t, uint32_t>> carnivalDrawItems;
     struct CarnivalHit {

@@ -330,6 +330,11 @@ int main(int argc, char** argv) {
         activities.carnivalFreeDraws = 1;
         activities.carnivalDrawItems = {{70011, 2}, {70010, 5}};
         activities.carnivalHits = {{20, 246913, 1234567}};
+        const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+        activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400},
+                                       {"双线1区", "财神客", 123456, now - 7200},
+                                       {"双线1区", "幸运星", 24691, now - 90}};
+        activities.carnivalItemWins = {{"幸运星", 70011, 2, now - 600}, {"财神客", 70010, 5, now - 30}};
         server.activities().setWorld(activities);
     }
     // The sign-in month: thirty days of diamonds, gold, fragments, potions and scrolls in turn,

@@ -38,6 +38,8 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ui/CrossServerNode.h"
+#include "modules/active/ui/LocalServerNode.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 #include "modules/common/CommonTipsManage.h"
@@ -158,6 +160,12 @@ bool ZhuanzhuanLayer1::init() {
     m_bagEffect = node("bagEffect");
     for (int i = 1; i <= kItemIcons; ++i)
         m_itemIcons.push_back(dynamic_cast<cocos2d::Sprite*>(node(countText("little_icon%d", i))));
+    // The lists are the layout nodes' to keep.
+    const std::pair<const char*, cocos2d::Node*> lists[] = {{"csNode", new CrossServerNode()}, {"lsNode", new LocalServerNode()}};
+    for (const auto& [place, list] : lists) {
+        if (cocos2d::Node* holder = node(place)) holder->addChild(list);
+        list->release();
+    }
     m_barFullHeight = 360;
     m_barOverflowHeight = 387;
 
