@@ -20,7 +20,9 @@
 namespace {
 
 constexpr int kNoticeFunction = 27;
-constexpr size_t kRunTabs = 5;  // the news page, the monthly card, the event page, the gold purchase, the god of wealth
+// the news page, the monthly card, the event page, the gold purchase, the god of wealth (the
+// document's carnival has no dates of its own for the window and opens from the city instead)
+constexpr size_t kRunTabs = 5;
 constexpr int kEventTab = 2, kGoldTab = 3, kMammonTab = 4;
 constexpr int kFirstWorshipPrice = 10;  // the run's world prices the first worship so
 constexpr unsigned kResultDialog = 42;

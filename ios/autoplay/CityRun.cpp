@@ -21,6 +21,7 @@
 #include "GuildRun.h"
 #include "FriendsRun.h"
 #include "ActivitiesRun.h"
+#include "CarnivalRun.h"
 #include "DailyRewardsRun.h"
 #include "MailRun.h"
 #include "PetBossRun.h"
@@ -135,6 +136,14 @@ std::optional<Step> cityActivities(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("activities", shared.settings.pictureDir);
     run->setPhases(activitiesPhases(*run));
     return runStep("activities", run, "the notice button did not open the activity window with its tabs, or a tab did not show");
+}
+
+// The carnival opened by the city's carnival button, one free draw with its pool hit, then closed.
+std::optional<Step> cityCarnival(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("carnival", shared.settings.pictureDir);
+    run->setPhases(carnivalPhases(*run));
+    return runStep("carnival", run, "the carnival button did not open the carnival, or its draw did not show");
 }
 
 // The pop-out menu opened by the package button, today signed in the calendar, then closed.
@@ -718,6 +727,7 @@ constexpr MakeStep kCitySteps[] = {
     cityMail,
     cityFriends,
     cityActivities,
+    cityCarnival,
     cityDailyRewards,
     cityStore,
     cityFirstRecharge,

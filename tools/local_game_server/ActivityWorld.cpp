@@ -17,9 +17,13 @@
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalDiamondRecordData.pb.h"
+#include "CarnivalDrawAnswer.pb.h"
+#include "CarnivalDrawRequest.pb.h"
 #include "CarnivalHappyRewardAnswer.pb.h"
 #include "CarnivalHappyRewardRequest.pb.h"
 #include "CarnivalInitAnswer.pb.h"
+#include "CarnivalItemRecordData.pb.h"
 #include "DanbichongzhiSetAnswer.pb.h"
 #include "FunctionAvailableNotify.pb.h"
 #include "GetActRateSetAnswer.pb.h"
@@ -35,7 +39,7 @@ namespace {
 
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
-constexpr uint16_t kCarnivalState = 767, kCarnivalClaim = 773, kCarnivalPool = 777;
+constexpr uint16_t kCarnivalState = 767, kCarnivalDraw = 771, kCarnivalClaim = 773, kCarnivalPool = 777;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -214,6 +218,8 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
             std::fprintf(stderr, "local_game_server: lottery wheel request refused (bad body)\n");
             return {};
         }
+        auto own = m_world.settings.find(answerId);
+        if (own != m_world.settings.end()) return PlayerWorldAnswers::framesFor(answerId, own->second, modeOf(requestId));
         CarnivalConfigAnswer a;
         a.set_result(m_world.carnivalResult);
         std::string s;
@@ -299,6 +305,46 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
         a.set_diamondpool(m_world.carnivalPool);
         a.set_onedrawfree(m_world.carnivalFreeDraws);
         for (uint32_t id : m_world.carnivalClaimed) a.add_happyrewardlist(id);
+        uint64_t player = 0;
+        for (const ActivityWorld::CarnivalJackpot& j : m_world.carnivalJackpots) {
+            CarnivalDiamondRecordData* r = a.add_diamondrecordlist();
+            r->set_srvid(1), r->set_serverid(j.server), r->set_playerid(++player), r->set_playername(j.player);
+            r->set_diamondnum(j.diamonds), r->set_time(j.time);
+        }
+        for (const ActivityWorld::CarnivalItemWin& w : m_world.carnivalItemWins) {
+            CarnivalItemRecordData* r = a.add_itemrecordlist();
+            r->set_playerid(++player), r->set_playername(w.player), r->set_itemid(w.item), r->set_itemnum(w.count);
+            r->set_time(w.time);
+        }
+        a.SerializePartialToString(&s);
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+    }
+    if (requestId == kCarnivalDraw) {
+        CarnivalDrawRequest draw;
+        if (!draw.ParsePartialFromString(body)) {
+            std::fprintf(stderr, "local_game_server: carnival draw refused (bad body)\n");
+            return {};
+        }
+        CarnivalDrawAnswer a;
+        a.set_result(m_world.carnivalDrawResult);
+        if (m_world.carnivalDrawResult == 0) {
+            if (draw.type() == 1 && m_world.carnivalFreeDraws > 0) --m_world.carnivalFreeDraws;
+            for (const auto& [id, num] : m_world.carnivalDrawItems) {
+                ItemData* item = a.add_itemreward();
+                item->set_itemid(id);
+                item->set_itemnum(num);
+            }
+            uint32_t order = 0;
+            for (const ActivityWorld::CarnivalHit& h : m_world.carnivalHits) {
+                CarnivalHitData* hit = a.add_hitreward();
+                hit->set_order(++order);
+                hit->set_rewardpercent(h.percent);
+                hit->set_rewarddiamond(h.diamonds);
+                hit->set_prevdiamond(h.poolBefore);
+            }
+        }
+        a.set_diamondpool(m_world.carnivalPool);
+        a.set_onedrawfree(m_world.carnivalFreeDraws);
         a.SerializePartialToString(&s);
         return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
     }

@@ -65,10 +65,14 @@ struct ActivityWorld {
     std::vector<uint32_t> starUpStates;
     uint32_t starUpClaimResult = 0;
     // The carnival: a state ask (767) is answered under 768 with `carnivalInitResult`, the ask's
-    // activity id, the pool, the free draws and the claimed happy rewards; a claim (773) under
+    // activity id, the pool, the free draws, the claimed happy rewards and the winners' records
+    // (`carnivalJackpots`, `carnivalItemWins`, oldest first); a claim (773) under
     // 774: while `carnivalClaimResult` is set it fails and changes nothing, else the id joins
     // the claimed ones and the answer carries `carnivalClaimItems` (id, count). The pool notice
-    // (777) carries `carnivalActivityId` and the pool. A leave (776) has no answer.
+    // (777) carries `carnivalActivityId` and the pool. A leave (776) has no answer. A draw
+    // (771) is answered under 772: while `carnivalDrawResult` is set it fails and changes
+    // nothing; else a single draw uses up a free draw when one is left, and the answer carries
+    // the pool, the free draws left, `carnivalDrawItems` (id, count) and `carnivalHits`.
     uint32_t carnivalInitResult = 0;
     uint32_t carnivalActivityId = 0;
     uint32_t carnivalPool = 0;
@@ -76,6 +80,22 @@ struct ActivityWorld {
     std::vector<uint32_t> carnivalClaimed;
     uint32_t carnivalClaimResult = 0;
     std::vector<std::pair<uint32_t, uint32_t>> carnivalClaimItems;
+    struct CarnivalJackpot {
+        std::string server, player;
+        uint32_t diamonds, time;
+    };
+    std::vector<CarnivalJackpot> carnivalJackpots;
+    struct CarnivalItemWin {
+        std::string player;
+        uint32_t item, count, time;
+    };
+    std::vector<CarnivalItemWin> carnivalItemWins;
+    uint32_t carnivalDrawResult = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> carnivalDrawItems;
+    struct CarnivalHit {
+        uint32_t percent, diamonds, poolBefore;
+    };
+    std::vector<CarnivalHit> carnivalHits;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {

@@ -27,6 +27,7 @@
 #include "LocalGameServer.h"
 #include "SampleGoldActivity.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
+#include "CarnivalConfigAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
 #include "comm/FrameKey.h"
 
@@ -325,6 +326,34 @@ int main(int argc, char** argv) {
         mammon.SerializePartialToString(&activities.settings[434]);
         activities.worshipRates = {2.0f};
         activities.worshipper = "财神客";
+        // The carnival (activity 1, the run's server): its configuration, a pool of 1,234,567,
+        // one free draw that wins two items and hits the pool once.
+        CarnivalConfigAnswer carnival;
+        carnival.set_result(0), carnival.set_activityid(1);
+        carnival.set_startyear(2001), carnival.set_startmonth(9), carnival.set_startday(9);
+        carnival.set_endyear(2096), carnival.set_endmonth(10), carnival.set_endday(2);
+        carnival.set_rewardpercent1(10), carnival.set_rewardpercent2(20), carnival.set_rewardpercent3(50);
+        carnival.set_fixeditemrewardid(87300), carnival.set_fixeditemrewardnum(100);
+        for (uint32_t id : {70010u, 70011u, 89999u, 83300u, 70001u}) {
+            CarnivalItemShowData* shown = carnival.add_itemshow();
+            shown->set_itemid(id), shown->set_isshow(id == 70001u ? 0 : 1);
+        }
+        carnival.set_onedrawcost(28), carnival.set_tendrawcost(280), carnival.set_diamondaddpercent(0);
+        for (uint32_t id = 1; id <= 8; ++id) {
+            CarnivalHappyRewardData* reward = carnival.add_happyrewardlist();
+            reward->set_id(id), reward->set_needval(100 * id), reward->set_dropid(9401);
+        }
+        carnival.SerializePartialToString(&activities.settings[766]);
+        activities.carnivalActivityId = 1;
+        activities.carnivalPool = 1234567;
+        activities.carnivalFreeDraws = 1;
+        activities.carnivalDrawItems = {{70011, 2}, {70010, 5}};
+        activities.carnivalHits = {{20, 246913, 1234567}};
+        const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+        activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400},
+                                       {"双线1区", "财神客", 123456, now - 7200},
+                                       {"双线1区", "幸运星", 24691, now - 90}};
+        activities.carnivalItemWins = {{"幸运星", 70011, 2, now - 600}, {"财神客", 70010, 5, now - 30}};
         server.activities().setWorld(activities);
     }
     // The sign-in month: thirty days of diamonds, gold, fragments, potions and scrolls in turn,

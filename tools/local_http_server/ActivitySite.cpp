@@ -21,7 +21,8 @@ constexpr Entry kEntries[] = {{"Text", "News", "tab_news.png", "text_tall.ccbi"}
                               {"Yueka", "Monthly card", "tab_card.png", ""},
                               {"Text", "Event", "tab_event.png", "text_short.ccbi"},
                               {"goumaijinbi", "Gold", "tab_gold.png", ""},
-                              {"Mammon", "God of wealth", "tab_mammon.png", ""}};
+                              {"Mammon", "God of wealth", "tab_mammon.png", ""},
+                              {"DTD_quanminaizhuanzhuan", "Carnival", "tab_event.png", ""}};
 constexpr const char* kStart = "1000000000";
 constexpr const char* kEnd = "4000000000";
 

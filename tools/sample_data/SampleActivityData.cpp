@@ -237,6 +237,18 @@ RecordBytes treasureHuntIntervalRow() {
     return row;
 }
 
+RecordBytes tempBagLimitRow() {
+    RecordBytes row(sizeof(tagFormulaConstantSet));
+    row.i32(0, kTempBagLimitRow).i32(4, 1).f32(8, static_cast<float>(kTempBagLimit));
+    return row;
+}
+
+RecordBytes carnivalFunctionRow() {
+    RecordBytes row(sizeof(tagUISet));
+    row.i32(0, 56).text(offsetof(tagUISet, name), 30, "全民狂欢").i32(offsetof(tagUISet, openLevel), 1);
+    return row;
+}
+
 bool writeSampleActivityTables(const std::string& root, std::string& error) {
     // The treasure hunt's featured henchman of the sample: 101001, whose chip is item 78101.
     RecordBytes lucky(sizeof(tagTenActivityMazaiSet));

@@ -44,6 +44,11 @@ std::vector<table_writer::RecordBytes> bossChallengeMapRows();
 std::vector<table_writer::RecordBytes> goldActivityMapRows();
 // The helper choice's prices by help number (1 to 3) and its robots, one per job.
 bool writeBossHelperTables(const std::string& root, std::string& error);
+// The carnival's temporary bag holds this many items before draws stop.
+constexpr int kTempBagLimitRow = 64, kTempBagLimit = 50;
+table_writer::RecordBytes tempBagLimitRow();
+// The city's carnival button (function 56), open from level 1; it shows while a carnival runs.
+table_writer::RecordBytes carnivalFunctionRow();
 // The treasure hunt's featured henchman row and its price rows, the helper choice's tables.
 bool writeSampleActivityTables(const std::string& root, std::string& error);
 

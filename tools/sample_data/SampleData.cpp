@@ -225,7 +225,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow()})))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow(), sample_data::carnivalFunctionRow()})))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -263,6 +263,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::debtFormulaRow());
     formulas.push_back(sample_data::treasureHuntIntervalRow());
+    formulas.push_back(sample_data::tempBagLimitRow());
     for (RecordBytes& r : sample_data::petBossFormulaRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;

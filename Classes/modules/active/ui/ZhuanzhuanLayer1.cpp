@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <new>
 
 #include "ActivityRules.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalDiamondPoolNotify.pb.h"
+#include "CarnivalDrawRequest.pb.h"
 #include "CarnivalHappyRewardAnswer.pb.h"
 #include "CarnivalHappyRewardRequest.pb.h"
 #include "CarnivalInitAnswer.pb.h"
@@ -23,6 +25,8 @@
 #include "engine/Random.h"
 #include "engine/Repeat.h"
 #include "engine/RotateActions.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
@@ -30,9 +34,16 @@
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ui/CrossServerNode.h"
+#include "modules/active/ui/LocalServerNode.h"
+#include "modules/active/ui/ZhuanzhuanDialog.h"
+#include "modules/active/ui/ZhuanzhuanWinningLayer.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -44,10 +55,14 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kLayout = "ui/login_system/ZhuanZhuan.ccbi";
-constexpr int kAskState = 767, kInitAnswer = 768, kClaim = 773, kClaimAnswer = 774, kLeave = 776, kPoolNotice = 777;
+constexpr int kAskState = 767, kInitAnswer = 768, kDraw = 771, kDrawAnswer = 772, kClaim = 773, kClaimAnswer = 774, kLeave = 776, kPoolNotice = 777;
 constexpr int kAttrsChanged = 900, kTouchBegan = 1000001, kTouchEnded = 1000003;
 constexpr int kTodayText = 388, kFreeText = 490, kDiamondItem = 87300, kReward = 75;
-constexpr int kCloseSound = 7;
+constexpr int kCloseSound = 7, kClickSound = 22;
+constexpr int kBagFullText = 714, kTooFewDiamondsText = 19, kTempBagLimitRow = 64, kTempBag = 13;
+constexpr int kWonCells = 7, kPreviewRows = 7;
+constexpr float kPreviewRowHeight = 75.0f;
+constexpr uint32_t kPetItemFirst = 105001, kPetItemLast = 109900;
 constexpr int kRotateTag = 0x5a5a;
 constexpr float kTurnSeconds = 4.0f;
 
@@ -72,6 +87,23 @@ void showFrame(cocos2d::Node* n, const char* frame) {
     if (sprite != nullptr && f != nullptr) sprite->setSpriteFrame(f);
 }
 
+// A centred sprite in `frameNode` dressed with the item's quality frame around `icon`.
+void addQualityFrame(cocos2d::Node* frameNode, uint32_t id, cocos2d::Sprite* icon) {
+    cocos2d::Sprite* frame = cocos2d::Sprite::create();
+    frame->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+    frame->setPosition(cocos2d::Vec2(frameNode->getContentSize().width / 2, frameNode->getContentSize().height / 2));
+    frameNode->addChild(frame);
+    if (icon != nullptr) IconManager::getInstance()->setItemFrame(id, frame, icon, -1);
+}
+
+// The item's name in its quality colour.
+void showItemName(cocos2d::Node* n, uint32_t id) {
+    if (cocos2d::Label* name = labelOf(n)) {
+        name->setString(IconManager::getInstance()->getItemNameById(id));
+        name->setColor(IconManager::getInstance()->getItemColorById(id));
+    }
+}
+
 cocos2d::Action* turnForever() {
     cocos2d::Action* a = cocos2d::RepeatForever::create(cocos2d::RotateBy::create(kTurnSeconds, 360.0f));
     a->setTag(kRotateTag);
@@ -94,11 +126,14 @@ ZhuanzhuanLayer1* ZhuanzhuanLayer1::create() {
 ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
     ServerTool* server = ServerTool::getInstance();
     server->removeMsg(kInitAnswer, m_initHandle);
+    server->removeMsg(kDrawAnswer, m_drawHandle);
     server->removeMsg(kClaimAnswer, m_happyHandle);
     server->removeMsg(kPoolNotice, m_poolHandle);
     TMessage::getInstance()->removeMsg(kAttrsChanged, m_attrHandle);
     if (m_view && m_view->getDispatcher() != nullptr) {
         m_view->getDispatcher()->removeEventListener("onCloseClick", m_closeHandle);
+        m_view->getDispatcher()->removeEventListener("onOneClick", m_oneHandle);
+        m_view->getDispatcher()->removeEventListener("onTenClick", m_tenHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -125,6 +160,12 @@ bool ZhuanzhuanLayer1::init() {
     m_bagEffect = node("bagEffect");
     for (int i = 1; i <= kItemIcons; ++i)
         m_itemIcons.push_back(dynamic_cast<cocos2d::Sprite*>(node(countText("little_icon%d", i))));
+    // The lists are the layout nodes' to keep.
+    const std::pair<const char*, cocos2d::Node*> lists[] = {{"csNode", new CrossServerNode()}, {"lsNode", new LocalServerNode()}};
+    for (const auto& [place, list] : lists) {
+        if (cocos2d::Node* holder = node(place)) holder->addChild(list);
+        list->release();
+    }
     m_barFullHeight = 360;
     m_barOverflowHeight = 387;
 
@@ -153,6 +194,8 @@ bool ZhuanzhuanLayer1::init() {
 
     if (GUILayer* view = m_view.get(); view->getDispatcher() != nullptr) {
         view->getDispatcher()->addEventListener("onCloseClick", m_closeHandle);
+        view->getDispatcher()->addEventListener("onOneClick", m_oneHandle);
+        view->getDispatcher()->addEventListener("onTenClick", m_tenHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -160,6 +203,7 @@ bool ZhuanzhuanLayer1::init() {
     }
     ServerTool* server = ServerTool::getInstance();
     server->listenMsg(kInitAnswer, m_initHandle);
+    server->listenMsg(kDrawAnswer, m_drawHandle);
     server->listenMsg(kClaimAnswer, m_happyHandle);
     server->listenMsg(kPoolNotice, m_poolHandle);
     TMessage::getInstance()->listenMsg(kAttrsChanged, m_attrHandle);
@@ -189,13 +233,7 @@ void ZhuanzhuanLayer1::showItems() {
         const uint32_t id = ids[i];
         icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(id));
         icon->setTag(static_cast<int>(id));
-        cocos2d::Node* frameNode = node(countText("little_frame%d", i + 1));
-        if (frameNode == nullptr) continue;
-        cocos2d::Sprite* frame = cocos2d::Sprite::create();
-        frame->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-        frame->setPosition(cocos2d::Vec2(frameNode->getContentSize().width / 2, frameNode->getContentSize().height / 2));
-        frameNode->addChild(frame);
-        IconManager::getInstance()->setItemFrame(id, frame, icon, -1);
+        if (cocos2d::Node* frameNode = node(countText("little_frame%d", i + 1))) addQualityFrame(frameNode, id, icon);
     }
 }
 
@@ -371,7 +409,10 @@ void ZhuanzhuanLayer1::touchBox(int k) {
     if (circle == nullptr || box == nullptr || circle->getTag() <= 0) return;
     const cocos2d::Label* need = labelOf(node(countText("percentLabel%d", k)));
     const uint64_t threshold = need != nullptr ? std::strtoull(need->getString().c_str(), nullptr, 10) : 0;
-    if (m_happyValue < threshold) return;
+    if (m_happyValue < threshold) {
+        showPreviewTips(k);
+        return;
+    }
     CarnivalHappyRewardRequest claim;
     claim.set_rewardid(static_cast<uint32_t>(box->getTag()));
     ServerTool::getInstance()->send(kClaim, claim);
@@ -396,6 +437,163 @@ void ZhuanzhuanLayer1::onHappyRewardAnswer(TEvent* event) {
     CarnivalCommonRequest ask;
     ask.set_activityid(m_config.activityid());
     ServerTool::getInstance()->send(kAskState, ask);
+}
+
+void ZhuanzhuanLayer1::onRaffleOneClicked(TEvent*) { raffle(1, m_config.onedrawcost(), true); }
+
+// Free draws are single draws.
+void ZhuanzhuanLayer1::onRaffleTenClicked(TEvent*) { raffle(2, m_config.tendrawcost(), false); }
+
+void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
+    GameMusicTool::playEventByEnum(kClickSound);
+    const size_t held = GameServerData::getInstance()->getBagItems()->getTempItems().size();
+    if (held >= static_cast<size_t>(std::max(0, formulaWhole(kTempBagLimitRow)))) {
+        CommonTipsManage::getInstance()->playAnimTipsText(kBagFullText);
+        return;
+    }
+    CarnivalDrawRequest draw;
+    draw.set_type(static_cast<uint32_t>(type));
+    if (mayBeFree && m_freeDraws >= 1) {
+        ServerTool::getInstance()->send(kDraw, draw);
+        return;
+    }
+    if (me()->getDiamond() < cost) {
+        DiamondRechargeMediator::showShortage(tableText(kTooFewDiamondsText).c_str(), this);
+        return;
+    }
+    if (!ZhuanzhuanDialog::getPromptConfig()) {
+        ServerTool::getInstance()->send(kDraw, draw);
+        return;
+    }
+    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
+    ZhuanzhuanDialog* prompt = scene != nullptr ? ZhuanzhuanDialog::create() : nullptr;
+    if (prompt == nullptr) return;
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const cocos2d::Size visible = director->getVisibleSize();
+    const cocos2d::Vec2 centre = director->getVisibleOrigin() + cocos2d::Vec2(visible.width / 2, visible.height / 2);
+    prompt->setPosition(scene->convertToNodeSpace(centre));
+    scene->addChild(prompt);
+    prompt->setRaffleType(type);
+}
+
+cocos2d::Node* ZhuanzhuanLayer1::wonCell(int i, const char* part) const {
+    cocos2d::Node* cell = node(countText("node%d", i));
+    return cell != nullptr ? cell->getChildByName(std::string(part) + std::to_string(i)) : nullptr;
+}
+
+void ZhuanzhuanLayer1::onDrawAnswer(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CarnivalDrawAnswer*>(event->data) : nullptr;
+    if (answer == nullptr) return;
+    if (answer->result() != 0) {
+        UtilTool::logOutError(static_cast<int>(answer->result()));
+        return;
+    }
+    GameServerData::getInstance()->getBagItems()->RequestBagData(kTempBag);
+    setText(node("Dia_num"), decimal(answer->diamondpool()));
+    m_freeDraws = static_cast<int>(answer->onedrawfree());
+    showDrawCost();
+    showWonItems(*answer);
+    if (!answer->hitreward().empty()) {
+        if (ZhuanzhuanWinningLayer* display = ZhuanzhuanWinningLayer::create()) {
+            addChild(display);
+            for (const CarnivalHitData& hit : answer->hitreward()) display->addReward(hit);
+            display->start();
+        }
+    }
+    layoutHappyBoxes();
+}
+
+void ZhuanzhuanLayer1::showWonItems(const CarnivalDrawAnswer& answer) {
+    for (int i = 1; i <= kWonCells; ++i) {
+        if (cocos2d::Node* cell = node(countText("node%d", i))) cell->setVisible(false);
+        if (cocos2d::Node* frame = wonCell(i, "frame")) frame->removeAllChildren();
+        if (cocos2d::Node* icon = wonCell(i, "icon")) icon->removeAllChildren();
+    }
+    const int shown = std::min(answer.itemreward_size(), kWonCells);
+    for (int i = 1; i <= shown; ++i) {
+        const ItemData& item = answer.itemreward(i - 1);
+        const uint32_t id = item.itemid();
+        auto* icon = dynamic_cast<cocos2d::Sprite*>(wonCell(i, "icon"));
+        if (icon == nullptr) continue;
+        icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(id));
+        icon->setVisible(true);
+        const cocos2d::Vec2 iconCentre(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
+        if (id >= kPetItemFirst && id <= kPetItemLast) {
+            const tagPetItemSet* row = GameConfigData::getInstance()->m_PetItemSet.getDataById(static_cast<int>(id));
+            if (row == nullptr) continue;  // the icon alone
+            if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getPieceFrameByColor(row->quality)) {
+                cocos2d::Sprite* piece = cocos2d::Sprite::createWithSpriteFrame(f);
+                piece->setPosition(iconCentre);
+                icon->addChild(piece);
+            }
+        } else if (cocos2d::Node* frameNode = wonCell(i, "frame")) {
+            addQualityFrame(frameNode, id, icon);
+            frameNode->setVisible(true);
+        }
+        showItemName(wonCell(i, "label"), id);
+        setText(wonCell(i, "num"), countText("x%d", static_cast<int>(item.itemnum())));
+        if (cocos2d::Node* cell = node(countText("node%d", i))) cell->setVisible(true);
+    }
+    if (m_rewardItem == nullptr) return;
+    const float visibleHeight = cocos2d::Director::getInstance()->getVisibleSize().height;
+    m_rewardItem->setPositionY(answer.itemreward_size() <= 4 ? -0.25f * visibleHeight : 0.0f);
+    m_view->playAnimation("flash1");
+    m_rewardItem->setVisible(true);
+}
+
+void ZhuanzhuanLayer1::showPreviewTips(int k) {
+    cocos2d::Node* box = node(countText("box%d", k));
+    auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("equi_sv"));
+    if (box == nullptr || list == nullptr || m_rewardTips == nullptr) return;
+    uint32_t dropId = 0;
+    for (const CarnivalHappyRewardData& r : m_config.happyrewardlist())
+        if (static_cast<int>(r.id()) == box->getTag()) {
+            dropId = r.dropid();
+            break;
+        }
+    const tagCommonRewardSet* reward = GameConfigData::getInstance()->m_CommonRewardSet.getDataById(static_cast<int>(dropId));
+    if (reward == nullptr) return;
+    cocos2d::Node* rows = list->getContainer();
+    auto part = [rows](const char* name, int i) { return rows->getChildByName(countText(name, i)); };
+    for (int i = 1; i <= kPreviewRows; ++i) {
+        for (const char* name : {"icon%d", "frame%d", "label%d", "num%d"})
+            if (cocos2d::Node* n = part(name, i)) n->setVisible(false);
+        if (cocos2d::Node* frame = part("frame%d", i)) frame->removeAllChildren();
+    }
+    const int listed = std::clamp<int>(reward->count, 0, static_cast<int>(std::size(reward->entries)));
+    const int count = std::min(listed, kPreviewRows);
+    const cocos2d::Size view = list->getViewSize();
+    const float height = std::max(view.height, count * kPreviewRowHeight);
+    list->setContentSize(cocos2d::Size(view.width, height));
+    list->setContentOffset(cocos2d::Vec2(0.0f, view.height - height), false);
+    float y = height - 70.0f;
+    for (int i = 1; i <= count; ++i, y -= kPreviewRowHeight) {
+        const uint32_t id = static_cast<uint32_t>(reward->entries[i - 1].itemId);
+        auto* icon = dynamic_cast<cocos2d::Sprite*>(part("icon%d", i));
+        if (icon != nullptr) {
+            icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(id));
+            icon->setPositionY(y + 32.0f);
+            icon->setVisible(true);
+        }
+        if (cocos2d::Node* frameNode = part("frame%d", i)) {
+            addQualityFrame(frameNode, id, icon);
+            frameNode->setPositionY(y + 32.0f);
+            frameNode->setVisible(true);
+        }
+        if (cocos2d::Node* name = part("label%d", i)) {
+            showItemName(name, id);
+            name->setPositionY(y + 32.0f);
+            name->setVisible(true);
+        }
+        if (cocos2d::Label* num = labelOf(part("num%d", i))) {
+            num->setString(countText("x%d", reward->entries[i - 1].amount));
+            num->setPositionY(y);
+            num->setVisible(true);
+        }
+    }
+    const cocos2d::Vec2 boxWorld = box->getParent()->convertToWorldSpace(box->getPosition());
+    m_rewardTips->setPositionY(boxWorld.y - 150.0f);
+    m_rewardTips->setVisible(true);
 }
 
 void ZhuanzhuanLayer1::onCloseClick(TEvent*) {

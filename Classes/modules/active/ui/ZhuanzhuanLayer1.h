@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CarnivalConfigAnswer.pb.h"
+#include "CarnivalDrawAnswer.pb.h"
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
@@ -31,6 +32,9 @@ public:
     bool init() override;
 
     void onInitAnswer(TEvent* event);
+    void onDrawAnswer(TEvent* event);
+    void onRaffleOneClicked(TEvent* event);
+    void onRaffleTenClicked(TEvent* event);
     void onPoolNotify(TEvent* event);
     void onAttrsChanged(TEvent* event);
     void onHappyRewardAnswer(TEvent* event);
@@ -55,6 +59,12 @@ private:
     // The happy box (1 to 4) or item icon (1 to 5, boxes 6 to 9) under `at`, else 0.
     int targetAt(const cocos2d::Vec2& at) const;
     void touchBox(int k);
+    // A draw of `type` (1 one, 2 ten) after the bag, free-draw, diamond and prompt checks.
+    void raffle(int type, uint32_t cost, bool mayBeFree);
+    void showWonItems(const CarnivalDrawAnswer& answer);
+    void showPreviewTips(int k);
+    // Part `part` ("icon", "frame", "label", "num") of the results panel's cell i (1 to 7).
+    cocos2d::Node* wonCell(int i, const char* part) const;
 
     HeldRef<GUILayer> m_view;
     cocos2d::Node* m_rewardTips = nullptr;
@@ -69,6 +79,9 @@ private:
     int m_touchIndex = 0;
     bool m_touchStarted = false;
     TEventHandle<ZhuanzhuanLayer1> m_initHandle{this, &ZhuanzhuanLayer1::onInitAnswer};
+    TEventHandle<ZhuanzhuanLayer1> m_drawHandle{this, &ZhuanzhuanLayer1::onDrawAnswer};
+    TEventHandle<ZhuanzhuanLayer1> m_oneHandle{this, &ZhuanzhuanLayer1::onRaffleOneClicked};
+    TEventHandle<ZhuanzhuanLayer1> m_tenHandle{this, &ZhuanzhuanLayer1::onRaffleTenClicked};
     TEventHandle<ZhuanzhuanLayer1> m_poolHandle{this, &ZhuanzhuanLayer1::onPoolNotify};
     TEventHandle<ZhuanzhuanLayer1> m_attrHandle{this, &ZhuanzhuanLayer1::onAttrsChanged};
     TEventHandle<ZhuanzhuanLayer1> m_happyHandle{this, &ZhuanzhuanLayer1::onHappyRewardAnswer};

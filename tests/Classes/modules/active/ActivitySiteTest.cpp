@@ -81,7 +81,7 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
     EXPECT_EQ(server_.requestsFor("/activity/3/config.json").size(), 1u);
     EXPECT_TRUE(server_.requestsFor("/activity/2/config.json").empty());
     const auto& entries = helper->getActivityConfig();
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 6u);
     const struct {
         fightNS::ActivityType type;
         const char* title;
@@ -91,7 +91,8 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
                     {fightNS::YUEKA, "Monthly card 3", "tab_card.png", ""},
                     {fightNS::TEXT, "Event 3", "tab_event.png", "text_short.ccbi"},
                     {fightNS::GOUMAIJINBI, "Gold 3", "tab_gold.png", ""},
-                    {fightNS::MAMMON, "God of wealth 3", "tab_mammon.png", ""}};
+                    {fightNS::MAMMON, "God of wealth 3", "tab_mammon.png", ""},
+                    {fightNS::DTD_QUANMINAIZHUANZHUAN, "Carnival 3", "tab_event.png", ""}};
     const std::set<std::string> ready = helper->getDownloadedURL();
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].title);

@@ -1,0 +1,107 @@
+#include "CarnivalRun.h"
+
+#include <cstdio>
+#include <string>
+
+#include "RunScene.h"
+#include "engine/Director.h"
+#include "modules/active/ui/CrossServerNode.h"
+#include "modules/active/ui/LocalServerNode.h"
+#include "modules/active/ui/ZhuanzhuanLayer1.h"
+#include "modules/active/ui/ZhuanzhuanWinningLayer.h"
+
+namespace {
+
+constexpr const char* kButton = "button_kuanghuan";
+constexpr const char* kRunPool = "1234567";  // the run's activity world holds this pool
+constexpr const char* kRunHitDiamonds = "246913";  // and its one draw's pool hit wins this
+constexpr ssize_t kRunJackpots = 3, kRunItemWins = 2;  // and these winners
+
+using fightNS::ZhuanzhuanLayer1;
+using fightNS::ZhuanzhuanWinningLayer;
+
+ZhuanzhuanLayer1* carnival() {
+    return dynamic_cast<ZhuanzhuanLayer1*>(
+        runscene::findShown(runscene::scene(), [](cocos2d::Node* n) { return dynamic_cast<ZhuanzhuanLayer1*>(n) != nullptr; }));
+}
+
+ZhuanzhuanWinningLayer* jackpot() {
+    ZhuanzhuanLayer1* screen = carnival();
+    if (screen == nullptr) return nullptr;
+    for (cocos2d::Node* child : screen->getChildren())
+        if (auto* display = dynamic_cast<ZhuanzhuanWinningLayer*>(child)) return display;
+    return nullptr;
+}
+
+std::string text(cocos2d::Node* n) { return runscene::labelText(n); }
+
+bool showsServerState() {
+    ZhuanzhuanLayer1* screen = carnival();
+    if (screen == nullptr || text(screen->node("Dia_num")) != kRunPool || screen->freeDraws() != 1) return false;
+    std::printf("game_client: carnival: pool %s, %d free draw, \"%s\"\n", kRunPool, screen->freeDraws(),
+                text(screen->node("free")).c_str());
+    return true;
+}
+
+bool showsDraw() {
+    ZhuanzhuanLayer1* screen = carnival();
+    ZhuanzhuanWinningLayer* display = jackpot();
+    if (screen == nullptr || display == nullptr || !runscene::shown(screen->node("rewardItem"))) return false;
+    if (text(display->node("coin_num")) != kRunHitDiamonds || screen->freeDraws() != 0) return false;
+    std::printf("game_client: carnival: the draw won \"%s\" %s, the pool hit %s wins %s\n",
+                text(screen->node("node1")->getChildByName("label1")).c_str(),
+                text(screen->node("node1")->getChildByName("num1")).c_str(), text(display->node("percent")).c_str(),
+                kRunHitDiamonds);
+    return true;
+}
+
+// The lists under the screen with the server's winners.
+bool showsRecords() {
+    ZhuanzhuanLayer1* screen = carnival();
+    cocos2d::Node* jackpots = screen != nullptr ? screen->node("csNode") : nullptr;
+    cocos2d::Node* items = screen != nullptr ? screen->node("lsNode") : nullptr;
+    if (jackpots == nullptr || items == nullptr || jackpots->getChildren().empty() || items->getChildren().empty()) return false;
+    auto* cs = dynamic_cast<fightNS::CrossServerNode*>(jackpots->getChildren().front());
+    auto* ls = dynamic_cast<fightNS::LocalServerNode*>(items->getChildren().front());
+    if (cs == nullptr || ls == nullptr || cs->numberOfCellsInTableView(cs->table()) != kRunJackpots ||
+        ls->numberOfCellsInTableView(ls->table()) != kRunItemWins)
+        return false;
+    std::printf("game_client: carnival: %zd jackpot winners and %zd item winners listed\n", kRunJackpots, kRunItemWins);
+    return true;
+}
+
+}  // namespace
+
+std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
+    return {PhasedRun::cityAtRest(),
+            {"the carnival opened by the city's carnival button, the server's pool and free draw shown",
+             [&run] {
+                 if (runscene::shownNamed(kButton) == nullptr) {
+                     std::fprintf(stderr, "game_client: carnival: the city shows no carnival button\n");
+                     return false;
+                 }
+                 return run.touch(runscene::shownNamed(kButton), "the carnival button");
+             },
+             [] { return showsServerState(); }, 600, 30, "city_carnival.png"},
+            {"one free draw by the one-draw button, the won items and the jackpot display shown",
+             [&run] { return run.touch(carnival()->node("oneBtn"), "the one-draw button"); },
+             [] { return showsDraw(); }, 600, 30, "city_carnival_draw.png"},
+            {"the jackpot display past its first 3 seconds",
+             [] { return true; },
+             [] { return jackpot() != nullptr && jackpot()->closeDelay() <= 0.0f; }, 600, 1, ""},
+            {"the jackpot display closed by a touch",
+             [&run] {
+                 const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
+                 run.touchAt(cocos2d::Director::getInstance()->getVisibleOrigin() +
+                                 cocos2d::Vec2(visible.width / 2, visible.height / 2),
+                             "the jackpot display");
+                 return true;
+             },
+             [] { return carnival() != nullptr && jackpot() == nullptr; }, 300, 10, ""},
+            {"the winners of the pool and of items listed under the carnival",
+             [] { return true; },
+             [] { return showsRecords(); }, 300, 10, "city_carnival_records.png"},
+            {"the carnival closed by its close",
+             [&run] { return run.touch(carnival()->node("close"), "the carnival's close"); },
+             [] { return carnival() == nullptr; }, 300, 10, ""}};
+}
