@@ -50,13 +50,19 @@ protected:
         return true;
     }
     // A request nobody answers after the step; once the server has it, anything sent before is
-    // there too.
+    // there too. The game clock stands still meanwhile: on a loaded machine the round trip takes
+    // many frames, and a timer moved by them could send what a test checks is not sent yet.
     void flushed() {
         static constexpr uint16_t kMarker = 65000;
         const size_t before = server_.receivedWithId(kMarker).size();
         CommonRequest marker;
         tool_->send(kMarker, marker);
-        ASSERT_TRUE(pump([&] { return server_.receivedWithId(kMarker).size() > before; }));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server_.receivedWithId(kMarker).size() <= before) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the server never had the marker";
+            this->frame(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
 

@@ -8,6 +8,7 @@
 
 #include "GangMainFixture.h"
 #include "GuildDonationRequest.pb.h"
+#include "core/GameSceneManage.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -61,6 +62,9 @@ protected:
         world_.donateTimes = {0, 2, 3, 0, 0};
         world_.contribution = 40;
         inGuild({member(kOwnId, 0)});
+        // The confirmation goes on the scene manager's scene when it has one: a scene an earlier
+        // test left it on would take it from this test's scene.
+        GameSceneManage::getInstance()->forgetCurrentScene();
         openMain();
     }
     void TearDown() override {
