@@ -33,6 +33,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ui/ZhuanzhuanRankUILayer.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -99,6 +100,7 @@ ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
     TMessage::getInstance()->removeMsg(kAttrsChanged, m_attrHandle);
     if (m_view && m_view->getDispatcher() != nullptr) {
         m_view->getDispatcher()->removeEventListener("onCloseClick", m_closeHandle);
+        m_view->getDispatcher()->removeEventListener("onBangClick", m_bangHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -153,6 +155,7 @@ bool ZhuanzhuanLayer1::init() {
 
     if (GUILayer* view = m_view.get(); view->getDispatcher() != nullptr) {
         view->getDispatcher()->addEventListener("onCloseClick", m_closeHandle);
+        view->getDispatcher()->addEventListener("onBangClick", m_bangHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -404,6 +407,11 @@ void ZhuanzhuanLayer1::onCloseClick(TEvent*) {
     ServerTool::getInstance()->send(kLeave, leave);
     stopAllActions();
     runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+// The carnival's rank list opens over the screen.
+void ZhuanzhuanLayer1::onBangClick(TEvent*) {
+    if (ZhuanzhuanRankUILayer* ranks = ZhuanzhuanRankUILayer::create()) addChild(ranks);
 }
 
 }  // namespace fightNS
