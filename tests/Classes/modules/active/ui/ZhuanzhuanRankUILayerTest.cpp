@@ -22,13 +22,15 @@ protected:
     void SetUp() override {
         RewardTabTest::SetUp();
         if (HasFatalFailure()) return;
+        savedId_ = me()->getId();
         me()->setId(kOwnId);
     }
     void TearDown() override {
-        me()->setId(0);
+        me()->setId(savedId_);
         fightNS::TowerMediatorManager::getInstance()->releaseMediator(74);
         RewardTabTest::TearDown();
     }
+    uint64_t savedId_ = 0;
     // Records of these ranks; player ids 880000 + rank.
     void setRanks(const std::vector<uint32_t>& ranks, uint32_t result = 0) {
         ActivityWorld w = server_.activities().world();
