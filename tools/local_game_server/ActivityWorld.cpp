@@ -16,6 +16,7 @@
 #include "TiantianyouliInfoAnswer.pb.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
+#include "CarnivalDiamondRankAnswer.pb.h"
 #include "CarnivalDiamondPoolNotify.pb.h"
 #include "CarnivalDiamondRecordData.pb.h"
 #include "CarnivalDrawAnswer.pb.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kCarnivalState = 767, kCarnivalDraw = 771, kCarnivalClaim = 773, kCarnivalPool = 777;
+constexpr uint16_t kCarnivalRank = 769;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -171,6 +173,7 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::answer(uint16_t requestId, 
     if (std::vector<Frame> frames = worship(requestId); !frames.empty()) return frames;
     if (std::vector<Frame> frames = starUpDay(requestId, body); !frames.empty()) return frames;
     if (std::vector<Frame> frames = carnival(requestId, body); !frames.empty()) return frames;
+    if (std::vector<Frame> frames = carnivalRank(requestId); !frames.empty()) return frames;
     if (isSettingsRequest(requestId) || requestId == kRates) {
         if (requestId == kRates) {
             GetActRateSetAnswer a;
@@ -365,6 +368,29 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
             item->set_itemnum(num);
         }
     }
+    a.SerializePartialToString(&s);
+    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+}
+
+std::vector<ActivityAnswers::Frame> ActivityAnswers::carnivalRank(uint16_t requestId) {
+    if (requestId != kCarnivalRank) return {};
+    CarnivalDiamondRankAnswer a;
+    a.set_result(m_world.carnivalRankResult);
+    a.set_myrank(0);
+    if (m_world.carnivalRankResult == 0)
+        for (const ActivityWorld::CarnivalRank& r : m_world.carnivalRanks) {
+            CarnivalDiamondRankData* d = a.add_list();
+            d->set_rank(r.rank);
+            d->set_srvid(0);
+            d->set_playerid(r.playerId);
+            d->set_name(r.name);
+            d->set_serverid(r.server);
+            d->set_level(r.level);
+            d->set_job(r.job);
+            d->set_hitcount(r.hits);
+            d->set_diamondnum(r.diamonds);
+        }
+    std::string s;
     a.SerializePartialToString(&s);
     return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
 }

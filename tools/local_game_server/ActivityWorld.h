@@ -96,6 +96,17 @@ struct ActivityWorld {
         uint32_t percent, diamonds, poolBefore;
     };
     std::vector<CarnivalHit> carnivalHits;
+    // The carnival's diamond rank: a rank ask (769) is answered under 770 with
+    // `carnivalRankResult` and, when that is 0, the records in their order.
+    struct CarnivalRank {
+        uint32_t rank = 0;
+        uint64_t playerId = 0;
+        std::string name;
+        std::string server;
+        uint32_t level = 0, job = 1, hits = 0, diamonds = 0;
+    };
+    uint32_t carnivalRankResult = 0;
+    std::vector<CarnivalRank> carnivalRanks;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
@@ -111,4 +122,5 @@ private:
     std::vector<Frame> worship(uint16_t requestId);
     std::vector<Frame> starUpDay(uint16_t requestId, const std::string& body);
     std::vector<Frame> carnival(uint16_t requestId, const std::string& body);
+    std::vector<Frame> carnivalRank(uint16_t requestId);
 };

@@ -356,6 +356,19 @@ int main(int argc, char** argv) {
         activities.carnivalItemWins = {{"幸运星", 70011, 2, now - 600}, {"财神客", 70010, 5, now - 30}};
         server.activities().setWorld(activities);
     }
+    // The carnival's diamond rank: eight players of two servers.
+    {
+        ActivityWorld activities = server.activities().world();
+        const char* names[] = {"星河", "落雪", "青锋", "白羽", "墨尘", "流云", "寒霜", "赤焰"};
+        for (uint32_t r = 1; r <= 8; ++r) {
+            ActivityWorld::CarnivalRank rank;
+            rank.rank = r, rank.playerId = 900000 + r, rank.name = names[r - 1];
+            rank.server = r % 2 == 0 ? "二区" : "一区";
+            rank.level = 40 - r, rank.job = 1 + (r - 1) % 4, rank.hits = 12 - r, rank.diamonds = 90000 / r;
+            activities.carnivalRanks.push_back(rank);
+        }
+        server.activities().setWorld(activities);
+    }
     // The sign-in month: thirty days of diamonds, gold, fragments, potions and scrolls in turn,
     // every fifth day doubled from VIP 2 on; two days signed, today's open, the first login day
     // open.

@@ -41,10 +41,11 @@
 #include "modules/active/ui/CrossServerNode.h"
 #include "modules/active/ui/LocalServerNode.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
+#include "modules/active/ui/ZhuanzhuanRankUILayer.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
+#include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
-#include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
@@ -134,6 +135,7 @@ ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
         m_view->getDispatcher()->removeEventListener("onCloseClick", m_closeHandle);
         m_view->getDispatcher()->removeEventListener("onOneClick", m_oneHandle);
         m_view->getDispatcher()->removeEventListener("onTenClick", m_tenHandle);
+        m_view->getDispatcher()->removeEventListener("onBangClick", m_bangHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -196,6 +198,7 @@ bool ZhuanzhuanLayer1::init() {
         view->getDispatcher()->addEventListener("onCloseClick", m_closeHandle);
         view->getDispatcher()->addEventListener("onOneClick", m_oneHandle);
         view->getDispatcher()->addEventListener("onTenClick", m_tenHandle);
+        view->getDispatcher()->addEventListener("onBangClick", m_bangHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -602,6 +605,11 @@ void ZhuanzhuanLayer1::onCloseClick(TEvent*) {
     ServerTool::getInstance()->send(kLeave, leave);
     stopAllActions();
     runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+// The carnival's rank list opens over the screen.
+void ZhuanzhuanLayer1::onBangClick(TEvent*) {
+    if (ZhuanzhuanRankUILayer* ranks = ZhuanzhuanRankUILayer::create()) addChild(ranks);
 }
 
 }  // namespace fightNS

@@ -41,6 +41,7 @@ public:
     void onTouchBegin(TEvent* event);
     void onTouchEnd(TEvent* event);
     void onCloseClick(TEvent* event);
+    void onBangClick(TEvent* event);
 
     void refreshCurrency();
     void layoutHappyBoxes();
@@ -88,6 +89,7 @@ private:
     TEventHandle<ZhuanzhuanLayer1> m_touchBeginHandle{this, &ZhuanzhuanLayer1::onTouchBegin};
     TEventHandle<ZhuanzhuanLayer1> m_touchEndHandle{this, &ZhuanzhuanLayer1::onTouchEnd};
     TEventHandle<ZhuanzhuanLayer1> m_closeHandle{this, &ZhuanzhuanLayer1::onCloseClick};
+    TEventHandle<ZhuanzhuanLayer1> m_bangHandle{this, &ZhuanzhuanLayer1::onBangClick};
 };
 
 }  // namespace fightNS
