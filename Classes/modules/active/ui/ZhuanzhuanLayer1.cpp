@@ -33,6 +33,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ui/ZhuanzhuanRewardPreviewLayer.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -47,7 +48,7 @@ constexpr const char* kLayout = "ui/login_system/ZhuanZhuan.ccbi";
 constexpr int kAskState = 767, kInitAnswer = 768, kClaim = 773, kClaimAnswer = 774, kLeave = 776, kPoolNotice = 777;
 constexpr int kAttrsChanged = 900, kTouchBegan = 1000001, kTouchEnded = 1000003;
 constexpr int kTodayText = 388, kFreeText = 490, kDiamondItem = 87300, kReward = 75;
-constexpr int kCloseSound = 7;
+constexpr int kCloseSound = 7, kPreviewSound = 22;
 constexpr int kRotateTag = 0x5a5a;
 constexpr float kTurnSeconds = 4.0f;
 
@@ -99,6 +100,7 @@ ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
     TMessage::getInstance()->removeMsg(kAttrsChanged, m_attrHandle);
     if (m_view && m_view->getDispatcher() != nullptr) {
         m_view->getDispatcher()->removeEventListener("onCloseClick", m_closeHandle);
+        m_view->getDispatcher()->removeEventListener("onDajiangClick", m_previewHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -153,6 +155,7 @@ bool ZhuanzhuanLayer1::init() {
 
     if (GUILayer* view = m_view.get(); view->getDispatcher() != nullptr) {
         view->getDispatcher()->addEventListener("onCloseClick", m_closeHandle);
+        view->getDispatcher()->addEventListener("onDajiangClick", m_previewHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -404,6 +407,11 @@ void ZhuanzhuanLayer1::onCloseClick(TEvent*) {
     ServerTool::getInstance()->send(kLeave, leave);
     stopAllActions();
     runAction(CloseEffect::create([this] { removeFromParent(); }));
+}
+
+void ZhuanzhuanLayer1::onRewardPreviewClicked(TEvent*) {
+    GameMusicTool::playEventByEnum(kPreviewSound);
+    if (ZhuanzhuanRewardPreviewLayer* preview = ZhuanzhuanRewardPreviewLayer::create()) addChild(preview);
 }
 
 }  // namespace fightNS

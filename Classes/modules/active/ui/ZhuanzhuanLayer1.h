@@ -37,6 +37,7 @@ public:
     void onTouchBegin(TEvent* event);
     void onTouchEnd(TEvent* event);
     void onCloseClick(TEvent* event);
+    void onRewardPreviewClicked(TEvent* event);
 
     void refreshCurrency();
     void layoutHappyBoxes();
@@ -75,6 +76,7 @@ private:
     TEventHandle<ZhuanzhuanLayer1> m_touchBeginHandle{this, &ZhuanzhuanLayer1::onTouchBegin};
     TEventHandle<ZhuanzhuanLayer1> m_touchEndHandle{this, &ZhuanzhuanLayer1::onTouchEnd};
     TEventHandle<ZhuanzhuanLayer1> m_closeHandle{this, &ZhuanzhuanLayer1::onCloseClick};
+    TEventHandle<ZhuanzhuanLayer1> m_previewHandle{this, &ZhuanzhuanLayer1::onRewardPreviewClicked};
 };
 
 }  // namespace fightNS
