@@ -42,6 +42,7 @@
 #include "modules/active/ui/LocalServerNode.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanRankUILayer.h"
+#include "modules/active/ui/ZhuanzhuanRewardPreviewLayer.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
@@ -136,6 +137,7 @@ ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
         m_view->getDispatcher()->removeEventListener("onOneClick", m_oneHandle);
         m_view->getDispatcher()->removeEventListener("onTenClick", m_tenHandle);
         m_view->getDispatcher()->removeEventListener("onBangClick", m_bangHandle);
+        m_view->getDispatcher()->removeEventListener("onDajiangClick", m_previewHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -199,6 +201,7 @@ bool ZhuanzhuanLayer1::init() {
         view->getDispatcher()->addEventListener("onOneClick", m_oneHandle);
         view->getDispatcher()->addEventListener("onTenClick", m_tenHandle);
         view->getDispatcher()->addEventListener("onBangClick", m_bangHandle);
+        view->getDispatcher()->addEventListener("onDajiangClick", m_previewHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -610,6 +613,12 @@ void ZhuanzhuanLayer1::onCloseClick(TEvent*) {
 // The carnival's rank list opens over the screen.
 void ZhuanzhuanLayer1::onBangClick(TEvent*) {
     if (ZhuanzhuanRankUILayer* ranks = ZhuanzhuanRankUILayer::create()) addChild(ranks);
+}
+
+// The announced prizes open over the screen.
+void ZhuanzhuanLayer1::onRewardPreviewClicked(TEvent*) {
+    GameMusicTool::playEventByEnum(kClickSound);
+    if (ZhuanzhuanRewardPreviewLayer* preview = ZhuanzhuanRewardPreviewLayer::create()) addChild(preview);
 }
 
 }  // namespace fightNS

@@ -42,6 +42,7 @@ public:
     void onTouchEnd(TEvent* event);
     void onCloseClick(TEvent* event);
     void onBangClick(TEvent* event);
+    void onRewardPreviewClicked(TEvent* event);
 
     void refreshCurrency();
     void layoutHappyBoxes();
@@ -90,6 +91,7 @@ private:
     TEventHandle<ZhuanzhuanLayer1> m_touchEndHandle{this, &ZhuanzhuanLayer1::onTouchEnd};
     TEventHandle<ZhuanzhuanLayer1> m_closeHandle{this, &ZhuanzhuanLayer1::onCloseClick};
     TEventHandle<ZhuanzhuanLayer1> m_bangHandle{this, &ZhuanzhuanLayer1::onBangClick};
+    TEventHandle<ZhuanzhuanLayer1> m_previewHandle{this, &ZhuanzhuanLayer1::onRewardPreviewClicked};
 };
 
 }  // namespace fightNS
