@@ -9,10 +9,11 @@
 //                     1 under way, 2 to hand in) instead of the default world's
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
-// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +6
+// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +7
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
-// the level-up (353), close the link, or push the better-equipment notice (46) or the
-// competition notice (355: announced, and running once the challenge is taken); each prints a line.
+// the level-up (353), close the link, or push the better-equipment notice (46), the
+// competition notice (355: announced, and running once the challenge is taken) or a red
+// packet (363); each prints a line.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -31,8 +32,8 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_silent = 0;
-// One flag per real-time signal SIGRTMIN+1 .. +6, taken by the main loop.
-constexpr int kNudges = 6;
+// One flag per real-time signal SIGRTMIN+1 .. +7, taken by the main loop.
+constexpr int kNudges = 7;
 volatile std::sig_atomic_t g_nudged[kNudges] = {};
 void onSignal(int) { g_stop = 1; }
 void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
@@ -43,10 +44,11 @@ void onNudge(int sig) {
 
 // What a nudge does: push one notice, or close the link (id 0).
 void nudge(LocalGameServer& server, int k) {
-    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355};
+    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355, 363};
     static const char* const kWhat[kNudges] = {"the red-point list (193)", "the scrolling notice (348)",
                                                "the level-up (353)", "the link closed",
-                                               "the better-equipment notice (46)", "the competition notice (355)"};
+                                               "the better-equipment notice (46)", "the competition notice (355)",
+                                               "the red packet (363)"};
     bool done = true;
     if (kPushes[k] == 0)
         server.closeClient();

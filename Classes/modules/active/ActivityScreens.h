@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/active/HongBaoMVC.h"
 #include "modules/common/PlainLayerMediator.h"
 
 namespace fightNS {
@@ -6,12 +7,5 @@ namespace fightNS {
 // Activity screens a battle may open, in their least form: a plain view opened by number.
 class ChallengeBossMediator : public PlainLayerMediator {};
 class GoldActivityMediator : public PlainLayerMediator {};
-// The red-packet screen; IsCanUpdate counts the asks to show the next packet.
-class HongBaoMediator : public PlainLayerMediator {
-public:
-    void IsCanUpdate() { ++m_updateAsks; }
-    int m_updateAsks = 0;
-};
-class GetHongBaoMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS
