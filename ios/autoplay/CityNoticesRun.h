@@ -13,7 +13,8 @@ class TEvent;
 // one real-time signal per request, as the server program takes them.
 class ServerNudge {
 public:
-    enum class Ask { RedPoints = 1, ScrollingNotice = 2, LevelUp = 3, CloseLink = 4, BetterEquipment = 5, Competition = 6, ActivityTries = 7 };
+    enum class Ask { RedPoints = 1, ScrollingNotice = 2, LevelUp = 3, CloseLink = 4, BetterEquipment = 5, Competition = 6,
+                     ActivityTries = 7, RedPacket = 8 };
 
     explicit ServerNudge(int serverPid) : m_pid(serverPid) {}
     bool known() const { return m_pid > 0; }

@@ -45,6 +45,7 @@
 #include "engine/Node.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
+#include "modules/active/HongBaoMVC.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "inc/GUINode.h"
 #include "modules/newbie/GuideLayer.h"
@@ -382,6 +383,48 @@ std::optional<Step> cityLevelUp(Shared& shared) {
                   levelUpPhases);
 }
 
+fightNS::HongBaoMediator* redPacketBar() {
+    return dynamic_cast<fightNS::HongBaoMediator*>(town()->getMediator(fightNS::HongBaoMediator::kTownScreen, false));
+}
+fightNS::GetHongBaoMediator* redPacketResult() {
+    return dynamic_cast<fightNS::GetHongBaoMediator*>(
+        town()->getMediator(fightNS::GetHongBaoMediator::kTownScreen, false));
+}
+
+// The server's red packet scrolls on the city's bar; its grab button is touched and the points
+// won are pictured; a touch closes them.
+std::vector<PhasedRun::Phase> redPacketPhases(const ServerNudge& server, PhasedRun& run) {
+    return {{"the red packet the server pushed",
+             [server] { return server.ask(ServerNudge::Ask::RedPacket); },
+             [] {
+                 fightNS::HongBaoMediator* bar = redPacketBar();
+                 return bar != nullptr && bar->isVisiable() && runscene::shown(bar->node("hongbaoBtn"));
+             },
+             300, 10, ""},
+            {"the points won by the grab",
+             [&run] {
+                 fightNS::HongBaoMediator* bar = redPacketBar();
+                 return bar != nullptr && run.touch(bar->node("hongbaoBtn"), "the red packet's grab button");
+             },
+             [] {
+                 fightNS::GetHongBaoMediator* result = redPacketResult();
+                 return result != nullptr && runscene::shown(result->node("gongxi"));
+             },
+             300, 40, "city_red_packet.png"},
+            {"the city after the points closed",
+             [&run] {
+                 fightNS::GetHongBaoMediator* result = redPacketResult();
+                 return result != nullptr && run.touch(result->node("gongxi"), "the points won");
+             },
+             [] { return redPacketResult() == nullptr; },
+             120, 10, ""}};
+}
+
+std::optional<Step> cityRedPacket(Shared& shared) {
+    return phased(shared, "red packet", "the server's red packet did not show on the city's bar, or its grab did not show the points won",
+                  redPacketPhases);
+}
+
 constexpr unsigned kReconnectDialog = 160, kConnecting = 67;
 
 // The link dropped by the server: the city's reconnect dialog, pictured; its confirm touched;
@@ -697,6 +740,7 @@ constexpr MakeStep kCitySteps[] = {
     cityRedPoints,
     cityScrollingNotice,
     cityLevelUp,
+    cityRedPacket,
     cityReconnect,
     townScreens,
     characterPanel,

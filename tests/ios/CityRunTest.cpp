@@ -37,8 +37,8 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
         {true, true, true, "b/battle.png",
          {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "carnival", "daily rewards", "store", "first recharge", "level rewards", "treasure hunt", "boss challenge", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
-        {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
-        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
+        {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "red packet", "reconnect"}, 4321},
+        {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "red packet", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
     };
     for (const Case& c : cases) {
         CityRunSettings settings;

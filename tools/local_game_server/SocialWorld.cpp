@@ -21,6 +21,7 @@
 #include "MachaiSellRequest.pb.h"
 #include "MachaiSlotBuyRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "RedGiftGetAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SceneRemovePlayerNotify.pb.h"
@@ -320,6 +321,15 @@ std::string cards(const SocialWorld& w, uint32_t result) {
     return bytesOf(a);
 }
 
+std::string grabbed(const SocialWorld& w) {
+    RedGiftGetAnswer a;
+    a.set_result(w.grabResult);
+    a.set_score(w.grabResult == 0 ? w.grabScore : 0);
+    a.set_type(w.redGift.type);
+    a.set_name(w.redGift.name);
+    return bytesOf(a);
+}
+
 struct Route {
     uint16_t request;
     uint16_t answer;
@@ -344,6 +354,7 @@ const std::vector<Route>& routes() {
         {291, 292, [](const SocialWorld& w) { return friendList(w.sentApplications); }},
         {295, 296, searched},
         {297, 298, [](const SocialWorld& w) { return friendList(w.suggestions); }},
+        {364, 365, grabbed},
     };
     return kRoutes;
 }

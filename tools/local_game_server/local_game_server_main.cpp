@@ -9,11 +9,11 @@
 //                     1 under way, 2 to hand in) instead of the default world's
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
-// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +7
+// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +8
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
 // the level-up (353), close the link, or push the better-equipment notice (46), the
-// competition notice (355: announced, and running once the challenge is taken) or the
-// activities' tries (264); each prints a line.
+// competition notice (355: announced, and running once the challenge is taken), the
+// activities' tries (264) or a red packet (363); each prints a line.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -34,8 +34,8 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_silent = 0;
-// One flag per real-time signal SIGRTMIN+1 .. +7, taken by the main loop.
-constexpr int kNudges = 7;
+// One flag per real-time signal SIGRTMIN+1 .. +8, taken by the main loop.
+constexpr int kNudges = 8;
 volatile std::sig_atomic_t g_nudged[kNudges] = {};
 void onSignal(int) { g_stop = 1; }
 void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
@@ -46,11 +46,11 @@ void onNudge(int sig) {
 
 // What a nudge does: push one notice, or close the link (id 0).
 void nudge(LocalGameServer& server, int k) {
-    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355, 264};
+    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355, 264, 363};
     static const char* const kWhat[kNudges] = {"the red-point list (193)", "the scrolling notice (348)",
                                                "the level-up (353)", "the link closed",
                                                "the better-equipment notice (46)", "the competition notice (355)",
-                                               "the activities' tries (264)"};
+                                               "the activities' tries (264)", "the red packet (363)"};
     bool done = true;
     if (kPushes[k] == 0)
         server.closeClient();

@@ -13,7 +13,7 @@ namespace sample_data {
 
 using table_writer::RecordBytes;
 
-const TextRow kShopTexts[11] = {{274, "元"},
+const TextRow kShopTexts[15] = {{274, "元"},
                                 {373, "剩余%d天"},
                                 {374, "每日领取120钻石"},
                                 {640, "已购买"},
@@ -23,7 +23,12 @@ const TextRow kShopTexts[11] = {{274, "元"},
                                 {226, "确定购买该VIP礼包吗？"},
                                 {227, "VIP%d免费礼包"},
                                 {228, "VIP%d特权礼包"},
-                                {380, "领取成功"}};
+                                {380, "领取成功"},
+                                // the red packets' captions by type and the local server's message
+                                {299, "[帮会红包]"},
+                                {300, "[世界红包]"},
+                                {301, "[红包]"},
+                                {1, "%s发了一个红包，快来抢！"}};
 
 RecordBytes withVipGifts(RecordBytes row, int level) {
     if (level < 1) return row;

@@ -12,7 +12,7 @@
 // diamonds-for-gold exchange's rows.
 namespace sample_data {
 
-extern const TextRow kShopTexts[11];
+extern const TextRow kShopTexts[15];
 // The gift columns of a VIPSet row of `level`.
 table_writer::RecordBytes withVipGifts(table_writer::RecordBytes row, int level);
 // The gifts' reward bundles.

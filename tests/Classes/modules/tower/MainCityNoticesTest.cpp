@@ -442,16 +442,17 @@ TEST_F(CityNotices, RedPacketsBelowLevelTwelveAreDroppedOnePerNotice) {
         n.set_viplevel(0);
         deliver(363, n);
     }
-    ASSERT_EQ(packets->getPackets().size(), 3u);
+    // The first shows at once; the others wait while it has its time.
+    ASSERT_EQ(packets->getPackets().size(), 2u);
     auto* screen = dynamic_cast<fightNS::HongBaoMediator*>(townScreens()->getMediator(147, false));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getTarget(), static_cast<void*>(main_->getRegisterNodeByName("hongbao")));
-    EXPECT_EQ(screen->m_updateAsks, 2);  // opened by the first, refreshed by the others
+    EXPECT_EQ(screen->shownId(), 1u);
     townScreens()->releaseMediator(147);
 
     setAttr(fightNS::ATTR_LEVEL, 11);
     struct Step { size_t left; int32_t oldest; };
-    for (const Step& step : {Step{2, 2}, Step{1, 3}, Step{0, 0}, Step{0, 0}}) {
+    for (const Step& step : {Step{1, 3}, Step{0, 0}, Step{0, 0}}) {
         TMessage::getInstance()->sendMsg(925);
         ASSERT_EQ(packets->getPackets().size(), step.left);
         if (step.left > 0) { EXPECT_EQ(packets->getPackets().front()->id, step.oldest); }

@@ -776,7 +776,7 @@ TEST_F(HudOverServer, ARedPacketBelowLevelTwelveIsDroppedAtLevelTwelveItsScreenO
     me()->setAttr(fightNS::ATTR_LEVEL, 12);
     ASSERT_TRUE(server_.pushNotice(363));
     ASSERT_TRUE(pump([&] { return notices.counts[363] > 2; }));
-    EXPECT_EQ(packets.size(), 1u);
+    EXPECT_TRUE(packets.empty());  // on display at once
     CMediator* screen = fightNS::BattleMediatorManager::getInstance()->getMediator(56, false);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getTarget(), hud->getHongbaoNode());

@@ -1,0 +1,249 @@
+// The red-packet bar on the city interface's "hongbao" node and the grab's result over the local
+// server (364 -> 365): packets one at a time for 10 s each on the server's clock, the backlog
+// dropped 30 s after the last renewal, the grab and the 3 s wait after it, the row's texts and
+// the result's three outcomes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../common/PopupServerFixture.h"
+#include "RedGiftGetRequest.pb.h"
+#include "RedGiftNotify.pb.h"
+#include "comm/TEventDispathcher.h"
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "game/HongBaoDataManage.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "modules/active/HongBaoMVC.h"
+#include "modules/tower/ui/mainCityUI/MainCityNotices.h"
+#include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
+
+namespace {
+
+using fightNS::GetHongBaoMediator;
+using fightNS::HongBaoMediator;
+
+RedGiftNotify packet(uint32_t id, uint32_t type = 1, uint32_t vip = 0, std::vector<std::string> argv = {},
+                     uint32_t msgId = 900) {
+    RedGiftNotify n;
+    n.set_result(0);
+    n.set_id(id);
+    n.set_type(type);
+    n.set_name("Bob");
+    n.set_msgid(msgId);
+    for (const std::string& a : argv) n.add_argv(a);
+    n.set_viplevel(vip);
+    return n;
+}
+
+class RedPackets : public PopupServer {
+protected:
+    void SetUp() override {
+        PopupServer::SetUp();
+        if (HasFatalFailure()) return;
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
+                {textRow(299, "[Guild]"), textRow(300, "[World]"), textRow(301, "[Gift]"), textRow(900, "sends a packet"), textRow(902, "100% lucky %s"),
+                 textRow(901, "%s gives %s to %s")});
+        setAttr(fightNS::ATTR_LEVEL, 12);
+        queue()->clear();
+        main_ = new GUILayer();
+        main_->loadCCBI("ui/MainInterface/MainInterface.ccbi", "MainCity", parent_,
+                        cocos2d::Director::getInstance()->getVisibleSize());
+        main_->release();
+        notices_ = std::make_unique<fightNS::MainCityNotices>(main_, parent_, &called_);
+        heard_.listen(365);
+    }
+    void TearDown() override {
+        townScreens()->releaseMediator(GetHongBaoMediator::kTownScreen);
+        townScreens()->releaseMediator(HongBaoMediator::kTownScreen);
+        notices_.reset();
+        queue()->clear();
+        PopupServer::TearDown();
+    }
+    static fightNS::HongBaoDataManage* queue() { return fightNS::GameServerData::getInstance()->getHongBaoDataManage(); }
+    // A packet as the hub takes it from the link, at once.
+    static void announce(const RedGiftNotify& n) { ServerTool::getInstance()->sendMsg(363, const_cast<RedGiftNotify*>(&n)); }
+    static HongBaoMediator* bar() {
+        return dynamic_cast<HongBaoMediator*>(townScreens()->getMediator(HongBaoMediator::kTownScreen, false));
+    }
+    static GetHongBaoMediator* result() {
+        return dynamic_cast<GetHongBaoMediator*>(townScreens()->getMediator(GetHongBaoMediator::kTownScreen, false));
+    }
+    static bool shown(cocos2d::Node* n) { return n != nullptr && n->isVisible(); }
+    static std::string text(const char* name) { return bar() != nullptr ? labelText(bar()->node(name)) : "<none>"; }
+    // The bar's packet on display, 0 while it is hidden.
+    static uint32_t onDisplay() { return bar() != nullptr && bar()->isVisiable() ? bar()->shownId() : 0; }
+    void grab() {
+        auto* button = bar()->node("hongbaoBtn");
+        bar()->getView()->getDispatcher()->dispatchEventWith("onQiangClick", button);
+    }
+    void answerWith(uint32_t result, uint32_t score) {
+        SocialWorld w = server_.social().world();
+        w.grabResult = result;
+        w.grabScore = score;
+        server_.social().setWorld(w);
+    }
+
+    GUILayer* main_ = nullptr;
+    fightNS::CallBossData called_;
+    std::unique_ptr<fightNS::MainCityNotices> notices_;
+};
+
+// Five packets within a second on an idle bar: shown at 0, 10, 20 and 30 s after the first; the
+// backlog is dropped at the first tick 31 s past the stamp, the fourth cut short, the fifth never seen.
+TEST_F(RedPackets, FivePacketsInASecondShowFourAndTheBacklogIsDroppedAtThirtyOneSeconds) {
+    clock_.set(2000000);
+    for (uint32_t id = 1; id <= 5; ++id) announce(packet(id));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->getTarget(), static_cast<void*>(main_->getRegisterNodeByName("hongbao")));
+    std::vector<std::pair<int, uint32_t>> changes = {{0, onDisplay()}};
+    for (int half = 1; half <= 80; ++half) {
+        frame(0.5f);
+        if (onDisplay() != changes.back().second) changes.emplace_back(half, onDisplay());
+    }
+    const std::vector<std::pair<int, uint32_t>> expected = {{0, 1}, {20, 2}, {40, 3}, {60, 4}, {62, 0}};
+    EXPECT_EQ(changes, expected);  // in half seconds
+    EXPECT_TRUE(queue()->getPackets().empty());
+}
+
+// A grab sends the packet's id and type and hides the button; 3 s later the next one shows.
+// With nothing queued the bar hides, and a packet arriving later shows on its first frame.
+TEST_F(RedPackets, AGrabSendsThePacketAndTheNextShowsThreeSecondsLater) {
+    clock_.set(3000000);
+    announce(packet(4000000001u, 2));
+    announce(packet(8, 3));
+    ASSERT_EQ(onDisplay(), 4000000001u);
+    const size_t before = sentCount(364);
+    grab();
+    flushed();
+    ASSERT_EQ(sentCount(364), before + 1);
+    RedGiftGetRequest sent;
+    ASSERT_TRUE(sent.ParseFromString(server_.receivedWithId(364).back().body));
+    EXPECT_EQ(sent.id(), 4000000001ull);
+    EXPECT_EQ(sent.type(), 2u);
+    EXPECT_FALSE(shown(bar()->node("hongbaoBtn")));
+    ASSERT_TRUE(pump([] { return result() != nullptr; }));
+    townScreens()->releaseMediator(GetHongBaoMediator::kTownScreen);
+
+    // The wait counts from the grab; flushed() and pump() took part of it.
+    frames(12, 0.25f);
+    EXPECT_EQ(onDisplay(), 8u);
+    EXPECT_TRUE(shown(bar()->node("hongbaoBtn")));
+    grab();
+    frames(13, 0.25f);
+    EXPECT_EQ(onDisplay(), 0u);
+    frames(8, 0.25f);  // still polling
+    announce(packet(9));
+    EXPECT_EQ(onDisplay(), 0u);  // the bar is busy for IsCanUpdate
+    frame(0.25f);
+    EXPECT_EQ(onDisplay(), 9u);
+    EXPECT_TRUE(shown(bar()->node("hongbaoBtn")));
+}
+
+// The caption by type, the badge by VIP level, the message filled from one to three server
+// arguments and kept with four; the row scrolls inside a clip of the strip.
+TEST_F(RedPackets, TheRowShowsCaptionBadgeAndMessage) {
+    struct Case {
+        uint32_t type, vip;
+        std::vector<std::string> argv;
+        uint32_t msgId;
+        const char* caption;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, 0, {}, 902, "[Guild]", "100% lucky %s"},  // no arguments: as it stands
+        {2, 3, {"Ann", "gold", "%n"}, 901, "[World]", "Ann gives gold to %n"},
+        {7, 1, {"Ann"}, 901, "[Gift]", "Ann gives  to "},
+        {1, 0, {"a", "b", "c", "d"}, 901, "[Guild]", "Ann gives  to "},  // kept from before
+    };
+    clock_.set(4000000);
+    uint32_t id = 1;
+    for (const Case& c : cases) {
+        announce(packet(id, c.type, c.vip, c.argv, c.msgId));
+        ASSERT_EQ(onDisplay(), id);
+        EXPECT_EQ(text("label1"), c.caption) << id;
+        EXPECT_EQ(text("name"), "Bob");
+        EXPECT_EQ(text("label2"), c.message) << id;
+        EXPECT_EQ(shown(bar()->node("v")), c.vip > 0) << id;
+        EXPECT_EQ(shown(bar()->node("Vip")), c.vip > 0) << id;
+        if (c.vip > 0) {
+            EXPECT_EQ(text("Vip"), std::to_string(c.vip));
+            cocos2d::Node* badge = bar()->node("Vip");
+            EXPECT_GT(bar()->node("name")->getPositionX(), badge->getPositionX() + badge->getContentSize().width);
+        } else {
+            cocos2d::Node* caption = bar()->node("label1");
+            EXPECT_FLOAT_EQ(bar()->node("name")->getPositionX(),
+                            static_cast<float>(static_cast<int>(caption->getPositionX() + caption->getContentSize().width)));
+        }
+        ++id;
+        frames(35, 0.3f);  // past the display: idle, the counter above 10
+    }
+    auto* clip = dynamic_cast<cocos2d::ClippingNode*>(bar()->getClip());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(bar()->node("labelNode")->getParent(), clip);
+    EXPECT_EQ(clip->getStencil(), bar()->node("bg"));
+}
+
+// A scrolling row moves left over its nine seconds and starts again from its place with the next.
+TEST_F(RedPackets, TheRowScrollsLeftAndRestartsWithTheNextPacket) {
+    clock_.set(5000000);
+    announce(packet(1));
+    announce(packet(2));
+    cocos2d::Node* row = bar()->node("labelNode");
+    const float start = row->getPositionX();
+    frames(9, 0.5f);
+    EXPECT_LT(row->getPositionX(), start - 50);
+    frames(10, 0.5f);
+    ASSERT_EQ(onDisplay(), 1u);
+    const float last = row->getPositionX();
+    frame(0.5f);
+    ASSERT_EQ(onDisplay(), 2u);
+    EXPECT_GT(row->getPositionX(), last + 50);
+    EXPECT_LE(row->getPositionX(), start);
+}
+
+// 365 over the server: points stay until touched, 33 closes at its animation's end, another
+// result shows nothing; a second answer while one is open is dropped.
+TEST_F(RedPackets, TheGrabsAnswerShowsPointsOrTheGonePicture) {
+    clock_.set(6000000);
+    announce(packet(1));
+    answerWith(0, 88);
+    grab();
+    ASSERT_TRUE(pump([] { return result() != nullptr; }));
+    EXPECT_EQ(result()->getTarget(), static_cast<void*>(main_->getRegisterNodeByName("hongbao")));
+    EXPECT_TRUE(shown(result()->node("gongxi")));
+    EXPECT_FALSE(shown(result()->node("qiangguang")));
+    EXPECT_EQ(labelText(result()->node("number")), "88");
+    // On the red-packet node, the pictures still stand in the window.
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
+    const cocos2d::Vec2 at = centreOf(result()->node("gongxi"));
+    EXPECT_TRUE(cocos2d::Rect(0, 0, window.width, window.height).containsPoint(at)) << at.x << ", " << at.y;
+
+    answerWith(0, 99);
+    const size_t answers = heard_.withId(365).size();
+    grab();
+    ASSERT_TRUE(pump([&] { return heard_.withId(365).size() > answers; }));
+    frames(120);  // past the animation: the points stay
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(labelText(result()->node("number")), "88");
+    tap(at.x, at.y);
+    EXPECT_EQ(result(), nullptr);
+
+    answerWith(33, 0);
+    grab();
+    ASSERT_TRUE(pump([] { return result() != nullptr; }));
+    EXPECT_FALSE(shown(result()->node("gongxi")));
+    EXPECT_TRUE(shown(result()->node("qiangguang")));
+    ASSERT_TRUE(pump([] { return result() == nullptr; }));  // closed by its animation's end
+
+    answerWith(5, 0);
+    const size_t failed = heard_.withId(365).size();
+    grab();
+    ASSERT_TRUE(pump([&] { return heard_.withId(365).size() > failed; }));
+    frames(3);
+    EXPECT_EQ(result(), nullptr);
+}
+
+}  // namespace
