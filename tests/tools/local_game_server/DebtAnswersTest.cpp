@@ -167,8 +167,8 @@ TEST_F(DebtAnswersTest, ABoughtAttemptCountsAndTakesItsDiamondsARefusedOneNothin
 
     server_.debt().setMode(366, AnswerMode::Withhold);
     EXPECT_TRUE(client_->ask(366, "").empty());
-    // The neighbours are not this area's.
-    for (uint16_t other : {365, 367, 371, 383, 385, 388}) EXPECT_TRUE(client_->ask(other, "").empty()) << other;
+    // The neighbours are not this area's (388 is the boss helpers' cool-downs, the battle area's).
+    for (uint16_t other : {365, 367, 371, 383, 385}) EXPECT_TRUE(client_->ask(other, "").empty()) << other;
 }
 
 TEST_F(DebtAnswersTest, AStartAPrayerAndARefreshChangeTheOwnStateOnlyWhenGranted) {
