@@ -60,10 +60,7 @@ private:
     std::vector<ItemData> m_items;
 };
 
-class MCPrepareMediator : public PlainLayerMediator {};
 class MCprepareMVC_V2Mediator : public PlainLayerMediator {};
-class MCSetMercenaryMediator : public PlainLayerMediator {};
 class MCSetMercenaru_V2Mediator : public PlainLayerMediator {};
-class MCClientTipsMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

@@ -122,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"guild", "ui/ZhuiZhai/GUILayer2.ccbi", "GUILayer",
                    rowNodes({"node", "frame", "rank", "tangkou", "times", "light", "btn"})},
         LayoutCase{"plunder", "ui/ZhuiZhai/GUILayer3.ccbi", "GUILayer",
-                   rowNodes({"node", "frame", "rank", "voc", "munber", "donation", "light"})}),
+                   rowNodes({"node", "frame", "rank", "voc", "munber", "donation", "light"})},
+        LayoutCase{"clientTips", "ui/ZhuiZhai/ZhuiZhaiTips.ccbi", "zt",
+                   {"rootFrame", "close", "name", "coinNum", "MazaiExp", "icon1", "iconFrame1", "icon2", "iconFrame2"}},
+        LayoutCase{"olderPrepare", "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC",
+                   {"close", "display_name", "Mazai1", "Mazai5", "Yellow1", "Yellow5", "headFrame1", "headFrame5", "coinNum",
+                    "MazaiExp", "factor", "icon1", "icon2", "iconFrame1", "iconFrame2", "num1", "num2", "prayNode", "godNode",
+                    "dia_num1", "dia_num2", "effectNode"}},
+        LayoutCase{"olderSelection", "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set",
+                   {"rootFrame", "button_node", "check_node", "checkFrame", "check", "frame1", "node1", "node_plus1",
+                    "iconFrame1", "icon1", "lv_num1", "name1", "stars1_1", "stars1_10", "frame3", "node3", "node_plus3",
+                    "stars3_10"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
