@@ -5,7 +5,8 @@
 // iteration is one Director::mainLoop frame with drawing off (the game's clock 17 ms on per
 // frame): the frame clock, the entity manager's step, both camps' AI on their own intervals,
 // the scene's end check. Against it, the plain baseline: the entity manager's step alone over
-// the same fighters. Counter "fighters": the entities on the map.
+// the same fighters. Counter "entities": what the entity manager steps (the twelve henchmen
+// and the figures the sample scene keeps beside them).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
-#include "engine/Scene.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
@@ -56,46 +56,41 @@ FightMachaiData henchman(uint32_t id) {
 
 size_t fighters() { return fightNS::IBattleInterface::entityManager->getEntityList().size(); }
 
-// Scene 1006 with both camps fighting; back to an empty scene when it goes.
-class PlunderFight {
-public:
-    PlunderFight() {
-        sample_game_bench::enterSampleTown();
-        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
-        me->clearHijackDatas();
-        me->setHijackResult(true);
-        for (uint32_t id : kFighters) me->addHijackFighter(henchman(id));
-        for (uint32_t id : kDefenders) me->addHijackDefender(henchman(id));
-        GameSceneManage::getInstance()->goToScene(SCENE_ZHUIZHAI, true);
-        fightNS::ZhuizhaiManager* fight = fightNS::ZhuizhaiManager::getInstance();
-        for (int i = 0; i < 600 && !fight->isFighting(); ++i) step();
-        if (!fight->isFighting() || fighters() < 12) std::abort();
-        // The camps walk up to each other first; the run starts with them fighting.
-        for (int i = 0; i < 300; ++i) step();
-        if (!fight->isFighting()) std::abort();
-    }
-    ~PlunderFight() {
-        fightNS::ZhuizhaiManager::getInstance()->clear();
-        cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
-        step();
-        step();
-    }
-};
+// Scene 1006 with both camps fighting, set up once for every run of both cases: the fight
+// never ends, and the town is not entered a second time from the fight scene.
+void enterFight() {
+    static bool entered = false;
+    if (entered) return;
+    entered = true;
+    sample_game_bench::enterSampleTown();
+    fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    me->clearHijackDatas();
+    me->setHijackResult(true);
+    for (uint32_t id : kFighters) me->addHijackFighter(henchman(id));
+    for (uint32_t id : kDefenders) me->addHijackDefender(henchman(id));
+    GameSceneManage::getInstance()->goToScene(SCENE_ZHUIZHAI, true);
+    fightNS::ZhuizhaiManager* fight = fightNS::ZhuizhaiManager::getInstance();
+    for (int i = 0; i < 600 && !fight->isFighting(); ++i) step();
+    if (!fight->isFighting() || fighters() < 12) std::abort();
+    // The camps walk up to each other first; the runs start with them fighting.
+    for (int i = 0; i < 300; ++i) step();
+    if (!fight->isFighting()) std::abort();
+}
 
 void BM_PlunderFightFrameWith12Fighters(benchmark::State& state) {
     if (!ready(state)) return;
-    PlunderFight fight;
+    enterFight();
     for (auto _ : state) step();
-    state.counters["fighters"] = static_cast<double>(fighters());
+    state.counters["entities"] = static_cast<double>(fighters());
 }
 
 // The plain baseline: the entity manager's step over the same fighters, nothing else.
 void BM_EntityManagerStepOnly(benchmark::State& state) {
     if (!ready(state)) return;
-    PlunderFight fight;
+    enterFight();
     fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
     for (auto _ : state) manager->onEnterFrame(1.0f / 60);
-    state.counters["fighters"] = static_cast<double>(fighters());
+    state.counters["entities"] = static_cast<double>(fighters());
 }
 
 }  // namespace
