@@ -238,6 +238,21 @@ TEST_F(OlderPrepare, TheTipsCloseOnATouchBeganAndEndedOnCloseOrOutside) {
 
 // ---------------------------------------------------------------- the prepare screen (117)
 
+TEST_F(OlderPrepare, EachRewardsQualityFrameIsBuiltBetweenItsFrameAndItsIcon) {
+    auto* p = dynamic_cast<MCPrepareMediator*>(townScreens()->getMediator(117, true));
+    ASSERT_NE(p, nullptr);
+    p->registerTarget(parent_);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        cocos2d::Node* frame = p->node(i == 0 ? "iconFrame1" : "iconFrame2");
+        ASSERT_NE(p->qualityFrame(i), nullptr);
+        EXPECT_EQ(p->qualityFrame(i)->getParent(), frame->getParent());
+        EXPECT_EQ(p->qualityFrame(i)->getPosition(), frame->getPosition());
+        EXPECT_EQ(p->qualityFrame(i)->getLocalZOrder(), frame->getLocalZOrder() + 1);
+        EXPECT_EQ(p->rewardIcon(i)->getLocalZOrder(), frame->getLocalZOrder() + 2);
+    }
+}
+
 TEST_F(OlderPrepare, ThePicturesFollowTheTablesFirstFiveRowsAndTheMarkTheLevel) {
     MCPrepareMediator* p = openPrepare(2);
     ASSERT_NE(p, nullptr);
@@ -277,8 +292,6 @@ TEST_F(OlderPrepare, ShowsTheDebtorsNameRewardsAmountsAndPrices) {
     EXPECT_EQ(p->node("icon1")->getTag(), 70010);
     EXPECT_EQ(text(p->node("num1")), "x4");
     EXPECT_TRUE(shown(p->qualityFrame(0)));
-    EXPECT_EQ(p->qualityFrame(0)->getLocalZOrder(), p->node("iconFrame1")->getLocalZOrder() + 1);
-    EXPECT_EQ(p->node("icon1")->getLocalZOrder(), p->node("iconFrame1")->getLocalZOrder() + 2);
     for (const char* hidden : {"icon2", "iconFrame2", "num2"}) EXPECT_FALSE(shown(p->node(hidden))) << hidden;
     EXPECT_FALSE(shown(p->qualityFrame(1)));
     // Level 1 has both rewards again.
