@@ -44,8 +44,7 @@ protected:
     void SetUp() override {
         MCScreen::SetUp();
         fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-        setRows(t.m_Chinese, {textRow(19, "too few diamonds"), textRow(80, "free"), textRow(323, "top debtor"),
-                              textRow(322, "choose one"), textRow(330, "prayed")});
+        setTexts();
         // Stored out of level order: the pictures follow the file.
         setRows(t.m_ZhuizhaiSet, {debtor(3, "Three", 2, 10000, 400, 70010, 4, 0, 7), debtor(1, "One", 0, 2000, 100, 70010, 2, 92001, 1),
                                   debtor(2, "Two", 1, 4000, 200, 70010, 3, 92001, 1), debtor(5, "Five", 4, 12000, 600, 70010, 6, 0, 0),
@@ -84,6 +83,12 @@ protected:
             putField(r, byte, bits);
         }
         return r;
+    }
+    // A refused answer reloads the tables, so a test sets its texts again after one.
+    void setTexts() {
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
+                {textRow(19, "too few diamonds"), textRow(80, "free"), textRow(323, "top debtor"), textRow(322, "choose one"),
+                 textRow(330, "prayed")});
     }
     static void guildLevel(uint32_t level) { hub()->getCurrentGang()->GangLevel = level; }
 
@@ -381,6 +386,7 @@ TEST_F(OlderPrepare, APrayerAnsweredShowsThePrayedGroupAndTellsNoOneElse) {
     answerPray(3);
     EXPECT_TRUE(shown(p->node("prayNode")));
     EXPECT_EQ(noticeText(), "");
+    setTexts();
     answerPray(0);
     EXPECT_EQ(noticeText(), "prayed");
     EXPECT_FALSE(shown(p->node("prayNode")));

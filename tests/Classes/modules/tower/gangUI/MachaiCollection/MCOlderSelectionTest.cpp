@@ -40,9 +40,7 @@ class OlderSelection : public MCScreen {
 protected:
     void SetUp() override {
         MCScreen::SetUp();
-        fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-        setRows(t.m_Chinese, {textRow(319, "run started"), textRow(322, "choose one"), textRow(325, "too weak"),
-                              textRow(326, "same guild"), textRow(327, "not collecting")});
+        setTexts();
         clearHenchmen();
         owned(101101, "Ada", 12, 3, 0);
         owned(101102, "Bo", 20, 5, 2);
@@ -60,6 +58,12 @@ protected:
         clearHenchmen();
         fightNS::GameServerData::getInstance()->getPlayerMyself()->clearHijackDatas();
         MCScreen::TearDown();
+    }
+    // A refused answer reloads the tables, so a test sets its texts again after one.
+    void setTexts() {
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
+                {textRow(319, "run started"), textRow(322, "choose one"), textRow(325, "too weak"), textRow(326, "same guild"),
+                 textRow(327, "not collecting")});
     }
     static fightNS::MercenaryManager* henchmen() { return fightNS::MercenaryManager::getInstance(); }
     void clearHenchmen() {
@@ -272,6 +276,7 @@ TEST_F(OlderSelection, AStartedRunReleasesThePrepareScreenAndTheSelection) {
     EXPECT_NE(live(), nullptr);
     EXPECT_NE(townScreens()->getMediator(117, false), nullptr);
     EXPECT_EQ(heard(1544), 0);
+    setTexts();
     answerStart(0);
     EXPECT_EQ(noticeText(), "run started");
     EXPECT_EQ(heard(1544), 1);
