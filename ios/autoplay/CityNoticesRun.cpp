@@ -64,12 +64,16 @@ void PhasedRun::touchAt(const cocos2d::Vec2& at, const char* name) {
     m_touches.tap(window.x, window.y);
 }
 
-void PhasedRun::dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name) {
+void PhasedRun::dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name, int moves) {
     const cocos2d::Vec2 a = m_touches.windowPointFor(from), b = m_touches.windowPointFor(to);
     std::printf("game_client: %s: dragging %s from (%.0f, %.0f) to (%.0f, %.0f)\n", m_who.c_str(), name, from.x, from.y,
                 to.x, to.y);
     m_touches.began(0, a.x, a.y);
-    m_touches.moved(0, b.x, b.y);
+    const int steps = moves < 1 ? 1 : moves;
+    for (int i = 1; i <= steps; ++i) {
+        const cocos2d::Vec2 at = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+        m_touches.moved(0, at.x, at.y);
+    }
     m_touches.ended(0, b.x, b.y);
 }
 

@@ -13,7 +13,7 @@ class TEvent;
 // one real-time signal per request, as the server program takes them.
 class ServerNudge {
 public:
-    enum class Ask { RedPoints = 1, ScrollingNotice = 2, LevelUp = 3, CloseLink = 4, BetterEquipment = 5, Competition = 6 };
+    enum class Ask { RedPoints = 1, ScrollingNotice = 2, LevelUp = 3, CloseLink = 4, BetterEquipment = 5, Competition = 6, ActivityTries = 7 };
 
     explicit ServerNudge(int serverPid) : m_pid(serverPid) {}
     bool known() const { return m_pid > 0; }
@@ -57,8 +57,9 @@ public:
     bool touch(cocos2d::Node* node, const char* name);
     // A tap at a point of the scene (GL points), said as `name`.
     void touchAt(const cocos2d::Vec2& at, const char* name);
-    // A finger put down at `from`, moved to `to` and lifted there (GL points), said as `name`.
-    void dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name);
+    // A finger put down at `from`, moved to `to` over `moves` even steps and lifted there (GL
+    // points), said as `name`. A scrolling list follows only from a finger's second move on.
+    void dragAt(const cocos2d::Vec2& from, const cocos2d::Vec2& to, const char* name, int moves = 1);
 
 private:
     void fail(const std::string& what);

@@ -27,12 +27,15 @@
 #include "PetsRun.h"
 #include "StandingsRun.h"
 #include "StoreRun.h"
+#include "CityGiftsRun.h"
+#include "TreasureHuntRun.h"
 #include "TeamCopyRun.h"
 #include "SkillsRun.h"
 #include "WardrobeRun.h"
 #include "WingsRun.h"
 #include "TowerRun.h"
 #include "ArenaRun.h"
+#include "BossChallengeRun.h"
 #include "DebtRun.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -148,6 +151,44 @@ std::optional<Step> cityStore(Shared& shared) {
     auto run = std::make_shared<PhasedRun>("store", shared.settings.pictureDir);
     run->setPhases(storePhases(*run));
     return runStep("store", run, "the shop button did not open the store with the server's goods, or a gold good was not bought");
+}
+
+// The first-recharge gift opened by the city's first-recharge button, pictured, and closed.
+std::optional<Step> cityFirstRecharge(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("first recharge", shared.settings.pictureDir);
+    run->setPhases(firstRechargePhases(*run));
+    return runStep("first recharge", run, "the first-recharge button did not open the gift with its rewards, or its close did not close it");
+}
+
+// The level rewards opened by the interface's level-package button, pictured, and closed.
+std::optional<Step> cityLevelRewards(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("level rewards", shared.settings.pictureDir);
+    run->setPhases(levelRewardPhases(*run));
+    return runStep("level rewards", run, "the level-package button did not open the next package with its reward, or its close did not close it");
+}
+
+// The lottery opened by the city's treasure-hunt button, a five-prize draw revealed with its
+// henchman, drawn again, then closed.
+std::optional<Step> cityTreasureHunt(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    auto run = std::make_shared<PhasedRun>("treasure hunt", shared.settings.pictureDir);
+    run->setPhases(treasureHuntPhases(*run));
+    return runStep("treasure hunt", run,
+                   "the treasure-hunt button did not open the lottery, or its five-prize draw was not revealed to its end");
+}
+
+// The boss challenge from the city's activities button through the hub and the helper choice,
+// its battle entered and left for the city.
+std::optional<Step> cityBossChallenge(Shared& shared) {
+    if (!shared.settings.cityWalk) return std::nullopt;
+    const ServerNudge server(shared.settings.serverPid);
+    auto run = std::make_shared<PhasedRun>("boss challenge", shared.settings.pictureDir);
+    run->setPhases(bossChallengePhases(server, *run));
+    return runStep("boss challenge", run,
+                   "the activities button did not open the hub, or its boss entry did not open the boss challenge, or the "
+                   "helper choice did not start the boss raid and lead to its battle and back");
 }
 
 // The town's other players pictured, then the hero walked by the joystick to the right
@@ -679,6 +720,10 @@ constexpr MakeStep kCitySteps[] = {
     cityActivities,
     cityDailyRewards,
     cityStore,
+    cityFirstRecharge,
+    cityLevelRewards,
+    cityTreasureHunt,
+    cityBossChallenge,
     cityWalk,
     cityTower,
     cityArena,

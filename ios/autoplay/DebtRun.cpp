@@ -11,8 +11,15 @@
 #include "engine/Director.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "core/GameSceneManage.h"
+#include "modules/common/ChoseMercenaryMediator.h"
+#include "modules/common/ChoseMercenaryNode.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCInfo.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
+#include "modules/zhuizhai/ZhuizhaiManager.h"
 
 namespace {
 
@@ -26,6 +33,29 @@ fightNS::MCMainMediator* mainScreen() {
 
 fightNS::MCHijackMVC_V2Mediator* targetPanel() {
     return dynamic_cast<fightNS::MCHijackMVC_V2Mediator*>(town()->getMediator(fightNS::MCHijackMVC_V2Mediator::kScreen, false));
+}
+
+fightNS::MCSetMercenaru_V2Mediator* selection() {
+    return dynamic_cast<fightNS::MCSetMercenaru_V2Mediator*>(town()->getMediator(fightNS::MCSetMercenaru_V2Mediator::kScreen, false));
+}
+
+fightNS::ChoseMercenaryMediator* chooser() {
+    return dynamic_cast<fightNS::ChoseMercenaryMediator*>(town()->getMediator(150, false));
+}
+
+fightNS::MCHijackSuccessMediator* wonPanel() {
+    return dynamic_cast<fightNS::MCHijackSuccessMediator*>(town()->getMediator(fightNS::MCHijackSuccessMediator::kScreen, false));
+}
+
+bool shown(cocos2d::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+bool inPlunderFight() {
+    return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_ZHUIZHAI &&
+           fightNS::ZhuizhaiManager::getInstance()->isFighting();
 }
 
 // A point on a walking henchman's figure, clear of the screen's buttons (the own panel below,
@@ -82,9 +112,57 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          [&run] { return run.touch(targetPanel()->node("close"), "the panel's close"); },
          [] { return targetPanel() == nullptr; },
          300, 10, ""},
-        {"the city again by the main screen's close on the own guild",
-         [&run] { return run.touch(mainScreen()->node("close"), "the main screen's close"); },
-         [] { return mainScreen() == nullptr && runscene::shownNamed("visaul_hub") != nullptr; },
+        {"the quick-plunder list: other guilds' plunderable collectors (368 for every guild)",
+         [&run] { return run.touch(mainScreen()->node("quickBtn"), "the quick plunder"); },
+         [at] { return fightNS::isInQuick && walkerPoint(*at); },
+         3600, 0, ""},
+        {"the target panel of a plunderable collector, its plunder button shown",
+         [&run, at] {
+             if (!walkerPoint(*at)) return false;
+             run.touchAt(*at, "a plunderable henchman");
+             return true;
+         },
+         [] { return targetPanel() != nullptr && targetPanel()->isVisiable() && shown(targetPanel()->node("jielueBtn")); },
+         300, 30, ""},
+        {"the henchman selection for a plunder from the panel's plunder",
+         [&run] { return run.touch(targetPanel()->node("jielueBtn"), "the plunder button"); },
+         [] { return selection() != nullptr && selection()->isVisiable() && shown(selection()->node("check_node")); },
+         300, 30, ""},
+        {"the chooser from the selection's slot, the player's henchmen in it",
+         [&run] { return run.touch(selection()->node("mFrame"), "the henchman slot"); },
+         [] { return chooser() != nullptr && chooser()->shownCards() > 0; },
+         300, 20, ""},
+        {"a henchman chosen from the chooser's first card",
+         [&run] { return run.touch(chooser()->cards().front(), "the first card"); },
+         [] { return chooser() == nullptr && selection() != nullptr && shown(selection()->node("node1")); },
+         300, 20, ""},
+        {"the selection with the henchman chosen and the fight not skipped",
+         [&run] { return run.touch(selection()->node("checkFrame"), "the skip-fight box"); },
+         [] { return selection() != nullptr && !selection()->passAnim(); },
+         300, 30, "city_debt_choose.png"},
+        {"the plunder fight (scene 1006) from go (384, 385): the two camps fighting",
+         [&run] {
+             std::printf("game_client: debt collection: plundering with henchman %s\n",
+                         runscene::labelText(selection()->node("name1")).c_str());
+             return run.touch(selection()->node("goBtn"), "go");
+         },
+         [] { return inPlunderFight(); },
+         1800, 90, "debt_fight.png"},
+        {"the city after the won fight, the plunder-won panel over it",
+         nullptr,
+         [] {
+             fightNS::MCHijackSuccessMediator* p = wonPanel();
+             if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER || p == nullptr ||
+                 !p->isVisiable() || p->isPlaying())
+                 return false;
+             std::printf("game_client: debt collection: plunder won, %s with henchman %d\n",
+                         runscene::labelText(p->node("num1_1")).c_str(), p->mercenaryId());
+             return true;
+         },
+         7200, 30, "city_debt_won.png"},
+        {"the city again by the panel's close",
+         [&run] { return run.touch(wonPanel()->node("close"), "the panel's close"); },
+         [] { return wonPanel() == nullptr && runscene::shownNamed("visaul_hub") != nullptr; },
          600, 20, ""}};
     phases.insert(phases.end(), debt.begin(), debt.end());
     return phases;

@@ -56,19 +56,18 @@ cocos2d::Node* startButton() {
     return nullptr;
 }
 
-// The battle's pause dialog's quit button.
-cocos2d::Node* pauseQuit() {
+}  // namespace
+
+cocos2d::Node* battlePauseQuit() {
     auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::BattleMediatorManager::getInstance()->getMediator(kPauseDialog, false));
     GUILayer* view = box != nullptr ? box->getView() : nullptr;
     return view != nullptr ? view->getRegisterNodeByName("cancelBtn") : nullptr;
 }
 
-bool inCity() {
+bool backInCity() {
     return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER && town()->getMediator(0, false) != nullptr &&
            runscene::shownNamed("visaul_hub") != nullptr;
 }
-
-}  // namespace
 
 std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
@@ -121,10 +120,10 @@ std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
              1200, 30, "hero_challenge_battle.png"},
             {"the battle's pause dialog",
              [&run] { return run.touch(runscene::shownNamed("pauseBtn"), "pauseBtn"); },
-             [] { return runscene::shown(pauseQuit()); },
+             [] { return runscene::shown(battlePauseQuit()); },
              120, 10, ""},
             {"the city again, the stage left by the pause dialog's quit (78, 79)",
-             [&run] { return run.touch(pauseQuit(), "the pause dialog's quit"); },
-             inCity,
+             [&run] { return run.touch(battlePauseQuit(), "the pause dialog's quit"); },
+             backInCity,
              1200, 60, ""}};
 }

@@ -11,3 +11,8 @@
 // the battle's pause button and the pause dialog's quit leave the stage (78, 79) for the city.
 // Touches only.
 std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run);
+
+// The battle's pause dialog's quit button, or null; whether the main city stands loaded with its
+// interface shown. Shared by the steps that play a stage from a city screen and come back.
+cocos2d::Node* battlePauseQuit();
+bool backInCity();

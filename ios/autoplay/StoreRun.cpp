@@ -10,10 +10,12 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/StrengthPotionMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/shop/DiamondToGoldMediator.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 
 namespace {
 
@@ -44,7 +46,21 @@ bool goldPlusAt(cocos2d::Vec2& at) {
     return true;
 }
 
-uint32_t gold() { return fightNS::GameServerData::getInstance()->getPlayerMyself()->getGold(); }
+fightNS::StrengthPotionMediator* potions() {
+    return dynamic_cast<fightNS::StrengthPotionMediator*>(town()->getMediator(fightNS::StrengthPotionMediator::kTownScreen, false));
+}
+
+fightNS::StrengthRechargeMediator* staminaPurchase() {
+    return dynamic_cast<fightNS::StrengthRechargeMediator*>(town()->getMediator(fightNS::StrengthRechargeMediator::kTownScreen, false));
+}
+
+cocos2d::Node* staminaPlus() {
+    auto* city = dynamic_cast<fightNS::MainCityUIMediator*>(town()->getMediator(0, false));
+    return city != nullptr ? city->node("plus3") : nullptr;
+}
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+uint32_t gold() { return me()->getGold(); }
 
 std::string labelText(cocos2d::Node* node) {
     auto* label = dynamic_cast<cocos2d::Label*>(node);
@@ -142,5 +158,46 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
              900, 30, "city_gold_bought.png"},
             {"the city again, the gold exchange closed by its close",
              [&run] { return run.touch(goldExchange()->node("close"), "the gold exchange's close"); },
-             [] { return goldExchange() == nullptr; }, 120, 10, ""}};
+             [] { return goldExchange() == nullptr; }, 120, 10, ""},
+            {"the panel's stamina plus: the potions first while the bag holds some, else the stamina purchase",
+             [&run] { return run.touch(staminaPlus(), "the panel's stamina plus"); },
+             [] {
+                 return (potions() != nullptr && potions()->isVisiable()) ||
+                        (staminaPurchase() != nullptr && staminaPurchase()->isVisiable());
+             },
+             300, 20, ""},
+            {"the stamina purchase (913) with the day's purchases and the next price",
+             [&run] {
+                 if (staminaPurchase() != nullptr && staminaPurchase()->isVisiable()) return true;
+                 return run.touch(potions()->getView()->getRegisterNodeByName("buyBtn"), "the potions' buy button");
+             },
+             [] {
+                 fightNS::StrengthRechargeMediator* p = staminaPurchase();
+                 if (p == nullptr || !p->isVisiable() || labelText(p->node("diamond")).empty()) return false;
+                 std::printf("game_client: store: stamina purchase, bought %s today, next for %s diamonds\n",
+                             labelText(p->node("desc1")).c_str(), labelText(p->node("diamond")).c_str());
+                 return true;
+             },
+             300, 30, "city_stamina.png"},
+            {"stamina bought by its buy button (196, answered by 195, 197 and 48): the prompt hidden, diamonds lowered, stamina raised",
+             [&run, before, left] {
+                 *before = me()->getDiamond();
+                 *left = static_cast<int>(me()->getPower());
+                 return run.touch(staminaPurchase()->node("buyBtn"), "the stamina purchase's buy button");
+             },
+             [before, left] {
+                 fightNS::StrengthRechargeMediator* p = staminaPurchase();
+                 if (p == nullptr || p->isVisiable() || me()->getDiamond() >= *before || static_cast<int>(me()->getPower()) <= *left)
+                     return false;
+                 std::printf("game_client: store: stamina bought, %d -> %u, diamonds %u -> %u\n", *left, me()->getPower(), *before,
+                             me()->getDiamond());
+                 return true;
+             },
+             900, 30, "city_stamina_bought.png"},
+            {"the potions closed by their close, if they were open",
+             [&run] {
+                 if (potions() == nullptr || !potions()->isVisiable()) return true;
+                 return run.touch(potions()->getClose(), "the potions' close");
+             },
+             [] { return potions() == nullptr || !potions()->isVisiable(); }, 120, 10, ""}};
 }

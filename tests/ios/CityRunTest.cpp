@@ -1,6 +1,7 @@
 #include "CityRun.h"
 #include "ArenaRun.h"
 #include "CityTourRun.h"
+#include "DailyRewardsRun.h"
 #include "DebtRun.h"
 #include "StandingsRun.h"
 
@@ -30,11 +31,11 @@ TEST(CityRun, TheSettingsPickTheStepsInTheirFixedOrder) {
     const Case cases[] = {
         {false, false, false, "", {"city picture"}},
         {true, false, false, "", {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}},
-        {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk"}},
+        {false, true, false, "", {"city picture", "chat", "mail", "friends", "activities", "daily rewards", "store", "first recharge", "level rewards", "treasure hunt", "boss challenge", "city walk"}},
         {false, false, true, "", {"city picture", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge"}},
         {false, false, false, "b/battle.png", {"city picture", "battle"}},
         {true, true, true, "b/battle.png",
-         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "daily rewards", "store", "city walk", "tower", "arena", "standings", "battle",
+         {"city picture", "town screens", "character panel", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "quest tracker walk", "left arrow", "world map", "waiting city", "hero challenge", "chat", "mail", "friends", "activities", "daily rewards", "store", "first recharge", "level rewards", "treasure hunt", "boss challenge", "city walk", "tower", "arena", "standings", "battle",
           "log out"}},
         {false, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect"}, 4321},
         {true, false, false, "", {"city picture", "red points", "scrolling notice", "level-up", "reconnect", "town screens", "character panel", "equipment recommendation", "workshop", "gems", "henchmen", "henchman level-up", "skills", "wings", "wardrobe", "old henchmen", "henchman detail", "guild", "guild boss", "debt collection", "fate stones", "dragon pattern", "pets", "pet boss", "team copy", "tower", "arena", "standings", "log out"}, 4321},
@@ -179,14 +180,15 @@ namespace {
 
 // The PvP menu's steps wait for the city at rest, then picture their screens in order: the
 // arena, the fight's result and the arena again in the battle scene; the debt collection's
-// main screen and its target panel.
+// main screen, its target panel, the henchman selection, the plunder fight and the won panel.
 TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
     const struct {
         const char* step;
         std::vector<PhasedRun::Phase> (*phases)(PhasedRun&);
         Names pictures;
     } steps[] = {{"arena", arenaPhases, {"arena.png", "arena_result.png", "arena_battle.png"}},
-                 {"debt collection", debtPhases, {"city_debt.png", "city_debt_target.png"}}};
+                 {"debt collection", debtPhases,
+                  {"city_debt.png", "city_debt_target.png", "city_debt_choose.png", "debt_fight.png", "city_debt_won.png"}}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         PhasedRun run(s.step, ".");
@@ -198,6 +200,25 @@ TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
             if (!p.picture.empty()) pictures.push_back(p.picture);
         EXPECT_EQ(pictures, s.pictures);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The daily rewards wait for the city at rest, then picture the calendar, today's reward, the
+// login days with day 1 claimed, an achievement collected and the gift code's answer, in that
+// order.
+TEST(CityRun, TheDailyRewardsPictureEachScreenInTurn) {
+    PhasedRun run("daily rewards", ".");
+    const std::vector<PhasedRun::Phase> phases = dailyRewardsPhases(run);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
+    Names pictures;
+    for (const PhasedRun::Phase& p : phases)
+        if (!p.picture.empty()) pictures.push_back(p.picture);
+    EXPECT_EQ(pictures, (Names{"city_sign_in.png", "city_sign_in_reward.png", "city_online.png", "city_achievements.png",
+                              "city_gift_code.png"}));
 }
 
 }  // namespace

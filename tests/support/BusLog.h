@@ -31,3 +31,17 @@ private:
     std::vector<int> ids_;
     TEventHandle<BusLog> handle_{this, &BusLog::onMessage};
 };
+
+// The ints one local message carries, read while it is posted (the data may live only as long
+// as the post).
+class BusIntLog {
+public:
+    explicit BusIntLog(int id) : id_(id) { TMessage::getInstance()->listenMsg(id_, handle_); }
+    ~BusIntLog() { TMessage::getInstance()->removeMsg(id_, handle_); }
+    void onMessage(TEvent* event) { values.push_back(event->data != nullptr ? *static_cast<const int*>(event->data) : -1); }
+    std::vector<int> values;
+
+private:
+    int id_;
+    TEventHandle<BusIntLog> handle_{this, &BusIntLog::onMessage};
+};

@@ -23,7 +23,9 @@
 #include "RaidRoomSurpluRequest.pb.h"
 #include "RaidSweepAnswer.pb.h"
 #include "RaidSweepRequest.pb.h"
+#include "RaidHelperAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
+#include "RaidSurpluNotify.pb.h"
 #include "SkillConfig.pb.h"
 #include "SkillListAnswer.pb.h"
 #include "SkillUpgradeRequest.pb.h"
@@ -84,6 +86,19 @@ std::string claimStarGift(BattleWorld& w, const RaidSectionStarGiftGetRequest& r
         a.add_rewardnum(g.claimed);
     }
     return bytesOf(a);
+}
+
+std::string surplus(const BattleWorld& w) {
+    RaidSurpluNotify n;
+    n.set_result(w.surplusResult);
+    for (const BattleWorld::ActivityTries& a : w.activityTries) {
+        RaidSurpluData* d = n.add_activ_raid();
+        d->set_id(a.id);
+        d->set_count(a.used);
+        d->set_reset(a.reset);
+        d->set_ts(a.ts);
+    }
+    return bytesOf(n);
 }
 
 std::string bossRefresh(const BattleWorld::Boss& b) {
@@ -172,6 +187,11 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             activity->set_activ_count(w.activityUsed);
             activity->set_reset_count(w.activityResets);
             activity->set_cooling_time(w.coolingTime);
+            for (uint32_t raid : w.activityRaids) {
+                ActivRaidDataInfo* entry = activity->add_raid();
+                entry->set_raid_id(raid);
+                entry->set_count(0);
+            }
             EliteRaidDataInfo* elite = a.mutable_elite_raid();
             elite->set_raid_id(r.flag() == 2 ? static_cast<uint32_t>(r.id()) : 0);
             elite->set_count(w.eliteUsed);
@@ -185,6 +205,17 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             anabasis->set_level(hero ? w.heroLevel : 0);
             return PlayerWorldAnswers::framesFor(65, bytesOf(a), mode);
         }
+        case 388: {
+            RaidHelperAnswer a;
+            a.set_result(w.helperResult);
+            for (const BattleWorld::HelperCoolDown& h : w.helperCoolDowns) {
+                a.add_playerid(h.playerId);
+                a.add_helper_ts(h.ts);
+                a.add_helper_count(h.count);
+            }
+            if (w.helperListsUneven && a.helper_count_size() > 0) a.mutable_helper_count()->RemoveLast();
+            return PlayerWorldAnswers::framesFor(389, bytesOf(a), mode);
+        }
         case 66: {
             RaidActivitResetRequest r;
             if (!r.ParsePartialFromString(body)) return {};
@@ -197,8 +228,17 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
                 } else {
                     ++(r.activittype() == 3 ? w.activityResets : w.eliteResets);
                 }
+                if (r.activittype() == 3) {
+                    for (BattleWorld::ActivityTries& a : w.activityTries) {
+                        if (a.id != r.flagid()) continue;
+                        ++a.reset;
+                    }
+                }
             }
-            return PlayerWorldAnswers::framesFor(67, common(w.resetResult), mode);
+            add(PlayerWorldAnswers::framesFor(67, common(w.resetResult), mode));
+            if (w.resetResult == 0 && r.activittype() == 3 && mode != Mode::Withhold)
+                add(PlayerWorldAnswers::framesFor(264, surplus(w), Mode::Normal));
+            return out;
         }
         case 247: {
             RaidGetRewardAnswer a;
@@ -345,6 +385,7 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
             body = bytesOf(a);
             return true;
         }
+        case 264: body = surplus(w); return true;
         case 410:
         case 609: body = bytesOf(CommonRequest()); return true;
         case 612: body = bossRefresh(w.boss); return true;

@@ -13,7 +13,8 @@
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
 // (693) on the team stage the server announces the stage's monsters (18) and names this client
 // host (609); on a boss raid made by 597 its 693 brings the boss (612). 133 gives the role's learned skills (134), 135 upgrades one (136 and, taken, the gold off the purse), 272 keeps the battle skill slots (273); the world boss's leave request 599 is
-// answered with 600 (78 and 678 are answered by ResultWorld.h), a boss raid's creation 597 with 598. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
+// answered with 600 (78 and 678 are answered by ResultWorld.h), a boss raid's creation 597 with 598. 264 (the
+// activities' tries) goes out on request and after an accepted activity reset. The boss-raid and stage notices (609, 612, 613, 692) go out on request. A test
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
 struct BattleWorld {
@@ -88,7 +89,25 @@ struct BattleWorld {
     uint32_t triesResult = 0;
     uint32_t eliteUsed = 0, eliteResets = 0;
     uint32_t activityUsed = 0, activityResets = 0, coolingTime = 0;  // server seconds
+    std::vector<uint32_t> activityRaids;  // the activity's raids in the answer (count 0 each)
     uint32_t resetResult = 0;
+    // The activities' own counters the push 264 carries (`activ_raid`), by activity id: tries
+    // used, resets bought and the server second of the last try. An accepted activity reset (66
+    // with kind 3) adds one to the activity's resets, and 264 follows 67.
+    struct ActivityTries {
+        uint32_t id, used, reset, ts;
+    };
+    std::vector<ActivityTries> activityTries = {{1, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}, {9, 0, 0, 0}};
+    uint32_t surplusResult = 0;
+    // The helpers' cool-downs (388, answered with 389): by helper id the server second it last
+    // helped and how often; the three lists of the answer go in step unless a test cuts one.
+    struct HelperCoolDown {
+        uint64_t playerId;
+        uint32_t ts, count;
+    };
+    uint32_t helperResult = 0;
+    std::vector<HelperCoolDown> helperCoolDowns;
+    bool helperListsUneven = false;  // drops the last count
     // The hero challenge's record (65 with flag 6), its chest (248) and its duel (266, 268). The
     // current mission's stage stands drawn as the sample's solo stage, whose map is drawn.
     uint32_t heroResets = 0, heroSerial = 0, heroRewardState = 0, heroStage = 3002, heroLevel = 12;

@@ -1,12 +1,18 @@
 #include "DebtWorld.h"
 
+#include <algorithm>
+
 #include "CommonAnswer.pb.h"
 #include "GuildBeHijackListAnswer.pb.h"
 #include "GuildHijackListAnswer.pb.h"
 #include "GuildZhuizhaiInfoAnswer.pb.h"
 #include "GuildZhuizhaiListAnswer.pb.h"
 #include "GuildZhuizhaiListRequest.pb.h"
+#include "HijackAnswer.pb.h"
+#include "HijackRequest.pb.h"
 #include "MyBeHijackListAnswer.pb.h"
+#include "ZhuizhaiRefreshAnswer.pb.h"
+#include "ZhuizhaiRequest.pb.h"
 #include "ZhuizhaiRewardAnswer.pb.h"
 
 namespace {
@@ -127,6 +133,61 @@ std::string plunderingGuilds(const DebtWorld& w) {
     return bytesOf(a);
 }
 
+std::string common(uint32_t result) {
+    CommonAnswer a;
+    a.set_result(result);
+    return bytesOf(a);
+}
+
+std::string start(DebtWorld& w, const std::string& body) {
+    ZhuizhaiRequest request;
+    request.ParsePartialFromString(body);
+    if (w.startResult == 0) {
+        w.collecting = request.machai();
+        if (w.runsLeft > 0) --w.runsLeft;
+    }
+    return common(w.startResult);
+}
+
+std::string refresh(DebtWorld& w) {
+    ZhuizhaiRefreshAnswer a;
+    a.set_result(w.refreshResult);
+    if (w.refreshResult == 0) {
+        w.level = w.refreshedLevel != 0 ? w.refreshedLevel : std::min<uint32_t>(w.level + 1, 5);
+        if (w.freeRefreshes > 0) --w.freeRefreshes;
+    }
+    a.set_level(w.level);
+    return bytesOf(a);
+}
+
+void putFighter(FightMachaiData* d, const DebtWorld::Fighter& f, uint32_t id) {
+    d->set_id(f.id != 0 ? f.id : id);
+    d->set_attack(f.attack);
+    d->set_defence(f.defence);
+    d->set_hp(f.hp);
+}
+
+std::string plunder(DebtWorld& w, const std::string& body) {
+    HijackRequest request;
+    request.ParsePartialFromString(body);
+    uint32_t defender = 0;
+    for (const DebtWorld::Collector& c : w.collectors)
+        if (c.playerid == request.playerid()) defender = c.machaiid;
+    HijackAnswer a;
+    a.set_result(w.hijackResult);
+    putFighter(a.mutable_machai1(), w.hijackFighter, request.machai());
+    putFighter(a.mutable_machai2(), w.hijackDefender, defender);
+    a.set_gold(w.hijackGold);
+    a.set_exp(w.hijackExp);
+    for (uint32_t id : w.hijackItemIds) a.add_itemid(id);
+    for (uint32_t n : w.hijackItemCounts) a.add_itemnum(n);
+    if (w.hijackResult <= 1) {
+        if (w.attemptsLeft > 0) --w.attemptsLeft;
+        w.used.push_back(request.machai());
+    }
+    return bytesOf(a);
+}
+
 }  // namespace
 
 std::vector<DebtAnswers::Frame> DebtAnswers::answer(uint16_t requestId, const std::string& body) {
@@ -140,6 +201,12 @@ std::vector<DebtAnswers::Frame> DebtAnswers::answer(uint16_t requestId, const st
         case 374: return PlayerWorldAnswers::framesFor(375, plunderers(w), mode);
         case 376: return PlayerWorldAnswers::framesFor(377, guildPlunders(w), mode);
         case 378: return PlayerWorldAnswers::framesFor(379, plunderingGuilds(w), mode);
+        case 370: return PlayerWorldAnswers::framesFor(371, start(w, body), mode);
+        case 380:
+            if (w.prayResult == 0) w.caishen = 1;
+            return PlayerWorldAnswers::framesFor(381, common(w.prayResult), mode);
+        case 382: return PlayerWorldAnswers::framesFor(383, refresh(w), mode);
+        case 384: return PlayerWorldAnswers::framesFor(385, plunder(w, body), mode);
         case 386: {
             if (w.buyResult == 0) {
                 ++w.bought;

@@ -11,7 +11,8 @@
 // finished run's reward (372 -> 373), who plundered it (374 -> 375), the guild's plunders
 // (376 -> 377) and the guilds that plundered it (378 -> 379), and one more plunder attempt
 // (386 -> 387: on result 0 it counts the purchase and charges its diamonds through the server's
-// one purse). A test sets the answers it needs. Safe on any thread.
+// one purse), a run's start (370 -> 371), the prayer (380 -> 381), the client refresh
+// (382 -> 383) and a plunder (384 -> 385). A test sets the answers it needs. Safe on any thread.
 struct DebtWorld {
     struct Collector {
         uint64_t playerid = 0;
@@ -49,6 +50,22 @@ struct DebtWorld {
     std::vector<GuildPlunder> guildPlunders;
     std::vector<PlunderingGuild> plunderingGuilds;
     uint32_t buyPrice = 0;  // diamonds one attempt takes
+    // A run's start: on result 0 the henchman goes out and a run is used.
+    uint32_t startResult = 0;
+    // The prayer: on result 0 the run is prayed for.
+    uint32_t prayResult = 0;
+    // The refresh: on result 0 the client becomes `refreshedLevel` (0: one level up, at most 5)
+    // and a free refresh is used while any is left.
+    uint32_t refreshResult = 0, refreshedLevel = 0;
+    // A plunder's outcome (1 won, 0 lost, else a refusal). A fighter id 0 is the one sent
+    // (the attacker) or the target's collecting henchman (the defender); results 0 and 1 use
+    // an attempt and mark the henchman as having plundered.
+    struct Fighter {
+        uint32_t id = 0, attack = 10, defence = 5, hp = 120;
+    };
+    uint32_t hijackResult = 1, hijackGold = 0, hijackExp = 0;
+    Fighter hijackFighter, hijackDefender;
+    std::vector<uint32_t> hijackItemIds, hijackItemCounts;  // sent as they are, of any lengths
     std::vector<std::pair<uint32_t, uint32_t>> charges;  // (attribute, amount) not yet taken
 };
 

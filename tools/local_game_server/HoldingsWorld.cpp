@@ -41,6 +41,7 @@
 #include "PropUseAnswer.pb.h"
 #include "PropUseByIdRequest.pb.h"
 #include "PropUseRequest.pb.h"
+#include "LevelRewardGiveRequest.pb.h"
 #include "RechargeRewardListAnswer.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "TitleInstallRequest.pb.h"
@@ -52,6 +53,8 @@
 #include "WingGetAnswer.pb.h"
 
 namespace {
+
+constexpr uint32_t kStaminaItem = 1;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -689,10 +692,11 @@ uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint3
     HoldingsWorld& w = m_world;
     PropBuyRequest r;
     r.ParsePartialFromString(body);
-    const uint64_t cost = uint64_t{w.purchase.diamondsPerUnit} * r.count();
+    const uint64_t cost = r.id() == kStaminaItem ? 0 : uint64_t{w.purchase.diamondsPerUnit} * r.count();
     w.lastPurchaseResult = w.purchase.result;
     if (w.lastPurchaseResult == 0 && cost > diamonds) w.lastPurchaseResult = HoldingsWorld::kShortOfDiamonds;
-    if (w.lastPurchaseResult != 0 || r.count() == 0) return 0;
+    // Item 1 is stamina, not a bag item: the shop area charges and gives it.
+    if (w.lastPurchaseResult != 0 || r.count() == 0 || r.id() == kStaminaItem) return 0;
     std::vector<HoldingsWorld::Item>& items = w.bags[1].items;
     auto held = std::find_if(items.begin(), items.end(), [&](const HoldingsWorld::Item& i) { return i.id == r.id(); });
     if (held != items.end()) {
@@ -778,8 +782,64 @@ bool HoldingsAnswers::applyHenchmanBag(uint16_t requestId, const std::string& bo
     return false;
 }
 
+namespace {
+
+std::string rechargeState(const HoldingsWorld& w) {
+    RechargeRewardListAnswer n;
+    n.set_result(w.recharge.result);
+    n.set_totalrmb(w.recharge.totalRmb);
+    n.set_dayrmb(w.recharge.dayRmb);
+    n.set_flag(w.recharge.flag);
+    return bytesOf(n);
+}
+
+// The first-recharge gift (406 -> 407): claimed once after a recharge, which sets the flag and
+// tells the recharge state (403) after the answer; refused with 1 before a recharge or once
+// claimed, changing nothing.
+constexpr uint16_t kFirstTopUpClaim = 406, kFirstTopUpAnswer = 407, kRechargeState = 403;
+constexpr uint32_t kFirstTopUpRefused = 1;
+
+std::vector<AnswerFrame> firstTopUpClaim(HoldingsWorld& w, AnswerMode mode) {
+    const uint32_t result = w.recharge.totalRmb == 0 || w.recharge.flag != 0 ? kFirstTopUpRefused : 0;
+    std::vector<AnswerFrame> frames = PlayerWorldAnswers::framesFor(kFirstTopUpAnswer, commonAnswer(result), mode);
+    if (mode == AnswerMode::Withhold || result != 0) return frames;
+    w.recharge.flag = 1;
+    for (AnswerFrame& f : PlayerWorldAnswers::framesFor(kRechargeState, rechargeState(w), AnswerMode::Normal))
+        frames.push_back(std::move(f));
+    return frames;
+}
+
+std::string levelRewardState(const HoldingsWorld& w) {
+    LevelRewardNotify n;
+    n.set_result(w.levelReward.result);
+    n.set_id(w.levelReward.id);
+    n.set_lastid(w.levelReward.lastId);
+    return bytesOf(n);
+}
+
+// A level-reward package claimed (299 -> 300): only the ready one, which becomes the last
+// claimed with none ready after it, told as the level-reward state (301) after the answer; any
+// other id is refused with 1, changing nothing.
+constexpr uint16_t kLevelRewardClaim = 299, kLevelRewardAnswer = 300, kLevelRewardState = 301;
+constexpr uint32_t kLevelRewardRefused = 1;
+
+std::vector<AnswerFrame> levelRewardClaim(HoldingsWorld& w, const std::string& body, AnswerMode mode) {
+    LevelRewardGiveRequest r;
+    r.ParsePartialFromString(body);
+    const uint32_t result = w.levelReward.id != 0 && r.id() == w.levelReward.id ? 0 : kLevelRewardRefused;
+    std::vector<AnswerFrame> frames = PlayerWorldAnswers::framesFor(kLevelRewardAnswer, commonAnswer(result), mode);
+    if (mode == AnswerMode::Withhold || result != 0) return frames;
+    w.levelReward.lastId = w.levelReward.id;
+    w.levelReward.id = 0;
+    for (AnswerFrame& f : PlayerWorldAnswers::framesFor(kLevelRewardState, levelRewardState(w), AnswerMode::Normal))
+        frames.push_back(std::move(f));
+    return frames;
+}
+
+}  // namespace
+
 std::vector<uint16_t> HoldingsAnswers::requestIds() {
-    std::vector<uint16_t> ids;
+    std::vector<uint16_t> ids{kFirstTopUpClaim, kLevelRewardClaim};
     for (const Route& r : routes()) ids.push_back(r.request);
     for (uint16_t id : holdings_stones::requestIds()) ids.push_back(id);
     for (uint16_t id : holdings_guild::requestIds()) ids.push_back(id);
@@ -792,6 +852,8 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
 
 std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (requestId == kFirstTopUpClaim) return firstTopUpClaim(m_world, modeOf(requestId));
+    if (requestId == kLevelRewardClaim) return levelRewardClaim(m_world, body, modeOf(requestId));
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));
@@ -831,14 +893,7 @@ bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
         }
         case 189: body = vipGift(w.specialGift); return true;
         case 351: body = vipGift(w.vipGift); return true;
-        case 301: {
-            LevelRewardNotify n;
-            n.set_result(w.levelReward.result);
-            n.set_id(w.levelReward.id);
-            n.set_lastid(w.levelReward.lastId);
-            body = bytesOf(n);
-            return true;
-        }
+        case 301: body = levelRewardState(w); return true;
         case 391: {
             PowerPotionNumNotify n;
             n.set_result(w.potions.result);
@@ -849,15 +904,7 @@ bool HoldingsAnswers::notice(uint16_t id, std::string& body) const {
             body = bytesOf(n);
             return true;
         }
-        case 403: {
-            RechargeRewardListAnswer n;
-            n.set_result(w.recharge.result);
-            n.set_totalrmb(w.recharge.totalRmb);
-            n.set_dayrmb(w.recharge.dayRmb);
-            n.set_flag(w.recharge.flag);
-            body = bytesOf(n);
-            return true;
-        }
+        case 403: body = rechargeState(w); return true;
         default: return false;
     }
 }

@@ -442,6 +442,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             std::vector<std::string> frames;
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
+            if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.

@@ -144,7 +144,7 @@ public:
     // The mall's lists, refreshes and purchases (see ShopWorld.h).
     ShopAnswers& shop() { return m_shop; }
     // Pushes one of the holdings' notices (27, 46, 189, 301, 351, 391, 403), the social area's, the
-    // battle's (609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
+    // battle's (264, 609, 612, 613, 692), the city's (698, 780, 353, 193) or the guild's (412) built from
     // the current world, the activity area's function notice (463) and recharge result (187) or
     // the competition (355);
     // false for another id or without a link.

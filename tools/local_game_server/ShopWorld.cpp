@@ -7,12 +7,16 @@
 #include "MallBuyRequest.pb.h"
 #include "MallListAnswer.pb.h"
 #include "MallRequest.pb.h"
+#include "PropBuyRequest.pb.h"
 #include "ShopItemData.pb.h"
 
 namespace {
 
 constexpr uint16_t kList = 204, kRefresh = 206, kBuy = 208, kGoldCount = 249, kGoldExchange = 251;
-constexpr uint32_t kGoldAttr = 37, kDiamondAttr = 38;
+constexpr uint16_t kHuntCount = 259, kHuntExchange = 261, kSoulCount = 585, kSoulExchange = 587;
+constexpr uint32_t kGoldAttr = 37, kDiamondAttr = 38, kStaminaAttr = 39, kStaminaBoughtAttr = 46;
+constexpr uint32_t kDragonSoulAttr = 49;
+constexpr uint32_t kStaminaItem = 1;
 
 std::string listOf(const ShopWorld& w, uint32_t result, uint32_t flag) {
     MallListAnswer a;
@@ -55,6 +59,8 @@ std::map<uint32_t, std::vector<ShopWorld::Good>> ShopWorld::defaultLists() {
 
 std::vector<ShopAnswers::Frame> ShopAnswers::answer(uint16_t requestId, const std::string& body) {
     if (requestId == kGoldCount || requestId == kGoldExchange) return goldAnswer(requestId, body);
+    if (requestId == kHuntCount || requestId == kHuntExchange || requestId == kSoulCount || requestId == kSoulExchange)
+        return countedAnswer(requestId, body);
     if (requestId != kList && requestId != kRefresh && requestId != kBuy) return {};
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == kBuy) {
@@ -127,4 +133,45 @@ std::vector<std::pair<uint32_t, uint32_t>> ShopAnswers::takeGains() {
     std::vector<std::pair<uint32_t, uint32_t>> taken;
     taken.swap(m_world.gains);
     return taken;
+}
+
+std::vector<ShopAnswers::Frame> ShopAnswers::countedAnswer(uint16_t requestId, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool hunts = requestId == kHuntCount || requestId == kHuntExchange;
+    ShopWorld::Counted& c = hunts ? m_world.hunts : m_world.souls;
+    if (requestId == kHuntCount || requestId == kSoulCount)
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), goldCount(c.countResult, c.made, {}), modeOf(requestId));
+    ClickGoldExchangeRequest r;
+    if (!r.ParsePartialFromString(body) || r.count() == 0 || r.count() > 10) {
+        std::fprintf(stderr, "local_game_server: purchase %u refused (bad body)\n", requestId);
+        return {};
+    }
+    std::vector<ShopWorld::Exchange> done;
+    if (c.exchangeResult == 0) {
+        uint32_t diamonds = 0, gained = 0;
+        for (uint32_t i = 0; i < r.count(); ++i) {
+            ShopWorld::Exchange e = c.plain;
+            if (!c.exchanges.empty()) {
+                e = c.exchanges.front();
+                c.exchanges.erase(c.exchanges.begin());
+            }
+            done.push_back(e);
+            diamonds += e.diamonds;
+            gained += e.gold;
+        }
+        c.made += r.count();
+        if (diamonds > 0) m_world.charges.emplace_back(kDiamondAttr, diamonds);
+        // Draws are kept by the hunting area, not the purse: only dragon soul is given here.
+        if (gained > 0 && !hunts) m_world.gains.emplace_back(kDragonSoulAttr, gained);
+    }
+    return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), goldCount(c.exchangeResult, c.made, done), modeOf(requestId));
+}
+
+void ShopAnswers::purchased(const std::string& body) {
+    PropBuyRequest r;
+    if (!r.ParsePartialFromString(body) || r.id() != kStaminaItem) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_world.staminaPrice > 0) m_world.charges.emplace_back(kDiamondAttr, m_world.staminaPrice);
+    m_world.gains.emplace_back(kStaminaAttr, r.count());
+    m_world.gains.emplace_back(kStaminaBoughtAttr, 1);
 }

@@ -36,6 +36,20 @@ struct ShopWorld {
     std::vector<Exchange> exchanges;  // taken from the front, one per exchange
     // The sample's first exchange of the day for the run's level-12 player.
     Exchange plainExchange = {1, 10, 2200};
+    // Hunting draws (259 -> 260, 261 -> 262) and dragon soul (585 -> 586, 587 -> 588) are kept
+    // as the gold exchange is: a day's count, the test's entries in turn, else the plain entry;
+    // the diamonds charged and the soul given go through the purse (`gold` of an entry is
+    // the draws or the soul it gave).
+    struct Counted {
+        uint32_t countResult = 0, exchangeResult = 0, made = 0;
+        std::vector<Exchange> exchanges;
+        Exchange plain;
+    };
+    Counted hunts{0, 0, 0, {}, {1, 10, 14}};
+    Counted souls{0, 0, 0, {}, {1, 20, 50}};
+    // A stamina purchase (196 with item 1) the holdings accepted charges `staminaPrice`
+    // diamonds, gives its count of stamina and counts one more purchase of the day.
+    uint32_t staminaPrice = 50;
 
     // What ./run sees: six gold goods of the sample's gold tab, the first bought for 100 gold.
     static std::map<uint32_t, std::vector<Good>> defaultLists();
@@ -48,7 +62,10 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> takeCharges();
     // What those purchases give to the purse.
     std::vector<std::pair<uint32_t, uint32_t>> takeGains();
+    // A purchase (196) the holdings accepted: the stamina one is charged and given here.
+    void purchased(const std::string& body);
 
 private:
     std::vector<Frame> goldAnswer(uint16_t requestId, const std::string& body);
+    std::vector<Frame> countedAnswer(uint16_t requestId, const std::string& body);
 };

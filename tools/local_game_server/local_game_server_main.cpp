@@ -9,10 +9,11 @@
 //                     1 under way, 2 to hand in) instead of the default world's
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
-// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +6
+// SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +7
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
-// the level-up (353), close the link, or push the better-equipment notice (46) or the
-// competition notice (355: announced, and running once the challenge is taken); each prints a line.
+// the level-up (353), close the link, or push the better-equipment notice (46), the
+// competition notice (355: announced, and running once the challenge is taken) or the
+// activities' tries (264); each prints a line.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "SampleGoldActivity.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
 #include "comm/FrameKey.h"
@@ -31,8 +33,8 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_silent = 0;
-// One flag per real-time signal SIGRTMIN+1 .. +6, taken by the main loop.
-constexpr int kNudges = 6;
+// One flag per real-time signal SIGRTMIN+1 .. +7, taken by the main loop.
+constexpr int kNudges = 7;
 volatile std::sig_atomic_t g_nudged[kNudges] = {};
 void onSignal(int) { g_stop = 1; }
 void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
@@ -43,10 +45,11 @@ void onNudge(int sig) {
 
 // What a nudge does: push one notice, or close the link (id 0).
 void nudge(LocalGameServer& server, int k) {
-    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355};
+    static const uint16_t kPushes[kNudges] = {193, 348, 353, 0, 46, 355, 264};
     static const char* const kWhat[kNudges] = {"the red-point list (193)", "the scrolling notice (348)",
                                                "the level-up (353)", "the link closed",
-                                               "the better-equipment notice (46)", "the competition notice (355)"};
+                                               "the better-equipment notice (46)", "the competition notice (355)",
+                                               "the activities' tries (264)"};
     bool done = true;
     if (kPushes[k] == 0)
         server.closeClient();
@@ -124,6 +127,12 @@ int main(int argc, char** argv) {
     // The role's cumulative experience: halfway through level 12 of the sample levels (100 a level).
     {
         PlayerWorld world = server.playerWorld().world();
+        // The treasure hunt at a full lucky value, so its five-prize diamond draws are free; each
+        // gives two materials, the sample henchman third, and two more.
+        world.tenLuckyValue = 100;
+        world.tenDrawLucky = 100;
+        world.tenPropNum = 3;
+        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {83300, 5}, {87300, 1}};
         world.attrs[40] = 1250;
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.
@@ -267,6 +276,16 @@ int main(int argc, char** argv) {
             c.exp = 100 * w.level;
             debt.collectors.push_back(c);
         }
+        // A plunder is won: the attacker strikes hard, the defender falls after a few blows.
+        debt.hijackResult = 1;
+        debt.hijackGold = 3600;
+        debt.hijackExp = 180;
+        debt.hijackItemIds = {70010};
+        debt.hijackItemCounts = {2};
+        debt.hijackFighter.attack = 60;
+        debt.hijackFighter.hp = 300;
+        debt.hijackDefender.attack = 5;
+        debt.hijackDefender.hp = 90;
         server.debt().setWorld(debt);
     }
     // The gold purchase's reward list runs all through the run's years: its first row is
@@ -362,6 +381,13 @@ int main(int argc, char** argv) {
         teams.scriptedMember.fc = 1500;
         teams.startMap = BattleWorld::kTeamStage;
         server.teams().setWorld(teams);
+    }
+    {
+        // An activity's tries (64 with kind 3) list the sample gold activity's raids.
+        BattleWorld battle = server.battle().world();
+        battle.activityRaids.clear();
+        for (const sample_data::GoldRaidRow& g : sample_data::kGoldRaids) battle.activityRaids.push_back(g.raid);
+        server.battle().setWorld(battle);
     }
     {
         // The mail box's server mail beside the reward service's: read, nothing to take.

@@ -204,6 +204,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (const RecordBytes& row : sample_data::arenaMapRows()) maps.push_back(row);
     maps.push_back(sample_data::petBossMapRow());
     maps.push_back(sample_data::debtFightMapRow());
+    for (const RecordBytes& row : sample_data::bossChallengeMapRows()) maps.push_back(row);
+    for (const RecordBytes& row : sample_data::goldActivityMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
     if (!writeTable(root, "MapSet", sizeof(tagMapSet), maps, error)) return false;
@@ -247,7 +249,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
                                          sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),
-                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f)};
+                                         formula(41, 8, 10.0f), formula(37, 8, 50.0f),
+                                         formula(9, 8, 120.0f), formula(34, 8, 50.0f)};  // stamina and dragon soul a purchase gives
     // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.
     RecordBytes bossRelive = formula(38, 8, 30.0f);
     bossRelive.f32(12, 20.0f);

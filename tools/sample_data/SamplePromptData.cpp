@@ -25,6 +25,8 @@ RecordBytes vipLevel(int v) {
     r.i32(offsetof(tagVIPSet, hijackBuyTimes), debtAttemptsBuyable(v));
     // Every level may change diamonds for gold a few times a day (the run buys once).
     r.i32(offsetof(tagVIPSet, goldExchangeTimes), kGoldExchangesAtZero + 5 * v);
+    // Stamina and dragon soul too (the run buys stamina once).
+    r.i32(offsetof(tagVIPSet, staminaBuyTimes), 2 + 2 * v).i32(offsetof(tagVIPSet, soulExchangeTimes), 3 + v);
     if (v == 0) return r;
     auto from = [v](int level) { return v >= level ? 1 : 0; };
     r.i32(offsetof(tagVIPSet, rechargeNeed), 100 * v)
@@ -36,7 +38,6 @@ RecordBytes vipLevel(int v) {
         .i32(offsetof(tagVIPSet, reliveTimes), v)
         .i32(offsetof(tagVIPSet, anabasisResetTimes), v)
         .i32(offsetof(tagVIPSet, goldExchange10), from(4))
-        .i32(offsetof(tagVIPSet, staminaBuyTimes), 2 * v)
         .i32(offsetof(tagVIPSet, sweep10Open), from(4))
         .i32(offsetof(tagVIPSet, type3SweepOpen), from(3))
         .i32(offsetof(tagVIPSet, type3Sweep10Open), from(5))

@@ -13,7 +13,8 @@ namespace sample_data {
 bool writeSampleQuestData(const std::string& root, std::string& error);
 
 // The function rows of the city's quest button (4, on the main layer's first place), its
-// settings button (3, in the button menu's second panel) and its strengthen button (7, beside
+// settings button (3, in the button menu's second panel), its activities button (2, in the
+// first panel's second row) and its strengthen button (7, beside
 // the bag), open from level 1, added to `rows`.
 std::vector<table_writer::RecordBytes> withCityButtons(std::vector<table_writer::RecordBytes> rows);
 

@@ -1,5 +1,7 @@
 #include "SampleSettlementData.h"
 
+#include "SampleActivityData.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <vector>
@@ -92,6 +94,13 @@ RecordBytes activity(int id, const char* name) {
     return r;
 }
 
+// The arena's and the guild war's announced hours, then the hub's activities.
+std::vector<RecordBytes> activityRows() {
+    std::vector<RecordBytes> rows = {activity(2, "竞技场"), activity(6, "公会战")};
+    for (RecordBytes& r : hubActivityRows()) rows.push_back(std::move(r));
+    return rows;
+}
+
 }  // namespace
 
 bool writeSettlementTables(const std::string& root, std::string& error) {
@@ -157,7 +166,7 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
            write(root, "CompetitiveRewardDaySet", sizeof(tagCompetitiveRewardDaySet), bands, error) &&
            write(root, "ArenaStoreSet", sizeof(tagArenaStoreSet), goods, error) &&
            write(root, "WorldBossSet", sizeof(tagWorldBossSet), {boss, waitedWorldBossRow(), thirdWorldBossRow()}, error) &&
-           write(root, "ActivitySet", sizeof(tagActivitySet), {activity(2, "竞技场"), activity(6, "公会战")}, error) &&
+           write(root, "ActivitySet", sizeof(tagActivitySet), activityRows(), error) &&
            write(root, "NoticeTextSet", sizeof(tagNoticeText),
                  {notice(1802, "%s将在%s%s后出现", {1}), notice(1803, "世界BOSS已出现！"),
                   notice(2800, "%s即将开启，请前往%s", {1})},

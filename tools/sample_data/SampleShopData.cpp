@@ -95,6 +95,20 @@ RecordBytes card(const Card& c) {
     return row;
 }
 
+// The first-recharge gift: two items, a sword and a henchman, one row each.
+RecordBytes firstTopUp(int id, int item, int count) {
+    RecordBytes row(sizeof(tagFirstTopUpSet));
+    row.i32(0, id).i32(offsetof(tagFirstTopUpSet, itemId), item).i32(offsetof(tagFirstTopUpSet, count), count);
+    return row;
+}
+
+// A level-reward package with one fixed amount at its byte offset (116 diamonds, 120 gold).
+RecordBytes levelPackage(int id, int level, const char* name, size_t amountAt, int amount) {
+    RecordBytes row(sizeof(tagLevelRewardSet));
+    row.i32(0, id).i32(offsetof(tagLevelRewardSet, level), level).text(offsetof(tagLevelRewardSet, name), 100, name).i32(amountAt, amount);
+    return row;
+}
+
 }  // namespace
 
 std::vector<RecordBytes> vipGiftBundleRows() {
@@ -110,13 +124,22 @@ bool writeSampleShopTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> descs, cards;
     for (int level = 0; level <= kVipTop; ++level) descs.push_back(privileges(level));
     for (const Card& c : kCards) cards.push_back(card(c));
+    const std::vector<RecordBytes> firstGift = {firstTopUp(1, 70010, 10), firstTopUp(2, 70011, 5),
+                                                firstTopUp(3, 10004, 1), firstTopUp(4, 101002, 1)};
+    const std::vector<RecordBytes> levelPackages = {
+        levelPackage(1, 5, "新手礼包", offsetof(tagLevelRewardSet, amount87300), 50),
+        levelPackage(2, 15, "成长礼包", offsetof(tagLevelRewardSet, amount83300), 5000),
+        levelPackage(3, 30, "进阶礼包", offsetof(tagLevelRewardSet, amount87300), 100)};
     return writeTableRows(root, "VIPDescSet", sizeof(tagVIPDescSet), descs, error) &&
-           writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error);
+           writeTableRows(root, "LevelRewardSet", sizeof(tagLevelRewardSet), levelPackages, error) &&
+           writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error) &&
+           writeTableRows(root, "FirstTopUpSet", sizeof(tagFirstTopUpSet), firstGift, error);
 }
 
-// The store and the diamonds-for-gold exchange.
-const TextRow kStoreTexts[6] = {{122, "商品已售罄"},  {159, "每日0点刷新商品"}, {160, "VIP等级越高商品越多"},
-                                {176, "已拥有：%d"}, {486, "神秘商店尚未开启"}, {303, "积分不足"}};
+// The store and the diamond purchases.
+const TextRow kStoreTexts[9] = {{122, "商品已售罄"},  {159, "每日0点刷新商品"}, {160, "VIP等级越高商品越多"},
+                                {176, "已拥有：%d"}, {486, "神秘商店尚未开启"}, {303, "积分不足"},
+                                {82, "购买%d点体力"}, {447, "体力购买成功"}, {126, "今日次数已用完"}};
 
 namespace {
 

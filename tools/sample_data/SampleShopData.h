@@ -27,7 +27,7 @@ struct MallGoldGood {
 };
 constexpr MallGoldGood kMallGoldGoods[6] = {{1, 70030, 100, 0, 1, 0}, {2, 70011, 0, 20, 2, 0}, {3, 70010, 50, 0, 3, 0},
                                             {4, 89999, 100, 0, 4, 80}, {5, 91000, 0, 20, 5, 15}, {6, 70010, 200, 0, 0, 0}};
-extern const TextRow kStoreTexts[6];
+extern const TextRow kStoreTexts[9];
 
 // Diamonds for gold: a level-0 VIP exchanges a few times a day; the n-th exchange costs
 // 10 + 2 (n - 1) diamonds and gives the level's gold (1000 + 100 x level) times 1.

@@ -4,8 +4,6 @@
 namespace fightNS {
 
 // Activity screens a battle may open, in their least form: a plain view opened by number.
-class ChallengeBossMediator : public PlainLayerMediator {};
-class GoldActivityMediator : public PlainLayerMediator {};
 // The red-packet screen; IsCanUpdate counts the asks to show the next packet.
 class HongBaoMediator : public PlainLayerMediator {
 public:

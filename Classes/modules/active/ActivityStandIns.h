@@ -6,12 +6,5 @@ namespace fightNS {
 
 // Activity hub, sign-in, achievement, lottery and gift screens in their least form: an empty
 // view when registered on a node. Each is replaced by its feature under the same name.
-class ActivitiesIndexMediator : public PlainLayerMediator {};
-class ChallengeBossHelperMediator : public PlainLayerMediator {};
-class OnlineRewardMediator : public PlainLayerMediator {};
-class AchievementUIMediator : public PlainLayerMediator {};
-class RandomAwardDetailMediator : public PlainLayerMediator {};
-class PreviewMediator : public PlainLayerMediator {};
-class LuckyNumMediator : public PlainLayerMediator {};
 
 }  // namespace fightNS

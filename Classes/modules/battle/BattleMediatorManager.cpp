@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "modules/active/ActivityScreens.h"
+#include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
+#include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/ExitBattleMediator.h"
 #include "modules/battle/ui/GangBossSettlementMediator.h"

@@ -59,7 +59,7 @@ void ShortagePromptController::inited() {
     view->getDispatcher()->addEventListener("onCertainClick", m_certain);
 }
 
-void ShortagePromptController::onCancelClick(TEvent*) { static_cast<ShortagePromptMediator*>(m_mediator)->closeSelf(); }
+void ShortagePromptController::onCancelClick(TEvent*) { static_cast<ShortagePromptMediator*>(m_mediator)->cancel(); }
 
 void ShortagePromptController::onCertainClick(TEvent*) { static_cast<ShortagePromptMediator*>(m_mediator)->certain(); }
 

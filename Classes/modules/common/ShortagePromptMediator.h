@@ -50,6 +50,8 @@ public:
     void setVisible(bool visible);
     // The confirm button; the prompt may be gone afterwards.
     virtual void certain() = 0;
+    // The other button: the prompt closes unless its kind does more. Gone afterwards.
+    virtual void cancel() { closeSelf(); }
     // Releases this prompt from the current scene's registry; `this` is gone afterwards.
     void closeSelf();
 

@@ -22,7 +22,7 @@
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
-#include "modules/tower/ui/shop/FirstTopUpMediator.h"
+#include "modules/tower/ui/mainCityUI/FirstTopUp.h"
 #include "modules/tower/ui/shop/LevelRwardMediator.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"

@@ -30,6 +30,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 
 namespace fightNS {
 namespace {
@@ -105,12 +106,19 @@ StrengthPotionMediator* popupOf(CMediator* mediator) { return static_cast<Streng
 
 constexpr int StrengthPotionMediator::kPotions[3];
 
+bool StrengthPotionMediator::onPlusArea(cocos2d::Vec2 p) {
+    cocos2d::Node* plus = plusButton();
+    if (!plus) return false;
+    const cocos2d::Vec2 at = worldPositionOf(plus);
+    return p.x >= at.x - 120 && p.x <= at.x + 41 && std::fabs(p.y - at.y) <= 60;
+}
+
 void StrengthPotionMediator::openRecharge(cocos2d::Node* parent) {
     if (inTown()) {
-        auto* screen = dynamic_cast<PlainLayerMediator*>(TowerMediatorManager::getInstance()->getMediator(kTownRecharge, true));
+        auto* screen = dynamic_cast<StrengthRechargeMediator*>(TowerMediatorManager::getInstance()->getMediator(kTownRecharge, true));
         if (!screen) return;
         if (!screen->getTarget()) screen->registerTarget(parent);
-        if (screen->getView()) screen->getView()->setVisible(true);
+        screen->setVisible(true);
         return;
     }
     if (CMediator* screen = BattleMediatorManager::getInstance()->getMediator(kBattleRecharge, true))
@@ -260,10 +268,8 @@ bool StrengthPotionController::touchBegan(cocos2d::Touch* touch) {
     StrengthPotionMediator* popup = popupOf(m_mediator);
     const cocos2d::Vec2 p = touch->getLocation();
     if (inTown()) {
-        cocos2d::Node* plus = plusButton();
-        if (!plus) return false;
-        const cocos2d::Vec2 at = worldPositionOf(plus);
-        if (p.x >= at.x - 120 && p.x <= at.x + 41 && std::fabs(p.y - at.y) <= 60) {
+        if (!plusButton()) return false;
+        if (StrengthPotionMediator::onPlusArea(p)) {
             if (staminaFull()) {
                 notice(kFullText);
                 return false;

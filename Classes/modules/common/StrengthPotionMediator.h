@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
@@ -82,6 +83,9 @@ public:
     static void openFromPlus(cocos2d::Node* parent);
     // The stamina purchase screen of the scene, made visible (city) or registered (battle).
     static void openRecharge(cocos2d::Node* parent);
+    // Whether a touch at `p` (world space) falls on the main-city interface's stamina plus: from
+    // 120 points left of it to 41 right, within 60 above or below. False without the interface.
+    static bool onPlusArea(cocos2d::Vec2 p);
 
     ~StrengthPotionMediator() override;
     void inited() override;

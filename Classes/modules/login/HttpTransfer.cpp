@@ -4,7 +4,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/PercentEncoding.h"
-#include "ServerTextFormat.h"
 
 namespace fightNS {
 
@@ -78,7 +77,22 @@ HttpTransfer::Outcome HttpTransfer::get(CURL* handle, const std::string& url, st
 std::string HttpTransfer::percentEncode(const std::string& text) { return PercentEncoding::encode(text); }
 
 std::string HttpTransfer::fillSlots(const std::string& format, const std::vector<std::string>& values) {
-    return fillPattern(format, values, kUnboundedText, UnfilledConversion::Kept);
+    std::string out;
+    out.reserve(format.size());
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char after = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (format[i] == '%' && after == '%') {
+            out.push_back('%');
+            ++i;
+        } else if (format[i] == '%' && (after == 's' || after == 'd') && next < values.size()) {
+            out += values[next++];
+            ++i;
+        } else {
+            out.push_back(format[i]);
+        }
+    }
+    return out;
 }
 
 }  // namespace fightNS

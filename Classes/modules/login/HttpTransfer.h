@@ -43,8 +43,9 @@ public:
 
     // RFC 3986: every byte but letters, digits and "-._~" as "%XX".
     static std::string percentEncode(const std::string& text);
-    // `format` filled by `fillPattern`: its conversions, left to right, take `values` as they
-    // are; "%%" stands for "%"; conversions without a value are left. Never a printf.
+    // `format` with its slots ("%s" and "%d" only), left to right, replaced by `values` as they
+    // are; "%%" stands for "%"; slots without a value are left. Any other "%" is copied, since
+    // the builders put percent-encoded values ("%40e", "%2F") into the same text. Never a printf.
     static std::string fillSlots(const std::string& format, const std::vector<std::string>& values);
 };
 

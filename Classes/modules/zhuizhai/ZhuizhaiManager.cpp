@@ -45,7 +45,8 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 
 namespace fightNS {

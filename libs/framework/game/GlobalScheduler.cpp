@@ -71,6 +71,16 @@ void GlobalScheduler::resetTimeInterval() {
     m_timeLeft = static_cast<float>(diff % whole);
 }
 
+int GlobalScheduler::getStrengthCap() {
+    PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
+    const tagExpSet* row = GameConfigData::getInstance()->m_ExpSet.getDataById(static_cast<int>(player->getLevel()));
+    if (row == nullptr) return -1;
+    int cap = row->maxStamina;
+    if (player->m_timedCardActive) cap += static_cast<int>(formulaFloat(kTimedCardRow, 16));
+    if (player->m_lifetimeCardOwned) cap += static_cast<int>(formulaFloat(kLifetimeCardRow, 16));
+    return cap;
+}
+
 void GlobalScheduler::globalUpdate(float dt) {
     PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
     const tagExpSet* row = GameConfigData::getInstance()->m_ExpSet.getDataById(static_cast<int>(player->getLevel()));
@@ -85,9 +95,7 @@ void GlobalScheduler::globalUpdate(float dt) {
     // The countdown was set without an interval: it starts again from the refresh time.
     if (m_intervalRefused) resetTimeInterval();
     m_intervalRefused = false;
-    int cap = row->maxStamina;
-    if (player->m_timedCardActive) cap += static_cast<int>(formulaFloat(kTimedCardRow, 16));
-    if (player->m_lifetimeCardOwned) cap += static_cast<int>(formulaFloat(kLifetimeCardRow, 16));
+    const int cap = getStrengthCap();
     m_timeLeft -= dt;
     if (m_timeLeft > 0.0f) return;
     m_timeLeft += m_interval;

@@ -33,6 +33,10 @@ public:
     int getStrength() const { return m_strength; }
     void setStrength(int strength) { m_strength = strength; }
 
+    // The own player's stamina cap: the level's ExpSet row plus the recharge cards' rows;
+    // -1 without the level's row.
+    static int getStrengthCap();
+
     void globalUpdate(float dt);
     float getInterval() const { return m_interval; }
     bool isRunning() const;

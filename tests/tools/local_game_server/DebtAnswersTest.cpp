@@ -1,6 +1,7 @@
 // The local game server's debt collection: the own state, the collectors of a guild or of the
 // quick-plunder list, the reward and the three record lists, each answered by the next id from
-// the world a test sets, and the paid plunder attempt that counts and takes its price.
+// the world a test sets, the paid plunder attempt that counts and takes its price, and the
+// start, prayer, refresh and plunder answers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +14,13 @@
 #include "GuildZhuizhaiInfoAnswer.pb.h"
 #include "GuildZhuizhaiListAnswer.pb.h"
 #include "GuildZhuizhaiListRequest.pb.h"
+#include "HijackAnswer.pb.h"
+#include "HijackRequest.pb.h"
 #include "LocalGameServer.h"
 #include "MyBeHijackListAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "ZhuizhaiRefreshAnswer.pb.h"
+#include "ZhuizhaiRequest.pb.h"
 #include "ZhuizhaiRewardAnswer.pb.h"
 
 namespace {
@@ -162,8 +167,85 @@ TEST_F(DebtAnswersTest, ABoughtAttemptCountsAndTakesItsDiamondsARefusedOneNothin
 
     server_.debt().setMode(366, AnswerMode::Withhold);
     EXPECT_TRUE(client_->ask(366, "").empty());
-    // The neighbours are not this area's.
-    for (uint16_t other : {365, 367, 370, 380, 382, 384}) EXPECT_TRUE(client_->ask(other, "").empty()) << other;
+    // The neighbours are not this area's (388 is the battle helpers').
+    for (uint16_t other : {365, 367, 371, 383, 385}) EXPECT_TRUE(client_->ask(other, "").empty()) << other;
+}
+
+TEST_F(DebtAnswersTest, AStartAPrayerAndARefreshChangeTheOwnStateOnlyWhenGranted) {
+    DebtWorld w;
+    w.runsLeft = 2;
+    w.level = 4;
+    w.freeRefreshes = 1;
+    server_.debt().setWorld(w);
+    ZhuizhaiRequest start;
+    start.set_level(4);
+    start.set_machai(101002);
+    start.set_fightcap(1);
+    start.set_machailv(1);
+    start.set_machaistar(1);
+    start.set_machaiquality(0);
+    ASSERT_EQ(idsOf(client_->ask(370, start.SerializeAsString())), (std::vector<uint16_t>{371}));
+    EXPECT_EQ(server_.debt().world().collecting, 101002u);
+    EXPECT_EQ(server_.debt().world().runsLeft, 1u);
+    ASSERT_EQ(idsOf(client_->ask(380, "")), (std::vector<uint16_t>{381}));
+    EXPECT_EQ(server_.debt().world().caishen, 1u);
+    // One level up, then no further than the top client; the free refresh is used once.
+    for (uint32_t expected : {5u, 5u}) {
+        const std::vector<Frame> frames = client_->ask(382, "");
+        ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{383}));
+        ZhuizhaiRefreshAnswer a;
+        ASSERT_TRUE(a.ParseFromString(frames[0].body));
+        EXPECT_EQ(a.level(), expected);
+    }
+    EXPECT_EQ(server_.debt().world().freeRefreshes, 0u);
+
+    w = server_.debt().world();
+    w.startResult = 3;
+    w.refreshResult = 4;
+    w.refreshedLevel = 1;
+    server_.debt().setWorld(w);
+    start.set_machai(101003);
+    const std::vector<Frame> refused = client_->ask(370, start.SerializeAsString());
+    CommonAnswer a;
+    ASSERT_FALSE(refused.empty());
+    ASSERT_TRUE(a.ParseFromString(refused[0].body));
+    EXPECT_EQ(a.result(), 3u);
+    EXPECT_EQ(server_.debt().world().collecting, 101002u);
+    client_->ask(382, "");
+    EXPECT_EQ(server_.debt().world().level, 5u);
+}
+
+TEST_F(DebtAnswersTest, APlunderNamesBothHenchmenAndSendsTheItemListsAsSet) {
+    DebtWorld w;
+    w.attemptsLeft = 3;
+    w.collectors = {collector(4321, 88, 1)};
+    w.collectors[0].machaiid = 103001;
+    w.hijackResult = 1;
+    w.hijackGold = 700;
+    w.hijackItemIds = {70001, 70002};
+    w.hijackItemCounts = {5};
+    server_.debt().setWorld(w);
+    HijackRequest r;
+    r.set_playerid(4321);
+    r.set_machai(101001);
+    const std::vector<Frame> frames = client_->ask(384, r.SerializeAsString());
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{385}));
+    HijackAnswer a;
+    ASSERT_TRUE(a.ParseFromString(frames[0].body)) << "every required field present";
+    EXPECT_EQ(a.result(), 1u);
+    EXPECT_EQ(a.machai1().id(), 101001u);
+    EXPECT_EQ(a.machai2().id(), 103001u);
+    EXPECT_EQ(a.gold(), 700u);
+    EXPECT_EQ(a.itemid_size(), 2);
+    EXPECT_EQ(a.itemnum_size(), 1);
+    EXPECT_EQ(server_.debt().world().attemptsLeft, 2u);
+    EXPECT_EQ(server_.debt().world().used, (std::vector<uint32_t>{101001}));
+    // A refusal uses no attempt.
+    w = server_.debt().world();
+    w.hijackResult = 25;
+    server_.debt().setWorld(w);
+    client_->ask(384, r.SerializeAsString());
+    EXPECT_EQ(server_.debt().world().attemptsLeft, 2u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/active/ActivityScreens.h"
+#include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
+#include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
 #include "modules/battle/ui/ExitBattleMediator.h"
 #include "modules/battle/ui/GangBossSettlementMediator.h"

@@ -13,7 +13,6 @@
 #include "game/GameServerData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/common/RecordingLayerMediator.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
@@ -37,11 +36,12 @@
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 #include "support/TableRows.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
+#include "modules/tower/ui/mainCityUI/FirstTopUp.h"
+#include "modules/tower/ui/shop/LevelRwardMediator.h"
+#include "inc/GUILayer.h"
 #include "../tower/TownTestSupport.h"
 
-using fightNS::RecordingLayerMediator;
 using fightNS::Slot;
-using Calls = std::vector<std::string>;
 
 namespace {
 
@@ -97,13 +97,6 @@ protected:
         slot_->m_mediator->m_slotType = type;
         slot_->m_mediator->m_index = index;
     }
-    RecordingLayerMediator* recorded(unsigned id) {
-        return dynamic_cast<RecordingLayerMediator*>(screens()->getMediator(id, false));
-    }
-    Calls callsOf(unsigned id) {
-        RecordingLayerMediator* s = recorded(id);
-        return s ? s->calls() : Calls{"<no screen>"};
-    }
     bool lit() const { return slot_->m_mediator->m_lightSprite->isVisible(); }
     // The position the gem panel (town 173) selected; -1 without the panel.
     int gemPosition() {
@@ -129,27 +122,6 @@ protected:
     cocos2d::Sprite* placeholder_ = nullptr;
     Slot* slot_ = nullptr;
 };
-
-struct RouteCase {
-    const char* name;
-    int type;
-    unsigned screen;
-    Calls calls;
-    bool sound;
-    bool highlight;
-};
-
-class SlotRoutes : public SlotTaps, public ::testing::WithParamInterface<RouteCase> {};
-
-// The cell stands for index 3.
-TEST_P(SlotRoutes, ATapOnTheCellCallsItsScreen) {
-    const RouteCase& c = GetParam();
-    set(c.type, 3);
-    tap(200, 300);
-    EXPECT_EQ(callsOf(c.screen), c.calls);
-    EXPECT_EQ(taps(), c.sound ? 1 : 0);
-    EXPECT_EQ(lit(), c.highlight);
-}
 
 // The hunting screen is a real screen: its field cell's tap reaches it, which ends its guide
 // step before anything else; stone cells make no sound.
@@ -216,14 +188,70 @@ TEST_F(SlotTaps, AVipGiftCellShowsItsItemsTips) {
     }
 }
 
-const char* const kP = "(232, 268)";
-const char* const kPx = "(232, 300)";
-std::string with(const char* name, const std::string& args) { return std::string(name) + "(" + args + ")"; }
+// The first-recharge gift is real: a cell's tap shows the tips of that reward (an item's panel,
+// a henchman's own screen), an index past the rewards none.
+TEST_F(SlotTaps, AFirstRechargeCellShowsItsRewardsTips) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    tagFirstTopUpSet item = tableRow<tagFirstTopUpSet>(1), henchman = tableRow<tagFirstTopUpSet>(2);
+    item.itemId = 70010;
+    item.count = 2;
+    henchman.itemId = 101002;
+    henchman.count = 1;
+    TableRows<tagFirstTopUpSet> gift(t.m_FirstTopUpSet, {item, henchman});
+    const struct {
+        int index;
+        bool tips, henchmanTips;
+    } cases[] = {{0, true, false}, {2, false, false}, {1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto* screen = dynamic_cast<fightNS::FirstTopUpMediator*>(screens()->getMediator(153, true));
+        ASSERT_NE(screen, nullptr);
+        screen->registerTarget(parent_);
+        screen->getView()->setTouchEnabled(false);  // its layer would take the touch
+        set(39, c.index);
+        tap(200, 300);
+        EXPECT_EQ(screens()->getMediator(74, false) != nullptr, c.tips);
+        EXPECT_EQ(screens()->getMediator(91, false) != nullptr, c.henchmanTips);
+        EXPECT_EQ(taps(), 1);
+        screens()->releaseAll();
+        journal().clear();
+    }
+}
 
-INSTANTIATE_TEST_SUITE_P(Types, SlotRoutes, ::testing::Values(
-    RouteCase{"levelRewards", 30, 133, {with("creatTip", std::string("3, ") + kP)}, true, false},
-    RouteCase{"firstTopUp", 39, 153, {with("creatTip", std::string("3, ") + kP)}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The level rewards are real: the cell's tap shows the tips of the featured item, and nothing
+// while a fixed amount is featured.
+TEST_F(SlotTaps, ALevelRewardCellShowsTheFeaturedItemsTips) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    tagLevelRewardSet withItem = tableRow<tagLevelRewardSet>(1), withAmount = tableRow<tagLevelRewardSet>(1);
+    withItem.rewardId = 801;
+    withAmount.amount87300 = 50;
+    tagCommonRewardSet bundle = tableRow<tagCommonRewardSet>(801);
+    bundle.count = bundle.showCount = 1;
+    bundle.entries[0] = {70010, 2, {}};
+    TableRows<tagCommonRewardSet> sets(t.m_CommonRewardSet, {bundle});
+    TableRows<tagItemAttrSet> items(t.m_ItemAttrSet, {tableRow<tagItemAttrSet>(70010)});
+    const struct {
+        const char* name;
+        tagLevelRewardSet row;
+        bool tips;
+    } cases[] = {{"an item", withItem, true}, {"a fixed amount", withAmount, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableRows<tagLevelRewardSet> packages(t.m_LevelRewardSet, {c.row});
+        auto* screen = dynamic_cast<fightNS::LevelRwardMediator*>(screens()->getMediator(133, true));
+        ASSERT_NE(screen, nullptr);
+        screen->registerTarget(parent_);
+        screen->getView()->setTouchEnabled(false);  // its layer would take the touch
+        set(30, 3);
+        tap(200, 300);
+        EXPECT_EQ(screens()->getMediator(74, false) != nullptr, c.tips);
+        EXPECT_EQ(taps(), 1);
+        screens()->releaseAll();
+        journal().clear();
+    }
+}
+
+
 
 // The star-up and evolution screens are real: their material cells open the tip of the best
 // wing's material (the star-up one at star 9, the evolution one at the evolution point).

@@ -14,6 +14,7 @@
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ protected:
 
     // The stamina purchase the city keeps from its start: shown or not.
     static bool purchaseShown() {
-        auto* recharge = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(96, false));
+        auto* recharge = dynamic_cast<fightNS::StrengthRechargeMediator*>(townScreens()->getMediator(96, false));
         return recharge != nullptr && recharge->isVisiable();
     }
 
@@ -284,7 +285,7 @@ TEST_F(StrengthPotion, BuyLeadsToTheSceneStaminaPurchase) {
     LocalPosts posts({913});
     StrengthPotionMediator* popup = shownCityPopup();
     press(popup->getView(), "onBuyClick");
-    auto* recharge = dynamic_cast<fightNS::PlainLayerMediator*>(townScreens()->getMediator(96, false));
+    auto* recharge = dynamic_cast<fightNS::StrengthRechargeMediator*>(townScreens()->getMediator(96, false));
     ASSERT_NE(recharge, nullptr);
     EXPECT_TRUE(recharge->isVisiable());
     EXPECT_FALSE(popup->isVisiable());

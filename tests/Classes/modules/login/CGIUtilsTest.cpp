@@ -102,5 +102,8 @@ TEST(UrlText, SlotsAreFilledLeftToRightWithoutReadingTheValues) {
     EXPECT_EQ(HttpTransfer::fillSlots("a?tag=%d%s", {"3", "&k=%s"}), "a?tag=3&k=%s");
     EXPECT_EQ(HttpTransfer::fillSlots("x=%s&y=%d", {"1"}), "x=1&y=%d");
     EXPECT_EQ(HttpTransfer::fillSlots("100%% of %s", {"%d"}), "100% of %d");
+    // Percent-encoded values already in the text are no slots: "%40e" is "@e", not a padded "%e".
+    EXPECT_EQ(HttpTransfer::fillSlots("open_id=a%40e.x%2F%3A&content=%s", {"hi"}), "open_id=a%40e.x%2F%3A&content=hi");
+    EXPECT_EQ(HttpTransfer::fillSlots("k=%5d&s=%s", {"v"}), "k=%5d&s=v");
     EXPECT_EQ(HttpTransfer::percentEncode("a%d&b=c ~._-Z9\xe4"), "a%25d%26b%3Dc%20~._-Z9%E4");
 }

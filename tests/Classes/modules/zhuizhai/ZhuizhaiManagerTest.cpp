@@ -45,7 +45,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 #include "modules/zhuizhai/ZhuizhaiScene.h"
@@ -324,7 +324,9 @@ TEST_P(Ending, AnEmptyCampShowsTheBannerQueuesThePanelAndLeavesAfter2000Ms) {
     auto* banner = dynamic_cast<fightNS::FinishAnabasisMediator*>(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(3, false));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->getTarget(), layer_);
-    if (cocos2d::Node* out = banner->node("out")) EXPECT_EQ(out->getScale(), 0.0f);
+    if (cocos2d::Node* out = banner->node("out")) {
+        EXPECT_EQ(out->getScale(), 0.0f);
+    }
     const auto& entries = fightNS::EnterTowerCallback::getInstance()->entries();
     ASSERT_EQ(entries.size(), queued + 1);
     bool found = false;
@@ -345,8 +347,7 @@ TEST_P(Ending, AnEmptyCampShowsTheBannerQueuesThePanelAndLeavesAfter2000Ms) {
     if (c.won) {
         auto* won = dynamic_cast<fightNS::MCHijackSuccessMediator*>(town->getMediator(126, false));
         ASSERT_NE(won, nullptr);
-        ASSERT_FALSE(won->calls().empty());
-        EXPECT_EQ(won->calls().front(), "setMercenary(101)");
+        EXPECT_EQ(won->mercenaryId(), 101);
         EXPECT_EQ(town->getMediator(124, false), nullptr);
     } else {
         EXPECT_NE(town->getMediator(124, false), nullptr);

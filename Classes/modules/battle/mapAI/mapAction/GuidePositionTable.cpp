@@ -1,6 +1,7 @@
 #include "modules/battle/mapAI/mapAction/GuidePositionTable.h"
 
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/shop/DiamondToGoldMediator.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
@@ -10,6 +11,8 @@
 #include "modules/common/DialogMVC.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/activitiesIndex/ActivitiesIndexMVC.h"
+#include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryListEx.h"
 #include "modules/tower/ui/friend/FriendApplyMVC.h"
@@ -36,6 +39,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 
 namespace fightNS {
@@ -63,6 +67,10 @@ bool huntGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* hunt = dynamic_cast<RandomAwardMediator*>(screen);
     return hunt != nullptr && (hunt->*hook)(guide);
 }
+bool huntResultGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* result = dynamic_cast<RandomAwardDetailMediator*>(screen);
+    return result != nullptr && result->clickConfirmGuide(guide);
+}
 bool sureGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(screen);
     return dialog != nullptr && dialog->guideSureBtn(&guide);
@@ -74,6 +82,10 @@ bool cancelGuide(CMediator* screen, const GuiPareStruct& guide, int) {
 bool achieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* menu = dynamic_cast<HideMenuMediator*>(screen);
     return menu != nullptr && menu->guideClickAchieveBtn(const_cast<GuiPareStruct*>(&guide)) != 0;
+}
+bool firstAchieveGuide(CMediator* screen, const GuiPareStruct& guide, int) {
+    auto* achievements = dynamic_cast<AchievementUIMediator*>(screen);
+    return achievements != nullptr && achievements->guideClickFirstAchieve(const_cast<GuiPareStruct*>(&guide));
 }
 bool addFriendGuide(CMediator* screen, const GuiPareStruct& guide, int) {
     auto* friends = dynamic_cast<FriendMediator*>(screen);
@@ -227,26 +239,30 @@ GuidePosition g_positions[] = {
     {72, GuideScreenKind::Town, 38, "TaskMediator::finishDailyTaskGuide", kGuideBoth, false, screenGuide<TaskMediator, &TaskMediator::finishDailyTaskGuide>},
     {73, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickGiftGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickGiftGuide>},
     {74, GuideScreenKind::Town, 68, "HideMenuMediator::guideClickAchieveBtn", kGuideBoth, false, achieveGuide},
-    {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, nullptr},
+    {75, GuideScreenKind::Town, 55, "AchievementUIMediator::guideClickFirstAchieve", kGuideBoth, false, firstAchieveGuide},
     {76, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickMachaiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickMachaiGuide>},
     {77, GuideScreenKind::Town, 2, "PersonalEuipUIMediator::guideClickGoldHand", kGuideBoth, false, panelGuide<&PersonalEuipUIMediator::guideClickGoldHand>},
     {78, GuideScreenKind::Town, 77, "DiamondToGoldMediator::clickUseGuide", kGuideBoth, false, screenGuide<DiamondToGoldMediator, &DiamondToGoldMediator::clickUseGuide>},
-    {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false, nullptr},
-    {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false, nullptr},
-    {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false, nullptr},
+    {83, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickGoldActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickGoldActivityGuide>},
+    {84, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickEnterActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickEnterActivityGuide>},
+    {85, GuideScreenKind::Town, 98, "GoldActivityMediator::clickActivityGuide", kGuideBoth, false,
+     screenGuide<GoldActivityMediator, &GoldActivityMediator::clickActivityGuide>},
     {86, GuideScreenKind::Town, 74, "TipNullLayerMediator::guideFenJieBtn", kGuideBoth, true, tipGuide<&TipNullLayerMediator::guideFenJieBtn>},
     {87, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickRankGuide", kGuideBoth, false, cityGuide<&MainCityUIMediator::ClickRankGuide>},
     {88, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickShilianchouGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickShilianchouGuide>},
     {90, GuideScreenKind::Town, 70, "RandomAwardMediator::buyDiamond1TimeGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::buyDiamond1TimeGuide>},
     {91, GuideScreenKind::Town, 42, "CommonTipsWindowMediator::guideSureBtn", kGuideBoth, false, sureGuide},
-    {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false, nullptr},
+    {92, GuideScreenKind::Town, 28, "ActivitiesIndexMediator::clickMazaiActivityGuide", kGuideBoth, false,
+     screenGuide<ActivitiesIndexMediator, &ActivitiesIndexMediator::clickMazaiActivityGuide>},
     {93, GuideScreenKind::Town, 18, "EquipStrengthenUIMediator::guideUpLevelBtn", kGuideBoth, false, workshopGuide<&EquipStrengthenUIMediator::guideUpLevelBtn>},
     {94, GuideScreenKind::Town, 149, "EquipUpLevelMediator::guideClickUpLevelBtn", kGuideBoth, false,
      workshopToolGuide<EquipUpLevelMediator, &EquipUpLevelMediator::guideClickUpLevelBtn>},
     {95, GuideScreenKind::Town, 129, "FriendMediator::guideAddFriendBtn", kGuideBoth, false, addFriendGuide},
     {96, GuideScreenKind::Town, 131, "AddFriendMediator::guideNearFriendBtn", kGuideBoth, false, nearFriendGuide},
     {97, GuideScreenKind::Town, 70, "RandomAwardMediator::previewGuide", kGuideBoth, false, huntGuide<&RandomAwardMediator::previewGuide>},
-    {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, nullptr},
+    {98, GuideScreenKind::Town, 71, "RandomAwardDetailMediator::clickConfirmGuide", kGuideBoth, false, huntResultGuide},
     {99, GuideScreenKind::Town, 0, "MainCityUIMediator::ClickJingjiGuide", kGuideCircle, false, cityGuide<&MainCityUIMediator::ClickJingjiGuide>},
     {100, GuideScreenKind::Town, 69, "HideMenu2Mediator::guideClickTrainBtn", kGuideCircle, false, trainGuide},
     {101, GuideScreenKind::Battle, 0, "BattleSceneMediator::clickPauseGuide", kGuideBoth, false, pauseGuide},

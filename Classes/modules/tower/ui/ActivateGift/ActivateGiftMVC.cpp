@@ -1,7 +1,6 @@
 #include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -34,7 +33,6 @@ namespace {
 
 constexpr const char* kTag = "ActivateGift";
 constexpr const char* kLayout = "ui/SignIn/SignInGUILayer.ccbi";
-constexpr const char* kCodeSlot = "cdkey=%s";
 constexpr long kTimeoutSeconds = 10;
 constexpr long kOk = 200;
 constexpr int kExchangeSound = 25;
@@ -56,17 +54,15 @@ cocos2d::Touch* touchOf(TEvent* event) {
     return data != nullptr ? data->touch : nullptr;
 }
 
-// The exchange's URL with the code in its place (our own substitution: the template holds
-// percent-encoded values that no formatter may read); empty when it cannot be built.
+// The exchange's URL with the code in its place; empty when it cannot be built.
 std::string exchangeUrl(const std::string& code) {
     ServerTool* tool = ServerTool::getInstance();
     PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     std::string url = CGIUtils::getCDKeyCgiPath(tool->m_serverId, me->getId(), tool->getTovraAdChannelId(),
                                                 static_cast<int>(me->getVipLevel()), static_cast<int>(me->getLevel()),
                                                 tool->m_openId, 0);
-    const size_t slot = url.find(kCodeSlot);
-    if (slot == std::string::npos) return "";
-    return url.replace(slot, std::strlen(kCodeSlot), std::string("cdkey=") + HttpTransfer::percentEncode(code));
+    if (url.empty()) return "";
+    return HttpTransfer::fillSlots(url, {HttpTransfer::percentEncode(code)});
 }
 
 }  // namespace

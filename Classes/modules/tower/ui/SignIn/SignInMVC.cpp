@@ -31,6 +31,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/SignIn/DailyRewardScreens.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
 
 namespace fightNS {
@@ -41,7 +42,7 @@ constexpr const char* kLayout = "ui/SignIn/SignInInterface.ccbi";
 constexpr int kShowMessage = 336;
 constexpr int kListRequest = 210, kListAnswer = 211, kSignInAnswer = 213;
 constexpr int kRefused = 9, kRefusedText = 81;
-constexpr unsigned kRewardPopup = 75, kDialog = 42;
+constexpr unsigned kRewardPopup = 75;
 constexpr int kHelpTopic = 6;
 constexpr int kPickSound = 14, kCloseSound = 7;
 constexpr int kDiamondItem = 87300, kGoldItem = 83300;
@@ -112,31 +113,13 @@ void SignInMediator::inited() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "SignInUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
-    // The day slots' touches belong to the whole layer; the grid lies under it.
-    if (scroll != nullptr) scroll->setSwallowsTouches(false);
-    if (scroll != nullptr)
-        for (cocos2d::Node* child : scroll->getChildren())
-            if (auto* grid = dynamic_cast<GUILayer*>(child)) {
-                m_grid = grid;
-                break;
-            }
-    if (m_grid == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no calendar grid in \"scroll\"", kLayout);
+    m_grid = slotsInScroll(dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll")), kLayout);
     setText(node("times"), "0");
 }
 
 bool SignInMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
-void SignInMediator::setVisible(bool shown) {
-    if (!m_view) return;
-    m_view->setTouchEnabled(shown);
-    if (shown) {
-        if (!m_view->getChildren().empty()) m_view->getChildren().at(0)->setScale(1.0f);
-        m_view->setVisible(true);
-    } else {
-        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-}
+void SignInMediator::setVisible(bool shown) { showDailyView(m_view, shown); }
 
 cocos2d::Node* SignInMediator::node(const char* name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
@@ -286,8 +269,7 @@ void SignInController::getSpriteFrame(int day, int item, int count, int vipLevel
 }
 
 bool SignInController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node, float width, float height) {
-    if (touch == nullptr || node == nullptr) return false;
-    return withinBox(touch->getLocation(), worldPositionOf(node), width / 2, height / 2);
+    return touchNear(touch, node, width, height);
 }
 
 int SignInController::dayUnder(cocos2d::Touch* touch) {
@@ -383,15 +365,10 @@ void SignInController::showReward() {
 }
 
 void SignInController::showWarningDialog(int text) {
-    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, true));
-    if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(getTarget());
-    if (text == kRefusedText) dialog->bindData2(tableText(text).c_str(), &m_dialogClose);
+    if (text == kRefusedText) showRefusalDialog(getTarget(), &m_dialogClose);
 }
 
-void SignInController::onCancelClick(TEvent*) {
-    if (auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, false))) dialog->setVisible(false);
-}
+void SignInController::onCancelClick(TEvent*) { hideRefusalDialog(); }
 
 void SignInController::onHelpClick(TEvent*) {
     CommonHelpMediator::openHelp(kHelpTopic, static_cast<cocos2d::Node*>(getTarget()));
@@ -426,19 +403,15 @@ void SignInModel::onSignInListCall() {
 }
 
 void SignInModel::onSignInListBack(TEvent* event) {
-    const auto* answer = event != nullptr ? static_cast<const GetDailyRewardAnswer*>(event->data) : nullptr;
+    const GetDailyRewardAnswer* answer = acceptedAnswer(event);
     SignInController* c = getController();
     if (answer == nullptr || c == nullptr) return;
-    if (answer->result() != 0) {
-        UtilTool::logOutError(static_cast<int>(answer->result()));
-        return;
-    }
     c->initData(const_cast<GetDailyRewardAnswer*>(answer));
     if (c->rewardPending()) c->showReward();
 }
 
 void SignInModel::onSignInBack(TEvent* event) {
-    const auto* answer = event != nullptr ? static_cast<const GetDailyRewardAnswer*>(event->data) : nullptr;
+    const GetDailyRewardAnswer* answer = answerOf(event);
     SignInController* c = getController();
     if (answer == nullptr || c == nullptr) return;
     if (answer->result() != 0) {

@@ -37,7 +37,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"
 #include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/shop/DragonSoulRechargeMediator.h"
 #include "modules/tower/ui/skill/SkillNode.h"
 
 namespace fightNS {

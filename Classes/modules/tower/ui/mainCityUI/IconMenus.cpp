@@ -25,8 +25,9 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
 namespace fightNS {
 namespace {
@@ -244,7 +245,11 @@ void HideMenuController::onActivateClick(TEvent*) {
 }
 
 void HideMenuController::onChengClick(TEvent*) {
-    openTownScreen(kAchievementScreen, menu()->getTarget());
+    auto* achievements = dynamic_cast<AchievementUIMediator*>(town()->getMediator(kAchievementScreen, true));
+    if (achievements != nullptr) {
+        achievements->registerTarget(menu()->getTarget());
+        achievements->setvisible(true);
+    }
     menu()->clearGuideLayerrAndSendMsg();
 }
 

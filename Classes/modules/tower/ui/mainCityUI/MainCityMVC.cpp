@@ -54,6 +54,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/common/TaskFinishAnimation.h"
 #include "modules/common/UnlockFunctionTipsMediator.h"
 #include "modules/common/VirtualControlMediator.h"
@@ -1034,6 +1035,7 @@ void MainCityUIMediator::inited() {
         cocos2d::Node* view = nullptr;
         if (auto* plain = dynamic_cast<PlainLayerMediator*>(screen)) view = plain->getView();
         if (auto* potions = dynamic_cast<StrengthPotionMediator*>(screen)) view = potions->getView();
+        if (auto* purchase = dynamic_cast<StrengthRechargeMediator*>(screen)) view = purchase->getView();
         if (view != nullptr) view->setLocalZOrder(kStaminaScreensZ);
     }
     for (const char* name : {"equipRecommendNode", "current_phy", "expBlue", "current_exp"}) find(name);

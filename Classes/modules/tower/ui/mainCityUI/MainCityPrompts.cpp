@@ -16,7 +16,6 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
 #include "modules/tower/ui/vip/VipRecommendMVC.h"
 
 namespace fightNS {

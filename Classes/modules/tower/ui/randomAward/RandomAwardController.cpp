@@ -22,13 +22,18 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
+#include "modules/tower/ui/randomAward/HuntPrices.h"
+#include "modules/tower/ui/randomAward/LuckyNumMediator.h"
+#include "modules/tower/ui/randomAward/PreviewMediator.h"
+#include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardModel.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -42,20 +47,13 @@ constexpr int kMsgStopNewbie = 369, kMsgCityRedPoint = 911;
 constexpr int kCityFunction = 21;
 constexpr int kTapSound = 25, kCloseSound = 7;
 constexpr int kDiamondShortText = 19, kTokenShortText = 295;
-constexpr int kIntervalRow = 35, kDiamondRate = 5;
-constexpr int kGold1Row = 1, kGold5Row = 2, kDiamond1Row = 10, kDiamond5Row = 11;
+constexpr int kIntervalRow = 35;
 constexpr unsigned kVipScreen = 43, kDiamondsToGoldScreen = 77;
 constexpr int kVipRechargeView = 2, kHelpTopic = 12, kFullLucky = 100;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kLuckyHalfWidth = 200, kLuckyHalfHeight = 35;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
-int price(int row) {
-    const tagTenActivityPriceSet* r = GameConfigData::getInstance()->m_TenActivityPriceSet.getDataById(row);
-    return r != nullptr ? r->price : 0;
-}
-// A diamond price under the running rate multiplier, asked at every use.
-int diamondPrice(int row) { return static_cast<int>(ActivityHelper::getRateDataByType(kDiamondRate) * price(row)); }
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
@@ -65,26 +63,6 @@ void setText(cocos2d::Node* node, const std::string& text) {
 }
 bool shown(cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
 
-uint32_t diamonds() {
-    const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
-    return me != nullptr ? me->getDiamond() : 0;
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    cocos2d::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool within(cocos2d::Node* node, const cocos2d::Vec2& p, float halfWidth, float halfHeight) {
-    if (node == nullptr) return false;
-    const cocos2d::Vec2 c = worldPosition(node);
-    return std::fabs(p.x - c.x) <= halfWidth && std::fabs(p.y - c.y) <= halfHeight;
-}
 
 void report(const char* tag, const char* value) {
     VAzoChannel::instance()->addTag(tag, value);
@@ -175,7 +153,7 @@ void RandomAwardController::onAwardListBack(const TenContinuousActiveListAnswer&
 
 void RandomAwardController::initData(const TenContinuousActiveListAnswer& a) {
     RandomAwardMediator* s = screen();
-    setText(s->node("diamond_num2"), std::to_string(diamondPrice(kDiamond5Row)));
+    setText(s->node("diamond_num2"), std::to_string(huntDiamondPrice(kHuntDiamond5Row)));
     show(s->node("qipao2"), a.frist() >= 1);
     m_nextFreeTime = static_cast<int32_t>(a.diamond_ts() + static_cast<uint32_t>(m_interval));
     const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
@@ -185,7 +163,7 @@ void RandomAwardController::initData(const TenContinuousActiveListAnswer& a) {
         m_countDown = static_cast<double>(m_nextFreeTime - now);
         show(s->node("free1"), false);
         show(s->node("red"), false);
-        setText(s->node("diamond_num1"), std::to_string(diamondPrice(kDiamond1Row)));
+        setText(s->node("diamond_num1"), std::to_string(huntDiamondPrice(kHuntDiamond1Row)));
         convertDiamondCoolDownTime(static_cast<int>(m_countDown));
         show(s->node("time2"), true);
         show(s->node("time2Label"), true);
@@ -220,7 +198,7 @@ void RandomAwardController::playCoolDownTime(float dt) {
     show(s->node("red"), false);
     convertDiamondCoolDownTime(static_cast<int>(m_countDown));
     show(s->node("time2Label"), true);
-    setText(s->node("diamond_num1"), std::to_string(diamondPrice(kDiamond1Row)));
+    setText(s->node("diamond_num1"), std::to_string(huntDiamondPrice(kHuntDiamond1Row)));
     show(s->node("diamond_num1"), true);
     show(s->node("diamond1"), true);
 }
@@ -240,7 +218,7 @@ void RandomAwardController::draw(int count, int type) {
 
 void RandomAwardController::onGoldBuy1Click(TEvent*) {
     report("XUNBAO_GOLD", "1");
-    if (m_tokens < price(kGold1Row)) {
+    if (m_tokens < huntPrice(kHuntGold1Row)) {
         showWarningDialog(kTokenShortText);
         return;
     }
@@ -249,7 +227,7 @@ void RandomAwardController::onGoldBuy1Click(TEvent*) {
 
 void RandomAwardController::onGoldBuy10Click(TEvent*) {
     report("XUNBAO_GOLD", "5");
-    if (m_tokens < price(kGold5Row)) {
+    if (m_tokens < huntPrice(kHuntGold5Row)) {
         showWarningDialog(kTokenShortText);
         return;
     }
@@ -261,9 +239,9 @@ void RandomAwardController::onDiamondBuy1Click(TEvent*) {
     screen()->closeGuide();
     if (!m_requestAllowed) return;
     m_requestAllowed = false;
-    const int cost = diamondPrice(kDiamond1Row);
+    const int cost = huntDiamondPrice(kHuntDiamond1Row);
     // While the free draw is ready it needs no diamonds.
-    if (diamonds() < static_cast<uint32_t>(cost) && m_cooling) {
+    if (huntDiamonds() < static_cast<uint32_t>(cost) && m_cooling) {
         showWarningDialog(kDiamondShortText);
         return;
     }
@@ -274,8 +252,8 @@ void RandomAwardController::onDiamondBuy10Click(TEvent*) {
     report("XUNBAO_DIAMOND", "10");
     if (!m_requestAllowed) return;
     m_requestAllowed = false;
-    const int cost = diamondPrice(kDiamond5Row);
-    if (diamonds() >= static_cast<uint32_t>(cost) || screen()->getLuckyValue() >= kFullLucky) {
+    const int cost = huntDiamondPrice(kHuntDiamond5Row);
+    if (huntDiamonds() >= static_cast<uint32_t>(cost) || screen()->getLuckyValue() >= kFullLucky) {
         draw(5, 2);
         return;
     }
@@ -304,8 +282,10 @@ void RandomAwardController::onRandomAwardBack(const TenContinuousActiveBuyAnswer
 void RandomAwardController::showDetailData(const TenContinuousActiveBuyAnswer& answer) {
     model()->onAwardListCall();
     RandomAwardMediator* s = screen();
-    if (CMediator* detail = town()->getMediator(RandomAwardMediator::kDetailScreen, true))
+    if (auto* detail = dynamic_cast<RandomAwardDetailMediator*>(town()->getMediator(RandomAwardMediator::kDetailScreen, true))) {
+        detail->setBuyType(m_buyType);
         detail->registerTarget(s->getTarget());
+    }
     TMessage::getInstance()->sendMsg(kMsgShowResult, const_cast<TenContinuousActiveBuyAnswer*>(&answer));
     m_tokens = static_cast<int32_t>(answer.propnum());
     s->refreshInfo(m_tokens);
@@ -342,6 +322,7 @@ void RandomAwardController::onPreviewClick(TEvent*) {
         preview = town()->getMediator(RandomAwardMediator::kPreviewScreen, true);
         if (preview != nullptr) preview->registerTarget(screen()->getTarget());
     }
+    if (auto* shown = dynamic_cast<PreviewMediator*>(preview)) shown->setVisible(true);
 }
 
 void RandomAwardController::onHelpClick(TEvent*) {
@@ -350,19 +331,19 @@ void RandomAwardController::onHelpClick(TEvent*) {
 
 void RandomAwardController::onTouchDown(TEvent* event) {
     m_armed = false;
-    if (cocos2d::Touch* touch = touchOf(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
+    if (cocos2d::Touch* touch = touchOfEvent(event); touch != nullptr && checkTouchDown(touch)) m_armed = true;
 }
 
 bool RandomAwardController::checkTouchDown(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
     cocos2d::Node* closeButton = s->node("close");
-    if (within(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
         closeButton->setScale(1.1f);
         m_touched = kCloseTarget;
         return true;
     }
-    if (shown(s->node("loading_node")) && within(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
+    if (shown(s->node("loading_node")) && nearNode(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
         m_touched = kLuckyTarget;
         return true;
     }
@@ -373,20 +354,23 @@ void RandomAwardController::onTouchEnd(TEvent* event) {
     if (!m_armed) return;
     m_armed = false;
     if (cocos2d::Node* closeButton = screen()->node("close")) closeButton->setScale(1.0f);
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void RandomAwardController::checkTouchUp(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && within(s->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (m_touched == kCloseTarget && nearNode(s->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
         close();
         return;
     }
     if (m_touched == kLuckyTarget && shown(s->node("loading_node")) &&
-        within(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
-        CMediator* lucky = town()->getMediator(RandomAwardMediator::kLuckyScreen, true);
-        if (lucky != nullptr) lucky->registerTarget(s->getTarget());
+        nearNode(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
+        auto* lucky = dynamic_cast<LuckyNumMediator*>(town()->getMediator(RandomAwardMediator::kLuckyScreen, true));
+        if (lucky == nullptr) return;
+        lucky->registerTarget(s->getTarget());
+        lucky->setVisible(true);
+        lucky->setLuckyNum(s->getLuckyValue());
     }
 }
 

@@ -128,18 +128,12 @@ void RandomAwardMediator::clearLuckyNum() {
     show(node("free_node"), false);
 }
 
-namespace {
-
-// The rectangle from the node's origin in world space, sized by the node unless the step
-// gives its own width and height.
-cocos2d::Rect guideRect(cocos2d::Node* target, const GuiPareStruct& guide) {
+cocos2d::Rect RandomAwardMediator::guideRect(cocos2d::Node* target, const GuiPareStruct& guide) {
     cocos2d::Rect rect(target->convertToWorldSpace(cocos2d::Vec2::ZERO), target->getContentSize());
     if (guide.width != 0) rect.size.width = guide.width;
     if (guide.height != 0) rect.size.height = guide.height;
     return rect;
 }
-
-}  // namespace
 
 bool RandomAwardMediator::buyDiamond1TimeGuide(const GuiPareStruct& guide) {
     cocos2d::Node* button = node("diamondBuy1Btn");

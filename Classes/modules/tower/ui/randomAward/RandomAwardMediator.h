@@ -41,6 +41,9 @@ public:
     bool buyDiamond1TimeGuide(const GuiPareStruct& guide);
     bool previewGuide(const GuiPareStruct& guide);
     bool clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect);
+    // The rectangle from the node's origin in world space, sized by the node unless the step
+    // gives its own width and height.
+    static cocos2d::Rect guideRect(cocos2d::Node* target, const GuiPareStruct& guide);
     // A press that ends a tutorial step: removes one overlay and posts 918.
     void closeGuide();
     void forgetGuide() { m_guide.forget(); }

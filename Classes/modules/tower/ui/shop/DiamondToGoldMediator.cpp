@@ -41,9 +41,7 @@ constexpr int kMsgShow = 353, kMsgStopGuide = 369, kMsgCounted = 656;
 constexpr int kTextNoneLeft = 126, kTextNoTen = 287, kTextFewLeft = 288, kTextShortDiamonds = 19, kTextConfirmTen = 41;
 constexpr int kTipExchanges = 6, kTipTen = 7;
 constexpr unsigned kDialogTown = 42, kDialogBattle = 10;
-constexpr int kClickSound = 3, kCloseSound = 7, kLockMs = 500;
-constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kRowHeight = 40, kRowSeconds = 0.2f;
-constexpr int kRowsInView = 3;
+constexpr int kClickSound = 3, kCloseSound = 7;
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
@@ -56,10 +54,6 @@ void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
 
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 const tagVIPSet* vipRow() { return tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel())); }
 const tagClickGoldSet* levelRow() { return tables()->m_ClickGoldSet.getDataById(static_cast<int>(me()->getLevel())); }
 const tagClickGoldCountSet* countRow(int n) { return tables()->m_ClickGoldCountSet.getDataById(n); }
@@ -68,70 +62,25 @@ CommonTipsWindowMediator* dialog(bool create) {
     return dynamic_cast<CommonTipsWindowMediator*>(getSceneMediator(kDialogTown, kDialogBattle, create));
 }
 
-std::string commaText(int64_t value) {
-    char number[32];
-    return convert(number, static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX)));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the screen
 
-DiamondToGoldMediator::~DiamondToGoldMediator() {
-    deleteTriad();
-    if (m_list != nullptr) m_list->purge();
-    m_list = nullptr;
-    m_scroll = nullptr;
-    if (m_view != nullptr) {
-        m_view->setTouchEnabled(false);  // a closing window takes no touch
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
-}
+// The frame purges its layer after the triad is gone.
+DiamondToGoldMediator::~DiamondToGoldMediator() { deleteTriad(); }
 
 void DiamondToGoldMediator::initContorler() { m_controller = new DiamondToGoldController(); }
 
 DiamondToGoldController* DiamondToGoldMediator::controller() const { return static_cast<DiamondToGoldController*>(m_controller); }
 
-cocos2d::Node* DiamondToGoldMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-cocos2d::Node* DiamondToGoldMediator::rowNode(const char* format, int row) const {
-    char name[32];
-    std::snprintf(name, sizeof name, format, row);
-    // The rows are named in the list's own layout or, laid out in place, in the screen's.
-    cocos2d::Node* found = m_list != nullptr ? m_list->getRegisterNodeByName(name) : nullptr;
-    return found != nullptr ? found : node(name);
-}
-
 void DiamondToGoldMediator::inited() {
     m_guides.forget();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer10.ccbi", "DiamondToGold", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    centreView(m_view, parent);
-    m_view->setVisible(false);
-    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
-    // The layout's list layer is the scroll view's content, or its first child that is one.
-    if (m_scroll != nullptr && m_scroll->getContainer() != nullptr) {
-        m_list = dynamic_cast<GUILayer*>(m_scroll->getContainer());
-        for (cocos2d::Node* child : m_scroll->getContainer()->getChildren())
-            if (m_list == nullptr) m_list = dynamic_cast<GUILayer*>(child);
-    }
-    if (m_list == nullptr) GameDebugger::sendLog("DiamondToGold", 0xff0000, "GUILayer10: no result list under \"scroll\"");
+    m_frame.load("ui/PromptInterface/GUILayer10.ccbi", "DiamondToGold", static_cast<cocos2d::Node*>(getTarget()));
 }
 
-bool DiamondToGoldMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
+bool DiamondToGoldMediator::isVisiable() { return m_frame.isVisiable(); }
 
-void DiamondToGoldMediator::setVisible(bool visible) {
-    if (m_view == nullptr) return;
-    m_view->setTouchEnabled(visible);
-    if (visible)
-        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
-    else
-        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
-}
+void DiamondToGoldMediator::setVisible(bool visible) { m_frame.setVisible(visible); }
 
 bool DiamondToGoldMediator::clickUseGuide(const GuiPareStruct& step) {
     cocos2d::Node* use = node("useBtn");
@@ -151,8 +100,6 @@ bool DiamondToGoldMediator::clickGuide(const GuiPareStruct& step, cocos2d::Rect 
 DiamondToGoldController::~DiamondToGoldController() {
     TMessage::getInstance()->removeMsg(kMsgShow, m_show);
     TMessage::getInstance()->removeMsg(kMsgStopGuide, m_stopGuide);
-    if (m_lockTimer != nullptr) EnterFrameManager::releaseCall(m_lockTimer);
-    m_lockTimer = nullptr;
 }
 
 void DiamondToGoldController::initModle() { m_modle = new DiamondToGoldModel(); }
@@ -171,11 +118,9 @@ void DiamondToGoldController::inited() {
     m_events.on(view, kGUITouchEnded, this, &DiamondToGoldController::onTouchEnd);
     TMessage::getInstance()->listenMsg(kMsgShow, m_show);
     TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
-    m_lockTimer = EnterFrameManager::createCall();
-    m_lockTimer->callBack = [this](float dt) { playGoldAnimation(dt); };
+    m_buttons.create([this](float dt) { playGoldAnimation(dt); });
     m_diamondSum = 0;
     m_goldSum = 0;
-    m_ready = true;
     m_tipKind = kTipExchanges;
 }
 
@@ -186,13 +131,10 @@ void DiamondToGoldController::onShow(TEvent*) {
     if (model() != nullptr) model()->onInfoCall();
 }
 
-void DiamondToGoldController::resetDetailData() {
-    for (int row = 2; row <= DiamondToGoldMediator::kResultRows; ++row) show(screen()->rowNode("node%d", row), false);
-}
+void DiamondToGoldController::resetDetailData() { screen()->frame().resetRows(); }
 
 void DiamondToGoldController::initData(const ClickGoldCountAnswer& answer) {
     resetDetailData();
-    if (cocos2d::extension::ScrollView* scroll = screen()->getScroll()) scroll->setContentOffset(cocos2d::Vec2(0, -300), false);
     m_made = static_cast<int>(answer.count());
     m_remaining = m_allowance - m_made;
     char text[48];
@@ -205,49 +147,25 @@ void DiamondToGoldController::initData(const ClickGoldCountAnswer& answer) {
         return;
     }
     write(screen()->node("label5"), std::to_string(next->price));
-    write(screen()->node("label7"), commaText(static_cast<int64_t>(next->goldRate) * level->gold));
+    write(screen()->node("label7"), exchangeCommaText(static_cast<int64_t>(next->goldRate) * level->gold));
     const bool entries = answer.gold_size() > 0;
     show(screen()->node("detail"), entries);
     if (entries) initDetailData(answer);
-    if (GUILayer* view = screen()->getView()) view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+    screen()->frame().openEffect();
 }
 
 void DiamondToGoldController::initDetailData(const ClickGoldCountAnswer& answer) {
-    // The three lists go together; a cut one pairs the entries to the shortest, and the list has ten rows.
-    const int entries = std::min({answer.gold_size(), answer.diamonds_size(), answer.multiple_size(), DiamondToGoldMediator::kResultRows});
-    if (entries != answer.gold_size())
-        GameDebugger::sendLog("DiamondToGold", 0xff0000, "exchange results: %d gold, %d diamonds, %d multiples; %d shown", answer.gold_size(),
-                              answer.diamonds_size(), answer.multiple_size(), entries);
-    for (int i = 1; i <= entries; ++i) {
-        write(screen()->rowNode("dia_num%d", i), std::to_string(answer.diamonds(i - 1)));
-        write(screen()->rowNode("coin_num%d", i), commaText(answer.gold(i - 1)));
-        const uint32_t multiple = answer.multiple(i - 1);
-        show(screen()->rowNode("text%d_3", i), multiple != 1);
-        show(screen()->rowNode("fight_num%d", i), multiple != 1);
-        if (multiple != 1) write(screen()->rowNode("fight_num%d", i), "x" + std::to_string(multiple));
-        show(screen()->rowNode("node%d", i), true);
-    }
-    cocos2d::extension::ScrollView* scroll = screen()->getScroll();
-    if (scroll == nullptr || entries <= kRowsInView) return;
-    const int beyond = entries - kRowsInView;
-    const cocos2d::Vec2 from = scroll->getContentOffset();
-    scroll->setContentOffsetInDuration(cocos2d::Vec2(from.x, from.y + kRowHeight * static_cast<float>(beyond)),
-                                       kRowSeconds * static_cast<float>(beyond));
+    screen()->frame().fillRows(answer, [](uint32_t gold) { return exchangeCommaText(gold); });
 }
 
 void DiamondToGoldController::lock(int multiplier, const char* listTimeline) {
-    m_lockMultiplier = multiplier;
-    m_ready = false;
-    cocos2d::Node* detail = screen()->node("detail");
-    if (detail != nullptr && !detail->isVisible() && screen()->getView() != nullptr) screen()->getView()->playAnimation("play Timeline");
-    if (screen()->getResultList() != nullptr) screen()->getResultList()->playAnimation(listTimeline);
-    if (m_lockTimer != nullptr) m_lockTimer->start();
-    m_lockStart = ServerTimeManager::getInstance()->getNowTimeDUsec();
+    screen()->frame().playPurchase(listTimeline);
+    m_buttons.lock(multiplier);
 }
 
 void DiamondToGoldController::onBuy1Click(TEvent*) {
     GameMusicTool::playEventByEnum(kClickSound);
-    if (!m_ready) return;
+    if (!isReady()) return;
     if (m_remaining <= 0) {
         m_tipKind = kTipExchanges;
         return showWarningDialog(kTextNoneLeft);
@@ -262,7 +180,7 @@ void DiamondToGoldController::onBuy1Click(TEvent*) {
 
 void DiamondToGoldController::onBuy10Click(TEvent*) {
     GameMusicTool::playEventByEnum(kClickSound);
-    if (!m_ready) return;
+    if (!isReady()) return;
     const tagVIPSet* vip = vipRow();
     if (vip == nullptr || vip->goldExchange10 == 0) {
         m_tipKind = kTipTen;
@@ -305,12 +223,7 @@ void DiamondToGoldController::onCancelClick(TEvent*) {
     if (dialog(false) != nullptr) releaseSceneMediator(kDialogTown, kDialogBattle);
 }
 
-void DiamondToGoldController::playGoldAnimation(float) {
-    const uint64_t now = ServerTimeManager::getInstance()->getNowTimeDUsec();
-    if (now - m_lockStart < static_cast<uint64_t>(kLockMs * m_lockMultiplier)) return;
-    if (m_lockTimer != nullptr) m_lockTimer->pause();
-    m_ready = true;
-}
+void DiamondToGoldController::playGoldAnimation(float) { m_buttons.update(); }
 
 void DiamondToGoldController::showWarningDialog(int row) {
     void* parent = screen()->getTarget();
@@ -337,30 +250,10 @@ void DiamondToGoldController::showWarningDialog(int row) {
     }
 }
 
-bool DiamondToGoldController::onClose(const cocos2d::Vec2& at) const {
-    cocos2d::Node* close = screen()->node("close");
-    if (close == nullptr) return false;
-    const cocos2d::Vec2 o = worldPosition(close);
-    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
-}
-
-void DiamondToGoldController::onTouchDown(TEvent* event) {
-    m_touchOnClose = false;
-    m_press = 0;
-    cocos2d::Touch* touch = gangTouchOf(event);
-    if (touch == nullptr || !onClose(touch->getLocation())) return;
-    screen()->node("close")->setScale(1.1f);
-    m_press = kClosePress;
-    m_touchOnClose = true;
-}
+void DiamondToGoldController::onTouchDown(TEvent* event) { m_buttons.pressDown(screen()->frame(), event); }
 
 void DiamondToGoldController::onTouchEnd(TEvent* event) {
-    if (!m_touchOnClose) return;
-    if (cocos2d::Node* close = screen()->node("close")) close->setScale(1.0f);
-    cocos2d::Touch* touch = gangTouchOf(event);
-    if (touch == nullptr || !onClose(touch->getLocation()) || m_press != kClosePress) return;
-    m_touchOnClose = false;
-    close();
+    if (m_buttons.pressUp(screen()->frame(), event)) close();
 }
 
 void DiamondToGoldController::close() {

@@ -8,6 +8,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/tower/ui/shop/ExchangeFrame.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class ClickGoldCountAnswer;
@@ -35,7 +36,7 @@ class DiamondToGoldMediator : public CMediator {
 public:
     static constexpr unsigned kTownScreen = 77;
     static constexpr unsigned kBattleScreen = 24;
-    static constexpr int kResultRows = 10;
+    static constexpr int kResultRows = ExchangeFrame::kResultRows;
 
     ~DiamondToGoldMediator() override;
     void inited() override;
@@ -48,25 +49,22 @@ public:
     void forgetGuides() { m_guides.forget(); }
     void clearGuides() { m_guides.closeOneAndSendMsg(); }
 
-    GUILayer* getView() const { return m_view; }
-    GUILayer* getResultList() const { return m_list; }
-    cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
-    cocos2d::Node* node(const char* name) const;
+    GUILayer* getView() const { return m_frame.view(); }
+    GUILayer* getResultList() const { return m_frame.list(); }
+    cocos2d::extension::ScrollView* getScroll() const { return m_frame.scroll(); }
+    cocos2d::Node* node(const char* name) const { return m_frame.node(name); }
     // A node of the result list's row (1 to 10) by its format.
-    cocos2d::Node* rowNode(const char* format, int row) const;
+    cocos2d::Node* rowNode(const char* format, int row) const { return m_frame.rowNode(format, row); }
+    ExchangeFrame& frame() { return m_frame; }
     DiamondToGoldController* controller() const;
 
 private:
-    HeldRef<GUILayer> m_view;
-    GUILayer* m_list = nullptr;                         // a node of the view
-    cocos2d::extension::ScrollView* m_scroll = nullptr;  // a node of the view
+    ExchangeFrame m_frame;
     GuideOverlays m_guides;
 };
 
 class DiamondToGoldController : public CControler {
 public:
-    static constexpr int kClosePress = 99999;
-
     ~DiamondToGoldController() override;
     void initModle() override;
     void inited() override;
@@ -89,7 +87,7 @@ public:
     int getRemaining() const { return m_remaining; }
     int getAllowance() const { return m_allowance; }
     int getMade() const { return m_made; }
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_buttons.isReady(); }
     int getTipKind() const { return m_tipKind; }
     uint32_t getDiamondSum() const { return m_diamondSum; }
     uint32_t getGoldSum() const { return m_goldSum; }
@@ -101,19 +99,13 @@ private:
     void onTouchDown(TEvent* event);
     void onTouchEnd(TEvent* event);
     void lock(int multiplier, const char* listTimeline);
-    bool onClose(const cocos2d::Vec2& at) const;
 
     int m_remaining = 0;
     int m_allowance = 0;
     int m_made = 0;
-    bool m_touchOnClose = false;
     uint32_t m_diamondSum = 0;
     uint32_t m_goldSum = 0;
-    int m_press = 0;
-    EnterFrameCallSystem* m_lockTimer = nullptr;
-    uint64_t m_lockStart = 0;
-    int m_lockMultiplier = 1;
-    bool m_ready = true;
+    ExchangeButtons m_buttons;  // the lock and the close press
     int m_tipKind = 6;
     GangViewEvents<DiamondToGoldController> m_events;
     TEventHandle<DiamondToGoldController> m_show{this, &DiamondToGoldController::onShow};

@@ -31,7 +31,7 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/tower/ui/shop/ShopGoods.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
 #include "comm/TMessage.h"
 

@@ -41,7 +41,6 @@
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/shop/ShopGoods.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
 
 namespace fightNS {
 namespace {

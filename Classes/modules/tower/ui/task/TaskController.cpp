@@ -34,6 +34,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/EntityMove.h"
+#include "modules/common/FateStoneTurn.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -581,25 +582,7 @@ void TaskController::initDailyTaskReward(const tagDailyQuestSet& quest) {
     if (icon == nullptr) return;
     const int id = reward->entries[0].itemId;
     icon->removeAllChildren();
-    if (inRange(id, 8000, 9999))
-        if (const tagMinggeSet* stone = taskTables().m_MinggeSet.getDataByIdAndLevel(id, 1)) {
-            std::vector<cocos2d::SpriteFrame*> frames;
-            char name[160];
-            for (int k = 0; k < 12; ++k) {
-                std::snprintf(name, sizeof(name), "%s_%02d.png", tableText(stone->icon, sizeof(stone->icon)).c_str(), k);
-                if (cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-                    frames.push_back(f);
-            }
-            if (!frames.empty()) {
-                cocos2d::Sprite* turning = cocos2d::Sprite::create();
-                turning->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-                const cocos2d::Size s = icon->getContentSize();
-                turning->setPosition(s.width / 2, s.height / 2);
-                turning->runAction(cocos2d::RepeatForever::create(
-                    cocos2d::Animate::create(cocos2d::Animation::createWithSpriteFrames(frames, 0.06f))));
-                icon->addChild(turning);
-            }
-        }
+    if (inRange(id, 8000, 9999)) playFateStoneTurn(icon, id);
     dressRewardIcon(icon, id);
     if (auto* frame = dynamic_cast<cocos2d::Sprite*>(node("frame")))
         IconManager::getInstance()->setItemFrame(static_cast<unsigned>(id), frame, icon, 0);

@@ -38,7 +38,8 @@
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"
 #include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/shop/DiamondToDragonSoulMediator.h"
+#include "modules/tower/ui/shop/DragonSoulRechargeMediator.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -395,7 +396,7 @@ TEST_P(DragonRefusals, AreToldInOrderAndNothingIsSent) {
     auto* soul = dynamic_cast<fightNS::DragonSoulRechargeMediator*>(town()->getMediator(172, false));
     EXPECT_EQ(soul != nullptr, c.soulPrompt);
     if (soul != nullptr) {
-        EXPECT_EQ(soul->calls(), std::vector<std::string>{"setContent(龙魂不足)"});
+        EXPECT_EQ(textOf(soul->getDesc()), "龙魂不足");
     }
     auto* gold = dynamic_cast<fightNS::GoldRechargeMediator*>(town()->getMediator(95, false));
     EXPECT_EQ(gold != nullptr, c.goldPrompt);
@@ -737,7 +738,8 @@ TEST_F(DragonScreenTest, HelpAndTheTopUpsOpenTheirScreens) {
     s->getController()->onPlus01Click(nullptr);
     auto* exchange = dynamic_cast<fightNS::DiamondToDragonSoulMediator*>(town()->getMediator(171, false));
     ASSERT_NE(exchange, nullptr);
-    EXPECT_EQ(exchange->calls(), std::vector<std::string>{"show()"});
+    flushed();
+    EXPECT_EQ(sent(585), 1u) << "372 asks for today's count";
     EXPECT_EQ(exchange->getTarget(), s->getTarget());
     Count gold;
     TEventHandle<Count> goldHandle(&gold, &Count::on);

@@ -5,6 +5,7 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ TEST_F(MainCityMVCTest, TheViewIsTheLayoutWithItsStickAndTheKeptStaminaScreens) 
     EXPECT_EQ(city_->getVirtualControl()->getTargetView(), main->getRegisterNodeByName("vsControler"));
     ASSERT_NE(city_->getVirtualControl()->getHub(), nullptr);
     // The stamina screens stand hidden on the interface's target, over everything of it.
-    auto* purchase = dynamic_cast<fightNS::PlainLayerMediator*>(town()->getMediator(96, false));
+    auto* purchase = dynamic_cast<fightNS::StrengthRechargeMediator*>(town()->getMediator(96, false));
     auto* potions = dynamic_cast<fightNS::StrengthPotionMediator*>(town()->getMediator(152, false));
     ASSERT_NE(purchase, nullptr);
     ASSERT_NE(potions, nullptr);
@@ -270,6 +271,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
         std::vector<unsigned> screens;  // opened by the click
         const char* sound;              // null: none of the three
         int post;                       // 0: none
+        int plays = 1;                  // times the sound starts
     } cases[] = {
         {"onBagClick", {2}, "fx/tap", 0},
         {"onHeadClick", {2}, "fx/tap", 0},
@@ -295,7 +297,7 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
         {"onWujintiaozhanClick", {178}, "fx/tap", 0},
         {"onPetClick", {198}, "fx/tap", 0},
         {"onLevelPackageClick", {133}, "fx/tap", 0},
-        {"onActivitiesClick", {28}, "fx/tap", 0},
+        {"onActivitiesClick", {28}, "fx/tap", 0, 2},  // the hub's first pick taps too
         {"onStrengthenIconClick", {18}, "fx/tap", 0},
         {"onHuntingClick", {24, 25}, "fx/tap", 0},
         {"onShopBtn", {49}, "fx/tap", 0},
@@ -316,8 +318,8 @@ TEST_F(MainCityMVCTest, ClicksOpenTheirScreensWithTheirSoundsAndPosts) {
             ASSERT_NE(screen, nullptr) << id;
             EXPECT_EQ(screen->getTarget(), scene_) << id;
         }
-        EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch") + sounds.started("fx/kill"), c.sound != nullptr ? 1 : 0);
-        if (c.sound != nullptr) { EXPECT_EQ(sounds.started(c.sound), 1); }
+        EXPECT_EQ(sounds.started("fx/tap") + sounds.started("fx/switch") + sounds.started("fx/kill"), c.sound != nullptr ? c.plays : 0);
+        if (c.sound != nullptr) { EXPECT_EQ(sounds.started(c.sound), c.plays); }
         EXPECT_EQ(posts.all().size(), c.post != 0 ? 1u : 0u);
         if (c.post != 0) { EXPECT_EQ(posts.of(c.post).size(), 1u); }
         for (unsigned id : standing())

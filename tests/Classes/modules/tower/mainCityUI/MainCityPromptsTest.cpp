@@ -19,7 +19,6 @@
 #include "inc/GameConfigData.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
 #include "modules/tower/ui/vip/VipRecommendMVC.h"
 
 namespace {

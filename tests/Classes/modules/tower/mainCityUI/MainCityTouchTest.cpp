@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "inc/GUINode.h"
+#include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 
 #include <memory>
@@ -57,6 +58,8 @@ protected:
     // effects end before the next touch.
     void releaseOpened() {
         for (unsigned id : {kGoldExchange, kVip, 44u, kLevelRewards}) town()->releaseMediator(id);
+        // The stamina purchase the city keeps opens on a touch beside "plus3" too.
+        if (auto* stamina = dynamic_cast<fightNS::StrengthRechargeMediator*>(town()->getMediator(96, false))) stamina->setVisible(false);
         frames(30);
     }
 

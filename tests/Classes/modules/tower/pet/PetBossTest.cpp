@@ -263,7 +263,9 @@ TEST_F(PetBossTest, TheListFillsTheNodesWithHealthNameAndTheCounters) {
         EXPECT_EQ(nodeText(i, "lv1"), cases[i].percent);
         EXPECT_EQ(n->isKill(), cases[i].killed);
         EXPECT_EQ(n->node("not_kill")->isVisible(), !cases[i].killed);
-        if (!cases[i].killed) EXPECT_FLOAT_EQ(n->node("exp_green1")->getContentSize().width, cases[i].bar);
+        if (!cases[i].killed) {
+            EXPECT_FLOAT_EQ(n->node("exp_green1")->getContentSize().width, cases[i].bar);
+        }
         EXPECT_EQ(nodeText(i, "name1"), "Dealer");
     }
     EXPECT_FALSE(boss()->bossNode(4)->isVisible());

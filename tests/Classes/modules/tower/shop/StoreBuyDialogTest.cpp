@@ -6,7 +6,7 @@
 
 #include "MallBuyRequest.pb.h"
 #include "game/BagItems.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
+#include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 #include "StoreFixture.h"
 
 namespace {

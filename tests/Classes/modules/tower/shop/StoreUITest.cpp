@@ -16,7 +16,6 @@
 #include "../../common/LocalPosts.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/shop/ShopStandIns.h"
 #include "StoreFixture.h"
 #include "support/VipScreenView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include <deque>
 #include <initializer_list>
-#include <list>
 
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -9,8 +9,8 @@
 
 namespace fightNS {
 
-// A debt-collection model's listeners, on the global bus or on the server link; all are taken
-// off when the holder goes.
+// A model's listeners on the global bus and on the server's answers: added by listen(), all
+// taken off again when the holder goes. Main thread only.
 template <class T>
 class DebtListeners {
 public:
@@ -20,6 +20,7 @@ public:
         bool server;
         Handler handler;
     };
+
     DebtListeners() = default;
     DebtListeners(const DebtListeners&) = delete;
     DebtListeners& operator=(const DebtListeners&) = delete;
@@ -31,6 +32,7 @@ public:
                 TMessage::getInstance()->removeMsg(l.id, l.handle);
         }
     }
+
     void listen(T* owner, std::initializer_list<Entry> entries) {
         for (const Entry& e : entries) {
             m_listeners.push_back({e.id, e.server, TEventHandle<T>(owner, e.handler)});
@@ -48,12 +50,12 @@ private:
         bool server;
         TEventHandle<T> handle;
     };
-    std::list<Listener> m_listeners;  // the handles' addresses stay put
+    std::deque<Listener> m_listeners;  // a deque: the buses keep the handles' addresses
 };
 
-// The message body an event carries, or null.
+// The message a server answer carries, or null.
 template <class M>
-const M* debtBodyOf(TEvent* event) {
+const M* answerOf(TEvent* event) {
     return event == nullptr ? nullptr : static_cast<const M*>(event->data);
 }
 

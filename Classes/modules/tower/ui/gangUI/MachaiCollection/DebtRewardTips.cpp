@@ -6,25 +6,35 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 
 namespace fightNS {
-
 namespace {
-constexpr unsigned kHenchmanTips = 91, kAnnouncements = 100;
-constexpr int kMsgHenchmanTip = 1230;
-constexpr int kFirstHenchman = 101000, kLastHenchman = 101999;
+constexpr unsigned kHenchmanTips = 91, kDebtMain = 116, kAnnouncements = 100;
+constexpr int kMsgHenchmanTips = 1230;
+constexpr int kHenchmanFirst = 101000, kHenchmanLast = 101999;
 }  // namespace
 
-void openDebtRewardTip(int id, cocos2d::Node* frame, void* henchmanTarget) {
-    if (id >= kFirstHenchman && id <= kLastHenchman) {
-        if (henchmanTarget == nullptr) return;
-        auto* tip = dynamic_cast<MercenaryTipsMediator*>(TowerMediatorManager::getInstance()->getMediator(kHenchmanTips, true));
-        if (tip == nullptr) return;
-        tip->registerTarget(henchmanTarget);
-        tip->setVisible(true);
-        TMessage::getInstance()->sendMsg(kMsgHenchmanTip, &id);
+cocos2d::Node* debtMainTarget() {
+    CMediator* main = TowerMediatorManager::getInstance()->getMediator(kDebtMain, false);
+    return main != nullptr ? static_cast<cocos2d::Node*>(main->getTarget()) : nullptr;
+}
+
+cocos2d::Node* announcementView() {
+    auto* screen =
+        dynamic_cast<ActivityAnnouncementContainerMediator*>(TowerMediatorManager::getInstance()->getMediator(kAnnouncements, true));
+    return screen != nullptr ? screen->getView() : nullptr;
+}
+
+void openDebtRewardTip(int id, cocos2d::Node* frame, cocos2d::Node* henchmanHost) {
+    if (id >= kHenchmanFirst && id <= kHenchmanLast) {
+        auto* tips = dynamic_cast<MercenaryTipsMediator*>(TowerMediatorManager::getInstance()->getMediator(kHenchmanTips, true));
+        if (tips == nullptr) return;
+        // Without its host the card goes on the running scene.
+        tips->registerTarget(henchmanHost != nullptr ? henchmanHost : currentSceneNode());
+        tips->setVisible(true);
+        TMessage::getInstance()->sendMsg(kMsgHenchmanTips, &id);
         return;
     }
     if (frame == nullptr || frame->getParent() == nullptr) return;
@@ -32,12 +42,6 @@ void openDebtRewardTip(int id, cocos2d::Node* frame, void* henchmanTarget) {
     const cocos2d::Vec2 point =
         frame->getParent()->convertToWorldSpace(frame->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
     showItemTips(id, point, currentSceneNode(), kTipsFirstFour);
-}
-
-void* resultPanelHenchmanTipTarget() {
-    auto* announcements = dynamic_cast<ActivityAnnouncementContainerMediator*>(
-        TowerMediatorManager::getInstance()->getMediator(kAnnouncements, true));
-    return announcements != nullptr ? static_cast<void*>(announcements->getView()) : nullptr;
 }
 
 }  // namespace fightNS

@@ -49,6 +49,7 @@
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCPrepareMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCRecordMVC.h"
@@ -770,9 +771,12 @@ void MCMainControllor::onStartCollectionClicked(TEvent*) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextNoRuns);
         return;
     }
-    CMediator* prepare = town()->getMediator(kPrepareScreen, true);
+    auto* prepare = dynamic_cast<MCprepareMVC_V2Mediator*>(town()->getMediator(kPrepareScreen, true));
     if (prepare == nullptr) return;
     prepare->registerTarget(screen()->getTarget());
+    prepare->setPrayed(model()->state().caishen);
+    prepare->setRemainFreeTime(model()->state().freerefreash);
+    prepare->setVisible(true);
     int level = model()->clientLevel();
     TMessage::getInstance()->sendMsg(kMsgPrepareOpened, &level);
 }

@@ -21,8 +21,10 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 
 namespace fightNS {
 

@@ -345,14 +345,14 @@ void MCPrepareModel::sendRefreashReq() {
 }
 
 void MCPrepareModel::onEnter(TEvent* event) {
-    const int* level = debtBodyOf<int>(event);
+    const int* level = answerOf<int>(event);
     if (level == nullptr || screen() == nullptr) return;
     m_clientLevel = *level;
     screen()->showClients(*level);
 }
 
 void MCPrepareModel::onPrayAns(TEvent* event) {
-    const CommonAnswer* a = debtBodyOf<CommonAnswer>(event);
+    const CommonAnswer* a = answerOf<CommonAnswer>(event);
     if (a == nullptr || screen() == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
@@ -363,7 +363,7 @@ void MCPrepareModel::onPrayAns(TEvent* event) {
 }
 
 void MCPrepareModel::onRefreshAns(TEvent* event) {
-    const ZhuizhaiRefreshAnswer* a = debtBodyOf<ZhuizhaiRefreshAnswer>(event);
+    const ZhuizhaiRefreshAnswer* a = answerOf<ZhuizhaiRefreshAnswer>(event);
     MCPrepareMediator* s = screen();
     if (a == nullptr || s == nullptr) return;
     if (a->result() != 0) {

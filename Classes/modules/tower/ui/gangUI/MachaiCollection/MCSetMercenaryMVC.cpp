@@ -280,7 +280,7 @@ void MCSetMercenaryModel::sendHijackReq() {
 }
 
 void MCSetMercenaryModel::onEnter(TEvent* event) {
-    const int* level = debtBodyOf<int>(event);
+    const int* level = answerOf<int>(event);
     MCSetMercenaryMediator* s = screen();
     if (level == nullptr || s == nullptr) return;
     s->hideNodes();
@@ -290,7 +290,7 @@ void MCSetMercenaryModel::onEnter(TEvent* event) {
 }
 
 void MCSetMercenaryModel::onChoseMercenary(TEvent* event) {
-    const int* id = debtBodyOf<int>(event);
+    const int* id = answerOf<int>(event);
     MCSetMercenaryMediator* s = screen();
     if (id == nullptr || s == nullptr || s->currentSlot() == nullptr) return;
     s->currentSlot()->setMercenary(*id);
@@ -305,7 +305,7 @@ void MCSetMercenaryModel::onMercenaryListBack(TEvent*) {
 }
 
 void MCSetMercenaryModel::onStartAns(TEvent* event) {
-    const CommonAnswer* a = debtBodyOf<CommonAnswer>(event);
+    const CommonAnswer* a = answerOf<CommonAnswer>(event);
     if (a == nullptr || !m_startSent) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
@@ -320,7 +320,7 @@ void MCSetMercenaryModel::onStartAns(TEvent* event) {
 }
 
 void MCSetMercenaryModel::onHijackANs(TEvent* event) {
-    const HijackAnswer* a = debtBodyOf<HijackAnswer>(event);
+    const HijackAnswer* a = answerOf<HijackAnswer>(event);
     MCSetMercenaryMediator* s = screen();
     if (a == nullptr || !m_hijackSent) return;
     takePlunderAnswer(*a, s == nullptr || s->skipsFight(), false);

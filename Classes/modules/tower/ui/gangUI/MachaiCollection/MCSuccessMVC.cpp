@@ -118,7 +118,7 @@ void MCSuccessControllor::onTouchEnded(TEvent* event) {
         return;
     }
     if (pressed == nullptr || !shownInTree(pressed) || !touchInBox(pressed, touch)) return;
-    openDebtRewardTip(pressed->getTag(), pressed, resultPanelHenchmanTipTarget());
+    openDebtRewardTip(pressed->getTag(), pressed, announcementView());
 }
 
 void MCSuccessControllor::onCertainClick(TEvent*) { static_cast<MCSuccessMediator*>(m_mediator)->close(); }

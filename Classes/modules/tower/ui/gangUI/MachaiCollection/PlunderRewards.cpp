@@ -5,7 +5,8 @@
 
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 
 namespace fightNS {
 namespace {

@@ -115,7 +115,7 @@ TEST(GuidePositions, OneRowPerIdWithTheBattleInterfaceAndCommonDialogHooksWired)
 // The screens whose guide hooks are written. Every row naming one of them must reach it: a
 // row left empty is a guide step that never draws.
 TEST(GuidePositions, EveryRowOfAScreenWithItsHooksWrittenIsWired) {
-    const std::set<std::string> written = {"BattleSceneMediator", "CommonTipsWindowMediator", "DialogMediator",
+    const std::set<std::string> written = {"AchievementUIMediator", "BattleSceneMediator", "CommonTipsWindowMediator", "DialogMediator",
                                            "HideMenuMediator",    "HideMenu2Mediator",        "MainCityUIMediator",
                                            "TaskMediator",        "TipNullLayerMediator"};
     size_t wired = 0;
@@ -127,7 +127,7 @@ TEST(GuidePositions, EveryRowOfAScreenWithItsHooksWrittenIsWired) {
         EXPECT_NE(row->call, nullptr) << id << " " << hook;
         ++wired;
     }
-    EXPECT_EQ(wired, 35u);  // 17 city, 7 battle, 2 tips window, 2 menus, 2 dialog, 2 tasks, 3 item tips
+    EXPECT_EQ(wired, 36u);  // 17 city, 7 battle, 2 tips window, 2 menus, 2 dialog, 2 tasks, 3 item tips, 1 achievements
 }
 
 TEST_F(GuideHighlights, AStepOnTheQuestDialogFramesItsAcceptButton) {

@@ -25,7 +25,9 @@
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GuildOpeners.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
 namespace {
 
@@ -349,6 +351,12 @@ protected:
         main->model()->sendGetMercenarys();
         return pump([&] { return sentCount(372) > claims; });
     }
+    // The reward cells a panel shows.
+    static int shownCells(fightNS::DebtRewardPanel* panel) {
+        int n = 0;
+        for (const auto* item : panel->items()) n += item->root() != nullptr && item->root()->isVisible() ? 1 : 0;
+        return n;
+    }
     fightNS::MCFinishMediator* finish() {
         return dynamic_cast<fightNS::MCFinishMediator*>(townScreens()->getMediator(125, false));
     }
@@ -389,18 +397,19 @@ TEST_F(RewardClaim, TheFinishedPanelGetsTheReducedRewardAndThePlunderersInAnswer
     fightNS::MCFinishMediator* panel = finish();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getTarget(), parent_);
-    EXPECT_EQ(panel->calls(), (std::vector<std::string>{"setMercenary(405)", "setItems(3)", "setExpInc(300)",
-                                                         "setRecs(2, false)"}));
-    ASSERT_EQ(panel->items().size(), 3u);
-    EXPECT_EQ(panel->items()[0].id, 83300);
-    EXPECT_EQ(panel->items()[0].count, 800);  // 1000 less 100 twice
-    EXPECT_EQ(panel->items()[1].count, 40);   // 50 less 5 twice
-    EXPECT_EQ(panel->items()[2].count, 40);   // protected
-    ASSERT_EQ(panel->recs().size(), 2u);
-    EXPECT_EQ(panel->recs()[0].name, "Ann");
-    EXPECT_EQ(panel->recs()[1].name, "Bo");
-    EXPECT_EQ(panel->recs()[0].lostItems, 4);  // the second item's 40 x 10 / 100
-    EXPECT_EQ(panel->recs()[0].lostGold, 100);
+    EXPECT_EQ(panel->mercenaryId(), 405);
+    EXPECT_EQ(panel->expGain(), 300);
+    EXPECT_EQ(shownCells(panel), 3);
+    EXPECT_EQ(panel->items()[0]->id(), 83300);
+    EXPECT_EQ(labelText(panel->node("num1_1")), "x800");  // 1000 less 100 twice
+    EXPECT_EQ(labelText(panel->node("num2_1")), "x40");   // 50 less 5 twice
+    EXPECT_EQ(labelText(panel->node("num3_1")), "x40");   // protected
+    EXPECT_TRUE(panel->node("rec2")->isVisible());
+    EXPECT_FALSE(panel->node("rec3")->isVisible());
+    EXPECT_EQ(labelText(panel->node("label1_2")), "Ann");
+    EXPECT_EQ(labelText(panel->node("label2_2")), "Bo");
+    EXPECT_EQ(labelText(panel->node("label1_4")), "4");  // the second item's 40 x 10 / 100
+    EXPECT_EQ(labelText(panel->node("label1_6")), "100");
     EXPECT_FALSE(hub()->getIsMCDone());
     EXPECT_FALSE(main->model()->isRewardPending());
     flushed();
@@ -416,9 +425,12 @@ TEST_F(RewardClaim, APrayedRunKeepsEverything) {
     MyBeHijackListAnswer l = plunderers();
     dispatch(375, l);
     ASSERT_NE(finish(), nullptr);
-    EXPECT_EQ(finish()->items()[0].count, 1000);
-    EXPECT_EQ(finish()->items()[1].count, 50);
-    EXPECT_EQ(finish()->calls().back(), "setRecs(3, true)");
+    EXPECT_EQ(labelText(finish()->node("num1_1")), "x1000");
+    EXPECT_EQ(labelText(finish()->node("num2_1")), "x50");
+    // Three plunderers' rows, prayed: no losses shown.
+    EXPECT_TRUE(finish()->node("rec3")->isVisible());
+    EXPECT_FALSE(finish()->node("label1_4")->isVisible());
+    EXPECT_FALSE(finish()->node("label3_7")->isVisible());
 }
 
 TEST_F(RewardClaim, RecordsNotAwaitedOrOutsideAFinishedRunOpenNothing) {
@@ -464,7 +476,10 @@ TEST_F(RewardClaim, WithoutRowEighteenThePanelOpensEmptyAndTheRefreshStillRuns) 
     MyBeHijackListAnswer l = plunderers();
     dispatch(375, l);
     ASSERT_NE(finish(), nullptr);
-    EXPECT_EQ(finish()->calls(), (std::vector<std::string>{"setMercenary(0)"}));
+    // Only the henchman is set: the cells keep the layout's and no gain is played.
+    EXPECT_EQ(finish()->mercenaryId(), 0);
+    EXPECT_EQ(finish()->expGain(), 0);
+    EXPECT_EQ(labelText(finish()->node("num1_1")), "x0");
     flushed();
     EXPECT_EQ(sentCount(366), states + 1);
 }
@@ -485,13 +500,14 @@ TEST_F(RewardClaim, AWonPlunderRefreshesFirstThenShowsItsSpoils) {
     TMessage::getInstance()->sendMsg(1545);
     auto* won = dynamic_cast<fightNS::MCHijackSuccessMediator*>(townScreens()->getMediator(126, false));
     ASSERT_NE(won, nullptr);
-    ASSERT_EQ(won->items().size(), 3u);
-    EXPECT_EQ(won->items()[0].id, 83300);
-    EXPECT_EQ(won->items()[0].count, 1000);
-    EXPECT_EQ(won->items()[1].id, 83309);
-    EXPECT_EQ(won->items()[1].count, 2);  // 2.9 cut
-    EXPECT_EQ(won->items()[2].id, 70001);
-    EXPECT_EQ(won->calls(), (std::vector<std::string>{"setMercenary(406)", "setItems(3)", "setExpInc(55)"}));
+    EXPECT_EQ(shownCells(won), 3);
+    EXPECT_EQ(won->items()[0]->id(), 83300);
+    EXPECT_EQ(labelText(won->node("num1_1")), "x1000");
+    EXPECT_EQ(won->items()[1]->id(), 83309);
+    EXPECT_EQ(labelText(won->node("num2_1")), "x2");  // 2.9 cut
+    EXPECT_EQ(won->items()[2]->id(), 70001);
+    EXPECT_EQ(won->mercenaryId(), 406);
+    EXPECT_EQ(won->expGain(), 55);
     flushed();
     EXPECT_EQ(sentSince(before, {368, 366, 304}), (std::vector<uint16_t>{368, 366, 304}));
     EXPECT_EQ(sentAt<GuildZhuizhaiListRequest>(368, sentCount(368) - 1).guildid(), kOwnGuild);

@@ -83,7 +83,8 @@ TEST_F(MCSampleArt, TheCollectionMapIsWiderThanTheScreenSoItCanBeDragged) {
     fightNS::IMapInterFace::loadDataCache->getProtoBufDataCache()->clear();
 }
 
-// The target panel's and the records' layouts with the nodes their screens look up.
+// The target panel's, the records', the prepare screen's, the selection's and the reward panels'
+// layouts with the nodes their screens look up.
 struct LayoutCase {
     const char* name;
     const char* file;
@@ -93,10 +94,31 @@ struct LayoutCase {
 
 class MCSampleLayouts : public ScreenTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-std::vector<std::string> rowNodes(std::initializer_list<const char*> patterns) {
+std::vector<std::string> rowNodes(std::initializer_list<const char*> patterns, int rows = 10) {
     std::vector<std::string> names;
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= rows; ++n)
         for (const char* p : patterns) names.push_back(p + std::to_string(n));
+    return names;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> kRewardCard = {"close", "rootFrame", "head1", "mFrame1", "name1", "lv1", "exp1",
+                                              "light1", "expBar1", "shengji1"};
+std::vector<std::string> rewardCells() {
+    std::vector<std::string> names = rowNodes({"it", "icon", "iconFrame"}, 4);
+    for (int n = 1; n <= 4; ++n)
+        for (const char* tail : {"_1", "_2"}) names.push_back("num" + std::to_string(n) + tail);
+    return names;
+}
+std::vector<std::string> plundererRows() {
+    std::vector<std::string> names = rowNodes({"rec", "vip_num"}, 3);
+    for (int n = 1; n <= 3; ++n)
+        for (int i = 2; i <= 7; ++i) names.push_back("label" + std::to_string(n) + "_" + std::to_string(i));
+    names.push_back("noRec");
     return names;
 }
 
@@ -132,7 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"olderSelection", "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set",
                    {"rootFrame", "button_node", "check_node", "checkFrame", "check", "frame1", "node1", "node_plus1",
                     "iconFrame1", "icon1", "lv_num1", "name1", "stars1_1", "stars1_10", "frame3", "node3", "node_plus3",
-                    "stars3_10"}}),
+                    "stars3_10"}},
+        LayoutCase{"prepare", "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC",
+                   {"rootFrame", "close", "boxName", "BoxFrame", "box", "coinNum", "MazaiExp", "factor", "dia_num1",
+                    "dia_num2", "node1", "node2", "effectNode", "icon1", "icon2", "iconFrame1", "iconFrame2", "num1", "num2"}},
+        LayoutCase{"selection", "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set",
+                   joined({"rootFrame", "mFrame", "node1", "icon1", "iconFrame2", "lv_num1", "name1", "node_plus1",
+                           "check_node", "checkFrame", "check"},
+                          rowNodes({"stars1_"}))},
+        LayoutCase{"collectionFinished", "ui/ZhuiZhai/DebtCollectionSuccess.ccbi", "ChatMVC",
+                   joined(joined(kRewardCard, rewardCells()), plundererRows())},
+        LayoutCase{"plunderWon", "ui/ZhuiZhai/Jieluechengong.ccbi", "ChatMVC", joined(kRewardCard, rewardCells())}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

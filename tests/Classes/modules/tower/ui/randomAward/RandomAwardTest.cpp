@@ -20,6 +20,7 @@
 #include "modules/active/ActivityHelper.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/tower/ui/randomAward/LuckyNumMediator.h"
 #include "modules/tower/ui/randomAward/RandomAwardController.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -356,6 +357,17 @@ TEST_F(RandomAwardScreen, CloseByItsTouchBoxPosts911OnlyWithBothRedMarksHidden) 
         EXPECT_EQ(townScreens()->getMediator(RandomAwardMediator::kTownScreen, false), nullptr);
         EXPECT_EQ(bus.functions, marked ? std::vector<int>{} : std::vector<int>{21});
     }
+}
+
+TEST_F(RandomAwardScreen, ATouchOnTheLuckyBarOpensTheLuckyWindowWithTheUnclampedValue) {
+    RandomAwardMediator* s = open(worldWith(0, 150));
+    ASSERT_NE(s, nullptr);
+    const cocos2d::Vec2 c = s->node("light")->getParent()->convertToWorldSpace(s->node("light")->getPosition());
+    tap(c.x + 190, c.y);
+    auto* lucky = dynamic_cast<fightNS::LuckyNumMediator*>(townScreens()->getMediator(RandomAwardMediator::kLuckyScreen, false));
+    ASSERT_NE(lucky, nullptr);
+    EXPECT_TRUE(lucky->isVisiable());
+    EXPECT_EQ(labelText(lucky->node("xingyunzhi")), "150");
 }
 
 TEST_F(RandomAwardScreen, TheDiamondDrawGuideEndsWithThePressOnceAndTheFiveDrawLeavesIt) {

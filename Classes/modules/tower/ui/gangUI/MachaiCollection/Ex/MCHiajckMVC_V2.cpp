@@ -13,6 +13,8 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
 
 namespace fightNS {
 
@@ -28,25 +30,14 @@ void setText(cocos2d::Label* label, const std::string& text) {
     if (label != nullptr) label->setString(text);
 }
 
-// An empty sprite under the mark's parent just above the mark, with the picture above both.
-cocos2d::Sprite* frameOver(cocos2d::Sprite* mark, cocos2d::Node* picture) {
-    if (mark == nullptr || mark->getParent() == nullptr) return nullptr;
-    cocos2d::Sprite* frame = cocos2d::Sprite::create();
-    frame->setPosition(mark->getPosition());
-    mark->getParent()->addChild(frame);
-    frame->setLocalZOrder(mark->getLocalZOrder() + 1);
-    if (picture != nullptr) picture->setLocalZOrder(mark->getLocalZOrder() + 2);
-    return frame;
-}
-
-// The henchman selection, for a plunder of `playerId`. The selection's own setters (opened for
-// a plunder, the target, shown) come with its full screen; until then it is registered alone.
+// The henchman selection, for a plunder of `playerId`, shown before it hears it serves a plunder.
 void openSelectionForPlunder(void* target, unsigned long long playerId) {
-    (void)playerId;
-    CMediator* selection = town()->getMediator(kHenchmanSelection, true);
+    auto* selection = dynamic_cast<MCSetMercenaru_V2Mediator*>(town()->getMediator(kHenchmanSelection, true));
     if (selection == nullptr) return;
     selection->registerTarget(target);
-    // Registered first, so its model already hears that the selection serves a plunder.
+    selection->setEnterFrom(true);
+    selection->setPlayerID(playerId);
+    selection->setVisible(true);
     int forPlunder = -1;
     TMessage::getInstance()->sendMsg(kMsgSelectionOpened, &forPlunder);
 }

@@ -476,6 +476,8 @@ TEST_F(HenchmanDetailTest, RecruitingAsksFirstAndWaitsWithTheEffectScreenHidden)
 TEST_F(HenchmanDetailTest, CollectingChipsSendsToTheLotteryOrTellsWhenItOpens) {
     fightNS::_MercenaryInfo* h = ownedWithSlots(101101, "Aka");
     h->ownership = 1;
+    // The sample data places the lottery's row; this case is the client without it.
+    TableRows<tagUISet> noLottery(store().m_UISet, {});
     MercenaryDetailMediator* s = open(101101);
     ASSERT_NE(s, nullptr);
     BusLog posted({343});

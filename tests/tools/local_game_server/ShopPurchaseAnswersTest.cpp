@@ -1,0 +1,142 @@
+// The local game server's diamond purchases of the shop area: hunting draws (259/261) and
+// dragon soul (585/587) keep the day's count and answer the test's entries in turn, charging
+// their diamonds (and giving the soul) through the purse; a stamina purchase (196, item 1)
+// charges its price and gives stamina without joining the bag; refusals change nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ClickGoldCountAnswer.pb.h"
+#include "ClickGoldExchangeRequest.pb.h"
+#include "FrameClient.h"
+#include "LocalGameServer.h"
+#include "PlayerAttrByIdAnswer.pb.h"
+#include "PropBuyRequest.pb.h"
+#include "PropUseAnswer.pb.h"
+
+namespace {
+
+class ShopPurchaseAnswersTest : public LinkedServerTest {
+protected:
+    void SetUp() override {
+        LinkedServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayerWorld player = server_.playerWorld().world();
+        player.attrs[38] = 500;
+        player.attrs[39] = 60;
+        player.attrs[46] = 1;
+        player.attrs[49] = 7;
+        server_.playerWorld().setWorld(player);
+    }
+    static std::string exchange(uint32_t count) {
+        ClickGoldExchangeRequest r;
+        r.set_count(count);
+        return r.SerializeAsString();
+    }
+    static ClickGoldCountAnswer countOf(const Frame& f) {
+        ClickGoldCountAnswer a;
+        EXPECT_TRUE(a.ParseFromString(f.body));
+        return a;
+    }
+    // The attributes the pushes (48) set, last value winning.
+    static std::map<uint32_t, uint32_t> pushed(const std::vector<Frame>& frames) {
+        std::map<uint32_t, uint32_t> attrs;
+        for (const Frame& f : frames) {
+            if (f.id != 48) continue;
+            PlayerAttrByIdAnswer a;
+            EXPECT_TRUE(a.ParseFromString(f.body));
+            for (const auto& attr : a.attr()) attrs[attr.id()] = static_cast<uint32_t>(attr.value());
+        }
+        return attrs;
+    }
+};
+
+TEST_F(ShopPurchaseAnswersTest, DragonSoulIsCountedChargedAndGiven) {
+    ShopWorld w;
+    w.souls.made = 3;
+    w.souls.exchanges = {{2, 25, 100}};
+    server_.shop().setWorld(w);
+    const std::vector<Frame> count = client_->ask(585, "");
+    ASSERT_EQ(idsOf(count), (std::vector<uint16_t>{586}));
+    EXPECT_EQ(countOf(count[0]).count(), 3u);
+    EXPECT_EQ(countOf(count[0]).gold_size(), 0);
+
+    const std::vector<Frame> bought = client_->ask(587, exchange(1));
+    ASSERT_FALSE(bought.empty());
+    EXPECT_EQ(bought[0].id, 588);
+    const ClickGoldCountAnswer a = countOf(bought[0]);
+    EXPECT_EQ(a.count(), 4u);
+    ASSERT_EQ(a.gold_size(), 1);
+    EXPECT_EQ(a.multiple(0), 2u);
+    EXPECT_EQ(a.diamonds(0), 25u);
+    EXPECT_EQ(a.gold(0), 100u);
+    const auto attrs = pushed(bought);
+    EXPECT_EQ(attrs.at(38), 475u);
+    EXPECT_EQ(attrs.at(49), 107u);
+}
+
+TEST_F(ShopPurchaseAnswersTest, TenHuntingDrawsTakeTheEntriesThenThePlainOneAndGiveNoAttribute) {
+    ShopWorld w;
+    w.hunts.exchanges = {{3, 30, 300}};
+    w.hunts.plain = {1, 10, 14};
+    server_.shop().setWorld(w);
+    const std::vector<Frame> bought = client_->ask(261, exchange(10));
+    ASSERT_FALSE(bought.empty());
+    EXPECT_EQ(bought[0].id, 262);
+    const ClickGoldCountAnswer a = countOf(bought[0]);
+    EXPECT_EQ(a.count(), 10u);
+    ASSERT_EQ(a.gold_size(), 10);
+    EXPECT_EQ(a.gold(0), 300u);
+    EXPECT_EQ(a.gold(9), 14u);
+    const auto attrs = pushed(bought);
+    EXPECT_EQ(attrs.at(38), 500u - 30 - 9 * 10);
+    EXPECT_EQ(attrs.count(49), 0u);
+}
+
+TEST_F(ShopPurchaseAnswersTest, RefusalsAndBadBodiesChangeNothing) {
+    ShopWorld w;
+    w.hunts.exchangeResult = 6;
+    server_.shop().setWorld(w);
+    const std::vector<Frame> refused = client_->ask(261, exchange(1));
+    ASSERT_EQ(idsOf(refused), (std::vector<uint16_t>{262}));
+    EXPECT_EQ(countOf(refused[0]).result(), 6u);
+    EXPECT_EQ(countOf(refused[0]).gold_size(), 0);
+    for (uint32_t count : {0u, 11u}) {
+        SCOPED_TRACE(count);
+        EXPECT_TRUE(client_->ask(587, exchange(count)).empty()) << "no answer to a bad count";
+    }
+    EXPECT_TRUE(client_->ask(587, std::string("\xff\xff", 2)).empty()) << "no answer to a damaged body";
+    EXPECT_EQ(server_.shop().world().hunts.made, 0u);
+    EXPECT_EQ(server_.shop().world().souls.made, 0u);
+}
+
+TEST_F(ShopPurchaseAnswersTest, StaminaIsChargedAndGivenOutsideTheBag) {
+    ShopWorld w;
+    w.staminaPrice = 35;
+    server_.shop().setWorld(w);
+    PropBuyRequest r;
+    r.set_id(1);
+    r.set_count(120);
+    const std::vector<Frame> bought = client_->ask(196, r.SerializeAsString());
+    const std::vector<uint16_t> ids = idsOf(bought);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids[0], 195);
+    PropUseAnswer answer;
+    ASSERT_TRUE(answer.ParseFromString(bought[0].body));
+    EXPECT_EQ(answer.result(), 0u);
+    const auto attrs = pushed(bought);
+    EXPECT_EQ(attrs.at(38), 465u);
+    EXPECT_EQ(attrs.at(39), 180u);
+    EXPECT_EQ(attrs.at(46), 2u) << "one more purchase today";
+    for (const auto& item : server_.holdings().world().bags.at(1).items) EXPECT_NE(item.id, 1u);
+
+    HoldingsWorld refusing = server_.holdings().world();
+    refusing.purchase.result = 4;
+    server_.holdings().setWorld(refusing);
+    const std::vector<Frame> refused = client_->ask(196, r.SerializeAsString());
+    EXPECT_TRUE(pushed(refused).empty()) << "a refused purchase moves nothing";
+}
+
+}  // namespace
