@@ -1,6 +1,7 @@
 #include "SampleDebtData.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "SampleBattleData.h"
@@ -40,7 +41,8 @@ std::vector<RecordBytes> debtorRows() {
         const Debtor& d = kDebtors[id - 1];
         RecordBytes r(sizeof(tagZhuizhaiSet));
         r.i32(0, id)
-            .text(offsetof(tagZhuizhaiSet, name), 60, d.name)
+            .text(offsetof(tagZhuizhaiSet, name), 30, d.name)
+            .text(offsetof(tagZhuizhaiSet, portrait), 30, "ZhuiZhaiClient" + std::to_string(id) + ".png")
             .i32(offsetof(tagZhuizhaiSet, quality), d.quality)
             .i32(offsetof(tagZhuizhaiSet, baseReward1), d.gold)
             .i32(offsetof(tagZhuizhaiSet, baseReward2), d.exp)

@@ -61,6 +61,14 @@ TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigne
     return keptTips(tips);
 }
 
+TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over) {
+    if (!over) return nullptr;
+    auto* tips = new TipsNode(over, true);
+    tips->creatTheItemCommentById(id, false);
+    tips->setUiNodePA(point);
+    return keptTips(tips);
+}
+
 TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges) {
     TipsNode* tips = filledTips(id, over, ranges);
     if (tips) tips->setPosBySp(sprite);

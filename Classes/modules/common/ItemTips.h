@@ -30,6 +30,10 @@ TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigne
 // The same, placed beside the lower right corner of a centre-anchored sprite.
 TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges);
 
+// The item comment of any id, whatever its range, placed at `point` over `over`; null, and
+// nothing shown, for a null node.
+TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over);
+
 // The range an id falls in (one ItemTipsRange value), or 0.
 unsigned itemTipsRangeOf(int id);
 

@@ -92,6 +92,9 @@
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCRecordMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCHijackMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCClientTipsMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCPrepareMVC.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCSetMercenaryMVC.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
@@ -166,7 +169,7 @@
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
 // TOWN_SCREEN(number, class), ascending numbers.
 #define TOWN_SCREEN_LIST(TOWN_SCREEN) \

@@ -152,7 +152,8 @@ struct tagGangBossBuyBuffSet {
 // ZhuizhaiSet: the debtors by level.
 struct tagZhuizhaiSet {
     int32_t id;
-    char name[60];
+    char name[30];
+    char portrait[30];  // frame name of the debtor's picture
     int32_t quality;
     int32_t baseReward1;
     int32_t baseReward2;
@@ -267,6 +268,7 @@ TABLE_RECORD_SIZE(tagGangBossBufConfigSet, 92);
 TABLE_RECORD_SIZE(tagGangBossBuyBuffSet, 8);
 
 TABLE_RECORD_SIZE(tagZhuizhaiSet, 108);
+TABLE_FIELD_AT(tagZhuizhaiSet, portrait, 34);
 TABLE_FIELD_AT(tagZhuizhaiSet, quality, 64);
 TABLE_FIELD_AT(tagZhuizhaiSet, baseReward1, 68);
 TABLE_FIELD_AT(tagZhuizhaiSet, baseReward2, 72);

@@ -17,7 +17,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
 namespace {
 

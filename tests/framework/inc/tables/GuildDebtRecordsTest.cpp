@@ -52,7 +52,7 @@ void loadGuildTables() {
     for (int n = 1; n <= 10; ++n) buffs.push_back(RecordBytes(8).i32(0, n).i32(4, 10 * n));
     g_dir->load(s.m_GangBossBuyBuffSet, "GangBossBuyBuffSet", 8, buffs);
     g_dir->load(s.m_ZhuizhaiSet, "ZhuizhaiSet", 108,
-                {RecordBytes(108).i32(0, 1).text(4, 60, "Debtor").i32(64, 2).i32(68, 1000).i32(72, 300).i32(76, 70001).i32(80, 1).i32(84, 70002).i32(88, 2),
+                {RecordBytes(108).i32(0, 1).text(4, 30, "Debtor").text(34, 30, "debtor1.png").i32(64, 2).i32(68, 1000).i32(72, 300).i32(76, 70001).i32(80, 1).i32(84, 70002).i32(88, 2),
                  RecordBytes(108).i32(0, 2).i32(68, 2000000000)});
     g_dir->load(s.m_ZhuizhaiBuyHijackSet, "ZhuizhaiBuyHijackSet", 8,
                 {RecordBytes(8).i32(0, 1).i32(4, 20), RecordBytes(8).i32(0, 2).i32(4, 40)});
@@ -205,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                              " " + str(d->item2) + "x" + str(d->item2Count);
                   },
                   "Debtor q2 70001x1 70002x2"},
+        FieldCase{"debtorPortrait", [] { return fightNS::recordText(store().m_ZhuizhaiSet.getDataById(1)->portrait); }, "debtor1.png"},
         FieldCase{"debtAtLevel1EqualsBase", [] { return debt(1, 1, 1); }, "1000,300"},
         // 2e9 x 1000 x 1000 overflows 32 bits; the amount comes back whole.
         FieldCase{"debtIn64Bits", [] { return debt(2, 1, 1); }, "2000000000,0"},

@@ -27,7 +27,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/zhuizhai/MCStandIns.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 
 namespace fightNS {
 namespace {

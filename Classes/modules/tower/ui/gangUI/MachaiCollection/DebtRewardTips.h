@@ -6,9 +6,11 @@ class Node;
 
 namespace fightNS {
 
-// The tip of a debt-collection reward cell: a henchman's card (town 91 on `henchmanHost`, shown,
-// then 1230 with the id) or the item tip of the id's range on the current scene, hung at the
-// lower right corner of the cell's frame. Ids outside every range open nothing.
+// The tip of a debt-collection reward cell, chosen by the id's range: a henchman (101000 to
+// 101999) opens its card (town 91 on `henchmanHost`, or on the running scene without one, shown,
+// then 1230 with the id); henchman equipment, equipment, items and fate stones open the item tip
+// on the running scene, hung at the lower right corner of `frame`. Ids outside every range open
+// nothing. Main thread only.
 void openDebtRewardTip(int id, cocos2d::Node* frame, cocos2d::Node* henchmanHost);
 
 // The target of town screen 116 (the debt-collection main screen), null without it.

@@ -10,12 +10,12 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/MCSetMercenaryMVC.h"
 
 namespace fightNS {
 
 namespace {
 
-constexpr unsigned kOlderSelection = 119;
 constexpr unsigned kHenchmanChooser = 150;
 constexpr int kMsgSelectionOpened = 1542;
 constexpr int kTextNoAttempts = 329;
@@ -108,13 +108,14 @@ void MCHijackControllor::onHijackClicked(TEvent*) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextNoAttempts);
         return;
     }
-    CMediator* selection = town()->getMediator(kOlderSelection, true);
+    auto* selection = dynamic_cast<MCSetMercenaryMediator*>(town()->getMediator(MCSetMercenaryMediator::kScreen, true));
     if (selection == nullptr) return;
-    // Registered first, so its model already hears that it serves a plunder. Its own setters
-    // (opened for a plunder, the target) and its showing come with its full screen.
     selection->registerTarget(s->getTarget());
+    selection->setIsHijack(true);
+    selection->setPlayerID(s->playerId());
     int forPlunder = -1;
     TMessage::getInstance()->sendMsg(kMsgSelectionOpened, &forPlunder);
+    selection->setVisible(true);
 }
 
 void MCHijackControllor::onLeaveClicked(TEvent*) {

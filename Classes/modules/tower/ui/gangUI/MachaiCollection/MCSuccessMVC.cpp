@@ -10,7 +10,7 @@
 #include "game/GameServerData.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "modules/common/ItemTips.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/DebtRewardTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -118,10 +118,7 @@ void MCSuccessControllor::onTouchEnded(TEvent* event) {
         return;
     }
     if (pressed == nullptr || !shownInTree(pressed) || !touchInBox(pressed, touch)) return;
-    const cocos2d::Size size = pressed->getContentSize();
-    const cocos2d::Vec2 point =
-        pressed->getParent()->convertToWorldSpace(pressed->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
-    showItemTips(pressed->getTag(), point, currentSceneNode(), kTipsFirstFour);
+    openDebtRewardTip(pressed->getTag(), pressed, announcementView());
 }
 
 void MCSuccessControllor::onCertainClick(TEvent*) { static_cast<MCSuccessMediator*>(m_mediator)->close(); }

@@ -1,11 +1,18 @@
 // The older success panel (town 123, and screen 0 of the plunder scene) from its sample layout:
-// its nodes, and the ways it closes in the city and in the plunder scene.
+// its nodes, the ways it closes in the city and in the plunder scene, and its reward tips by the
+// item id's range.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
+#include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "core/GameSceneManage.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
@@ -113,6 +120,56 @@ TEST_F(MCSuccess, ClosingInThePlunderSceneLeavesIt) {
     tapClose(panel);
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
     EXPECT_EQ(fightNS::ZhuizhaiMediatorManager::getInstance()->getMediator(0, false), nullptr);
+}
+
+// Notes the henchman a tip was asked for.
+struct HenchmanTipAsked {
+    int count = 0, id = 0;
+    void on(TEvent* e) {
+        ++count;
+        id = e != nullptr && e->data != nullptr ? *static_cast<int*>(e->data) : 0;
+    }
+};
+
+TEST_F(MCSuccess, AShownRewardTouchedOnItOpensTheTipItsIdsRangeAsksFor) {
+    struct TipCase {
+        const char* what;
+        int id;
+        bool itemTips, henchmanTips;
+    };
+    const TipCase cases[] = {{"an item", 70010, true, false},
+                             {"henchman equipment", 92001, true, false},
+                             {"a henchman", 101001, false, true},
+                             {"outside every range", 200000, false, false}};
+    for (const TipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HenchmanTipAsked asked;
+        TEventHandle<HenchmanTipAsked> handle(&asked, &HenchmanTipAsked::on);
+        TMessage::getInstance()->listenMsg(1230, handle);
+        // The henchman tip opens on the view of town 100.
+        CMediator* announcements = town()->getMediator(100, true);
+        announcements->registerTarget(scene_);
+        MCSuccessMediator* panel = open(town(), MCSuccessMediator::kTownScreen);
+        ASSERT_NE(panel, nullptr);
+        cocos2d::Node* reward = panel->getRewardFrame(3);
+        for (cocos2d::Node* n = reward; n != nullptr; n = n->getParent()) n->setVisible(true);
+        reward->setTag(c.id);
+        const cocos2d::Vec2 at = centreOf(reward);
+        tap(at.x, at.y);
+        frame();
+        auto* tips = dynamic_cast<fightNS::TipNullLayerMediator*>(town()->getMediator(74, false));
+        EXPECT_EQ(tips != nullptr && tips->getTips() != nullptr, c.itemTips);
+        auto* henchman = dynamic_cast<fightNS::MercenaryTipsMediator*>(town()->getMediator(91, false));
+        EXPECT_EQ(henchman != nullptr, c.henchmanTips);
+        EXPECT_EQ(asked.count, c.henchmanTips ? 1 : 0);
+        if (c.henchmanTips) {
+            EXPECT_EQ(asked.id, c.id);
+            auto* view = dynamic_cast<fightNS::ActivityAnnouncementContainerMediator*>(announcements)->getView();
+            EXPECT_EQ(henchman->getTarget(), static_cast<void*>(view));
+        }
+        TMessage::getInstance()->removeMsg(1230, handle);
+        town()->releaseAll();
+    }
 }
 
 }  // namespace
