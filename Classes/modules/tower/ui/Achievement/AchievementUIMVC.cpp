@@ -230,8 +230,11 @@ void AchievementUIMediator::sortlist() {
 bool AchievementUIMediator::check_show_ref(unsigned id) {
     const tagAchievementSet* a = tables().m_AchievementSet.getDataById(static_cast<int>(id));
     if (a == nullptr) return false;
-    const auto kind = refMap().find(a->refKind);
-    return kind != refMap().end() && kind->second.count(a->refValue) != 0;
+    // Copied out first: the packed row's fields may sit at odd addresses.
+    const auto refKind = a->refKind;
+    const auto refValue = a->refValue;
+    const auto kind = refMap().find(refKind);
+    return kind != refMap().end() && kind->second.count(refValue) != 0;
 }
 
 float AchievementUIMediator::getXbyPos(int slot) { return slot >= 0 && slot <= 2 ? 74.0f + 90.0f * slot : 0.0f; }
@@ -310,7 +313,8 @@ cocos2d::extension::TableViewCell* AchievementUIMediator::tableCellAtIndex(cocos
         }
     if (check_show_ref(static_cast<unsigned>(entry.id))) {
         char text[48];
-        std::snprintf(text, sizeof(text), "%d%s%d", std::min(entry.progress, a->goal), "/", a->goal);
+        const int goal = a->goal;  // by value: the packed row's field may sit at an odd address
+        std::snprintf(text, sizeof(text), "%d%s%d", std::min(entry.progress, goal), "/", goal);
         cocos2d::Label* progress = cellLabel(text, 22, cocos2d::Vec2(0.5f, 0.5f), cocos2d::Vec2(653, 54));
         progress->setColor(cocos2d::Color3B(0, 0, 0));
         progress->setName("progress");

@@ -109,8 +109,10 @@ struct ClaimedReward {
             return false;
         }
         if (MercenaryManager::getInstance()->getMercenaryInfo(id) != nullptr) {
-            ids.push_back(row->dupItem);
-            counts.push_back(row->dupCount);
+            // By value: the packed row's fields may sit at odd addresses.
+            const int item = row->dupItem, dupCount = row->dupCount;
+            ids.push_back(item);
+            counts.push_back(dupCount);
         }
         henchman = id;
         return true;
@@ -438,8 +440,9 @@ void OnlineRewardController::showReward() {
     auto* popup = dynamic_cast<CommonRewardTipMediator*>(town()->getMediator(kRewardPopup, true));
     if (popup == nullptr) return;
     if (popup->getTarget() == nullptr) popup->registerTarget(getTarget());
-    popup->loadId(reward.ids, reward.counts, static_cast<unsigned>(std::max(day->amount1, 0)),
-                  static_cast<unsigned>(std::max(day->amount2, 0)));
+    const int amount1 = day->amount1, amount2 = day->amount2;  // by value: packed row fields
+    popup->loadId(reward.ids, reward.counts, static_cast<unsigned>(std::max(amount1, 0)),
+                  static_cast<unsigned>(std::max(amount2, 0)));
     if (reward.henchman < 1) return;
     const tagMaChaiSet* row = tables().m_MaChaiSet.getDataById(reward.henchman);
     if (CMediator* reveal = town()->getMediator(kReveal, true)) reveal->registerTarget(popup->getTarget());
