@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kLayout = "ui/SignIn/Preview.ccbi";
 constexpr float kRow = 110, kColumn = 115, kLeft = 60, kTop = 50;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35;
-constexpr int kIconZ = 100;
 // Henchmen are prizes here but open no card tip, unlike the treasure hunt's.
 constexpr unsigned kTipRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems | kTipsFashion;
 
@@ -133,22 +132,7 @@ void ZhuanzhuanRewardPreviewLayer::initItemData(int id) {
     ++m_count;
     cocos2d::Node* holder = cocos2d::Node::create();
     auto* cell = new RewardNode(holder);
-    IconManager* icons = IconManager::getInstance();
-    auto* icon = dynamic_cast<cocos2d::Sprite*>(cell->node("icon1"));
-    if (icon != nullptr) {
-        icon->setLocalZOrder(kIconZ);
-        icon->setSpriteFrame(icons->getSpriteFrameById(static_cast<uint64_t>(id)));
-        icon->setTag(id);
-        icon->setVisible(true);
-        m_icons.push_back(icon);
-    }
-    show(cell->node("effect1"), false);
-    if (auto* frame = dynamic_cast<cocos2d::Sprite*>(cell->node("frame1"))) {
-        frame->setVisible(true);
-        frame->setLocalZOrder(kIconZ - 1);
-        if (icon != nullptr) icons->setItemFrame(static_cast<unsigned>(id), frame, icon, -1);
-    }
-    cell->getView()->setVisible(true);
+    if (cocos2d::Sprite* icon = showPrizeInCell(cell, id)) m_icons.push_back(icon);
     const int c = (m_count - 1) % kColumns, r = (m_count - 1) / kColumns;
     holder->setPosition(cocos2d::Vec2(kLeft + kColumn * c, m_contentHeight - kTop - kRow * r));
     if (auto* name = dynamic_cast<cocos2d::Label*>(cell->node("name"))) name->setString("");

@@ -43,6 +43,25 @@ void PreviewNode::addItem(int id) {
     m_items.emplace(getItemColorById(id), id);
 }
 
+cocos2d::Sprite* showPrizeInCell(RewardNode* cell, int id) {
+    IconManager* icons = IconManager::getInstance();
+    auto* icon = dynamic_cast<cocos2d::Sprite*>(cell->node("icon1"));
+    if (icon != nullptr) {
+        icon->setLocalZOrder(kIconZ);
+        icon->setSpriteFrame(icons->getSpriteFrameById(static_cast<uint64_t>(id)));
+        icon->setTag(id);
+        icon->setVisible(true);
+    }
+    if (cocos2d::Node* effect = cell->node("effect1")) effect->setVisible(false);
+    if (auto* frame = dynamic_cast<cocos2d::Sprite*>(cell->node("frame1"))) {
+        frame->setVisible(true);
+        frame->setLocalZOrder(kIconZ - 1);
+        if (icon != nullptr) icons->setItemFrame(static_cast<unsigned>(id), frame, icon, -1);
+    }
+    cell->getView()->setVisible(true);
+    return icon;
+}
+
 void PreviewNode::sortData() {
     m_count = 0;
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) initItemData(it->second);
@@ -53,21 +72,7 @@ void PreviewNode::initItemData(int id) {
     cocos2d::Node* holder = cocos2d::Node::create();
     auto* cell = new RewardNode(holder);
     IconManager* icons = IconManager::getInstance();
-    auto* icon = dynamic_cast<cocos2d::Sprite*>(cell->node("icon1"));
-    if (icon != nullptr) {
-        icon->setLocalZOrder(kIconZ);
-        icon->setSpriteFrame(icons->getSpriteFrameById(static_cast<uint64_t>(id)));
-        icon->setTag(id);
-        icon->setVisible(true);
-        PreviewManager::getInstance()->addItemSprite(icon);
-    }
-    if (cocos2d::Node* effect = cell->node("effect1")) effect->setVisible(false);
-    if (auto* frame = dynamic_cast<cocos2d::Sprite*>(cell->node("frame1"))) {
-        frame->setVisible(true);
-        frame->setLocalZOrder(kIconZ - 1);
-        if (icon != nullptr) icons->setItemFrame(static_cast<unsigned>(id), frame, icon, -1);
-    }
-    cell->getView()->setVisible(true);
+    if (cocos2d::Sprite* icon = showPrizeInCell(cell, id)) PreviewManager::getInstance()->addItemSprite(icon);
     const int c = (m_count - 1) % kColumns, r = (m_count - 1) / kColumns;
     holder->setPosition(cocos2d::Vec2(-256.0f + kColumn * c, -90.0f - kRow * r));
     if (auto* name = dynamic_cast<cocos2d::Label*>(cell->node("name"))) {

@@ -5,9 +5,16 @@ class GUINode;
 
 namespace cocos2d {
 class Node;
+class Sprite;
 }
 
 namespace fightNS {
+
+class RewardNode;
+
+// A prize cell of a preview grid shows item `id`: its icon (tagged with the id) over its
+// quality frame, the effect hidden. Returns the icon, null when the cell has none.
+cocos2d::Sprite* showPrizeInCell(RewardNode* cell, int id);
 
 // One section of the prize preview's grid ("ui/SignIn/PreviewNode.ccbi", its background
 // "frame"): prizes five to a row of 130 points, highest quality grade first and, among equal
