@@ -40,6 +40,10 @@ class OlderSelection : public MCScreen {
 protected:
     void SetUp() override {
         MCScreen::SetUp();
+        // The tests answer the start and the plunder themselves: an answer of the server
+        // arriving first would release the screens before them.
+        server_.debt().setMode(370, AnswerMode::Withhold);
+        server_.debt().setMode(384, AnswerMode::Withhold);
         setTexts();
         clearHenchmen();
         owned(101101, "Ada", 12, 3, 0);
