@@ -319,6 +319,20 @@ TEST_F(WheelTab, ThePoolShowsAllItsDigits) {
     EXPECT_EQ(tab->prizePool(), 5000000000ull);
 }
 
+// The replies published for ./run read as a whole configuration and pool.
+TEST_F(WheelTab, TheRunsRepliesFillTheTab) {
+    publishWheelSite(server_, runWheelReplies());
+    ZhuanzhuanLayer* tab = open();
+    ASSERT_NE(tab, nullptr);
+    const std::pair<const char*, const char*> texts[] = {{"mon", "12"}, {"day", "20"},       {"mon1", "1"},
+                                                         {"day1", "3"}, {"percent1", "10%"}, {"percent3", "50%"},
+                                                         {"Dia_num", "5000000000"}};
+    for (const auto& [name, text] : texts) EXPECT_EQ(label(tab, name), text) << name;
+    const int tags[] = {static_cast<int>(kGrand), static_cast<int>(kFragment), static_cast<int>(kScroll)};
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(icon(tab, i)->getTag(), tags[i - 1]) << i;
+    EXPECT_TRUE(wheelLines().empty());
+}
+
 // Pool replies of another shape leave the pool as the layout shows it, silently.
 TEST_F(WheelTab, PoolRepliesOfAnotherShapeChangeNothing) {
     serve(body("nothing"), body("nothing"));
