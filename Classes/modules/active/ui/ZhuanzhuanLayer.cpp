@@ -21,6 +21,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
+#include "modules/active/ui/LotteryItemTips.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanRecordLayer.h"
 #include "modules/common/Base64Decode.h"
@@ -348,6 +349,7 @@ void ZhuanzhuanLayer::onDajiangClick(TEvent*) {
 
 void ZhuanzhuanLayer::onQuesClick(TEvent*) {}
 
-void ZhuanzhuanLayer::showTips(cocos2d::Node*) {}
+// Pet items have no tip on this tab.
+void ZhuanzhuanLayer::showTips(cocos2d::Node* icon) { showLotteryItemTips(icon, false); }
 
 }  // namespace fightNS

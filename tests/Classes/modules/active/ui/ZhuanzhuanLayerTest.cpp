@@ -26,6 +26,7 @@
 #include "modules/active/ui/ZhuanzhuanRecordLayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/login/HttpServiceSettings.h"
+#include "modules/tower/TowerMediatorManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -34,15 +35,17 @@ using fightNS::ZhuanzhuanLayer;
 namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
+constexpr unsigned kTipsLayer = 74;
 constexpr uint32_t kGrand = 89999, kFragment = 70010, kScroll = 70011, kBox = 70030, kGem = 91000;
-constexpr uint32_t kNoRow = 77777, kNoFrame = 70040;
+constexpr uint32_t kNoRow = 77777, kNoFrame = 70040, kPetItem = 105001;
 
 struct ItemRow {
     uint32_t id;
     const char* icon;
 };
 const ItemRow kItems[] = {{kGrand, "item_potion.png"}, {kFragment, "item_fragment.png"}, {kScroll, "item_scroll.png"},
-                          {kBox, "item_box.png"},      {kGem, "item_gem.png"},            {kNoFrame, "no_such_frame.png"}};
+                          {kBox, "item_box.png"},      {kGem, "item_gem.png"},            {kNoFrame, "no_such_frame.png"},
+                          {kPetItem, "item_box.png"}};
 
 struct Prize {
     uint32_t id, num;
@@ -108,6 +111,7 @@ protected:
         me()->setAttr(fightNS::ATTR_HAPPY_VALUE, 0);
     }
     void TearDown() override {
+        fightNS::TowerMediatorManager::getInstance()->releaseMediator(kTipsLayer);
         if (scene_ != nullptr) scene_->removeAllChildren();
         frame(0);
         me()->setAttr(fightNS::ATTR_HAPPY_VALUE, savedHappy_);
@@ -123,6 +127,8 @@ protected:
         fightNS::s_touchedNode = nullptr;
         fightNS::s_originScale = 1.0f;
     }
+    // The tips layer holds the item tip panels.
+    static bool tipsShown() { return fightNS::TowerMediatorManager::getInstance()->getMediator(kTipsLayer, false) != nullptr; }
     static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
 
     void serve(const LocalHttpServer::Reply& config, const LocalHttpServer::Reply& pool = body("{}")) {
@@ -553,7 +559,28 @@ TEST_F(WheelTab, AReleaseOutsideRestoresTheScaleWithoutTips) {
         ended(5, 5);
         EXPECT_FLOAT_EQ(n->getScale(), 1.0f);
         EXPECT_EQ(fightNS::s_touchedNode, nullptr);
-        EXPECT_EQ(scene_->getChildrenCount(), 1u) << "no tip opened";
+        EXPECT_FALSE(tipsShown());
+    }
+}
+
+// A release on the pressed prize opens its item tip over the running scene; pet items have
+// none here, and boxes and diamond icons open nothing.
+TEST_F(WheelTab, AReleaseOnThePressedPrizeOpensItsTip) {
+    serveConfig(configWith({{kPetItem, 1}, {kScroll, 1}}));
+    ZhuanzhuanLayer* tab = open();
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        const char* node;
+        bool tip;
+    } cases[] = {{"little_icon2", false}, {"Icon2", false}, {"box1", false}, {"little_icon1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        cocos2d::Node* n = tab->node(c.node);
+        ASSERT_NE(n, nullptr);
+        const cocos2d::Vec2 at = centreOf(n);
+        tap(at.x, at.y);
+        EXPECT_FLOAT_EQ(n->getScale(), 1.0f);
+        EXPECT_EQ(tipsShown(), c.tip);
     }
 }
 
