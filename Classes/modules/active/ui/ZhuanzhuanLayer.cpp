@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include <curl/curl.h>
 #include <rapidjson/document.h>
@@ -81,6 +82,16 @@ const char* fetch(int flag) {
     return buff;
 }
 
+// Whether the reply is a JSON object; one that does not parse is logged, another shape is not.
+bool readObject(const char* reply, rapidjson::Document& doc) {
+    doc.Parse(reply);
+    if (doc.HasParseError()) {
+        GameDebugger::sendLog(kTag, 0, "Error: Parser Activity Res Json -- %s", rapidjson::GetParseError_En(doc.GetParseError()));
+        return false;
+    }
+    return doc.IsObject();
+}
+
 struct Prize {
     uint32_t id, num;
 };
@@ -131,12 +142,7 @@ bool ZhuanzhuanLayer::decodeConfig(const std::string& base64, AizhuanzhuanConfig
 
 bool ZhuanzhuanLayer::readConfigReply(const char* reply, AizhuanzhuanConfig& out) {
     rapidjson::Document doc;
-    doc.Parse(reply);
-    if (doc.HasParseError()) {
-        GameDebugger::sendLog(kTag, 0, "Error: Parser Activity Res Json -- %s", rapidjson::GetParseError_En(doc.GetParseError()));
-        return false;
-    }
-    if (!doc.IsObject()) return false;
+    if (!readObject(reply, doc)) return false;
     const auto member = doc.FindMember("config_str");
     if (member == doc.MemberEnd() || !member->value.IsString()) return false;
     return decodeConfig(std::string(member->value.GetString(), member->value.GetStringLength()), out);
@@ -144,12 +150,7 @@ bool ZhuanzhuanLayer::readConfigReply(const char* reply, AizhuanzhuanConfig& out
 
 bool ZhuanzhuanLayer::readPoolReply(const char* reply, uint64_t& pool) {
     rapidjson::Document doc;
-    doc.Parse(reply);
-    if (doc.HasParseError()) {
-        GameDebugger::sendLog(kTag, 0, "Error: Parser Activity Res Json -- %s", rapidjson::GetParseError_En(doc.GetParseError()));
-        return false;
-    }
-    if (!doc.IsObject()) return false;
+    if (!readObject(reply, doc)) return false;
     const auto member = doc.FindMember("prize_pool");
     if (member == doc.MemberEnd() || !member->value.IsUint64()) return false;
     pool = member->value.GetUint64();
