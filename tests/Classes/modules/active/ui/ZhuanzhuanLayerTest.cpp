@@ -261,6 +261,24 @@ TEST_F(WheelTab, PrizesFillTheirIconsAndCountsAndTheRestStay) {
     }
 }
 
+// Drawn, each prize shows its own frame's colour.
+TEST_F(WheelTab, ThePrizesAreDrawnWithTheirFrames) {
+    if (!drawing()) GTEST_SKIP() << "drawing switched off";
+    serveConfig(configWith({{kFragment, 5}, {kScroll, 1}}));
+    ZhuanzhuanLayer* tab = open();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(render());
+    savePicture("wheel_tab");
+    const struct {
+        int icon;
+        int r, g, b;
+    } cases[] = {{1, 200, 40, 40}, {2, 120, 200, 40}, {3, 40, 200, 200}};
+    for (const auto& c : cases) {
+        const cocos2d::Vec2 at = centreOf(icon(tab, c.icon));
+        EXPECT_TRUE(near(pixel(static_cast<int>(at.x), static_cast<int>(at.y)), c.r, c.g, c.b)) << c.icon;
+    }
+}
+
 // The count sits at the icon's bottom-right corner, below it by half its height.
 TEST_F(WheelTab, ANewCountLabelHangsBelowTheIconsRightEdge) {
     serveConfig(configWith({}));
