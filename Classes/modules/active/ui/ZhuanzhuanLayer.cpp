@@ -72,7 +72,7 @@ void logConnectFailure(const std::string& url) {
     GameDebugger::sendLog(kTag, 0, "Error: connect to aizhuanzhuan cgi: url [%s]", url.c_str());
 }
 
-// The reply in `buff` after a request to `url`, or null when the request failed (logged).
+// The reply in `buff` to the request of `flag`, or null when the request failed (logged).
 const char* fetch(int flag) {
     const std::string url = CGIUtils::getPrizePoolCgiPath(flag);
     if (url.empty() || ZhuanzhuanLayer::send_cgi_req(url.c_str()) != 0) {
@@ -99,12 +99,10 @@ struct Prize {
 }  // namespace
 
 size_t fileWriteFunc(void* src, size_t size, size_t count, void*) {
-    if (count != 0 && size > kReplyLimit / count) {
-        GameDebugger::sendLog(kTag, 0, "aizhuanzhuan cgi: reply over %zu bytes refused", kReplyLimit);
-        return 0;
-    }
-    const size_t n = size * count;
-    if (n > kReplyLimit - len) {
+    // size x count is only formed once it cannot wrap.
+    const bool fits = count == 0 || size <= kReplyLimit / count;
+    const size_t n = fits ? size * count : 0;
+    if (!fits || n > kReplyLimit - len) {
         GameDebugger::sendLog(kTag, 0, "aizhuanzhuan cgi: reply over %zu bytes refused", kReplyLimit);
         return 0;
     }
