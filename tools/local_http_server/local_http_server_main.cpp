@@ -4,7 +4,8 @@
 //   --root DIR              serve the files under DIR
 //   --login-site HOST:PORT  also answer what the client's login asks (see LoginSite.h), with a
 //                           server list naming the game server at HOST:PORT, and the
-//                           activity documents (see ActivitySite.h); needs --root
+//                           activity documents (see ActivitySite.h) and the prize-pool
+//                           wheel's service (see WheelSite.h); needs --root
 // Prints "local_http_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM.
 #include <csignal>
@@ -18,6 +19,7 @@
 #include "LocalHttpServer.h"
 #include "ActivitySite.h"
 #include "LoginSite.h"
+#include "WheelSite.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "local_http_server: --login-site wants HOST:PORT, --root and the notice and activity files under it\n");
             return 2;
         }
+        publishWheelSite(server, runWheelReplies());
     }
     std::printf("local_http_server: listening on port %u\n", server.port());
     std::fflush(stdout);

@@ -17,6 +17,7 @@
 #include "LoginAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "ToolDataJson.h"
+#include "WheelSite.h"
 #include "ZipWriter.h"
 #include "comm/FrameCodec.h"
 #include "comm/ProtoPackTool.h"
@@ -107,6 +108,14 @@ bool httpSeeds(const fs::path& out) {
     const std::string pack = zip_writer::zipBytes({{"excelData/Chinese.bin", std::string(140, '\0')}, {"notes.txt", "seed"}});
     return writeSeed(out, "serverList", list) && writeSeed(out, "usedServers", record) && writeSeed(out, "version", version) &&
            writeSeed(out, "pack", pack);
+}
+
+// The wheel target's first byte sets its chunk size: the run's two replies, whole and in
+// chunks of 8 bytes.
+bool wheelSeeds(const fs::path& out) {
+    const WheelReplies run = runWheelReplies();
+    return writeSeed(out, "config", "\xff" + run.config.body) && writeSeed(out, "configChunks", "\x07" + run.config.body) &&
+           writeSeed(out, "pool", "\xff" + run.pool.body);
 }
 
 // The sample trees hold node kinds only; the seed described in seeds/ adds actions.
@@ -269,7 +278,7 @@ int main(int argc, char** argv) {
     const fs::path data = argv[1];
     const fs::path seeds = argv[2];
     for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies",
-                               "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext"}) {
+                               "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext", "fuzz_wheel_replies"}) {
         fs::remove_all(seeds / target);
         fs::create_directories(seeds / target);
     }
@@ -281,7 +290,7 @@ int main(int argc, char** argv) {
                     copySeeds(data, seeds / "fuzz_ccbi", {".ccbi"}, "") && frameSeeds(seeds / "fuzz_frames") &&
                     httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior") &&
                     hubSeeds(seeds / "fuzz_hub") && copySeeds(data, seeds / "fuzz_particles", {".pd"}, "") &&
-                    richTextSeeds(seeds / "fuzz_richtext");
+                    richTextSeeds(seeds / "fuzz_richtext") && wheelSeeds(seeds / "fuzz_wheel_replies");
     if (!ok) {
         std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
         return 1;

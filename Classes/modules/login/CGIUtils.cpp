@@ -150,4 +150,10 @@ std::string CGIUtils::getMonitorCgiPath() {
                   "/newweb/game_manage/web/user_monitor.php?tag=%d%s", kUrlLimit, what);
 }
 
+std::string CGIUtils::getPrizePoolCgiPath(int queryFlag) {
+    const char* what = "getPrizePoolCgiPath";
+    return finish(hostOf(settings().wheelHost, settings().wheelPort, what),
+                  "/cgi-bin/cgi_game_zhuanzhuan_get_prize_pool?query_flag=" + number(queryFlag), kUrlLimit, what);
+}
+
 }  // namespace fightNS

@@ -36,6 +36,8 @@ public:
     static std::string getMyLoginServerRecord();
     // Leaves "%d" for the tag and "%s" for the key list.
     static std::string getMonitorCgiPath();
+    // The prize-pool wheel's service: 4 asks for its configuration, 1 for the pool.
+    static std::string getPrizePoolCgiPath(int queryFlag);
 
     static constexpr size_t kUrlLimit = 255;
     static constexpr size_t kAdviceUrlLimit = 511;

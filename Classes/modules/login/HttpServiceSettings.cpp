@@ -32,6 +32,8 @@ HttpServiceSettings read() {
     readPort("GAME_FEEDBACK_PORT", s.feedbackPort);
     readHost("GAME_LIST_HOST", s.listHost);
     readPort("GAME_LIST_PORT", s.listPort);
+    readHost("GAME_WHEEL_HOST", s.wheelHost);
+    readPort("GAME_WHEEL_PORT", s.wheelPort);
     readPort("GAME_HOST_ROW1_PORT", s.hostRow1Port);
     readPort("GAME_HOST_ROW2_PORT", s.hostRow2Port);
     readPort("GAME_NOTICE_PORT", s.noticePort);

@@ -8,6 +8,7 @@ namespace fightNS {
 //   GAME_CGI_HOST, GAME_CGI_PORT            mail rewards, random names, gift codes
 //   GAME_FEEDBACK_HOST, GAME_FEEDBACK_PORT  feedback
 //   GAME_LIST_HOST, GAME_LIST_PORT          server list (first address), funnel monitor
+//   GAME_WHEEL_HOST, GAME_WHEEL_PORT        the prize-pool wheel's configuration and pool
 //   GAME_HOST_ROW1_PORT, GAME_HOST_ROW2_PORT  the ports of host-table rows 1 and 2
 //   GAME_NOTICE_PORT                        the port given to the announcement address when
 //                                           "notify/notify.config" names none
@@ -19,6 +20,8 @@ struct HttpServiceSettings {
     int feedbackPort = 8080;
     std::string listHost = "127.0.0.1";
     int listPort = 8080;
+    std::string wheelHost = "127.0.0.1";
+    int wheelPort = 0;
     int hostRow1Port = 8080;
     int hostRow2Port = 0;
     int noticePort = 0;

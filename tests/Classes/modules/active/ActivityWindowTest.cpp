@@ -32,7 +32,6 @@
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ui/ActTextLayer.h"
-#include "modules/active/ui/ActivityTabStandIns.h"
 #include "modules/active/ui/BuyFateCoinLayer.h"
 #include "modules/active/ui/BuyGoldLayer.h"
 #include "modules/active/ui/BuyMCChipLayer.h"
@@ -47,7 +46,9 @@
 #include "modules/active/ui/VipRewardLayer.h"
 #include "modules/active/ui/MammonLayer.h"
 #include "modules/active/ui/YuekaLayer.h"
+#include "modules/active/ui/ZhuanzhuanLayer.h"
 #include "modules/common/WaitUtil.h"
+#include "modules/login/HttpServiceSettings.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActiveNotifyTabNode.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
@@ -93,13 +94,19 @@ protected:
         me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
         me()->m_timedCardActive = false;
         me()->m_lifetimeCardOwned = false;
+        // The wheel tabs ask their service as they are made: nothing answers there.
+        savedSettings_ = fightNS::HttpServiceSettings::get();
+        fightNS::HttpServiceSettings::get().wheelHost = "127.0.0.1";
+        fightNS::HttpServiceSettings::get().wheelPort = 9;
     }
     void TearDown() override {
+        fightNS::HttpServiceSettings::get() = savedSettings_;
         fightNS::TowerMediatorManager::getInstance()->releaseMediator(100);
         fightNS::WaitUtil::stopWaiting();
         ActivityHelper::destroyInstance();
         ScreenTest::TearDown();
     }
+    fightNS::HttpServiceSettings savedSettings_;
     static long long now() { return static_cast<long long>(fightNS::ServerTimeManager::getInstance()->getNowTimeSec()); }
     // The document of `entries` arrives; `missing` files are listed as still to come, and only
     // the files in `ready` (all of them when empty) count as downloaded.

@@ -98,6 +98,29 @@ TEST_F(CgiUrls, MissingRowsUnusableHostsAndOverlongUrlsGiveNothing) {
     EXPECT_NE(log.find("URL longer than 255 characters refused"), std::string::npos);
 }
 
+// The prize-pool wheel has a host setting of its own.
+TEST_F(CgiUrls, ThePrizePoolPathTakesTheWheelHostAndTheFlag) {
+    fightNS::HttpServiceSettings& s = fightNS::HttpServiceSettings::get();
+    const struct {
+        const char* host;
+        int port;
+        int flag;
+        std::string url;
+    } cases[] = {
+        {"wheel.example.test", 8099, 4, "wheel.example.test:8099/cgi-bin/cgi_game_zhuanzhuan_get_prize_pool?query_flag=4"},
+        {"wheel.example.test", 0, 1, "wheel.example.test/cgi-bin/cgi_game_zhuanzhuan_get_prize_pool?query_flag=1"},
+        {"bad host", 80, 4, ""},
+        {"", 80, 4, ""},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        s.wheelHost = c.host;
+        s.wheelPort = c.port;
+        EXPECT_EQ(CGIUtils::getPrizePoolCgiPath(c.flag), c.url) << c.host << ":" << c.port;
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("getPrizePoolCgiPath: the service host is not usable"), std::string::npos);
+}
+
 TEST(UrlText, SlotsAreFilledLeftToRightWithoutReadingTheValues) {
     EXPECT_EQ(HttpTransfer::fillSlots("a?tag=%d%s", {"3", "&k=%s"}), "a?tag=3&k=%s");
     EXPECT_EQ(HttpTransfer::fillSlots("x=%s&y=%d", {"1"}), "x=1&y=%d");
