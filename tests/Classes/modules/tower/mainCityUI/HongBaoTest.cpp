@@ -3,6 +3,7 @@
 // dropped 30 s after the last renewal, the grab and the 3 s wait after it, the row's texts and
 // the result's three outcomes.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,8 @@ struct PanelCase {
     std::vector<std::string> texts;
     int r, g, b;  // the panel's own colour in the sample sheet
 };
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 
 class RedPacketPanels : public RedPackets, public ::testing::WithParamInterface<PanelCase> {};
 

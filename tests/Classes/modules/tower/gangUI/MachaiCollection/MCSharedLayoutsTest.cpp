@@ -3,7 +3,7 @@
 // shown buttons are the ones it binds, none lying over another.
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,8 @@ struct SharedCase {
     std::vector<std::string> drawn, notDrawn;
     size_t buttons;  // the ones its selectors need: one per action, one plus per empty slot
 };
+
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kHenchman = 101001;
 
