@@ -3,6 +3,7 @@
 // dropped 30 s after the last renewal, the grab and the 3 s wait after it, the row's texts and
 // the result's three outcomes.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "inc/GUINode.h"
 #include "modules/active/HongBaoMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"
+#include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
+#include "modules/tower/ui/vip/VipRecommendMVC.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -245,5 +249,65 @@ TEST_F(RedPackets, TheGrabsAnswerShowsPointsOrTheGonePicture) {
     frames(3);
     EXPECT_EQ(result(), nullptr);
 }
+
+// The grab's panel over the city, its VIP bubble open: the panel stands in the window with its
+// texts inside it, and nothing of the city, the bubble least, is drawn over it; the bubble stays
+// off the strip.
+struct PanelCase {
+    const char* name;
+    uint32_t result, score;
+    const char* panel;
+    std::vector<std::string> texts;
+    int r, g, b;  // the panel's own colour in the sample sheet
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+class RedPacketPanels : public RedPackets, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(RedPacketPanels, StandWholeOverTheCityAndItsVipBubble) {
+    const PanelCase& c = GetParam();
+    fightNS::MainCityPrompts prompts(main_, parent_);
+    prompts.showVipRecommend(fightNS::MainCityPrompts::kFreeGiftTip);
+    auto* bubble = dynamic_cast<fightNS::VipRecommendMediator*>(
+        townScreens()->getMediator(fightNS::MainCityPrompts::kVipRecommend, false));
+    ASSERT_NE(bubble, nullptr);
+    clock_.set(7000000);
+    announce(packet(1));
+    answerWith(c.result, c.score);
+    grab();
+    ASSERT_TRUE(pump([] { return result() != nullptr; }));
+    frames(33);  // past the opening scale, before the gone picture's timeline ends
+
+    cocos2d::Node* panel = result()->node(c.panel);
+    ASSERT_TRUE(shown(panel));
+    const cocos2d::Rect box = worldBox(panel);
+    EXPECT_TRUE(boxInside(box, cocos2d::Rect(0, 0, 960, 640)));
+    std::vector<cocos2d::Rect> texts;
+    for (const std::string& name : c.texts) {
+        texts.push_back(worldBox(result()->node(name.c_str())));
+        EXPECT_TRUE(boxInside(texts.back(), box)) << name;
+    }
+    EXPECT_FALSE(boxesOverlap(worldBox(bubble->node("bg")), worldBox(bar()->node("bg"))));  // nor the strip
+
+    if (!render()) return;
+    savePicture(std::string("city_red_packet_") + c.name);
+    // A grid over the panel, away from its texts, shows the panel itself, where the bubble lies
+    // under it too.
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            const cocos2d::Vec2 at(box.getMinX() + box.size.width * i / 5, box.getMinY() + box.size.height * j / 4);
+            bool onText = false;
+            for (const cocos2d::Rect& t : texts)
+                onText = onText || cocos2d::Rect(t.getMinX() - 4, t.getMinY() - 4, t.size.width + 8, t.size.height + 8).containsPoint(at);
+            if (onText) continue;
+            EXPECT_TRUE(near(pixel(static_cast<int>(at.x), static_cast<int>(at.y)), c.r, c.g, c.b)) << at.x << ", " << at.y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RedPacketPanels,
+                         ::testing::Values(PanelCase{"points", 0, 88, "gongxi", {"gongxiText", "number"}, 186, 52, 44},
+                                           PanelCase{"gone", 33, 0, "qiangguang", {"qiangguangText"}, 118, 44, 96}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

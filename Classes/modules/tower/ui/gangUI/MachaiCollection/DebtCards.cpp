@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "inc/GUILayer.h"
 
 namespace fightNS {
 
@@ -23,6 +24,12 @@ void keepColourWithOutline(cocos2d::Label* label) {
 
 std::string henchmanTitle(const std::string& name, int qualityLevel) {
     return qualityLevel >= 1 ? name + " +" + std::to_string(qualityLevel) : name;
+}
+
+void hideOtherScreensNodes(GUILayer* view, std::initializer_list<std::string> names) {
+    if (view == nullptr) return;
+    for (const std::string& name : names)
+        if (cocos2d::Node* node = view->getRegisterNodeByName(name)) node->setVisible(false);
 }
 
 }  // namespace fightNS

@@ -1,5 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+
+class GUILayer;
 
 namespace cocos2d {
 class Label;
@@ -18,5 +21,9 @@ void keepColourWithOutline(cocos2d::Label* label);
 
 // A henchman's name, with " +n" from quality level 1.
 std::string henchmanTitle(const std::string& name, int qualityLevel);
+
+// The prepare and selection layouts are each shared by the two generations of their screen:
+// hides the named nodes of the other screen, with what they hold. Names it lacks are passed over.
+void hideOtherScreensNodes(GUILayer* view, std::initializer_list<std::string> names);
 
 }  // namespace fightNS

@@ -25,6 +25,7 @@
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCClientTipsMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCSetMercenaryMVC.h"
 
@@ -95,6 +96,8 @@ cocos2d::Node* MCPrepareMediator::node(const char* name) const {
 
 void MCPrepareMediator::inited() {
     loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC", this);
+    // The newer prepare screen's one client box shares the layout, where the portraits stand.
+    hideOtherScreensNodes(m_view, {"boxName", "BoxFrame", "box"});
     auto sprite = [this](const std::string& name) { return dynamic_cast<cocos2d::Sprite*>(node(name.c_str())); };
     auto label = [this](const std::string& name) { return labelNamed(m_view, name.c_str()); };
     m_close = node("close");

@@ -18,6 +18,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderAnswer.h"
 
 namespace fightNS {
@@ -83,6 +84,8 @@ MCSetMercenaryModel* MCSetMercenaryMediator::model() const { return dynamic_cast
 
 void MCSetMercenaryMediator::inited() {
     loadGangView(m_view, "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set", this);
+    // The one-henchman selection shares the layout: its slot area "mFrame" holds its buttons.
+    hideOtherScreensNodes(m_view, {"mFrame"});
     initSlots();
     m_rootFrame = node("rootFrame");
     m_buttons = node("button_node");

@@ -16,6 +16,7 @@
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "engine/ControlButton.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "game/PlayerMyself.h"
@@ -226,20 +227,28 @@ TEST_F(OlderSelection, ThreeSlotsTakeThreeHenchmenAndThePickerRefusesOneAlreadyP
     EXPECT_EQ(chooser(), nullptr);
 }
 
+// The slot's button of that tag (its index), wherever in the group the layout puts it.
+cocos2d::Node* buttonTagged(cocos2d::Node* group, int tag) {
+    for (cocos2d::Node* child : group->getChildren()) {
+        if (dynamic_cast<cocos2d::extension::ControlButton*>(child) != nullptr && child->getTag() == tag) return child;
+        if (cocos2d::Node* below = buttonTagged(child, tag)) return below;
+    }
+    return nullptr;
+}
+
 TEST_F(OlderSelection, AnEmptiedSlotIsFilledAgainByTheNextChoice) {
     MCSetMercenaryMediator* s = open(false);
     ASSERT_NE(s, nullptr);
     choose(s, 1, 101102);
-    cocos2d::Node* closeButton = nullptr;
-    for (cocos2d::Node* child : s->slot(1)->node->getChildren())
-        if (child->getTag() == 1 && child != s->slot(1)->icon) closeButton = child;
+    cocos2d::Node* closeButton = buttonTagged(s->slot(1)->node, 1);
     ASSERT_NE(closeButton, nullptr);
     s->getView()->getDispatcher()->dispatchEventWith("onCloseClick", static_cast<cocos2d::Ref*>(closeButton));
     EXPECT_EQ(s->model()->mercenary(1), -1);
     EXPECT_TRUE(shown(s->slot(1)->plus));
     EXPECT_FALSE(shown(s->slot(1)->node));
     // The slot's plus opens the chooser for that slot again.
-    cocos2d::Node* plusButton = s->slot(1)->plus->getChildren().front();
+    cocos2d::Node* plusButton = buttonTagged(s->slot(1)->plus, 1);
+    ASSERT_NE(plusButton, nullptr);
     s->getView()->getDispatcher()->dispatchEventWith("onPlusClick", static_cast<cocos2d::Ref*>(plusButton));
     frames(12);
     pickCard(101103);

@@ -132,6 +132,11 @@ cocos2d::Node* MCprepareMVC_V2Mediator::node(const char* name) const {
 
 void MCprepareMVC_V2Mediator::inited() {
     loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC", this);
+    // The older prepare screen's client name and five portraits share the layout; this one shows
+    // the one client box in their place.
+    hideOtherScreensNodes(m_view, {"display_name", "Mazai1", "Mazai2", "Mazai3", "Mazai4", "Mazai5", "headFrame1",
+                                   "headFrame2", "headFrame3", "headFrame4", "headFrame5", "Yellow1", "Yellow2",
+                                   "Yellow3", "Yellow4", "Yellow5"});
     auto label = [this](const char* name) { return labelNamed(m_view, name); };
     m_rootFrame = node("rootFrame");
     m_close = node("close");

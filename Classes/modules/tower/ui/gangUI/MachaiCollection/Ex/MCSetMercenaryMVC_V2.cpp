@@ -89,6 +89,9 @@ cocos2d::Node* MCSetMercenaru_V2Mediator::node(const char* name) const {
 
 void MCSetMercenaru_V2Mediator::inited() {
     loadGangView(m_view, "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set", this);
+    // The three-slot selection shares the layout: its buttons, and its first slot's frame with
+    // the slot's empty button over this screen's frame "iconFrame2".
+    hideOtherScreensNodes(m_view, {"button_node", "iconFrame1"});
     m_rootFrame = node("rootFrame");
     m_frame = node("mFrame");
     m_chosenGroup = node("node1");
