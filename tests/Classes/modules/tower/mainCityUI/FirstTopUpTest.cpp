@@ -83,6 +83,9 @@ protected:
         setAttr(fightNS::ATTR_JOB, 2);
         heard_.listen(403);
         townScreens()->getMediator(0, true)->registerTarget(scene_);
+        // The gift lies over the interface, as when the interface's own button opens it: a
+        // touch beside the gift must not reach a function button the interface placed there.
+        parent_->setLocalZOrder(1);
     }
     void TearDown() override {
         recharged(0, 0);

@@ -74,11 +74,13 @@ protected:
         ScreenTest::SetUp();
         clearManager();
         bag({});
+        levelBefore_ = fightNS::GameServerData::getInstance()->getPlayerMyself()->getAttr(fightNS::ATTR_LEVEL);
         setLevel(30);
     }
     void TearDown() override {
         clearManager();
         bag({});
+        fightNS::GameServerData::getInstance()->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, levelBefore_);
         ScreenTest::TearDown();
     }
     static void clearManager() {
@@ -153,6 +155,7 @@ protected:
     static bool shown(const cocos2d::Node* n) { return n != nullptr && n->isVisible(); }
 
     std::deque<fightNS::_MercenaryInfo> records_;
+    double levelBefore_ = 0;  // the player's level is process-wide: a later test finds it as it was
     TableRows<tagChinese> texts_{store().m_Chinese, {textRow(198, "Collecting"), textRow(626, "Opens at %d")}};
     TableRows<tagMaChaiSupportOpenSet> opens_{store().m_MaChaiSupportOpenSet,
                                              {openRow(1, 1), openRow(2, 10), openRow(3, 30), openRow(4, 31), openRow(5, 50)}};
