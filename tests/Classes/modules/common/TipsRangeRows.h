@@ -1,0 +1,45 @@
+#pragma once
+// One named row of each tips range, so a test tells by the name shown which panel an id opened:
+// items 70001 "Potion" and 91001 "Scroll", the recipe 70002 "Recipe" (kind 11, making 10001),
+// equipment 10001 "Sword", the fate stone 8001 "Stone", henchman equipment 92001 "Saddle", the
+// pet item 105001 "Bone", the fashion item 3000001 "Hat" and the jewels 60001 "Ruby" and 60002
+// "Jade". The rows stand while the object lives.
+#include <cstring>
+
+#include "inc/GameConfigData.h"
+#include "support/TableRows.h"
+
+struct TipsRangeRows {
+    template <class T>
+    static T named(int id, const char* name) {
+        T r = tableRow<T>(id);
+        std::strncpy(r.name, name, sizeof(r.name) - 1);
+        return r;
+    }
+    static tagItemAttrSet recipe() {
+        tagItemAttrSet r = named<tagItemAttrSet>(70002, "Recipe");
+        r.kind = 11;
+        r.composeId = 5;
+        return r;
+    }
+    static tagEquipComposeSet compose() {
+        tagEquipComposeSet r = tableRow<tagEquipComposeSet>(5);
+        r.productId = 10001;
+        return r;
+    }
+    static tagMinggeSet stone() {
+        tagMinggeSet r = named<tagMinggeSet>(8001, "Stone");
+        r.level = 1;
+        return r;
+    }
+
+    fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
+    TableRows<tagItemAttrSet> items{t.m_ItemAttrSet, {named<tagItemAttrSet>(70001, "Potion"), named<tagItemAttrSet>(91001, "Scroll"), recipe()}};
+    TableRows<tagEquipAttrSet> equips{t.m_EquipAttrSet, {named<tagEquipAttrSet>(10001, "Sword")}};
+    TableRows<tagEquipComposeSet> composes{t.m_EquipComposeSet, {compose()}};
+    TableRows<tagMinggeSet, ResMultiMapTempete> stones{t.m_MinggeSet, {stone()}};
+    TableRows<tagMaChaiEquipSet> saddles{t.m_MaChaiEquipSet, {named<tagMaChaiEquipSet>(92001, "Saddle")}};
+    TableRows<tagPetItemSet> pets{t.m_PetItemSet, {named<tagPetItemSet>(105001, "Bone")}};
+    TableRows<tagFashionItemSet> fashions{t.m_FashionItemSet, {named<tagFashionItemSet>(3000001, "Hat")}};
+    TableRows<tagJewelryAttrSet> jewels{t.m_JewelrySet, {named<tagJewelryAttrSet>(60001, "Ruby"), named<tagJewelryAttrSet>(60002, "Jade")}};
+};
