@@ -4,8 +4,11 @@
 // equipment 10001 "Sword", the fate stone 8001 "Stone", henchman equipment 92001 "Saddle", the
 // pet item 105001 "Bone", the fashion item 3000001 "Hat" and the jewels 60001 "Ruby" and 60002
 // "Jade". The rows stand while the object lives.
+#include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "engine/Label.h"
 #include "inc/GameConfigData.h"
 #include "support/TableRows.h"
 
@@ -43,3 +46,22 @@ struct TipsRangeRows {
     TableRows<tagFashionItemSet> fashions{t.m_FashionItemSet, {named<tagFashionItemSet>(3000001, "Hat")}};
     TableRows<tagJewelryAttrSet> jewels{t.m_JewelrySet, {named<tagJewelryAttrSet>(60001, "Ruby"), named<tagJewelryAttrSet>(60002, "Jade")}};
 };
+
+// A case of a screen's tips by id: the panel names `shownName` (null: no panel) and carries
+// `shownId` (set by the equipment and recipe contents only).
+struct TipsRangeCase {
+    const char* name;
+    uint32_t id;
+    const char* shownName;
+    int shownId;
+};
+
+// Whether a label below `root` reads `text`.
+inline bool hasLabelText(cocos2d::Node* root, const std::string& text) {
+    if (root == nullptr) return false;
+    for (cocos2d::Node* c : root->getChildren()) {
+        auto* l = dynamic_cast<cocos2d::Label*>(c);
+        if ((l != nullptr && l->getString() == text) || hasLabelText(c, text)) return true;
+    }
+    return false;
+}

@@ -95,14 +95,6 @@ protected:
         auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(74, false));
         return layer != nullptr ? layer->getTips() : nullptr;
     }
-    static bool hasText(cocos2d::Node* root, const std::string& text) {
-        if (root == nullptr) return false;
-        for (cocos2d::Node* c : root->getChildren()) {
-            auto* l = dynamic_cast<cocos2d::Label*>(c);
-            if ((l != nullptr && l->getString() == text) || hasText(c, text)) return true;
-        }
-        return false;
-    }
     static std::string textOfNode(cocos2d::Node* n) {
         auto* l = dynamic_cast<cocos2d::Label*>(n);
         return l != nullptr ? l->getString() : "<none>";

@@ -195,14 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Results, TempBagMove, ::testing::Values(
 
 // A touched item's tips by its id's range; fate stones and henchmen have none here, a jewel
 // only while the player holds it outside equipment.
-struct TipCase {
-    const char* name;
-    uint32_t id;
-    const char* shownName;  // null: no tips
-    int shownId;
-};
-
-class TempBagTips : public TempBagTest, public ::testing::WithParamInterface<TipCase> {
+class TempBagTips : public TempBagTest, public ::testing::WithParamInterface<TipsRangeCase> {
 protected:
     void TearDown() override {
         fightNS::GameServerData::getInstance()->getBagItems()->ClearJewelyItem();
@@ -212,7 +205,7 @@ protected:
 };
 
 TEST_P(TempBagTips, ATouchedItemShowsTheTipsOfItsRange) {
-    const TipCase& c = GetParam();
+    const TipsRangeCase& c = GetParam();
     fightNS::JewelyBase held;
     held.id = 60001;
     fightNS::GameServerData::getInstance()->getBagItems()->AddJewelyItem(held);
@@ -228,22 +221,22 @@ TEST_P(TempBagTips, ATouchedItemShowsTheTipsOfItsRange) {
         return;
     }
     ASSERT_NE(tips(), nullptr);
-    EXPECT_TRUE(hasText(tips()->uiNode, c.shownName)) << c.shownName;
+    EXPECT_TRUE(hasLabelText(tips()->uiNode, c.shownName)) << c.shownName;
     EXPECT_EQ(tips()->shownId, c.shownId);
     EXPECT_EQ(tips()->uiNode->getParent(), bag->getTipsParent());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TempBagTips, ::testing::Values(
-    TipCase{"item", 70001, "Potion", 0},
-    TipCase{"recipeShowsItsPiece", 70002, "Recipe", 70002},
-    TipCase{"equipment", 10001, "Sword", 10001},
-    TipCase{"henchmanEquipment", 92001, "Saddle", 0},
-    TipCase{"heldJewel", 60001, "Ruby", 0},
-    TipCase{"jewelNotHeld", 60002, nullptr, 0},
-    TipCase{"petItem", 105001, "Bone", 0},
-    TipCase{"fashion", 3000001, "Hat", 0},
-    TipCase{"fateStone", 8001, nullptr, 0},
-    TipCase{"henchman", 101001, nullptr, 0}),
+    TipsRangeCase{"item", 70001, "Potion", 0},
+    TipsRangeCase{"recipeShowsItsPiece", 70002, "Recipe", 70002},
+    TipsRangeCase{"equipment", 10001, "Sword", 10001},
+    TipsRangeCase{"henchmanEquipment", 92001, "Saddle", 0},
+    TipsRangeCase{"heldJewel", 60001, "Ruby", 0},
+    TipsRangeCase{"jewelNotHeld", 60002, nullptr, 0},
+    TipsRangeCase{"petItem", 105001, "Bone", 0},
+    TipsRangeCase{"fashion", 3000001, "Hat", 0},
+    TipsRangeCase{"fateStone", 8001, nullptr, 0},
+    TipsRangeCase{"henchman", 101001, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TempBagTest, TheBagIsDrawnWithItsTakeButton) {

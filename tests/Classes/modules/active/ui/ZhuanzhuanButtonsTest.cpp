@@ -18,15 +18,6 @@ namespace {
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
-bool hasText(cocos2d::Node* root, const std::string& text) {
-    if (root == nullptr) return false;
-    for (cocos2d::Node* c : root->getChildren()) {
-        auto* l = dynamic_cast<cocos2d::Label*>(c);
-        if ((l != nullptr && l->getString() == text) || hasText(c, text)) return true;
-    }
-    return false;
-}
-
 fightNS::TipsNode* tips() {
     auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(town()->getMediator(74, false));
     return layer != nullptr ? layer->getTips() : nullptr;
@@ -133,20 +124,13 @@ TEST_F(CarnivalButtons, ThePlusButtonsOpenRechargeAndTheGoldExchange) {
 
 // The tips of an item icon by the id's range: the lottery's own routine (equipment without
 // its bag levels, recipes as plain items, fashion and jewels without tips).
-struct IconTipCase {
-    const char* name;
-    uint32_t id;
-    const char* shownName;  // null: no tips
-    int shownId;
-};
-
-class CarnivalIconTips : public CarnivalButtons, public ::testing::WithParamInterface<IconTipCase> {
+class CarnivalIconTips : public CarnivalButtons, public ::testing::WithParamInterface<TipsRangeCase> {
 protected:
     TipsRangeRows rows_;
 };
 
 TEST_P(CarnivalIconTips, ATouchOnAnIconShowsTheTipsOfItsRange) {
-    const IconTipCase& c = GetParam();
+    const TipsRangeCase& c = GetParam();
     storeConfig(8, [&c](CarnivalConfigAnswer& config) { config.set_fixeditemrewardid(c.id); });
     ZhuanzhuanLayer1* layer = openCarnival();
     ASSERT_NE(layer, nullptr);
@@ -159,21 +143,21 @@ TEST_P(CarnivalIconTips, ATouchOnAnIconShowsTheTipsOfItsRange) {
         return;
     }
     ASSERT_NE(tips(), nullptr);
-    EXPECT_TRUE(hasText(tips()->uiNode, c.shownName)) << c.shownName;
+    EXPECT_TRUE(hasLabelText(tips()->uiNode, c.shownName)) << c.shownName;
     EXPECT_EQ(tips()->shownId, c.shownId);
     EXPECT_EQ(tips()->uiNode->getParent(), cocos2d::Director::getInstance()->getRunningScene());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, CarnivalIconTips, ::testing::Values(
-    IconTipCase{"item", 70001, "Potion", 0},
-    IconTipCase{"recipeAsAPlainItem", 70002, "Recipe", 0},
-    IconTipCase{"equipment", 10001, "Sword", 10001},
-    IconTipCase{"henchmanEquipment", 92001, "Saddle", 0},
-    IconTipCase{"fateStone", 8001, "Stone", 0},
-    IconTipCase{"petItem", 105001, "Bone", 0},
-    IconTipCase{"fashionHasNone", 3000001, nullptr, 0},
-    IconTipCase{"jewelHasNone", 60001, nullptr, 0},
-    IconTipCase{"outsideEveryRange", 57000, nullptr, 0}),
+    TipsRangeCase{"item", 70001, "Potion", 0},
+    TipsRangeCase{"recipeAsAPlainItem", 70002, "Recipe", 0},
+    TipsRangeCase{"equipment", 10001, "Sword", 10001},
+    TipsRangeCase{"henchmanEquipment", 92001, "Saddle", 0},
+    TipsRangeCase{"fateStone", 8001, "Stone", 0},
+    TipsRangeCase{"petItem", 105001, "Bone", 0},
+    TipsRangeCase{"fashionHasNone", 3000001, nullptr, 0},
+    TipsRangeCase{"jewelHasNone", 60001, nullptr, 0},
+    TipsRangeCase{"outsideEveryRange", 57000, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A henchman's card opens on the activity window's target, or on the running scene while the
@@ -218,5 +202,5 @@ TEST_F(CarnivalIconTips, PetTipsOnlyWhenAskedFor) {
     EXPECT_EQ(tips(), nullptr);
     fightNS::showLotteryItemTips(icon, true);
     ASSERT_NE(tips(), nullptr);
-    EXPECT_TRUE(hasText(tips()->uiNode, "Bone"));
+    EXPECT_TRUE(hasLabelText(tips()->uiNode, "Bone"));
 }

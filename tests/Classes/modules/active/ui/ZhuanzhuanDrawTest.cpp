@@ -160,7 +160,9 @@ TEST_F(CarnivalDraws, TheChecksBeforeADraw) {
         if (GUINode* last = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) last->setVisible(false);
         const size_t before = sent(771);
         press(c.ten ? tenButton() : oneButton());
-        if (!c.sentTypes.empty()) ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        if (!c.sentTypes.empty()) {
+            ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        }
         flushed();
         EXPECT_EQ(drawsSince(before), c.sentTypes);
         EXPECT_EQ(notice(), c.notice);
@@ -212,7 +214,9 @@ TEST_F(CarnivalDraws, ThePromptStoresTheTickOnlyOnConfirm) {
         const size_t before = sent(771);
         if (c.confirm) dialog->onCertainClick(nullptr);
         else dialog->onCancelClick(nullptr);
-        if (c.confirm) ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        if (c.confirm) {
+            ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        }
         flushed();
         EXPECT_EQ(drawsSince(before), c.confirm ? std::vector<uint32_t>{2} : std::vector<uint32_t>{});
         EXPECT_EQ(prompt(), nullptr);
@@ -274,7 +278,9 @@ TEST_F(CarnivalDraws, TheWonItemsShowInTheResultsPanel) {
         EXPECT_EQ(shownCells, c.cellsShown);
         if (c.items.front().first == 70001) {
             EXPECT_EQ(cellText(layer, 1, "num"), "x2");
-            if (c.cellsShown == 7) EXPECT_EQ(cellText(layer, 7, "num"), "x8");
+            if (c.cellsShown == 7) {
+                EXPECT_EQ(cellText(layer, 7, "num"), "x8");
+            }
             EXPECT_EQ(layer->node("node1")->getChildByName("frame1")->getChildrenCount(), 1u);
         } else {
             EXPECT_FALSE(layer->node("node1")->isVisible());
