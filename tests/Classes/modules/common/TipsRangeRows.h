@@ -8,8 +8,13 @@
 #include <cstring>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/Label.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TipsNode.h"
+#include "modules/tower/TowerMediatorManager.h"
 #include "support/TableRows.h"
 
 struct TipsRangeRows {
@@ -64,4 +69,19 @@ inline bool hasLabelText(cocos2d::Node* root, const std::string& text) {
         if ((l != nullptr && l->getString() == text) || hasLabelText(c, text)) return true;
     }
     return false;
+}
+
+// The panel the tips layer (74) holds after a touch: none for a case without a name, else one
+// over `parent` naming the case's item and carrying its id.
+inline void expectTipsPanel(const TipsRangeCase& c, cocos2d::Node* parent) {
+    auto* layer = dynamic_cast<fightNS::TipNullLayerMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(74, false));
+    fightNS::TipsNode* tips = layer != nullptr ? layer->getTips() : nullptr;
+    if (c.shownName == nullptr) {
+        EXPECT_EQ(tips, nullptr);
+        return;
+    }
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(hasLabelText(tips->uiNode, c.shownName)) << c.shownName;
+    EXPECT_EQ(tips->shownId, c.shownId);
+    EXPECT_EQ(tips->uiNode->getParent(), parent);
 }

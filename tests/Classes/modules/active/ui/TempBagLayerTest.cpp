@@ -216,14 +216,7 @@ TEST_P(TempBagTips, ATouchedItemShowsTheTipsOfItsRange) {
     tap(at.x, at.y);
     frames(2);
     EXPECT_TRUE(onScene(bag));
-    if (c.shownName == nullptr) {
-        EXPECT_EQ(tips(), nullptr);
-        return;
-    }
-    ASSERT_NE(tips(), nullptr);
-    EXPECT_TRUE(hasLabelText(tips()->uiNode, c.shownName)) << c.shownName;
-    EXPECT_EQ(tips()->shownId, c.shownId);
-    EXPECT_EQ(tips()->uiNode->getParent(), bag->getTipsParent());
+    expectTipsPanel(c, bag->getTipsParent());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TempBagTips, ::testing::Values(

@@ -138,14 +138,7 @@ TEST_P(CarnivalIconTips, ATouchOnAnIconShowsTheTipsOfItsRange) {
     const cocos2d::Vec2 at = centreOf(layer->itemIcon(0));
     tap(at.x, at.y);
     frames(2);
-    if (c.shownName == nullptr) {
-        EXPECT_EQ(tips(), nullptr);
-        return;
-    }
-    ASSERT_NE(tips(), nullptr);
-    EXPECT_TRUE(hasLabelText(tips()->uiNode, c.shownName)) << c.shownName;
-    EXPECT_EQ(tips()->shownId, c.shownId);
-    EXPECT_EQ(tips()->uiNode->getParent(), cocos2d::Director::getInstance()->getRunningScene());
+    expectTipsPanel(c, cocos2d::Director::getInstance()->getRunningScene());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, CarnivalIconTips, ::testing::Values(
