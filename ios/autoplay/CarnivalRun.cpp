@@ -1,12 +1,16 @@
 #include "CarnivalRun.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "RunScene.h"
 #include "engine/Director.h"
 #include "modules/active/ui/CrossServerNode.h"
 #include "modules/active/ui/LocalServerNode.h"
+#include "modules/active/ui/TempBagUI/TempBagLayer.h"
+#include "modules/active/ui/TempBagUI/TempBagSlot.h"
 #include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 
@@ -16,6 +20,8 @@ constexpr const char* kButton = "button_kuanghuan";
 constexpr const char* kRunPool = "1234567";  // the run's activity world holds this pool
 constexpr const char* kRunHitDiamonds = "246913";  // and its one draw's pool hit wins this
 constexpr ssize_t kRunJackpots = 3, kRunItemWins = 2;  // and these winners
+// The draw's won items, which wait in the temporary bag: (id, count).
+constexpr std::pair<int, int> kRunWon[] = {{70011, 2}, {70010, 5}};
 
 using fightNS::ZhuanzhuanLayer1;
 using fightNS::ZhuanzhuanWinningLayer;
@@ -31,6 +37,11 @@ ZhuanzhuanWinningLayer* jackpot() {
     for (cocos2d::Node* child : screen->getChildren())
         if (auto* display = dynamic_cast<ZhuanzhuanWinningLayer*>(child)) return display;
     return nullptr;
+}
+
+fightNS::TempBagLayer* tempBag() {
+    return dynamic_cast<fightNS::TempBagLayer*>(
+        runscene::findShown(runscene::scene(), [](cocos2d::Node* n) { return dynamic_cast<fightNS::TempBagLayer*>(n) != nullptr; }));
 }
 
 std::string text(cocos2d::Node* n) { return runscene::labelText(n); }
@@ -70,6 +81,20 @@ bool showsRecords() {
     return true;
 }
 
+// The bag's first slots hold the draw's items, in order.
+bool showsBag() {
+    fightNS::TempBagLayer* bag = tempBag();
+    if (bag == nullptr || bag->slots().size() < std::size(kRunWon)) return false;
+    for (size_t i = 0; i < std::size(kRunWon); ++i) {
+        fightNS::TempBagSlot* slot = bag->slots()[i];
+        if (!slot->isVisible() || slot->getItemId() != kRunWon[i].first || slot->getNum() != kRunWon[i].second) return false;
+    }
+    size_t shown = 0;
+    for (fightNS::TempBagSlot* slot : bag->slots()) shown += slot->isVisible() ? 1 : 0;
+    std::printf("game_client: carnival: the temporary bag holds the draw's %zu items in %zu slots\n", std::size(kRunWon), shown);
+    return true;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
@@ -101,6 +126,12 @@ std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
             {"the winners of the pool and of items listed under the carnival",
              [] { return true; },
              [] { return showsRecords(); }, 300, 10, "city_carnival_records.png"},
+            {"the temporary bag opened by the carnival's bag button, the draw's items in it",
+             [&run] { return run.touch(carnival()->node("bagBtn"), "the carnival's bag button"); },
+             [] { return showsBag(); }, 300, 10, "city_carnival_bag.png"},
+            {"the temporary bag closed by a touch on its close",
+             [&run] { return run.touch(tempBag()->node("close"), "the temporary bag's close"); },
+             [] { return tempBag() == nullptr; }, 300, 10, ""},
             {"the carnival closed by its close",
              [&run] { return run.touch(carnival()->node("close"), "the carnival's close"); },
              [] { return carnival() == nullptr; }, 300, 10, ""}};

@@ -9,5 +9,7 @@
 // free draw); the one-draw button draws for free (771, answered by 772): the won items and the
 // jackpot display over them (city_carnival_draw.png); once its first 3 seconds are over a
 // touch closes the display; the lists show the server's jackpot and item winners
-// (city_carnival_records.png); the screen's close closes the screen (776). Touches only.
+// (city_carnival_records.png); the bag button opens the temporary bag with the draw's items
+// (26 answered by 27 of bag 13; city_carnival_bag.png), a touch on its close closes it; the
+// screen's close closes the screen (776). Touches only.
 std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run);

@@ -1,5 +1,6 @@
 #include "CityRun.h"
 #include "ArenaRun.h"
+#include "CarnivalRun.h"
 #include "CityTourRun.h"
 #include "DailyRewardsRun.h"
 #include "DebtRun.h"
@@ -219,6 +220,23 @@ TEST(CityRun, TheDailyRewardsPictureEachScreenInTurn) {
         if (!p.picture.empty()) pictures.push_back(p.picture);
     EXPECT_EQ(pictures, (Names{"city_sign_in.png", "city_sign_in_reward.png", "city_online.png", "city_achievements.png",
                               "city_gift_code.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The carnival waits for the city at rest, then pictures the screen, the draw, the records and
+// the temporary bag with the draw's items, in that order.
+TEST(CityRun, TheCarnivalPicturesItsScreensAndTheTemporaryBag) {
+    PhasedRun run("carnival", ".");
+    const std::vector<PhasedRun::Phase> phases = carnivalPhases(run);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front().what, PhasedRun::cityAtRest().what);
+    Names pictures;
+    for (const PhasedRun::Phase& p : phases)
+        if (!p.picture.empty()) pictures.push_back(p.picture);
+    EXPECT_EQ(pictures, (Names{"city_carnival.png", "city_carnival_draw.png", "city_carnival_records.png", "city_carnival_bag.png"}));
 }
 
 }  // namespace

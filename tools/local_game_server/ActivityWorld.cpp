@@ -41,7 +41,7 @@ namespace {
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kCarnivalState = 767, kCarnivalDraw = 771, kCarnivalClaim = 773, kCarnivalPool = 777;
-constexpr uint16_t kCarnivalRank = 769;
+constexpr uint16_t kCarnivalRank = 769, kTempBagMove = 763;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -348,6 +348,12 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
         }
         a.set_diamondpool(m_world.carnivalPool);
         a.set_onedrawfree(m_world.carnivalFreeDraws);
+        a.SerializePartialToString(&s);
+        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+    }
+    if (requestId == kTempBagMove) {
+        CommonAnswer a;
+        a.set_result(m_world.tempBagMoveResult);
         a.SerializePartialToString(&s);
         return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
     }

@@ -107,6 +107,10 @@ struct ActivityWorld {
     };
     uint32_t carnivalRankResult = 0;
     std::vector<CarnivalRank> carnivalRanks;
+    // The temporary bag's move into the bags (763) is answered under 764 with `tempBagMoveResult`;
+    // the server empties the holdings' bag 13 when that is 0, and a successful draw adds its
+    // items there.
+    uint32_t tempBagMoveResult = 0;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {

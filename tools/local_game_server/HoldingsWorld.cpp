@@ -54,7 +54,7 @@
 
 namespace {
 
-constexpr uint32_t kStaminaItem = 1;
+constexpr uint32_t kStaminaItem = 1, kTempBag = 13;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -764,6 +764,17 @@ bool composeHenchmanEquip(HoldingsWorld& w, uint32_t id) {
 }
 
 }  // namespace
+
+void HoldingsAnswers::addTempItems(const std::vector<std::pair<uint32_t, uint32_t>>& items) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<HoldingsWorld::Item>& held = m_world.bags[kTempBag].items;
+    for (const auto& [id, num] : items) held.push_back({static_cast<uint32_t>(held.size()), id, num});
+}
+
+void HoldingsAnswers::emptyTempBag() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.bags[kTempBag].items.clear();
+}
 
 bool HoldingsAnswers::applyHenchmanBag(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -356,4 +356,8 @@ public:
     // sample recipe's materials and adds the piece when the bag holds them all, a potion (157)
     // takes one of its kind when held; false when nothing changed.
     bool applyHenchmanBag(uint16_t requestId, const std::string& body);
+    // The temporary bag (13): won items join it at the next places; a move into the bags
+    // empties it.
+    void addTempItems(const std::vector<std::pair<uint32_t, uint32_t>>& items);
+    void emptyTempBag();
 };

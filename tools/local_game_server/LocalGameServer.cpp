@@ -477,6 +477,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
+            carnivalTempBag(id);
             for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_teams.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
@@ -496,6 +497,16 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             break;
         }
     }
+}
+
+// The carnival's prizes wait in the holdings' temporary bag, which the client asks for after
+// both answers.
+void LocalGameServer::carnivalTempBag(uint16_t id) {
+    constexpr uint16_t kDraw = 771, kMove = 763;
+    if (id != kDraw && id != kMove) return;
+    const ActivityWorld activity = m_activities.world();
+    if (id == kDraw && activity.carnivalDrawResult == 0) m_holdings.addTempItems(activity.carnivalDrawItems);
+    if (id == kMove && activity.tempBagMoveResult == 0) m_holdings.emptyTempBag();
 }
 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }

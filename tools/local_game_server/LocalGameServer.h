@@ -164,6 +164,8 @@ private:
     PlayerWorldAnswers::Frame spendGold(uint32_t amount, uint64_t role);
     // The same for any attribute of the purse (gold 37, diamonds 38).
     PlayerWorldAnswers::Frame spend(uint32_t attrId, uint32_t amount, uint64_t role);
+    // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
+    void carnivalTempBag(uint16_t id);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);

@@ -1,11 +1,14 @@
 #include "modules/common/ItemTips.h"
 
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/TipsNode.h"
 
 namespace fightNS {
 namespace {
 constexpr int kRecipeType = 11;
+constexpr TipNodeEnum kJewelTips = 8;
 }
 
 unsigned itemTipsRangeOf(int id) {
@@ -15,6 +18,7 @@ unsigned itemTipsRangeOf(int id) {
     if (id >= 92000 && id <= 98999) return kTipsHenchmanEquipment;
     if (id >= 105001 && id <= 109900) return kTipsPetItems;
     if (id >= 3000000 && id <= 3000000 + 19999) return kTipsFashion;
+    if (id >= 60000 && id <= 69999) return kTipsJewels;
     return 0;
 }
 
@@ -23,6 +27,11 @@ namespace {
 TipsNode* filledTips(int id, cocos2d::Node* over, unsigned ranges) {
     const unsigned range = itemTipsRangeOf(id);
     if (!over || (range & ranges) == 0) return nullptr;
+    JewelyBase jewel;
+    if (range == kTipsJewels) {
+        jewel = GameServerData::getInstance()->getBagItems()->getUnusedJewelyById(id);
+        if (jewel.id == 0) return nullptr;
+    }
     auto* tips = new TipsNode(over, true);
     switch (range) {
         case kTipsItems: {
@@ -39,6 +48,7 @@ TipsNode* filledTips(int id, cocos2d::Node* over, unsigned ranges) {
         case kTipsHenchmanEquipment: tips->createMercenaryEquipmentTipById(id); break;
         case kTipsPetItems: tips->creatPetCommentById(id, false); break;
         case kTipsFashion: tips->createFashionItemCommentById(id); break;
+        case kTipsJewels: tips->creatTheJewelryCommentById(jewel, false, false, kJewelTips); break;
         default: break;
     }
     return tips;

@@ -18,8 +18,9 @@ enum ItemTipsRange : unsigned {
     kTipsHenchmanEquipment = 1u << 3,  // 92000-98999
     kTipsPetItems = 1u << 4,           // 105001-109900
     kTipsFashion = 1u << 5,            // 3000000-3019999
+    kTipsJewels = 1u << 6,             // 60000-69999, a jewel not set into equipment (none: no tips)
     kTipsFirstFour = kTipsItems | kTipsEquipment | kTipsFateStones | kTipsHenchmanEquipment,
-    kTipsAllRanges = kTipsFirstFour | kTipsPetItems | kTipsFashion,
+    kTipsAllRanges = kTipsFirstFour | kTipsPetItems | kTipsFashion | kTipsJewels,
 };
 
 // Shows the tips of item id `id` at world point `point` over node `over`: a panel without

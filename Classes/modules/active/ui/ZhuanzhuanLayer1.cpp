@@ -40,10 +40,13 @@
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ui/CrossServerNode.h"
 #include "modules/active/ui/LocalServerNode.h"
+#include "modules/active/ui/LotteryItemTips.h"
+#include "modules/active/ui/TempBagUI/TempBagLayer.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanRankUILayer.h"
 #include "modules/active/ui/ZhuanzhuanRewardPreviewLayer.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
+#include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -52,6 +55,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 namespace {
@@ -61,6 +65,7 @@ constexpr int kAskState = 767, kInitAnswer = 768, kDraw = 771, kDrawAnswer = 772
 constexpr int kAttrsChanged = 900, kTouchBegan = 1000001, kTouchEnded = 1000003;
 constexpr int kTodayText = 388, kFreeText = 490, kDiamondItem = 87300, kReward = 75;
 constexpr int kCloseSound = 7, kClickSound = 22;
+constexpr int kHelpTopic = 18;
 constexpr int kBagFullText = 714, kTooFewDiamondsText = 19, kTempBagLimitRow = 64, kTempBag = 13;
 constexpr int kWonCells = 7, kPreviewRows = 7;
 constexpr float kPreviewRowHeight = 75.0f;
@@ -138,6 +143,10 @@ ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
         m_view->getDispatcher()->removeEventListener("onTenClick", m_tenHandle);
         m_view->getDispatcher()->removeEventListener("onBangClick", m_bangHandle);
         m_view->getDispatcher()->removeEventListener("onDajiangClick", m_previewHandle);
+        m_view->getDispatcher()->removeEventListener("onBagClick", m_bagHandle);
+        m_view->getDispatcher()->removeEventListener("onQuesClick", m_helpHandle);
+        m_view->getDispatcher()->removeEventListener("onPlus01Click", m_rechargeHandle);
+        m_view->getDispatcher()->removeEventListener("onPlus02Click", m_goldHandle);
         m_view->getDispatcher()->removeEventListener(kTouchBegan, m_touchBeginHandle);
         m_view->getDispatcher()->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
@@ -202,6 +211,10 @@ bool ZhuanzhuanLayer1::init() {
         view->getDispatcher()->addEventListener("onTenClick", m_tenHandle);
         view->getDispatcher()->addEventListener("onBangClick", m_bangHandle);
         view->getDispatcher()->addEventListener("onDajiangClick", m_previewHandle);
+        view->getDispatcher()->addEventListener("onBagClick", m_bagHandle);
+        view->getDispatcher()->addEventListener("onQuesClick", m_helpHandle);
+        view->getDispatcher()->addEventListener("onPlus01Click", m_rechargeHandle);
+        view->getDispatcher()->addEventListener("onPlus02Click", m_goldHandle);
         view->setTouchMode(1);
         view->setTouchEnabled(true);
         view->getDispatcher()->addEventListener(kTouchBegan, m_touchBeginHandle);
@@ -402,7 +415,10 @@ void ZhuanzhuanLayer1::onTouchEnd(TEvent* event) {
         touchBox(found - kItemIcons);
         return;
     }
-    if (found != 0 && found == m_touchIndex) return;
+    if (found != 0 && found == m_touchIndex) {
+        showLotteryItemTips(m_itemIcons[found - 1], true);
+        return;
+    }
     if (m_rewardTips == nullptr || !m_rewardTips->isVisible()) return;
     cocos2d::Node* list = node("equi_sv");
     if (list != nullptr && worldBox(list).containsPoint(at)) return;
@@ -620,5 +636,21 @@ void ZhuanzhuanLayer1::onRewardPreviewClicked(TEvent*) {
     GameMusicTool::playEventByEnum(kClickSound);
     if (ZhuanzhuanRewardPreviewLayer* preview = ZhuanzhuanRewardPreviewLayer::create()) addChild(preview);
 }
+
+// The temporary bag opens over everything on the running scene.
+void ZhuanzhuanLayer1::onBagClick(TEvent*) {
+    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return;
+    if (TempBagLayer* bag = TempBagLayer::create()) scene->addChild(bag);
+}
+
+void ZhuanzhuanLayer1::onHelpClicked(TEvent*) {
+    GameMusicTool::playEventByEnum(kClickSound);
+    CommonHelpMediator::openHelp(static_cast<HelpTypeEnum>(kHelpTopic), this);
+}
+
+void ZhuanzhuanLayer1::onPlus01Click(TEvent*) { openRecharge(this); }
+
+void ZhuanzhuanLayer1::onPlus02Click(TEvent*) { openGoldExchange(this); }
 
 }  // namespace fightNS

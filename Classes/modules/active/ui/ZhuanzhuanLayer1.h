@@ -43,6 +43,10 @@ public:
     void onCloseClick(TEvent* event);
     void onBangClick(TEvent* event);
     void onRewardPreviewClicked(TEvent* event);
+    void onBagClick(TEvent* event);
+    void onHelpClicked(TEvent* event);
+    void onPlus01Click(TEvent* event);
+    void onPlus02Click(TEvent* event);
 
     void refreshCurrency();
     void layoutHappyBoxes();
@@ -92,6 +96,10 @@ private:
     TEventHandle<ZhuanzhuanLayer1> m_closeHandle{this, &ZhuanzhuanLayer1::onCloseClick};
     TEventHandle<ZhuanzhuanLayer1> m_bangHandle{this, &ZhuanzhuanLayer1::onBangClick};
     TEventHandle<ZhuanzhuanLayer1> m_previewHandle{this, &ZhuanzhuanLayer1::onRewardPreviewClicked};
+    TEventHandle<ZhuanzhuanLayer1> m_bagHandle{this, &ZhuanzhuanLayer1::onBagClick};
+    TEventHandle<ZhuanzhuanLayer1> m_helpHandle{this, &ZhuanzhuanLayer1::onHelpClicked};
+    TEventHandle<ZhuanzhuanLayer1> m_rechargeHandle{this, &ZhuanzhuanLayer1::onPlus01Click};
+    TEventHandle<ZhuanzhuanLayer1> m_goldHandle{this, &ZhuanzhuanLayer1::onPlus02Click};
 };
 
 }  // namespace fightNS

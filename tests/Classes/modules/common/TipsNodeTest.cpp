@@ -12,6 +12,7 @@
 #include "modules/common/TipsNode.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "TipsFixture.h"
+#include "TipsRangeRows.h"
 
 using fightNS::TipNullLayerMediator;
 using fightNS::TipsNode;
@@ -241,30 +242,18 @@ struct RangeCase {
 
 class ItemTipsRanges : public TipsTest, public ::testing::WithParamInterface<RangeCase> {
 protected:
-    static tagItemAttrSet recipe() {
-        tagItemAttrSet r = named<tagItemAttrSet>(70002, "Recipe");
-        r.kind = 11;
-        r.composeId = 5;
-        return r;
+    // Jewel 60001 lies in the bag, outside equipment; 60002 does not.
+    void SetUp() override {
+        TipsTest::SetUp();
+        fightNS::JewelyBase held;
+        held.id = 60001;
+        fightNS::GameServerData::getInstance()->getBagItems()->AddJewelyItem(held);
     }
-    static tagEquipComposeSet compose() {
-        tagEquipComposeSet r = tableRow<tagEquipComposeSet>(5);
-        r.productId = 10001;
-        return r;
+    void TearDown() override {
+        fightNS::GameServerData::getInstance()->getBagItems()->ClearJewelyItem();
+        TipsTest::TearDown();
     }
-    static tagMinggeSet stone() {
-        tagMinggeSet r = named<tagMinggeSet>(8001, "Stone");
-        r.level = 1;
-        return r;
-    }
-    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {named<tagItemAttrSet>(70001, "Potion"),
-                                                         named<tagItemAttrSet>(91001, "Scroll"), recipe()}};
-    TableRows<tagEquipAttrSet> equips_{t.m_EquipAttrSet, {named<tagEquipAttrSet>(10001, "Sword")}};
-    TableRows<tagEquipComposeSet> composes_{t.m_EquipComposeSet, {compose()}};
-    TableRows<tagMinggeSet, ResMultiMapTempete> stones_{t.m_MinggeSet, {stone()}};
-    TableRows<tagMaChaiEquipSet> saddles_{t.m_MaChaiEquipSet, {named<tagMaChaiEquipSet>(92001, "Saddle")}};
-    TableRows<tagPetItemSet> pets_{t.m_PetItemSet, {named<tagPetItemSet>(105001, "Bone")}};
-    TableRows<tagFashionItemSet> fashions_{t.m_FashionItemSet, {named<tagFashionItemSet>(3000001, "Hat")}};
+    TipsRangeRows rows_;
 };
 
 TEST_P(ItemTipsRanges, TheIdsRangeChoosesTheContentAndTheCallerChoosesTheRanges) {
@@ -291,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Ids, ItemTipsRanges, ::testing::Values(
     RangeCase{"henchmanEquipment", 92001, fightNS::kTipsFirstFour, "Saddle", 0},
     RangeCase{"petItem", 105001, fightNS::kTipsAllRanges, "Bone", 0},
     RangeCase{"fashion", 3000001, fightNS::kTipsAllRanges, "Hat", 0},
+    RangeCase{"heldJewel", 60001, fightNS::kTipsJewels, "Ruby", 0},
+    RangeCase{"jewelNotHeld", 60002, fightNS::kTipsAllRanges, nullptr, 0},
+    RangeCase{"jewelWhenJewelsAreNotAsked", 60001, fightNS::kTipsFirstFour, nullptr, 0},
     RangeCase{"petOutsideTheFirstFour", 105001, fightNS::kTipsFirstFour, nullptr, 0},
     RangeCase{"equipmentWhenOnlyItemsShow", 10001, fightNS::kTipsItems, nullptr, 0},
     RangeCase{"betweenTheItemBlocks", 90000, fightNS::kTipsAllRanges, nullptr, 0},

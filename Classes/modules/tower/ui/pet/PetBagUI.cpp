@@ -1,7 +1,6 @@
 #include "modules/tower/ui/pet/PetBagUI.h"
 
 #include <cassert>
-#include <cmath>
 #include <string>
 
 #include "comm/TEvent.h"
@@ -19,6 +18,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/BagGrid.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
@@ -183,67 +183,21 @@ void PetBagLayer::reloadData() {
     m_view->setVisible(true);
     m_view->setTouchEnabled(true);
     if (m_sv == nullptr || m_content == nullptr) return;
-    const cocos2d::Size view = m_sv->getViewSize();
     PetBagSlot* probe = PetBagSlot::create();
     if (probe == nullptr) return;
-    const float w = probe->getContentSize().width, h = probe->getContentSize().height;
-    const float m = m_margin, g = m_gap;
-    const int columns = static_cast<int>((view.width - 2 * m + g) / (w + g));
-    const int rows = static_cast<int>(view.height / (h + g));
-    float x = 0, y = 0;
-    int column = 0, row = 0, index = 0;
-    auto nextRow = [&] {
-        ++row;
-        y -= h + g;
-        x = 0;
-        column = 0;
-    };
-    for (const auto& [position, piece] : GameServerData::getInstance()->getPetManage()->getPieces()) {
-        PetBagSlot* cell = getSlot(index);
-        if (cell == nullptr) return;
-        cell->setItem(static_cast<int>(piece.itemId));
-        cell->setNum(static_cast<int>(piece.count));
-        cell->setPosition(cocos2d::Vec2(x, y));
-        cell->setVisible(true);
-        ++index;
-        if (column + 1 >= columns) {
-            nextRow();
-        } else {
-            ++column;
-            x += w + g;
-        }
-    }
-    while (row < rows) {
-        for (; column < columns; ++column, x += w + g) {
-            PetBagSlot* cell = getSlot(index++);
-            if (cell == nullptr) return;
-            cell->setEmpty();
-            cell->setPosition(cocos2d::Vec2(x, y));
-            cell->setVisible(true);
-        }
-        nextRow();
-    }
-    for (size_t k = static_cast<size_t>(index); k < m_slots.size(); ++k) {
-        m_slots[k]->setVisible(false);
-        m_slots[k]->setEmpty();
-    }
-    const float depth = std::abs(y);
-    m_content->setPosition(cocos2d::Vec2(m + w / 2 + 20, depth + h / 2));
-    const float height = depth + h >= view.height ? depth + h : view.height;
-    m_sv->setContentSize(cocos2d::Size(view.width, height));
-    m_sv->setContentOffset(cocos2d::Vec2(0, view.height - height), false);
+    std::vector<std::pair<uint32_t, uint32_t>> pieces;
+    for (const auto& [position, piece] : GameServerData::getInstance()->getPetManage()->getPieces())
+        pieces.emplace_back(piece.itemId, piece.count);
+    const BagGrid grid = planBagGrid(m_sv->getViewSize(), probe->getContentSize(), m_margin, m_gap, pieces.size());
+    const bool laid = layOutBagCells(grid, pieces.size(), m_slots, [this](int i) { return getSlot(i); },
+                                     [&pieces](PetBagSlot* cell, size_t i) {
+                                         cell->setItem(static_cast<int>(pieces[i].first));
+                                         cell->setNum(static_cast<int>(pieces[i].second));
+                                     });
+    if (laid) showBagGrid(grid, m_sv, m_content);
 }
 
-bool PetBagLayer::checkTouchSV(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 p = touch->getLocation();
-    if (m_close != nullptr && m_close->getParent() != nullptr &&
-        m_close->getBoundingBox().containsPoint(m_close->getParent()->convertToNodeSpace(p)))
-        return false;
-    if (m_sv == nullptr || m_sv->getParent() == nullptr) return false;
-    const cocos2d::Vec2 corner = m_sv->getParent()->convertToWorldSpace(m_sv->getPosition());
-    const cocos2d::Size size = m_sv->getViewSize();
-    return p.x >= corner.x && p.x <= corner.x + size.width && p.y >= corner.y && p.y <= corner.y + size.height;
-}
+bool PetBagLayer::checkTouchSV(cocos2d::Touch* touch) { return touchOnBagGrid(touch->getLocation(), m_close, m_sv); }
 
 void PetBagLayer::onTouchBegan(TEvent* event) {
     cocos2d::Touch* touch = touchOf(event);

@@ -160,7 +160,9 @@ TEST_F(CarnivalDraws, TheChecksBeforeADraw) {
         if (GUINode* last = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()) last->setVisible(false);
         const size_t before = sent(771);
         press(c.ten ? tenButton() : oneButton());
-        if (!c.sentTypes.empty()) ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        if (!c.sentTypes.empty()) {
+            ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        }
         flushed();
         EXPECT_EQ(drawsSince(before), c.sentTypes);
         EXPECT_EQ(notice(), c.notice);
@@ -212,7 +214,9 @@ TEST_F(CarnivalDraws, ThePromptStoresTheTickOnlyOnConfirm) {
         const size_t before = sent(771);
         if (c.confirm) dialog->onCertainClick(nullptr);
         else dialog->onCancelClick(nullptr);
-        if (c.confirm) ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        if (c.confirm) {
+            ASSERT_TRUE(pump([&] { return sent(771) > before; }, 30000));
+        }
         flushed();
         EXPECT_EQ(drawsSince(before), c.confirm ? std::vector<uint32_t>{2} : std::vector<uint32_t>{});
         EXPECT_EQ(prompt(), nullptr);
@@ -258,11 +262,14 @@ TEST_F(CarnivalDraws, TheWonItemsShowInTheResultsPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        serveTempBag(0);  // the last case's prizes went there
         ZhuanzhuanLayer1* layer = openForDraws(1, 0, c.items);
         ASSERT_NE(layer, nullptr);
         const size_t bagAsks = sent(26);
+        Heard bagAnswer(27);
         drawAndWait();
-        EXPECT_TRUE(pump([&] { return sent(26) > bagAsks; }, 30000));  // the temporary bag again
+        // The temporary bag again, with the prizes the next case's bag leaves out.
+        EXPECT_TRUE(pump([&] { return sent(26) > bagAsks && bagAnswer.count > 0; }, 30000));
         cocos2d::Node* panel = layer->node("rewardItem");
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FLOAT_EQ(panel->getPositionY(), c.y);
@@ -271,7 +278,9 @@ TEST_F(CarnivalDraws, TheWonItemsShowInTheResultsPanel) {
         EXPECT_EQ(shownCells, c.cellsShown);
         if (c.items.front().first == 70001) {
             EXPECT_EQ(cellText(layer, 1, "num"), "x2");
-            if (c.cellsShown == 7) EXPECT_EQ(cellText(layer, 7, "num"), "x8");
+            if (c.cellsShown == 7) {
+                EXPECT_EQ(cellText(layer, 7, "num"), "x8");
+            }
             EXPECT_EQ(layer->node("node1")->getChildByName("frame1")->getChildrenCount(), 1u);
         } else {
             EXPECT_FALSE(layer->node("node1")->isVisible());
@@ -280,6 +289,23 @@ TEST_F(CarnivalDraws, TheWonItemsShowInTheResultsPanel) {
         }
         layer->removeFromParent();
         frame();
+    }
+}
+
+// The won items wait in the temporary bag, as the server keeps them there after the draw.
+TEST_F(CarnivalDraws, TheWonItemsWaitInTheTemporaryBag) {
+    storeConfig();
+    serveTempBag(1);
+    ZhuanzhuanLayer1* layer = openForDraws(1, 0, {{70011, 2}, {70010, 5}});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->node("bagEffect")->isVisible());
+    drawAndWait();
+    const fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
+    ASSERT_TRUE(pump([&] { return bag->getTempItems().size() == 3; }, 30000));
+    const std::pair<uint32_t, int32_t> held[] = {{70001, 1}, {70011, 2}, {70010, 5}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(bag->getTempItems()[i].id, held[i].first) << i;
+        EXPECT_EQ(bag->getTempItems()[i].count, held[i].second) << i;
     }
 }
 
