@@ -1,11 +1,12 @@
 #pragma once
+#include "GetDailyRewardAnswer.pb.h"
 #include "comm/TEventHandle.h"
+#include "game/UtilTool.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 class GUILayer;
-class GetDailyRewardAnswer;
 class TEvent;
 
 namespace cocos2d {
@@ -44,5 +45,33 @@ void showRefusalDialog(void* target, TEventHandle<T>* onClose) {
 }
 // Hides dialog 42 when it is there.
 void hideRefusalDialog();
+
+// The models' handling of the answers, for a controller `Screen` with initData, showReward and
+// showWarningDialog. Nothing happens without an answer or a controller.
+// The state answer (211): result 0 refills the screen, which then shows a reward it waits for.
+template <class Screen>
+void takeStateAnswer(TEvent* event, Screen* screen, bool (Screen::*waiting)() const) {
+    const GetDailyRewardAnswer* answer = acceptedAnswer(event);
+    if (answer == nullptr || screen == nullptr) return;
+    screen->initData(const_cast<GetDailyRewardAnswer*>(answer));
+    if ((screen->*waiting)()) screen->showReward();
+}
+// A claim's answer: result 0 refills the screen and shows the reward; a refusal (9) ends the wait
+// and opens the refusal dialog; any other result ends the wait and is logged.
+template <class Screen>
+void takeClaimAnswer(TEvent* event, Screen* screen, void (Screen::*endWait)()) {
+    constexpr unsigned kRefused = 9;
+    constexpr int kRefusedText = 81;
+    const GetDailyRewardAnswer* answer = answerOf(event);
+    if (answer == nullptr || screen == nullptr) return;
+    if (answer->result() != 0) {
+        (screen->*endWait)();
+        if (answer->result() == kRefused) screen->showWarningDialog(kRefusedText);
+        else UtilTool::logOutError(static_cast<int>(answer->result()));
+        return;
+    }
+    screen->initData(const_cast<GetDailyRewardAnswer*>(answer));
+    screen->showReward();
+}
 
 }  // namespace fightNS

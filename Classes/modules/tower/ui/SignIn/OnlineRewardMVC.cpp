@@ -20,7 +20,6 @@
 #include "engine/Touch.h"
 #include "game/MercenaryManager.h"
 #include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -45,7 +44,7 @@ constexpr const char* kTag = "OnlineReward";
 constexpr const char* kLayout = "ui/SignIn/OnLineInterface.ccbi";
 constexpr int kShowMessage = 337, kRevealMessage = 1221, kHenchmanTipsMessage = 1230;
 constexpr int kListRequest = 210, kListAnswer = 211, kClaimRequest = 214, kClaimAnswer = 215;
-constexpr int kRefused = 9, kRefusedText = 81, kNotNextText = 61, kCaptionText = 672;
+constexpr int kRefusedText = 81, kNotNextText = 61, kCaptionText = 672;
 constexpr unsigned kRewardPopup = 75, kReveal = 89, kHenchmanTips = 91;
 constexpr int kClaimSound = 12, kCloseSound = 7;
 constexpr int kDiamondItem = 87300, kGoldItem = 83300;
@@ -555,25 +554,11 @@ void OnlineRewardModel::onOnlineRewardCall() {
 }
 
 void OnlineRewardModel::onOnlineRewardListBack(TEvent* event) {
-    const GetDailyRewardAnswer* answer = acceptedAnswer(event);
-    OnlineRewardController* c = getController();
-    if (answer == nullptr || c == nullptr) return;
-    c->initData(const_cast<GetDailyRewardAnswer*>(answer));
-    if (c->claimPending()) c->showReward();
+    takeStateAnswer(event, getController(), &OnlineRewardController::claimPending);
 }
 
 void OnlineRewardModel::onOnlineRewardBack(TEvent* event) {
-    const GetDailyRewardAnswer* answer = answerOf(event);
-    OnlineRewardController* c = getController();
-    if (answer == nullptr || c == nullptr) return;
-    if (answer->result() != 0) {
-        c->endPendingClaim();
-        if (answer->result() == kRefused) c->showWarningDialog(kRefusedText);
-        else UtilTool::logOutError(static_cast<int>(answer->result()));
-        return;
-    }
-    c->initData(const_cast<GetDailyRewardAnswer*>(answer));
-    c->showReward();
+    takeClaimAnswer(event, getController(), &OnlineRewardController::endPendingClaim);
 }
 
 }  // namespace fightNS

@@ -18,11 +18,9 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -30,6 +28,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/SignIn/DailyRewardScreens.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
@@ -41,7 +40,7 @@ constexpr const char* kTag = "SignIn";
 constexpr const char* kLayout = "ui/SignIn/SignInInterface.ccbi";
 constexpr int kShowMessage = 336;
 constexpr int kListRequest = 210, kListAnswer = 211, kSignInAnswer = 213;
-constexpr int kRefused = 9, kRefusedText = 81;
+constexpr int kRefusedText = 81;
 constexpr unsigned kRewardPopup = 75;
 constexpr int kHelpTopic = 6;
 constexpr int kPickSound = 14, kCloseSound = 7;
@@ -84,11 +83,6 @@ void dress(cocos2d::ui::Scale9Sprite* frame, const char* name, bool todayInsets)
 
 int entryOr0(const google::protobuf::RepeatedField<uint32_t>& list, int k) {
     return k < list.size() ? static_cast<int>(list.Get(k)) : 0;
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -309,11 +303,11 @@ void SignInController::checkTouchEnd(cocos2d::Touch* touch) {
 }
 
 void SignInController::onTouchDown(TEvent* event) {
-    checkTouchDown(touchOf(event));
+    checkTouchDown(touchOfEvent(event));
 }
 
 void SignInController::onTouchEnd(TEvent* event) {
-    checkTouchEnd(touchOf(event));
+    checkTouchEnd(touchOfEvent(event));
 }
 
 void SignInController::selectItem(int day, cocos2d::ui::Scale9Sprite* frame) {
@@ -403,25 +397,11 @@ void SignInModel::onSignInListCall() {
 }
 
 void SignInModel::onSignInListBack(TEvent* event) {
-    const GetDailyRewardAnswer* answer = acceptedAnswer(event);
-    SignInController* c = getController();
-    if (answer == nullptr || c == nullptr) return;
-    c->initData(const_cast<GetDailyRewardAnswer*>(answer));
-    if (c->rewardPending()) c->showReward();
+    takeStateAnswer(event, getController(), &SignInController::rewardPending);
 }
 
 void SignInModel::onSignInBack(TEvent* event) {
-    const GetDailyRewardAnswer* answer = answerOf(event);
-    SignInController* c = getController();
-    if (answer == nullptr || c == nullptr) return;
-    if (answer->result() != 0) {
-        c->endPendingReward();
-        if (answer->result() == kRefused) c->showWarningDialog(kRefusedText);
-        else UtilTool::logOutError(static_cast<int>(answer->result()));
-        return;
-    }
-    c->initData(const_cast<GetDailyRewardAnswer*>(answer));
-    c->showReward();
+    takeClaimAnswer(event, getController(), &SignInController::endPendingReward);
 }
 
 }  // namespace fightNS
