@@ -33,6 +33,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/CountdownText.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
@@ -269,11 +270,7 @@ bool ActivitiesIndexController::checkTimeAvailable(const tagUnlockTimeGroup* win
     return unlockTimeOpen(windows, count);
 }
 
-std::string ActivitiesIndexController::convertCoolDownTime(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", (seconds % 3600) / 60, seconds % 60);
-    return text;
-}
+std::string ActivitiesIndexController::convertCoolDownTime(int seconds) { return minutesAndSeconds(seconds); }
 
 void ActivitiesIndexController::selectActivity(int index) {
     m_selected = index;

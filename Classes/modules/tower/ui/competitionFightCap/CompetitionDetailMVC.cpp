@@ -26,6 +26,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/CountdownText.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionRewardMVC.h"
@@ -184,9 +185,7 @@ bool CompetitionDetailController::decide(const FightInfoNotify& notice) {
 }
 
 void CompetitionDetailController::convertTime(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", (seconds % 3600) / 60, seconds % 60);
-    if (cocos2d::Label* time = screen()->timeLabel()) time->setString(text);
+    if (cocos2d::Label* time = screen()->timeLabel()) time->setString(minutesAndSeconds(seconds));
 }
 
 void CompetitionDetailController::dispearUI(float) {

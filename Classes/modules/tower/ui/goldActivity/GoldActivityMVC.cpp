@@ -31,6 +31,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/CountdownText.h"
 #include "modules/common/KitScene.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -134,11 +135,7 @@ std::string GoldActivityController::lockText(const tagUnLockCond* conditions) co
     return tableText(kLockText) + std::to_string(conditions[0].value) + tableText(kLockPart1) + tableText(kLockPart2);
 }
 
-std::string GoldActivityController::convertCoolDownTime(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", (seconds % 3600) / 60, seconds % 60);
-    return text;
-}
+std::string GoldActivityController::convertCoolDownTime(int seconds) { return minutesAndSeconds(seconds); }
 
 void GoldActivityController::resetAllActivity() {
     for (int n = 1; n <= kEntries; ++n) show(node("light%d", n), false);
