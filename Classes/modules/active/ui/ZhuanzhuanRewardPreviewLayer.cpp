@@ -27,14 +27,8 @@ namespace {
 
 constexpr const char* kLayout = "ui/SignIn/Preview.ccbi";
 constexpr float kRow = 110, kColumn = 115, kLeft = 60, kTop = 50;
-constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35;
 // Henchmen are prizes here but open no card tip, unlike the treasure hunt's.
 constexpr unsigned kTipRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems | kTipsFashion;
-
-bool onIcon(cocos2d::Node* icon, const cocos2d::Vec2& p) {
-    const cocos2d::Size& s = icon->getContentSize();
-    return nearNode(icon, p, s.width / 2, s.height / 2);
-}
 
 void show(cocos2d::Node* n, bool shown) {
     if (n != nullptr) n->setVisible(shown);
@@ -145,19 +139,10 @@ void ZhuanzhuanRewardPreviewLayer::onTouchBegin(TEvent* event) {
 }
 
 bool ZhuanzhuanRewardPreviewLayer::checkTouchDown(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 p = touch->getLocation();
-    if (nearNode(m_close, p, kCloseHalfWidth, kCloseHalfHeight)) {
-        m_close->setScale(1.1f);
-        m_touched = kCloseTarget;
-        return true;
-    }
-    for (size_t i = 0; i < m_icons.size(); ++i) {
-        if (onIcon(m_icons[i], p)) {
-            m_touched = static_cast<int>(i + 1);
-            return true;
-        }
-    }
-    return false;
+    const int picked = previewPressAt(m_close, m_icons, touch->getLocation());
+    if (picked == 0) return false;
+    m_touched = picked;
+    return true;
 }
 
 void ZhuanzhuanRewardPreviewLayer::onTouchEnd(TEvent* event) {
@@ -168,17 +153,13 @@ void ZhuanzhuanRewardPreviewLayer::onTouchEnd(TEvent* event) {
 }
 
 void ZhuanzhuanRewardPreviewLayer::checkTouchUp(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && nearNode(m_close, p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (!previewReleaseOn(m_touched, m_close, m_icons, touch->getLocation())) return;
+    if (m_touched == kCloseTarget) {
         close();
         return;
     }
-    for (size_t i = 0; i < m_icons.size(); ++i) {
-        if (onIcon(m_icons[i], p) && static_cast<int>(i + 1) == m_touched) {
-            showRewardTips(m_icons[i]->getTag(), m_icons[i]);
-            return;
-        }
-    }
+    cocos2d::Sprite* icon = m_icons[static_cast<size_t>(m_touched - 1)];
+    showRewardTips(icon->getTag(), icon);
 }
 
 void ZhuanzhuanRewardPreviewLayer::close() {

@@ -5,6 +5,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
 
 class GUILayer;
 class TEvent;
@@ -27,7 +28,7 @@ class TipsNode;
 class ZhuanzhuanRewardPreviewLayer : public cocos2d::Node {
 public:
     static constexpr float kContentWidth = 690, kShownHeight = 380;
-    static constexpr int kColumns = 6, kCloseTarget = 99999;
+    static constexpr int kColumns = 6, kCloseTarget = kPreviewClose;
 
     static ZhuanzhuanRewardPreviewLayer* create();
     ~ZhuanzhuanRewardPreviewLayer() override;

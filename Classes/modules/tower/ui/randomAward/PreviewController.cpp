@@ -22,13 +22,8 @@ namespace fightNS {
 namespace {
 
 constexpr int kMsgIcons = 347;
-constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kDragSquared = 1600;
+constexpr float kDragSquared = 1600;
 const char* const kKindTabs[] = {"equip", "mazai", "item", "treasure"};
-
-bool onIcon(cocos2d::Node* icon, const cocos2d::Vec2& p) {
-    const cocos2d::Size& s = icon->getContentSize();
-    return nearNode(icon, p, s.width / 2, s.height / 2);
-}
 
 }  // namespace
 
@@ -121,20 +116,10 @@ void PreviewController::onTouchDown(TEvent* event) {
 }
 
 bool PreviewController::checkTouchDown(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 p = touch->getLocation();
-    cocos2d::Node* closeButton = screen()->node("close");
-    if (nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
-        closeButton->setScale(1.1f);
-        m_touched = kCloseTarget;
-        return true;
-    }
-    for (size_t i = 0; i < m_icons.size(); ++i) {
-        if (onIcon(m_icons[i], p)) {
-            m_touched = static_cast<int>(i + 1);
-            return true;
-        }
-    }
-    return false;
+    const int picked = previewPressAt(screen()->node("close"), m_icons, touch->getLocation());
+    if (picked == 0) return false;
+    m_touched = picked;
+    return true;
 }
 
 void PreviewController::onTouchMove(TEvent* event) {
@@ -152,17 +137,13 @@ void PreviewController::onTouchEnd(TEvent* event) {
 }
 
 void PreviewController::checkTouchUp(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && nearNode(screen()->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (!previewReleaseOn(m_touched, screen()->node("close"), m_icons, touch->getLocation())) return;
+    if (m_touched == kCloseTarget) {
         close();
         return;
     }
-    for (size_t i = 0; i < m_icons.size(); ++i) {
-        if (onIcon(m_icons[i], p) && static_cast<int>(i + 1) == m_touched) {
-            showRewardTips(m_icons[i]->getTag(), m_icons[i]);
-            return;
-        }
-    }
+    cocos2d::Sprite* icon = m_icons[static_cast<size_t>(m_touched - 1)];
+    showRewardTips(icon->getTag(), icon);
 }
 
 void PreviewController::showRewardTips(int id, cocos2d::Sprite* icon) {

@@ -3,6 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/tower/ui/randomAward/HandBoxes.h"
 
 class TEvent;
 
@@ -21,7 +22,7 @@ class TipsNode;
 // box (130 x 35 points around the button).
 class PreviewController : public CControler {
 public:
-    static constexpr int kCloseTarget = 99999;
+    static constexpr int kCloseTarget = kPreviewClose;
 
     ~PreviewController() override;
     void initModle() override;
