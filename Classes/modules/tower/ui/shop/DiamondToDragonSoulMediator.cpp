@@ -5,8 +5,6 @@
 #include <string>
 
 #include "ClickGoldCountAnswer.pb.h"
-#include "ClickGoldExchangeRequest.pb.h"
-#include "CommonRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -14,8 +12,6 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -152,32 +148,12 @@ void DiamondToDragonSoulController::close() {
 
 // ---------------------------------------------------------------- the model
 
-DiamondToDragonSoulModel::~DiamondToDragonSoulModel() {
-    ServerTool::getInstance()->removeMsg(kCountAnswer, m_answer);
-    ServerTool::getInstance()->removeMsg(kExchangeAnswer, m_answer);
-}
-
-void DiamondToDragonSoulModel::inited() {
-    ServerTool::getInstance()->listenMsg(kCountAnswer, m_answer);
-    ServerTool::getInstance()->listenMsg(kExchangeAnswer, m_answer);
-}
-
-void DiamondToDragonSoulModel::onInfoCall() {
-    CommonRequest request;
-    ServerTool::getInstance()->send(kCountRequest, request);
-}
-
-void DiamondToDragonSoulModel::onExchangeCall() {
-    ClickGoldExchangeRequest request;
-    request.set_count(1);
-    ServerTool::getInstance()->send(kExchangeRequest, request);
-}
+DiamondToDragonSoulModel::DiamondToDragonSoulModel()
+    : ExchangeModel({kCountRequest, kCountAnswer, kExchangeRequest, kExchangeAnswer}) {}
 
 void DiamondToDragonSoulModel::onAnswer(TEvent* event) {
-    const auto* a = event != nullptr ? static_cast<const ClickGoldCountAnswer*>(event->data) : nullptr;
-    if (a == nullptr || controller() == nullptr) return;
-    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
-    controller()->initData(*a);
+    if (controller() == nullptr) return;
+    if (const ClickGoldCountAnswer* a = acceptedAnswer(event)) controller()->initData(*a);
 }
 
 }  // namespace fightNS

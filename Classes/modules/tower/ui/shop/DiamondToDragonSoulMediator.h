@@ -4,9 +4,9 @@
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
-#include "inc/CModle.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/shop/ExchangeFrame.h"
+#include "modules/tower/ui/shop/ExchangeModel.h"
 
 class ClickGoldCountAnswer;
 class TEvent;
@@ -71,17 +71,17 @@ private:
     TEventHandle<DiamondToDragonSoulController> m_show{this, &DiamondToDragonSoulController::onShow};
 };
 
-class DiamondToDragonSoulModel : public CModle {
+class DiamondToDragonSoulModel : public ExchangeModel {
 public:
-    ~DiamondToDragonSoulModel() override;
-    void inited() override;
-    void onInfoCall();
-    void onExchangeCall();
+    DiamondToDragonSoulModel();
+    void onExchangeCall() { sendExchange(1); }
 
 private:
     DiamondToDragonSoulController* controller() const { return static_cast<DiamondToDragonSoulController*>(m_controller); }
+    // The count and the purchase answer alike.
     void onAnswer(TEvent* event);
-    TEventHandle<DiamondToDragonSoulModel> m_answer{this, &DiamondToDragonSoulModel::onAnswer};
+    void onInfoBack(TEvent* event) override { onAnswer(event); }
+    void onExchangeBack(TEvent* event) override { onAnswer(event); }
 };
 
 }  // namespace fightNS

@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "ClickGoldCountAnswer.pb.h"
-#include "ClickGoldExchangeRequest.pb.h"
-#include "CommonRequest.pb.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/EnterFrameCallSystem.h"
 #include "comm/GameDebugger.h"
@@ -20,8 +18,6 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -263,40 +259,19 @@ void DiamondToGoldController::close() {
 
 // ---------------------------------------------------------------- the model
 
-DiamondToGoldModel::~DiamondToGoldModel() {
-    ServerTool::getInstance()->removeMsg(kCountAnswer, m_info);
-    ServerTool::getInstance()->removeMsg(kExchangeAnswer, m_exchange);
-}
-
-void DiamondToGoldModel::inited() {
-    ServerTool::getInstance()->listenMsg(kCountAnswer, m_info);
-    ServerTool::getInstance()->listenMsg(kExchangeAnswer, m_exchange);
-}
-
-void DiamondToGoldModel::onInfoCall() {
-    CommonRequest request;
-    ServerTool::getInstance()->send(kCountRequest, request);
-}
-
-void DiamondToGoldModel::onDiamondToGoldCall(int count) {
-    ClickGoldExchangeRequest request;
-    request.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kExchangeRequest, request);
-}
+DiamondToGoldModel::DiamondToGoldModel() : ExchangeModel({kCountRequest, kCountAnswer, kExchangeRequest, kExchangeAnswer}) {}
 
 void DiamondToGoldModel::onInfoBack(TEvent* event) {
-    const auto* a = event != nullptr ? static_cast<const ClickGoldCountAnswer*>(event->data) : nullptr;
-    if (a == nullptr || controller() == nullptr) return;
-    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
+    if (controller() == nullptr) return;
+    const ClickGoldCountAnswer* a = acceptedAnswer(event);
+    if (a == nullptr) return;
     controller()->initData(*a);
     TMessage::getInstance()->sendMsg(kMsgCounted);
 }
 
-void DiamondToGoldModel::onDiamondToGoldBack(TEvent* event) {
-    const auto* a = event != nullptr ? static_cast<const ClickGoldCountAnswer*>(event->data) : nullptr;
-    if (a == nullptr || controller() == nullptr) return;
-    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
-    controller()->initData(*a);
+void DiamondToGoldModel::onExchangeBack(TEvent* event) {
+    if (controller() == nullptr) return;
+    if (const ClickGoldCountAnswer* a = acceptedAnswer(event)) controller()->initData(*a);
 }
 
 }  // namespace fightNS

@@ -5,10 +5,10 @@
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
-#include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/shop/ExchangeFrame.h"
+#include "modules/tower/ui/shop/ExchangeModel.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class ClickGoldCountAnswer;
@@ -114,19 +114,15 @@ private:
     TEventHandle<DiamondToGoldController> m_cancel{this, &DiamondToGoldController::onCancelClick};
 };
 
-class DiamondToGoldModel : public CModle {
+class DiamondToGoldModel : public ExchangeModel {
 public:
-    ~DiamondToGoldModel() override;
-    void inited() override;
-    void onInfoCall();
-    void onDiamondToGoldCall(int count);
+    DiamondToGoldModel();
+    void onDiamondToGoldCall(int count) { sendExchange(count); }
 
 private:
     DiamondToGoldController* controller() const { return static_cast<DiamondToGoldController*>(m_controller); }
-    void onInfoBack(TEvent* event);
-    void onDiamondToGoldBack(TEvent* event);
-    TEventHandle<DiamondToGoldModel> m_info{this, &DiamondToGoldModel::onInfoBack};
-    TEventHandle<DiamondToGoldModel> m_exchange{this, &DiamondToGoldModel::onDiamondToGoldBack};
+    void onInfoBack(TEvent* event) override;
+    void onExchangeBack(TEvent* event) override;
 };
 
 }  // namespace fightNS

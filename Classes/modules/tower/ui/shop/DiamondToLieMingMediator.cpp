@@ -4,8 +4,6 @@
 #include <string>
 
 #include "ClickGoldCountAnswer.pb.h"
-#include "ClickGoldExchangeRequest.pb.h"
-#include "CommonRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -13,8 +11,6 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -191,41 +187,18 @@ void DiamondToLieMingController::close() {
 
 // ---------------------------------------------------------------- the model
 
-DiamondToLieMingModel::~DiamondToLieMingModel() {
-    ServerTool::getInstance()->removeMsg(kCountAnswer, m_info);
-    ServerTool::getInstance()->removeMsg(kExchangeAnswer, m_exchange);
-}
-
-void DiamondToLieMingModel::inited() {
-    ServerTool::getInstance()->listenMsg(kCountAnswer, m_info);
-    ServerTool::getInstance()->listenMsg(kExchangeAnswer, m_exchange);
-}
-
-void DiamondToLieMingModel::onInfoCall() {
-    CommonRequest request;
-    ServerTool::getInstance()->send(kCountRequest, request);
-}
-
-void DiamondToLieMingModel::onExchangeCall(int count) {
-    ClickGoldExchangeRequest request;
-    request.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kExchangeRequest, request);
-}
+DiamondToLieMingModel::DiamondToLieMingModel()
+    : ExchangeModel({kCountRequest, kCountAnswer, kExchangeRequest, kExchangeAnswer}) {}
 
 void DiamondToLieMingModel::onInfoBack(TEvent* event) {
-    const auto* a = event != nullptr ? static_cast<const ClickGoldCountAnswer*>(event->data) : nullptr;
-    if (a == nullptr || controller() == nullptr) return;
-    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
-    controller()->initData(*a);
+    if (controller() == nullptr) return;
+    if (const ClickGoldCountAnswer* a = acceptedAnswer(event)) controller()->initData(*a);
 }
 
 void DiamondToLieMingModel::onExchangeBack(TEvent* event) {
-    const auto* a = event != nullptr ? static_cast<const ClickGoldCountAnswer*>(event->data) : nullptr;
-    if (a == nullptr || controller() == nullptr) return;
-    if (a->result() != 0)
-        UtilTool::logOutError(static_cast<int>(a->result()));
-    else
-        controller()->initData(*a);
+    if (controller() == nullptr || event == nullptr || event->data == nullptr) return;
+    // The purchase is over, whatever the server said.
+    if (const ClickGoldCountAnswer* a = acceptedAnswer(event)) controller()->initData(*a);
     TMessage::getInstance()->sendMsg(kMsgBought);
 }
 

@@ -4,9 +4,9 @@
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
-#include "inc/CModle.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/shop/ExchangeFrame.h"
+#include "modules/tower/ui/shop/ExchangeModel.h"
 
 class ClickGoldCountAnswer;
 class TEvent;
@@ -83,19 +83,15 @@ private:
     TEventHandle<DiamondToLieMingController> m_cancel{this, &DiamondToLieMingController::onCancelClick};
 };
 
-class DiamondToLieMingModel : public CModle {
+class DiamondToLieMingModel : public ExchangeModel {
 public:
-    ~DiamondToLieMingModel() override;
-    void inited() override;
-    void onInfoCall();
-    void onExchangeCall(int count);
+    DiamondToLieMingModel();
+    void onExchangeCall(int count) { sendExchange(count); }
 
 private:
     DiamondToLieMingController* controller() const { return static_cast<DiamondToLieMingController*>(m_controller); }
-    void onInfoBack(TEvent* event);
-    void onExchangeBack(TEvent* event);
-    TEventHandle<DiamondToLieMingModel> m_info{this, &DiamondToLieMingModel::onInfoBack};
-    TEventHandle<DiamondToLieMingModel> m_exchange{this, &DiamondToLieMingModel::onExchangeBack};
+    void onInfoBack(TEvent* event) override;
+    void onExchangeBack(TEvent* event) override;
 };
 
 }  // namespace fightNS
