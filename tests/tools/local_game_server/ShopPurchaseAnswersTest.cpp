@@ -130,7 +130,8 @@ TEST_F(ShopPurchaseAnswersTest, StaminaIsChargedAndGivenOutsideTheBag) {
     EXPECT_EQ(attrs.at(38), 465u);
     EXPECT_EQ(attrs.at(39), 180u);
     EXPECT_EQ(attrs.at(46), 2u) << "one more purchase today";
-    for (const auto& item : server_.holdings().world().bags.at(1).items) EXPECT_NE(item.id, 1u);
+    const HoldingsWorld after = server_.holdings().world();  // a copy: the range must not outlive it
+    for (const auto& item : after.bags.at(1).items) EXPECT_NE(item.id, 1u);
 
     HoldingsWorld refusing = server_.holdings().world();
     refusing.purchase.result = 4;

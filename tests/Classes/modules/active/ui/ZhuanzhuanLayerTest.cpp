@@ -237,9 +237,10 @@ TEST_F(WheelTab, PrizesFillTheirIconsAndCountsAndTheRestStay) {
     serve(body("nothing"));  // a tab as the layout has it
     ZhuanzhuanLayer* plain = open();
     ASSERT_NE(plain, nullptr);
-    std::vector<cocos2d::SpriteFrame*> layoutFrames;
+    // Rects, not frames: the next tab replaces this one and its frames go with it.
+    std::vector<cocos2d::Rect> layoutRects;
     std::vector<int> layoutTags;
-    for (int i = 1; i <= 5; ++i) layoutFrames.push_back(icon(plain, i)->getSpriteFrame()), layoutTags.push_back(icon(plain, i)->getTag());
+    for (int i = 1; i <= 5; ++i) layoutRects.push_back(icon(plain, i)->getSpriteFrame()->getRect()), layoutTags.push_back(icon(plain, i)->getTag());
 
     serveConfig(configWith({{kFragment, 5}, {kScroll, 1}}));
     ZhuanzhuanLayer* tab = open();
@@ -252,7 +253,7 @@ TEST_F(WheelTab, PrizesFillTheirIconsAndCountsAndTheRestStay) {
         EXPECT_EQ(countOf(s), e.count);
         if (e.frame == nullptr) {
             EXPECT_EQ(s->getTag(), layoutTags[static_cast<size_t>(i - 1)]);
-            EXPECT_TRUE(sameRect(s->getSpriteFrame()->getRect(), layoutFrames[static_cast<size_t>(i - 1)]->getRect()));
+            EXPECT_TRUE(sameRect(s->getSpriteFrame()->getRect(), layoutRects[static_cast<size_t>(i - 1)]));
             EXPECT_EQ(s->getChildrenCount(), 0u);
             continue;
         }
