@@ -14,6 +14,9 @@ class HenchmanServerTest : public PopupServer {
 protected:
     void SetUp() override {
         PopupServer::SetUp();
+        // A served chip bag makes the older manager ask for the list again; the server's list
+        // must not replace the records a test served.
+        server_.social().setMode(163, AnswerMode::Withhold);
         m()->clear();
         setAttr(41, 30);
         for (int id : {158, 160, 642, 644, 646}) heard_.listen(id);
