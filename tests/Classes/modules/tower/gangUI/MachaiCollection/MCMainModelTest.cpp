@@ -111,6 +111,11 @@ protected:
         oak.name = "Oak";
         w.guilds = {oak};
         server_.guild().setWorld(w);
+        // The tests answer the own state, the collectors and the plunderers themselves: the
+        // server's answers to what the opening and the claim ask would race them. The guild
+        // asked again after a claim would put the player back in it after the tear-down.
+        for (uint16_t id : {366, 368, 374}) server_.debt().setMode(id, AnswerMode::Withhold);
+        server_.guild().setMode(304, AnswerMode::Withhold);
     }
     void TearDown() override {
         townScreens()->releaseAll();

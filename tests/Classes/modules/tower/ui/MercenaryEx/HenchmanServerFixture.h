@@ -14,6 +14,11 @@ class HenchmanServerTest : public PopupServer {
 protected:
     void SetUp() override {
         PopupServer::SetUp();
+        // The tests serve the henchmen and the chip bag themselves. Once the older manager is
+        // made, a chip bag makes it ask for the list again and any star-up answer for the chip
+        // bag: the server's list or bag would replace what a test served.
+        server_.social().setMode(163, AnswerMode::Withhold);
+        server_.holdings().setMode(26, AnswerMode::Withhold);
         m()->clear();
         setAttr(41, 30);
         for (int id : {158, 160, 642, 644, 646}) heard_.listen(id);
