@@ -385,14 +385,17 @@ void MercenaryManagerEx::starUp(MercenaryInfoEx* r, int times) {
     GAME_ASSERT(r);
     const int chip = rowOf(r).chipItem;
     auto it = _itemMap.find(chip);
-    GAME_ASSERT(it != _itemMap.end());
+    // The chip bag's own answer can come first and no longer list the chips the star took:
+    // none are held then, and the accepted star still counts.
+    unsigned held = it != _itemMap.end() ? it->second : 0u;
     for (int i = 0; i < times && canStarup(r); ++i) {
         const unsigned need = static_cast<unsigned>(std::max(r->needChip, 0));
-        it->second = it->second > need ? it->second - need : 0u;
-        r->chipCount = static_cast<int32_t>(it->second);
+        held = held > need ? held - need : 0u;
+        r->chipCount = static_cast<int32_t>(held);
         r->star_lv += 1;
         r->needChip = getRequiredChip(r);
     }
+    if (it != _itemMap.end()) it->second = held;
     // A new star raises the level cap, so the level's requirement is known again.
     r->needExp = canLevelUp(r) ? getRequiredExp(r) : 0;
     updateMercenaryAttr(r, 0, 0);

@@ -302,6 +302,18 @@ TEST_F(HenchmenEx, StarsArePaidWithChipsUpToTheMaximum) {
     EXPECT_FLOAT_EQ(next[1], 550.0f);  // star 4: 100 x 5 + 1 x 10 x 5
 }
 
+// The chip bag answered before the star-up's own answer, without the spent chips.
+TEST_F(HenchmenEx, AStarAcceptedAfterTheChipsLeftTheBagStillCounts) {
+    load({served(kC, 1, 3, 0, 0, 12)}, {{91100, 3, 0, 0}});
+    ASSERT_EQ(m()->getItemNum(kChipAC), 0u);
+    MercenaryInfoEx* c = find(kC);
+    m()->starUp(c, 1);
+    EXPECT_EQ(c->star_lv, 4);
+    EXPECT_EQ(c->chipCount, 0);
+    EXPECT_EQ(m()->getItemNum(kChipAC), 0u);
+    EXPECT_EQ(m()->getItemNum(91100), 3u) << "other chips untouched";
+}
+
 TEST_F(HenchmenEx, BagPurchasesStopAtTheLastRow) {
     load({}, {}, {{1, 20, 2}, {2, 20, 0}});
     m()->buyBag(1);  // three rows: at most two purchases
