@@ -1,5 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,4 +52,14 @@ T tableRow(int32_t id) {
     std::memset(&r, 0, sizeof(r));
     std::memcpy(&r, &id, sizeof(id));
     return r;
+}
+
+// Every row of a table file of the sample data set ("excelData/<table>.bin"), found through the
+// search paths as the client finds its tables.
+template <class T>
+std::vector<T> sampleRows(const std::string& table) {
+    ResMapTempete<T> loaded;
+    EXPECT_EQ(loaded.loadData(("excelData/" + table + ".bin").c_str()), 0) << table;
+    const T* rows = loaded.getData();
+    return rows ? std::vector<T>(rows, rows + loaded.getCount()) : std::vector<T>{};
 }

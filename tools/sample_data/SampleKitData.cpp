@@ -94,7 +94,9 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
                                       item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
                                       item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
-                                      item(91000, "宝石", 0, 0, 0, 2, "item_gem.png")};
+                                      item(91000, "宝石", 0, 0, 0, 2, "item_gem.png"),
+                                      // the diamonds that reward cells show as an item
+                                      item(87300, "钻石", 0, 0, 0, 3, "item_diamond.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
     for (const RecordBytes& gem : gemItemRows()) items.push_back(gem);
     for (const RecordBytes& r : henchmanBagItemRows()) items.push_back(r);

@@ -121,6 +121,69 @@ TEST_F(NoticeTest, AnItemNoticeWithoutItsTextStaysHidden) {
     EXPECT_TRUE(icon->isFrameDisplayed(cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("item_potion.png")));
 }
 
+// Whether a label showing `text` can be seen in the running scene: it and every node above it
+// shown, and not faded out.
+bool textOnScreen(cocos2d::Node* node, const std::string& text) {
+    if (!node->isVisible()) return false;
+    auto* label = dynamic_cast<cocos2d::Label*>(node);
+    if (label && label->getString() == text && label->getDisplayedOpacity() > 0) return true;
+    for (cocos2d::Node* child : node->getChildren())
+        if (textOnScreen(child, text)) return true;
+    return false;
+}
+
+struct FadingNotice {
+    const char* name;
+    void (*play)();
+    const char* text;
+    int lifeFrames;  // at 60 frames a second
+};
+
+void PrintTo(const FadingNotice& c, std::ostream* os) { *os << c.name; }
+
+class NoticeLifetime : public NoticeTest, public ::testing::WithParamInterface<FadingNotice> {
+protected:
+    // Notices are shown on their own over a black scene: anything lit near the middle is theirs.
+    int litPixelsAroundTheMiddle() const {
+        int lit = 0;
+        for (int y = 220; y <= 460; y += 4)
+            for (int x = 240; x <= 720; x += 4) {
+                const cocos2d::Color4B p = pixel(x, y);
+                lit += p.r > 16 || p.g > 16 || p.b > 16;
+            }
+        return lit;
+    }
+};
+
+// A notice fades by itself: once its timeline has run it is no longer seen, and the next
+// notice of its kind brings it back.
+TEST_P(NoticeLifetime, IsGoneFromTheRunningSceneAfterItsTimelineAndComesBackWithTheNext) {
+    const FadingNotice& c = GetParam();
+    cocos2d::Scene* running = director()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    c.play();
+    frames(c.lifeFrames / 3);
+    EXPECT_TRUE(textOnScreen(running, c.text)) << "a third of the way";
+    if (render()) EXPECT_GT(litPixelsAroundTheMiddle(), 0);
+    frames(c.lifeFrames);
+    EXPECT_FALSE(textOnScreen(running, c.text)) << "past its life";
+    if (render()) {
+        savePicture(std::string("kit_notice_gone_") + c.name);
+        EXPECT_EQ(litPixelsAroundTheMiddle(), 0);
+    }
+    c.play();
+    frame();
+    EXPECT_TRUE(textOnScreen(running, c.text)) << "shown again";
+    if (render()) EXPECT_GT(litPixelsAroundTheMiddle(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, NoticeLifetime,
+    ::testing::Values(FadingNotice{"text", [] { CommonTipsManage::getInstance()->playAnimTipsText(501); }, "first", 60},
+                      FadingNotice{"item", [] { CommonTipsManage::getInstance()->playAnimItemTips(503, 70020); },
+                                   "got it", 72}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A button under everything, counting its taps.
 class TapCounter : public ScreenTest {
 protected:

@@ -16,15 +16,6 @@ namespace {
 
 using fightNS::ResetManager;
 
-// Every row of a table file of the sample data set.
-template <class T>
-std::vector<T> sampleRows(const std::string& table) {
-    ResMapTempete<T> holder;
-    EXPECT_EQ(holder.loadData(("excelData/" + table + ".bin").c_str()), 0) << table;
-    const T* rows = holder.getData();
-    return rows ? std::vector<T>(rows, rows + holder.getCount()) : std::vector<T>{};
-}
-
 class SamplePromptRows : public PopupServer {
 protected:
     void SetUp() override {

@@ -40,16 +40,6 @@ fightNS::PlayerMyself* me() { return hub()->getPlayerMyself(); }
 NewBieManager* guide() { return NewBieManager::getInstance(); }
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
-// The rows of a sample table file.
-template <class T>
-std::vector<T> sampleRows(const char* file) {
-    ResMapTempete<T> loaded;
-    EXPECT_EQ(loaded.loadData(file), 0) << file;
-    std::vector<T> rows;
-    for (int i = 0; loaded.getData() != nullptr && i < loaded.getCount(); ++i) rows.push_back(loaded.getData()[i]);
-    return rows;
-}
-
 tagMapSet townMap(int id) {
     tagMapSet m = tableRow<tagMapSet>(id);
     m.type = 0;
@@ -65,9 +55,9 @@ protected:
         savedGuides_ = me()->m_guideSteps;
         savedOpened_ = {guide()->m_openedFuncs, guide()->m_openedActivities, guide()->m_openedSkills};
         auto& t = *fightNS::GameConfigData::getInstance();
-        guides_ = std::make_unique<TableRows<tagNewBieSet>>(t.m_NewBieSet, sampleRows<tagNewBieSet>("excelData/NewBieSet.bin"));
-        talks_ = std::make_unique<TableRows<tagTalkList>>(t.m_TalkList, sampleRows<tagTalkList>("excelData/TalkList.bin"));
-        functions_ = std::make_unique<TableRows<tagUISet>>(t.m_UISet, sampleRows<tagUISet>("excelData/UISet.bin"));
+        guides_ = std::make_unique<TableRows<tagNewBieSet>>(t.m_NewBieSet, sampleRows<tagNewBieSet>("NewBieSet"));
+        talks_ = std::make_unique<TableRows<tagTalkList>>(t.m_TalkList, sampleRows<tagTalkList>("TalkList"));
+        functions_ = std::make_unique<TableRows<tagUISet>>(t.m_UISet, sampleRows<tagUISet>("UISet"));
         maps_ = std::make_unique<TableRows<tagMapSet>>(t.m_MapSet, std::vector<tagMapSet>{townMap(kTown)});
         if (fightNS::IMapInterFace::loadDataCache == nullptr)
             fightNS::IMapInterFace::loadDataCache = new fightNS::LoadDataCache();

@@ -62,13 +62,6 @@ std::string textOf(cocos2d::Node* node) {
     return label ? label->getString() : "<none>";
 }
 
-template <class T>
-std::vector<T> sampleRows(const std::string& build, const char* table) {
-    ResMapTempete<T> loaded;
-    loaded.loadData((build + "/sample_data/excelData/" + table + ".bin").c_str());
-    return std::vector<T>(loaded.getData(), loaded.getData() + loaded.getCount());
-}
-
 tagMusicResSet music(int id, const char* event) {
     tagMusicResSet r = tableRow<tagMusicResSet>(id);
     std::strncpy(r.event, event, sizeof(r.event) - 1);
@@ -91,14 +84,14 @@ protected:
         OverLocalServer<ScreenTest>::SetUp();
         if (HasFatalFailure()) return;
         fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
-        points_ = std::make_unique<TableRows<tagDragonSet>>(t->m_DragonSet, sampleRows<tagDragonSet>(build_, "DragonSet"));
+        points_ = std::make_unique<TableRows<tagDragonSet>>(t->m_DragonSet, sampleRows<tagDragonSet>("DragonSet"));
         maps_ = std::make_unique<TableRows<tagDragonDesignMapSet>>(
-            t->m_DragonDesignMapSet, sampleRows<tagDragonDesignMapSet>(build_, "DragonDesignMapSet"));
-        tips_ = std::make_unique<TableRows<tagTipAttribute>>(t->m_TipAttribute, sampleRows<tagTipAttribute>(build_, "TipAttribute"));
-        texts_ = std::make_unique<TableRows<tagChinese>>(t->m_Chinese, sampleRows<tagChinese>(build_, "Chinese"));
+            t->m_DragonDesignMapSet, sampleRows<tagDragonDesignMapSet>("DragonDesignMapSet"));
+        tips_ = std::make_unique<TableRows<tagTipAttribute>>(t->m_TipAttribute, sampleRows<tagTipAttribute>("TipAttribute"));
+        texts_ = std::make_unique<TableRows<tagChinese>>(t->m_Chinese, sampleRows<tagChinese>("Chinese"));
         formulas_ = std::make_unique<TableRows<tagFormulaConstantSet>>(
-            t->m_FormulaConstant, sampleRows<tagFormulaConstantSet>(build_, "FormulaConstant"));
-        helps_ = std::make_unique<TableRows<tagHelpDescSet>>(t->m_HelpDescSet, sampleRows<tagHelpDescSet>(build_, "HelpDescSet"));
+            t->m_FormulaConstant, sampleRows<tagFormulaConstantSet>("FormulaConstant"));
+        helps_ = std::make_unique<TableRows<tagHelpDescSet>>(t->m_HelpDescSet, sampleRows<tagHelpDescSet>("HelpDescSet"));
         sounds_ = std::make_unique<KitSounds>(build_);
         musics_ = std::make_unique<TableRows<tagMusicResSet>>(
             t->m_MusicResSet, std::vector<tagMusicResSet>{music(6, "fx/click"), music(7, "fx/close"), music(13, "fx/open"),

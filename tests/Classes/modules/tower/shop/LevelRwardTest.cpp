@@ -12,6 +12,8 @@
 #include "LevelRewardGiveRequest.pb.h"
 #include "LevelRewardNotify.pb.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/BagItems.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
@@ -281,6 +283,36 @@ TEST_F(LevelRewards, TheCloseAreaClosesOnlyWhileShown) {
     s->setCloseBtn(true);
     tap(x, y);
     EXPECT_EQ(screen(), nullptr);
+}
+
+// The sample data set's first package features its diamonds (item 87300), drawn with the
+// sample sheet's own diamond icon (a 40 x 40 square of (170, 240, 255)).
+class SampleLevelRewards : public LevelRewards {
+protected:
+    void SetUp() override {
+        PopupServer::SetUp();
+        if (HasFatalFailure()) return;
+        auto& t = *fightNS::GameConfigData::getInstance();
+        setRows(t.m_ItemAttrSet, sampleRows<tagItemAttrSet>("ItemAttrSet"));
+        setRows(t.m_LevelRewardSet, sampleRows<tagLevelRewardSet>("LevelRewardSet"));
+        setAttr(fightNS::ATTR_LEVEL, 10);
+    }
+};
+
+TEST_F(SampleLevelRewards, TheDiamondCellShowsTheDiamondIcon) {
+    state(0, 0);
+    LevelRwardMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(cellFilled(s));
+    EXPECT_EQ(text(s, "num1"), "x50");
+    cocos2d::Sprite* icon = s->cell()->m_mediator->m_iconSprite;
+    cocos2d::SpriteFrame* diamond = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("item_diamond.png");
+    ASSERT_NE(diamond, nullptr) << "the sample item sheet has no diamond frame";
+    EXPECT_TRUE(icon->isFrameDisplayed(diamond));
+    if (!render()) return;
+    savePicture("sample_level_reward_diamonds");
+    const cocos2d::Vec2 centre = centreOf(icon);
+    EXPECT_TRUE(near(pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)), 170, 240, 255));
 }
 
 }  // namespace
