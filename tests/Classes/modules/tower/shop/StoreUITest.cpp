@@ -323,6 +323,7 @@ TEST_F(Store, TheGuideHooksWaitForTheTimelineFrameTheirNodeAndGoWithThePress) {
     // A fresh store: its opening timeline has not ended yet.
     town()->releaseMediator(49);
     frames(30);
+    const int listsBefore = answers_;
     CMediator* s = town()->getMediator(49, true);
     s->registerTarget(scene_);
     screen()->setVisible(true);
@@ -331,6 +332,8 @@ TEST_F(Store, TheGuideHooksWaitForTheTimelineFrameTheirNodeAndGoWithThePress) {
     EXPECT_EQ(screen()->guideFirstItemBtn(&step), 0) << "not before a timeline has ended";
     EXPECT_EQ(screen()->guideCloseBtn(nullptr), 0);
     frames(30);  // the layout's opening timeline ends (2000001)
+    // The fresh store's own list: arriving later, it would rebuild the tiles under the press.
+    waitList(listsBefore);
     EXPECT_EQ(screen()->guideCloseBtn(nullptr), 1);
     ASSERT_EQ(screen()->guideFirstItemBtn(&step), 1);
     EXPECT_EQ(screen()->guideFirstItemBtn(&step), 0) << "that overlay is up already";
