@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 
 #include "engine/ActionManager.h"
@@ -7,6 +9,7 @@
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/PlatformOverlay.h"
@@ -20,6 +23,29 @@ namespace cocos2d {
 namespace {
 Director* g_director = nullptr;
 bool g_madeBefore = false;
+
+unsigned g_drawEvery = 1;
+// The last frame was visited but, thinned out, not drawn.
+bool g_frameSkipped = false;
+
+// The running scene and the platform's overlay visited into the renderer, and drawn when
+// `draw` and a view and a context allow it; without them the batches are still counted.
+void visitAndDraw(Director* director, bool draw) {
+    const Size& win = director->getWinSize();
+    director->setProjectionMatrix(Mat4::orthographic(0, win.width, 0, win.height, -1024, 1024));
+    GLView* view = director->getOpenGLView();
+    Renderer* renderer = director->getRenderer();
+    const bool drawing = draw && director->isDrawingEnabled() && view && GL::isDrawing() && view->beginFrame();
+    if (drawing) renderer->clear();
+    if (Scene* running = director->getRunningScene()) running->visit(renderer, Mat4::IDENTITY, 0);
+    if (Node* overlay = platformOverlayNode()) overlay->visit(renderer, Mat4::IDENTITY, 0);
+    if (drawing) {
+        renderer->render();
+        endDrawnFrame();
+    } else {
+        renderer->countWithoutDrawing();
+    }
+}
 
 std::vector<void (*)()>& rebuildListeners() {
     static std::vector<void (*)()> listeners;
@@ -108,16 +134,29 @@ void Director::setClearColor(const Color4F& color) {
 }
 
 void Director::drawScene() {
-    projection_ = Mat4::orthographic(0, winSize_.width, 0, winSize_.height, -1024, 1024);
-    // Without a view or a context the scene is still visited, so batches are counted.
-    const bool drawing = drawingEnabled_ && openGLView_ && GL::isDrawing() && openGLView_->beginFrame();
-    if (drawing) renderer_->clear();
-    if (runningScene_) runningScene_->visit(renderer_, Mat4::IDENTITY, 0);
-    if (Node* overlay = platformOverlayNode()) overlay->visit(renderer_, Mat4::IDENTITY, 0);
-    if (drawing)
-        renderer_->render();
-    else
-        renderer_->countWithoutDrawing();
+    const bool thinnedOut = g_drawEvery > 1 && totalFrames_ % g_drawEvery != 0;
+    visitAndDraw(this, !thinnedOut);
+    g_frameSkipped = thinnedOut;
+}
+
+void setDrawEveryNthFrame(unsigned n) {
+    g_drawEvery = n == 0 ? 1 : n;
+}
+
+unsigned drawEveryNthFrame() {
+    return g_drawEvery;
+}
+
+void drawSkippedFrame() {
+    if (!g_frameSkipped) return;
+    g_frameSkipped = false;
+    // What the visit autoreleases goes with the next frame's drain: the caller may still
+    // hold objects of its own in this frame's pool.
+    visitAndDraw(Director::getInstance(), true);
+}
+
+void endDrawnFrame() {
+    if (GL::isDrawing()) glFlush();
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/FramePacing.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 namespace cocos2d {
 
 Image* FrameCapture::captureFrame() {
+    drawSkippedFrame();
     GLContext* context = GLContext::getInstance();
     const int w = context->getFrameWidth();
     const int h = context->getFrameHeight();

@@ -2,6 +2,7 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
+#include "engine/FramePacing.h"
 #include "engine/GLStateCache.h"
 #include "engine/GLView.h"
 #include "engine/Mat4.h"
@@ -27,9 +28,10 @@ void drawPlatformOverlayAlone() {
     const bool drawing = director->isDrawingEnabled() && view && GL::isDrawing() && view->beginFrame();
     if (drawing) renderer->clear();
     if (Node* overlay = platformOverlayNode()) overlay->visit(renderer, Mat4::IDENTITY, 0);
-    if (drawing)
+    if (drawing) {
         renderer->render();
-    else
+        endDrawnFrame();
+    } else
         renderer->countWithoutDrawing();
     PoolManager::getInstance()->getCurrentPool()->clear();
 }

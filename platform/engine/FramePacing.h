@@ -1,0 +1,19 @@
+#pragma once
+
+namespace cocos2d {
+
+// Which frames reach the GL driver. The director's logic runs every frame; a run in which
+// nobody watches the frames between its pictures can thin the drawing to every Nth frame. A
+// frame that is read back (FrameCapture) is drawn first when thinning skipped it, so a
+// picture always shows the frame it is taken in. Main thread only.
+void setDrawEveryNthFrame(unsigned n);  // 0 or 1: every frame (the default)
+unsigned drawEveryNthFrame();
+
+// Draws the current frame, as it stands, when thinning skipped it; otherwise does nothing.
+void drawSkippedFrame();
+
+// Ends a drawn frame as a device's buffer swap does: the driver gets the frame's commands
+// now, instead of queueing frame after frame (its memory grows without bound otherwise).
+void endDrawnFrame();
+
+}  // namespace cocos2d
