@@ -1,6 +1,9 @@
 #include "ClientRun.h"
 
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <chrono>
 #include <cstdio>
@@ -9,16 +12,19 @@
 #include <thread>
 
 #include "AppController.h"
+#include "FrameWatch.h"
 #include "comm/GLProgramCreator.h"
 #include "core/GameGlobal.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "comm/WallClock.h"
 #include "core/GameSceneManage.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/FrameCapture.h"
+#include "engine/FramePacing.h"
 #include "engine/Scene.h"
 #include "inc/GameConfigData.h"
 #include "shell/UIClock.h"
@@ -87,6 +93,19 @@ private:
     TEventHandle<LifeCycleLines> foreground_{this, &LifeCycleLines::onForeground};
 };
 
+// The device clock of a run ahead of the wall clock: where the wall clock stood at the start,
+// plus the game time run since. Read on any thread; the frame loop moves it.
+std::atomic<double> g_gameSecondsRun{0};
+timeval g_clockStart{};
+
+void gameTimeClock(timeval& now) {
+    const double run = g_gameSecondsRun.load(std::memory_order_relaxed);
+    const auto whole = static_cast<long>(run);
+    long usec = g_clockStart.tv_usec + static_cast<long>((run - static_cast<double>(whole)) * 1e6);
+    now.tv_sec = g_clockStart.tv_sec + whole + usec / 1000000;
+    now.tv_usec = usec % 1000000;
+}
+
 }  // namespace
 
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks) {
@@ -110,6 +129,21 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     long firstSceneFrame = -1;
     bool shotTaken = false;
     bool shotWritten = false;
+    FrameWatch watch;
+    cocos2d::setDrawEveryNthFrame(options.drawEvery);
+    // Where the wall clock should stand for the game time run so far; see ClientRunOptions::speed.
+    auto paceStart = std::chrono::steady_clock::now();
+    double paceGameStart = 0;
+    const double speed = options.realtime ? 1.0 : hooks.needsWallTime ? options.speed : 0.0;
+    // A game run ahead of the wall clock takes the shell's views along, frame by frame, so that
+    // their timers and the game's keep one time.
+    const bool shellOnGameTime = hooks.needsWallTime && !options.realtime && speed != 1.0;
+    if (shellOnGameTime) {
+        UIClock::setManual(true);
+        gettimeofday(&g_clockStart, nullptr);
+        g_gameSecondsRun = 0;
+        fightNS::setClockSource(gameTimeClock);
+    }
 
     auto frame = [&]() -> bool {
         if (std::chrono::steady_clock::now() >= wallEnd) {
@@ -117,7 +151,12 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
             return false;
         }
         // The shell's views (the splash, the account screens) run on their own clock.
-        UIClock::tick();
+        if (shellOnGameTime) {
+            g_gameSecondsRun = g_gameSecondsRun + director->getAnimationInterval();
+            UIClock::advance(director->getAnimationInterval());
+        } else {
+            UIClock::tick();
+        }
         cocos2d::Application* engine = cocos2d::Application::getInstance();
         if (engine == nullptr || !engine->isRunning()) {
             // The account service has not started it yet: the splash shows alone.
@@ -131,6 +170,7 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
             std::printf("game_client: the account service started the engine; the game's start-up ran (settings, "
                         "frame interval, endpoint, search paths, design size 960x640, host-name table, first scene)\n");
         }
+        const auto workStart = std::chrono::steady_clock::now();
         director->mainLoop();
         ++frames;
         GameSceneManage* scenes = GameSceneManage::getInstance();
@@ -150,8 +190,21 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
                 std::fprintf(stderr, "game_client: no screenshot could be written to %s\n", shotPath.c_str());
         }
         if (hooks.eachFrame) hooks.eachFrame();
-        if (options.realtime || hooks.needsWallTime)
-            std::this_thread::sleep_for(std::chrono::duration<double>(director->getAnimationInterval()));
+        const auto workEnd = std::chrono::steady_clock::now();
+        watch.add(frames, std::chrono::duration<double>(workEnd - workStart).count());
+        if (speed > 0) {
+            // Only what the frame's work left of its share of wall time is slept; a frame far
+            // behind (a loading screen) starts the count again rather than being made up for.
+            const double gameRun = director->getTotalTime() - paceGameStart;
+            const auto due = paceStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(gameRun / speed));
+            if (workEnd < due)
+                std::this_thread::sleep_until(due);
+            else if (workEnd - due > std::chrono::milliseconds(100)) {
+                paceStart = workEnd;
+                paceGameStart = director->getTotalTime();
+            }
+        }
         const bool timeUp = director->getTotalTime() >= options.seconds;
         const bool callerDone = !hooks.finished || hooks.finished();
         return !(timeUp && shotTaken && callerDone);
@@ -167,10 +220,12 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
                 "account service bridge, push registration\n");
     UIApplicationMain(argc, argv, "AppController", factory, frame);
 
+    if (shellOnGameTime) fightNS::setClockSource(nullptr);
     const bool callerOk = !hooks.succeeded || hooks.succeeded();
     std::printf("game_client: ran %u frames (%.2f s of game time at %.0f fps) in scene %d\n", director->getTotalFrames(),
                 director->getTotalTime(), 1.0 / director->getAnimationInterval(),
                 GameSceneManage::getInstance()->getCurrentSceneId());
+    std::printf("game_client: %s\n", watch.summary().c_str());
     const bool dataOk = startUpDataLoaded();
     return firstSceneFrame >= 0 && shotWritten && callerOk && dataOk ? 0 : 1;
 }

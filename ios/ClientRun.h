@@ -14,6 +14,12 @@ struct ClientRunOptions {
     // them) take some 200 s of game time, and a loaded machine or a sanitizer build draws them
     // several times slower. A cap against a hung run, not a speed goal.
     double wallLimitSeconds = 600.0;
+    // For a caller that needs wall time (a network peer): game seconds run per wall second at
+    // most. The peers answer in milliseconds, so the scripted play runs ahead of the wall clock.
+    double speed = 1.0;
+    // Every frame's logic runs; only every Nth is drawn (pictures are always of the frame they
+    // are taken in).
+    unsigned drawEvery = 1;
 };
 
 struct ClientRunHooks {

@@ -5,6 +5,10 @@
 //                    [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
+//   --speed N          with --server: game seconds per wall second at most (default 4; 0: as fast
+//                      as the frames go); the device clock and the shell's views follow the game
+//   --draw-every N     draw only every Nth frame (default 4 with --server, else 1); every frame's
+//                      logic runs, and a picture is always of the frame it is taken in
 //   --server H:P       once the first scene shows, play the login through its screens by touches
 //                      (announcements, account login with its login check, start screen, server
 //                      list, connecting, the role list or role creation with a random name, the
@@ -80,6 +84,7 @@
 #include "comm/TMessage.h"
 #include "CityRun.h"
 #include "ClientRun.h"
+#include "FrameWatch.h"
 #include "LoginDriver.h"
 #include "core/GameSceneManage.h"
 #include "engine/DataFiles.h"
@@ -95,6 +100,9 @@ namespace {
 constexpr int kMsgLinkResult = 906;
 
 constexpr int kMsgReentered = 308;
+
+constexpr double kScriptedPlaySpeed = 4.0;
+constexpr unsigned kScriptedPlayDrawEvery = 4;
 
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
@@ -159,6 +167,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ClientRunOptions options;
+    bool speedGiven = false, drawEveryGiven = false;
     const char* server = nullptr;
     const char* battlePicture = nullptr;
     bool townTour = false;
@@ -192,6 +201,23 @@ int main(int argc, char** argv) {
             cityGuide = true;
         } else if (std::strcmp(argv[i], "--realtime") == 0) {
             options.realtime = true;
+        } else if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            options.speed = std::strtod(argv[++i], &end);
+            speedGiven = true;
+            if (*end != '\0' || !(options.speed >= 0) || options.speed > 1000) {
+                std::fprintf(stderr, "game_client: --speed wants a number from 0 (no pacing) to 1000\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || n < 1 || n > 600) {
+                std::fprintf(stderr, "game_client: --draw-every wants a frame count from 1 to 600\n");
+                return 2;
+            }
+            options.drawEvery = static_cast<unsigned>(n);
+            drawEveryGiven = true;
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
@@ -201,7 +227,7 @@ int main(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] "
+                         "usage: game_client [--seconds N] [--realtime] [--speed N] [--draw-every N] [--server HOST:PORT] [--data DIR] "
                          "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]\n");
             return 2;
         }
@@ -246,6 +272,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         hooks.needsWallTime = true;
+        // The local peers answer within milliseconds and nobody watches the frames between the
+        // pictures: the scripted play runs ahead of the wall clock and draws a frame in four.
+        if (!speedGiven && !options.realtime) options.speed = kScriptedPlaySpeed;
+        if (!drawEveryGiven) options.drawEvery = kScriptedPlayDrawEvery;
         const size_t cut = options.screenshot.find_last_of('/');
         const std::string pictureDir = cut == std::string::npos ? "." : options.screenshot.substr(0, cut);
         // The account SDK's splash, alone on the screen, once its logo has run 0.7 s.
@@ -310,5 +340,6 @@ int main(int argc, char** argv) {
     city.reset();
     watch.reset();
     connecting.reset();
+    std::printf("game_client: peak RSS %ld MB\n", peakResidentMegabytes());
     return rc;
 }
