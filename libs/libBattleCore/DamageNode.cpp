@@ -112,12 +112,12 @@ int digitCount(int value) {
     return n;
 }
 
-// A number whose map went first is off the map already, but its animation may still run.
+// A number whose map went first is off the map already, but its animation may still run and its
+// digits must still hide: the next play shows only the digits it lays.
 void detachNumber(cocos2d::Node* root, std::vector<cocos2d::Sprite*>& digits) {
     stopAnimation(root);
-    if (root->getParent() == nullptr) return;
     for (cocos2d::Sprite* sprite : digits) sprite->setVisible(false);
-    root->removeFromParentAndCleanup(true);
+    if (root->getParent() != nullptr) root->removeFromParentAndCleanup(true);
 }
 
 void detach(cocos2d::Node* root) {

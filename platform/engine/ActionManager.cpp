@@ -26,6 +26,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!element) {
         elements_.push_back(std::make_unique<Element>());
         element = elements_.back().get();
+        element->slot = elements_.size() - 1;
         element->target = target;
         element->paused = paused;
         target->retain();
@@ -49,16 +50,22 @@ void ActionManager::removeAt(Element* element, size_t index) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& element : elements_)
-        for (size_t i = 0; i < element->actions.size(); ++i) removeAt(element.get(), i);
-    if (!updating_) purge();
+    // Removals made from inside a stop wait for the purge below, so the walk's indices hold.
+    const bool nested = updating_;
+    updating_ = true;
+    for (size_t e = 0; e < elements_.size(); ++e)
+        if (Element* element = elements_[e].get())
+            for (size_t i = 0; i < element->actions.size(); ++i) removeAt(element, i);
+    if (nested) return;
+    updating_ = false;
+    purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
     for (size_t i = 0; i < element->actions.size(); ++i) removeAt(element, i);
-    if (!updating_) purge();
+    if (!updating_) settle(element);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -68,7 +75,7 @@ void ActionManager::removeAction(Action* action) {
     auto it = std::find(element->actions.begin(), element->actions.end(), action);
     if (it == element->actions.end()) return;
     removeAt(element, static_cast<size_t>(it - element->actions.begin()));
-    if (!updating_) purge();
+    if (!updating_) settle(element);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -81,7 +88,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!updating_) purge();
+    if (!updating_) settle(element);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -121,6 +128,7 @@ void ActionManager::update(float dt) {
     const size_t elementCount = elements_.size();
     for (size_t e = 0; e < elementCount; ++e) {
         Element* element = elements_[e].get();
+        if (!element) continue;
         const size_t actionCount = element->actions.size();
         for (size_t i = 0; i < actionCount && !element->paused; ++i) {
             Action* action = element->actions[i];
@@ -136,25 +144,52 @@ void ActionManager::update(float dt) {
     purge();
 }
 
+// One target's removal between frames touches only its own element: a pool letting go of
+// thousands of marks must not walk every other target once per mark.
+void ActionManager::settle(Element* element) {
+    ++elementVisits_;
+    auto& actions = element->actions;
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    if (!actions.empty()) return;
+    Node* target = element->target;
+    byTarget_.erase(target);
+    elements_[element->slot].reset();
+    // Closing up once half the entries are vacant keeps each removal's share of it constant.
+    if (++vacant_ > elements_.size() / 2) compact();
+    // Last: a release may delete the node, whose destructor calls back in here.
+    target->release();
+}
+
 void ActionManager::purge() {
     // Compacted in place: a frame whose actions all go on allocates nothing.
     std::vector<Node*> released;
-    size_t kept = 0;
-    for (size_t e = 0; e < elements_.size(); ++e) {
-        auto& actions = elements_[e]->actions;
+    for (auto& element : elements_) {
+        ++elementVisits_;
+        if (!element) continue;
+        auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (actions.empty()) {
-            byTarget_.erase(elements_[e]->target);
-            released.push_back(elements_[e]->target);
-            elements_[e].reset();
-        } else {
-            if (kept != e) elements_[kept] = std::move(elements_[e]);
-            ++kept;
+            byTarget_.erase(element->target);
+            released.push_back(element->target);
+            element.reset();
         }
     }
-    elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(kept), elements_.end());
+    compact();
     // Last: a release may delete the node, whose destructor calls back in here.
     for (Node* target : released) target->release();
+}
+
+void ActionManager::compact() {
+    size_t kept = 0;
+    for (size_t e = 0; e < elements_.size(); ++e) {
+        ++elementVisits_;
+        if (!elements_[e]) continue;
+        if (kept != e) elements_[kept] = std::move(elements_[e]);
+        elements_[kept]->slot = kept;
+        ++kept;
+    }
+    elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(kept), elements_.end());
+    vacant_ = 0;
 }
 
 }  // namespace cocos2d

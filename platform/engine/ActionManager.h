@@ -33,20 +33,30 @@ public:
 
     void update(float dt);
 
+    // Elements looked at so far by removals and the dropping of finished targets (stepping is
+    // not counted): lets a test bound the work of tearing many targets down.
+    size_t elementVisits() const { return elementVisits_; }
+
 private:
     struct Element {
         Node* target = nullptr;
         std::vector<Action*> actions;  // null slots are removed ones, dropped after the frame
         bool paused = false;
+        size_t slot = 0;  // index in elements_
     };
 
     Element* find(Node* target) const;
     void removeAt(Element* element, size_t index);
+    void settle(Element* element);
     void purge();
+    void compact();
 
+    // First-action order; a null entry is a target let go of between frames, closed up later.
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<Node*, Element*> byTarget_;
+    size_t vacant_ = 0;
     bool updating_ = false;
+    size_t elementVisits_ = 0;
 };
 
 }  // namespace cocos2d

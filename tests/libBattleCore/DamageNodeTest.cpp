@@ -216,6 +216,28 @@ TEST_P(MarkLives, AMarkWhoseMapWentFirstStopsItsAnimationWhenFreed) {
     EXPECT_TRUE(again->isFreeState);
 }
 
+// A map released uncleaned leaves its numbers off any parent: freed, they still hide their digits,
+// or the next, shorter number played on that mark shows the old one's higher digits.
+TEST_F(DamageMarks, ANumberWhoseMapWentFirstHidesItsDigitsWhenFreed) {
+    DamageManager::freeAllDamage();
+    NormalDamage* normal = NormalDamage::create();
+    CriticalDamage* critical = CriticalDamage::create();
+    auto* map = cocos2d::Node::create();
+    scene_->addChild(map);
+    map->addChild(normal->getRootNode());
+    map->addChild(critical->getRootNode());
+    normal->play(123);
+    critical->play(45);
+    frame(0.1f);
+    map->removeFromParentAndCleanup(false);  // its last holder: the map goes, uncleaned
+    ASSERT_EQ(normal->getRootNode()->getParent(), nullptr);
+    DamageManager::freeAllDamage();
+    ASSERT_TRUE(normal->isFreeState);
+    ASSERT_TRUE(critical->isFreeState);
+    EXPECT_EQ(visibleXs(normal->getDigits()), std::vector<float>{});
+    EXPECT_EQ(visibleXs(critical->getDigits()), std::vector<float>{});
+}
+
 struct OffsetCase {
     const char* name;
     bool critical;
