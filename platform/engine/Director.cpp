@@ -156,7 +156,7 @@ void drawSkippedFrame() {
 }
 
 void endDrawnFrame() {
-    if (GL::isDrawing()) glFlush();
+    if (GL::isDrawing()) glFinish();
 }
 
 void Director::runWithScene(Scene* scene) {

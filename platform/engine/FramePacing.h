@@ -12,8 +12,9 @@ unsigned drawEveryNthFrame();
 // Draws the current frame, as it stands, when thinning skipped it; otherwise does nothing.
 void drawSkippedFrame();
 
-// Ends a drawn frame as a device's buffer swap does: the driver gets the frame's commands
-// now, instead of queueing frame after frame (its memory grows without bound otherwise).
+// Ends a drawn frame as a device's buffer swap does: the frame is drawn to its end before the
+// next one starts. Frames left queued in the software driver grow its memory without bound, and
+// only flushed (not finished) it still holds several frames at once when its threads fall behind.
 void endDrawnFrame();
 
 }  // namespace cocos2d
