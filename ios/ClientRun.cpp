@@ -21,6 +21,8 @@
 #include "engine/FrameCapture.h"
 #include "engine/Scene.h"
 #include "inc/GameConfigData.h"
+#include "modules/login/SideTransfers.h"
+#include "shell/DispatchQueue.h"
 #include "shell/UIClock.h"
 #include "shell/UIWindowLayer.h"
 
@@ -173,4 +175,9 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
                 GameSceneManage::getInstance()->getCurrentSceneId());
     const bool dataOk = startUpDataLoaded();
     return firstSceneFrame >= 0 && shotWritten && callerOk && dataOk ? 0 : 1;
+}
+
+bool endNetworkAtExit(long waitMs) {
+    fightNS::SideTransfers::cancelAll();
+    return DispatchQueue::shutDown(waitMs);
 }

@@ -96,6 +96,9 @@ constexpr int kMsgLinkResult = 906;
 
 constexpr int kMsgReentered = 308;
 
+// A worker's transfer notices the exit within a progress tick (about a second when idle).
+constexpr long kNetworkExitWaitMs = 1500;
+
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
 public:
@@ -310,5 +313,10 @@ int main(int argc, char** argv) {
     city.reset();
     watch.reset();
     connecting.reset();
+    if (!endNetworkAtExit(kNetworkExitWaitMs)) {
+        std::fprintf(stderr, "game_client: a network worker did not give up in time; exiting without it\n");
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }
