@@ -106,7 +106,8 @@ TEST_F(ClientExit, AnAccountServiceThatNeverAnswersDoesNotHoldTheExit) {
     const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(lastFrame) << errors;
     EXPECT_FALSE(peer.requestsFor("/api/record_activate.php").empty()) << "the report never reached the peer";
-    EXPECT_LT(gone - lastFrameAt, std::chrono::seconds(5)) << "the exit's limit is 2 s; the peer hangs 60 s";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(gone - lastFrameAt).count(), 5000)
+        << "the exit's limit is 2 s; the peer hangs 60 s";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors;
     peer.stop();
 }

@@ -67,9 +67,9 @@ TEST_F(NetworkExit, EndsWithinABoundWhileThePeerNeverAnswers) {
 
     const auto exiting = Clock::now();
     const bool allEnded = endNetworkAtExit(10000);
-    const auto took = Clock::now() - exiting;
+    const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - exiting).count();
     EXPECT_TRUE(allEnded);
-    EXPECT_LT(took, std::chrono::seconds(3)) << "the peers' limits are 60 s; the exit waits on none of them";
+    EXPECT_LT(tookMs, 3000) << "the peers' limits are 60 s; the exit waits on none of them";
     EXPECT_EQ(DispatchQueue::pending(), 0);
     EXPECT_TRUE(fetched->load());
     EXPECT_EQ(fightNS::SideTransfers::pending(), 0u);

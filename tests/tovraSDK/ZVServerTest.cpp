@@ -423,6 +423,7 @@ struct HungCase {
     Call call;
     std::vector<std::string> methods;  // the tries, in order
 };
+void PrintTo(const HungCase& c, std::ostream* out) { *out << c.name; }
 
 class HungAccountCall : public ZVServerTest, public ::testing::WithParamInterface<HungCase> {};
 
@@ -448,10 +449,11 @@ TEST_P(HungAccountCall, FailsWithinItsLimitWithATimedOutLinePerTry) {
         done = true;
     });
     ASSERT_TRUE(pumpUntil([&] { return done; }));
-    const auto took = std::chrono::steady_clock::now() - sent;
-    const auto tries = static_cast<int>(c.methods.size());
-    EXPECT_GE(took, std::chrono::milliseconds(280 * tries)) << "every try waits out its limit";
-    EXPECT_LT(took, std::chrono::seconds(5)) << "the limits are 300 ms a try";
+    const long tookMs = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count());
+    const long tries = static_cast<long>(c.methods.size());
+    EXPECT_GE(tookMs, 280 * tries) << "every try waits out its limit";
+    EXPECT_LT(tookMs, 5000) << "the limits are 300 ms a try";
     EXPECT_EQ(reply.stringForKey("code"), "-1");
 
     std::vector<std::string> expected, failures;
