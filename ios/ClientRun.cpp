@@ -26,6 +26,8 @@
 #include "engine/FramePacing.h"
 #include "engine/Scene.h"
 #include "inc/GameConfigData.h"
+#include "modules/login/SideTransfers.h"
+#include "shell/DispatchQueue.h"
 #include "shell/UIClock.h"
 #include "shell/UIWindowLayer.h"
 
@@ -227,4 +229,9 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     std::printf("game_client: %s\n", watch.summary().c_str());
     const bool dataOk = startUpDataLoaded();
     return firstSceneFrame >= 0 && shotWritten && callerOk && dataOk ? 0 : 1;
+}
+
+bool endNetworkAtExit(long waitMs) {
+    fightNS::SideTransfers::cancelAll();
+    return DispatchQueue::shutDown(waitMs);
 }

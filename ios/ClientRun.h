@@ -42,3 +42,9 @@ struct ClientRunHooks {
 // 0 when the first scene was shown, its picture written, the start-up tables and the game's
 // GL programs loaded, and the caller's work succeeded.
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks);
+
+// The exit never waits on the network: the side services' transfers are called off and the
+// worker queue's work (the account service's fetches) told to give up, then waited for at most
+// `waitMs`. False when a worker is still at work: the caller ends the process at once, before
+// any destructor the worker could still reach has run.
+bool endNetworkAtExit(long waitMs);

@@ -104,6 +104,9 @@ constexpr int kMsgReentered = 308;
 constexpr double kScriptedPlaySpeed = 4.0;
 constexpr unsigned kScriptedPlayDrawEvery = 4;
 
+// A worker's transfer notices the exit within a progress tick (about a second when idle).
+constexpr long kNetworkExitWaitMs = 1500;
+
 // After the login: a dropped link (906 with 1) must be followed by a completed re-login (308).
 class LinkWatch {
 public:
@@ -341,5 +344,10 @@ int main(int argc, char** argv) {
     watch.reset();
     connecting.reset();
     std::printf("game_client: peak RSS %ld MB\n", peakResidentMegabytes());
+    if (!endNetworkAtExit(kNetworkExitWaitMs)) {
+        std::fprintf(stderr, "game_client: a network worker did not give up in time; exiting without it\n");
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }

@@ -1,5 +1,6 @@
 #include "core/BuildSettings.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +25,8 @@ BuildSettings read() {
     s.trackingKey = env("GAME_TRACKING_KEY");
     s.analyticsAppId = env("GAME_ANALYTICS_APP_ID");
     s.channelSettings = BuildSettings::parseChannels(env("GAME_ACCOUNT_CHANNELS"));
+    s.accountGetTimeoutMs = BuildSettings::parseMilliseconds(env("GAME_ACCOUNT_GET_TIMEOUT_MS"));
+    s.accountPostTimeoutMs = BuildSettings::parseMilliseconds(env("GAME_ACCOUNT_POST_TIMEOUT_MS"));
     return s;
 }
 
@@ -49,4 +52,13 @@ std::vector<std::pair<std::string, std::string>> BuildSettings::parseChannels(co
         start = end + 1;
     }
     return out;
+}
+
+long BuildSettings::parseMilliseconds(const std::string& text) {
+    if (text.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v <= 0 || v > 3600L * 1000) return 0;
+    return v;
 }

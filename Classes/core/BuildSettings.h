@@ -11,6 +11,8 @@
 //   GAME_ANALYTICS_APP_ID, and GAME_ACCOUNT_CHANNELS ("key=value;key=value", the
 //   distribution channels' settings).
 // Unset ones are empty. None has a value in the code, and none may reach a log line.
+// GAME_ACCOUNT_GET_TIMEOUT_MS and GAME_ACCOUNT_POST_TIMEOUT_MS are the account service's time
+// limits; unset or not a positive number, they keep the account client's defaults.
 struct BuildSettings {
     std::string crashReporterKey;
     std::string pushAppId;
@@ -25,9 +27,13 @@ struct BuildSettings {
     std::string trackingKey;
     std::string analyticsAppId;
     std::vector<std::pair<std::string, std::string>> channelSettings;
+    long accountGetTimeoutMs = 0;   // 0: the account client's default
+    long accountPostTimeoutMs = 0;
 
     static const BuildSettings& get();
     // Reads the environment again (tests).
     static void reload();
     static std::vector<std::pair<std::string, std::string>> parseChannels(const std::string& text);
+    // A positive count of milliseconds (at most an hour), else 0.
+    static long parseMilliseconds(const std::string& text);
 };

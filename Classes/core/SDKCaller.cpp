@@ -44,6 +44,8 @@ void SDKCaller::init(std::function<void()> startBlock) {
     ZVServer::Settings service;
     service.signSecret = settings.accountSignSecret;
     service.registrationSecret = settings.accountRegSecret;
+    if (settings.accountGetTimeoutMs > 0) service.getTimeoutMs = settings.accountGetTimeoutMs;
+    if (settings.accountPostTimeoutMs > 0) service.postTimeoutMs = settings.accountPostTimeoutMs;
     ZVServer::setSettings(service);
     ZVSDK_delegate::setRoots({settings.accountRoot, settings.accountSecondRoot, settings.accountSecondGame});
 

@@ -1,5 +1,7 @@
 #include "shell/DispatchQueue.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -7,15 +9,10 @@
 
 namespace {
 
-// Finished workers are joined by the next caller, so no thread is ever detached and the pool
-// holds no more threads than are still at work.
+// Finished workers are joined by the next caller, so the pool holds no more threads than are
+// still at work.
 class Workers {
 public:
-    ~Workers() {
-        waitIdle();
-        reap();
-    }
-
     void add(std::function<void()> work) {
         reap();
         std::lock_guard<std::mutex> g(m_lock);
@@ -35,6 +32,11 @@ public:
     void waitIdle() {
         std::unique_lock<std::mutex> g(m_lock);
         m_idle.wait(g, [this] { return m_running == 0; });
+    }
+
+    bool waitIdleFor(long ms) {
+        std::unique_lock<std::mutex> g(m_lock);
+        return m_idle.wait_for(g, std::chrono::milliseconds(ms), [this] { return m_running == 0; });
     }
 
     int pending() {
@@ -60,13 +62,24 @@ private:
     int m_running = 0;
 };
 
+// Never freed: a worker that outlives the exit's bounded wait still finds its pool, and no
+// destructor at exit waits on a peer that never answers.
 Workers& workers() {
-    static Workers pool;
-    return pool;
+    static Workers* pool = new Workers;
+    return *pool;
 }
+
+std::atomic<bool> g_stopping{false};
 
 }  // namespace
 
 void DispatchQueue::global(std::function<void()> work) { workers().add(std::move(work)); }
 void DispatchQueue::waitIdle() { workers().waitIdle(); }
 int DispatchQueue::pending() { return workers().pending(); }
+
+bool DispatchQueue::shutDown(long waitMs) {
+    g_stopping.store(true);
+    return workers().waitIdleFor(waitMs);
+}
+bool DispatchQueue::stopping() { return g_stopping.load(); }
+void DispatchQueue::resume() { g_stopping.store(false); }

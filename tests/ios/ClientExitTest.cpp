@@ -2,11 +2,14 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+
+#include "LocalHttpServer.h"
 
 namespace {
 
@@ -72,6 +75,41 @@ TEST_F(ClientExit, AMissingVertexShaderFailsTheRunNamingTheFile) {
     EXPECT_NE(r.errors.find("the game's GL programs failed to build"), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find("vertex shader shader/CommonVecter.v is missing"), std::string::npos) << r.errors;
     EXPECT_EQ(r.errors.find("empty shader source"), std::string::npos) << r.errors;
+}
+
+// The account service accepts the install report and never answers (a peer hanging far past
+// every limit): the client is still gone soon after its last frame, with its usual exit code.
+TEST_F(ClientExit, AnAccountServiceThatNeverAnswersDoesNotHoldTheExit) {
+    LocalHttpServer peer;
+    ASSERT_TRUE(peer.start());
+    LocalHttpServer::Reply hung;
+    hung.mode = LocalHttpServer::Mode::Hang;
+    peer.answer("/api/record_activate.php", hung);
+    const fs::path client = fs::path(GAME_TEST_BINARY_DIR) / "ios" / "game_client";
+    const std::string command = "GAME_ACCOUNT_POST_TIMEOUT_MS=60000 GAME_ACCOUNT_ROOT='http://" + peer.address() +
+                                "/api' GAME_WRITABLE_ROOT='" + (root_ / "home").string() + "' '" + client.string() +
+                                "' --realtime --seconds 0.5 --data '" + (root_ / "data").string() + "' --screenshot '" +
+                                (root_ / "shot.png").string() + "' 2>'" + (root_ / "err.txt").string() + "'";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[4096];
+    bool lastFrame = false;
+    std::chrono::steady_clock::time_point lastFrameAt;
+    while (std::fgets(line, sizeof line, out) != nullptr)
+        if (!lastFrame && std::string(line).rfind("game_client: ran ", 0) == 0) {
+            lastFrame = true;
+            lastFrameAt = std::chrono::steady_clock::now();
+        }
+    const int status = pclose(out);
+    const auto gone = std::chrono::steady_clock::now();
+    std::ifstream in(root_ / "err.txt");
+    const std::string errors((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(lastFrame) << errors;
+    EXPECT_FALSE(peer.requestsFor("/api/record_activate.php").empty()) << "the report never reached the peer";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(gone - lastFrameAt).count(), 5000)
+        << "the exit's limit is 2 s; the peer hangs 60 s";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors;
+    peer.stop();
 }
 
 }  // namespace

@@ -408,4 +408,78 @@ TEST_F(ZVServerTest, AMissingConfigurationSendsNullValues) {
     EXPECT_EQ(q.at("gid"), "0");
 }
 
+TEST(ZVServerLimits, ASilentLoginCheckFailsWithinFifteenSecondsByDefault) {
+    const ZVServer::Settings defaults;
+    EXPECT_GT(defaults.getTimeoutMs, 0);
+    EXPECT_GT(defaults.postTimeoutMs, 0);
+    EXPECT_LE(defaults.getTimeoutMs + defaults.postTimeoutMs, 15000) << "the GET and its POST fallback together";
+}
+
+// A service that accepts and never answers: each call fails within its limit with one line per
+// try naming the script and "timed out", and the completion still comes, with the client's -1.
+struct HungCase {
+    const char* name;
+    const char* script;
+    Call call;
+    std::vector<std::string> methods;  // the tries, in order
+};
+void PrintTo(const HungCase& c, std::ostream* out) { *out << c.name; }
+
+class HungAccountCall : public ZVServerTest, public ::testing::WithParamInterface<HungCase> {};
+
+TEST_P(HungAccountCall, FailsWithinItsLimitWithATimedOutLinePerTry) {
+    const HungCase& c = GetParam();
+    ZVServer::Settings settings;
+    settings.signSecret = kSignSecret;
+    settings.registrationSecret = kRegSecret;
+    settings.getTimeoutMs = 300;
+    settings.postTimeoutMs = 300;
+    ZVServer::setSettings(settings);
+    initClient();
+    LocalHttpServer::Reply hung;
+    hung.mode = LocalHttpServer::Mode::Hang;
+    service_.http().answer(path(c.script), hung);
+    logs().clear();
+
+    const auto sent = std::chrono::steady_clock::now();
+    NSDictionary reply;
+    bool done = false;
+    c.call([&](const NSDictionary& r) {
+        reply = r;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    const long tookMs = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count());
+    const long tries = static_cast<long>(c.methods.size());
+    EXPECT_GE(tookMs, 280 * tries) << "every try waits out its limit";
+    EXPECT_LT(tookMs, 5000) << "the limits are 300 ms a try";
+    EXPECT_EQ(reply.stringForKey("code"), "-1");
+
+    std::vector<std::string> expected, failures;
+    for (const std::string& m : c.methods) expected.push_back("account service " + std::string(c.script) + " " + m + ": timed out");
+    {
+        std::lock_guard<std::mutex> g(logLock());
+        for (const std::string& line : logs())
+            if (line.rfind("account service ", 0) == 0) failures.push_back(line);
+    }
+    EXPECT_EQ(failures, expected);
+    const auto requests = service_.http().requestsFor(path(c.script));
+    ASSERT_EQ(requests.size(), c.methods.size());
+    for (size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(requests[i].method, c.methods[i]) << i;
+}
+
+const NSDictionary& hungLogin() {
+    static const NSDictionary login = content({{"user_name", "hero01"}, {"passwd", kDigest.c_str()}});
+    return login;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Service, HungAccountCall,
+    ::testing::Values(HungCase{"loginCheckThenItsPost", "login_check.php",
+                               [](auto d) { ZVServer::sendLogin(&hungLogin(), d); }, {"GET", "POST"}},
+                      HungCase{"visitorLogin", "visitor_reg.php", [](auto d) { ZVServer::sendVisitorLogin(nullptr, d); },
+                               {"GET"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

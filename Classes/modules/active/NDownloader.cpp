@@ -18,6 +18,7 @@
 #include "modules/active/ResourceCheck.h"
 #include "modules/login/HostNameCache.h"
 #include "modules/login/HttpTransfer.h"
+#include "shell/DispatchQueue.h"
 
 namespace fightNS {
 
@@ -49,6 +50,9 @@ bool sameDigest(const std::string& lower, const std::string& expected) {
     return true;
 }
 
+// The downloader's end or the client's exit.
+bool stoppedNow(const NDownloader::Shared& shared) { return shared.stopped.load() || DispatchQueue::stopping(); }
+
 // One try: true when the file at `localPath` now holds a whole, good copy.
 bool fetchOnce(const std::string& localPath, const std::string& url, const std::string& md5, unsigned long long job,
                const std::shared_ptr<NDownloader::Shared>& shared) {
@@ -62,7 +66,7 @@ bool fetchOnce(const std::string& localPath, const std::string& url, const std::
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, shared.get());
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION,
                      +[](void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-                         return static_cast<NDownloader::Shared*>(data)->stopped.load() ? 1 : 0;
+                         return stoppedNow(*static_cast<NDownloader::Shared*>(data)) ? 1 : 0;
                      });
     std::string body;
     const HttpTransfer::Outcome outcome = HttpTransfer::get(handle, adjust_url(url), body, NDownloader::kFileLimit, "activity file");
@@ -100,10 +104,10 @@ bool fetchOnce(const std::string& localPath, const std::string& url, const std::
 
 bool sleepUnlessStopped(const NDownloader::Shared& shared, int ms) {
     for (int waited = 0; waited < ms; waited += 20) {
-        if (shared.stopped.load()) return false;
+        if (stoppedNow(shared)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return !shared.stopped.load();
+    return !stoppedNow(shared);
 }
 
 bool superseded(NDownloader::Shared& shared, const std::string& path, unsigned long long job) {
@@ -120,7 +124,7 @@ void downloadFunc(std::string localPath, std::string url, std::string md5, unsig
     }
     GameDebugger::sendLog(kTag, 0, "Downloading: %s", url.c_str());
     bool done = false;
-    while (!shared->stopped.load() && !superseded(*shared, localPath, job)) {
+    while (!stoppedNow(*shared) && !superseded(*shared, localPath, job)) {
         if (fetchOnce(localPath, url, md5, job, shared)) {
             done = true;
             break;

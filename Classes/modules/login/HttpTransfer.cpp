@@ -4,6 +4,7 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/PercentEncoding.h"
+#include "shell/DispatchQueue.h"
 
 namespace fightNS {
 
@@ -45,6 +46,11 @@ CURL* HttpTransfer::newHandle(long timeoutSeconds) {
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_DEFAULT_PROTOCOL, "http");
+    // A blocking transfer on a worker thread gives up within a tick once the client exits.
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, +[](void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+        return DispatchQueue::stopping() ? 1 : 0;
+    });
     if (timeoutSeconds > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT, timeoutSeconds);
     return h;
 }
@@ -70,6 +76,8 @@ HttpTransfer::Outcome HttpTransfer::get(CURL* handle, const std::string& url, st
     // The handle outlives this call: it must not keep a pointer into this frame.
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, nullptr);
+    // Called off by the exit: no failure of the service's, and the log may be gone by now.
+    if (out.code == CURLE_ABORTED_BY_CALLBACK && DispatchQueue::stopping()) return out;
     logFailure(what, out, limit);
     return out;
 }

@@ -32,7 +32,8 @@ public:
     static std::string failureText(const Outcome& out, size_t limit);
 
     // A new easy handle limited to HTTP and HTTPS (a URL without a scheme is HTTP), with
-    // `timeoutSeconds` for the whole transfer when above 0. Null when libcurl has none to give.
+    // `timeoutSeconds` for the whole transfer when above 0, which gives up once the worker
+    // queue shuts down at exit. Null when libcurl has none to give.
     static CURL* newHandle(long timeoutSeconds);
 
     // Sets the URL, no-signal mode and a write function appending to `body` on `handle`, then

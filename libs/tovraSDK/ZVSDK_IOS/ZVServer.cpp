@@ -204,8 +204,34 @@ size_t append(char* data, size_t size, size_t count, void* target) {
     return n;
 }
 
-// The body of a 2xx answer, or nothing (failure, other status, oversize, time-out).
-std::optional<std::string> fetch(const std::string& url, const std::string* postBody, long timeoutMs) {
+// Why a fetch brought no body, for its failure line: the status, "timed out" or libcurl's
+// reason. Nothing of the URL, whose query holds the content and the signature.
+std::string failureText(CURLcode code, long status, bool tooLarge) {
+    char text[160];
+    if (tooLarge) {
+        std::snprintf(text, sizeof text, "reply longer than %zu bytes refused", ZVServer::kReplyLimit);
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        return "timed out";
+    } else if (code == CURLE_HTTP_RETURNED_ERROR) {
+        std::snprintf(text, sizeof text, "HTTP status %ld", status);
+    } else if (code != CURLE_OK) {
+        std::snprintf(text, sizeof text, "failed (%s), status %ld", curl_easy_strerror(code), status);
+    } else {
+        std::snprintf(text, sizeof text, "empty reply, status %ld", status);
+    }
+    return text;
+}
+
+// Called by libcurl while a transfer waits: a worker still fetching when the client exits gives
+// up within a tick instead of holding the exit.
+int abortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return DispatchQueue::stopping() ? 1 : 0;
+}
+
+// The body of a 2xx answer, or nothing (failure, other status, oversize, time-out), which
+// `what` ("login_check.php GET") names in one failure line.
+std::optional<std::string> fetch(const std::string& url, const std::string* postBody, long timeoutMs,
+                                 const std::string& what) {
     std::unique_ptr<CURL, void (*)(CURL*)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) return std::nullopt;
     Sink sink;
@@ -218,6 +244,8 @@ std::optional<std::string> fetch(const std::string& url, const std::string* post
     curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h.get(), CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &sink);
@@ -227,8 +255,14 @@ std::optional<std::string> fetch(const std::string& url, const std::string* post
     }
     const CURLcode code = curl_easy_perform(h.get());
     curl_slist_free_all(headers);
-    if (code != CURLE_OK || sink.tooLarge || sink.body.empty()) return std::nullopt;
-    return sink.body;
+    if (code == CURLE_OK && !sink.tooLarge && !sink.body.empty()) return sink.body;
+    // A transfer the exit called off is no failure of the service's.
+    if (code == CURLE_ABORTED_BY_CALLBACK && DispatchQueue::stopping()) return std::nullopt;
+    long status = 0;
+    curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &status);
+    GameDebugger::sendLog("ZVSDK", 0, "account service %s: %s", what.c_str(),
+                          failureText(code, status, sink.tooLarge).c_str());
+    return std::nullopt;
 }
 
 void finish(const Endpoint& e, const std::optional<std::string>& body, const ZVServer::Completion& done) {
@@ -259,8 +293,12 @@ void send(const Endpoint& e, const std::string& content, std::vector<std::pair<s
     if (e.urlLog) logLine(e.urlLog, p.loggedUrl);
     const std::string postUrl = state().root + "/" + e.path;
     DispatchQueue::global([p, postUrl, done = std::move(done)] {
-        std::optional<std::string> body = fetch(p.url, nullptr, p.getTimeoutMs);
-        if (!body && p.postFallback) body = fetch(postUrl, &p.query, p.postTimeoutMs);
+        const std::string path = p.endpoint->path;
+        std::optional<std::string> body = fetch(p.url, nullptr, p.getTimeoutMs, path + " GET");
+        if (!body && p.postFallback && !DispatchQueue::stopping())
+            body = fetch(postUrl, &p.query, p.postTimeoutMs, path + " POST");
+        // Nobody is left to hear a completion once the client is going.
+        if (DispatchQueue::stopping()) return;
         UIApplication::sharedApplication()->dispatchMain([p, body, done] { finish(*p.endpoint, body, done); });
     });
 }
@@ -324,8 +362,9 @@ void ZVServer::sendActivate() {
     const long timeout = s.settings.postTimeoutMs;
     DispatchQueue::global([url, body, timeout] {
         GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate request begin");
-        const std::optional<std::string> reply = fetch(url, &body, timeout);
+        const std::optional<std::string> reply = fetch(url, &body, timeout, "record_activate.php POST");
         GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate request end");
+        if (DispatchQueue::stopping()) return;
         UIApplication::sharedApplication()->dispatchMain([reply] {
             NSDictionary parsed;
             if (reply && ZVJson::readObject(*reply, parsed) && hasNumericCode(parsed) && parsed.integerForKey("code") == 0)
@@ -359,7 +398,7 @@ void ZVServer::isBindMobile(const NSDictionary* content, Completion done) {
     send(kIsBindMobile, contentOf(content), {}, std::move(done));
 }
 std::optional<std::string> ZVServer::download(const std::string& url, long timeoutMs) {
-    return fetch(url, nullptr, timeoutMs);
+    return fetch(url, nullptr, timeoutMs, "download");
 }
 
 void ZVServer::findUsername(const NSDictionary* content, Completion done) {

@@ -12,17 +12,19 @@
 // worker queue. Every completion runs once, on the main thread, with a reply dictionary that
 // always holds "code": the service's own, or the client's "-1" with a "reason" when the
 // service gave nothing usable (no answer, more than 64 KiB, not a JSON object with a numeric
-// "code").
+// "code"). A fetch that fails logs one line naming the script and "timed out" or the status.
+// Once the worker queue shuts down, fetches give up and their completions are dropped.
 class ZVServer {
 public:
     using Completion = std::function<void(const NSDictionary& reply)>;
 
-    // Values shared with the service and the fetch limits; never logged.
+    // Values shared with the service and the fetch limits; never logged. The limits are whole
+    // transfers, connect included: a login check that gets nothing fails within both together.
     struct Settings {
         std::string signSecret;          // 32 lower-case hexadecimal characters
         std::string registrationSecret;  // used by registration and password change only
-        long getTimeoutMs = 60000;
-        long postTimeoutMs = 30000;
+        long getTimeoutMs = 8000;
+        long postTimeoutMs = 6000;       // the login check's fallback and the install report
     };
     static void setSettings(const Settings& settings);
 
