@@ -130,8 +130,9 @@ protected:
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
     void startClient(uint16_t port, double seconds, const std::vector<std::string>& extra = {}) {
+        // On the wall clock, as a player's device runs: the link's silence rules count real seconds.
         std::vector<std::string> args{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
-                                      "--screenshot", (root_ / "shot.png").string()};
+                                      "--speed", "1", "--screenshot", (root_ / "shot.png").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         const uint16_t http = startSideServices(port);
         ASSERT_NE(http, 0);
