@@ -177,6 +177,22 @@ void ArenaStoreController::resetPlayerInfo(TEvent*) {
     setLabelText(labelNamed(screen()->getView(), "arenaNum"), convert(number, static_cast<int>(me()->getArenaGold())));
 }
 
+namespace {
+
+// A slot whose goods cannot be shown keeps nothing of the shelf before: no icon, name, count,
+// price or tap.
+void emptySlot(ArenaStoreMediator* s, int k) {
+    if (auto* icon = s->slot("icon", k)) {
+        icon->removeAllChildren();
+        icon->setVisible(false);
+    }
+    if (auto* bg = s->slot("goodsBg", k)) bg->removeAllChildren();
+    for (const char* text : {"E_name", "num", "txtCoin"}) setLabelText(dynamic_cast<cocos2d::Label*>(s->slot(text, k)), "");
+    if (cocos2d::Node* button = s->slot("btnGoods", k)) button->setTag(-1);
+}
+
+}  // namespace
+
 void ArenaStoreController::initData(const MallListAnswer& answer) {
     ArenaStoreMediator* s = screen();
     m_icons.clear();
@@ -197,6 +213,7 @@ void ArenaStoreController::initData(const MallListAnswer& answer) {
         const tagArenaStoreSet* row = tables()->m_ArenaStoreSet.getDataById(id);
         if (row == nullptr) {
             GameDebugger::sendLog("cocos2d-x debug info", 0, "arena store: no row for goods %d", id);
+            emptySlot(s, k);
             continue;
         }
         if (auto* num = dynamic_cast<cocos2d::Label*>(s->slot("num", k))) {

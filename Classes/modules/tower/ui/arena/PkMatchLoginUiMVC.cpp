@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/GameDebugger.h"
@@ -97,6 +98,7 @@ void PkMatchLoginUiModle::inited() {
 }
 
 void PkMatchLoginUiModle::sendCreateRaid(unsigned int raid) {
+    if (m_raid == 0) m_sceneBefore = me()->getSceneId();
     m_raid = raid;
     // The battle loads the map of the player's scene.
     me()->setSceneId(raid);
@@ -104,6 +106,14 @@ void PkMatchLoginUiModle::sendCreateRaid(unsigned int raid) {
     request.set_raidid(raid);
     request.set_playerid(0);
     ServerTool::getInstance()->send(kCreateRequest, request);
+}
+
+void PkMatchLoginUiModle::onAnswerCreateRaid(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (a == nullptr || a->result() == 0 || m_raid == 0) return;
+    // Refused: the player stays where they were, and no later start counts as this sign-up's.
+    me()->setSceneId(m_sceneBefore);
+    m_raid = 0;
 }
 
 void PkMatchLoginUiModle::onRaidStartNotify(TEvent* event) {

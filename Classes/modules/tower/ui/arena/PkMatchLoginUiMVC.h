@@ -43,9 +43,10 @@ public:
 
 private:
     void onRaidStartNotify(TEvent* event);
-    void onAnswerCreateRaid(TEvent*) {}
+    void onAnswerCreateRaid(TEvent* event);
 
     unsigned int m_raid = 0;
+    unsigned int m_sceneBefore = 0;  // the player's scene before the sign-up, back on a refusal
     TEventHandle<PkMatchLoginUiModle> m_started{this, &PkMatchLoginUiModle::onRaidStartNotify};
     TEventHandle<PkMatchLoginUiModle> m_created{this, &PkMatchLoginUiModle::onAnswerCreateRaid};
 };

@@ -41,6 +41,7 @@ constexpr int kCityButtonMarks[] = {1001, 1002};
 constexpr const char* kSheet = "ui/allplist/CompetitionFighting.plist";
 constexpr const char* kCompetitionButton = "competitionFightCapBtn";
 constexpr const char* kTag = "competition";
+constexpr const char* kClaimWaitKey = "competitionClaimWait";
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -157,6 +158,8 @@ void CompetitionRewardMediator::initData(int gold, int amount87300, int rewardId
 
 CompetitionRewardController::~CompetitionRewardController() {
     if (m_listening) TMessage::getInstance()->removeMsg(kModeMessage, m_show);
+    // The view may outlive this controller while it purges: its wait must not call back here.
+    if (GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr) view->unschedule(kClaimWaitKey);
 }
 
 void CompetitionRewardController::initModle() { m_modle = new CompetitionRewardModel(); }
@@ -193,14 +196,28 @@ void CompetitionRewardController::onConfirmClick(TEvent*) {
     }
     // The claim stands only when the server takes it: the window waits, untouchable.
     m_claiming = true;
-    if (GUILayer* view = screen()->getView()) view->setTouchEnabled(false);
+    m_claimOut = true;
+    if (GUILayer* view = screen()->getView()) {
+        view->setTouchEnabled(false);
+        view->scheduleOnce([this](float) { onClaimTimeout(); }, kClaimWaitSeconds, kClaimWaitKey);
+    }
     CommonRequest claim;
     ServerTool::getInstance()->send(kClaimRequest, claim);
 }
 
-void CompetitionRewardController::onClaimAnswer(const FightGetRewardAnswer& answer) {
+void CompetitionRewardController::onClaimTimeout() {
     if (!m_claiming) return;
+    GameDebugger::sendLog(kTag, 0, "competition rewards: no answer %d to the claim in %.0f s", kClaimAnswer,
+                          static_cast<double>(kClaimWaitSeconds));
     m_claiming = false;
+    if (GUILayer* view = screen()->getView()) view->setTouchEnabled(true);
+}
+
+void CompetitionRewardController::onClaimAnswer(const FightGetRewardAnswer& answer) {
+    if (!m_claimOut) return;
+    m_claimOut = false;
+    m_claiming = false;
+    if (GUILayer* view = screen()->getView()) view->unschedule(kClaimWaitKey);
     if (answer.result() != 0) {
         // Refused: the competition stays pending and the city's button brings the result back.
         UtilTool::logOutError(static_cast<int>(answer.result()));

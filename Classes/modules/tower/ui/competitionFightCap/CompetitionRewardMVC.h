@@ -51,6 +51,9 @@ private:
 
 class CompetitionRewardController : public CControler {
 public:
+    // How long the window waits for the claim's answer before it takes touches again.
+    static constexpr float kClaimWaitSeconds = 10.0f;
+
     ~CompetitionRewardController() override;
     void initModle() override;
     void inited() override;
@@ -60,8 +63,10 @@ public:
     void onConfirmClick(TEvent* event);
     // The accepted claim: the competition ends, the city's button goes, the popup shows.
     void showReward();
-    // The claim's answer (361).
+    // The claim's answer (361); the first one after a claim counts, even after the wait ran out.
     void onClaimAnswer(const FightGetRewardAnswer& answer);
+    // No answer in kClaimWaitSeconds: logged, and the window is touchable again.
+    void onClaimTimeout();
     void onTouchDown(TEvent* event);
     void onTouchUp(TEvent* event);
     void showEquipTips(int item, cocos2d::Sprite* icon);
@@ -75,7 +80,8 @@ private:
     int m_index = -1;
     bool m_pressed = false;
     int m_result = 0;
-    bool m_claiming = false;
+    bool m_claiming = false;  // touches off until the answer or the time-out
+    bool m_claimOut = false;  // a claim sent and not answered yet
     GangViewEvents<CompetitionRewardController> m_events;
     bool m_listening = false;
     TEventHandle<CompetitionRewardController> m_show{this, &CompetitionRewardController::onShow};

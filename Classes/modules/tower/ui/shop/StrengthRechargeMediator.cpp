@@ -287,7 +287,11 @@ void StrengthRechargeModel::onRechargeCall() {
 void StrengthRechargeModel::onRechargeBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
-    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
+    if (a->result() != 0) {
+        // A refusal ends the purchase out: a later 195 to some other request must not pass for it.
+        m_pending = 0;
+        return UtilTool::logOutError(static_cast<int>(a->result()));
+    }
     // 195 also answers other item uses and purchases: only the answer to this prompt's own request counts.
     if (m_pending != kPurchaseRequest) return;
     m_pending = 0;

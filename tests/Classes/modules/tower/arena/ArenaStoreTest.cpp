@@ -197,6 +197,27 @@ TEST_F(ArenaStore, AJobBundleSellsTheItemOfThePlayersJobOnly) {
     EXPECT_EQ(buyDialog(), nullptr);
 }
 
+TEST_F(ArenaStore, GoodsWithoutARowLeaveTheirSlotEmpty) {
+    open();
+    ASSERT_EQ(textOf(screen()->slot("txtCoin", 1)), "x10");
+    ASSERT_TRUE(shown("icon", 1));
+    const std::string name = textOf(screen()->slot("E_name", 1));
+    world_.shelf[0] = Goods{99, 5, 990};  // no such row
+    serve();
+    const int before = answers_;
+    TMessage::getInstance()->sendMsg(340);
+    waitShelf(before);
+    EXPECT_EQ(controller()->slotItem(1), 0);
+    EXPECT_FALSE(shown("icon", 1));
+    EXPECT_EQ(textOf(screen()->slot("txtCoin", 1)), "");
+    EXPECT_EQ(textOf(screen()->slot("num", 1)), "");
+    EXPECT_EQ(textOf(screen()->slot("E_name", 1)), "") << "was " << name;
+    EXPECT_EQ(screen()->slot("btnGoods", 1)->getTag(), -1);
+    EXPECT_EQ(textOf(screen()->slot("txtCoin", 3)), "x30") << "the other slots are filled";
+    tapGoods(1);
+    EXPECT_EQ(buyDialog(), nullptr);
+}
+
 TEST_F(ArenaStore, AnotherShopsAnswerLeavesTheShelf) {
     open();
     world_.shelfFlag = 5;

@@ -46,9 +46,11 @@ protected:
         me()->setAttr(fightNS::ATTR_AVATAR_ID, 1);
         me()->setSceneId(kCity);
         ServerTool::getInstance()->listenMsg(77, heard_);
+        ServerTool::getInstance()->listenMsg(52, created_);
     }
     void TearDown() override {
         ServerTool::getInstance()->removeMsg(77, heard_);
+        ServerTool::getInstance()->removeMsg(52, created_);
         town()->releaseAll();
         frame(0);
         me()->setAttr(fightNS::ATTR_AVATAR_ID, 0);
@@ -82,9 +84,12 @@ protected:
         ServerTool::getInstance()->sendMsg(77, &n);
     }
     void heard(TEvent*) { ++starts_; }
+    void created(TEvent*) { ++creates_; }
 
     int starts_ = 0;
+    int creates_ = 0;
     TEventHandle<PkMatchLogin> heard_{this, &PkMatchLogin::heard};
+    TEventHandle<PkMatchLogin> created_{this, &PkMatchLogin::created};
     std::unique_ptr<FigureEntities> figures_;
     std::unique_ptr<HolderRows<ResMapTempete<tagAvatarResSet>, tagAvatarResSet>> avatars_;
     std::unique_ptr<HolderRows<ResMapTempete<tagMapSet>, tagMapSet>> maps_;
@@ -125,6 +130,22 @@ TEST_F(PkMatchLogin, EachSignUpAsksForTheMatchWithTheMatchsScene) {
         EXPECT_EQ(asked.playerid(), 0u);
     }
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kMatch));
+}
+
+TEST_F(PkMatchLogin, ARefusedSignUpPutsThePlayerBackInTheirScene) {
+    BattleWorld refusing = server_.battle().world();
+    refusing.raidResult = 5;
+    server_.battle().setWorld(refusing);
+    ASSERT_NE(open(), nullptr);
+    press("onBaomingClick");
+    press("onBaomingClick");  // a second press keeps the scene before the first
+    ASSERT_TRUE(pump([&] { return creates_ == 2; }, 30000));
+    frames(2);
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCity));
+    started(kMatch);  // a start after the refusal is not this sign-up's
+    frames(2);
+    EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
+    EXPECT_NE(screen(), nullptr);
 }
 
 TEST_F(PkMatchLogin, OnlyTheStartOfItsOwnSignUpLeavesTheCity) {

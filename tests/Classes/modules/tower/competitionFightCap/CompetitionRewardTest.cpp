@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "CompetitionFixture.h"
+#include "FightGetRewardAnswer.pb.h"
 #include "modules/common/CommonRewardTip.h"
+#include "../../common/KitLog.h"
 
 namespace {
 
@@ -214,6 +216,36 @@ TEST_F(CompetitionReward, ARefusedClaimLeavesTheCompetitionPending) {
     EXPECT_NE(city_->node("competitionFightCapBtn")->getChildByTag(1001), nullptr);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(reward(), nullptr);
+}
+
+TEST_F(CompetitionReward, AClaimWithoutAnAnswerTimesOutAndTakesTouchesAgain) {
+    server_.ranks().setMode(360, AnswerMode::Withhold);
+    store(notice(1, -700, 100, kRewardRow));
+    CompetitionRewardMediator* s = open(0, 1);
+    ASSERT_NE(s, nullptr);
+    KitLog log;
+    press(s->getView(), "onCertainClick");
+    flushed();
+    ASSERT_EQ(sentCount(360), 1u);
+    const float wait = fightNS::CompetitionRewardController::kClaimWaitSeconds;
+    frames(static_cast<int>(wait) * 2 - 1, 0.5f);
+    EXPECT_TRUE(rewardControl()->isClaiming()) << "still within the wait";
+    EXPECT_FALSE(s->getView()->isTouchEnabled());
+    frames(2, 0.5f);
+    EXPECT_FALSE(rewardControl()->isClaiming());
+    EXPECT_TRUE(s->getView()->isTouchEnabled());
+    EXPECT_TRUE(KitLog::has("no answer 361")) << "one line says why";
+    EXPECT_TRUE(competitor()->m_competitionOn);
+    EXPECT_EQ(reward(), s) << "the window stays for another try";
+    // The answer, late: it still counts, once.
+    FightGetRewardAnswer late;
+    late.set_result(0);
+    late.set_rewardid(static_cast<uint32_t>(kRewardRow));
+    ServerTool::getInstance()->sendMsg(361, &late);
+    frame(0);
+    EXPECT_EQ(reward(), nullptr);
+    EXPECT_FALSE(competitor()->m_competitionOn);
+    EXPECT_NE(popup(), nullptr);
 }
 
 TEST_F(CompetitionReward, ConfirmingAPreviewOnlyCloses) {

@@ -281,6 +281,29 @@ TEST_F(StrengthRecharge, OnlyTheAnswerToItsOwnPurchaseClosesIt) {
     EXPECT_EQ(model->getPending(), 0);
 }
 
+TEST_F(StrengthRecharge, ARefusedPurchaseIsNotClosedByALaterItemUse) {
+    HoldingsWorld refusing = server_.holdings().world();
+    refusing.purchase.result = 5;
+    server_.holdings().setWorld(refusing);
+    LocalPosts posts({655});
+    StrengthRechargeMediator* prompt = shown();
+    const size_t answers = heard_.withId(195).size();
+    press(prompt->getView(), "onBuyClick");
+    waitHeard(195, answers + 1);
+    frames(2, 0);
+    ASSERT_TRUE(prompt->isVisiable());
+    auto* model = static_cast<fightNS::StrengthRechargeModel*>(prompt->controller()->getModle());
+    EXPECT_EQ(model->getPending(), 0) << "the refusal ends it";
+
+    PropUseAnswer use;
+    use.set_result(0);
+    use.set_id(83300);
+    ServerTool::getInstance()->sendMsg(195, &use);
+    frames(2, 0);
+    EXPECT_TRUE(prompt->isVisiable());
+    EXPECT_TRUE(posts.of(655).empty());
+}
+
 TEST_F(StrengthRecharge, APurchaseMovesDiamondsAndStaminaOnTheServer) {
     ShopWorld shop = server_.shop().world();
     shop.staminaPrice = 35;
