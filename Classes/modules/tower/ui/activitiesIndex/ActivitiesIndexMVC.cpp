@@ -1,5 +1,6 @@
 #include "modules/tower/ui/activitiesIndex/ActivitiesIndexMVC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -349,7 +350,10 @@ bool ActivitiesIndexController::touchButton(cocos2d::Vec2 at, cocos2d::ui::Scale
 }
 
 int ActivitiesIndexController::entryAt(cocos2d::Vec2 at) const {
-    for (int i = kEntries - m_listLength; i < kEntries; ++i) {
+    // A short list is padded to five entries; the hidden fillers under it take no touch.
+    const int first = kEntries - m_listLength;
+    const int end = std::min(kEntries, first + static_cast<int>(m_listed.size()));
+    for (int i = first; i < end; ++i) {
         if (touchButton(at, dynamic_cast<cocos2d::ui::Scale9Sprite*>(entryNode("sel%d", i + 1)))) return i;
     }
     return -1;

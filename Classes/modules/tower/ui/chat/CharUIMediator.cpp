@@ -291,12 +291,11 @@ void CharUIMediator::UpdataTheScrollPos() {
 void CharUIMediator::hidePopup() { show("m_NodeForBtn", false); }
 
 ChatDataBase* CharUIMediator::popupLine() {
-    auto& list = store()->getMsgList(m_chatType);
-    if (m_selectedRow < 0 || static_cast<size_t>(m_selectedRow) >= list.size()) {
+    if (m_selectedRow < 0) {
         hidePopup();
         return nullptr;
     }
-    return list[static_cast<size_t>(m_selectedRow)].get();
+    return &m_popupLine;
 }
 
 ssize_t CharUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {
@@ -352,6 +351,7 @@ void CharUIMediator::tableCellTouched(cocos2d::extension::TableView*, cocos2d::e
     popup->setVisible(true);
     popup->setLocalZOrder(kPopupZ);
     m_selectedRow = static_cast<int>(row);
+    m_popupLine = *line;
 }
 
 }  // namespace fightNS

@@ -7,14 +7,13 @@
 #include "engine/TableView.h"
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
+#include "game/ChatDataBase.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
 
 class GUILayer;
 
 namespace fightNS {
-
-struct ChatDataBase;
 
 // Whether the touch on the chat table began inside the chat area.
 extern bool charUIMediatorisCanTalkMark;
@@ -79,7 +78,7 @@ public:
     // Reloads the rows, updates the red points and shows the newest line.
     void refresh();
     void hidePopup();
-    // The line of the open popup, or null (and the popup hidden) when its row is gone.
+    // The line the open popup was opened on, or null (and the popup hidden) when none is open.
     ChatDataBase* popupLine();
 
     int getChatType() const { return m_chatType; }
@@ -105,6 +104,7 @@ private:
     HeldRef<chatTableView> m_table;
     int m_chatType = 0;
     int m_selectedRow = -1;
+    ChatDataBase m_popupLine;  // a copy: new lines shift the rows under an open popup
     uint64_t m_privateId = 0;
     std::string m_privateName;
     int64_t m_lastSendTime = 0;

@@ -62,6 +62,8 @@ void RaidResultController::initData(TEvent*) {
 }
 
 void RaidResultController::initReward() {
+    // The old cells go below; touches may come back before the new playback hands its icons over.
+    m_rewardIcons.clear();
     cocos2d::Node* holder = screen()->node("mNode");
     if (holder == nullptr) return;
     holder->removeAllChildren();

@@ -592,6 +592,25 @@ TEST_F(HubTest, APushWithAnErrorChangesNothing) {
 
 // ------------------------------------------------------------------ picture
 
+// One activity fills entry 6; entries 7 to 10 under it are hidden fillers.
+TEST_F(HubTest, ATapOnTheEmptyRowsUnderAShortListKeepsThePickAndItsCountdown) {
+    rows({{1, 10}});
+    tries(1, 2, static_cast<int>(kNoon) - 100);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(controller()->isCounting());
+    ASSERT_FALSE(shown(entry("actName%d", 8)));
+    const cocos2d::Vec2 filler = entryPoint(8);
+    began(filler.x, filler.y);
+    EXPECT_FALSE(entry("sel%d", 8)->isVisible());
+    ended(filler.x, filler.y);
+    frame(1.0f);
+    EXPECT_TRUE(controller()->isCounting());
+    EXPECT_TRUE(node("time2")->isVisible());
+    EXPECT_EQ(controller()->getPickedActivity(), 1);
+    EXPECT_TRUE(entry("sel%d", 6)->isVisible());
+    EXPECT_EQ(entry("actName%d", 6)->getColor(), cocos2d::Color3B(255, 180, 0));
+}
+
 TEST_F(HubTest, ThePickedEntryIsDrawnWithItsBackground) {
     if (!drawing()) GTEST_SKIP() << "no drawing";
     rows({{1, 10}, {2, 20}});

@@ -284,6 +284,28 @@ TEST_F(RaidResultTest, ASecondSweepStartsFromAnEmptyListAndKeepsOnlyItsOwnIcons)
     EXPECT_EQ(cellsIn(mNode()), 1);
 }
 
+// The new playback frees the old cells; touches unlock on the clock, whether or not the new icons
+// have arrived.
+TEST_F(RaidResultTest, ASecondSweepForgetsTheOldIconsBeforeTouchesComeBack) {
+    ASSERT_NE(open(), nullptr);
+    LocalPosts posts({SweepManager::kPlaybackEnded});
+    play(answerOf(1, {{{70001, 1}, {70002, 1}}}));
+    ASSERT_TRUE(playedOut(posts));
+    ASSERT_EQ(control()->getRewardIcons().size(), 2u);
+    const cocos2d::Vec2 old = iconAt(1);
+    posts.clear();
+    play(answerOf(12, {}));  // more rounds than cells: the playback stops at the tenth
+    EXPECT_TRUE(control()->getRewardIcons().empty());
+    for (int i = 0; i < 1500 && !control()->isEnabled(); ++i) frame(0.02f);
+    ASSERT_TRUE(control()->isEnabled());
+    ASSERT_TRUE(posts.of(SweepManager::kPlaybackEnded).empty());  // still playing
+    EXPECT_TRUE(control()->getRewardIcons().empty());
+    tap(old.x, old.y);
+    frames(3, 0.02f);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(control()->getTips(), nullptr);
+}
+
 TEST_F(RaidResultTest, AScreenClosedInThePlaybackBuildsNoMoreCells) {
     ASSERT_NE(open(), nullptr);
     LocalPosts posts({SweepManager::kPlaybackEnded});

@@ -554,14 +554,52 @@ INSTANTIATE_TEST_SUITE_P(Senders, ChatAddFriend, ::testing::Values(
     AddCase{"aStranger", kAnnId, false, "t203", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CharUITest, ThePopupsActionsDoNothingOnceTheRowIsGone) {
+// A full channel drops its oldest line for each new one, so the rows shift under the popup.
+TEST_F(CharUITest, AFriendRequestGoesToThePopupsSenderWhenANewLineShiftsTheRows) {
+    for (uint64_t k = 0; k <= fightNS::ChatData::kKeptLines; ++k)
+        receive(0, 50009 + k, ("P" + std::to_string(k)).c_str(), "line " + std::to_string(k));
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(store()->getMsgList(0).front()->senderId, 50009u);
+    pick(0);
+    ASSERT_TRUE(shown("m_NodeForBtn"));
+    receive(0, 50100, "Late", "late line");
+    ASSERT_EQ(store()->getMsgList(0).front()->senderId, 50010u);
+    select("onAddFriend");
+    flushed();
+    const auto& asked = server_.receivedWithId(276);
+    ASSERT_EQ(asked.size(), 1u);
+    FriendOperatorRequest r;
+    r.ParseFromString(asked[0].body);
+    ASSERT_EQ(r.playerid_size(), 1);
+    EXPECT_EQ(r.playerid(0), 50009u);
+}
+
+TEST_F(CharUITest, ThePopupsActionsDoNothingBeforeARowIsPicked) {
+    receive(0, kAnnId, "Ann", "hers");
+    ASSERT_NE(open(), nullptr);
+    select("onAddFriend");
+    EXPECT_EQ(towntest::notice(), "");
+    EXPECT_FALSE(shown("m_NodeForBtn"));
+    flushed();
+    EXPECT_TRUE(server_.receivedWithId(276).empty());
+}
+
+// The store is emptied at a re-login; the popup still acts for the player it was opened on.
+TEST_F(CharUITest, ThePopupsActionsGoToItsSenderOnceTheRowIsGone) {
     receive(0, kAnnId, "Ann", "hers");
     ASSERT_NE(open(), nullptr);
     pick(0);
     clearStore();
     select("onAddFriend");
-    EXPECT_EQ(towntest::notice(), "");
+    EXPECT_EQ(towntest::notice(), "t203");
     EXPECT_FALSE(shown("m_NodeForBtn"));
+    flushed();
+    const auto& asked = server_.receivedWithId(276);
+    ASSERT_EQ(asked.size(), 1u);
+    FriendOperatorRequest r;
+    r.ParseFromString(asked[0].body);
+    ASSERT_EQ(r.playerid_size(), 1);
+    EXPECT_EQ(r.playerid(0), kAnnId);
 }
 
 TEST_F(CharUITest, CloseReleasesTheWindow) {
