@@ -168,6 +168,17 @@ protected:
         }
         return out;
     }
+    // The player ids of each friend request (276) the server has, oldest first.
+    std::vector<std::vector<uint64_t>> askedFriends() {
+        flushed();
+        std::vector<std::vector<uint64_t>> out;
+        for (const auto& asked : server_.receivedWithId(276)) {
+            FriendOperatorRequest r;
+            r.ParseFromString(asked.body);
+            out.emplace_back(r.playerid().begin(), r.playerid().end());
+        }
+        return out;
+    }
     void later(int seconds) { clock_.advance(static_cast<int64_t>(seconds) * 1000); }
     // Picks a row as a touch that began inside the chat area (or not) does.
     void pick(int row, bool inside = true) {
@@ -537,15 +548,8 @@ TEST_P(ChatAddFriend, OnAddFriendRefusesOneselfAndFriendsAndAsksForAStranger) {
     select("onAddFriend");
     EXPECT_EQ(towntest::notice(), c.notice);
     EXPECT_FALSE(shown("m_NodeForBtn"));
-    flushed();
-    const auto& asked = server_.receivedWithId(276);
-    ASSERT_EQ(asked.size(), c.sent ? 1u : 0u);
-    if (c.sent) {
-        FriendOperatorRequest r;
-        r.ParseFromString(asked[0].body);
-        ASSERT_EQ(r.playerid_size(), 1);
-        EXPECT_EQ(r.playerid(0), c.sender);
-    }
+    using Asked = std::vector<std::vector<uint64_t>>;
+    EXPECT_EQ(askedFriends(), c.sent ? Asked{{c.sender}} : Asked{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, ChatAddFriend, ::testing::Values(
@@ -565,13 +569,7 @@ TEST_F(CharUITest, AFriendRequestGoesToThePopupsSenderWhenANewLineShiftsTheRows)
     receive(0, 50100, "Late", "late line");
     ASSERT_EQ(store()->getMsgList(0).front()->senderId, 50010u);
     select("onAddFriend");
-    flushed();
-    const auto& asked = server_.receivedWithId(276);
-    ASSERT_EQ(asked.size(), 1u);
-    FriendOperatorRequest r;
-    r.ParseFromString(asked[0].body);
-    ASSERT_EQ(r.playerid_size(), 1);
-    EXPECT_EQ(r.playerid(0), 50009u);
+    EXPECT_EQ(askedFriends(), (std::vector<std::vector<uint64_t>>{{50009u}}));
 }
 
 TEST_F(CharUITest, ThePopupsActionsDoNothingBeforeARowIsPicked) {
@@ -580,8 +578,7 @@ TEST_F(CharUITest, ThePopupsActionsDoNothingBeforeARowIsPicked) {
     select("onAddFriend");
     EXPECT_EQ(towntest::notice(), "");
     EXPECT_FALSE(shown("m_NodeForBtn"));
-    flushed();
-    EXPECT_TRUE(server_.receivedWithId(276).empty());
+    EXPECT_TRUE(askedFriends().empty());
 }
 
 // The store is emptied at a re-login; the popup still acts for the player it was opened on.
@@ -593,13 +590,7 @@ TEST_F(CharUITest, ThePopupsActionsGoToItsSenderOnceTheRowIsGone) {
     select("onAddFriend");
     EXPECT_EQ(towntest::notice(), "t203");
     EXPECT_FALSE(shown("m_NodeForBtn"));
-    flushed();
-    const auto& asked = server_.receivedWithId(276);
-    ASSERT_EQ(asked.size(), 1u);
-    FriendOperatorRequest r;
-    r.ParseFromString(asked[0].body);
-    ASSERT_EQ(r.playerid_size(), 1);
-    EXPECT_EQ(r.playerid(0), kAnnId);
+    EXPECT_EQ(askedFriends(), (std::vector<std::vector<uint64_t>>{{kAnnId}}));
 }
 
 TEST_F(CharUITest, CloseReleasesTheWindow) {
