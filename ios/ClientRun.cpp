@@ -25,6 +25,7 @@
 #include "engine/FrameCapture.h"
 #include "engine/FramePacing.h"
 #include "engine/Scene.h"
+#include "game/GameSceneLoaderMediator.h"
 #include "inc/GameConfigData.h"
 #include "modules/login/SideTransfers.h"
 #include "shell/DispatchQueue.h"
@@ -172,6 +173,9 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
                         "frame interval, endpoint, search paths, design size 960x640, host-name table, first scene)\n");
         }
         const auto workStart = std::chrono::steady_clock::now();
+        const double savingBefore = cocos2d::FrameCapture::secondsSaving();
+        // The frame that takes the loading screen away builds what it loaded: still loading.
+        const bool loaderBefore = fightNS::GameSceneLoaderMediator::liveCount() > 0;
         director->mainLoop();
         ++frames;
         GameSceneManage* scenes = GameSceneManage::getInstance();
@@ -192,7 +196,10 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         }
         if (hooks.eachFrame) hooks.eachFrame();
         const auto workEnd = std::chrono::steady_clock::now();
-        watch.add(frames, std::chrono::duration<double>(workEnd - workStart).count());
+        // The run's pictures are left out: a player's frame never writes one.
+        const double saving = cocos2d::FrameCapture::secondsSaving() - savingBefore;
+        watch.add(frames, std::chrono::duration<double>(workEnd - workStart).count() - saving,
+                  director->getRunningScene(), loaderBefore || fightNS::GameSceneLoaderMediator::liveCount() > 0);
         if (speed > 0) {
             // Only what the frame's work left of its share of wall time is slept; a frame far
             // behind (a loading screen) starts the count again rather than being made up for.
@@ -226,6 +233,7 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     std::printf("game_client: ran %u frames (%.2f s of game time at %.0f fps) in scene %d\n", director->getTotalFrames(),
                 director->getTotalTime(), 1.0 / director->getAnimationInterval(),
                 GameSceneManage::getInstance()->getCurrentSceneId());
+    watch.finish();
     std::printf("game_client: %s\n", watch.summary().c_str());
     const bool dataOk = startUpDataLoaded();
     return firstSceneFrame >= 0 && shotWritten && callerOk && dataOk ? 0 : 1;

@@ -53,26 +53,60 @@ std::string topScreens(const cocos2d::Scene* scene) {
 FrameWatch::FrameWatch(double limitSeconds, std::function<std::string()> describe)
     : limit_(limitSeconds), describe_(describe ? std::move(describe) : clientActivity) {}
 
-void FrameWatch::add(long frame, double seconds) {
-    const bool over = seconds > limit_;
-    const bool longest = seconds > longest_;
-    if (!over && !longest) return;
-    const std::string what = describe_();
-    if (longest) {
-        longest_ = seconds;
-        longestFrame_ = frame;
-        longestWhat_ = what;
+void FrameWatch::add(long frame, double seconds, const void* scene, bool loadingScreen) {
+    if (pending_) {
+        judge(last_, scene != last_.scene);
+        sceneBefore_ = last_.scene;
+    } else {
+        sceneBefore_ = scene;
     }
-    if (over) {
-        ++overLimit_;
-        std::fprintf(stderr, "game_client: frame %ld took %.0f ms (%s)\n", frame, seconds * 1000, what.c_str());
+    last_.number = frame;
+    last_.seconds = seconds;
+    last_.scene = scene;
+    last_.loadingScreen = loadingScreen;
+    // Described now, while the client is still doing it.
+    last_.what = seconds > limit_ || seconds > longest_ || seconds > longestPlain_ ? describe_() : std::string();
+    pending_ = true;
+}
+
+void FrameWatch::finish() {
+    if (!pending_) return;
+    judge(last_, false);
+    sceneBefore_ = last_.scene;
+    pending_ = false;
+}
+
+void FrameWatch::judge(const Frame& frame, bool sceneChangedAfter) {
+    const bool loading = frame.loadingScreen || frame.scene != sceneBefore_ || sceneChangedAfter;
+    if (frame.seconds > longest_) {
+        longest_ = frame.seconds;
+        longestFrame_ = frame.number;
+        longestWhat_ = frame.what;
     }
+    if (!loading && frame.seconds > longestPlain_) {
+        longestPlain_ = frame.seconds;
+        longestPlainFrame_ = frame.number;
+        longestPlainWhat_ = frame.what;
+    }
+    if (frame.seconds <= limit_) return;
+    ++overLimit_;
+    if (loading) ++overLimitLoading_;
+    std::fprintf(stderr, "game_client: frame %ld took %.0f ms%s (%s)\n", frame.number, frame.seconds * 1000,
+                 loading ? " while loading" : "", frame.what.c_str());
 }
 
 std::string FrameWatch::summary() const {
-    char text[512];
-    std::snprintf(text, sizeof text, "longest frame %.0f ms (frame %ld, %s), %ld frames over %.0f ms", longest_ * 1000,
-                  longestFrame_, longestWhat_.c_str(), overLimit_, limit_ * 1000);
+    char text[1024];
+    int n = std::snprintf(text, sizeof text, "longest frame %.0f ms (frame %ld, %s), %ld frames over %.0f ms",
+                          longest_ * 1000, longestFrame_, longestWhat_.c_str(), overLimit_, limit_ * 1000);
+    if (overLimit_ > 0 && n > 0 && static_cast<std::size_t>(n) < sizeof text) {
+        if (longestPlainFrame_ < 0) {
+            std::snprintf(text + n, sizeof text - n, ", all of them loading");
+        } else {
+            std::snprintf(text + n, sizeof text - n, ", %ld of them loading; outside loading the longest %.0f ms (frame %ld, %s)",
+                          overLimitLoading_, longestPlain_ * 1000, longestPlainFrame_, longestPlainWhat_.c_str());
+        }
+    }
     return text;
 }
 

@@ -69,6 +69,8 @@
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 130 s of wall time beyond --seconds. Exits 2 on a bad option or a
 // malformed GAME_FRAME_KEY.
+#include <malloc.h>
+
 #include <chrono>
 #include <memory>
 #include <cstdio>
@@ -165,6 +167,11 @@ bool splitAddress(const char* text, std::string& host, int& port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A sheet is decoded into one large buffer that is freed once the texture holds it. glibc's
+    // sliding mmap threshold would keep such buffers in the heap after the first one, and the
+    // peak would grow by a scene's sheets at each switch; a fixed threshold hands them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     if (const char* refusal = FrameKey::settingError()) {
         std::fprintf(stderr, "game_client: %s\n", refusal);
         return 2;

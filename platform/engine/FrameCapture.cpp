@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+#include <chrono>
 #include <vector>
 
 #include "engine/FramePacing.h"
@@ -10,6 +12,10 @@
 #include "engine/Log.h"
 
 namespace cocos2d {
+
+namespace {
+std::atomic<double> g_secondsSaving{0};
+}
 
 Image* FrameCapture::captureFrame() {
     drawSkippedFrame();
@@ -36,12 +42,18 @@ Image* FrameCapture::captureFrame() {
 }
 
 bool FrameCapture::saveFrameToFile(const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
     Image* image = captureFrame();
-    if (!image) {
+    bool saved = false;
+    if (!image)
         log("FrameCapture: no rendered frame to save to \"%s\"", path.c_str());
-        return false;
-    }
-    return image->saveToFile(path, false);
+    else
+        saved = image->saveToFile(path, false);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_secondsSaving.store(g_secondsSaving.load() + took);
+    return saved;
 }
+
+double FrameCapture::secondsSaving() { return g_secondsSaving.load(); }
 
 }  // namespace cocos2d

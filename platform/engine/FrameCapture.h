@@ -14,6 +14,9 @@ public:
     // The frame as a PNG file; false (with a log line) when there is no frame or the file
     // cannot be written.
     static bool saveFrameToFile(const std::string& path);
+    // Wall seconds spent in saveFrameToFile so far: a run's pictures are its own cost, not
+    // the frames' it measures.
+    static double secondsSaving();
 };
 
 }  // namespace cocos2d

@@ -51,7 +51,16 @@ void st_GameLoaderStruct::addLeffectToLoad(const std::string& effect) { effects.
 
 // ---- mediator
 
+namespace {
+int g_liveLoaders = 0;
+}
+
+GameSceneLoaderMediator::GameSceneLoaderMediator() { ++g_liveLoaders; }
+
+int GameSceneLoaderMediator::liveCount() { return g_liveLoaders; }
+
 GameSceneLoaderMediator::~GameSceneLoaderMediator() {
+    --g_liveLoaders;
     if (m_listening) {
         TEventHandle<GameSceneLoaderMediator> handle(this, &GameSceneLoaderMediator::onConnectionEvent);
         TMessage::getInstance()->removeMsg(kMsgConnection, handle);

@@ -48,7 +48,10 @@ public:
     static constexpr int kMsgConnection = 906;
     static constexpr int kBarHeight = 14;
 
+    GameSceneLoaderMediator();
     ~GameSceneLoaderMediator() override;
+    // Loading screens that exist now: a frame watcher tells loading from play by it.
+    static int liveCount();
     void initContorler() override;
     void inited() override;
     bool isVisiable() override;
