@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "AppController.h"
+#include "ZVSDK_delegate_oc.h"
 #include "FrameWatch.h"
 #include "comm/GLProgramCreator.h"
 #include "core/GameGlobal.h"
@@ -185,7 +186,9 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
             std::printf("game_client: first scene %d shown after %ld frames\n", scenes->getCurrentSceneId(), frames);
             if (hooks.onFirstScene) hooks.onFirstScene();
         }
-        if (!shotTaken && firstSceneFrame >= 0 && frames >= firstSceneFrame + kFramesBeforeScreenshot) {
+        // The first scene is pictured once the company images over it are gone.
+        if (!shotTaken && firstSceneFrame >= 0 && frames >= firstSceneFrame + kFramesBeforeScreenshot &&
+            !ZVSDK_delegate_oc::splashCovers()) {
             shotTaken = true;
             shotWritten = cocos2d::FrameCapture::saveFrameToFile(shotPath);
             if (shotWritten) {

@@ -6,6 +6,7 @@
 
 #include "LoginAnswer.pb.h"
 #include "ZVRootView.h"
+#include "ZVSDK_delegate_oc.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
@@ -137,6 +138,11 @@ void LoginDriver::touchView(UIView* view) {
 // page that can be made is made.
 void LoginDriver::announcements() {
     cocos2d::Node* confirm = find(scene(), "skipover");
+    // The company images play over the game's start: nothing of the window is seen under them.
+    if (ZVSDK_delegate_oc::splashCovers()) {
+        m_framesInStep = 0;
+        return;
+    }
     if (m_phase == 0) {
         const bool aligned = shown(find(scene(), "spot_back_1"));
         if (shown(confirm) && (aligned || m_framesInStep > kScreenWaitFrames / 2)) {

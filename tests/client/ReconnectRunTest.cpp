@@ -185,6 +185,19 @@ protected:
     std::unique_ptr<Program> account_;
 };
 
+// Pixels of light text (the labels are white, cream or gold on the sample's dark windows); the
+// company images that play over the game's start are flat, without any.
+int lightTextPixels(const fs::path& picture) {
+    cocos2d::Image image;
+    if (!image.initWithImageFile(picture.string())) return -1;
+    const unsigned char* p = image.getData();
+    const int stride = image.hasAlpha() ? 4 : 3;
+    int n = 0;
+    for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += stride)
+        if (p[0] >= 200 && p[1] >= 180) ++n;
+    return n;
+}
+
 TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
@@ -209,6 +222,9 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
     for (const char* picture : {"login_announcements.png", "login_announcements_page2.png", "login_account.png", "login_start.png",
                                 "login_server_list.png", "login_role_creation.png", "login_naming.png", "login_city.png"})
         EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
+    // The first pictures show the windows and their text, not what covered them.
+    for (const char* picture : {"shot.png", "login_announcements.png", "login_announcements_page2.png", "login_account.png"})
+        EXPECT_GT(lightTextPixels(root_ / picture), 200) << picture;
 }
 
 TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {

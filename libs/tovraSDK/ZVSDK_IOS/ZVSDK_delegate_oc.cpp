@@ -63,6 +63,12 @@ ZVSDK_delegate_oc* ZVSDK_delegate_oc::renew() {
 }
 bool ZVSDK_delegate_oc::channelFlag(int index) { return index >= 0 && index < 4 && splash().flags[index]; }
 
+bool ZVSDK_delegate_oc::splashCovers() {
+    const ZVSDK_delegate_oc* seq = splash().inst.get();
+    return seq != nullptr && seq->backgroundShowView != nullptr && seq->backgroundShowView->superview() != nullptr &&
+           !seq->backgroundShowView->isHidden();
+}
+
 void ZVSDK_delegate_oc::reset() {
     const Codes kept = splash().codes;
     splash() = Splash();

@@ -31,6 +31,9 @@ public:
     static ZVSDK_delegate_oc* renew();
     // Set when exactly one company image exists and "channel" is that flag's code; never cleared.
     static bool channelFlag(int index);
+    // Whether the sequence's views still cover the host view (the company images play over the
+    // game's start).
+    static bool splashCovers();
     // Forgets the sequence, the callbacks and the flags (tests).
     static void reset();
 
