@@ -50,6 +50,8 @@
 //                      link (the city's reconnect dialog, city_reconnect_dialog.png, confirmed
 //                      by a tap, the re-login and the city again, city_reconnected.png); the
 //                      run fails when one of them does not come in time
+//   --server-pid-file F  as --server-pid, the process id read from F at each ask (a server
+//                      started again rewrites it)
 //   --city-guide       with --server: first in the main city, wait for the city guide's round
 //                      mask over the bag button (city_guide_mask.png), touch its hole, see the
 //                      guide end saved and the mask gone (city_guide_done.png)
@@ -84,6 +86,7 @@
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "CityNoticesRun.h"
 #include "CityRun.h"
 #include "ClientRun.h"
 #include "FrameWatch.h"
@@ -203,6 +206,14 @@ int main(int argc, char** argv) {
             serverPid = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || serverPid < 1 || serverPid > 4194304) {
                 std::fprintf(stderr, "game_client: --server-pid wants a process id\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--server-pid-file") == 0 && i + 1 < argc) {
+            // A server started again under a new process id rewrites the file.
+            ServerNudge::setPidFile(argv[++i]);
+            serverPid = ServerNudge(0).pid();
+            if (serverPid < 1) {
+                std::fprintf(stderr, "game_client: --server-pid-file wants a file holding a process id\n");
                 return 2;
             }
         } else if (std::strcmp(argv[i], "--city-tour") == 0) {

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "inc/CMediator.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginScene.h"
@@ -74,6 +75,10 @@ void GameSceneManage::goToScene(ScnenNameEnum id, bool force) {
     }
     if (fightNS::IMapInterFace::gameFrameManager != nullptr) fightNS::IMapInterFace::gameFrameManager->playRateChange(1.0f);
     if (m_currentScene != nullptr) m_currentScene->removeAllChildren();
+    // The login screens log in from nothing: what a dropped link kept is not sent any more.
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    if (id == SCENE_LOGIN) held.dropAll("back to the login screens");
+    held.setInGame(id != SCENE_LOGIN);
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
     hub->sceneLoaded = false;
     if (entry->setsTownFlags) {

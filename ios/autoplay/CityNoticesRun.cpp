@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include <sys/types.h>
@@ -12,12 +14,29 @@
 
 namespace {
 constexpr int kMsgReentered = 308;
+
+std::string& pidFile() {
+    static std::string path;
+    return path;
+}
+
 }  // namespace
 
+void ServerNudge::setPidFile(std::string path) { pidFile() = std::move(path); }
+
+int ServerNudge::pid() const {
+    if (pidFile().empty()) return m_pid;
+    std::ifstream in(pidFile());
+    long pid = 0;
+    if (!(in >> pid) || pid < 1 || pid > 4194304) return 0;
+    return static_cast<int>(pid);
+}
+
 bool ServerNudge::ask(Ask what) const {
-    if (m_pid <= 0) return false;
-    if (::kill(static_cast<pid_t>(m_pid), SIGRTMIN + static_cast<int>(what)) == 0) return true;
-    std::fprintf(stderr, "game_client: the game server (process %d) cannot be asked\n", m_pid);
+    const int process = pid();
+    if (process <= 0) return false;
+    if (::kill(static_cast<pid_t>(process), SIGRTMIN + static_cast<int>(what)) == 0) return true;
+    std::fprintf(stderr, "game_client: the game server (process %d) cannot be asked\n", process);
     return false;
 }
 

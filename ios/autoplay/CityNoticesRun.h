@@ -17,7 +17,11 @@ public:
                      ActivityTries = 7, RedPacket = 8 };
 
     explicit ServerNudge(int serverPid) : m_pid(serverPid) {}
-    bool known() const { return m_pid > 0; }
+    bool known() const { return pid() > 0; }
+    // The process id: the pid file's when one was set, else the one given.
+    int pid() const;
+    // A file holding the server's process id, read again at each ask.
+    static void setPidFile(std::string path);
     // False with a message when the signal cannot be sent.
     bool ask(Ask what) const;
 

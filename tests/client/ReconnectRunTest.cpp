@@ -57,6 +57,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void signal(int sig) const { kill(pid_, sig); }
     std::string output() const {
         std::ifstream in(output_);
@@ -121,9 +122,10 @@ protected:
     static fs::path build() { return fs::path(GAME_TEST_BINARY_DIR); }
 
     // Starts the server (port 0: any free one) and returns the port it listens on, 0 on failure.
-    uint16_t startServer(uint16_t port, const std::string& name) {
-        server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main",
-                                            std::vector<std::string>{"--port", std::to_string(port), "--guide-done", "1"},
+    uint16_t startServer(uint16_t port, const std::string& name, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"--port", std::to_string(port), "--guide-done", "1"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main", args,
                                             root_ / name);
         if (!server_->waitFor("listening on port", 20)) return 0;
         const std::string out = server_->output();
@@ -267,6 +269,43 @@ TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
     EXPECT_EQ(Program::count(out, "AUTO_LOGIN_INITMSG"), 1u);
     EXPECT_EQ(Program::count(out, "A=========== onEnterGameAnswer"), 1u);
 }
+
+// The whole scripted journey of ./run, the game server killed when the city step `killAt`
+// starts and started again on its port (its process id rewritten for the steps that signal it):
+// what the step asked while the link was down reaches the new server after the re-login.
+class KilledAtACityStep : public ClientRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
+    const std::vector<std::string> world{"--town-players", "3", "--main-quest", "1002:0"};
+    const uint16_t port = startServer(0, "server1.txt", world);
+    ASSERT_NE(port, 0);
+    const fs::path pidFile = root_ / "server.pid";
+    auto writePid = [&] { std::ofstream(pidFile) << server_->pid() << "\n"; };
+    writePid();
+    startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
+                          "--battle", (root_ / "battle.png").string()});
+    const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
+    ASSERT_TRUE(client_->waitFor(step, 300)) << client_->output();
+    server_->killHard();
+    ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
+    const size_t lostAt = Program::count(client_->output(), "the link is lost (906)");
+    // The new server knows what the first one kept: the city guide (2) saved in step 1.
+    std::vector<std::string> again = world;
+    again.insert(again.end(), {"--guide-done", "2"});
+    ASSERT_EQ(startServer(port, "server2.txt", again), port);
+    writePid();
+    ASSERT_TRUE(client_->waitFor("logged in again (308)", 30, lostAt)) << client_->output();
+    EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
+    const std::string out = client_->output();
+    if (GetParam() == 8) {
+        // The quests screen's daily tab, asked for while the link was down, fills from the new server.
+        const size_t back = out.find("logged in again (308)", out.find(step));
+        ASSERT_NE(back, std::string::npos);
+        EXPECT_NE(out.find("daily quest 5001 handed in (241), the list rebuilt (242)", back), std::string::npos) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8));
 
 // The silence must last the real 20 s before the client gives the link up.
 TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {

@@ -1,14 +1,31 @@
 #include "modules/common/WaitUtil.h"
 
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
 #include "engine/Director.h"
+#include "game/HeldRequests.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
 
 namespace fightNS {
 
+namespace {
+// A request kept over a dropped link that is not sent again gets no answer to end the wait.
+struct NotResentWatch {
+    void onNotResent(TEvent*) { WaitUtil::stopWaiting(); }
+    TEventHandle<NotResentWatch> handle{this, &NotResentWatch::onNotResent};
+};
+}  // namespace
+
 GUILayer* WaitUtil::_layer = nullptr;
 
 void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
+    static NotResentWatch* watch = [] {
+        auto* w = new NotResentWatch();
+        TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, w->handle);
+        return w;
+    }();
+    (void)watch;
     if (!parent) parent = currentSceneNode();
     // An indicator whose parent went (a scene switch mid-wait) is in no tree: a new one is built.
     if (_layer && !_layer->getParent()) dropLayer();

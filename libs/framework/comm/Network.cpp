@@ -17,6 +17,7 @@
 #include "comm/VAzoChannel.h"
 #include "game/AutoLoginManager.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 
 const char* const Network::NET_CONNECTED = "net_connect";
@@ -87,9 +88,41 @@ int Network::sendBuf(char* data, int& n) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sendBuffer.WriteData(data, n);
+        m_queuedBytes += static_cast<uint64_t>(n);
     }
     wakeSocketThread();
     return n;
+}
+
+int Network::sendRequest(int id, const std::string& body, char* data, int n) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const uint64_t written = m_writtenBytes.load();
+        while (!m_queued.empty() && m_queued.front().end <= written) m_queued.pop_front();
+        m_sendBuffer.WriteData(data, n);
+        m_queuedBytes += static_cast<uint64_t>(n);
+        m_queued.push_back(Queued{id, body, m_queuedBytes});
+    }
+    wakeSocketThread();
+    return n;
+}
+
+// Under the network mutex. A frame counts as sent only once its last byte was written: the
+// server drops a partial one with the link.
+void Network::setAsideUnwrittenLocked() {
+    const uint64_t written = m_writtenBytes.load();
+    for (Queued& q : m_queued) {
+        if (q.end > written) m_unwritten.push_back(Unwritten{q.id, std::move(q.body)});
+    }
+    m_queued.clear();
+}
+
+std::vector<Network::Unwritten> Network::takeUnwritten() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    setAsideUnwrittenLocked();
+    std::vector<Unwritten> out;
+    out.swap(m_unwritten);
+    return out;
 }
 
 void Network::wakeSocketThread() {
@@ -130,6 +163,7 @@ int Network::sendBuffIfNeeded() {
             return r;
         }
         done += static_cast<std::size_t>(r);
+        m_writtenBytes.fetch_add(static_cast<uint64_t>(r));
     }
     m_writing.clear();
     return 0;
@@ -156,7 +190,11 @@ void Network::connectIfRequested() {
         {
             std::lock_guard<std::mutex> sendLock(m_mutex);
             std::lock_guard<std::mutex> bufferLock(g_netbuffer_lock);
+            // What the old link never wrote whole stays for the re-login to send again.
+            setAsideUnwrittenLocked();
             m_sendBuffer.ResetData();
+            m_queuedBytes = 0;
+            m_writtenBytes.store(0);
             m_recvBuffer.ResetData();
         }
         m_watch.reset();
@@ -296,6 +334,7 @@ void Network::onEnterFrameUpdate(float) {
     // Complete frames still buffered are delivered once before the re-login starts.
     if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);
     m_lost.store(false);
+    fightNS::HeldRequests::instance().onLinkLost(takeUnwritten());
     GameDebugger::sendLog(kLogTag, 0, "reconnnect from Network");
     fightNS::AutoLoginManager::getInstance()->reconnectServer();
 }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -56,6 +57,17 @@ public:
     // Appends `n` bytes to the send buffer under the network mutex and wakes the socket
     // thread to write them; returns `n`.
     int sendBuf(char* data, int& n);
+    // Main thread: queues the sealed frame of request `id` like sendBuf and remembers its plain
+    // body until the socket thread has written the frame's last byte.
+    int sendRequest(int id, const std::string& body, char* data, int n);
+    // A request queued but not written whole: it never reached the server.
+    struct Unwritten {
+        int id;
+        std::string body;
+    };
+    // Main thread, after a drop: the requests of the lost links that were not written whole, in
+    // the order they were queued; forgotten here.
+    std::vector<Unwritten> takeUnwritten();
     // Socket thread: writes out what is queued. 0, or the negative result of a failed or
     // timed-out write (the queued bytes are then discarded).
     int sendBuffIfNeeded();
@@ -86,6 +98,7 @@ private:
     void onEmptyWait();
     void dropForSilence(uint8_t count, int64_t quiet);
     int64_t nowSeconds() const;
+    void setAsideUnwrittenLocked();
 
     ServerTool* m_endpoint;
     char m_readArray[kReadSize];
@@ -110,6 +123,17 @@ private:
     std::atomic<int> m_writeTimeoutMs{kDefaultWriteTimeoutMs};
     std::atomic<bool> m_readingPausedSeen{false};  // reading paused at least once on this link
     std::vector<char> m_writing;  // socket thread: the bytes of the write under way
+    // Under the network mutex: the requests queued since the last confirmed write, each with
+    // the stream offset of its end, and those of earlier links that were never written whole.
+    struct Queued {
+        int id;
+        std::string body;
+        uint64_t end;
+    };
+    std::deque<Queued> m_queued;
+    std::vector<Unwritten> m_unwritten;
+    uint64_t m_queuedBytes = 0;             // under the network mutex: bytes queued on this link
+    std::atomic<uint64_t> m_writtenBytes{0};  // bytes of this link the socket thread wrote
     FrameCodec::StreamWatch m_watch;  // socket thread: when a valid frame has arrived
     bool m_readingPaused = false;     // socket thread: the receive buffer is full
 };

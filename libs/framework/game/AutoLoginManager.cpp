@@ -12,6 +12,7 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 
 namespace fightNS {
@@ -91,12 +92,14 @@ void AutoLoginManager::onEnterGameAnswer(TEvent* event) {
         request.set_raidid(static_cast<uint32_t>(m_restoreRaidId));
         request.set_playerid(0);
         ServerTool::getInstance()->send(kRaidCreateRequestId, request);
+        HeldRequests::instance().resendAfterRelogin();
         TMessage::getInstance()->sendMsg(kReloginFinished);
         m_restoreRaidId = 0;
         return;
     }
     player->sendLeftHeadAttrRequest();
     player->UpdateMachaiInfo();
+    HeldRequests::instance().resendAfterRelogin();
     TMessage::getInstance()->sendMsg(kReloginFinished);
 }
 

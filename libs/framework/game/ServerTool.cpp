@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "EnterGameAnswer.pb.h"
 #include "comm/FrameCodec.h"
 #include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
@@ -15,6 +16,7 @@
 #include "comm/TEvent.h"
 #include "engine/FileUtils.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "inc/Buffer.h"
 
 namespace {
@@ -23,6 +25,7 @@ constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr const char* kAdChannelFile = "tovra/adChannel.png";
 constexpr const char* kLoginCgiFile = "login_cgi_name";
 constexpr const char* kDefaultLoginCgi = "cgi_game_login";
+constexpr int kEnterGameAnswerId = 10;
 
 enum class JsonRead { Found, Absent, Damaged };
 
@@ -59,15 +62,24 @@ ServerTool* ServerTool::getInstance() {
 
 int ServerTool::send(int id, google::protobuf::MessageLite& message) {
     GAME_ASSERT(SERVER_TOOL->m_main_thread_id == std::this_thread::get_id());
-    if (id != kLoginRequestId && !m_loginGate.load()) return 0;
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    const bool hold = held.holds(id);
+    if (!hold && id != kLoginRequestId && !m_loginGate.load()) return 0;
     std::lock_guard<std::mutex> lock(sendbuffer_lock);
     char* frame = nullptr;
     int length = 0;
     if (ProtoPackTool::getByteFromProto(id, &message, &frame, length) != 1) return -1;
+    // Sealing enciphers in place: the plain body is what a later resend seals again.
+    std::string body(frame + FrameCodec::kHeaderSize, static_cast<std::size_t>(length) - FrameCodec::kHeaderSize);
+    if (hold) {
+        // Kept unsealed: it takes its sequence number when it really goes out.
+        held.keep(id, std::move(body));
+        return length;
+    }
     int sealed = static_cast<int>(FrameCodec::sealFrame(reinterpret_cast<uint8_t*>(frame), m_sequence));
     if (sealed == 0) return -1;
     ++m_sequence;
-    m_network->sendBuf(frame, sealed);
+    m_network->sendRequest(id, body, frame, sealed);
     if (id == kLoginRequestId) m_loginGate.store(true);
     return sealed;
 }
@@ -140,6 +152,9 @@ void ServerTool::onDataBack(TEvent* event) {
             sendMsg(0);
         } else if (message != nullptr) {
             if (!complete) logIncompleteOnce(id);
+            // Requests the game's own listeners send on entering go out at once.
+            if (id == kEnterGameAnswerId && reinterpret_cast<EnterGameAnswer*>(message)->result() == 0)
+                fightNS::HeldRequests::instance().enteredGame();
             sendMsg(id, message);
         } else {
             GameDebugger::sendLog(kLogTag, 0, "message %d has no class: dropped", id);

@@ -2,6 +2,7 @@
 // loopback against the local game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <cstdlib>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "ChatNotify.pb.h"
+#include "ChatRequest.pb.h"
+#include "SyncActionDataRequest.pb.h"
+#include "TransferSceneRequest.pb.h"
 #include "EnterGameRequest.pb.h"
 #include "LoginRequest.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
@@ -16,6 +20,7 @@
 #include "engine/FileUtils.h"
 #include "game/AutoLoginManager.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "framework/game/LinkFixture.h"
 
 namespace {
@@ -333,6 +338,124 @@ TEST_F(Relogin, AGivenUpStreamIsClosedAtOnce) {
     ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
     EXPECT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.hasClient(); }, 3000));
     EXPECT_EQ(server_.connections(), 1);
+}
+
+// In the game, a dropped link keeps what never reached the server for the re-login.
+class KeptRequests : public Relogin {
+protected:
+    void SetUp() override {
+        Relogin::SetUp();
+        fightNS::HeldRequests::instance().setInGame(true);
+        TMessage::getInstance()->listenMsg(fightNS::HeldRequests::kMsgNotResent, notResent_);
+    }
+    void TearDown() override {
+        TMessage::getInstance()->removeMsg(fightNS::HeldRequests::kMsgNotResent, notResent_);
+        fightNS::HeldRequests::instance().dropAll("test over");
+        fightNS::HeldRequests::instance().setInGame(false);
+        Relogin::TearDown();
+    }
+    void onNotResent(TEvent* event) { notResentIds.push_back(*static_cast<int*>(event->data)); }
+
+    void sendChat(const std::string& text) {
+        ChatRequest chat;
+        chat.set_chattype(1);
+        chat.set_chattarget(0);
+        chat.set_chatcontent(text);
+        tool_->send(23, chat);
+    }
+    // The chat texts of `link`, in arrival order.
+    std::vector<std::string> chatsOn(int link) const {
+        std::vector<std::string> out;
+        for (const auto& r : onLink(link)) {
+            ChatRequest chat;
+            if (r.id == 23 && chat.ParsePartialFromString(r.body)) out.push_back(chat.chatcontent());
+        }
+        return out;
+    }
+
+    std::vector<int> notResentIds;
+
+private:
+    TEventHandle<KeptRequests> notResent_{this, &KeptRequests::onNotResent};
+};
+
+// Sent while the link is down or while the re-login is under way: after the re-login the
+// chats go out once, in their order, behind the re-login's own requests; the scene change and
+// the battle action the re-login replaces are reported instead.
+TEST_F(KeptRequests, RequestsSentWhileTheLinkIsDownGoOutAfterTheRelogin) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    sendChat("while down 1");
+    TransferSceneRequest transfer;
+    transfer.set_sceneid(1002);
+    tool_->send(13, transfer);
+    SyncActionDataRequest action;
+    tool_->send(15, action);
+    sendChat("while down 2");
+    bus_.onNetConnect = [this] {
+        fightNS::AutoLoginManager::getInstance()->initMsgHandle();
+        sendChat("during the re-login");
+    };
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    const auto frames = awaitOnLink(2, 6);
+    std::vector<int> ids;
+    for (const auto& r : frames) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 23, 23, 23}));
+    EXPECT_EQ(chatsOn(2), (std::vector<std::string>{"while down 1", "while down 2", "during the re-login"}));
+    EXPECT_EQ(notResentIds, (std::vector<int>{13, 15}));
+    EXPECT_TRUE(fightNS::HeldRequests::instance().kept().empty());
+}
+
+// A frame queued after the link dropped but before the drop was reported never goes out on
+// that link: it is sent again after the re-login, once.
+TEST_F(KeptRequests, AFrameQueuedAsTheLinkDropsIsSentAgain) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    tool_->getNetwork()->ConnectDown();
+    sendChat("queued at the drop");
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    EXPECT_TRUE(chatsOn(1).empty());
+    pump([&] { return !chatsOn(2).empty(); });
+    EXPECT_EQ(chatsOn(2), std::vector<std::string>{"queued at the drop"});
+}
+
+// The peer stops reading: the frames queued behind the blocked write, and the one cut short,
+// never reached it whole. After the re-login none has come twice, and each of the newest
+// ones the kept list holds has come once, on the old link or after the re-login.
+TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    tool_->getNetwork()->setWriteTimeoutMs(300);
+    server_.setReading(false);
+    int sent = 0;
+    ASSERT_TRUE(pump([&] {
+        sendChat("chat " + std::to_string(sent++) + " " + std::string(30000, 'c'));
+        return !bus_.linkValues.empty();
+    }, 30000));
+    ASSERT_FALSE(fightNS::HeldRequests::instance().kept().empty());
+    server_.setReading(true);
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.hasClient(); }, 3000));
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    const int newest = std::min(sent, static_cast<int>(fightNS::HeldRequests::kMaxKept));
+    std::vector<int> seen(static_cast<size_t>(sent), 0);
+    auto count = [&] {
+        std::fill(seen.begin(), seen.end(), 0);
+        for (int link : {1, 2}) {
+            for (const std::string& text : chatsOn(link)) ++seen.at(static_cast<size_t>(std::stoi(text.substr(5))));
+        }
+        for (int k = sent - newest; k < sent; ++k) if (seen[static_cast<size_t>(k)] == 0) return false;
+        return true;
+    };
+    pump(count);
+    for (int k = 0; k < sent; ++k) EXPECT_LE(seen[static_cast<size_t>(k)], 1) << "chat " << k << " of " << sent;
+    for (int k = sent - newest; k < sent; ++k) EXPECT_EQ(seen[static_cast<size_t>(k)], 1) << "chat " << k << " of " << sent;
+    EXPECT_FALSE(chatsOn(2).empty());
 }
 
 }  // namespace
