@@ -282,8 +282,9 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     const fs::path pidFile = root_ / "server.pid";
     auto writePid = [&] { std::ofstream(pidFile) << server_->pid() << "\n"; };
     writePid();
+    // The drop is a closed link, not a silence: the journey may run at ./run's pace.
     startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
-                          "--battle", (root_ / "battle.png").string()});
+                          "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
     const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
     ASSERT_TRUE(client_->waitFor(step, 300)) << client_->output();
     server_->killHard();

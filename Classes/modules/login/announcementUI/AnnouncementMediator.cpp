@@ -110,13 +110,24 @@ void AnnouncementMediator::setNodesVisible(bool visible) {
 void AnnouncementMediator::startWaitingConfig() {
     WaitUtil::startWaiting(false, static_cast<cocos2d::Node*>(getTarget()));
     releaseCall(m_waitCall);
+    m_waitedSeconds = 0;
+    m_gaveUpWaiting = false;
     m_waitCall = EnterFrameManager::createCall();
     m_waitCall->callBack = [this](float dt) { waitConfig(dt); };
     m_waitCall->start();
 }
 
-void AnnouncementMediator::waitConfig(float) {
-    if (!ActivityHelper::getInstance()->getIsConfigParseDone()) return;
+void AnnouncementMediator::waitConfig(float dt) {
+    if (!ActivityHelper::getInstance()->getIsConfigParseDone()) {
+        m_waitedSeconds += dt;
+        if (!m_gaveUpWaiting && m_waitedSeconds >= kConfigPatienceSeconds) {
+            m_gaveUpWaiting = true;
+            WaitUtil::stopWaiting();
+            GameDebugger::sendLog(kTag, 0, "announcements: no configuration within %.0f s; the window shows without pages",
+                                  static_cast<double>(kConfigPatienceSeconds));
+        }
+        return;
+    }
     initPageInfos();
     RenderPagesEachFrame();
     releaseCall(m_waitCall);

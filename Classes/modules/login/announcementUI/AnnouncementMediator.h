@@ -32,6 +32,9 @@ struct _PageCellInfo {
 class AnnouncementMediator : public CMediator {
 public:
     static constexpr int kMaxPages = 8;
+    // A configuration that has not come by then is not waited for with the indicator turning:
+    // the window shows what it has; a later one still makes its pages.
+    static constexpr float kConfigPatienceSeconds = 1.0f;
     static constexpr float kPageWidth = 1100.0f;
     static constexpr float kPageHeight = 465.0f;
     static constexpr float kDotSpacing = 26.0f;
@@ -75,6 +78,8 @@ private:
     std::vector<_PageCellInfo*> m_cells;
     std::vector<CMediator*> m_pages;
     EnterFrameCallSystem* m_waitCall = nullptr;
+    float m_waitedSeconds = 0;  // for the configuration
+    bool m_gaveUpWaiting = false;
     EnterFrameCallSystem* m_renderCall = nullptr;
     int m_renderedCount = 0;
 };

@@ -270,6 +270,25 @@ TEST_F(Announcements, ABadConfigurationKeepsTheIndicatorAndConfirmStillLeadsOn) 
     EXPECT_NE(LoginMediatorManager::getInstance()->getMediator(0, false), nullptr);
 }
 
+// A configuration that cannot be had (a service down or answering garbage) does not keep the
+// indicator turning over the window: after a second it goes, and a configuration that comes
+// later still makes its pages.
+TEST_F(Announcements, WithoutAConfigurationTheIndicatorGoesAfterASecondAndALateOneStillShows) {
+    arrive("not json");
+    frames(30);
+    EXPECT_TRUE(waiting());
+    frames(35);
+    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(window_->getNode("skipover")->isVisible());
+    EXPECT_TRUE(window_->getPages().empty());
+    configure({{"xml", "page0.xml"}, {"img", "page2.png"}});
+    present("page0.xml");
+    present("page2.png");
+    frames(6);
+    EXPECT_EQ(window_->getPages().size(), 2u);
+    EXPECT_EQ(controllor()->pageCount, 2);
+}
+
 TEST_F(Announcements, MissingEmptyOrDamagedFilesLeaveEmptyPages) {
     std::ofstream(storage() + "empty.xml").flush();
     std::ofstream(storage() + "broken.ccbi") << "this is no layout";
