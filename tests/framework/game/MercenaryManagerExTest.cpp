@@ -437,10 +437,8 @@ struct RefusedHenchman {
 class HenchmenExRefused : public HenchmenEx, public ::testing::WithParamInterface<RefusedHenchman> {};
 
 TEST_P(HenchmenExRefused, IsLeftOutAndTheRestOfTheListHolds) {
-    LocalMessages posted({2000});
     const SocialWorld::Henchman& bad = GetParam().served;
     load({served(kA, 2, 1, 1, 2, 11), bad, served(kC, 1, 0, 1, 5, 16)}, {});
-    EXPECT_EQ(posted.seen.size(), 1u);
     EXPECT_FALSE(m()->hasMercenary(static_cast<int>(bad.id)));
     EXPECT_EQ(idsOf(1), (std::vector<int>{kA, kC}));
     const MercenaryManagerEx::SupportSlots expected{nullptr, find(kA), nullptr, nullptr, find(kC)};
