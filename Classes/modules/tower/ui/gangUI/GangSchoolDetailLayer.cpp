@@ -281,12 +281,13 @@ void GangSchoolDetailLayer::onUpdateSkillClicked(TEvent* event) {
     const int level = static_cast<int>(tag & kLevelMask);
     const tagGangSkillSet* row = skillRow(skillId, m_hallId, level);
     if (row == nullptr) return;
-    if (static_cast<int32_t>(gang->PersonalContribute) < row->upgradeCost) {
+    const int cost = row->upgradeCost;  // a copy: the packed row's field is not aligned for a reference
+    if (static_cast<int32_t>(gang->PersonalContribute) < cost) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextContribution);
         return;
     }
     sendUpdateReq(skillId);
-    m_costsOut.push_back(row->upgradeCost);
+    m_costsOut.push_back(cost);
 }
 
 void GangSchoolDetailLayer::onUpdateAns(TEvent* event) {
