@@ -1,5 +1,6 @@
 #include "modules/common/ConfirmDialogMediator.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "comm/TEvent.h"
@@ -91,18 +92,24 @@ const char* setAttrs(int type, int value) {
     // The constants c[0], c[1], ... follow the row's count.
     auto constant = [row](int k) { return row ? row->floatValue(k + 2) : 0.0f; };
     const float v = static_cast<float>(value);
+    // A ratio without its divisor (no row, or 0) reads as the whole value, never inf or nan.
+    auto ratio = [&](int k, auto shown) {
+        const float d = constant(k);
+        if (d == 0.0f || !std::isfinite(d)) std::snprintf(text, sizeof(text), "+%d", value);
+        else std::snprintf(text, sizeof(text), "+%0.1f%%", static_cast<double>(shown(d)));
+    };
     switch (type) {
         case 1: case 2: case 3: case 6: case 7: case 8: case 9:
             std::snprintf(text, sizeof(text), "+%d", value);
             break;
         case 10:
-            std::snprintf(text, sizeof(text), "+%0.1f%%", static_cast<double>(v / constant(2) * 100.0f + 200.0f));
+            ratio(2, [v](float d) { return v / d * 100.0f + 200.0f; });
             break;
         case 24:
-            std::snprintf(text, sizeof(text), "+%0.1f%%", static_cast<double>(v * 100.0f / constant(6)));
+            ratio(6, [v](float d) { return v * 100.0f / d; });
             break;
         case 25:
-            std::snprintf(text, sizeof(text), "+%0.1f%%", static_cast<double>(v * 100.0f / constant(7)));
+            ratio(7, [v](float d) { return v * 100.0f / d; });
             break;
         default:
             break;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "CommonAnswer.pb.h"
+#include "GrowthRules.h"
 #include "ListBagAnswer.pb.h"
 #include "ListBagRequest.pb.h"
 #include "MaChaiListAnswer.pb.h"
@@ -58,6 +60,18 @@ int expAt(int level, int dan) {
 
 void logReturn(const char* handler, int line, uint32_t code) {
     GameDebugger::sendLog(kLogTag, 0, "%s %d: return %d", handler, line, static_cast<int>(code));
+}
+
+// The field of a listed henchman whose table row is missing, or null when every row its record
+// reads while it is built is there.
+const char* fieldWithoutRow(const MaChaiData& d, int dan) {
+    if (dan < 0 || dan >= kMachaiExpClassCount) return "dan";
+    const tagMachaiStarUpExSet* star = store().m_MachaiStarUpExSet.getDataById(static_cast<int>(d.star_lv()));
+    if (star == nullptr) return "star_lv";
+    const int lv = static_cast<int>(d.lv());
+    if (store().m_MachaiExpExSet.getDataById(lv) == nullptr) return "lv";
+    if (lv < star->maxLevel && store().m_MachaiExpExSet.getDataById(lv + 1) == nullptr) return "lv";
+    return nullptr;
 }
 
 std::string textOf(int id) {
@@ -155,8 +169,15 @@ void MercenaryManagerEx::onGetMercenaryData(TEvent* event) {
             GameDebugger::sendLog(kLogTag, 0, "onGetMercenaryData: henchman %d has no row, skipped", id);
             continue;
         }
-        if (d.state() == 1 && d.statepos() == 0) {
-            GameDebugger::sendLog(kLogTag, 0, "onGetMercenaryData: henchman %d supports at no slot, skipped", id);
+        const std::optional<uint32_t> place = supportPlace(d);
+        if (d.state() == 1 && !place) {
+            GameDebugger::sendLog(kLogTag, 0, "onGetMercenaryData: 164 henchman %d statepos %u is no support slot, skipped",
+                                  id, d.statepos());
+            continue;
+        }
+        if (const char* field = fieldWithoutRow(d, set->expClass)) {
+            GameDebugger::sendLog(kLogTag, 0, "onGetMercenaryData: 164 henchman %d %s outside the tables, skipped", id,
+                                  field);
             continue;
         }
         MercenaryInfoEx* r = recordFor(id, static_cast<int>(d.pos()));
@@ -182,7 +203,7 @@ void MercenaryManagerEx::onGetMercenaryData(TEvent* event) {
         r->chipCount = getChipBaseOnStar(r);
         r->attr = m_helper.getAttrEx(id, r->lv, r->star_lv, r->attrs);
         _mercenaryMap[r->dan].push_back(r);
-        if (r->state == 1) getSupportList(r->dan)[static_cast<size_t>((r->statepos - 1) % kSlotCount)] = r;
+        if (place) getSupportList(r->dan)[*place] = r;
     }
     const int sections = std::min({answer->section_id_size(), answer->section_slot_size(),
                                    answer->section_buy_count_size()});

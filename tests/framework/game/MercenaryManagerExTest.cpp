@@ -22,6 +22,7 @@ using fightNS::MercenaryManagerEx;
 fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
 
 constexpr int kA = 101001, kB = 101002, kC = 101003, kD = 102001, kE = 103001;
+constexpr int kBeyondColumns = 104001;  // a damaged row: its dan has no experience column
 constexpr int kChipAC = 78001;  // shared by A and C
 
 tagMachaiExSet henchman(int id, int dan, int chip, int maxStar) {
@@ -144,7 +145,7 @@ protected:
     HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> henchmen_{
         store().m_MachaiExSet,
         {henchman(kA, 1, kChipAC, 3), henchman(kB, 1, 78002, 4), henchman(kC, 1, kChipAC, 4), henchman(kD, 2, 78010, 4),
-         henchman(kE, 3, 78020, 4)}};
+         henchman(kE, 3, 78020, 4), henchman(kBeyondColumns, 11, 78030, 4)}};
     HolderRows<ResMapTempete<tagMachaiStarUpExSet>, tagMachaiStarUpExSet> stars_{
         store().m_MachaiStarUpExSet,
         {star(0, 10, 1, 5), star(1, 20, 2, 10), star(2, 30, 3, 15), star(3, 40, 4, 20), star(4, 0, 5, 25),
@@ -426,3 +427,32 @@ TEST_F(HenchmenEx, TheReturnToLoginForgetsEverything) {
     EXPECT_EQ(m()->getItemNum(kChipAC), 0u);
     EXPECT_EQ(m()->getBagCap(1), 0u);
 }
+
+// A listed henchman whose slot or table rows are missing is left out; the rest of the list holds.
+struct RefusedHenchman {
+    const char* name;
+    SocialWorld::Henchman served;
+};
+
+class HenchmenExRefused : public HenchmenEx, public ::testing::WithParamInterface<RefusedHenchman> {};
+
+TEST_P(HenchmenExRefused, IsLeftOutAndTheRestOfTheListHolds) {
+    const SocialWorld::Henchman& bad = GetParam().served;
+    load({served(kA, 2, 1, 1, 2, 11), bad, served(kC, 1, 0, 1, 5, 16)}, {});
+    EXPECT_FALSE(m()->hasMercenary(static_cast<int>(bad.id)));
+    EXPECT_EQ(idsOf(1), (std::vector<int>{kA, kC}));
+    const MercenaryManagerEx::SupportSlots expected{nullptr, find(kA), nullptr, nullptr, find(kC)};
+    EXPECT_EQ(m()->getSupportList(1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, HenchmenExRefused,
+    ::testing::Values(RefusedHenchman{"statePosBeyondSignedRange", served(kB, 1, 0, 1, 0x80000000u, 13)},
+                      RefusedHenchman{"statePosTopOfRange", served(kB, 1, 0, 1, 0xFFFFFFFFu, 13)},
+                      RefusedHenchman{"statePosPastTheThirdDan", served(kB, 1, 0, 1, 16, 13)},
+                      RefusedHenchman{"starWithoutRow", served(kB, 1, 99, 0, 0, 13)},
+                      RefusedHenchman{"levelZero", served(kB, 0, 0, 0, 0, 13)},
+                      RefusedHenchman{"levelPastTheTable", served(kB, 31, 5, 0, 0, 13)},
+                      RefusedHenchman{"levelBeyondSignedRange", served(kB, 0x80000000u, 0, 0, 0, 13)},
+                      RefusedHenchman{"danWithoutColumn", served(kBeyondColumns, 1, 0, 0, 0, 17)}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 #include "CarnivalHappyRewardRequest.pb.h"
 #include "CarnivalInitAnswer.pb.h"
 #include "CommonRequest.pb.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -71,6 +72,7 @@ constexpr int kWonCells = 7, kPreviewRows = 7;
 constexpr float kPreviewRowHeight = 75.0f;
 constexpr uint32_t kPetItemFirst = 105001, kPetItemLast = 109900;
 constexpr int kRotateTag = 0x5a5a;
+constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr float kTurnSeconds = 4.0f;
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
@@ -468,6 +470,12 @@ void ZhuanzhuanLayer1::onRaffleTenClicked(TEvent*) { raffle(2, m_config.tendrawc
 
 void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
     GameMusicTool::playEventByEnum(kClickSound);
+    // Without the capacity the bag cannot be judged, and a prize drawn into a full bag is lost.
+    if (GameConfigData::getInstance()->m_FormulaConstant.getDataById(kTempBagLimitRow) == nullptr) {
+        GameDebugger::sendLog(kLogTag, 0, "raffle: FormulaConstant row %d (temporary bag capacity) missing, no draw sent",
+                              kTempBagLimitRow);
+        return;
+    }
     const size_t held = GameServerData::getInstance()->getBagItems()->getTempItems().size();
     if (held >= static_cast<size_t>(std::max(0, formulaWhole(kTempBagLimitRow)))) {
         CommonTipsManage::getInstance()->playAnimTipsText(kBagFullText);

@@ -127,4 +127,21 @@ TEST(AttrsText, PlainAndPercentageTypes) {
     }
 }
 
+// Without row 7, or with its divisors at 0, a ratio reads as the whole value.
+TEST(AttrsText, RatiosWithoutTheirDivisorReadAsTheWholeValue) {
+    struct Case {
+        const char* table;
+        std::vector<tagFormulaConstantSet> rows;
+    };
+    const Case tables[] = {{"no row 7", {tableRow<tagFormulaConstantSet>(6)}},
+                           {"divisors at 0", {tableRow<tagFormulaConstantSet>(7)}}};
+    for (const Case& t : tables) {
+        SCOPED_TRACE(t.table);
+        TableRows<tagFormulaConstantSet> rows(fightNS::GameConfigData::getInstance()->m_FormulaConstant, t.rows);
+        EXPECT_STREQ(fightNS::setAttrs(10, 25), "+25");
+        EXPECT_STREQ(fightNS::setAttrs(24, 0), "+0");
+        EXPECT_STREQ(fightNS::setAttrs(25, 3), "+3");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GuildRules.h"
+#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr unsigned kPanelScreen = 103, kPickerScreen = 109;
 constexpr int kMsgFill = 1518, kMsgIconChosen = 1511, kMsgAccepted = 1519, kMsgPickerOpened = 1510;
 constexpr int kSoundButton = 22;
+constexpr const char* kLogTag = "cocos2d-x debug info";
 
 GangManager* hub() { return GangManager::getInstance(); }
 
@@ -134,6 +136,12 @@ void GangConfigModel::stepCondition(int by) {
 
 void GangConfigModel::stepLevel(int by) {
     const int64_t floor = hub()->getConfig() != nullptr ? hub()->getConfig()->minLevelLimit : 0;
+    if (floor > GangConfigMediator::kTopLevel) {
+        // A damaged table leaves no level between its floor and the top: the level stays.
+        GameDebugger::sendLog(kLogTag, 0, "stepLevel: UISet row 9 openLevel %lld is above %d, level kept",
+                              static_cast<long long>(floor), static_cast<int>(GangConfigMediator::kTopLevel));
+        return;
+    }
     const int64_t next = std::clamp<int64_t>(static_cast<int64_t>(level) + by, floor, GangConfigMediator::kTopLevel);
     level = static_cast<uint32_t>(next);
     if (screen() != nullptr) screen()->setLevel(level);

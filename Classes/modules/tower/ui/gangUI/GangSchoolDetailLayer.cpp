@@ -281,23 +281,30 @@ void GangSchoolDetailLayer::onUpdateSkillClicked(TEvent* event) {
     const int level = static_cast<int>(tag & kLevelMask);
     const tagGangSkillSet* row = skillRow(skillId, m_hallId, level);
     if (row == nullptr) return;
-    m_cost = row->upgradeCost;
-    if (static_cast<int32_t>(gang->PersonalContribute) < m_cost) {
+    const int cost = row->upgradeCost;  // a copy: the packed row's field is not aligned for a reference
+    if (static_cast<int32_t>(gang->PersonalContribute) < cost) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextContribution);
         return;
     }
     sendUpdateReq(skillId);
+    m_costsOut.push_back(cost);
 }
 
 void GangSchoolDetailLayer::onUpdateAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    if (m_costsOut.empty()) {
+        GameDebugger::sendLog(kTag, 0xff0000, "706: no training out, answer dropped");
+        return;
+    }
+    const int spent = m_costsOut.front();
+    m_costsOut.pop_front();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
     }
     if (GangInfo* gang = currentGang()) {
-        const uint32_t cost = m_cost > 0 ? static_cast<uint32_t>(m_cost) : 0;
+        const uint32_t cost = spent > 0 ? static_cast<uint32_t>(spent) : 0;
         gang->PersonalContribute = gang->PersonalContribute > cost ? gang->PersonalContribute - cost : 0;
     }
     TMessage::getInstance()->sendMsg(kMsgRefresh);

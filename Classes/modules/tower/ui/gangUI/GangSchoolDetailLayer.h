@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -76,7 +77,9 @@ private:
 
     std::vector<HeldRef<SkillNode>> m_skills;
     int m_hallId = 0;
-    int m_cost = 0;
+    // The costs of the trainings sent and not yet answered, oldest first: an answer lowers the
+    // contribution by the training it answers, once.
+    std::deque<int> m_costsOut;
     GangViewEvents<GangSchoolDetailLayer> m_events;
     TEventHandle<GangSchoolDetailLayer> m_skillsAns{this, &GangSchoolDetailLayer::onDataAns};
     TEventHandle<GangSchoolDetailLayer> m_upgradeAns{this, &GangSchoolDetailLayer::onUpdateAns};

@@ -250,7 +250,6 @@ void GangStoreControllor::onItemClicked(GangStoreNode* cell) {
     auto* dialog = dynamic_cast<MysteryShopBuyMediator*>(town()->getMediator(kBuyScreen, true));
     if (dialog == nullptr || cell == nullptr) return;
     if (dialog->getTarget() == nullptr) dialog->registerTarget(screen()->getTarget());
-    if (model() != nullptr) model()->setBoughtCell(static_cast<int>(cell - screen()->cells().data()));
     dialog->initData(cell->getIndex(), cell->getItemID(), cell->getItemCount(), static_cast<int>(GangStoreMediator::kScreen));
     dialog->setVisible(true);
 }
@@ -348,6 +347,7 @@ void GangStoreModel::sendBuyItemRequet(int rowId) {
     GuildShopBuyRequest request;
     request.set_itemid(static_cast<uint32_t>(rowId));
     ServerTool::getInstance()->send(kRequestBuy, request);
+    m_purchasesOut.push_back(rowId);
 }
 
 void GangStoreModel::onGetItemList(TEvent* event) {
@@ -387,18 +387,22 @@ void GangStoreModel::onBuyItemAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     GangStoreMediator* s = screen();
     if (answer == nullptr || s == nullptr) return;
+    if (m_purchasesOut.empty()) {
+        GameDebugger::sendLog(kTag, 0xff0000, "341: no purchase out, answer dropped");
+        return;
+    }
+    const int rowId = m_purchasesOut.front();
+    m_purchasesOut.pop_front();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
     }
-    if (m_bought >= 0 && m_bought < static_cast<int>(s->cells().size())) {
-        const tagGuildStoreSet* row = tables()->m_GuildStoreSet.getDataById(s->cells()[m_bought].getIndex());
-        GangInfo* gang = GangManager::getInstance()->getCurrentGang();
-        if (row != nullptr && gang != nullptr) {
-            const uint32_t price = row->price > 0 ? static_cast<uint32_t>(row->price) : 0;
-            gang->PersonalContribute = gang->PersonalContribute > price ? gang->PersonalContribute - price : 0;
-            setPersonalDonate();
-        }
+    const tagGuildStoreSet* row = tables()->m_GuildStoreSet.getDataById(rowId);
+    GangInfo* gang = GangManager::getInstance()->getCurrentGang();
+    if (row != nullptr && gang != nullptr) {
+        const uint32_t price = row->price > 0 ? static_cast<uint32_t>(row->price) : 0;
+        gang->PersonalContribute = gang->PersonalContribute > price ? gang->PersonalContribute - price : 0;
+        setPersonalDonate();
     }
     MercenaryManager::getInstance()->initDatas();
     sendGetItemList();

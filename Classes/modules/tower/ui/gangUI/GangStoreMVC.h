@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -134,14 +135,14 @@ public:
     void sendGetItemList();
     // Sent by the buy dialog for the store row `rowId`.
     void sendBuyItemRequet(int rowId);
-    // The cell bought from last, by index (-1: none).
-    void setBoughtCell(int index) { m_bought = index; }
     uint32_t refreshTimes() const { return m_refreshTimes; }
 
 private:
     GangStoreMediator* screen() const { return static_cast<GangStoreMediator*>(m_mediator); }
     uint32_t m_refreshTimes = 0;
-    int m_bought = -1;
+    // The store rows of the purchases sent and not yet answered, oldest first: an answer is
+    // applied to the row it answers, once.
+    std::deque<int> m_purchasesOut;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_local;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_answers;
 };

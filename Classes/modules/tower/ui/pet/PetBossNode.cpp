@@ -1,9 +1,11 @@
 #include "modules/tower/ui/pet/PetBossNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "CommonRequest.pb.h"
+#include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/Label.h"
 #include "game/PetManage.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kBossList = 731;
 constexpr int kMinutesText = 317, kSecondsText = 545;
 constexpr int kMaxHpAttr = 1;
+constexpr const char* kLogTag = "cocos2d-x debug info";
 
 }  // namespace
 
@@ -59,6 +62,18 @@ void PetBossNode::bindData(const PetBossData& boss) {
     const tagMonsterSet* monster = map != nullptr ? t->m_MonsterSet.getDataById(map->bossId) : nullptr;
     const tagAvatarResSet* avatar = monster != nullptr ? t->m_AvatarResSet.getDataById(monster->avatarId) : nullptr;
     if (row == nullptr || avatar == nullptr) return;
+    float maxHp = 1.0f;
+    for (const PlayerAttr& a : boss.attrs)
+        if (a.id() == kMaxHpAttr) {
+            maxHp = a.value();
+            break;
+        }
+    // The health shown is a share of the maximum: one that cannot divide leaves the boss unshown.
+    if (!std::isfinite(maxHp) || maxHp <= 0.0f) {
+        GameDebugger::sendLog(kLogTag, 0, "bindData: 732 boss %u attr 1 (maximum health) %g is no divisor, not shown",
+                              m_uid, static_cast<double>(maxHp));
+        return;
+    }
 
     if (cocos2d::Node* holder = node("figureNode1")) {
         if (m_figure.show(holder, monster->avatarId, 0) != nullptr) holder->setScale(kFigureScale);
@@ -67,25 +82,21 @@ void PetBossNode::bindData(const PetBossData& boss) {
         name->setString(recordText(monster->name));
         name->setColor(g_GetItemGeColorByType(row->quality));
     }
-    float maxHp = 1.0f;
-    for (const PlayerAttr& a : boss.attrs)
-        if (a.id() == kMaxHpAttr) {
-            maxHp = a.value();
-            break;
-        }
     char text[64];
     cocos2d::Node* live = node("not_kill");
     cocos2d::Node* reward = node("jianglinode1");
     if (boss.curHp != 0) {
         const float hp = static_cast<float>(boss.curHp);
-        int percent = static_cast<int>(hp * 100.0f / maxHp);
-        if (percent < 1) percent = 1;
-        if (percent > 98) percent = 100;
+        // Compared before the cast: a health far above a small maximum is past any int.
+        const float share = hp * 100.0f / maxHp;
+        const int percent = share < 1.0f ? 1 : share >= 99.0f ? 100 : static_cast<int>(share);
         std::snprintf(text, sizeof text, "%d%%", percent);
         setLabel("lv1", text);
         if (cocos2d::Node* bar = node("exp_green1")) {
-            const int w = static_cast<int>(hp * static_cast<float>(m_fullBar) / maxHp);
-            const int shown = w < kBarFloor + 1 ? kBarFloor : std::min(w, kBarCeiling);
+            const float w = hp * static_cast<float>(m_fullBar) / maxHp;
+            const int shown = w < static_cast<float>(kBarFloor + 1) ? kBarFloor
+                              : w >= static_cast<float>(kBarCeiling) ? kBarCeiling
+                                                                     : static_cast<int>(w);
             bar->setContentSize(cocos2d::Size(static_cast<float>(shown), bar->getContentSize().height));
         }
         if (live != nullptr) live->setVisible(true);

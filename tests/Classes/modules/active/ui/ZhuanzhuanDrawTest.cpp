@@ -184,6 +184,27 @@ TEST_F(CarnivalDraws, TheChecksBeforeADraw) {
     }
 }
 
+// Without the capacity row no draw goes, free or paid, and the bag is not called full.
+TEST_F(CarnivalDraws, WithoutTheBagCapacityRowNoDrawGoesAndNoFullBagShows) {
+    formulas_.reset();
+    formulas_ = std::make_unique<TableRows<tagFormulaConstantSet>>(fightNS::GameConfigData::getInstance()->m_FormulaConstant,
+                                                                   std::vector<tagFormulaConstantSet>{tableRow<tagFormulaConstantSet>(63)});
+    cocos2d::UserDefault::getInstance()->setBoolForKey(ZhuanzhuanDialog::kPromptKey, false);
+    storeConfig();
+    ZhuanzhuanLayer1* layer = openForDraws(1, 1000);
+    ASSERT_NE(layer, nullptr);
+    serveTempBag(0);
+    const size_t before = sent(771);
+    press(oneButton());
+    press(tenButton());
+    flushed();
+    EXPECT_EQ(drawsSince(before), std::vector<uint32_t>{});
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(prompt(), nullptr);
+    layer->removeFromParent();
+    frame();
+}
+
 // A prompt for ten draws at 99 shows 99 and a fifth of it cut to 19; the tick decides what a
 // confirm stores, and a cancel stores nothing.
 TEST_F(CarnivalDraws, ThePromptStoresTheTickOnlyOnConfirm) {

@@ -231,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, GangSettingsLevel, ::testing::Values(
     LevelCase{"raiseAtAHundred", 99, "onRight2Click", 2, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A floor above the top leaves no level to step to: the shown level stays.
+TEST_F(GangSettings, AFloorAboveAHundredKeepsTheLevel) {
+    hub()->getConfig()->minLevelLimit = 150;
+    openSettings(0, 10);
+    const std::string opened = text("level");
+    click("onRight2Click");
+    EXPECT_EQ(text("level"), opened);
+    click("onLeft2Click");
+    EXPECT_EQ(text("level"), opened);
+    EXPECT_EQ(std::to_string(confirmed().levellimit()), opened);
+}
+
 TEST_F(GangSettings, TheIconComesFromThePickerOnMid) {
     openSettings(0, 10);
     click("onModifyClick");

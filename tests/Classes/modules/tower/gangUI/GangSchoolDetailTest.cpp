@@ -2,6 +2,7 @@
 // attributes, costs and training over the local game server.
 #include <gtest/gtest.h>
 
+#include "CommonAnswer.pb.h"
 #include "GangBuildingsFixture.h"
 #include "GuildBoxingListAnswer.pb.h"
 #include "GuildBoxingSkillListAnswer.pb.h"
@@ -171,6 +172,31 @@ TEST_F(GangSkills, ATrainedSkillLowersTheContributionEverywhereAndAsksAgain) {
     EXPECT_EQ(textOf(d, "Lv"), "Lv.3");  // still the building's level
     render();
     savePicture("guild_skill_trained");
+}
+
+// The answer counts for the training it answers, whatever skill was tapped since, and only once.
+TEST_F(GangSkills, AnAnswerLowersTheContributionByTheTrainingItAnswersAndOnlyOnce) {
+    fightNS::GangSchoolDetailLayer* d = openSkills({{2, 3}, {5, 1}}, 45);
+    ASSERT_NE(d, nullptr);
+    server_.setSilent(true);
+    const size_t sent = sentCount(705);
+    tapNode(d->skill(0)->button);  // 30 of 45: sent
+    ASSERT_TRUE(pump([&] { return sentCount(705) > sent; }));
+    tapNode(d->skill(1)->button);  // 50: refused, but the last skill tapped
+    EXPECT_EQ(towntest::notice(), "t245");
+    CommonAnswer accepted;
+    accepted.set_result(0);
+    const size_t asked = sentCount(703), answers = heardOf(706);
+    ASSERT_TRUE(server_.sendMessage(706, accepted));
+    answered(706, answers);
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 15u);
+    EXPECT_EQ(textOf(d, "goldNum"), "15");
+    ASSERT_TRUE(server_.sendMessage(706, accepted));  // the same answer again
+    answered(706, answers + 1);
+    flushed();
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 15u);
+    EXPECT_EQ(sentCount(703), asked + 1);
+    server_.setSilent(false);
 }
 
 TEST_F(GangSkills, ARefusedTrainingChangesNothing) {

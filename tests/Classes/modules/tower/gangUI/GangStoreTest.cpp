@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "AttrIdDefine.h"
+#include "CommonAnswer.pb.h"
 #include "GangMainFixture.h"
+#include "GuildShopListAnswer.pb.h"
 #include "GuildShopBuyRequest.pb.h"
 #include "ListBagRequest.pb.h"
 #include "comm/TMessage.h"
@@ -178,6 +180,34 @@ TEST_F(GangStore, BuyingSendsTheRowLowersTheContributionAtOnceAndAsksForTheOffer
     waitOffers(offers + 1);
     EXPECT_TRUE(cell(0).IsSoldOut());  // the server sold it out
     EXPECT_EQ(cellText("txtNumber%d", 0), "x0");
+}
+
+// The answer counts for the purchase it answers, whatever cell was tapped since, and only once.
+TEST_F(GangStore, AnAnswerLowersTheContributionByThePurchaseItAnswersAndOnlyOnce) {
+    openStore();
+    server_.setSilent(true);
+    buyFromCell(0);  // 20 of 55: sent
+    waitSent(340, 1);
+    buyFromCell(1);  // 300: refused in the dialog, but the last cell tapped
+    EXPECT_EQ(noticeText(), "t245");
+    const size_t offers = sentCount(338);
+    CommonAnswer accepted;
+    accepted.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(341, accepted));
+    ASSERT_TRUE(pump([&] { return sentCount(338) > offers; })) << "the accepted purchase asks for no offer";
+    frames(2);
+    EXPECT_EQ(text("diamondNum"), "35");
+
+    ASSERT_TRUE(server_.sendMessage(341, accepted));  // the same answer again
+    GuildShopListAnswer later;  // behind it: once drawn, the repeat has been read
+    later.add_itemid(4);
+    later.add_itemtimes(1);
+    ASSERT_TRUE(server_.sendMessage(339, later));
+    ASSERT_TRUE(pump([&] { return !cell(1).getNode()->isVisible(); }));
+    EXPECT_EQ(text("diamondNum"), "35");
+    flushed();
+    EXPECT_EQ(sentCount(338), offers + 1);
+    server_.setSilent(false);
 }
 
 TEST_F(GangStore, TooLittleContributionARefusedPurchaseAndAStoreGoneBuyNothing) {

@@ -4,6 +4,8 @@
 // level, kill rewards (742), and the fight request (735 -> 736, then 51).
 #include "PetFixture.h"
 
+#include <limits>
+
 #include "AttrIdDefine.h"
 #include "PetDealerFightRequest.pb.h"
 #include "PetDealerGetRewardRequest.pb.h"
@@ -304,6 +306,37 @@ TEST_F(PetBossTest, ListsOfMoreThanFiveUnknownBossesAndPastEscapesAreShownAsFarA
     frames(3);
     flushed();
     EXPECT_EQ(sent(731), before);
+}
+
+// A maximum health that cannot divide leaves its boss unshown; a tiny one shows a full boss.
+TEST_F(PetBossTest, AMaximumHealthThatCannotDivideLeavesItsBossUnshown) {
+    struct Case {
+        float maxHp;
+        bool shown;
+        const char* percent;
+        float bar;
+    };
+    const Case cases[] = {{0.0f, false, "", 0},
+                          {-5.0f, false, "", 0},
+                          {std::numeric_limits<float>::quiet_NaN(), false, "", 0},
+                          {1e-30f, true, "100%", 90},
+                          {1000.0f, true, "50%", 45}};
+    holdings([&](HoldingsWorld& w) {
+        w.dealers.clear();
+        for (uint32_t k = 0; k < 5; ++k) {
+            w.dealers.push_back(dealer(7001 + k, 500, 3600));
+            w.dealers.back().attrs = {{1, cases[k].maxHp}};
+        }
+    });
+    ASSERT_NE(openBosses(), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        PetBossNode* n = boss()->bossNode(i);
+        EXPECT_EQ(n->isVisible(), cases[i].shown);
+        if (!cases[i].shown) continue;
+        EXPECT_EQ(nodeText(i, "lv1"), cases[i].percent);
+        EXPECT_FLOAT_EQ(n->node("exp_green1")->getContentSize().width, cases[i].bar);
+    }
 }
 
 TEST_F(PetBossTest, TheEscapeCountsMinutesThenSecondsThenTheLastSecondAndThenAsksAgain) {
