@@ -29,14 +29,19 @@
 #include "game/EnterTowerCallback.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
+#include "game/MercenaryManagerEx.h"
 #include "game/ServerTool.h"
 #include "inc/CMediator.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/newbie/NewBieManager.h"
+#include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
+#include "modules/zhuizhai/ZhuizhaiManager.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
 
 namespace {
@@ -115,8 +120,14 @@ void setUp() {
     registerBlankFrame();
     ServerTool::getInstance()->m_main_thread_id = std::this_thread::get_id();
     fightNS::GameServerData::getInstance()->inTown = true;
+    // The managers that listen from their making on, as the city has them.
     fightNS::MercenaryManager::getInstance();
+    fightNS::MercenaryManagerEx::getInstance();
     fightNS::GangManager::getInstance();
+    fightNS::ActivityHelper::getInstance();
+    fightNS::ZhuizhaiManager::getInstance();
+    fightNS::NewBieManager::getInstance();
+    fightNS::TowerManager::getInstance();
     fightNS::CommonTipsManage::getInstance()->initTipManage(scene);
     World& w = world();
     w.scene = scene;
