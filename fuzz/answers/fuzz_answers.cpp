@@ -1,9 +1,9 @@
 // Every answer the client listens to, on arbitrary bodies, with the sample data loaded, a
 // running scene and every town and debt-collection screen and the lasting screens open. The
-// first two bytes (little-endian) name the id; an id nothing listens to stands for the
-// listened id at its place modulo their count. The rest is parsed into that id's message as
-// the endpoint parses it (an incomplete parse keeps what was read) and dispatched to the
-// listeners. Whatever arrives, every reader must stay within its bounds.
+// first two bytes (little-endian) name the id; an id nothing listens to is refused. The rest
+// is parsed into that id's message as the endpoint parses it (an incomplete parse keeps what
+// was read) and dispatched to the listeners. Whatever arrives, every reader must stay within
+// its bounds.
 #include <google/protobuf/message_lite.h>
 #include <google/protobuf/stubs/logging.h>
 
@@ -145,12 +145,11 @@ void setUp() {
     }
 }
 
-int pickId(unsigned raw) {
-    const std::vector<int>& ids = world().ids;
-    for (int id : ids) {
-        if (static_cast<unsigned>(id) == raw) return id;
+bool listened(unsigned raw) {
+    for (int id : world().ids) {
+        if (static_cast<unsigned>(id) == raw) return true;
     }
-    return ids[raw % ids.size()];
+    return false;
 }
 
 }  // namespace
@@ -162,7 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)ready;
     if (size < 2) return 0;
-    const int id = pickId(static_cast<unsigned>(data[0]) | (static_cast<unsigned>(data[1]) << 8));
+    const unsigned raw = static_cast<unsigned>(data[0]) | (static_cast<unsigned>(data[1]) << 8);
+    // An id nothing listens to reaches nothing: not kept in the corpus.
+    if (!listened(raw)) return -1;
+    const int id = static_cast<int>(raw);
     // A message of the prototype's class made for this input alone: the prototype would keep
     // what the largest body made it hold, which the leak check cannot tell from a leak.
     google::protobuf::MessageLite* message = ProtoPackTool::getPrototype(id)->New();
