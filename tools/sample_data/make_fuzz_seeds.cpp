@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChatNotify.pb.h"
@@ -143,10 +144,9 @@ bool completeBody(const google::protobuf::MessageLite& message, std::string& bod
     return true;
 }
 
-// The hub target's first byte picks the id: one seed per id with an empty body, which reaches
-// every listener, and filled bodies for the answers that carry the most.
-bool hubSeeds(const fs::path& out) {
-    std::string filled[kHubFuzzIdCount];
+// Whole answers of the ids that carry the most: entering the game, attributes, chat, the
+// guild list and the current guild. False when one misses a required field.
+bool realAnswers(std::vector<std::pair<int, std::string>>& bodies) {
     EnterGameAnswer enter;
     enter.set_result(0);
     enter.set_posx(400);
@@ -235,19 +235,72 @@ bool hubSeeds(const fs::path& out) {
         p->set_last_logout_time(0);
         p->set_vip(0);
     }
+    const std::pair<int, const google::protobuf::MessageLite*> filled[] = {
+        {10, &enter}, {48, &attrs}, {25, &chat}, {303, &guilds}, {305, &current}};
+    for (const auto& [id, message] : filled) {
+        std::string body;
+        if (!completeBody(*message, body)) return false;
+        bodies.emplace_back(id, body);
+    }
+    return true;
+}
+
+// The hub target's first byte picks the id: one seed per id with an empty body, which reaches
+// every listener, and filled bodies for the answers that carry the most.
+bool hubSeeds(const fs::path& out) {
+    std::vector<std::pair<int, std::string>> real;
+    if (!realAnswers(real)) return false;
     for (int i = 0; i < kHubFuzzIdCount; ++i) {
         const char pick = static_cast<char>(i);
         const std::string name = "id" + std::to_string(kHubFuzzIds[i]);
         if (!writeSeed(out, name, std::string(1, pick))) return false;
-        const google::protobuf::MessageLite* filledBy = nullptr;
-        if (kHubFuzzIds[i] == 10) filledBy = &enter;
-        if (kHubFuzzIds[i] == 48) filledBy = &attrs;
-        if (kHubFuzzIds[i] == 25) filledBy = &chat;
-        if (kHubFuzzIds[i] == 303) filledBy = &guilds;
-        if (kHubFuzzIds[i] == 305) filledBy = &current;
-        std::string body;
-        if (filledBy != nullptr && !completeBody(*filledBy, body)) return false;
-        if (!body.empty() && !writeSeed(out, name + "filled", std::string(1, pick) + body)) return false;
+        for (const auto& [id, body] : real) {
+            if (id == kHubFuzzIds[i] && !writeSeed(out, name + "filled", std::string(1, pick) + body)) return false;
+        }
+    }
+    return true;
+}
+
+// A body that fills any message without knowing its class: each of the first field numbers
+// once in every wire type, so each field of the class is set whatever its type (the other
+// records of its number are kept as unknown fields). Nested records hold two small numbers,
+// which also reads as a short text and as a packed list.
+std::string anyClassBody() {
+    std::string body;
+    const auto key = [&body](int field, int wireType) { body += static_cast<char>(field << 3 | wireType); };
+    for (int field = 1; field <= 15; ++field) {
+        key(field, 0);
+        body += '\x01';
+        key(field, 1);
+        body.append("\x00\x00\x00\x00\x00\x00\xf0\x3f", 8);  // 1.0 as a double
+        key(field, 2);
+        body.append("\x04\x08\x01\x10\x01", 5);
+        key(field, 5);
+        body.append("\x00\x00\x80\x3f", 4);  // 1.0 as a float
+    }
+    return body;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The answer target's first two bytes name the id (little-endian): one filled body per answer
+// and notice class of the message-id table, and the whole answers above.
+bool answerSeeds(const fs::path& out) {
+    const auto lead = [](int id) { return std::string{static_cast<char>(id & 0xff), static_cast<char>(id >> 8)}; };
+    const std::string filled = anyClassBody();
+    for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id) {
+        const google::protobuf::MessageLite* prototype = ProtoPackTool::getPrototype(id);
+        if (prototype == nullptr) continue;
+        const std::string type = prototype->GetTypeName();
+        if (!endsWith(type, "Answer") && !endsWith(type, "Notify")) continue;
+        if (!writeSeed(out, "id" + std::to_string(id), lead(id) + filled)) return false;
+    }
+    std::vector<std::pair<int, std::string>> real;
+    if (!realAnswers(real)) return false;
+    for (const auto& [id, body] : real) {
+        if (!writeSeed(out, "id" + std::to_string(id) + "whole", lead(id) + body)) return false;
     }
     return true;
 }
@@ -278,7 +331,8 @@ int main(int argc, char** argv) {
     const fs::path data = argv[1];
     const fs::path seeds = argv[2];
     for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies",
-                               "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext", "fuzz_wheel_replies"}) {
+                               "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext", "fuzz_wheel_replies",
+                               "fuzz_answers"}) {
         fs::remove_all(seeds / target);
         fs::create_directories(seeds / target);
     }
@@ -290,7 +344,8 @@ int main(int argc, char** argv) {
                     copySeeds(data, seeds / "fuzz_ccbi", {".ccbi"}, "") && frameSeeds(seeds / "fuzz_frames") &&
                     httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior") &&
                     hubSeeds(seeds / "fuzz_hub") && copySeeds(data, seeds / "fuzz_particles", {".pd"}, "") &&
-                    richTextSeeds(seeds / "fuzz_richtext") && wheelSeeds(seeds / "fuzz_wheel_replies");
+                    richTextSeeds(seeds / "fuzz_richtext") && wheelSeeds(seeds / "fuzz_wheel_replies") &&
+                    answerSeeds(seeds / "fuzz_answers");
     if (!ok) {
         std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
         return 1;
