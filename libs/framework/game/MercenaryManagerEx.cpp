@@ -488,4 +488,10 @@ void MercenaryManagerEx::buyBag(int section) {
         entry.first += static_cast<unsigned>(row->slots);
 }
 
+MercenaryInfoEx* MercenaryManagerEx::findMercenary(int id, int pos) const {
+    for (const auto& r : m_records)
+        if (r->id == id && r->pos == pos) return r.get();
+    return nullptr;
+}
+
 }  // namespace fightNS

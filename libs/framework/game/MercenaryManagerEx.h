@@ -58,6 +58,8 @@ public:
     bool hasAnyLvUpAble(int dan);
     bool hasAnyStarAble(int dan);
     bool hasMercenary(int id) const;
+    // The record named by `id` and `pos`, listed or kept aside; null once clear() forgot it.
+    MercenaryInfoEx* findMercenary(int id, int pos) const;
     std::vector<MercenaryInfoEx*>& getMercenaryInfoList(int dan);
     SupportSlots& getSupportList(int dan);
     int getSupportIndex(const MercenaryInfoEx* r);

@@ -160,7 +160,7 @@ void MercenaryDetailEx::hideButtons() {
 
 void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     if (r == nullptr) return;
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
     MercenaryManagerEx* m = hub();
     const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
     const tagAvatarResSet* avatar = row != nullptr ? store().m_AvatarResSet.getDataById(row->avatarId) : nullptr;
@@ -241,7 +241,7 @@ void MercenaryDetailEx::showAttr() {
         show(node(numbered("attrTitle%d", k)), false);
         show(node(numbered("attr%d", k)), false);
     }
-    const tagMachaiExSet* row = m_mercenary != nullptr ? store().m_MachaiExSet.getDataById(m_mercenary->id) : nullptr;
+    const tagMachaiExSet* row = self() != nullptr ? store().m_MachaiExSet.getDataById(self()->id) : nullptr;
     if (row == nullptr) return;
     const int count = std::min<int>(std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))), kAttrRows);
     int k = 0;
@@ -253,7 +253,7 @@ void MercenaryDetailEx::showAttr() {
         auto* t = dynamic_cast<cocos2d::Label*>(node(numbered("attrTitle%d", k)));
         auto* v = dynamic_cast<cocos2d::Label*>(node(numbered("attr%d", k)));
         if (t != nullptr) t->setString(title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string());
-        if (v != nullptr) v->setString(std::to_string(static_cast<int>(m_mercenary->attrs[type])));
+        if (v != nullptr) v->setString(std::to_string(static_cast<int>(self()->attrs[type])));
         show(t, true);
         show(v, true);
     }
@@ -266,7 +266,7 @@ void MercenaryDetailEx::showTieRows() {
     if (first == nullptr || first->getParent() == nullptr) return;
     std::vector<unsigned> ties;
     MercenaryManagerEx::TieEffects effects;
-    hub()->getTies(m_mercenary, ties, effects);
+    hub()->getTies(self(), ties, effects);
     for (int i = 0; i < kTieRows; ++i) {
         cocos2d::Node* place = node(numbered("fn%d", i + 1));
         FriendShipNode* row = FriendShipNode::create();
@@ -275,7 +275,7 @@ void MercenaryDetailEx::showTieRows() {
         first->getParent()->addChild(row);
         m_tieRows.push_back(row);
         if (static_cast<size_t>(i) < ties.size()) {
-            row->setData(i, static_cast<unsigned>(m_mercenary->dan), ties[static_cast<size_t>(i)], effects[ties[static_cast<size_t>(i)]], true);
+            row->setData(i, static_cast<unsigned>(self()->dan), ties[static_cast<size_t>(i)], effects[ties[static_cast<size_t>(i)]], true);
         } else {
             row->setVisible(false);
         }
@@ -297,31 +297,31 @@ void MercenaryDetailEx::onFriendMenuClicked(TEvent*) {
 }
 
 void MercenaryDetailEx::onLevelUpClicked(TEvent*) {
-    if (m_mercenary == nullptr || getParent() == nullptr) return;
-    if (!hub()->canLevelUp(m_mercenary)) {
+    if (self() == nullptr || getParent() == nullptr) return;
+    if (!hub()->canLevelUp(self())) {
         CommonTipsManage::getInstance()->playAnimTipsText(kLevelUpCapText);
         return;
     }
     MercenaryLevelUpEx* layer = MercenaryLevelUpEx::create();
     if (layer == nullptr) return;
-    layer->setMercenary(m_mercenary, true);
+    layer->setMercenary(self(), true);
     getParent()->addChild(layer);
 }
 
 void MercenaryDetailEx::onStarUpClicked(TEvent*) {
-    if (m_mercenary == nullptr || getParent() == nullptr) return;
-    if (!hub()->canStarup(m_mercenary)) {
+    if (self() == nullptr || getParent() == nullptr) return;
+    if (!hub()->canStarup(self())) {
         CommonTipsManage::getInstance()->playAnimTipsTextByString("Star FULL");
         return;
     }
     MercenaryUpstarExLayer* layer = MercenaryUpstarExLayer::create();
     if (layer == nullptr) return;
-    layer->setMercenary(m_mercenary);
+    layer->setMercenary(self());
     getParent()->addChild(layer);
 }
 
 void MercenaryDetailEx::onChangeClicked(TEvent*) {
-    MercenaryInfoEx* r = m_mercenary;
+    MercenaryInfoEx* r = self();
     if (r == nullptr) return;
     MercenaryManagerEx* m = hub();
     const MercenaryManagerEx::SupportSlots& slots = m->getSupportList(r->dan);
@@ -351,9 +351,9 @@ void MercenaryDetailEx::onChangeClicked(TEvent*) {
 }
 
 void MercenaryDetailEx::step(int by) {
-    if (m_mercenary == nullptr) return;
-    const std::vector<MercenaryInfoEx*> list = hub()->getMercenaryInfoList(m_mercenary->dan);
-    const auto it = std::find(list.begin(), list.end(), m_mercenary);
+    if (self() == nullptr) return;
+    const std::vector<MercenaryInfoEx*> list = hub()->getMercenaryInfoList(self()->dan);
+    const auto it = std::find(list.begin(), list.end(), self());
     if (it == list.end()) return;
     const long n = static_cast<long>(list.size());
     const long at = ((it - list.begin()) + by + n) % n;
@@ -377,7 +377,7 @@ void MercenaryDetailEx::onTouchEnd(TEvent* event) {
 }
 
 void MercenaryDetailEx::onChipNodeClicked(TEvent*) {
-    if (m_mercenary != nullptr) showChipSources(*m_mercenary);
+    if (self() != nullptr) showChipSources(*self());
 }
 
 void MercenaryDetailEx::onHelpClicked(TEvent*) {
@@ -386,7 +386,7 @@ void MercenaryDetailEx::onHelpClicked(TEvent*) {
     if (parent != nullptr) CommonHelpMediator::openHelp(kHelpTopic, parent);
 }
 
-void MercenaryDetailEx::redraw(TEvent*) { setMercenary(m_mercenary); }
+void MercenaryDetailEx::redraw(TEvent*) { setMercenary(self()); }
 
 void MercenaryDetailEx::onChangeBack(TEvent*) { onCloseClicked(); }
 

@@ -7,6 +7,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 #include "modules/common/InterfaceFigure.h"
 
 class GUILayer;
@@ -51,7 +52,7 @@ public:
     void onTouchBegin(TEvent* event);
     void onTouchEnd(TEvent* event);
 
-    MercenaryInfoEx* mercenary() const { return m_mercenary; }
+    MercenaryInfoEx* mercenary() const { return m_mercenary.get(); }
     GUILayer* view() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Sprite* icon() const { return m_icon; }
@@ -70,7 +71,8 @@ private:
     cocos2d::Sprite* m_frame = nullptr;
     std::vector<FriendShipNode*> m_tieRows;  // children of fn1's parent while this node lives
     InterfaceFigure m_figure;
-    MercenaryInfoEx* m_mercenary = nullptr;
+    MercenaryInfoEx* self() const { return m_mercenary.get(); }
+    MercenaryRef m_mercenary;  // looked up when used: the manager may forget its records
     bool m_chipTouched = false;
     bool m_closing = false;
     std::vector<std::pair<std::string, TEventHandle<MercenaryDetailEx>>> m_selectors;

@@ -175,7 +175,7 @@ void MercenaryLevelUpEx::onEnter() {
     cocos2d::Node::onEnter();
     runAction(OpenEffect::create());
     onMercenaryMenuClicked();
-    m_potionReady = true;
+    m_drink.release();
 }
 
 cocos2d::Node* MercenaryLevelUpEx::node(const std::string& name) const {
@@ -264,8 +264,15 @@ bool MercenaryLevelUpEx::onPotionTab() const {
 
 // ---- drawing
 
+std::vector<MercenaryInfoEx*> MercenaryLevelUpEx::pick() const {
+    std::vector<MercenaryInfoEx*> held;
+    for (const MercenaryRef& p : m_pick)
+        if (MercenaryInfoEx* r = p.get()) held.push_back(r);
+    return held;
+}
+
 void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
     if (r == nullptr) return;
     MercenaryManagerEx* m = hub();
     const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
@@ -337,7 +344,8 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
 // ---- picking
 
 void MercenaryLevelUpEx::onTouchSlot() {
-    if (m_mercenary == nullptr) return;
+    MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr) return;
     if (m_atCap) {
         CommonTipsManage::getInstance()->playAnimTipsText(kAtCapText);
         return;
@@ -345,21 +353,22 @@ void MercenaryLevelUpEx::onTouchSlot() {
     for (MercenarySlot& s : m_slots) s.setEmpty(true);
     MercenaryOverviewLayer* bag = MercenaryOverviewLayer::create(MercenaryOverviewLayer::kSwallow);
     if (bag == nullptr) return;
-    bag->setDan(m_mercenary->dan);
-    bag->setSelf(m_mercenary);
+    bag->setDan(self->dan);
+    bag->setSelf(self);
     bag->setRequiredExpToFull(m_requiredExp);
-    bag->setSwallowSelecteds(m_pick);
+    bag->setSwallowSelecteds(pick());
     addChild(bag);
 }
 
 void MercenaryLevelUpEx::showPick() {
     m_pickedExp = 0;
     m_pickedPrice = 0;
+    const std::vector<MercenaryInfoEx*> picked = pick();
     for (size_t i = 0; i < m_slots.size(); ++i) {
-        if (i < m_pick.size()) {
-            m_slots[i].setMercenary(m_pick[i]->id);
-            m_pickedExp += static_cast<unsigned>(std::max(m_pick[i]->mergeExp, 0));
-            m_pickedPrice += m_pick[i]->mergeCost;
+        if (i < picked.size()) {
+            m_slots[i].setMercenary(picked[i]->id);
+            m_pickedExp += static_cast<unsigned>(std::max(picked[i]->mergeExp, 0));
+            m_pickedPrice += picked[i]->mergeCost;
         } else {
             m_slots[i].setEmpty(true);
         }
@@ -374,36 +383,38 @@ void MercenaryLevelUpEx::onSelectSwallows(TEvent* event) {
     if (cards != nullptr)
         for (const MercenaryOverviewLayer::MercenaryCard* card : *cards) {
             if (m_pick.size() >= m_slots.size()) break;
-            if (card != nullptr && card->getData() != nullptr) m_pick.push_back(card->getData());
+            if (card != nullptr && card->getData() != nullptr) m_pick.emplace_back(card->getData());
         }
     showPick();
 }
 
 void MercenaryLevelUpEx::onAutoAddClicked(TEvent*) {
-    if (m_mercenary == nullptr) return;
-    if (!hub()->canLevelUp(m_mercenary)) {
+    const MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr) return;
+    if (!hub()->canLevelUp(self)) {
         CommonTipsManage::getInstance()->playAnimTipsText(kCannotLevelText);
         return;
     }
-    MercenaryAutoSwallowLayer* options = MercenaryAutoSwallowLayer::create(m_mercenary->dan);
+    MercenaryAutoSwallowLayer* options = MercenaryAutoSwallowLayer::create(self->dan);
     if (options == nullptr) return;
     options->setPurpose(MercenaryAutoSwallowLayer::kSwallowPick);
     addChild(options);
 }
 
 void MercenaryLevelUpEx::onAutoAddLayerBack(TEvent* event) {
-    if (m_mercenary == nullptr) return;
+    const MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr) return;
     const int* option = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
     const int q = option != nullptr && *option >= 0 && *option <= 2 ? *option : -1;
-    std::vector<MercenaryInfoEx*> sorted = hub()->getMercenaryInfoList(m_mercenary->dan);
+    std::vector<MercenaryInfoEx*> sorted = hub()->getMercenaryInfoList(self->dan);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const MercenaryInfoEx* a, const MercenaryInfoEx* b) { return a->mergeExp < b->mergeExp; });
     m_pick.clear();
     unsigned picked = 0;
     for (MercenaryInfoEx* r : sorted) {
         if (picked > m_requiredExp || m_pick.size() >= m_slots.size()) break;
-        if (r->state != 0 || r == m_mercenary || qualityOf(r) > q) continue;
-        m_pick.push_back(r);
+        if (r->state != 0 || r == self || qualityOf(r) > q) continue;
+        m_pick.emplace_back(r);
         picked += static_cast<unsigned>(std::max(r->mergeExp, 0));
     }
     showPick();
@@ -412,8 +423,10 @@ void MercenaryLevelUpEx::onAutoAddLayerBack(TEvent* event) {
 // ---- swallowing
 
 void MercenaryLevelUpEx::onLevelUpClicked(TEvent*) {
-    if (m_mercenary == nullptr) return;
-    if (m_pick.empty()) {
+    const MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr || m_merge.locked()) return;
+    const std::vector<MercenaryInfoEx*> picked = pick();
+    if (picked.empty()) {
         CommonTipsManage::getInstance()->playAnimTipsText(kNothingPickedText);
         return;
     }
@@ -424,56 +437,58 @@ void MercenaryLevelUpEx::onLevelUpClicked(TEvent*) {
         return;
     }
     MachaiMergeRequest request;
-    request.set_id1(static_cast<uint32_t>(m_mercenary->id));
-    request.set_pos1(static_cast<uint32_t>(m_mercenary->pos));
-    for (const MercenaryInfoEx* r : m_pick) {
+    request.set_id1(static_cast<uint32_t>(self->id));
+    request.set_pos1(static_cast<uint32_t>(self->pos));
+    for (const MercenaryInfoEx* r : picked) {
         request.add_id2(static_cast<uint32_t>(r->id));
         request.add_pos2(static_cast<uint32_t>(r->pos));
     }
-    ServerTool::getInstance()->send(kMerge, request);
-    m_merging = true;
+    m_merge.send(kMerge, request);
 }
 
 void MercenaryLevelUpEx::onSwallowsAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || !m_merging || m_mercenary == nullptr) return;
-    m_merging = false;
+    if (answer == nullptr || !m_merge.locked()) return;
+    m_merge.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onSwallowsAns", __LINE__, answer->result());
         return;
     }
+    // The player's data may have been cleared meanwhile: then there is nothing left to update.
+    MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr) return;
     const unsigned gain = m_pickedExp;
-    for (MercenaryInfoEx* r : m_pick) hub()->deleteMercenary(r);
+    for (MercenaryInfoEx* r : pick()) hub()->deleteMercenary(r);
     m_pick.clear();
-    hub()->addExp(m_mercenary, static_cast<int>(gain));
+    hub()->addExp(self, static_cast<int>(gain));
     TMessage::getInstance()->sendMsg(kSwallowed);
     CommonTipsManage::getInstance()->playAnimTipsText(kSwallowedText);
-    setMercenary(m_mercenary, false);
+    setMercenary(self, false);
 }
 
 // ---- potions
 
 void MercenaryLevelUpEx::onTouchMixture(cocos2d::Node* potion) {
-    if (m_mercenary == nullptr || potion == nullptr) return;
+    const MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr || potion == nullptr) return;
     if (m_atCap) {
         CommonTipsManage::getInstance()->playAnimTipsText(kAtCapText);
         return;
     }
-    if (!m_potionReady) return;  // one request at a time
+    if (m_drink.locked()) return;
     const tagItemAttrSet* item = store().m_ItemAttrSet.getDataById(potion->getTag());
     if (item == nullptr) {
         logMissing("potion row", potion->getTag());
         return;
     }
     if (hub()->getItemNum(potion->getTag()) < 1) return;
-    m_potionReady = false;
     m_potionItem = static_cast<unsigned>(potion->getTag());
     m_potionExp = static_cast<unsigned>(std::max(item->value, 0));
     MaChaiUpgradeRequest request;
-    request.set_id(static_cast<uint32_t>(m_mercenary->id));
+    request.set_id(static_cast<uint32_t>(self->id));
     request.set_propid(m_potionItem);
-    request.set_pos(static_cast<uint32_t>(m_mercenary->pos));
-    ServerTool::getInstance()->send(kDrink, request);
+    request.set_pos(static_cast<uint32_t>(self->pos));
+    m_drink.send(kDrink, request);
 }
 
 void MercenaryLevelUpEx::onTouchMixtureLong(float) { onTouchMixture(m_pressedPotion); }
@@ -481,15 +496,17 @@ void MercenaryLevelUpEx::onTouchMixtureLong(float) { onTouchMixture(m_pressedPot
 // Any answer ends the wait: a refused potion would otherwise block every later one.
 void MercenaryLevelUpEx::onUseMixAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || m_potionReady || m_mercenary == nullptr) return;
-    m_potionReady = true;
+    if (answer == nullptr || !m_drink.locked()) return;
+    m_drink.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onUseMixAns", __LINE__, answer->result());
         return;
     }
+    MercenaryInfoEx* self = m_mercenary.get();
+    if (self == nullptr) return;
     hub()->useItem(static_cast<int>(m_potionItem), 1);
-    hub()->addExp(m_mercenary, static_cast<int>(m_potionExp));
-    setMercenary(m_mercenary, false);
+    hub()->addExp(self, static_cast<int>(m_potionExp));
+    setMercenary(self, false);
     if (onPotionTab()) onMixtureMenuClicked();
 }
 

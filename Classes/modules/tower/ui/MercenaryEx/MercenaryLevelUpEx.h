@@ -8,6 +8,8 @@
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
 class TEvent;
@@ -22,9 +24,9 @@ namespace fightNS {
 // Raises one henchman's level in two ways: by swallowing up to five free henchmen of its dan
 // (picked by hand in the bag or by a quality threshold, paid in gold, one merge request), or by
 // experience potions, one request each and at most one waiting at a time (a held potion repeats
-// after 1 s every 0.25 s). Experience beyond the star's level cap is lost. The henchman record
-// must stay the manager's while the screen is open. A plain node that swallows touches; it posts
-// 2005 and removes itself when closed.
+// after 1 s every 0.25 s). Experience beyond the star's level cap is lost. The screen keeps the
+// ids of its henchmen, not their records. A plain node that swallows touches; it posts 2005 and
+// removes itself when closed.
 class MercenaryLevelUpEx : public cocos2d::Node {
 public:
     static constexpr int kPotions[3] = {91100, 91200, 91300};
@@ -65,12 +67,13 @@ public:
     void onTouchEnd(TEvent* event);
     void onTouchSlot();
 
-    MercenaryInfoEx* mercenary() const { return m_mercenary; }
-    const std::vector<MercenaryInfoEx*>& pick() const { return m_pick; }
+    MercenaryInfoEx* mercenary() const { return m_mercenary.get(); }
+    // The picked henchmen the manager still holds.
+    std::vector<MercenaryInfoEx*> pick() const;
     unsigned requiredExp() const { return m_requiredExp; }
     unsigned pickedExp() const { return m_pickedExp; }
     int pickedPrice() const { return m_pickedPrice; }
-    bool potionReady() const { return m_potionReady; }
+    bool potionReady() const { return !m_drink.locked(); }
     bool figureBuilt() const { return m_figure.entity() != nullptr; }
     GUILayer* view() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
@@ -94,16 +97,16 @@ private:
     std::array<MercenarySlot, kSlotCount> m_slots{};
     std::array<MixNode, 3> m_mixtures{};
     InterfaceFigure m_figure;
-    MercenaryInfoEx* m_mercenary = nullptr;
-    std::vector<MercenaryInfoEx*> m_pick;
+    MercenaryRef m_mercenary;
+    std::vector<MercenaryRef> m_pick;
     unsigned m_requiredExp = 0;
     unsigned m_pickedExp = 0;
     int m_pickedPrice = 0;
     bool m_atCap = false;
     unsigned m_potionItem = 0;
     unsigned m_potionExp = 0;
-    bool m_potionReady = true;
-    bool m_merging = false;  // a merge answer is ours only while our request is out
+    RequestLock m_drink;  // one potion at a time
+    RequestLock m_merge;  // a merge answer is ours only while our request is out
     bool m_closing = false;
     cocos2d::Node* m_pressedPotion = nullptr;  // a child of the view while pressed
     int m_pressedSlot = -1;

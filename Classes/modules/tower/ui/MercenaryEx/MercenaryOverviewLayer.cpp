@@ -638,7 +638,7 @@ void MercenaryOverviewLayer::sellMercenary(TEvent*) {
         request.add_id(static_cast<uint32_t>(r->id));
         request.add_pos(static_cast<uint32_t>(r->pos));
     }
-    ServerTool::getInstance()->send(kSellRequest, request);
+    m_sale.send(kSellRequest, request);
 }
 
 void MercenaryOverviewLayer::onSellCancel(TEvent*) {
@@ -651,6 +651,7 @@ void MercenaryOverviewLayer::onSellCancel(TEvent*) {
 }
 
 void MercenaryOverviewLayer::onSellMercenary(TEvent* event) {
+    m_sale.release();
     if (!saleAnswerOk(event)) return;
     std::vector<MercenaryInfoEx*> sold = m_autoPick;
     if (sold.empty())
@@ -747,11 +748,12 @@ void MercenaryOverviewLayer::onBuyBagCancel(TEvent*) { releaseDialog(); }
 void MercenaryOverviewLayer::onBuyBagCertain(TEvent*) {
     MachaiSlotBuyRequest request;
     request.set_section(static_cast<uint32_t>(m_dan));
-    ServerTool::getInstance()->send(kBuySlots, request);
+    m_slotPurchase.send(kBuySlots, request);
     releaseDialog();
 }
 
 void MercenaryOverviewLayer::onBuyBagAns(TEvent* event) {
+    m_slotPurchase.release();
     if (!saleAnswerOk(event)) return;
     hub()->buyBag(m_dan);
     loadMercenarys();

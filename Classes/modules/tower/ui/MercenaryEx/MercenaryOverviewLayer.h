@@ -7,6 +7,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class GUINode;
@@ -158,6 +159,7 @@ private:
     unsigned m_placed = 0;
     bool m_building = false;
     bool m_closing = false;
+    RequestLock m_sale, m_slotPurchase;  // one of each out at a time
     std::vector<std::pair<std::string, TEventHandle<MercenaryOverviewLayer>>> m_selectors;
     std::vector<std::pair<int, TEventHandle<MercenaryOverviewLayer>>> m_touches;
     std::vector<std::pair<int, TEventHandle<MercenaryOverviewLayer>>> m_locals;

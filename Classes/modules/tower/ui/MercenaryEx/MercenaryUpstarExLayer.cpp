@@ -4,20 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "MaChaiUpgradeAnswer.pb.h"
-#include "MaChaiUpgradeRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
-#include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryManagerEx.h"
-#include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
@@ -29,8 +24,6 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kLayout = "ui/Mercenary/MercenaryUpgrade.ccbi";
-constexpr int kStarUp = 159, kStarUpAnswer = 160, kStarChanged = 2005;
-constexpr int kDoneText = 68, kShortText = 146;
 constexpr int kAttrRows = 3;
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
@@ -109,14 +102,12 @@ void MercenaryUpstarExLayer::setListeners() {
         d->addEventListener(kGUITouchEnded, m_ended);
         d->addEventListener("onUpClick", m_up);
     }
-    ServerTool::getInstance()->listenMsg(kStarUpAnswer, m_answer);
     m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     m_view->setSwallowsTouches(true);
     m_view->setTouchEnabled(true);
 }
 
 void MercenaryUpstarExLayer::releaseListeners() {
-    ServerTool::getInstance()->removeMsg(kStarUpAnswer, m_answer);
     if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
     TEventDispathcher* d = m_view->getDispatcher();
     d->removeEventListener(kGUITouchBegan, m_began);
@@ -125,7 +116,7 @@ void MercenaryUpstarExLayer::releaseListeners() {
 }
 
 void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
     if (r == nullptr) return;
     for (int i = 0; i < EX_MERCENARY_MAX_STAR; ++i) {
         show(node(numbered("stars1_%d", i + 1)), i < r->star_lv);
@@ -187,37 +178,10 @@ void MercenaryUpstarExLayer::onTouchEnd(TEvent* event) {
 }
 
 void MercenaryUpstarExLayer::onTouchChipNode() {
-    if (m_mercenary != nullptr) showChipSources(*m_mercenary, this);
+    if (const MercenaryInfoEx* r = m_mercenary.get()) showChipSources(*r, this);
 }
 
-void MercenaryUpstarExLayer::onCertainClicked(TEvent*) {
-    MercenaryInfoEx* r = m_mercenary;
-    if (r == nullptr) return;
-    if (r->chipCount < r->needChip) {
-        CommonTipsManage::getInstance()->playAnimTipsText(kShortText);
-        return;
-    }
-    MaChaiUpgradeRequest request;
-    request.set_id(static_cast<uint32_t>(r->id));
-    request.set_propid(0);
-    request.set_pos(static_cast<uint32_t>(r->pos));
-    ServerTool::getInstance()->send(kStarUp, request);
-    m_asked = true;
-}
-
-void MercenaryUpstarExLayer::onStarupAns(TEvent* event) {
-    const auto* answer = event != nullptr ? static_cast<const MaChaiUpgradeAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || !m_asked) return;
-    m_asked = false;
-    if (answer->result() != 0) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: return %d", "onStarupAns", __LINE__, answer->result());
-        return;
-    }
-    CommonTipsManage::getInstance()->playAnimTipsText(kDoneText);
-    MercenaryManagerEx::getInstance()->starUp(m_mercenary, 1);
-    TMessage::getInstance()->sendMsg(kStarChanged);
-    close();
-}
+void MercenaryUpstarExLayer::onCertainClicked(TEvent*) { m_starUp.request(m_mercenary); }
 
 void MercenaryUpstarExLayer::close() {
     if (m_closing) return;

@@ -5,6 +5,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanStarUp.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
 class TEvent;
@@ -27,34 +29,32 @@ public:
     bool init() override;
     void onEnter() override;
 
-    // The record must stay the manager's while the window is open.
+    // Draws the henchman; the window keeps its id and position, not the record.
     void setMercenary(MercenaryInfoEx* r);
     void onCertainClicked(TEvent* event = nullptr);
     void onTouchBegin(TEvent* event);
     void onTouchEnd(TEvent* event);
 
-    MercenaryInfoEx* mercenary() const { return m_mercenary; }
+    MercenaryInfoEx* mercenary() const { return m_mercenary.get(); }
     GUILayer* view() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
 
 private:
     void setListeners();
     void releaseListeners();
-    void onStarupAns(TEvent* event);
     void onTouchChipNode();
     void close();
 
     GUILayer* m_view = nullptr;  // a child of this node
     std::array<cocos2d::Sprite*, 2> m_icons{};
     std::array<cocos2d::Sprite*, 2> m_qualities{};
-    MercenaryInfoEx* m_mercenary = nullptr;
+    MercenaryRef m_mercenary;
     bool m_outside = false, m_onClose = false, m_onChips = false;
-    bool m_asked = false;  // the answer is ours only while our request is out
     bool m_closing = false;
+    HenchmanStarUp m_starUp{[this] { close(); }};
     TEventHandle<MercenaryUpstarExLayer> m_began{this, &MercenaryUpstarExLayer::onTouchBegin};
     TEventHandle<MercenaryUpstarExLayer> m_ended{this, &MercenaryUpstarExLayer::onTouchEnd};
     TEventHandle<MercenaryUpstarExLayer> m_up{this, &MercenaryUpstarExLayer::onCertainClicked};
-    TEventHandle<MercenaryUpstarExLayer> m_answer{this, &MercenaryUpstarExLayer::onStarupAns};
 };
 
 }  // namespace fightNS

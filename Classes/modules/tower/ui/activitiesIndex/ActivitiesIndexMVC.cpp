@@ -37,6 +37,7 @@
 #include "modules/common/CountdownText.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -52,7 +53,7 @@ constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr int kShowHub = 323, kRedPointChanged = 910, kStopGuide = 369, kHeroOpened = 351, kOpenGold = 325;
 constexpr int kPickSound = 25, kEnterSound = 8, kReturnSound = 7;
 constexpr int kMultiRedPoint = 32, kMultiLevelRow = 52;
-constexpr int kRechargeText = 19, kResetText = 41, kResetsLeftText = 42, kResetCostText = 43, kClosedText = 112,
+constexpr int kRechargeText = 19, kResetText = 41, kClosedText = 112,
               kMultiLevelText = 272, kVipTipText = 26;
 constexpr int kTowerActivity = 8, kBossActivity = 4, kHeroActivity = 9;
 constexpr int kVipTipKind = 1;
@@ -480,14 +481,7 @@ void ActivitiesIndexController::showWarningDialog(int text) {
             const int left = (vip != nullptr ? vip->activityResetTimes : 0) - m_resetsBought;
             const tagVIPResetSet* price = tables()->m_VIPResetSet.getDataById(m_resetsBought + 1);
             const int cost = price != nullptr ? price->activityResetPrice : 0;
-            CommonTipsWindowMediator* box = dialog(true);
-            if (box == nullptr) return;
-            if (box->getTarget() == nullptr) box->registerTarget(target);
-            const std::string leftLine = tableText(kResetsLeftText) + " " + std::to_string(left);
-            const std::string costLine = tableText(kResetCostText) + " " + std::to_string(cost);
-            box->bindData9(tableText(kResetText).c_str(), leftLine.c_str(), costLine.c_str(), &m_certain, &m_cancel);
-            if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
-            box->setVisible(true);
+            showResetConfirm(dialog(true), target, left, cost, &m_certain, &m_cancel);
             return;
         }
         case kVipTipText: ResetManager::getInstance()->initVipTips(kVipTipKind, target); return;

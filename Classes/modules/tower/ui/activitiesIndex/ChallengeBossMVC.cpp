@@ -40,6 +40,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/SpriteImageEffects.h"
@@ -511,7 +512,10 @@ void ChallengeBossController::showUnlockWarningDialog(int raid) {
 
 void ChallengeBossController::onChallengeClick(TEvent*) {
     if (!m_ready) return;
-    if (m_triesLeft < 1) return notice(kNoTriesText);
+    if (m_triesLeft < 1) {
+        notice(kNoTriesText);
+        return showResetDialog();
+    }
     if (!m_unlocked) return showUnlockWarningDialog(m_picked);
     const tagMapSet* map = tables()->m_MapSet.getDataById(m_picked);
     if (map == nullptr) return;
@@ -630,6 +634,21 @@ void ChallengeBossController::showWarningDialog(int text) {
 
 void ChallengeBossController::onCancelClick(TEvent*) { town()->releaseMediator(kDialogTown); }
 
+void ChallengeBossController::showResetDialog() {
+    const tagVIPSet* vip = tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel()));
+    const int perDay = vip != nullptr ? vip->bossResetTimes : 0;
+    const tagVIPResetSet* price = tables()->m_VIPResetSet.getDataById(perDay + 1 - m_resetsLeft);
+    showResetConfirm(dialog(true), static_cast<cocos2d::Node*>(m_mediator->getTarget()), m_resetsLeft,
+                     price != nullptr ? price->activityResetPrice : 0, &m_resetCertain, &m_cancel);
+}
+
+void ChallengeBossController::onResetCertainClick(TEvent*) {
+    town()->releaseMediator(kDialogTown);
+    if (m_resetsLeft > 0) return static_cast<ChallengeBossModel*>(m_modle)->onResetActivityCall(kActivity);
+    m_vipTipKind = 3;
+    showWarningDialog(kVipText);
+}
+
 void ChallengeBossController::onCertainClick(TEvent*) {
     town()->releaseMediator(kDialogTown);
     BagItems* bag = GameServerData::getInstance()->getBagItems();
@@ -728,7 +747,7 @@ void ChallengeBossModel::onResetActivityCall(int id) {
     RaidActivitResetRequest request;
     request.set_activittype(3);
     request.set_flagid(static_cast<uint32_t>(id));
-    if (ServerTool::getInstance()->send(kResetRequest, request) != 0) ++m_resetsOut;
+    m_resetLock.send(kResetRequest, request);
 }
 
 void ChallengeBossModel::onRaidCreateBack(TEvent*) {}
@@ -741,8 +760,8 @@ void ChallengeBossModel::onRaidStartNotify(TEvent* event) {
 void ChallengeBossModel::onResetActivityBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     // 67 answers every reset; only one this screen sent is its own.
-    if (a == nullptr || m_controller == nullptr || m_resetsOut == 0) return;
-    --m_resetsOut;
+    if (a == nullptr || m_controller == nullptr || !m_resetLock.locked()) return;
+    m_resetLock.release();
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
     controller()->resetActivityTime();
 }

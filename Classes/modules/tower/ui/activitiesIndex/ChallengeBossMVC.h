@@ -9,6 +9,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -75,6 +76,10 @@ public:
     void onTouchUp(TEvent* event);
     void onCancelClick(TEvent* event);
     void onCertainClick(TEvent* event);
+    // The reset offer, opened when a challenge finds no tries left; its confirm asks for a reset
+    // while resets are left, else shows the VIP tip.
+    void showResetDialog();
+    void onResetCertainClick(TEvent* event);
 
     void initData();
     void switchBossType(int tier);
@@ -100,6 +105,7 @@ public:
     int getShownTier() const { return m_tier; }
     int getDefaultRaid() const { return m_defaultRaid; }
     int getTriesLeft() const { return m_triesLeft; }
+    int getResetsLeft() const { return m_resetsLeft; }
     bool isReady() const { return m_ready; }
     bool isUnlocked() const { return m_unlocked; }
     ChallengeBossNode* card(int k) const { return k >= 0 && k < kSlots ? m_slots[static_cast<size_t>(k)].get() : nullptr; }
@@ -141,6 +147,7 @@ private:
     TEventHandle<ChallengeBossController> m_attr{this, &ChallengeBossController::onRefreshAttr};
     TEventHandle<ChallengeBossController> m_cancel{this, &ChallengeBossController::onCancelClick};
     TEventHandle<ChallengeBossController> m_certain{this, &ChallengeBossController::onCertainClick};
+    TEventHandle<ChallengeBossController> m_resetCertain{this, &ChallengeBossController::onResetCertainClick};
 };
 
 // Town screen 29 (battle screen 27), "ui/ChallengeBoss/ChallengeBossInterface.ccbi".
@@ -184,7 +191,7 @@ private:
     ChallengeBossController* controller() const { return static_cast<ChallengeBossController*>(m_controller); }
 
     bool m_listening = false;
-    int m_resetsOut = 0;
+    RequestLock m_resetLock;
     TEventHandle<ChallengeBossModel> m_create{this, &ChallengeBossModel::onRaidCreateBack};
     TEventHandle<ChallengeBossModel> m_start{this, &ChallengeBossModel::onRaidStartNotify};
     TEventHandle<ChallengeBossModel> m_reset{this, &ChallengeBossModel::onResetActivityBack};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RaidActivitResetRequest.pb.h"
 #include "RaidSweepRequest.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/TMessage.h"
@@ -529,6 +530,69 @@ TEST_F(BossTest, TheSelectedCardIsDrawnWithItsLight) {
     cocos2d::Node* second = controller()->card(1)->node("light1");
     const cocos2d::Vec2 other = second->getParent()->convertToWorldSpace(second->getPosition()) + cocos2d::Vec2(0, 51);
     EXPECT_FALSE(near(pixel(static_cast<int>(other.x), static_cast<int>(other.y)), 250, 250, 180, 8));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ resets
+
+struct ResetCase {
+    const char* name;
+    int openSlots;
+    int tries;
+};
+class BossResets : public BossTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtMostFive) {
+    const ResetCase& c = GetParam();
+    std::vector<tagMaChaiSupportOpenSet> places;
+    for (int row = 1; row <= c.openSlots; ++row) {
+        tagMaChaiSupportOpenSet p = tableRow<tagMaChaiSupportOpenSet>(row);
+        p.openLevel = 10;  // the player is at 40
+        places.push_back(p);
+    }
+    TableRows<tagMaChaiSupportOpenSet> support(fightNS::GameConfigData::getInstance()->m_MaChaiSupportOpenSet, places);
+    bosses({{985}});
+    me()->m_activityEntriesLeft[4] = 0;
+    me()->m_activityResets[4] = 1;  // one of the VIP level's two bought
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(controller()->getResetsLeft(), 1);
+    press("onChallengeClick");
+    EXPECT_EQ(towntest::notice(), "次数不足");
+    ASSERT_NE(dialog(), nullptr);
+    ASSERT_TRUE(dialog()->isVisiable());
+    const std::string left = textOf(dialog()->getView()->getRegisterNodeByName("label2"));
+    EXPECT_EQ(left.substr(left.size() - 2), " 1") << left;  // the resets left
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([&] { return controller()->getTriesLeft() == c.tries; }, 30000)) << controller()->getTriesLeft();
+    const auto resets = server_.receivedWithId(66);
+    ASSERT_EQ(resets.size(), 1u);
+    RaidActivitResetRequest r;
+    ASSERT_TRUE(r.ParseFromString(resets.back().body));
+    EXPECT_EQ(r.flagid(), 4u);
+    EXPECT_EQ(r.activittype(), 3u);
+    EXPECT_EQ(controller()->getResetsLeft(), 0);
+    EXPECT_EQ(textOf(node("today_times")), std::to_string(c.tries));
+    EXPECT_EQ(town()->getMediator(42, false), nullptr) << "the confirm closes the offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, BossResets,
+                         ::testing::Values(ResetCase{"twoSlots", 2, 3}, ResetCase{"fiveSlots", 5, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BossTest, WithNoResetsLeftTheOffersConfirmSendsNothing) {
+    bosses({{985}});
+    me()->m_activityEntriesLeft[4] = 0;
+    me()->m_activityResets[4] = 2;  // all the VIP level allows
+    ASSERT_NE(open(), nullptr);
+    press("onChallengeClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    frames(5);
+    EXPECT_TRUE(server_.receivedWithId(66).empty());
+    EXPECT_EQ(controller()->getTriesLeft(), 0);
 }
 
 }  // namespace

@@ -436,9 +436,16 @@ TEST_F(TeamCopyScreenTest, AJoinedRoomIsBuiltAnewWithOneSeatPerEntry) {
 }
 
 TEST_F(TeamCopyScreenTest, AJoinAnswerThisScreenDidNotAskForIsNotItsOwn) {
+    // The city is there, so an accepted join taken as this screen's would build the room.
+    CMediator* city = town()->getMediator(0, true);
+    city->registerTarget(scene_);
     ASSERT_NE(open(), nullptr);
     TeamWorld w = world();
     w.rooms = {room(1, 5, 12)};
+    TeamWorld::Seat owner;
+    owner.player = 9001;
+    owner.captain = 1;
+    w.seats = {owner};
     world(w);
     // The invitation popup's join: the answer arrives with no join of this screen out.
     RaidRoomQuickJoinRequest request;

@@ -83,10 +83,11 @@ void MercenaryComposeEqModel::inited() { ServerTool::getInstance()->listenMsg(kC
 void MercenaryComposeEqModel::sendCompossEquipmentReq(int id) {
     MaChaiComposeRequest r;
     r.set_id(static_cast<uint32_t>(id));
-    ServerTool::getInstance()->send(kCompose, r);
+    m_compose.send(kCompose, r);
 }
 
 void MercenaryComposeEqModel::onCompossEquipmentBack(TEvent* event) {
+    m_compose.release();
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
     if (answer->result() != 0) {

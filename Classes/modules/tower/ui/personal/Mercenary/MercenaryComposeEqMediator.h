@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -29,6 +30,7 @@ public:
     void onCompossEquipmentBack(TEvent* event);
 
 private:
+    RequestLock m_compose;  // one out at a time
     TEventHandle<MercenaryComposeEqModel> m_answer{this, &MercenaryComposeEqModel::onCompossEquipmentBack};
 };
 

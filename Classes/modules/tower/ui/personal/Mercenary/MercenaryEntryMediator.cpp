@@ -15,7 +15,7 @@
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
-#include "modules/common/TipsNode.h"
+#include "modules/common/ItemTips.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
@@ -294,16 +294,12 @@ void MercenaryEntryControllor::onTouchCardHandler(MercenaryEntryListNode* card) 
 void MercenaryEntryControllor::onTouchSlotHandler(MercenaryEntryBagSlot* slot) {
     cocos2d::Node* parent = screen()->tipsParent();
     if (slot == nullptr || parent == nullptr || slot->getParent() == nullptr) return;
-    auto* tip = new TipsNode(parent, true);
     const int item = slot->getItemId();
-    if (item >= 92000 && item <= 98999) {
-        tip->createMercenaryEquipmentTipById(item);
-    } else {
-        tip->creatTheItemCommentById(item, false);
-    }
     const cocos2d::Size& size = slot->getContentSize();
-    const cocos2d::Vec2 corner = slot->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2);
-    tip->setUiNodePA(slot->getParent()->convertToWorldSpace(corner));
+    const cocos2d::Vec2 corner = slot->getParent()->convertToWorldSpace(slot->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
+    // The kit's openers drop a panel the tips layer does not take (one is shown already).
+    if (itemTipsRangeOf(item) == kTipsHenchmanEquipment) showItemTips(item, corner, parent, kTipsHenchmanEquipment);
+    else showItemCommentTips(item, corner, parent);
 }
 
 // ---- mediator

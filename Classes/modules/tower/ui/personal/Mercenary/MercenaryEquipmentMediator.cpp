@@ -74,10 +74,11 @@ void MercenaryEquipmentModel::sendInstallReq() {
     MaChaiInstallEquipRequest r;
     r.set_id(static_cast<uint32_t>(manager()->currentId()));
     r.set_pos(static_cast<uint32_t>(manager()->m_touchedSlot));
-    ServerTool::getInstance()->send(kWear, r);
+    m_wear.send(kWear, r);
 }
 
 void MercenaryEquipmentModel::onInstallBack(TEvent* event) {
+    m_wear.release();
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
     if (answer->result() != 0) {

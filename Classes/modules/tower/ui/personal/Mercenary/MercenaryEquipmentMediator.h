@@ -8,6 +8,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -35,6 +36,7 @@ public:
     void onItemsChanged(TEvent* event);
 
 private:
+    RequestLock m_wear;  // one out at a time
     TEventHandle<MercenaryEquipmentModel> m_answer{this, &MercenaryEquipmentModel::onInstallBack};
     TEventHandle<MercenaryEquipmentModel> m_items{this, &MercenaryEquipmentModel::onItemsChanged};
 };

@@ -111,8 +111,7 @@ void MercenaryStarUpPreviewControllor::onChipClicked(TEvent*) {
     if (preview->mercenary() != nullptr) showChipSources(*preview->mercenary(), preview->getView());
 }
 
-// The preview offers no star-up of its own: the star-up window does it.
-void MercenaryStarUpPreviewControllor::onTrainClicked(TEvent*) {}
+void MercenaryStarUpPreviewControllor::onTrainClicked(TEvent*) { m_starUp.request(previewOf(this)->mercenaryRef()); }
 
 void MercenaryStarUpPreviewControllor::onCloseHandler() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
 
@@ -203,7 +202,7 @@ void MercenaryStarUpPreviewMediator::setChipRatio(int owned, int needed) {
 }
 
 void MercenaryStarUpPreviewMediator::fill(MercenaryInfoEx* r) {
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
     if (r == nullptr) return;  // not owned: nothing to compare
     if (r->star_lv >= EX_MERCENARY_MAX_STAR) {
         MercenaryStarUpPreviewControllor::onCloseHandler();  // this screen is gone

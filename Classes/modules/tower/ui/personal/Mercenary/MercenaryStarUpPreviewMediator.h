@@ -7,6 +7,8 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanStarUp.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
 class TEvent;
@@ -33,7 +35,8 @@ private:
 };
 
 // A touch begun and ended outside the frame closes the preview; one begun and ended on the chip
-// area opens the chip sources. The star-up button sends nothing.
+// area opens the chip sources. The star-up button raises the star as the star-up window does,
+// and the preview closes once the star is taken.
 class MercenaryStarUpPreviewControllor : public CControler {
 public:
     ~MercenaryStarUpPreviewControllor() override;
@@ -50,6 +53,7 @@ public:
 private:
     bool m_outside = false;
     bool m_onChips = false;
+    HenchmanStarUp m_starUp{[] { onCloseHandler(); }};
     TEventHandle<MercenaryStarUpPreviewControllor> m_began{this, &MercenaryStarUpPreviewControllor::onTouchBegin};
     TEventHandle<MercenaryStarUpPreviewControllor> m_ended{this, &MercenaryStarUpPreviewControllor::onTouchEnd};
     TEventHandle<MercenaryStarUpPreviewControllor> m_chip{this, &MercenaryStarUpPreviewControllor::onChipClicked};
@@ -81,13 +85,14 @@ public:
 
     GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
-    MercenaryInfoEx* mercenary() const { return m_mercenary; }
+    MercenaryInfoEx* mercenary() const { return m_mercenary.get(); }
+    const MercenaryRef& mercenaryRef() const { return m_mercenary; }
 
 private:
     void setValue(const char* now, const char* after, float value, MCStarUpPrevPositionEnum at);
 
     HeldRef<GUILayer> m_view;  // the target holds it too
-    MercenaryInfoEx* m_mercenary = nullptr;
+    MercenaryRef m_mercenary;
     std::vector<cocos2d::Node*> m_starsNow;
     std::vector<cocos2d::Node*> m_starsAfter;
 };

@@ -14,6 +14,7 @@
 #include "MaChaiUpgradeRequest.pb.h"
 #include "MachaiMergeRequest.pb.h"
 #include "comm/TMessage.h"
+#include "game/GameServerData.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
@@ -429,6 +430,62 @@ TEST_F(LevelUpTest, AHeldPotionWaitsForTheAnswerBeforeTheNext) {
     flushed();
     EXPECT_EQ(sentCount(157), 1u);
     EXPECT_FALSE(layer_->potionReady());
+}
+
+TEST_F(LevelUpTest, ADoubleTapSendsOneMergeUntilItsAnswer) {
+    MercenaryInfoEx* r = served();
+    leaveToCap(r, 1000);
+    priceAll();
+    setAttr(fightNS::ATTR_GOLD, 100);
+    editWorld([](SocialWorld& w) { w.mergeResult = 4; });  // refused: the pick stays for the next tap
+    ASSERT_NE(open(r), nullptr);
+    int option = 2;
+    TMessage::getInstance()->sendMsg(2004, &option);
+    ASSERT_FALSE(layer_->pick().empty());
+    press(layer_->view(), "onShengjiClick");
+    press(layer_->view(), "onShengjiClick");
+    flushed();
+    EXPECT_EQ(sentCount(641), 1u);
+    waitHeard(642, 1);
+    press(layer_->view(), "onShengjiClick");
+    flushed();
+    EXPECT_EQ(sentCount(641), 2u) << "the answer opens the button again";
+}
+
+// Back to login with a request out: the records the screen named are gone when the answer comes.
+TEST_F(LevelUpTest, AnswersAfterThePlayersDataWasClearedChangeNothing) {
+    MercenaryInfoEx* r = served();
+    leaveToCap(r, 1000);
+    priceAll();
+    setAttr(fightNS::ATTR_GOLD, 100);
+    serveChips(91100, 10);
+    ASSERT_NE(open(r), nullptr);
+    int option = 2;
+    TMessage::getInstance()->sendMsg(2004, &option);
+    ASSERT_FALSE(layer_->pick().empty());
+    BusLog swallowed({2006});
+    press(layer_->view(), "onShengjiClick");
+    flushed();
+    ASSERT_EQ(sentCount(641), 1u);
+    fightNS::GameServerData::getInstance()->clear();
+    waitHeard(642, 1);
+    EXPECT_EQ(swallowed.count(2006), 0);
+    EXPECT_EQ(layer_->mercenary(), nullptr);
+    EXPECT_TRUE(layer_->pick().empty());
+
+    // The same for a potion: served again, drunk, cleared before the answer.
+    r = served();
+    leaveToCap(r, 1000);
+    serveChips(91100, 10);
+    layer_->setMercenary(r, false);
+    press(layer_->view(), "onMixCLick");
+    touch("mixture1");
+    flushed();
+    ASSERT_EQ(sentCount(157), 1u);
+    fightNS::GameServerData::getInstance()->clear();
+    waitHeard(158, 1);
+    EXPECT_EQ(layer_->mercenary(), nullptr);
+    EXPECT_TRUE(layer_->potionReady());
 }
 
 TEST_F(LevelUpTest, ClosingPostsTheChangeAndRemovesTheScreen) {

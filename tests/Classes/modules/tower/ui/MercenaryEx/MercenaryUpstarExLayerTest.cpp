@@ -11,6 +11,7 @@
 #include "MaChaiUpgradeAnswer.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
 #include "comm/TMessage.h"
+#include "game/GameServerData.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "support/HolderRows.h"
@@ -175,6 +176,43 @@ TEST_F(UpstarTest, TheAnswersSuccessAppliesTheStarPostsAndCloses) {
     EXPECT_EQ(redraw.count, 1);
     EXPECT_EQ(noticeText(), "starred");
     ASSERT_TRUE(pump([&] { return !isOpen(); }));
+}
+
+TEST_F(UpstarTest, OneStarUpIsOutAtATimeUntilItsAnswerOrALostLink) {
+    MercenaryInfoEx* r = served(200);
+    ASSERT_NE(open(r), nullptr);
+    starUpResult(5);  // refused: the window stays for the next tap
+    press(layer_->view(), "onUpClick");
+    press(layer_->view(), "onUpClick");
+    flushed();
+    EXPECT_EQ(sentCount(159), 1u) << "a double tap before the answer";
+    waitHeard(160, 1);
+    press(layer_->view(), "onUpClick");
+    flushed();
+    EXPECT_EQ(sentCount(159), 2u) << "the answer opens the button again";
+    waitHeard(160, 2);
+    // A link that dropped with the request out never answers it.
+    server_.social().setMode(159, AnswerMode::Withhold);
+    press(layer_->view(), "onUpClick");
+    flushed();
+    int lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    press(layer_->view(), "onUpClick");
+    flushed();
+    EXPECT_EQ(sentCount(159), 4u);
+}
+
+TEST_F(UpstarTest, AnAnswerAfterThePlayersDataWasClearedChangesNothing) {
+    ASSERT_NE(open(served(60)), nullptr);
+    Heard redraw(2005);
+    press(layer_->view(), "onUpClick");
+    flushed();
+    ASSERT_EQ(sentCount(159), 1u);
+    fightNS::GameServerData::getInstance()->clear();  // back to login with the request out
+    waitHeard(160, 1);
+    EXPECT_EQ(redraw.count, 0);
+    EXPECT_EQ(layer_->mercenary(), nullptr);
+    EXPECT_TRUE(isOpen());
 }
 
 TEST_F(UpstarTest, TheChipAreaOpensTheSourcesOnTheWindow) {

@@ -15,11 +15,13 @@
 #include "RaidActivitResetRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidRoomSurpluRequest.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "core/GameSceneManage.h"
 #include "modules/battle/BattleManager.h"
 #include "engine/ControlButton.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "game/ServerTool.h"
 #include "inc/ResMultiMapTempete.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
 #include "support/KeptScene.h"
@@ -29,7 +31,7 @@ namespace {
 
 using fightNS::HeroChallengeUIMediator;
 
-constexpr int kStage = 1001, kDuel = 8801;
+constexpr int kStage = 1001, kOtherStage = 1002, kDuel = 8801;
 constexpr uint64_t kRival = 0x123456789ull;
 
 tagMapSet mapRow(int id, const char* name, const char* folder) {
@@ -47,7 +49,8 @@ protected:
         if (HasFatalFailure()) return;
         vip(3, 3, 0.7f);
         pool({kStage});
-        setRows(store_->m_MapSet, {mapRow(kStage, "Stage one", "stage1"), mapRow(kDuel, "Duel", "arena")});
+        setRows(store_->m_MapSet,
+                {mapRow(kStage, "Stage one", "stage1"), mapRow(kOtherStage, "Stage two", "stage2"), mapRow(kDuel, "Duel", "arena")});
         tagRaidRewardSet a{}, b{};
         a.id = 7001;
         a.gold = 100;
@@ -438,6 +441,34 @@ TEST_F(HeroChallenge, ARefusedDuelOrAnotherFeaturesDuelAnswerKeepsTheCity) {
     frames(2);
     EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
     EXPECT_EQ(townScreens()->getMediator(76, false), s);
+}
+
+TEST_F(HeroChallenge, OnlyTheDrawnStagesStartLeavesTheCity) {
+    // The battle scene replaces the running one; this test's scene must outlive that.
+    scene_->retain();
+    keptScene_ = scene_;
+    record(1, 0, 0, kStage);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    openPanel(s, 2);
+    ASSERT_EQ(s->chosenStage(), static_cast<uint32_t>(kStage));
+    RaidStartNotify start;
+    start.set_hosttype(2);
+    start.set_camp_type(1);
+    // Another stage screen's ordinary stage, with its own map row.
+    start.set_raid_id(kOtherStage);
+    ServerTool::getInstance()->sendMsg(77, &start);
+    frames(2);
+    EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
+    ASSERT_EQ(townScreens()->getMediator(76, false), s);
+    start.set_raid_id(kStage);
+    ServerTool::getInstance()->sendMsg(77, &start);
+    ASSERT_TRUE(pump([] { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE; }));
+    EXPECT_EQ(townScreens()->getMediator(76, false), nullptr);
+    fightNS::BattleManager::getInstance()->exitBattle();
+    // Left on no scene: a later test's link drop must not go through this battle's way out.
+    keepTheManagersScene();
+    GameSceneManage::getInstance()->forgetCurrentScene();
 }
 
 }  // namespace

@@ -230,6 +230,28 @@ TEST_F(HenchmenScreenTest, ABagSlotTapSelectsItAndOpensItsTip) {
     EXPECT_EQ(town()->getMediator(74, false), nullptr);
 }
 
+TEST_F(HenchmenScreenTest, ASlotTipOpenedWhileOneIsShownIsDropped) {
+    TableRows<tagItemAttrSet> items{store().m_ItemAttrSet, {itemRow(78101, 1), itemRow(78102, 2)}};
+    bag({{78101, 3, 0}, {78102, 1, 0}});
+    MercenaryEntryMediator* s = open(false);
+    ASSERT_NE(s, nullptr);
+    bag({{78101, 3, 0}, {78102, 1, 0}});
+    frames(12);
+    tapAt(kBagTab);
+    ASSERT_NE(s->bagLayer(), nullptr);
+    const size_t none = s->tipsParent()->getChildrenCount();
+    tapAt(kSlot0);
+    const size_t one = s->tipsParent()->getChildrenCount();
+    ASSERT_GT(one, none);
+    // The tips layer holds the first panel and takes no second one.
+    auto* controller = dynamic_cast<fightNS::MercenaryEntryControllor*>(s->getControler());
+    ASSERT_NE(controller, nullptr);
+    controller->onTouchSlotHandler(s->bagLayer()->getSlotList()[1]);
+    EXPECT_EQ(s->tipsParent()->getChildrenCount(), one);
+    closeTip();
+    EXPECT_EQ(s->tipsParent()->getChildrenCount(), none);
+}
+
 TEST_F(HenchmenScreenTest, TheLineUpButtonOpensTheLineUp) {
     MercenaryEntryMediator* s = open();
     ASSERT_NE(s, nullptr);

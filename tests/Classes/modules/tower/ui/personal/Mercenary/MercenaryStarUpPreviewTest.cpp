@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../MercenaryEx/HenchmanServerFixture.h"
+#include "MaChaiUpgradeRequest.pb.h"
 #include "comm/TMessage.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryStarUpPreviewMediator.h"
@@ -167,3 +168,41 @@ TEST_F(PreviewTest, ATouchOutsideTheFrameClosesIt) {
     EXPECT_EQ(townScreens()->getMediator(92, false), nullptr);
     frames(12);
 }
+
+namespace {
+
+TEST_F(PreviewTest, TheStarUpButtonRaisesTheStarOnceAndClosesThePreview) {
+    MercenaryInfoEx* few = served(2, 49);
+    MercenaryStarUpPreviewMediator* p = open(few);
+    ASSERT_NE(p, nullptr);
+    press(p->getView(), "onUpClick");
+    flushed();
+    EXPECT_EQ(sentCount(159), 0u) << "too few chips";
+    townScreens()->releaseMediator(92);
+
+    MercenaryInfoEx* r = served(2, 60);
+    p = open(r);
+    ASSERT_NE(p, nullptr);
+    int redraws = 0;
+    struct Hear {
+        int* count;
+        void on(TEvent*) { ++*count; }
+    } hear{&redraws};
+    TEventHandle<Hear> handle(&hear, &Hear::on);
+    TMessage::getInstance()->listenMsg(2005, handle);
+    press(p->getView(), "onUpClick");
+    press(p->getView(), "onUpClick");
+    flushed();
+    ASSERT_EQ(sentCount(159), 1u) << "a double tap before the answer";
+    const MaChaiUpgradeRequest sent = sentAt<MaChaiUpgradeRequest>(159, 0);
+    EXPECT_EQ(sent.id(), static_cast<uint32_t>(kA));
+    EXPECT_EQ(sent.propid(), 0u);
+    EXPECT_EQ(sent.pos(), 4u);
+    waitHeard(160, 1);
+    TMessage::getInstance()->removeMsg(2005, handle);
+    EXPECT_EQ(r->star_lv, 3);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(townScreens()->getMediator(92, false), nullptr);
+}
+
+}  // namespace
