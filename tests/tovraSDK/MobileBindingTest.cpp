@@ -138,6 +138,8 @@ TEST_F(MobileBinding, TheServedCodeBindsAndTheCentreShowsTheFieldAsItIsAtThePres
     const std::string content =
         LocalAccountServer::parseQuery(service_.http().requestsFor("/api/bind_mobile.php").back().query).at("content");
     EXPECT_NE(content.find("\"user_name\":\"hero01\""), std::string::npos) << content;
+    EXPECT_TRUE(anyLogHolds("yzm return:{code=0"));
+    EXPECT_TRUE(anyLogHolds("bindMobile return:{code=0"));
     bind->mobileText()->setText("138-0013-8000");
     ASSERT_TRUE(UIAlertView::press(0, 0));
     auto* centre = dynamic_cast<ZVAccountCenterShowMobile*>(top());

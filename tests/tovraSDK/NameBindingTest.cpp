@@ -109,6 +109,20 @@ TEST_F(NameBinding, SuccessOpensTheWelcomeScreenUnderTheNameAsSentAndReportsNoth
     EXPECT_FALSE(ZVAppKit::getInst()->getAc());
 }
 
+// The reply is logged as it comes, its session value left out, and the welcome screen's name.
+TEST_F(NameBinding, TheReplyAndTheBoundNameAreLoggedWithoutTheSession) {
+    ZVAccountBindView* bind = openBinding();
+    ASSERT_NE(bind, nullptr);
+    service_.http().answerJson("/api/bind_username.php", R"({"code":0,"reason":"ok","sid":"S3CRET"})");
+    typeInto(bind, "Guest002", "123456");
+    bind->clickSubmit(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !UIAlertView::shown().empty(); }));
+    EXPECT_TRUE(anyLogHolds("bindUsername return:{code=0, reason=ok}"));
+    EXPECT_FALSE(anyLogHolds("S3CRET"));
+    ASSERT_TRUE(UIAlertView::press(0, 0));
+    EXPECT_TRUE(anyLogHolds("username:Guest002"));
+}
+
 TEST_F(NameBinding, BackIsAFreshGuestScreenCountingFromFive) {
     ZVAccountBindView* bind = openBinding();
     ASSERT_NE(bind, nullptr);

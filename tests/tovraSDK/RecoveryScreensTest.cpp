@@ -140,6 +140,7 @@ TEST_F(Recovery, TheNewPasswordGoesAsItsDigestAndSuccessReturnsToTheLoginScreenA
     EXPECT_NE(content.find("\"rand_code\":\"" + code + "\""), std::string::npos) << content;
     EXPECT_NE(content.find(std::string("\"mobile\":\"") + kMobile + "\""), std::string::npos) << content;
     EXPECT_EQ(content.find("654321"), std::string::npos) << "never the typed text";
+    EXPECT_TRUE(anyLogHolds("findPassword return:{code=0"));
     LocalAccountServer::Account account;
     ASSERT_TRUE(service_.account("hero01", account));
     EXPECT_EQ(account.digest, "c33367701511b4f6020ec61ded352059");
@@ -169,6 +170,7 @@ TEST_F(Recovery, AccountRecoveryNamesTheFieldAsItIsAtTheReplyAndTheRepliedName) 
     const UIAlertView& alert = UIAlertView::shown().back();
     EXPECT_EQ(alert.title, "提示");
     EXPECT_EQ(alert.message, "账号找回成功,您的手机138 0013 8000绑定的账号是:hero01");
+    EXPECT_TRUE(anyLogHolds("findUsername return:{code=0"));
     const UIView* view = screen->screenView();
     EXPECT_TRUE(UIAlertView::press(UIAlertView::shown().size() - 1, 0));
     UIClock::advance(0.3);

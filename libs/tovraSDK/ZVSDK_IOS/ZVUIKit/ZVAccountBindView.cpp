@@ -4,6 +4,7 @@
 
 #include "ZVServer.h"
 #include "ZVUIKit/ZVEntryScreen.h"
+#include "comm/GameDebugger.h"
 #include "shell/UIAlertView.h"
 #include "shell/UITextField.h"
 
@@ -46,6 +47,7 @@ void ZVAccountBindView::clickSubmit(UIButton*) {
     content.setString("user_name", bindUsername_).setString("passwd", ZVServer::md5(pw->text()));
     std::weak_ptr<ZVScreen> weak = shared_from_this();
     ZVServer::bindUsername(&content, [weak](const NSDictionary& reply) {
+        logReply("bindUsername return:%s", reply);
         auto self = std::static_pointer_cast<ZVAccountBindView>(weak.lock());
         if (!self || self->showFailure("绑定失败", reply)) return;
         std::weak_ptr<ZVScreen> alive = self;
@@ -57,5 +59,7 @@ void ZVAccountBindView::clickSubmit(UIButton*) {
 }
 
 void ZVAccountBindView::alertClicked(int buttonIndex) {
-    if (buttonIndex == 0) pushNew(std::make_shared<ZVAccountCenterBinded>(bindUsername_));
+    if (buttonIndex != 0) return;
+    GameDebugger::sendLog("ZVSDK", 0, "username:%s", bindUsername_.c_str());
+    pushNew(std::make_shared<ZVAccountCenterBinded>(bindUsername_));
 }

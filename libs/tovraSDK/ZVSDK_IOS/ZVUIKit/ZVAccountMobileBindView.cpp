@@ -35,6 +35,7 @@ void ZVAccountMobileBindView::clickSubmit(UIButton*) {
     content.setString("mobile", mobile->text()).setString("rand_code", code->text()).setString("user_name", username_);
     std::weak_ptr<ZVScreen> weak = shared_from_this();
     ZVServer::bindMobile(&content, [weak](const NSDictionary& reply) {
+        logReply("bindMobile return:%s", reply);
         auto self = std::static_pointer_cast<ZVAccountMobileBindView>(weak.lock());
         if (!self || showFailure("绑定失败", reply)) return;
         std::weak_ptr<ZVScreen> alive = self;

@@ -67,6 +67,7 @@ void ZVCodeButton::request(UIButton* pressed, UIButton* button, const std::strin
     content.setString("mobile", mobile);
     std::weak_ptr<State> weak = state_;
     ZVServer::sendYZM(&content, [weak, weakPressed](const NSDictionary& reply) {
+        ZVScreen::logReply("yzm return:%s", reply);
         auto self = weak.lock();
         if (!self) return;
         if (ZVScreen::showFailure("获取失败", reply)) {

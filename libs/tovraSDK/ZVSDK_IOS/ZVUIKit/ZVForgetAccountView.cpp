@@ -15,6 +15,7 @@ void ZVForgetAccountView::clickSubmit(UIButton*) {
     // The screen is held until its reply: a late success still shows its alert.
     std::shared_ptr<ZVForgetAccountView> self = std::static_pointer_cast<ZVForgetAccountView>(shared_from_this());
     ZVServer::findUsername(&content, [self](const NSDictionary& reply) {
+        logReply("findUsername return:%s", reply);
         if (showFailure("绑定失败", reply)) return;
         if (!reply.has("user_name")) {
             GameDebugger::sendLog("ZVSDK", 0, "findUsername reply without user_name");

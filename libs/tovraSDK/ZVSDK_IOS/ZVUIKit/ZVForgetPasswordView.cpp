@@ -28,6 +28,7 @@ void ZVForgetPasswordView::clickSubmit(UIButton*) {
     // The screen is held until its reply: a late success still shows its alert.
     std::shared_ptr<ZVForgetPasswordView> self = std::static_pointer_cast<ZVForgetPasswordView>(shared_from_this());
     ZVServer::findPassword(&content, [self](const NSDictionary& reply) {
+        logReply("findPassword return:%s", reply);
         if (showFailure("绑定失败", reply)) return;
         self->showSuccess("密码重置成功,请用新密码登陆");
     });

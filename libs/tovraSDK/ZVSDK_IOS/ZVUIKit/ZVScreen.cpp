@@ -1,10 +1,12 @@
 #include "ZVUIKit/ZVScreen.h"
 
+#include "ZVJson.h"
 #include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
 #include "ZVRootView.h"
+#include "comm/GameDebugger.h"
 #include "shell/UIAlertView.h"
 #include "shell/UIScreen.h"
 
@@ -146,6 +148,11 @@ void ZVScreen::loginWith(const std::string& account, const std::string& digest, 
 }
 
 void ZVScreen::showInputError(const std::string& message) { UIAlertView{"提示", message, {"确定"}, nullptr}.show(); }
+
+void ZVScreen::logReply(const char* format, const NSDictionary& reply) {
+    const std::string text = ZVJson::describe(reply, {"sid", "session_key", "token", "passwd", "password", "pwd", "new_pwd"});
+    GameDebugger::sendLog("ZVSDK", 0, format, text.c_str());
+}
 
 bool ZVScreen::showFailure(const std::string& title, const NSDictionary& reply) {
     if (reply.integerForKey("code") == 0 && reply.has("code")) return false;

@@ -46,6 +46,9 @@ public:
     static void showInputError(const std::string& message);
     // A reply whose code is not 0 is shown under `title` with its reason; true when it was.
     static bool showFailure(const std::string& title, const NSDictionary& reply);
+    // The reply of a request for the log, `format` taking it as its one %s; session values and
+    // passwords are left out.
+    static void logReply(const char* format, const NSDictionary& reply);
     // Logs in with the name and password digest. The reply goes to the receiver, a refusal to
     // its alert; on success the keychain keeps the pair, this view drops by its own height, `done`
     // runs and the welcome screen under the name is pushed.
