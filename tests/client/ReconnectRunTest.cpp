@@ -214,6 +214,9 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("login play: LoginAnswer result 0"), std::string::npos);
+    // The sample's channel configuration names its game: the account requests carry it.
+    EXPECT_NE(out.find("game_id=sample&"), std::string::npos) << out;
+    EXPECT_EQ(out.find("game_id=%28null%29"), std::string::npos) << out;
     // A fresh account has no role: one is created with a random name, the dice and a typed name.
     for (const char* touched : {"\"switchPic\"", "\"area_name\"", "\"left\"", "\"createRoleBtn\"", "\"diceBtn\"",
                                 "\"name box\"", "\"certainBtn\""})

@@ -392,7 +392,7 @@ bool writeFlatPicture(const fs::path& path, int w, int h, unsigned char r, unsig
 // run tells each phase from the others.
 bool writeSplash(const fs::path& root, std::string& error) {
     if (!writeText(root / "tovra" / "adChannel.png",
-                   "{\"channel\": \"sample\", \"adChannel\": \"sample\", \"tovra_splash\": 1}\n", error))
+                   "{\"game\": \"sample\", \"gid\": 1, \"channel\": \"sample\", \"adChannel\": \"sample\", \"tovra_splash\": 1}\n", error))
         return false;
     for (int i = 0; i < 30; ++i) {
         char name[32];

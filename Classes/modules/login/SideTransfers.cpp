@@ -22,6 +22,7 @@ struct Transfer {
     SideTransfers::Done done;
     SideTransfers::Result result;
     HttpTransfer::Sink sink{&result.body, 0};
+    const bool* writerTooLarge = nullptr;  // the caller's writer's, for startWritten
     bool added = false;
     bool ended = false;
 };
@@ -62,7 +63,7 @@ void ensureStepped() {
 void finish(Transfer& t, CURLcode code) {
     t.result.code = code;
     if (t.handle != nullptr) curl_easy_getinfo(t.handle, CURLINFO_RESPONSE_CODE, &t.result.status);
-    t.result.tooLarge = t.sink.tooLarge;
+    t.result.tooLarge = t.sink.tooLarge || (t.writerTooLarge != nullptr && *t.writerTooLarge);
     t.ended = true;
     state().release(t);
     HttpTransfer::Outcome out;
@@ -80,8 +81,11 @@ unsigned SideTransfers::start(CURL* handle, const std::string& url, size_t limit
     return launch(handle, &url, limit, service, std::move(done));
 }
 
-unsigned SideTransfers::startWritten(CURL* handle, const char* service, Done done) {
-    return launch(handle, nullptr, 0, service, std::move(done));
+unsigned SideTransfers::startWritten(CURL* handle, const char* service, Done done, size_t limit, const bool* tooLarge) {
+    const unsigned id = launch(handle, nullptr, limit, service, std::move(done));
+    for (auto& t : state().transfers)
+        if (t->id == id) t->writerTooLarge = tooLarge;
+    return id;
 }
 
 unsigned SideTransfers::launch(CURL* handle, const std::string* url, size_t limit, const char* service, Done done) {

@@ -30,7 +30,10 @@ public:
     // As start, for a handle whose URL and write function the caller has set (the body is the
     // caller's; the result's stays empty). Whatever the writer uses must live until `done` or
     // a cancel.
-    static unsigned startWritten(CURL* handle, const char* service, Done done);
+    // A writer that refuses a body over `limit` bytes sets `*tooLarge` (when given): the failure
+    // line then says so, not that the write failed.
+    static unsigned startWritten(CURL* handle, const char* service, Done done, size_t limit = 0,
+                                 const bool* tooLarge = nullptr);
     // Ends a transfer under way without calling its callback; an unknown id does nothing.
     static void cancel(unsigned id);
     static void cancelAll();

@@ -241,9 +241,12 @@ void RoleCreateUIControler::takeRandName(const std::string& body) {
 void RoleCreateUIControler::parseRandomNameJson(char* text) {
     rapidjson::Document doc;
     doc.Parse(text != nullptr ? text : "");
-    const bool accepted = !doc.HasParseError() && doc.IsObject() && doc.HasMember("code") && doc["code"].IsInt() &&
-                          doc["code"].GetInt() == 0;
-    if (!accepted) {
+    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("code") || !doc["code"].IsInt()) {
+        // Not the service's answer at all: the player was not too fast, the service failed.
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "random name: the reply is not a JSON object with a whole-number code");
+        return;
+    }
+    if (doc["code"].GetInt() != 0) {
         showWarningDialog(kTooFastText);
         return;
     }

@@ -491,6 +491,7 @@ struct NameReplyCase {
 class RandomNameReply : public RoleScreens, public ::testing::WithParamInterface<NameReplyCase> {};
 
 TEST_P(RandomNameReply, ShowsTheNameATextOrNothing) {
+    KitLog log;
     logIn(0);
     const NameReplyCase& t = GetParam();
     http_.answer(kNamePath, t.reply);
@@ -499,6 +500,8 @@ TEST_P(RandomNameReply, ShowsTheNameATextOrNothing) {
     settle();
     EXPECT_EQ(creation()->getNameBox()->getText(), t.expectedText);
     EXPECT_EQ(notice(), t.expectedNotice);
+    const bool garbage = std::string(t.name) == "codeAsText" || std::string(t.name) == "notJson";
+    EXPECT_EQ(KitLog::has("random name: the reply is not a JSON object"), garbage);
 }
 
 LocalHttpServer::Reply reply(int status, const std::string& body,
@@ -517,8 +520,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameReplyCase{"inPieces", reply(200, "{\"code\":0,\"reason\":\"Wanderer\"}", LocalHttpServer::Mode::Split), " Wanderer", ""},
         NameReplyCase{"reasonNotText", reply(200, "{\"code\":0,\"reason\":5}"), " ", ""},
         NameReplyCase{"codeNotZero", reply(200, "{\"code\":1,\"reason\":\"x\"}"), "", "操作太快了，请稍后再试"},
-        NameReplyCase{"codeAsText", reply(200, "{\"code\":\"0\",\"reason\":\"x\"}"), "", "操作太快了，请稍后再试"},
-        NameReplyCase{"notJson", reply(200, "name please", LocalHttpServer::Mode::Whole), "", "操作太快了，请稍后再试"},
+        // Garbage is the service failing, not the player being too fast: a line, no notice.
+        NameReplyCase{"codeAsText", reply(200, "{\"code\":\"0\",\"reason\":\"x\"}"), "", ""},
+        NameReplyCase{"notJson", reply(200, "name please", LocalHttpServer::Mode::Whole), "", ""},
         NameReplyCase{"notFound", reply(404, "{\"code\":0,\"reason\":\"x\"}"), "", ""},
         NameReplyCase{"cutShort", reply(200, "{\"code\":0,\"reason\":\"Wanderer\"}", LocalHttpServer::Mode::Truncated), "", ""},
         NameReplyCase{"longerThanTheCountHolds", reply(200, "", LocalHttpServer::Mode::Oversize, 40000), "", ""}),

@@ -232,7 +232,7 @@ void OnlineRewardController::initData(void* data) {
     m_icons.clear();
     m_claimed = static_cast<int>(answer->online());
     m_canClaim = answer->onlinereceive() != 0;
-    m_page = pageOf(m_claimed);
+    m_page = pageOf(m_claimed, m_canClaim);
     OnlineRewardMediator* s = screen();
     for (int r = 1; r <= OnlineRewardMediator::kRows; ++r) {
         const int day = dayOfRow(r);

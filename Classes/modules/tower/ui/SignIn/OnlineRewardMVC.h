@@ -101,9 +101,11 @@ public:
     const std::vector<cocos2d::Sprite*>& icons() const { return m_icons; }
     TipsNode* lastTips() const { return m_tips; }
 
-    // The page a claimed count shows, counted from 0: four pages of days 1 to 28, then one more
-    // page for every seven days after 34.
-    static int pageOf(int claimed) { return claimed > 27 ? claimed / 7 - 1 : claimed / 7; }
+    // The page a claimed count shows, counted from 0: the page of the next day while its claim
+    // is open; past day 28 with no claim open, the page of the last day claimed.
+    static int pageOf(int claimed, bool canClaim) {
+        return claimed > 27 && !canClaim ? claimed / 7 - 1 : claimed / 7;
+    }
 
 private:
     OnlineRewardMediator* screen() const;

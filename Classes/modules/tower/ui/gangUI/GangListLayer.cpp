@@ -298,7 +298,8 @@ void GangListLayer::onJoinClick(TEvent* event) {
             fillPattern(tableText(kLevelText), {std::to_string(g->LevelLimit)}, kUnboundedText));
     } else if (g->CurNum == g->MaxNum) {
         notice(kFullText);
-    } else if (hub()->getCurrentGang() != nullptr && hub()->getCurrentGang()->GangId != 0) {
+    } else if (const GangInfo* own = hub()->getCurrentGang(); own != nullptr && own->GangId != 0 && !own->IsSystemGang) {
+        // The system guild only holds players until they join one of their own.
         notice(kInAGuildText);
     } else {
         m_pendingJoin = slot;

@@ -65,6 +65,9 @@ cocos2d::Vec2 visibleCentreIn(cocos2d::Node* target) {
 
 void releaseGuildScreens() {
     for (unsigned id : kGuildScreens) town()->releaseMediator(id);
+    // The guild's screens are gone: a later guild refresh must not bring them back over
+    // whatever the player went on to; the guild button gives them a host again.
+    GangManager::getInstance()->setLayerParent(nullptr);
 }
 
 // ---------------------------------------------------------------- mediator
@@ -371,6 +374,8 @@ void GangMainUIControllor::onGangListClick(TEvent*) {
         entry->setVisible(true);
     }
     screen()->close();
+    // The list stands on this target: a guild joined from it shows its main screen here.
+    if (entry != nullptr && target != nullptr) hub()->setLayerParent(target);
 }
 
 // ---------------------------------------------------------------- model

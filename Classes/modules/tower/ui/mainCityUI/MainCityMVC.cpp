@@ -941,6 +941,8 @@ bool MainCityUIMediator::hangsOnView(cocos2d::Node* node) const {
 }
 
 MainCityUIMediator::~MainCityUIMediator() {
+    // The guild screens' host is this interface's target (or its menus'): it goes with it.
+    GangManager::getInstance()->setLayerParent(nullptr);
     // The controller unbinds from the layouts while they still stand.
     deleteTriad();
     // Screens hung on our own nodes (the character dialogue on the middle node, the prompts on

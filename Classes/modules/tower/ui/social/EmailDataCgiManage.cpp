@@ -60,7 +60,7 @@ unsigned startGet(const std::string& url, CUrlReadData* read, curl_write_callbac
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, read);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    return SideTransfers::startWritten(handle, service, std::move(done));
+    return SideTransfers::startWritten(handle, service, std::move(done), CUrlReadData::kLimit, &read->tooLarge);
 }
 
 bool whole2xx(const SideTransfers::Result& r, const CUrlReadData& read) {

@@ -290,7 +290,8 @@ TEST_F(GangMain, TheGuildListOpensTheEntryFromTheMainScreenAndClosesIt) {
     EXPECT_EQ(shown.of(1500).size(), 1u);
     EXPECT_TRUE(entry()->isVisiable());
     EXPECT_FALSE(main()->isVisiable());
-    EXPECT_EQ(hub()->getLayerParent(), nullptr);
+    // The list keeps the host, so that the guild a system guild's member joins from it shows.
+    EXPECT_EQ(hub()->getLayerParent(), parent_);
 }
 
 TEST_F(GangMain, AClosedScreenStaysHiddenWhenTheGuildIsAnsweredAgain) {
@@ -360,6 +361,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, GangMainBoss, ::testing::Values(
     BossCase{"atTheLevel", kBossLevel, 7000, "", true, false},
     BossCase{"systemGuild", kBossLevel, 10086, "", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The boss place replaces the guild's screens; a guild refresh after it (the debt collection
+// asks for one) brings none of them back over what the player has open.
+TEST_F(GangMain, AfterTheBossPlaceAGuildRefreshOpensNoGuildScreen) {
+    inGuild({member(kOwnId, 0), member(7000, 1)}, kBossLevel, 7000);
+    openMain();
+    tapNode(main()->building(fightNS::kGangHall));
+    frames(2);
+    ASSERT_NE(townScreens()->getMediator(210, false), nullptr);
+    ASSERT_EQ(main(), nullptr);
+    LocalPosts posts({1500, 1501, 1502});
+    hub()->sendGetCurrentGangInfo();
+    ASSERT_TRUE(pump([&] { return !posts.all().empty(); })) << "no answer to the refresh";
+    frames(2);
+    EXPECT_EQ(main(), nullptr);
+    EXPECT_TRUE(posts.of(1502).empty());
+}
 
 TEST_F(GangMain, TheStoreAsksForTheGuildBagAndOpensTheStore) {
     inGuild({member(kOwnId, 0)});

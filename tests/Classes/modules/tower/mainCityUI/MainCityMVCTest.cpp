@@ -610,6 +610,17 @@ TEST_F(MainCityMVCTest, TheLevelUpOpensTheLevelUpWindow) {
     EXPECT_EQ(window->getTarget(), scene_);
 }
 
+// The guild button makes the interface's target the guild screens' host; the interface going
+// takes that host with it, so no guild answer hangs a screen on a target no longer the city's.
+TEST_F(MainCityMVCTest, ReleasingTheInterfaceForgetsItAsTheGuildsHost) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(control()->onCityClick("onGangClick", nullptr));
+    ASSERT_EQ(fightNS::GangManager::getInstance()->getLayerParent(), scene_);
+    town()->releaseMediator(0);
+    city_ = nullptr;
+    EXPECT_EQ(fightNS::GangManager::getInstance()->getLayerParent(), nullptr);
+}
+
 TEST_F(MainCityMVCTest, ReleasingTheInterfaceRemovesItsListeners) {
     TEventDispathcher* bus = TMessage::getInstance()->getDispatcher();
     const int ids[] = {919, 357, 900, 307, 369, 926, 906, 908};

@@ -490,6 +490,9 @@ void MCMainMediator::showMercenarysOneFrame(long index, unsigned machaiId, const
     const float wait = static_cast<float>(10 + cocos2d::random<int>(0, 2));
     auto* walk = cocos2d::CallFunc::create([this, slot, walker, width] {
         if (slot >= m_walkers.size() || m_walkers[slot].entity != walker) return;
+        // A walk not yet arrived ends before the next starts; one that arrived went back to
+        // its pool and may be another's walk by now.
+        stopOwnWalk(m_walkers[slot]);
         m_walkers[slot].move = EntityMove::create(
             walker, cocos2d::Vec2(static_cast<float>(cocos2d::random<int>(50, width - 100)),
                                   static_cast<float>(cocos2d::random<int>(50, 200))));
@@ -520,9 +523,15 @@ cocos2d::ui::Scale9Sprite* MCMainMediator::getFlagBgByMissionLevel(int clientLev
     return bg;
 }
 
+void MCMainMediator::stopOwnWalk(MCEntityAction& w) {
+    EntityMove* move = w.move;
+    w.move = nullptr;
+    if (move != nullptr && !move->isFreeState && move->getWalker() == w.entity && move->isWalking()) move->finishMove();
+}
+
 void MCMainMediator::clearMercenarys() {
     for (MCEntityAction& w : m_walkers) {
-        if (w.move != nullptr) w.move->finishMove();
+        stopOwnWalk(w);
         if (w.entity == nullptr) continue;
         if (w.entity->getHolder() != nullptr) w.entity->getHolder()->stopAllActions();
         if (cocos2d::Node* head = w.entity->getHeadNode()) head->removeChildByTag(kFlagTag);

@@ -135,6 +135,8 @@ public:
 
 private:
     void onCountDown(float dt);
+    // Ends the walker's walk when it is still its own and under way, and forgets it.
+    void stopOwnWalk(MCEntityAction& w);
 
     HeldRef<GUILayer> m_view;
     cocos2d::Label* m_name = nullptr;

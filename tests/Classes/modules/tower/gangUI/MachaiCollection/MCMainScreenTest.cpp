@@ -11,6 +11,7 @@
 #include "comm/ServerTimeManager.h"
 #include "engine/ControlButton.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/EntityMove.h"
 #include "modules/common/ResetManager.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -330,6 +331,28 @@ TEST_F(MCWalkersTest, AHenchmanWithoutItsRowTakesNoPlaceAndTheOthersKeepTheirInd
         }
     EXPECT_TRUE(box);
     EXPECT_EQ(main->walkers()[1].entity->getHeadNode()->getChildByTag(255), nullptr);
+}
+
+// A walker's walk that arrived went back to its pool; the pool hands the object to the next walk
+// asked for. Clearing the walkers must not end that other walk.
+TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(install());
+    main->showMercenarysOneFrame(0, 101001, "A", 2, true);
+    main->showMercenarysOneFrame(1, 101002, "B", 2, true);
+    ASSERT_EQ(main->walkers().size(), 2u);
+    frames(13, 1.0f);  // every walker starts a walk within 12 s
+    fightNS::EntityMove* first = main->walkers()[0].move;
+    ASSERT_NE(first, nullptr);
+    first->finishMove();  // arrived
+    fightNS::EntityMonster* other = main->walkers()[1].entity;
+    fightNS::EntityMove* next = fightNS::EntityMove::create(other, cocos2d::Vec2(60, 60));
+    ASSERT_EQ(next, first) << "the pool hands the freed walk out again";
+    main->clearMercenarys();
+    EXPECT_FALSE(next->isFreeState);
+    EXPECT_EQ(next->getWalker(), other);
+    next->finishMove();
 }
 
 }  // namespace

@@ -223,25 +223,31 @@ TEST_F(OnlineRewardTest, ClosedTodayLeavesTheNextRowGreyAndItsButtonOff) {
 struct PageCase {
     const char* name;
     uint32_t claimed;
+    bool open;  // today's claim
     int page, firstDay;
     int claimedRows;  // rows 1..n stamped
 };
 
 class OnlineRewardPage : public OnlineRewardTest, public ::testing::WithParamInterface<PageCase> {};
 
+// The day to claim is always on the page shown; with nothing to claim past day 28 the last
+// claimed day is.
 TEST_P(OnlineRewardPage, TheClaimedDaysChooseThePage) {
     const PageCase& c = GetParam();
-    openAt(logins(c.claimed, true));
+    openAt(logins(c.claimed, c.open));
     EXPECT_EQ(control()->page(), c.page);
     EXPECT_EQ(labelText(rowNode("day%d", 1)), "第" + std::to_string(c.firstDay) + "天");
     for (int r = 1; r <= 7; ++r) EXPECT_EQ(shown(rowNode("have%d", r)), r <= c.claimedRows) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, OnlineRewardPage,
-                         ::testing::Values(PageCase{"none", 0, 0, 1, 0}, PageCase{"six", 6, 0, 1, 6},
-                                           PageCase{"seven", 7, 1, 8, 0}, PageCase{"twentySeven", 27, 3, 22, 6},
-                                           PageCase{"twentyEight", 28, 3, 22, 7}, PageCase{"thirtyFour", 34, 3, 22, 7},
-                                           PageCase{"thirtyFive", 35, 4, 29, 7}),
+                         ::testing::Values(PageCase{"none", 0, true, 0, 1, 0}, PageCase{"six", 6, true, 0, 1, 6},
+                                           PageCase{"seven", 7, true, 1, 8, 0}, PageCase{"twentySeven", 27, true, 3, 22, 6},
+                                           PageCase{"twentyEight", 28, true, 4, 29, 0},
+                                           PageCase{"thirtyFour", 34, true, 4, 29, 6},
+                                           PageCase{"thirtyFive", 35, true, 5, 36, 0},
+                                           PageCase{"twentyEightClaimedToday", 28, false, 3, 22, 7},
+                                           PageCase{"thirtyFiveClaimedToday", 35, false, 4, 29, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CellCase {

@@ -1,6 +1,7 @@
 // The reward-mail store against a local HTTP service: the list request's query, how a reply
 // becomes mails (and which replies give none), the once-per-clear fetch, and the claims: in
 // order, counted only on a whole 2xx reply, a failed one keeping its mail.
+#include "../../../common/KitLog.h"
 #include "RewardMailFixture.h"
 
 namespace {
@@ -61,15 +62,20 @@ TEST(RewardMailReplies, AMailWithAMemberMissingOrMistypedIsSkippedAndTheOthersKe
 struct BadListCase {
     const char* name;
     LocalHttpServer::Reply reply;
+    const char* line;  // what the log says of it
 };
 
 class RewardMailBadLists : public EmailDataCgiManageTest, public ::testing::WithParamInterface<BadListCase> {};
 
+// Each bad reply gives no mail and a line that says what was wrong with it.
 TEST_P(RewardMailBadLists, GiveNoMails) {
     fightNS::ServerManager::getInstance()->setTransferTimeout(1);
+    KitLog log;
     http_.answer(kListPath, GetParam().reply);
     EXPECT_TRUE(fetch().empty());
     EXPECT_EQ(http_.requestsFor(kListPath).size(), 1u);
+    EXPECT_TRUE(KitLog::has(std::string("reward mails: ") + GetParam().line)) << GetParam().line;
+    EXPECT_FALSE(KitLog::has("Failed writing received data to disk"));
 }
 
 LocalHttpServer::Reply reply(int status, const std::string& body, LocalHttpServer::Mode mode = LocalHttpServer::Mode::Whole) {
@@ -83,14 +89,14 @@ LocalHttpServer::Reply reply(int status, const std::string& body, LocalHttpServe
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, RewardMailBadLists, ::testing::Values(
-    BadListCase{"codeOne", reply(200, R"({"code":1,"reward":[)" + mailJson(7, 100) + "]}")},
-    BadListCase{"codeAsText", reply(200, R"({"code":"0","reward":[)" + mailJson(7, 100) + "]}")},
-    BadListCase{"notJson", reply(200, "<html>no</html>")},
-    BadListCase{"anArray", reply(200, "[1,2]")},
-    BadListCase{"notFound", reply(404, kOneMail)},
-    BadListCase{"stalledPastTheTimeout", reply(200, kOneMail, LocalHttpServer::Mode::Stall)},
-    BadListCase{"oneBytePastTheBuffer", reply(200, padded(2048))},
-    BadListCase{"farPastTheBuffer", reply(200, "", LocalHttpServer::Mode::Oversize)}),
+    BadListCase{"codeOne", reply(200, R"({"code":1,"reward":[)" + mailJson(7, 100) + "]}"), "the reply lists no mails"},
+    BadListCase{"codeAsText", reply(200, R"({"code":"0","reward":[)" + mailJson(7, 100) + "]}"), "the reply lists no mails"},
+    BadListCase{"notJson", reply(200, "<html>no</html>"), "the reply lists no mails"},
+    BadListCase{"anArray", reply(200, "[1,2]"), "the reply lists no mails"},
+    BadListCase{"notFound", reply(404, kOneMail), "HTTP status 404"},
+    BadListCase{"stalledPastTheTimeout", reply(200, kOneMail, LocalHttpServer::Mode::Stall), "timed out"},
+    BadListCase{"oneBytePastTheBuffer", reply(200, padded(2048)), "reply longer than 2047 bytes refused"},
+    BadListCase{"farPastTheBuffer", reply(200, "", LocalHttpServer::Mode::Oversize), "reply longer than 2047 bytes refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EmailDataCgiManageTest, AReplyFillingTheBufferToItsLastByteIsRead) {
