@@ -200,8 +200,9 @@ void applyLineUp(SocialWorld& w, const std::string& body) {
 }
 
 void removeHenchmen(SocialWorld& w, const std::vector<std::pair<uint32_t, uint32_t>>& gone) {
-    for (const auto& [id, pos] : gone) {
-        auto it = std::find_if(w.list.begin(), w.list.end(), [&](const SocialWorld::Henchman& h) { return h.id == id && h.pos == pos; });
+    for (const std::pair<uint32_t, uint32_t>& g : gone) {
+        auto it = std::find_if(w.list.begin(), w.list.end(),
+                               [&g](const SocialWorld::Henchman& h) { return h.id == g.first && h.pos == g.second; });
         if (it != w.list.end()) w.list.erase(it);
     }
 }

@@ -1,11 +1,13 @@
 // make_fuzz_seeds <sample data dir> <seed dir>: one folder of valid inputs per fuzz target, in
 // the shape each target reads them, taken from the sample data set (tables, tool-data files,
-// pictures and plists, layouts) or made by the frame codec and the zip writer. The bounded fuzz
-// runs start from these, so they reach past the first checks at once.
+// pictures and plists, layouts), made by the frame codec and the zip writer, or written by the
+// local game server. The bounded fuzz runs start from these, so they reach past the first
+// checks at once.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "HubFuzzIds.h"
 #include "LoginAnswer.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "ServedAnswers.h"
 #include "ToolDataJson.h"
 #include "WheelSite.h"
 #include "ZipWriter.h"
@@ -285,14 +288,22 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The answer target's first two bytes name the id (little-endian): one filled body per answer
-// and notice class of the message-id table, and the whole answers above.
+// The answer target's first two bytes name the id (little-endian): for each id the local game
+// server writes, the longest body it wrote; for the other answer and notice classes of the
+// message-id table, a filled body; and the whole answers above.
 bool answerSeeds(const fs::path& out) {
     const auto lead = [](int id) { return std::string{static_cast<char>(id & 0xff), static_cast<char>(id >> 8)}; };
     const std::string filled = anyClassBody();
+    const std::map<int, std::string> served = servedAnswers(filled);
+    if (served.empty()) return false;
     for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id) {
         const google::protobuf::MessageLite* prototype = ProtoPackTool::getPrototype(id);
         if (prototype == nullptr) continue;
+        const auto it = served.find(id);
+        if (it != served.end()) {
+            if (!writeSeed(out, "id" + std::to_string(id) + "served", lead(id) + it->second)) return false;
+            continue;
+        }
         const std::string type = prototype->GetTypeName();
         if (!endsWith(type, "Answer") && !endsWith(type, "Notify")) continue;
         if (!writeSeed(out, "id" + std::to_string(id), lead(id) + filled)) return false;
