@@ -57,15 +57,18 @@ AnimationGroup* EntityDataCache::GetRoleAnimation(const std::string& path, bool 
 
 int EntityDataCache::initNextRoleAnimation(const std::string& path, int index) {
     AnimationGroup* group = findGroup(path);
-    GAME_ASSERT(group);
+    // The cache may have been emptied under a loading (a scene left meanwhile): nothing to add to.
+    if (group == nullptr) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "role %s is no longer cached; its loading ends", path.c_str());
+        return -1;
+    }
     group->initNextRoleAnimation(group->m_roleData, index);
     return 0;
 }
 
 int EntityDataCache::GetRoleAnimationMaxCount(const std::string& path) {
     AnimationGroup* group = findGroup(path);
-    GAME_ASSERT(group);
-    return group->m_loadStepCount;
+    return group != nullptr ? group->m_loadStepCount : 0;
 }
 
 AnimationGroup* EntityDataCache::GetEffectAnimation(const std::string& path) {

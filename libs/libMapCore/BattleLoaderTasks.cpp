@@ -95,7 +95,10 @@ void RoleLoaderTask::excuse() {
 void RoleLoaderTask::excuseNext() {
     EntityDataCache* cache = dataCache();
     if (cache == nullptr) return;
-    cache->initNextRoleAnimation(m_rolePath, m_partsLoaded);
+    if (cache->initNextRoleAnimation(m_rolePath, m_partsLoaded) < 0) {
+        finish();
+        return;
+    }
     m_partsLoaded += 1;
     m_loading = loadsInProgress();
     m_total = cache->GetRoleAnimationMaxCount(m_rolePath);

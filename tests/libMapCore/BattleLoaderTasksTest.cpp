@@ -46,6 +46,20 @@ TEST_F(BattleLoaderTasks, StepsWithNothingOutstandingFinishOnTheirFirstCall) {
     EXPECT_EQ(framesFor(new fightNS::RoleLoaderTask("role/none.mobile")), 1);
 }
 
+// A scene left while its roles load empties the cache under them: the step ends, not the client.
+TEST_F(BattleLoaderTasks, ARoleWhoseGroupLeavesTheCacheMidwayEndsItsStep) {
+    const std::string path = "role/hero1.mobile";
+    TaskLoader loader;
+    auto* task = new fightNS::RoleLoaderTask(path);
+    loader.addTask(task);
+    task->release();
+    loader.start();
+    ASSERT_EQ(loader.getFinishedCount(), 0) << "the role takes more than one frame";
+    manager_->getDataCache()->clear();
+    for (int frame = 0; frame < 5 && loader.getFinishedCount() == 0; ++frame) loader.onEnterFrame(0);
+    EXPECT_EQ(loader.getFinishedCount(), 1);
+}
+
 TEST_F(BattleLoaderTasks, AWaitingMapStepEndsOnlyWhenNoLoadIsLeft) {
     auto* task = new fightNS::MapLoaderTask("stage1");
     TaskLoader loader;

@@ -3,6 +3,7 @@
 
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/tables/AllRecords.h"
 #include "modules/common/CommonRewardTip.h"
@@ -144,7 +145,8 @@ void SlotUIMediator::onDown(cocos2d::Vec2) {
         case 27:
             if (auto* s = screen<EquipStrengthenUIMediator>(18)) {
                 if (m_index < 0 || static_cast<size_t>(m_index) >= s->m_composeList.size()) return;
-                const tagEquipComposeSet* recipe = s->m_composeList[static_cast<size_t>(m_index)];
+                const tagEquipComposeSet* recipe =
+                    GameConfigData::getInstance()->m_EquipComposeSet.getDataById(s->m_composeList[static_cast<size_t>(m_index)]);
                 if (recipe) s->creatItemTip(type == 26 ? recipe->material1Id : recipe->productId, p);
             }
             break;

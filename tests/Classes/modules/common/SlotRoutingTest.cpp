@@ -444,7 +444,8 @@ TEST_F(SlotTaps, TheWorkshopsComposeCellsShowTheRecipesMaterialOrProduct) {
     auto* workshop = dynamic_cast<fightNS::EquipStrengthenUIMediator*>(screens()->getMediator(18, true));
     workshop->registerTarget(parent_);
     workshop->setVisiable(false);  // its layer would take the touches meant for the cell
-    workshop->m_composeList = {nullptr, nullptr, nullptr, &recipe};
+    TableRows<tagEquipComposeSet> recipes(fightNS::GameConfigData::getInstance()->m_EquipComposeSet, {recipe});
+    workshop->m_composeList = {1, 2, 3, 9};  // only the fourth has its row
     set(27, 4);  // past the list
     tap(200, 300);
     EXPECT_EQ(screens()->getMediator(74, false), nullptr);

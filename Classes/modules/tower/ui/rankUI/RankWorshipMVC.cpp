@@ -96,32 +96,37 @@ bool RankWorshipNode::init(GUILayer* layer, int index) {
     m_layer = layer;
     m_index = index;
     int k = 0;
+    const tagRankWorshipConfigSet* slotRow = nullptr;
     forEachRecord(GameConfigData::getInstance()->m_RankWorshipConfigSet, [&](const tagRankWorshipConfigSet& row) {
         if (k++ == index) {
-            m_row = &row;
+            slotRow = &row;
             return false;
         }
         return true;
     });
-    if (m_row == nullptr) return false;
+    if (slotRow == nullptr) return false;
+    m_hasRow = true;
+    m_cooldownSeconds = slotRow->cooldown;
+    m_showWing = slotRow->showWing != 0;
+    m_showAvatar = slotRow->showAvatar != 0;
     if (cocos2d::Node* button = node("mb")) {
         button->setTag(index);
         makeButtonGray(dynamic_cast<cocos2d::extension::ControlButton*>(button));
     }
     if (cocos2d::Node* list = node("l")) list->setTag(index);
-    m_type = static_cast<ChampionType>(m_row->id);
+    m_type = static_cast<ChampionType>(slotRow->id);
     m_state = WorshipStatu::kWorship;
     if (auto* name = dynamic_cast<cocos2d::Label*>(node("name"))) m_nameColour = name->getTextColor();
     if (auto* title = dynamic_cast<cocos2d::Sprite*>(node("title"))) {
-        cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(recordText(m_row->icon));
+        cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(recordText(slotRow->icon));
         if (frame != nullptr) title->setSpriteFrame(frame);
-        else GameDebugger::sendLog(kTag, 0, "worship slot %d: sf %s", index, recordText(m_row->icon).c_str());
+        else GameDebugger::sendLog(kTag, 0, "worship slot %d: sf %s", index, recordText(slotRow->icon).c_str());
     }
     setWorshipState(WorshipStatu::kWorship);
     return true;
 }
 
-int RankWorshipNode::cooldownSeconds() const { return m_row != nullptr ? m_row->cooldown : 0; }
+int RankWorshipNode::cooldownSeconds() const { return m_hasRow ? m_cooldownSeconds : 0; }
 
 void RankWorshipNode::setPlayer(uint64_t id, int job, int wingId, int costumeId) {
     m_player = id;
@@ -130,10 +135,10 @@ void RankWorshipNode::setPlayer(uint64_t id, int job, int wingId, int costumeId)
     if (parent == nullptr) return;
     m_figure.free();  // the old figure goes back to the entity manager, not just off the tree
     parent->removeAllChildren();
-    const bool wing = wingId != 0 && m_row != nullptr && m_row->showWing != 0;
+    const bool wing = wingId != 0 && m_showWing;
     Entity* figure = m_figure.show(parent, job, wing ? wingId : 0);
     if (figure == nullptr) return;
-    if (costumeId != 0 && m_row != nullptr && m_row->showAvatar != 0) figure->changeAvata(costumeId, false);
+    if (costumeId != 0 && m_showAvatar) figure->changeAvata(costumeId, false);
     parent->setScale(0.8f);
     if (cocos2d::Node* title = node("title")) title->setLocalZOrder(parent->getLocalZOrder() + 1);
 }

@@ -74,7 +74,11 @@ private:
 
     GUILayer* m_layer = nullptr;  // the screen's view, which outlives its slots
     int m_index = 0;
-    const tagRankWorshipConfigSet* m_row = nullptr;
+    // Copied from the slot's row: a table reload frees the rows while the screen may stand.
+    bool m_hasRow = false;
+    int m_cooldownSeconds = 0;
+    bool m_showWing = false;
+    bool m_showAvatar = false;
     ChampionType m_type = ChampionType::kNone;
     WorshipStatu m_state = WorshipStatu::kWorship;
     uint64_t m_player = 0;

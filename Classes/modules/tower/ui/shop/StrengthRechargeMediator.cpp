@@ -127,6 +127,8 @@ void StrengthRechargeMediator::inited() {
     m_view->setTouchEnabled(true);
     if (inTown()) setVisible(false);
     m_lastStep = ServerTimeManager::getInstance()->getNowTimeDUsec();
+    // Set up again (a second target): the first clock must not outlive this screen.
+    if (m_timer != nullptr) EnterFrameManager::releaseCall(m_timer);
     m_timer = EnterFrameManager::createCall();
     m_timer->callBack = [this](float dt) { refreshTime(dt); };
     m_timer->start();

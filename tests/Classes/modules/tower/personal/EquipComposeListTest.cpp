@@ -109,7 +109,7 @@ TEST_F(ComposeList, ShowsThePresentRecipesInIdOrderAndHidesTheRest) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->m_composeList.size(), 5u);
     const int ids[5] = {2, 5, 7, 11, 18};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(w->m_composeList[static_cast<size_t>(k)]->id, ids[k]);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(w->m_composeList[static_cast<size_t>(k)], ids[k]);
     for (int k = 1; k <= 19; ++k) EXPECT_EQ(w->composeRow(k - 1)->isVisible(), k <= 5) << "row " << k;
     const struct {
         int row;
@@ -190,6 +190,19 @@ TEST_F(ComposeList, GoldEqualToTheCostIsEnoughAndAShortageStopsTheRunAtOnce) {
     ASSERT_NE(goldPrompt(), nullptr);
     ASSERT_NE(goldPrompt()->getDesc(), nullptr);
     EXPECT_EQ(goldPrompt()->getDesc()->getString(), "gold short");
+}
+
+// The tables loaded again while the workshop stands (a return to the login scene): a press
+// reads the recipe as the tables hold it now, never the rows that went.
+TEST_F(ComposeList, APressReadsTheRecipeAsTheTablesHoldItNow) {
+    EquipStrengthenUIMediator* w = openList({{0, kOre, 30}});
+    ASSERT_NE(w, nullptr);
+    recipes({{2, kOre, 3, kBar, 5000}, {5, kDust, 2, kBlade, 10}, {7, kShard, 0, kBar, 0}, {11, kBead, 5, kBar, 0},
+             {18, kBead, 1, kBar, 0}, {19, kBead, 1, kBar, 0}});
+    const size_t before = composes().size();
+    EXPECT_EQ(w->requestHeChengMaterial(0), 0);
+    EXPECT_EQ(composes(before).size(), 0u);
+    EXPECT_NE(goldPrompt(), nullptr) << "5,000 gold asked, 1,000 held";
 }
 
 TEST_F(ComposeList, AShortMaterialSaysSoAndSendsNothing) {

@@ -245,6 +245,22 @@ TEST_F(RankWorship, TheCooldownCountsDownOnTheFrameClockAndEndsInWorship) {
     EXPECT_TRUE(static_cast<cocos2d::extension::ControlButton*>(slot(0)->node("mb"))->isEnabled());
 }
 
+// The tables may be loaded again (a return to the login scene) while the screen stands: its
+// slots keep what they read of their rows, so a champions answer after it still cools a slot.
+TEST_F(RankWorship, ASlotKeepsItsCooldownWhenTheTablesAreLoadedAgain) {
+    champions({ranked(1, 9001, "Astrid", 1, kNow + 60 - kCooldown), ranked(6, 9002, "Sigrid", 1, 0),
+               ranked(5, 9003, "Bjorn", 1, 0)});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(slot(0)->getWorshipState(), WorshipStatu::kCooling);
+    // The old rows are freed; the new ones say nothing of cooling.
+    setRows(tables().m_RankWorshipConfigSet, {tableRow<tagRankWorshipConfigSet>(1)});
+    const size_t asked = server_.receivedWithId(654).size();
+    TMessage::getInstance()->sendMsg(376);
+    answered(asked);
+    EXPECT_EQ(slot(0)->cooldownSeconds(), static_cast<int>(kCooldown));
+    EXPECT_EQ(slot(0)->getWorshipState(), WorshipStatu::kCooling);
+}
+
 TEST_F(RankWorship, AWorshipShowsItsRewardAndAsksForTheChampionsAgain) {
     champions({ranked(1, 9001, "Astrid", 12), ranked(5, 9002, "Bjorn", 1), ranked(6, 9003, "Sigrid", 1)});
     RankWorld w = server_.ranks().world();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comm/EnterFrameManager.h"
 #include "AttrIdDefine.h"
 #include "GetActRateSetAnswer.pb.h"
 #include "PropBuyRequest.pb.h"
@@ -110,6 +111,22 @@ TEST_F(StrengthRecharge, TheCityKeepsItHiddenUntil913) {
     EXPECT_EQ(text(prompt, "diamond"), "x35");
     EXPECT_EQ(prompt->controller()->getLeft(), 3);
     if (render()) savePicture("stamina_purchase");
+}
+
+// Bound to a second target the prompt sets itself up again; once released, no clock of either
+// setting-up runs on for it.
+TEST_F(StrengthRecharge, APromptBoundTwiceLeavesNoClockBehindWhenReleased) {
+    frames(1, 0);
+    const size_t calls = EnterFrameManager::getInstance()->callCount();
+    StrengthRechargeMediator* prompt = cityPrompt();
+    ASSERT_NE(prompt, nullptr);
+    cocos2d::Node* other = cocos2d::Node::create();
+    parent_->addChild(other);
+    prompt->registerTarget(other);
+    townScreens()->releaseMediator(96);
+    ASSERT_EQ(kept(), nullptr);
+    frames(3, 0.5f);  // a clock left behind would step a freed prompt here
+    EXPECT_EQ(EnterFrameManager::getInstance()->callCount(), calls);
 }
 
 TEST_F(StrengthRecharge, TheTenthAndLaterPurchasesTakeTheLastRow) {

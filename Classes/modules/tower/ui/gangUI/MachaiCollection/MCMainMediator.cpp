@@ -488,14 +488,8 @@ void MCMainMediator::showMercenarysOneFrame(long index, unsigned machaiId, const
     m_walkers.push_back({walker, nullptr});
     const size_t slot = m_walkers.size() - 1;
     const float wait = static_cast<float>(10 + cocos2d::random<int>(0, 2));
-    auto* walk = cocos2d::CallFunc::create([this, slot, walker, width] {
-        if (slot >= m_walkers.size() || m_walkers[slot].entity != walker) return;
-        // A walk not yet arrived ends before the next starts; one that arrived went back to
-        // its pool and may be another's walk by now.
-        stopOwnWalk(m_walkers[slot]);
-        m_walkers[slot].move = EntityMove::create(
-            walker, cocos2d::Vec2(static_cast<float>(cocos2d::random<int>(50, width - 100)),
-                                  static_cast<float>(cocos2d::random<int>(50, 200))));
+    auto* walk = cocos2d::CallFunc::create([this, slot, walker] {
+        if (slot < m_walkers.size() && m_walkers[slot].entity == walker) walkOn(slot);
     });
     walker->getHolder()->runAction(
         cocos2d::RepeatForever::create(cocos2d::Sequence::create(cocos2d::DelayTime::create(wait), walk, nullptr)));
@@ -521,6 +515,17 @@ cocos2d::ui::Scale9Sprite* MCMainMediator::getFlagBgByMissionLevel(int clientLev
     bg->setPreferredSize(cocos2d::Size(75, 75));
     bg->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     return bg;
+}
+
+void MCMainMediator::walkOn(size_t slot) {
+    if (slot >= m_walkers.size() || m_walkers[slot].entity == nullptr || IMapInterFace::mapManager == nullptr) return;
+    const int width = IMapInterFace::mapManager->getMapWidth();
+    // A walk not yet arrived ends before the next starts; one that arrived went back to its
+    // pool and may be another's walk by now.
+    stopOwnWalk(m_walkers[slot]);
+    m_walkers[slot].move = EntityMove::create(
+        m_walkers[slot].entity, cocos2d::Vec2(static_cast<float>(cocos2d::random<int>(50, width - 100)),
+                                              static_cast<float>(cocos2d::random<int>(50, 200))));
 }
 
 void MCMainMediator::stopOwnWalk(MCEntityAction& w) {

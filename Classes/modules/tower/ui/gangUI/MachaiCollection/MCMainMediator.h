@@ -105,6 +105,8 @@ public:
     void showMercenarysOneFrame(long index, unsigned machaiId, const char* name, int clientLevel, bool flag);
     cocos2d::ui::Scale9Sprite* getFlagBgByMissionLevel(int clientLevel);
     void clearMercenarys();
+    // The walker of `slot` sets off to a new random place (every 10 to 12 s).
+    void walkOn(size_t slot);
     void reset();
     // The map shown at the drag's place, and the drag's end (the offset kept, clamped).
     void dragMap(float dx);

@@ -515,7 +515,7 @@ void EquipStrengthenUIMediator::iniMaterialUI() {
     m_composeList.clear();
     for (int id = 0; id < kComposeRows; ++id) {
         m_composeRows[id] = named("Node%d", id + 1);
-        if (const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(id)) m_composeList.push_back(recipe);
+        if (tables()->m_EquipComposeSet.getDataById(id) != nullptr) m_composeList.push_back(id);
     }
     auto cellOver = [](cocos2d::Node* base, int k, int type) -> Slot* {
         auto* sprite = dynamic_cast<cocos2d::Sprite*>(base);
@@ -553,7 +553,8 @@ void EquipStrengthenUIMediator::iniMaterialUI() {
 void EquipStrengthenUIMediator::updateMaterialListUI() {
     if (m_composeList.empty()) return;
     for (size_t i = 0; i < m_composeList.size() && i < m_composeCells.size(); ++i) {
-        const tagEquipComposeSet* recipe = m_composeList[i];
+        const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(m_composeList[i]);
+        if (recipe == nullptr) continue;
         const ComposeCells& c = m_composeCells[i];
         const int k = static_cast<int>(i);
         for (auto [cell, id, type] : {std::tuple{c.material, recipe->material1Id, kMaterialCellType},
@@ -576,7 +577,8 @@ void EquipStrengthenUIMediator::updateMaterialListUI() {
 
 int EquipStrengthenUIMediator::requestHeChengMaterial(int row) {
     if (row < 0 || static_cast<size_t>(row) >= m_composeList.size()) return 0;
-    const tagEquipComposeSet* recipe = m_composeList[static_cast<size_t>(row)];
+    const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(m_composeList[static_cast<size_t>(row)]);
+    if (recipe == nullptr) return 0;
     const int owned = bags()->getNumByTypeAndID(recipe->material1Id, kItemBag);
     if (static_cast<int64_t>(me()->getGold()) < recipe->gold) {
         openGoldPrompt(kGoldShortText, getTarget());

@@ -94,7 +94,8 @@ public:
     // The row's compose button: once, or up to ten times in a row when "ten" shows, stopping at
     // the first that is not sent; all against the counts and gold held now.
     void onSynClick(cocos2d::Node* button);
-    std::vector<const tagEquipComposeSet*> m_composeList;
+    // Recipe ids, looked up at each use: a table reload frees the rows under a standing screen.
+    std::vector<int> m_composeList;
     cocos2d::Node* composeRow(int k) const { return k >= 0 && k < kComposeRows ? m_composeRows[k] : nullptr; }
     Slot* composeMaterialCell(int k) const;
     Slot* composeProductCell(int k) const;

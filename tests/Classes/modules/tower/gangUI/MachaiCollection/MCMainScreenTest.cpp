@@ -342,7 +342,7 @@ TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
     main->showMercenarysOneFrame(0, 101001, "A", 2, true);
     main->showMercenarysOneFrame(1, 101002, "B", 2, true);
     ASSERT_EQ(main->walkers().size(), 2u);
-    frames(13, 1.0f);  // every walker starts a walk within 12 s
+    main->walkOn(0);  // as its 10 to 12 s come round
     fightNS::EntityMove* first = main->walkers()[0].move;
     ASSERT_NE(first, nullptr);
     first->finishMove();  // arrived
