@@ -251,18 +251,15 @@ table_writer::RecordBytes teamStageMapRow() {
 }
 
 std::vector<table_writer::RecordBytes> combatFactorRows() {
-    // One factor a job, the same for all eight: at most half the blows missed, at most half
-    // of them critical, at most three quarters of a blow stopped by defence.
-    const struct {
-        int id;
-        float factor;
-    } kFactors[] = {{2, 0.5f}, {3, 0.5f}, {36, 0.75f}};
+    // Every job weighs dodge, critical hits and defence alike, by the formulas as they stand:
+    // a hit against a dodge far above it misses, as the fights expect.
+    constexpr int kIds[] = {2, 3, 36};
     constexpr int kJobs = 8;
     std::vector<table_writer::RecordBytes> rows;
-    for (const auto& f : kFactors) {
+    for (int id : kIds) {
         table_writer::RecordBytes r(sizeof(tagFormulaConstantSet));
-        r.i32(0, f.id).i32(4, kJobs);
-        for (int job = 0; job < kJobs; ++job) r.f32(8 + 4 * static_cast<size_t>(job), f.factor);
+        r.i32(0, id).i32(4, kJobs);
+        for (int job = 0; job < kJobs; ++job) r.f32(8 + 4 * static_cast<size_t>(job), 1.0f);
         rows.push_back(r);
     }
     return rows;

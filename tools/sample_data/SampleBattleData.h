@@ -42,7 +42,7 @@ bool writeSampleBattleData(const std::string& root, std::string& error);
 // {11}, both birth points (200, 300), battle music 32.
 table_writer::RecordBytes teamStageMapRow();
 // The fight's job factors (formula constants 2 dodge, 3 critical hit, 36 defence): a count of 8
-// and one float a job column.
+// and one factor a job column, 1 for every job.
 std::vector<table_writer::RecordBytes> combatFactorRows();
 
 }  // namespace sample_data
