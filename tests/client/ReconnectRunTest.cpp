@@ -146,7 +146,7 @@ protected:
             std::vector<std::string>{"GAME_WRITABLE_ROOT=" + (root_ / "home").string(), "GAME_CGI_HOST=127.0.0.1",
                                      "GAME_FEEDBACK_HOST=127.0.0.1", "GAME_LIST_HOST=127.0.0.1", "GAME_CGI_PORT=" + h,
                                      "GAME_FEEDBACK_PORT=" + h, "GAME_LIST_PORT=" + h, "GAME_HOST_ROW1_PORT=" + h,
-                                     "GAME_HOST_ROW2_PORT=" + h, "GAME_NOTICE_PORT=" + h,
+                                     "GAME_HOST_ROW2_PORT=" + h, "GAME_NOTICE_PORT=" + h, "GAME_UPDATE_PORT=" + h,
                                      kAccountKey, kAccountSign, kAccountReg,
                                      "GAME_ACCOUNT_ROOT=http://127.0.0.1:" + std::to_string(account) + "/api"});
     }
@@ -301,6 +301,12 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     ASSERT_TRUE(client_->waitFor("logged in again (308)", 30, lostAt)) << client_->output();
     EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
     const std::string out = client_->output();
+    // The journey's steps find every row, bank and setting they read in the sample data.
+    for (const char* missing : {"Assert failed: ui is Null", "sound bank zhandouMusic.fev / zhandouMusic.fsb not found",
+                                "formula constant 2 missing", "formula constant 3 missing", "formula constant 36 missing",
+                                "version check: failed", "version check: no version_url", "version check failed",
+                                "Error: Can not find recharge"})
+        EXPECT_EQ(out.find(missing), std::string::npos) << missing;
     if (GetParam() == 8) {
         // The quests screen's daily tab, asked for while the link was down, fills from the new server.
         const size_t back = out.find("logged in again (308)", out.find(step));

@@ -250,4 +250,19 @@ table_writer::RecordBytes teamStageMapRow() {
     return r;
 }
 
+std::vector<table_writer::RecordBytes> combatFactorRows() {
+    // Every job weighs dodge, critical hits and defence alike, by the formulas as they stand:
+    // a hit against a dodge far above it misses, as the fights expect.
+    constexpr int kIds[] = {2, 3, 36};
+    constexpr int kJobs = 8;
+    std::vector<table_writer::RecordBytes> rows;
+    for (int id : kIds) {
+        table_writer::RecordBytes r(sizeof(tagFormulaConstantSet));
+        r.i32(0, id).i32(4, kJobs);
+        for (int job = 0; job < kJobs; ++job) r.f32(8 + 4 * static_cast<size_t>(job), 1.0f);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
 }  // namespace sample_data

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "TableFileWriter.h"
 
@@ -40,5 +41,8 @@ bool writeSampleBattleData(const std::string& root, std::string& error);
 // The team stage's map row: type 11, stage script "team1", limit 180 s, folder "team1", groups
 // {11}, both birth points (200, 300), battle music 32.
 table_writer::RecordBytes teamStageMapRow();
+// The fight's job factors (formula constants 2 dodge, 3 critical hit, 36 defence): a count of 8
+// and one factor a job column, 1 for every job.
+std::vector<table_writer::RecordBytes> combatFactorRows();
 
 }  // namespace sample_data

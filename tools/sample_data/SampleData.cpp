@@ -225,7 +225,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes bagFunction(sizeof(tagUISet));
     bagFunction.i32(0, 1).i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 1)
         .i32(offsetof(tagUISet, order), 1).i32(offsetof(tagUISet, openLevel), 1);
-    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow(), sample_data::carnivalFunctionRow()})))), error))
+    if (!writeTable(root, "UISet", sizeof(tagUISet), withCityButtons(sample_data::withPackageFunctions(withPromptFunctions(sample_data::withSocialFunctions({vipFunction, bagFunction, sample_data::guildFunctionRow(), sample_data::henchmanFunctionRow(), sample_data::towerFunctionRow(), sample_data::skillFunctionRow(), sample_data::gemFunctionRow(), sample_data::dragonFunctionRow(), sample_data::wingFunctionRow(), sample_data::arenaFunctionRow(), sample_data::arenaEntryRow(), sample_data::escortFunctionRow(), sample_data::carnivalFunctionRow(), sample_data::starUpFunctionRow()})))), error))
         return false;
     auto formula = [](int id, size_t offset, float value) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
@@ -265,6 +265,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     formulas.push_back(sample_data::treasureHuntIntervalRow());
     formulas.push_back(sample_data::tempBagLimitRow());
     for (RecordBytes& r : sample_data::petBossFormulaRows()) formulas.push_back(r);
+    for (RecordBytes& r : sample_data::combatFactorRows()) formulas.push_back(r);
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
@@ -432,7 +433,12 @@ bool writeGuildAndRankTables(const fs::path& root, std::string& error) {
 bool writeSampleData(const std::string& rootText, std::string& error) {
     const fs::path root(rootText);
     return writeTables(root, error) && sample_data::writeSettlementTables(root.string(), error) &&
-           writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\"\n}\n", error) &&
+           // "sample" is no channel the client names: it keeps channel 2, the one of the sample's cards.
+           writeText(root / "gameConfig.json", "{\n  \"plamform\": \"appstore\",\n  \"recharge\": \"sample\"\n}\n", error) &&
+           // The version service is the local side server (its port comes from the client's
+           // settings); its reply announces no update.
+           writeText(root / "version_url", "http://127.0.0.1/version/check.json?v=", error) &&
+           writeText(root / "version" / "check.json", "{\"result\":0}\n", error) &&
            writeText(root / "config" / "GameConfig.cfg",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
                      "  <key>MC_Delay</key>\n  <real>2.5</real>\n</dict>\n</plist>\n",
@@ -447,6 +453,7 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeSplash(root, error) &&
            writeBank(root, "zhuchengMusic", {{"city/login", 0}, {"city/main", 0}}, error) &&
            writeBank(root, "tongyongMusic", {{"common/battle", 0}}, error) &&
+           writeBank(root, "zhandouMusic", {{"battle/stage", 0}}, error) &&
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/tap", 100}, {"fx/close", 300}, {"fx/talk", 300}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}, {"fx/switch", 100}, {"fx/kill", 300}, {"fx/warn", 1000}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&

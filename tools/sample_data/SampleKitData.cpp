@@ -48,6 +48,12 @@ bool writeTableRows(const std::string& root, const std::string& name, size_t uni
     return true;
 }
 
+RecordBytes starUpFunctionRow() {
+    RecordBytes r(sizeof(tagUISet));
+    r.i32(0, 33).text(offsetof(tagUISet, name), 30, "升星").i32(offsetof(tagUISet, openLevel), 1);
+    return r;
+}
+
 bool writeSampleKitRows(const std::string& root, std::string& error) {
     // The strengthening stone the default holdings keep five of: one counts 20 units, so the
     // worn weapon's next level (+6, 60 units) takes three.

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "modules/active/ActivityScreens.h"
+#include "modules/active/HongBaoMVC.h"
 #include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
 #include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"

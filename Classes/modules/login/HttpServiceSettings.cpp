@@ -37,7 +37,21 @@ HttpServiceSettings read() {
     readPort("GAME_HOST_ROW1_PORT", s.hostRow1Port);
     readPort("GAME_HOST_ROW2_PORT", s.hostRow2Port);
     readPort("GAME_NOTICE_PORT", s.noticePort);
+    readPort("GAME_UPDATE_PORT", s.updatePort);
     return s;
+}
+
+// `url` with `port` after its host when the port is set and the host has none.
+std::string withPort(const std::string& url, int port) {
+    if (port <= 0) return url;
+    const size_t scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t hostEnd = url.find_first_of("/?", hostStart);
+    const std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    if (host.empty() || host.find(':') != std::string::npos) return url;
+    std::string out = url;
+    out.insert(hostStart + host.size(), ":" + std::to_string(port));
+    return out;
 }
 
 }  // namespace
@@ -53,17 +67,8 @@ std::string HttpServiceSettings::hostWithPort(const std::string& host, int port)
     return port > 0 ? host + ":" + std::to_string(port) : host;
 }
 
-std::string HttpServiceSettings::withNoticePort(const std::string& url) {
-    const int port = get().noticePort;
-    if (port <= 0) return url;
-    const size_t scheme = url.find("://");
-    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-    const size_t hostEnd = url.find_first_of("/?", hostStart);
-    const std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
-    if (host.empty() || host.find(':') != std::string::npos) return url;
-    std::string out = url;
-    out.insert(hostStart + host.size(), ":" + std::to_string(port));
-    return out;
-}
+std::string HttpServiceSettings::withNoticePort(const std::string& url) { return withPort(url, get().noticePort); }
+
+std::string HttpServiceSettings::withUpdatePort(const std::string& url) { return withPort(url, get().updatePort); }
 
 }  // namespace fightNS

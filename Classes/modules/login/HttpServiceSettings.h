@@ -12,6 +12,8 @@ namespace fightNS {
 //   GAME_HOST_ROW1_PORT, GAME_HOST_ROW2_PORT  the ports of host-table rows 1 and 2
 //   GAME_NOTICE_PORT                        the port given to the announcement address when
 //                                           "notify/notify.config" names none
+//   GAME_UPDATE_PORT                        the port given to the version check's address when
+//                                           "version_url" names none
 // Hosts default to "127.0.0.1"; a port of 0 means the HTTP default (no port in the URL).
 struct HttpServiceSettings {
     std::string cgiHost = "127.0.0.1";
@@ -25,6 +27,7 @@ struct HttpServiceSettings {
     int hostRow1Port = 8080;
     int hostRow2Port = 0;
     int noticePort = 0;
+    int updatePort = 0;
 
     static HttpServiceSettings& get();
     // Reads the environment again (tests).
@@ -33,6 +36,8 @@ struct HttpServiceSettings {
     static std::string hostWithPort(const std::string& host, int port);
     // `url` with noticePort after its host when that is set and the host has no port.
     static std::string withNoticePort(const std::string& url);
+    // `url` with updatePort after its host, by the same rule.
+    static std::string withUpdatePort(const std::string& url);
 };
 
 }  // namespace fightNS

@@ -9,6 +9,7 @@
 #include "comm/TMessage.h"
 #include "engine/FileUtils.h"
 #include "modules/common/ZipArchive.h"
+#include "modules/login/HttpServiceSettings.h"
 #include "modules/login/HttpTransfer.h"
 #include "modules/login/SideTransfers.h"
 
@@ -34,7 +35,7 @@ TovraUpdateManager* TovraUpdateManager::create(const std::string& storagePath) {
 TovraUpdateManager::TovraUpdateManager(const std::string& storagePath) : m_downloader(GDownloader::create()) {
     setStoragePath(storagePath);
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    m_versionUrl = files->getStringFromFile("version_url");
+    m_versionUrl = HttpServiceSettings::withUpdatePort(files->getStringFromFile("version_url"));
     m_localVersion = files->getStringFromFile("version.manifest");
     if (files->isFileExist(m_storagePath + kTempManifest))
         m_lastAnnounced = files->getStringFromFile(m_storagePath + kTempManifest);

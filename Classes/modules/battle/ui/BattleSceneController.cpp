@@ -22,7 +22,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
-#include "modules/active/ActivityScreens.h"
+#include "modules/active/HongBaoMVC.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleOutcome.h"
 #include "modules/battle/ui/BattleSceneMediator.h"

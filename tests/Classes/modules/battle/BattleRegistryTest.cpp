@@ -2,10 +2,10 @@
 // has two numbers of its own, and the combat interface is screen 0.
 #include <gtest/gtest.h>
 
+#include "modules/active/HongBaoMVC.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
-#include "modules/active/ActivityScreens.h"
 #include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
 #include "modules/tower/ui/goldActivity/GoldActivityMVC.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"

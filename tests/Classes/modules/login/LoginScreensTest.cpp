@@ -214,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, LoginRefusedBeforeConnecting,
 
 TEST_F(LoginScreens, TheLoginGroupShowsOnceTheVersionCheckHasRun) {
     list(entry(2, 2));
+    writeBundle("version_url", "");  // no version address: the check fails at once
     open(1);
     EXPECT_FALSE(node("login_node")->isVisible());
     frame(0.15f);

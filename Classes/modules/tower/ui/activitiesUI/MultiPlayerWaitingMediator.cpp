@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ChatRequest.pb.h"
 #include "CommonAnswer.pb.h"
@@ -43,7 +44,6 @@
 #include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace fightNS {

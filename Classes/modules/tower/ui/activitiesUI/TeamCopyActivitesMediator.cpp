@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
@@ -42,7 +43,6 @@
 #include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 
 namespace fightNS {
 namespace {

@@ -6,7 +6,6 @@
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 
 namespace fightNS {
 namespace {

@@ -11,7 +11,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangScreenShow.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 

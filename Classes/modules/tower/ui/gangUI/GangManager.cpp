@@ -35,7 +35,7 @@
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangScreenShow.h"
 
 namespace fightNS {
 namespace {

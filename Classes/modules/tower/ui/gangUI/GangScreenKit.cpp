@@ -133,25 +133,6 @@ void makeButtonGray(cocos2d::extension::ControlButton* button) {
 
 }  // namespace fightNS
 
-#include "modules/tower/ui/gangUI/GangEntryMVC.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
-
-namespace fightNS {
-
-void showGangScreen(CMediator* screen) {
-    if (auto* s = dynamic_cast<GangEntryMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangMainUIMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangControlPanelMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangMemberInfoMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangApplyMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangConfigMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<GangPublishSummaryMediator*>(screen)) return s->setVisible(true);
-    if (auto* s = dynamic_cast<PlainLayerMediator*>(screen))
-        if (s->getView() != nullptr) s->getView()->setVisible(true);
-}
-
-}  // namespace fightNS
-
 #include "engine/ScrollView.h"
 #include "engine/TableView.h"
 #include "game/GameServerData.h"

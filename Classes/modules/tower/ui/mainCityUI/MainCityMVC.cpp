@@ -1,6 +1,8 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Entity.h"
@@ -43,7 +45,6 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
-#include "modules/active/ActivityStandIns.h"
 #include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
@@ -67,7 +68,6 @@
 #include "modules/tower/ui/shop/StoreUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/tower/ui/mainCityUI/MainCityButtons.h"
 #include "modules/tower/ui/mainCityUI/MainCityNotices.h"

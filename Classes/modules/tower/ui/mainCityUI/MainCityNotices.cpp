@@ -34,7 +34,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
-#include "modules/active/ActivityScreens.h"
+#include "modules/active/HongBaoMVC.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"

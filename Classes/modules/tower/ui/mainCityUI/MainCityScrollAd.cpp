@@ -1,6 +1,8 @@
 #include "modules/tower/ui/mainCityUI/MainCityScrollAd.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "comm/TMessage.h"
 #include "game/GameServerData.h"
@@ -8,7 +10,6 @@
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips2.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 
 namespace fightNS {
 namespace {

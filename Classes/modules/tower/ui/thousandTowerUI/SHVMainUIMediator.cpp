@@ -33,7 +33,6 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankUIMediator.h"

@@ -24,7 +24,6 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
 

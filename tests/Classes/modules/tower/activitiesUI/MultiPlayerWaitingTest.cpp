@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChatNotify.pb.h"
@@ -35,7 +36,6 @@
 #include "modules/tower/ui/activitiesUI/InvitationUIMediator.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "support/KeptScene.h"
 #include "TeamCopyFixture.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RaidCreateRequest.pb.h"
@@ -20,7 +21,6 @@
 #include "modules/tower/ui/activitiesUI/RoomNode.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "support/BusLog.h"
 #include "TeamCopyFixture.h"
 

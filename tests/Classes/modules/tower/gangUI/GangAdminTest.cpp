@@ -7,9 +7,11 @@
 #include "GuildDescRequest.pb.h"
 #include "GuildSetRequest.pb.h"
 #include "engine/EditBox.h"
+#include "modules/tower/ui/gangUI/GangApplyMVC.h"
+#include "modules/tower/ui/gangUI/GangConfigMVC.h"
+#include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerController.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
 
 namespace {
 

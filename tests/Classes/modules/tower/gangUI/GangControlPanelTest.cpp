@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GangMainFixture.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include "engine/Director.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "modules/tower/ui/gangUI/GangDonateLayer.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
 #include "modules/tower/ui/gangUI/GangSchoolLayer.h"
-#include "modules/tower/ui/gangUI/GangStandIns.h"
+#include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/gangUI/GangSysTipLayer.h"
 #include "support/VipScreenView.h"
 

@@ -5,6 +5,7 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 
@@ -39,7 +40,6 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
-#include "modules/active/ActivityStandIns.h"
 #include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"

@@ -19,7 +19,6 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityScrollAd.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips2.h"
-#include "modules/tower/ui/raidUI/RaidStandIns.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
