@@ -344,15 +344,15 @@ TEST_P(GangListFromMainScreen, OnlyASystemGuildsMemberJoinsAnOrdinaryGuild) {
     EXPECT_EQ(row->joinButton->isEnabled(), c.enabled);
     if (!c.enabled) return;
     // An enabled button joins: the system guild does not count as a guild the player is in.
-    const size_t before = sentCount(310);
+    const size_t joinsBefore = sentCount(310);
     cocos2d::Ref* button = row->joinButton;
     TEvent event;
     event.data = &button;
     list()->onJoinClick(&event);
     flushed();
     EXPECT_EQ(towntest::notice(), "");
-    ASSERT_EQ(sentCount(310), before + 1);
-    EXPECT_EQ(sentAt<GuildAddRequest>(310, before).id(), 12u);
+    ASSERT_EQ(sentCount(310), joinsBefore + 1);
+    EXPECT_EQ(sentAt<GuildAddRequest>(310, joinsBefore).id(), 12u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, GangListFromMainScreen, ::testing::Values(
