@@ -128,7 +128,8 @@ void MercenaryChooseNodeEx::setFightCap(int fc) {
 }
 
 void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
+    setVisible(r != nullptr);
     if (r == nullptr) return;
     setID(r->id);
     const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
@@ -143,7 +144,7 @@ void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
     setLevel(r->lv);
     setStar(r->star_lv);
     MercenaryManagerEx* m = hub();
-    show(node("qy"), m->checkHaveTie(r, m_target));
+    show(node("qy"), m->checkHaveTie(r, m_target.get()));
     auto* at = dynamic_cast<cocos2d::Label*>(node("at"));
     auto* av = dynamic_cast<cocos2d::Label*>(node("av"));
     if (row != nullptr && row->attrCount > 0) {
@@ -159,7 +160,7 @@ void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
 }
 
 void MercenaryChooseNodeEx::onGetClick(TEvent*) {
-    if (m_mercenary != nullptr) TMessage::getInstance()->sendMsg(kPicked, m_mercenary);
+    if (MercenaryInfoEx* r = m_mercenary.get()) TMessage::getInstance()->sendMsg(kPicked, r);
 }
 
 // ---- the chooser
@@ -234,19 +235,27 @@ void MercenaryChooseEx::onEnter() {
 }
 
 void MercenaryChooseEx::fill() {
-    m_candidates.clear();
+    std::vector<MercenaryInfoEx*> offered;
     MercenaryManagerEx* m = hub();
     if (m_change) {
         for (MercenaryInfoEx* r : m->getSupportList(m_dan))
-            if (r != nullptr) m_candidates.push_back(r);
+            if (r != nullptr) offered.push_back(r);
     } else {
         for (MercenaryInfoEx* r : m->getMercenaryInfoList(m_dan))
-            if (r != nullptr && r->state == 0) m_candidates.push_back(r);
-        std::sort(m_candidates.begin(), m_candidates.end(), [](const MercenaryInfoEx* a, const MercenaryInfoEx* b) {
+            if (r != nullptr && r->state == 0) offered.push_back(r);
+        std::sort(offered.begin(), offered.end(), [](const MercenaryInfoEx* a, const MercenaryInfoEx* b) {
             return a->fc != b->fc ? a->fc > b->fc : a->id > b->id;
         });
     }
+    m_candidates = std::vector<MercenaryRef>(offered.begin(), offered.end());
     if (m_table != nullptr) m_table->reloadData();
+}
+
+std::vector<MercenaryInfoEx*> MercenaryChooseEx::candidates() const {
+    std::vector<MercenaryInfoEx*> out;
+    for (const MercenaryRef& c : m_candidates)
+        if (MercenaryInfoEx* r = c.get()) out.push_back(r);
+    return out;
 }
 
 cocos2d::Size MercenaryChooseEx::tableCellSizeForIndex(cocos2d::extension::TableView* table, ssize_t) {
@@ -273,8 +282,9 @@ cocos2d::extension::TableViewCell* MercenaryChooseEx::tableCellAtIndex(cocos2d::
         cell->addChild(card, 0, kCardTag);
     }
     card->setChange(m_change);
-    card->setExchangeTarget(m_target);
-    if (idx >= 0 && static_cast<size_t>(idx) < m_candidates.size()) card->setMercenary(m_candidates[static_cast<size_t>(idx)]);
+    card->setExchangeTarget(m_target.get());
+    const bool inStrip = idx >= 0 && static_cast<size_t>(idx) < m_candidates.size();
+    card->setMercenary(inStrip ? m_candidates[static_cast<size_t>(idx)].get() : nullptr);
     return cell;
 }
 
@@ -299,7 +309,7 @@ void MercenaryChooseEx::onChangeOrAdd(TEvent* event) {
     m_guides.closeOneAndSendMsg();
     MercenaryManagerEx* m = hub();
     MercenaryManagerEx::SupportSlots& slots = m->getSupportList(picked->dan);
-    if (m_target == nullptr) {
+    if (m_target == MercenaryRef()) {
         if (kindPlaced(slots, picked->id, nullptr)) {
             CommonTipsManage::getInstance()->playAnimTipsText(kKindPlacedText);
             return;
@@ -308,7 +318,8 @@ void MercenaryChooseEx::onChangeOrAdd(TEvent* event) {
         m->sendPlay(static_cast<unsigned>(m_slotIdx), static_cast<unsigned>(picked->id), static_cast<unsigned>(picked->pos), 0, 0);
         return;
     }
-    MercenaryInfoEx* target = m_target;
+    MercenaryInfoEx* target = m_target.get();
+    if (target == nullptr) return;  // forgotten with the player's data
     if (target->state == 1) {
         if (kindPlaced(slots, picked->id, target)) {
             CommonTipsManage::getInstance()->playAnimTipsText(kKindPlacedText);

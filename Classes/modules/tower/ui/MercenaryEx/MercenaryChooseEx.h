@@ -11,6 +11,7 @@
 #include "modules/active/GTableViewDelegate.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
 class GUINode;
@@ -25,7 +26,7 @@ struct GuiPareStruct;
 
 // One henchman card of the chooser: figure, name in its quality's colour, level, stars,
 // capacity, main attribute, the tie mark, the red point and the button that picks it (posts
-// 2002 with the henchman).
+// 2002 with the henchman). A card whose henchman is gone shows nothing and picks nothing.
 class MercenaryChooseNodeEx : public cocos2d::Node {
 public:
     static MercenaryChooseNodeEx* create();
@@ -34,9 +35,9 @@ public:
     void onEnter() override;
 
     void setChange(bool on) { m_change = on; }
-    void setExchangeTarget(MercenaryInfoEx* r) { m_target = r; }
+    void setExchangeTarget(MercenaryInfoEx* r) { m_target = MercenaryRef(r); }
     void setMercenary(MercenaryInfoEx* r);
-    MercenaryInfoEx* getData() const { return m_mercenary; }
+    MercenaryInfoEx* getData() const { return m_mercenary.get(); }
     void setID(int id) { m_id = id; }
     int id() const { return m_id; }
     void setName(const std::string& text, const cocos2d::Color3B& colour);
@@ -56,8 +57,8 @@ private:
     cocos2d::Label* m_fightNum = nullptr;
     std::array<cocos2d::Node*, 10> m_stars{};
     InterfaceFigure m_figure;
-    MercenaryInfoEx* m_mercenary = nullptr;
-    MercenaryInfoEx* m_target = nullptr;
+    MercenaryRef m_mercenary;  // looked up when used: the manager may forget its records
+    MercenaryRef m_target;
     bool m_change = false;
     int m_id = 0;
     TEventHandle<MercenaryChooseNodeEx> m_click{this, &MercenaryChooseNodeEx::onGetClick};
@@ -81,13 +82,15 @@ public:
     static std::vector<MercenaryChooseEx*> Instance;
 
     void setChange(bool on) { m_change = on; }
-    void setTarget(MercenaryInfoEx* r) { m_target = r; }
+    void setTarget(MercenaryInfoEx* r) { m_target = MercenaryRef(r); }
     void setSlotIdx(int slot) { m_slotIdx = slot; }
     int dan() const { return m_dan; }
     bool isChange() const { return m_change; }
-    MercenaryInfoEx* target() const { return m_target; }
+    // The target now, or null when none was given or the manager no longer holds it.
+    MercenaryInfoEx* target() const { return m_target.get(); }
     int slotIdx() const { return m_slotIdx; }
-    const std::vector<MercenaryInfoEx*>& candidates() const { return m_candidates; }
+    // The offered henchmen the manager still holds, in strip order.
+    std::vector<MercenaryInfoEx*> candidates() const;
 
     // Frames the first card's button for the tutorial; false without a first card.
     bool ClickFirstNodeGuide(const GuiPareStruct& guide);
@@ -119,8 +122,8 @@ private:
     int m_dan = 0;
     bool m_change = false;
     int m_slotIdx = 0;
-    MercenaryInfoEx* m_target = nullptr;
-    std::vector<MercenaryInfoEx*> m_candidates;
+    MercenaryRef m_target;  // looked up when used, as the candidates are
+    std::vector<MercenaryRef> m_candidates;
     bool m_closeTouched = false;
     bool m_closing = false;
     GuideOverlays m_guides;

@@ -81,6 +81,17 @@ std::vector<MercenaryInfoEx*> freeOnesOf(int dan) {
     return out;
 }
 
+// The named records the manager still holds, in order.
+std::vector<MercenaryInfoEx*> held(const std::vector<MercenaryRef>& refs) {
+    std::vector<MercenaryInfoEx*> out;
+    for (const MercenaryRef& ref : refs)
+        if (MercenaryInfoEx* r = ref.get()) out.push_back(r);
+    return out;
+}
+std::vector<MercenaryRef> refsTo(const std::vector<MercenaryInfoEx*>& records) {
+    return std::vector<MercenaryRef>(records.begin(), records.end());
+}
+
 CommonTipsWindowMediator* dialog() {
     auto* d = dynamic_cast<CommonTipsWindowMediator*>(TowerMediatorManager::getInstance()->getMediator(kDialogScreen, true));
     if (d != nullptr && d->getTarget() == nullptr && runningScene() != nullptr) d->registerTarget(runningScene());
@@ -207,7 +218,7 @@ void MercenaryOverviewLayer::MercenaryCard::setSupported(int state, unsigned sta
 }
 
 void MercenaryOverviewLayer::MercenaryCard::setMercenary(MercenaryInfoEx* r) {
-    m_mercenary = r;
+    m_mercenary = MercenaryRef(r);
     if (r == nullptr) return;
     setID(static_cast<unsigned>(r->id));
     setLevel(static_cast<unsigned>(r->lv));
@@ -344,12 +355,12 @@ void MercenaryOverviewLayer::onEnter() {
 }
 
 void MercenaryOverviewLayer::setSupportedMercnearys(std::vector<MercenaryInfoEx*> slots) {
-    m_supported = std::move(slots);
+    m_supported = refsTo(slots);
     if (getParent() != nullptr) loadMercenarys();
 }
 
 void MercenaryOverviewLayer::setSelf(MercenaryInfoEx* self) {
-    m_self = self;
+    m_self = MercenaryRef(self);
     if (getParent() != nullptr) loadMercenarys();
 }
 
@@ -359,7 +370,7 @@ void MercenaryOverviewLayer::setRequiredExpToFull(unsigned exp) {
 }
 
 void MercenaryOverviewLayer::setSwallowSelecteds(std::vector<MercenaryInfoEx*> picks) {
-    m_preset = std::move(picks);
+    m_preset = refsTo(picks);
     if (getParent() != nullptr) loadMercenarys();
 }
 
@@ -376,34 +387,35 @@ void MercenaryOverviewLayer::showByUsage() {
 
 void MercenaryOverviewLayer::loadMercenarys() {
     m_picked.clear();
-    m_shown.clear();
     m_autoPick.clear();
+    std::vector<MercenaryInfoEx*> shown;
     if (m_usage == kBrowse) {
-        m_shown = hub()->getMercenaryInfoList(m_dan);
-        std::stable_sort(m_shown.begin(), m_shown.end(), [](const MercenaryInfoEx* a, const MercenaryInfoEx* b) {
+        shown = hub()->getMercenaryInfoList(m_dan);
+        std::stable_sort(shown.begin(), shown.end(), [](const MercenaryInfoEx* a, const MercenaryInfoEx* b) {
             if (a->state != b->state) return a->state > b->state;
             if (a->state == 1) return a->fc > b->fc;
             return byCapacityThenId(a, b);
         });
     } else {
-        m_shown = freeOnesOf(m_dan);
+        shown = freeOnesOf(m_dan);
         if (m_usage == kSell)
-            for (MercenaryInfoEx* r : m_supported)
-                if (r != nullptr) m_shown.push_back(r);
+            for (MercenaryInfoEx* r : held(m_supported)) shown.push_back(r);
     }
-    if (m_self != nullptr) {
-        auto it = std::find(m_shown.begin(), m_shown.end(), m_self);
-        if (it != m_shown.end()) m_shown.erase(it);
+    if (MercenaryInfoEx* self = m_self.get()) {
+        auto it = std::find(shown.begin(), shown.end(), self);
+        if (it != shown.end()) shown.erase(it);
     }
-    addCards(static_cast<int>(m_shown.size()));
+    m_shown = refsTo(shown);
+    addCards(static_cast<int>(shown.size()));
+    const std::vector<MercenaryInfoEx*> preset = held(m_preset);
     m_pickedExp = 0;
-    for (const MercenaryInfoEx* r : m_preset) m_pickedExp += static_cast<unsigned>(std::max(r->mergeExp, 0));
-    if (m_usage == kBrowse || m_usage == kSell) setText(node("rongliang"), ratio(m_shown.size(), hub()->getBagCap(static_cast<unsigned>(m_dan))));
+    for (const MercenaryInfoEx* r : preset) m_pickedExp += static_cast<unsigned>(std::max(r->mergeExp, 0));
+    if (m_usage == kBrowse || m_usage == kSell) setText(node("rongliang"), ratio(shown.size(), hub()->getBagCap(static_cast<unsigned>(m_dan))));
     if (m_usage == kSell) {
         setText(node("mazai"), "0");
         setText(node("coin_num"), "0");
     } else if (m_usage == kSwallow) {
-        setText(node("mazai"), std::to_string(m_preset.size()));
+        setText(node("mazai"), std::to_string(preset.size()));
         setText(node("exp_num"), std::to_string(m_pickedExp));
     }
 }
@@ -482,9 +494,10 @@ void MercenaryOverviewLayer::addCardEveryFrame(float) {
 void MercenaryOverviewLayer::bindCards() {
     for (size_t i = 0; i < m_shown.size() && i < m_pool.size(); ++i) {
         MercenaryCard* card = m_pool[i];
-        card->setMercenary(m_shown[i]);
-        card->setVisible(true);
-        if (std::find(m_preset.begin(), m_preset.end(), m_shown[i]) != m_preset.end()) {
+        MercenaryInfoEx* r = m_shown[i].get();
+        card->setMercenary(r);
+        card->setVisible(r != nullptr);
+        if (r != nullptr && std::find(m_preset.begin(), m_preset.end(), m_shown[i]) != m_preset.end()) {
             card->setChoosen(true);
             m_picked.push_back(card);
         }
@@ -593,6 +606,8 @@ void MercenaryOverviewLayer::onTouchCard(MercenaryCard* card) {
     setText(node("exp_num"), std::to_string(m_pickedExp));
 }
 
+std::vector<MercenaryInfoEx*> MercenaryOverviewLayer::shown() const { return held(m_shown); }
+
 void MercenaryOverviewLayer::showSaleTotal() {
     int total = 0;
     for (const MercenaryCard* c : m_picked) total += c->getData() != nullptr ? c->getData()->sellPrice : 0;
@@ -612,10 +627,16 @@ void MercenaryOverviewLayer::onSaleClicked(TEvent*) {
     if (m_usage == kSell) askToSell();
 }
 
+std::vector<MercenaryInfoEx*> MercenaryOverviewLayer::salePick() const {
+    if (!m_autoPick.empty()) return held(m_autoPick);
+    std::vector<MercenaryInfoEx*> pick;
+    for (const MercenaryCard* c : m_picked)
+        if (MercenaryInfoEx* r = c->getData()) pick.push_back(r);
+    return pick;
+}
+
 void MercenaryOverviewLayer::askToSell() {
-    std::vector<MercenaryInfoEx*> pick = m_autoPick;
-    if (pick.empty())
-        for (const MercenaryCard* c : m_picked) pick.push_back(c->getData());
+    const std::vector<MercenaryInfoEx*> pick = salePick();
     if (pick.empty()) {
         CommonTipsManage::getInstance()->playAnimTipsText(kNothingPickedText);
         return;
@@ -631,10 +652,7 @@ void MercenaryOverviewLayer::askToSell() {
 
 void MercenaryOverviewLayer::sellMercenary(TEvent*) {
     MachaiSellRequest request;
-    std::vector<MercenaryInfoEx*> pick = m_autoPick;
-    if (pick.empty())
-        for (const MercenaryCard* c : m_picked) pick.push_back(c->getData());
-    for (const MercenaryInfoEx* r : pick) {
+    for (const MercenaryInfoEx* r : salePick()) {
         request.add_id(static_cast<uint32_t>(r->id));
         request.add_pos(static_cast<uint32_t>(r->pos));
     }
@@ -653,12 +671,9 @@ void MercenaryOverviewLayer::onSellCancel(TEvent*) {
 void MercenaryOverviewLayer::onSellMercenary(TEvent* event) {
     m_sale.release();
     if (!saleAnswerOk(event)) return;
-    std::vector<MercenaryInfoEx*> sold = m_autoPick;
-    if (sold.empty())
-        for (const MercenaryCard* c : m_picked) sold.push_back(c->getData());
-    for (MercenaryInfoEx* r : sold) {
+    for (MercenaryInfoEx* r : salePick()) {
         hub()->deleteMercenary(r);
-        m_supported.erase(std::remove(m_supported.begin(), m_supported.end(), r), m_supported.end());
+        m_supported.erase(std::remove(m_supported.begin(), m_supported.end(), MercenaryRef(r)), m_supported.end());
     }
     loadMercenarys();
     TMessage::getInstance()->sendMsg(kDataRebuilt);
@@ -678,9 +693,9 @@ void MercenaryOverviewLayer::onAutoSellEvent(TEvent* event) {
     if (event == nullptr || event->data == nullptr || m_usage != kSell) return;
     const int option = *static_cast<const int*>(event->data);
     m_autoPick.clear();
-    for (MercenaryInfoEx* r : m_shown) {
+    for (MercenaryInfoEx* r : held(m_shown)) {
         const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
-        if (r->state == 0 && row != nullptr && row->quality <= option) m_autoPick.push_back(r);
+        if (r->state == 0 && row != nullptr && row->quality <= option) m_autoPick.emplace_back(r);
     }
     askToSell();
 }

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
 #include "modules/common/RequestLock.h"
+#include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
 class GUINode;
@@ -28,7 +29,8 @@ namespace fightNS {
 // level-up, within the experience still needed). Cards come from a pool that only grows, by one
 // card per frame; a reload repositions and re-labels the pool and binds the records once every
 // card is placed. The plus buys bag slots for the dan. A plain node that swallows touches; it
-// removes itself from its parent when closed in browse or swallow usage.
+// removes itself from its parent when closed in browse or swallow usage. Records are looked up
+// when used: one the manager has forgotten is neither shown nor picked nor sold.
 class MercenaryOverviewLayer : public cocos2d::Node {
 public:
     enum Usage { kBrowse = 0, kSell = 1, kSwallow = 2 };
@@ -53,7 +55,8 @@ public:
         void setChoosen(bool on);
         bool isChoosen() const;
         bool checkTouched(cocos2d::Touch* touch) const;
-        MercenaryInfoEx* getData() const { return m_mercenary; }
+        // The card's henchman now, or null when unbound or forgotten by the manager.
+        MercenaryInfoEx* getData() const { return m_mercenary.get(); }
         cocos2d::Node* node(const std::string& name) const;
 
     private:
@@ -64,7 +67,7 @@ public:
         cocos2d::Node* m_cover = nullptr;
         unsigned m_shownId = 0;
         int m_usage = -1;
-        MercenaryInfoEx* m_mercenary = nullptr;
+        MercenaryRef m_mercenary;
     };
 
     static const char* const SupportImages[5];
@@ -97,7 +100,8 @@ public:
     int usage() const { return m_usage; }
     int dan() const { return m_dan; }
     unsigned columns() const { return m_columns; }
-    const std::vector<MercenaryInfoEx*>& shown() const { return m_shown; }
+    // The listed henchmen the manager still holds, in grid order.
+    std::vector<MercenaryInfoEx*> shown() const;
     const std::vector<MercenaryCard*>& pool() const { return m_pool; }
     const std::vector<MercenaryCard*>& picked() const { return m_picked; }
     unsigned pickedExp() const { return m_pickedExp; }
@@ -117,6 +121,8 @@ private:
     void placeNext(MercenaryCard* card);
     void bindCards();
     void showSaleTotal();
+    // The automatic pick when one was made, else the checked cards' henchmen; only those held.
+    std::vector<MercenaryInfoEx*> salePick() const;
     void askToSell();
     void onSellCancel(TEvent*);
     void onSellMercenary(TEvent* event);
@@ -150,11 +156,11 @@ private:
     std::vector<MercenaryCard*> m_pool;  // retained; detached in the destructor
     unsigned m_pickedExp = 0;
     unsigned m_requiredExp = 0;
-    std::vector<MercenaryInfoEx*> m_shown;
-    std::vector<MercenaryInfoEx*> m_supported;
-    std::vector<MercenaryInfoEx*> m_preset;
-    std::vector<MercenaryInfoEx*> m_autoPick;  // a sale pick made by quality, without check marks
-    MercenaryInfoEx* m_self = nullptr;
+    std::vector<MercenaryRef> m_shown;
+    std::vector<MercenaryRef> m_supported;
+    std::vector<MercenaryRef> m_preset;
+    std::vector<MercenaryRef> m_autoPick;  // a sale pick made by quality, without check marks
+    MercenaryRef m_self;
     int m_needed = 0;
     unsigned m_placed = 0;
     bool m_building = false;

@@ -1,6 +1,7 @@
 // The henchman chooser from its layout in the sample data, over a local game server: the cards
 // each mode offers, what a card shows, the line-up change applied and sent as 161, the kind
-// already placed, the answer that closes it, the close button and the card body's detail.
+// already placed, the answer that closes it, the close button and the card body's detail, and a
+// chooser left open while the player's data are cleared.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "MaChaiListAnswer.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "comm/TMessage.h"
+#include "game/GameServerData.h"
 #include "game/MercenaryManagerEx.h"
 #include "inc/GUINode.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -279,4 +281,49 @@ TEST_F(MercenaryChooseExTest, TheGuideHookNeedsAFirstCard) {
     serve({{kA, 1, 1, 1, 10}, {kB, 2, 0, 0, 30}});
     ASSERT_NE(open(1, false, nullptr, 1), nullptr);
     EXPECT_TRUE(chooser_->ClickFirstNodeGuide(guide));
+}
+
+TEST_F(MercenaryChooseExTest, AfterThePlayersDataWasClearedACardPicksNothingAndOpensNothing) {
+    serve({{kB, 2, 0, 0, 30}});
+    ASSERT_NE(open(1, false, nullptr, 2), nullptr);
+    LocalHeard picked(2002);
+    fightNS::GameServerData::getInstance()->clear();  // back to login with the chooser open
+    tap(224, 130);  // the first card's button
+    tap(224, 360);  // its body
+    flushed();
+    EXPECT_EQ(picked.count, 0);
+    EXPECT_EQ(sentCount(161), 0u);
+    for (cocos2d::Node* n : parent_->getChildren()) EXPECT_EQ(dynamic_cast<fightNS::MercenaryDetailEx*>(n), nullptr);
+    EXPECT_TRUE(chooser_->candidates().empty());
+    EXPECT_TRUE(open());
+}
+
+TEST_F(MercenaryChooseExTest, CardsLaidOutAfterThePlayersDataWasClearedShowNothing) {
+    // Five free ones: the strip shows three, the drag lays out the last two.
+    serve({{kB, 1, 0, 0, 50}, {kB, 2, 0, 0, 40}, {kB, 3, 0, 0, 30}, {kB, 4, 0, 0, 20}, {kB, 5, 0, 0, 10}});
+    ASSERT_NE(open(1, false, nullptr, 0), nullptr);
+    ASSERT_EQ(card(4), nullptr);
+    fightNS::GameServerData::getInstance()->clear();
+    began(800, 360);
+    for (float x = 700; x >= 100; x -= 100) moved(x, 360);
+    ended(100, 360);
+    frames(60);
+    MercenaryChooseNodeEx* last = card(4);
+    ASSERT_NE(last, nullptr) << "the drag laid out no new card";
+    EXPECT_EQ(last->getData(), nullptr);
+    EXPECT_FALSE(last->isVisible());
+}
+
+TEST_F(MercenaryChooseExTest, ATargetForgottenWithThePlayersDataChangesNothing) {
+    // Replacing the placed Aka 1; the data come back without it and the free Aka 4 is picked.
+    serve({{kA, 1, 1, 1, 10}, {kA, 4, 0, 0, 90}});
+    ASSERT_NE(open(1, false, record(kA, 1), 0), nullptr);
+    fightNS::GameServerData::getInstance()->clear();
+    serve({{kA, 4, 0, 0, 90}});
+    EXPECT_EQ(chooser_->target(), nullptr);
+    pick(0);
+    flushed();
+    EXPECT_EQ(record(kA, 4)->state, 0);
+    EXPECT_EQ(m()->getSupportList(1)[0], nullptr);
+    EXPECT_EQ(sentCount(161), 0u);
 }

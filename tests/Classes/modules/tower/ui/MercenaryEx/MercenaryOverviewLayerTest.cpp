@@ -1,7 +1,8 @@
 // The henchman bag from its layouts in the sample data, over a local game server: what each
 // usage lists and in which order, the grid's columns and rows, the card pool growing one card
 // per frame, picks for sale and for swallowing with their limits, the sale and the slot purchase
-// with their answers, the automatic sale pick, and the close in each usage.
+// with their answers, the automatic sale pick, the close in each usage, and a bag left open while
+// the player's data are cleared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "MachaiSellRequest.pb.h"
 #include "MachaiSlotBuyRequest.pb.h"
 #include "comm/TMessage.h"
+#include "game/GameServerData.h"
 #include "engine/ScrollView.h"
 #include "game/MercenaryManagerEx.h"
 #include "inc/GUILayer.h"
@@ -384,4 +386,73 @@ TEST_F(BagTest, ClosingHandsThePickBackExceptInSellWhichReturnsToBrowse) {
     EXPECT_EQ(handed.count, 1);
     EXPECT_EQ(handed.picks, 0u);
     ASSERT_TRUE(pump([&] { return bag_->getParent() == nullptr; }));
+}
+
+TEST_F(BagTest, CardsBoundAfterThePlayersDataWasClearedShowNothing) {
+    serve({{kB, 1, 0, 0, 30}, {kB, 2, 0, 0, 20}, {kB, 3, 0, 0, 10}});
+    bag_ = Bag::create(Bag::kBrowse);
+    ASSERT_NE(bag_, nullptr);
+    bag_->retain();
+    bag_->setDan(1);
+    parent_->addChild(bag_);
+    fightNS::GameServerData::getInstance()->clear();  // listed, not bound yet
+    ASSERT_TRUE(pump([&] { return bag_->loaded(); }));
+    ASSERT_EQ(bag_->pool().size(), 3u);
+    for (const Card* card : bag_->pool()) {
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(card->getData(), nullptr);
+    }
+    EXPECT_TRUE(bag_->shown().empty());
+}
+
+TEST_F(BagTest, ATouchOnACardAfterThePlayersDataWasClearedOpensNothing) {
+    serve({{kB, 1, 0, 0, 30}});
+    ASSERT_NE(open(Bag::kBrowse), nullptr);
+    fightNS::GameServerData::getInstance()->clear();
+    tapCard(0);
+    for (cocos2d::Node* n : parent_->getChildren()) EXPECT_EQ(dynamic_cast<fightNS::MercenaryDetailEx*>(n), nullptr);
+}
+
+TEST_F(BagTest, ASaleAnsweredAfterThePlayersDataWasClearedSellsNothingMore) {
+    serve({{kB, 1, 0, 0, 30}, {kC, 2, 0, 0, 20}});
+    ASSERT_NE(open(Bag::kSell), nullptr);
+    tapCard(0);
+    press(bag_->view(), "onSaleClick");
+    auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+    ASSERT_NE(dialog, nullptr);
+    press(dialog->getView(), "onCertainClick");
+    flushed();
+    ASSERT_EQ(sentCount(643), 1u);
+    fightNS::GameServerData::getInstance()->clear();  // back to login with the sale out
+    waitHeard(644, 1);
+    EXPECT_TRUE(bag_->shown().empty());
+    EXPECT_TRUE(bag_->picked().empty());
+}
+
+TEST_F(BagTest, ARefreshAfterThePlayersDataWasClearedListsAndCountsNothingKeptFromBefore) {
+    // Sell lists the supported ones it was given; swallow counts the picks it was given.
+    struct Case {
+        const char* name;
+        int usage;
+        int refresh;
+        const char* count;  // the node that counts the pick
+    };
+    for (const Case& c : {Case{"sell", Bag::kSell, 2005, "rongliang"}, Case{"swallow", Bag::kSwallow, 2006, "mazai"}}) {
+        SCOPED_TRACE(c.name);
+        serve({{kA, 1, 1, 1, 50}, {kB, 2, 0, 0, 30}});
+        ASSERT_NE(open(c.usage, nullptr, 1000), nullptr);
+        if (c.usage == Bag::kSwallow) bag_->setSwallowSelecteds({record(kB, 2)});
+        ASSERT_TRUE(pump([&] { return bag_->loaded(); }));
+        ASSERT_FALSE(bag_->shown().empty());
+        fightNS::GameServerData::getInstance()->clear();
+        TMessage::getInstance()->sendMsg(c.refresh);
+        ASSERT_TRUE(pump([&] { return bag_->loaded(); }));
+        EXPECT_TRUE(bag_->shown().empty());
+        for (const Card* card : bag_->pool()) EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(text(c.count).substr(0, 1), "0");
+        EXPECT_EQ(bag_->pickedExp(), 0u);
+        parent_->removeAllChildren();
+        bag_->release();
+        bag_ = nullptr;
+    }
 }
