@@ -20,12 +20,13 @@ struct NotResentWatch {
 GUILayer* WaitUtil::_layer = nullptr;
 
 void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
-    static NotResentWatch* watch = [] {
-        auto* w = new NotResentWatch();
-        TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, w->handle);
-        return w;
+    // One watch for the process, listening from the first wait on; it is never removed.
+    static NotResentWatch watch;
+    static const bool listening = [] {
+        TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, watch.handle);
+        return true;
     }();
-    (void)watch;
+    (void)listening;
     if (!parent) parent = currentSceneNode();
     // An indicator whose parent went (a scene switch mid-wait) is in no tree: a new one is built.
     if (_layer && !_layer->getParent()) dropLayer();

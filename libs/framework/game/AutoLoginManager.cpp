@@ -46,6 +46,7 @@ void AutoLoginManager::initMsgHandle() {
     ServerTool* endpoint = ServerTool::getInstance();
     endpoint->listenMsg(kLoginAnswerId, m_loginHandle);
     endpoint->listenMsg(kEnterGameAnswerId, m_enterGameHandle);
+    m_loggingIn = true;
 
     LoginRequest request;
     request.set_openid(endpoint->m_accountIdText);
@@ -107,6 +108,7 @@ void AutoLoginManager::clearMsgHandle() {
     ServerTool* endpoint = ServerTool::getInstance();
     endpoint->removeMsg(kLoginAnswerId, m_loginHandle);
     endpoint->removeMsg(kEnterGameAnswerId, m_enterGameHandle);
+    m_loggingIn = false;
     GameDebugger::sendLog(kLogTag, 0, "AUTO_LOGIN=========== %s", "clearMsgHandle");
 }
 

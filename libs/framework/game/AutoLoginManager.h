@@ -27,10 +27,13 @@ public:
 
     // Written by the scene that asks for the reconnect; 0 for none.
     int getRestoreRaidId() const { return m_restoreRaidId; }
+    // Between initMsgHandle and the enter-game answer (or clearMsgHandle).
+    bool isLoggingIn() const { return m_loggingIn; }
     void setRestoreRaidId(int raidId) { m_restoreRaidId = raidId; }
 
 private:
     int m_restoreRaidId = 0;
+    bool m_loggingIn = false;
     TEventHandle<AutoLoginManager> m_loginHandle;
     TEventHandle<AutoLoginManager> m_enterGameHandle;
 };

@@ -9,6 +9,7 @@
 #include "comm/ProtoPackTool.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TMessage.h"
+#include "game/AutoLoginManager.h"
 #include "game/ServerTool.h"
 
 namespace fightNS {
@@ -45,7 +46,13 @@ bool HeldRequests::supersededByRelogin(int id) {
 void HeldRequests::setInGame(bool inGame) { m_inGame = inGame; }
 
 bool HeldRequests::holds(int id) const {
-    return m_reloginUnderway && id != kLoginRequestId && id != kEnterGameRequestId;
+    if (!m_reloginUnderway || id == kLoginRequestId || id == kEnterGameRequestId) return false;
+    // Held while the link is down, while a new link waits for its login, and while the re-login
+    // runs; a link logged in some other way (a new login from the start) sends as it comes.
+    ServerTool* endpoint = ServerTool::getInstance();
+    const Network* network = endpoint->getNetwork();
+    return network == nullptr || !network->isConnected() || !endpoint->m_loginGate.load() ||
+           AutoLoginManager::getInstance()->isLoggingIn();
 }
 
 void HeldRequests::keep(int id, std::string body) {
