@@ -54,8 +54,9 @@ TipsNode* filledTips(int id, cocos2d::Node* over, unsigned ranges) {
     return tips;
 }
 
-// A panel the layer did not take (another is shown) is not kept.
-TipsNode* keptTips(TipsNode* tips) {
+}  // namespace
+
+TipsNode* keepShownTips(TipsNode* tips) {
     if (tips && !tips->heldByTipsLayer) {
         delete tips;
         return nullptr;
@@ -63,12 +64,10 @@ TipsNode* keptTips(TipsNode* tips) {
     return tips;
 }
 
-}  // namespace
-
 TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
     TipsNode* tips = filledTips(id, over, ranges);
     if (tips) tips->setUiNodePA(point);
-    return keptTips(tips);
+    return keepShownTips(tips);
 }
 
 TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over) {
@@ -76,13 +75,13 @@ TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over) 
     auto* tips = new TipsNode(over, true);
     tips->creatTheItemCommentById(id, false);
     tips->setUiNodePA(point);
-    return keptTips(tips);
+    return keepShownTips(tips);
 }
 
 TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges) {
     TipsNode* tips = filledTips(id, over, ranges);
     if (tips) tips->setPosBySp(sprite);
-    return keptTips(tips);
+    return keepShownTips(tips);
 }
 
 }  // namespace fightNS

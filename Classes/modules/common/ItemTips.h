@@ -35,6 +35,10 @@ TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* ove
 // nothing shown, for a null node.
 TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over);
 
+// Keeps a panel the tips layer took and frees one it did not take (another panel is shown), so
+// a tap over a shown tip never leaves a second panel on the screen. The panel kept, or null.
+TipsNode* keepShownTips(TipsNode* tips);
+
 // The range an id falls in (one ItemTipsRange value), or 0.
 unsigned itemTipsRangeOf(int id);
 

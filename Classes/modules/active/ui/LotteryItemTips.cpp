@@ -51,7 +51,7 @@ void showLotteryItemTips(cocos2d::Node* icon, bool withPets) {
     auto* tips = new TipsNode(scene, true);
     fill(*tips, id, range);
     tips->setUiNodePA(point);
-    if (!tips->heldByTipsLayer) delete tips;  // another panel is shown
+    keepShownTips(tips);
 }
 
 }  // namespace fightNS

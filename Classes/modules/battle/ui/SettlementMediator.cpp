@@ -459,6 +459,7 @@ int SettlementController::checkTouchDown(cocos2d::Touch* touch) {
             auto* tips = new TipsNode(tipsNode, true);
             tips->creatTheJewelryCommentById(ornament, false, false, static_cast<TipNodeEnum>(8));
             tips->setUiNodePA(corner);
+            keepShownTips(tips);
             return 1;
         }
         if (tipsNode) showItemTips(id, corner, tipsNode, kTipsAllRanges & ~kTipsFateStones);

@@ -8,6 +8,7 @@
 #include "inc/GUINode.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsEquipMediator.h"
 #include "modules/common/TipsNode.h"
@@ -122,6 +123,23 @@ TEST_F(TipsTest, ReleasingTheHostScreenBeforeTheTipsLayerLeavesNothingBehind) {
     EXPECT_EQ(screens()->count(), 0u);
     EXPECT_EQ(parent_->getChildrenCount(), 0u);
     frames(2);
+}
+
+// The tips layer holds one panel; a second made while it is shown is freed with its node, and
+// the first stays the layer's.
+TEST_F(TipsTest, APanelMadeOverAShownOneIsFreedWithItsNode) {
+    fightNS::TipsNode* first = fightNS::keepShownTips(new fightNS::TipsNode(parent_, true));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->heldByTipsLayer);
+    const size_t withOnePanel = parent_->getChildrenCount();  // the layer's own view beside it
+    auto* second = new fightNS::TipsNode(parent_, true);
+    EXPECT_FALSE(second->heldByTipsLayer);
+    EXPECT_EQ(parent_->getChildrenCount(), withOnePanel + 1);
+    EXPECT_EQ(fightNS::keepShownTips(second), nullptr);
+    EXPECT_EQ(parent_->getChildrenCount(), withOnePanel);
+    auto* layer = dynamic_cast<TipNullLayerMediator*>(screens()->getMediator(74, false));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTips(), first);
 }
 
 }  // namespace

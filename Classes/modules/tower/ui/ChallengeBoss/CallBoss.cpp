@@ -30,6 +30,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/WaitUtil.h"
@@ -401,6 +402,7 @@ bool CallBossUIMediator::itemTips(TEvent* event) {
         auto* tips = new TipsNode(holder, true);
         tips->creatTheItemCommentById(m_items[k], false);
         tips->setUiNodePA(at);
+        keepShownTips(tips);
         return true;
     }
     return false;

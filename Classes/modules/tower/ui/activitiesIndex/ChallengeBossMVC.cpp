@@ -38,6 +38,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/ResetConfirm.h"
@@ -440,7 +441,7 @@ void ChallengeBossController::showRewardTips(int item, cocos2d::Sprite* cell) {
     }
     const cocos2d::Size size = cell->getContentSize();
     tips->setUiNodePA(worldOf(cell) + cocos2d::Vec2(size.width / 2, -size.height / 2));
-    m_tips = tips;
+    m_tips = keepShownTips(tips);
 }
 
 bool ChallengeBossController::touchButton(cocos2d::Vec2 at, cocos2d::Node* node) {

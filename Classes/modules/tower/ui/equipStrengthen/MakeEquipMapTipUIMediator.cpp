@@ -21,6 +21,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -227,7 +228,7 @@ void MakeEquipMapTipUIMediator::creatEquipTip(cocos2d::Vec2 point) {
     auto* tips = new TipsNode(m_tipNode, true);
     tips->creatTheEquipTipsById(static_cast<int>(m_productId), 0, 0, false, false, kTipKind);
     tips->setUiNodePA(point);
-    if (!tips->heldByTipsLayer) delete tips;
+    keepShownTips(tips);
 }
 
 void MakeEquipMapTipUIMediator::creatMapTip(cocos2d::Vec2 point) {
@@ -235,7 +236,7 @@ void MakeEquipMapTipUIMediator::creatMapTip(cocos2d::Vec2 point) {
     auto* tips = new TipsNode(m_tipNode, true);
     tips->creatMapTip(static_cast<int>(m_firstInputId), 0, 0, false, false, kTipKind);
     tips->setUiNodePA(point);
-    if (!tips->heldByTipsLayer) delete tips;
+    keepShownTips(tips);
 }
 
 void MakeEquipMapTipUIMediator::OpenMapTip() { openOrigin(m_materialId); }

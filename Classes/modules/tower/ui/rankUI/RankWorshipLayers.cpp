@@ -25,6 +25,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TipsNode.h"
@@ -362,7 +363,7 @@ void RankWorshipRewardLayer::createTips(int id, cocos2d::Node* icon) {
     }
     if (panel == nullptr) return;
     panel->setUiNodePA(at);
-    if (!panel->heldByTipsLayer) delete panel;  // another panel is shown
+    keepShownTips(panel);
 }
 
 void RankWorshipRewardLayer::onTouchDown(TEvent* event) { m_beganOutside = !inside(node("frame"), touchOf(event)); }

@@ -31,6 +31,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TipsNode.h"
@@ -641,6 +642,7 @@ void ViewPlayerController::showEquipTips(int id, cocos2d::Sprite* sprite) {
         tips->creatMingGeTipById(id, sprite->getLocalZOrder(), 0, false, 4, false);
     const cocos2d::Size& s = sprite->getContentSize();
     tips->setUiNodePA(cocos2d::Vec2(p.x + s.width / 2, p.y - s.height / 2));
+    keepShownTips(tips);
 }
 
 void ViewPlayerController::close() { ViewPlayerMediator::close(); }

@@ -31,6 +31,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -441,6 +442,7 @@ void EquipStrengthenUIMediator::creatItemTip(int itemId, cocos2d::Vec2 point) {
     auto* tip = new TipsNode(holder, true);
     tip->creatTheItemCommentById(itemId, false);
     tip->setUiNodePA(point);
+    keepShownTips(tip);
 }
 
 void EquipStrengthenUIMediator::creatEquipTip(int itemId, int strengthenLevel, int starLevel, cocos2d::Vec2 point) {
@@ -450,6 +452,7 @@ void EquipStrengthenUIMediator::creatEquipTip(int itemId, int strengthenLevel, i
     auto* tip = new TipsNode(holder, true);
     tip->creatTheEquipTipsById(itemId, strengthenLevel, starLevel, false, false, kEquipTip);
     tip->setUiNodePA(point);
+    keepShownTips(tip);
 }
 
 void EquipStrengthenUIMediator::creatMaterialTip(int itemId, cocos2d::Vec2 point) {

@@ -22,6 +22,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -278,6 +279,7 @@ void EquipUpLevelMediator::compareTip(cocos2d::Vec2 point) {
     holder->removeAllChildren();
     auto* tip = new TipsNode(holder, true);
     tip->creatTowEquipTip(m_currentId, m_nextId, m_star, m_strengthen, m_newStrengthen, m_newStar, point);
+    keepShownTips(tip);
 }
 
 void EquipUpLevelMediator::creatEquipTip1() {

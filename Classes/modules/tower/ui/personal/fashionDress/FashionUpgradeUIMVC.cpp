@@ -28,6 +28,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -310,6 +311,7 @@ void FashionUpgradeUIControler::showRewardTips(int itemId, cocos2d::Sprite* icon
     const cocos2d::Vec2 at = icon->getParent() ? icon->getParent()->convertToWorldSpace(icon->getPosition()) : icon->getPosition();
     const cocos2d::Size& s = icon->getContentSize();
     m_itemTips->setUiNodePA(cocos2d::Vec2(at.x + s.width / 2, at.y - s.height / 2));
+    m_itemTips = keepShownTips(m_itemTips);
 }
 
 void FashionUpgradeUIControler::showWarningDialog(int textId) {

@@ -32,6 +32,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -470,7 +471,7 @@ void ActivateGemUIMediator::creatMaterialTip(cocos2d::Vec2 point) {
     auto* tips = new TipsNode(m_tipParent, true);
     tips->creatTheItemCommentById(m_materialId, false);
     tips->setUiNodePA(point);
-    if (!tips->heldByTipsLayer) delete tips;
+    keepShownTips(tips);
 }
 
 ssize_t ActivateGemUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {

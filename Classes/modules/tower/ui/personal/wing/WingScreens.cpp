@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "comm/TEvent.h"
@@ -189,9 +190,10 @@ void WingMaterialPart::openTip(int itemId, cocos2d::Vec2 point) {
     if (!m_holder) return;
     m_holder->removeAllChildren();
     if (itemId <= 0) return;
-    auto* tip = new TipsNode(m_holder.get(), true);  // the tips layer takes it
+    auto* tip = new TipsNode(m_holder.get(), true);
     tip->creatTheItemCommentById(itemId, false);
     tip->setUiNodePA(point);
+    keepShownTips(tip);
 }
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }

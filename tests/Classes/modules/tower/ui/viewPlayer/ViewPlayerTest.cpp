@@ -683,6 +683,28 @@ TEST_F(ViewPlayerTest, EquipmentTipsCarryThatPiecesLevels) {
     EXPECT_EQ(tips->starLevel, 7);
 }
 
+// An opener called while a tip is shown leaves that tip alone: the panel the tips layer did not
+// take goes with its node, so no second panel stays on the holder with nobody to close it.
+TEST_F(ViewPlayerTest, ATipOpenedOverAShownTipLeavesOnePanel) {
+    SocialWorld::Detail d = ann();
+    d.equip = {{10001, 5, 2}, {10002, 3, 7}};
+    detail(d);
+    ASSERT_NE(show(), nullptr);
+    frames(30);
+    const cocos2d::Vec2 b = centreOf(view()->node("iconFrame1"));
+    began(b.x, b.y);
+    ended(b.x, b.y);
+    fightNS::TipsNode* shownTips = openTips();
+    ASSERT_NE(shownTips, nullptr);
+    cocos2d::Node* holder = view()->node("tipsNode");
+    ASSERT_NE(holder, nullptr);
+    const size_t panels = holder->getChildrenCount();
+    view()->controller()->showEquipTips(10001, view()->controller()->getEquipFrames()[0].get());
+    EXPECT_EQ(openTips(), shownTips);
+    EXPECT_EQ(openTips()->shownId, 10002);
+    EXPECT_EQ(holder->getChildrenCount(), panels);
+}
+
 TEST_F(ViewPlayerTest, StoneTipsReadTheStonesLevelRow) {
     tagTipAttribute hp = tableRow<tagTipAttribute>(1);
     std::snprintf(hp.name, sizeof(hp.name), "HP");
