@@ -99,6 +99,25 @@ TEST_F(Receiving, AnActionIsPlacedThenAppliedAndOneOutOfRangeIsDropped) {
     EXPECT_TRUE(atPoint(*other_, 300, 40));
     EXPECT_EQ(other_->m_controller->m_skillActId, kAct);
 
+    // The receiver places the fighter itself: these records move nobody when applied.
+    const struct {
+        const char* name;
+        uint32_t toState, fromState;
+        int state;  // the fighter's own
+    } placedOnly[] = {
+        {"a stand after a skill", STATE_STAND, STATE_SKILL, STATE_STAND},
+        {"a skill while hurt", STATE_SKILL, STATE_STAND, fightNS::STATE_HURT},
+    };
+    for (const auto& c : placedOnly) {
+        SCOPED_TRACE(c.name);
+        other_->setPixPosXZ(0, 0);
+        other_->m_controller->m_curState = c.state;
+        other_->m_controller->m_nextState = 0;
+        deliver(687, action(kOtherId, c.toState, c.fromState, kAct));
+        EXPECT_TRUE(atPoint(*other_, 300, 40));
+    }
+    other_->m_controller->m_curState = STATE_STAND;
+
     other_->m_controller->m_skillActId = -1;
     other_->setPixPosXZ(0, 0);
     deliver(687, action(kOtherId, 7, STATE_STAND, kAct));            // no such state

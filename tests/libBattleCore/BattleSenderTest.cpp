@@ -1,6 +1,8 @@
 // What the battle sends, by map kind, to the local game server over loopback.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "AnimationGroup.h"
 #include "EntityDoAction.h"
 #include "ToolDataWriter.h"
@@ -70,6 +72,28 @@ TEST_F(Sending, ATeamMapSendsEachChangeOnceAMoveAgainAfterTwentySecondsAndEveryS
     EXPECT_EQ(sent[0].timestamp(), BattleSync::kStartMs);
     EXPECT_EQ(count(684), 1u);
     EXPECT_EQ(count(438), 0u);
+}
+
+// A loaded map of host type 0, 1 or 2 takes any offset on action times back; other host
+// types leave it.
+TEST_F(Sending, ALoadedMapOfAKnownHostTypeTakesTheActionTimeOffsetBack) {
+    BattleSync::setMode(2, 2);
+    const struct {
+        int hostType;
+        uint64_t offset;  // on the skill sent after
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {-1, 77}, {3, 77}};
+    for (const auto& c : cases) {
+        sender().m_timeOffset = 77;
+        sender().updateMapHost(c.hostType);
+        hero().sendActSkill(42, 6);  // every skill is sent
+    }
+    sender().m_timeOffset = 0;
+    flush();
+    const std::vector<SyncActionDataRequest> sent = actions();
+    ASSERT_EQ(sent.size(), std::size(cases));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].timestamp(), BattleSync::kStartMs + cases[i].offset) << "host type " << cases[i].hostType;
+    }
 }
 
 TEST_F(Sending, AHenchmanCallOnASharedMapGoesToTheServerAndCreatesNothing) {

@@ -1,8 +1,12 @@
-// The brain group's queue pass and the entity's application of action records.
+// The brain group's queue pass and the entity's application of action and damage records.
 #include <gtest/gtest.h>
 
+#include "AnimationGroup.h"
 #include "BattleSyncFixture.h"
 #include "EntityDoAction.h"
+#include "FramePlayer.h"
+#include "SyncDamageData.h"
+#include "ToolDataWriter.h"
 
 namespace {
 
@@ -24,12 +28,29 @@ TEST_F(QueuePass, TwoMovesAndASkillDueTogetherApplyOnlyTheSkill) {
     EXPECT_EQ(pools_.actionPool.getUsedCount(), 0);  // the dropped records went back too
 }
 
-TEST_F(QueuePass, ANewerSkillReplacesAnOlderOne) {
-    brains_.syncActionData(action(kHeroId, 41, STATE_SKILL, 6, 0, 0, kStartMs - 2));
-    brains_.syncActionData(action(kHeroId, 43, STATE_SKILL, 6, 0, 0, kStartMs - 1));
+struct SkillPairCase {
+    const char* name;
+    int firstAgoMs, secondAgoMs;  // the two skills' timestamps before now, in queue order
+    int applied;                  // the act id played
+};
+
+class TwoSkillsDue : public ::testing::TestWithParam<SkillPairCase>, public BattleSync {};
+
+// Only a strictly newer skill replaces the one queued first.
+TEST_P(TwoSkillsDue, TheNewestPlaysAndATieKeepsTheFirst) {
+    const SkillPairCase& c = GetParam();
+    brains_.syncActionData(action(kHeroId, 41, STATE_SKILL, 6, 0, 0, kStartMs - c.firstAgoMs));
+    brains_.syncActionData(action(kHeroId, 43, STATE_SKILL, 6, 0, 0, kStartMs - c.secondAgoMs));
     brains_.excuseCommandData();
-    EXPECT_EQ(hero_->m_controller->m_skillActId, 43);
+    EXPECT_EQ(hero_->m_controller->m_skillActId, c.applied);
+    EXPECT_EQ(pools_.actionPool.getUsedCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Queue, TwoSkillsDue, ::testing::Values(
+    SkillPairCase{"aNewerSkillReplacesAnOlderOne", 2, 1, 43},
+    SkillPairCase{"sameTimeKeepsTheFirst", 1, 1, 41},
+    SkillPairCase{"anOlderSkillQueuedSecondIsDropped", 1, 2, 41}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueuePass, AStandAndALaterMoveApplyOnlyTheStand) {
     brains_.syncActionData(action(kHeroId, -1, STATE_STAND, 7, 15, 25, kStartMs - 2));
@@ -99,5 +120,38 @@ INSTANTIATE_TEST_SUITE_P(Records, Applying, ::testing::Values(
     ApplyCase{"skillWhileHurtIsIgnored", fightNS::STATE_HURT, STATE_SKILL, STATE_STAND, false, -1},
     ApplyCase{"unknownKindIsIgnored", STATE_STAND, 3, STATE_STAND, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A role of one ten-frame hurt act.
+struct HurtAct {
+    static constexpr int kHurt = 23;
+    HurtAct() : group(new fightNS::AnimationGroup()) {
+        toolData::actionDataSet::ActSetD hurt = tooldata_writer::act(kHurt, "hurt");
+        tooldata_writer::addImage(hurt, 0, "", 0, 10, {10, 10, 5, 5});
+        group->createAnimationDataByData(hurt);
+    }
+    ~HurtAct() { group->release(); }
+    fightNS::AnimationGroup* group;
+};
+
+// The act is the first base, so it outlives the fighters that play it.
+class DamageReplay : public HurtAct, public ::testing::Test, public BattleSync {};
+
+// A relayed hit on a sufferer already in the act goes on from the frame the sender was at.
+TEST_F(DamageReplay, TheSuffererJumpsToTheSendersFrame) {
+    fightNS::Entity& sufferer = add(200);
+    sufferer.m_controller->m_animationGroup = group;
+    for (int frame : {4, 7}) {
+        SCOPED_TRACE(frame);
+        sufferer.m_controller->setActId(kHurt, 0);
+        fightNS::SyncDamageData hit;
+        hit.actid = kHurt;
+        hit.attackentityid = kHeroId;
+        hit.sufferentityid = 200;
+        hit.curstate = fightNS::STATE_HURT;
+        hit.curframe = frame;
+        sufferer.m_doAction->syncDamageByData(hit);
+        EXPECT_EQ(sufferer.getFramePlayer()->m_curFrame, frame);
+    }
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "BattleBufManager.h"
 #include "BattleLoopFixture.h"
 #include "BossRaidPlayerReliveNotify.pb.h"
+#include "EntityHpNode.h"
 #include "MapItem.h"
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
@@ -243,8 +244,14 @@ TEST_F(ManagerFight, PauseHoldsEveryoneElseAndKillTakesTheLivingOfOneCamp) {
     EXPECT_EQ(c.getWaitFrame(), 7);
 
     a.setWiatFrame(0);
+    a.m_judge->m_maxHp = 250;
+    a.hpEnable(true);
+    a.setHP(250, 250);
     manager_->killEntityInOneCamp(2);
     EXPECT_EQ(a.m_judge->m_hp, 0);
+    ASSERT_NE(a.m_hpNode, nullptr);
+    EXPECT_EQ(a.m_hpNode->m_curHp, 0);  // the bar empties with the kill, not at the next hit
+    EXPECT_EQ(a.m_hpNode->m_maxHp, 250);
     EXPECT_EQ(a.m_inAir, 1);
     EXPECT_EQ(a.m_controller->m_nextState, fightNS::STATE_DIE);
     EXPECT_EQ(b.m_inAir, 0);

@@ -1,11 +1,13 @@
 #pragma once
 #include <sys/time.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "comm/WallClock.h"
 
-// Puts a settable clock in place of the device clock for the life of the object.
+// Puts a settable clock in place of the device clock for the life of the object. The test's
+// thread sets it while the socket thread reads it.
 class FakeClock {
 public:
     explicit FakeClock(uint64_t startMs) {
@@ -17,16 +19,18 @@ public:
     FakeClock& operator=(const FakeClock&) = delete;
 
     void set(uint64_t ms) { nowMs() = ms; }
-    void advance(int64_t ms) { nowMs() = static_cast<uint64_t>(static_cast<int64_t>(nowMs()) + ms); }
+    // A negative step counts back.
+    void advance(int64_t ms) { nowMs().fetch_add(static_cast<uint64_t>(ms)); }
     uint64_t now() const { return nowMs(); }
 
 private:
-    static uint64_t& nowMs() {
-        static uint64_t value = 0;
+    static std::atomic<uint64_t>& nowMs() {
+        static std::atomic<uint64_t> value{0};
         return value;
     }
     static void read(timeval& tv) {
-        tv.tv_sec = static_cast<time_t>(nowMs() / 1000);
-        tv.tv_usec = static_cast<suseconds_t>((nowMs() % 1000) * 1000);
+        const uint64_t ms = nowMs().load();  // one reading: seconds and microseconds agree
+        tv.tv_sec = static_cast<time_t>(ms / 1000);
+        tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
     }
 };

@@ -328,6 +328,31 @@ TEST_F(Relogin, DamagedFramesBetweenGoodOnesAreOnlyDropped) {
     EXPECT_TRUE(bus_.linkValues.empty());
 }
 
+// A peer that sends a last frame and closes: the socket thread has read both before any main
+// loop step, and the frame still reaches its listener before the drop starts the re-login.
+TEST_F(Relogin, AFrameBufferedWhenThePeerClosesIsDispatchedBeforeTheDrop) {
+    DispatchRecorder got;
+    got.listen(25);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    size_t dispatchedAtDrop = 0;
+    bus_.onLinkLost = [&] {
+        dispatchedAtDrop = got.withId(25).size();
+        tool_->connectServer(0);
+    };
+    ASSERT_TRUE(server_.sendRaw(chat(1, "last words", false)));
+    server_.closeClient();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tool_->getNetwork()->isConnected() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(tool_->getNetwork()->isConnected());
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    EXPECT_EQ(chatTexts(got), std::vector<std::string>{"last words"});
+    EXPECT_EQ(dispatchedAtDrop, 1u);
+    EXPECT_EQ(bus_.linkValues, std::vector<int>{1});
+}
+
 // A link the client gives up is closed at once: the server sees the close although nobody
 // asks for a new connect.
 TEST_F(Relogin, AGivenUpStreamIsClosedAtOnce) {
