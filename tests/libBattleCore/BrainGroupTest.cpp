@@ -121,15 +121,16 @@ INSTANTIATE_TEST_SUITE_P(Records, Applying, ::testing::Values(
     ApplyCase{"unknownKindIsIgnored", STATE_STAND, 3, STATE_STAND, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A role of one ten-frame hurt act.
+// A role of one ten-frame hurt act. The group reads the act's data where it lies, so the data
+// lives as long as the group.
 struct HurtAct {
     static constexpr int kHurt = 23;
-    HurtAct() : group(new fightNS::AnimationGroup()) {
-        toolData::actionDataSet::ActSetD hurt = tooldata_writer::act(kHurt, "hurt");
+    HurtAct() : hurt(tooldata_writer::act(kHurt, "hurt")), group(new fightNS::AnimationGroup()) {
         tooldata_writer::addImage(hurt, 0, "", 0, 10, {10, 10, 5, 5});
         group->createAnimationDataByData(hurt);
     }
     ~HurtAct() { group->release(); }
+    toolData::actionDataSet::ActSetD hurt;
     fightNS::AnimationGroup* group;
 };
 

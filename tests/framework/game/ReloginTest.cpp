@@ -449,8 +449,9 @@ TEST_F(KeptRequests, AFrameQueuedAsTheLinkDropsIsSentAgain) {
 }
 
 // The peer stops reading: the frames queued behind the blocked write, and the one cut short,
-// never reached it whole. After the re-login none has come twice, and each of the newest
-// ones the kept list holds has come once, on the old link or after the re-login.
+// never reached it whole. After the re-login none has come twice, and each one the kept list
+// held at the drop has come once. (A frame the kernel took before the drop counts as sent; on
+// a loaded machine the closing link may lose it, so the test asks nothing of those.)
 TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
@@ -462,24 +463,31 @@ TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
         sendChat("chat " + std::to_string(sent++) + " " + std::string(30000, 'c'));
         return !bus_.linkValues.empty();
     }, 30000));
-    ASSERT_FALSE(fightNS::HeldRequests::instance().kept().empty());
+    std::vector<int> keptChats;
+    for (const fightNS::HeldRequests::Request& r : fightNS::HeldRequests::instance().kept()) {
+        ChatRequest chat;
+        if (r.id == 23 && chat.ParsePartialFromString(r.body)) keptChats.push_back(std::stoi(chat.chatcontent().substr(5)));
+    }
+    ASSERT_FALSE(keptChats.empty());
     server_.setReading(true);
     ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.hasClient(); }, 3000));
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
-    const int newest = std::min(sent, static_cast<int>(fightNS::HeldRequests::kMaxKept));
+    EXPECT_LE(keptChats.size(), fightNS::HeldRequests::kMaxKept);
     std::vector<int> seen(static_cast<size_t>(sent), 0);
     auto count = [&] {
         std::fill(seen.begin(), seen.end(), 0);
         for (int link : {1, 2}) {
             for (const std::string& text : chatsOn(link)) ++seen.at(static_cast<size_t>(std::stoi(text.substr(5))));
         }
-        for (int k = sent - newest; k < sent; ++k) if (seen[static_cast<size_t>(k)] == 0) return false;
+        for (int k : keptChats) if (seen.at(static_cast<size_t>(k)) == 0) return false;
         return true;
     };
-    pump(count);
+    pump(count, 30000);
     for (int k = 0; k < sent; ++k) EXPECT_LE(seen[static_cast<size_t>(k)], 1) << "chat " << k << " of " << sent;
-    for (int k = sent - newest; k < sent; ++k) EXPECT_EQ(seen[static_cast<size_t>(k)], 1) << "chat " << k << " of " << sent;
+    for (int k : keptChats) EXPECT_EQ(seen.at(static_cast<size_t>(k)), 1) << "kept chat " << k << " of " << sent;
+    // The newest chat was behind the blocked write: it is among the kept.
+    EXPECT_EQ(keptChats.back(), sent - 1);
     EXPECT_FALSE(chatsOn(2).empty());
 }
 
