@@ -305,7 +305,7 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     for (const char* missing : {"Assert failed: ui is Null", "sound bank zhandouMusic.fev / zhandouMusic.fsb not found",
                                 "formula constant 2 missing", "formula constant 3 missing", "formula constant 36 missing",
                                 "version check: failed", "version check: no version_url", "version check failed",
-                                "Error: Can not find recharge"})
+                                "Error: Can not find recharge", "no formula row 46"})
         EXPECT_EQ(out.find(missing), std::string::npos) << missing;
     if (GetParam() == 8) {
         // The quests screen's daily tab, asked for while the link was down, fills from the new server.
