@@ -256,8 +256,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     bossRelive.f32(12, 20.0f);
     formulas.push_back(bossRelive);
     // The first top-up offer opens by itself from level 60, above the run's player, one time in two.
-    RecordBytes topUpOffer = formula(46, 12, 60.0f);
-    topUpOffer.f32(16, 50.0f);
+    RecordBytes topUpOffer = formula(46, 8, 60.0f);
+    topUpOffer.f32(12, 50.0f);
     formulas.push_back(topUpOffer);
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
