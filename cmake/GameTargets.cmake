@@ -28,10 +28,33 @@ function(game_library name)
   endif()
 endfunction()
 
-# game_tests(<name> DIRS <dir>... DEPS <target>...): one GoogleTest program per library,
-# registered test by test with CTest. Does nothing while the folder holds no test.
+# A sanitizer tree registers each test program as a few shards, each a whole run of every Nth
+# test: under the sanitizers a process's start (the GL driver, the tables) costs more than most
+# tests, and a process per test spent most of the stage starting processes.
+option(GAME_TEST_SHARDS "Register test programs as shards of whole runs, not test by test" OFF)
+set(GAME_TEST_FILES_PER_SHARD 8 CACHE STRING "Test source files per shard, where shards are on")
+
+# Tests a sanitizer stage leaves out, one name a line in tests/sanitizer_open_findings.txt, as
+# a negative GoogleTest filter (empty when none are listed).
+function(_game_open_findings_filter out)
+  set(filter "")
+  set(file ${GAME_ROOT}/tests/sanitizer_open_findings.txt)
+  if(EXISTS ${file})
+    file(STRINGS ${file} lines REGEX "^[^#].*")
+    list(FILTER lines EXCLUDE REGEX "^[ \t]*$")
+    if(lines)
+      list(JOIN lines ":" joined)
+      set(filter "--gtest_filter=-${joined}")
+    endif()
+  endif()
+  set(${out} "${filter}" PARENT_SCOPE)
+endfunction()
+
+# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST]): one GoogleTest program per
+# library, registered test by test with CTest (PER_TEST: so too where shards are on, for programs
+# of few long tests). Does nothing while the folder holds no test.
 function(game_tests name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PER_TEST" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -46,9 +69,28 @@ function(game_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${GAME_ROOT}/tests)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  if(GAME_TEST_SHARDS AND NOT A_PER_TEST)
+    _game_open_findings_filter(open_findings)
+    list(LENGTH srcs files)
+    math(EXPR shards "(${files} + ${GAME_TEST_FILES_PER_SHARD} - 1) / ${GAME_TEST_FILES_PER_SHARD}")
+    math(EXPR last "${shards} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}.shard${i} COMMAND ${name} --gtest_brief=1 ${open_findings}
+               WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${name}.shard${i} PROPERTIES COST 100
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+    return()
+  endif()
+  # A program of few long tests starts them first, so the stage does not end waiting on one.
+  set(cost "")
+  if(A_PER_TEST)
+    set(cost PROPERTIES COST 1000)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    ${cost})
 endfunction()
 
 # game_bench(<name> SOURCES <file>... DEPS <target>...)

@@ -4,6 +4,9 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 JOBS="${JOBS:-$(nproc)}"
 # Lets the sanitizer and plain builds share cached objects of the same sources.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+# The plain, sanitizer and fuzz trees together outgrow ccache's default 5 GB, which would evict
+# one tree's objects while the next is built.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 install_packages() {
     local missing=()
