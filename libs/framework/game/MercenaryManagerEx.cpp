@@ -441,6 +441,10 @@ void MercenaryManagerEx::deleteMercenary(MercenaryInfoEx* r) {
     list.erase(std::remove(list.begin(), list.end(), r), list.end());
     for (MercenaryInfoEx*& slot : getSupportList(r->dan))
         if (slot == r) slot = nullptr;
+    // Gone from the store too, so a screen's kept id and position no longer find a sold henchman.
+    m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
+                                   [r](const std::unique_ptr<MercenaryInfoEx>& kept) { return kept.get() == r; }),
+                    m_records.end());
 }
 
 void MercenaryManagerEx::updateMercenaryAttr(MercenaryInfoEx* r, int dLevel, int dStar) {

@@ -352,9 +352,12 @@ TEST_F(HenchmenEx, SupportSlotsMoveLocally) {
     m()->addSupport(find(kD), 6);  // dan 2's second slot
     EXPECT_EQ(m()->getSupportIndex(find(kD)), 1);
     EXPECT_EQ(find(kD)->statepos, 7);
+    const int bPos = b->pos;
     m()->deleteMercenary(b);
     EXPECT_EQ(m()->getSupportList(1)[2], nullptr);
     EXPECT_EQ(idsOf(1), (std::vector<int>{kA}));
+    EXPECT_EQ(m()->findMercenary(kB, bPos), nullptr);  // a kept id and position find nothing
+    EXPECT_EQ(m()->findMercenary(kA, a->pos), a);
 }
 
 TEST_F(HenchmenEx, OpenSlotsFollowThePlayersLevelAndKeepTheCountWhileItIsUnknown) {

@@ -672,8 +672,8 @@ void MercenaryOverviewLayer::onSellMercenary(TEvent* event) {
     m_sale.release();
     if (!saleAnswerOk(event)) return;
     for (MercenaryInfoEx* r : salePick()) {
-        hub()->deleteMercenary(r);
         m_supported.erase(std::remove(m_supported.begin(), m_supported.end(), MercenaryRef(r)), m_supported.end());
+        hub()->deleteMercenary(r);
     }
     loadMercenarys();
     TMessage::getInstance()->sendMsg(kDataRebuilt);
