@@ -566,7 +566,12 @@ TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtM
     const std::string left = textOf(dialog()->getView()->getRegisterNodeByName("label2"));
     EXPECT_EQ(left.substr(left.size() - 2), " 1") << left;  // the resets left
     dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    // The offer opened and confirmed again before the answer sends no second reset.
+    press("onChallengeClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
     ASSERT_TRUE(pump([&] { return controller()->getTriesLeft() == c.tries; }, 30000)) << controller()->getTriesLeft();
+    flushed();
     const auto resets = server_.receivedWithId(66);
     ASSERT_EQ(resets.size(), 1u);
     RaidActivitResetRequest r;

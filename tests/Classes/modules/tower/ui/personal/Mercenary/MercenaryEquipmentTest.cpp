@@ -221,8 +221,11 @@ TEST_F(HenchmanEquipmentTest, AComposedPieceSwitchesToWearingWithOneMore) {
 TEST_F(HenchmanEquipmentTest, WearingSendsTheHenchmanAndSlotAndClosesOnTheYes) {
     aka(40);
     ASSERT_NE(open(true, 1, 1), nullptr);
-    press();
-    ASSERT_TRUE(pump([&] { return sent(165) == 1 && screen() == nullptr; }, 30000));
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    press();  // a double tap before the answer
+    ASSERT_TRUE(pump([&] { return screen() == nullptr; }, 30000));
+    flushed();
+    EXPECT_EQ(sent(165), 1u);
     MaChaiInstallEquipRequest r;
     ASSERT_TRUE(r.ParseFromString(server_.receivedWithId(165).back().body));
     EXPECT_EQ(r.id(), 101101u);
