@@ -297,6 +297,10 @@ TEST_F(BagTest, ARefusedSaleKeepsTheHenchmenAndNothingPickedIsRefused) {
     waitHeard(644, 1);
     EXPECT_NE(record(kB, 1), nullptr);
     EXPECT_NE(townScreens()->getMediator(42, false), nullptr);  // the dialog stays
+    // The refusal ends the wait: the dialog's confirm sends again.
+    press(dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false))->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(643), 2u);
 }
 
 TEST_F(BagTest, ACancelledSaleClearsTheMarksAndTheTotal) {

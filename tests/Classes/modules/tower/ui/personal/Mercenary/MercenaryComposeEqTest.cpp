@@ -13,6 +13,7 @@
 #include "MaChaiComposeRequest.pb.h"
 #include "OldHenchmenFixture.h"
 #include "engine/ControlButton.h"
+#include "framework/game/LinkFixture.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "modules/common/EnableTouch.h"
@@ -242,6 +243,22 @@ TEST_F(HenchmanComposeOverServer, ADoubleTapSendsOneComposeUntilItsAnswer) {
     MaChaiComposeRequest r;
     ASSERT_TRUE(r.ParseFromString(server_.receivedWithId(175).back().body));
     EXPECT_EQ(r.id(), 92001u);
+}
+
+TEST_F(HenchmanComposeOverServer, ARefusedComposeEndsTheWait) {
+    SocialWorld w = server_.social().world();
+    w.equipComposeResult = 3;
+    server_.social().setWorld(w);
+    bag({{92101, 5, 0}});
+    ASSERT_NE(open(92001), nullptr);
+    DispatchRecorder answers;
+    answers.listen(176);
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    ASSERT_TRUE(pump([&] { return answers.withId(176).size() == 1; }, 30000));
+    ASSERT_NE(screen(), nullptr);
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    flushed();
+    EXPECT_EQ(sent(175), 2u);
 }
 
 }  // namespace
