@@ -285,20 +285,19 @@ TEST_F(HenchmenEx, ExperienceLandingExactlyOnALevelTakesThatLevel) {
     struct Case {
         const char* name;
         int id;
-        uint32_t lv, star, levelexp;
-        int gain;
+        int levelexp, gain;
         int lvAfter, needAfter;
     };
     // Dan 1 reaches level 2 at 100, 3 at 300 and 5 at 1000; star 0 caps at level 5.
-    for (const Case& c : {Case{"theNextLevel", kA, 1, 1, 50, 50, 2, 200}, Case{"twoLevels", kA, 1, 1, 50, 250, 3, 300},
-                          Case{"theStarsCap", kB, 4, 0, 950, 50, 5, 0}}) {
+    load({served(kA, 1, 1, 0, 0, 11, 50), served(kC, 1, 1, 0, 0, 12, 50), served(kB, 4, 0, 0, 0, 13, 950)}, {});
+    for (const Case& c : {Case{"theNextLevel", kA, 50, 50, 2, 200}, Case{"twoLevels", kC, 50, 250, 3, 300},
+                          Case{"theStarsCap", kB, 950, 50, 5, 0}}) {
         SCOPED_TRACE(c.name);
-        load({served(static_cast<uint32_t>(c.id), c.lv, c.star, 0, 0, 11, c.levelexp)}, {});
         MercenaryInfoEx* r = find(c.id);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(m()->addExp(r, c.gain), 0);
         EXPECT_EQ(r->lv, c.lvAfter);
-        EXPECT_EQ(r->levelexp, static_cast<int>(c.levelexp) + c.gain);
+        EXPECT_EQ(r->levelexp, c.levelexp + c.gain);
         EXPECT_EQ(r->curExp, 0);
         if (c.needAfter > 0) {
             EXPECT_EQ(r->needExp, c.needAfter);
