@@ -281,6 +281,31 @@ TEST_F(HenchmenEx, ExperienceCrossesSeveralLevelsAndStopsAtTheStarsCap) {
     EXPECT_FALSE(m()->canLevelUp(b));
 }
 
+TEST_F(HenchmenEx, ExperienceLandingExactlyOnALevelTakesThatLevel) {
+    struct Case {
+        const char* name;
+        int id;
+        int levelexp, gain;
+        int lvAfter, needAfter;
+    };
+    // Dan 1 reaches level 2 at 100, 3 at 300 and 5 at 1000; star 0 caps at level 5.
+    load({served(kA, 1, 1, 0, 0, 11, 50), served(kC, 1, 1, 0, 0, 12, 50), served(kB, 4, 0, 0, 0, 13, 950)}, {});
+    for (const Case& c : {Case{"theNextLevel", kA, 50, 50, 2, 200}, Case{"twoLevels", kC, 50, 250, 3, 300},
+                          Case{"theStarsCap", kB, 950, 50, 5, 0}}) {
+        SCOPED_TRACE(c.name);
+        MercenaryInfoEx* r = find(c.id);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(m()->addExp(r, c.gain), 0);
+        EXPECT_EQ(r->lv, c.lvAfter);
+        EXPECT_EQ(r->levelexp, c.levelexp + c.gain);
+        EXPECT_EQ(r->curExp, 0);
+        if (c.needAfter > 0) {
+            EXPECT_EQ(r->needExp, c.needAfter);
+        }
+        EXPECT_EQ(m()->canLevelUp(r), c.needAfter > 0);
+    }
+}
+
 TEST_F(HenchmenEx, StarsArePaidWithChipsUpToTheMaximum) {
     load({served(kA, 1, 3, 0, 0, 11, 0, 7), served(kC, 1, 3, 0, 0, 12)}, {{kChipAC, 100, 0, 0}});
     MercenaryInfoEx* a = find(kA);  // already at its maximum star 3

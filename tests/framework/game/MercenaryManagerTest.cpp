@@ -171,6 +171,36 @@ TEST_F(Henchmen, AMixtureStepsUpAndThenTakesTheFullBranch) {
     EXPECT_EQ(levelled.size(), 2u);
 }
 
+// The older henchmen level only past the need: a mixture landing exactly on it keeps the level.
+TEST_F(Henchmen, AMixtureLandingExactlyOnTheNeedKeepsTheLevel) {
+    HolderRows<ResMapTempete<tagMaChaiExpSet>, tagMaChaiExpSet> exp(store().m_MaChaiExpSet,
+                                                                     {expRow(29, 350), expRow(30, 350)});
+    tagMaChaiStarUpRequireSet req = tableRow<tagMaChaiStarUpRequireSet>(101);
+    req.star = 2;
+    req.maxLevel = 40;
+    HolderRows<ResMultiMapTempete<tagMaChaiStarUpRequireSet>, tagMaChaiStarUpRequireSet> reqs(
+        store().m_MaChaiStarUpRequireSet, {req});
+    hub_->getPlayerMyself()->setAttr(fightNS::ATTR_LEVEL, 31);
+    ASSERT_TRUE(bag({{91000, 1, 0, 0}}));
+    m()->m_all.clear();
+    fightNS::_MercenaryInfo guard;
+    guard.configId = 101;
+    guard.level = 29;
+    guard.star = 2;
+    guard.quality = 1;
+    guard.expToNext = 350;  // the mixture's experience
+    m()->m_all.push_back(&guard);
+    m()->updateIterator(101);
+    LocalMessages posted({1232});
+    std::vector<bool> levelled;
+    posted.onMessage = [&](int, void* data) { levelled.push_back(*static_cast<bool*>(data)); };
+    ASSERT_TRUE(ask(158, [&] { m()->sendDrinkExpMixture(91000); }));
+    EXPECT_EQ(guard.level, 29);
+    EXPECT_EQ(guard.exp, 350);
+    EXPECT_EQ(levelled, std::vector<bool>{false});
+    m()->m_all.clear();
+}
+
 // The henchman's star-up row is missing from the tables: the drink adds its experience, the
 // level stays, the row is named, and the client goes on.
 TEST_F(Henchmen, AMixtureWithoutTheStarUpRowLevelsNothing) {

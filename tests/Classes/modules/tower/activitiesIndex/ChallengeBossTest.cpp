@@ -29,6 +29,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
 #include "modules/tower/ui/bossHelper/ChallengeBossHelperMVC.h"
+#include "framework/game/LinkFixture.h"
 #include "support/BusLog.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
@@ -566,7 +567,12 @@ TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtM
     const std::string left = textOf(dialog()->getView()->getRegisterNodeByName("label2"));
     EXPECT_EQ(left.substr(left.size() - 2), " 1") << left;  // the resets left
     dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    // The offer opened and confirmed again before the answer sends no second reset.
+    press("onChallengeClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
     ASSERT_TRUE(pump([&] { return controller()->getTriesLeft() == c.tries; }, 30000)) << controller()->getTriesLeft();
+    flushed();
     const auto resets = server_.receivedWithId(66);
     ASSERT_EQ(resets.size(), 1u);
     RaidActivitResetRequest r;
@@ -581,6 +587,28 @@ TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtM
 INSTANTIATE_TEST_SUITE_P(Slots, BossResets,
                          ::testing::Values(ResetCase{"twoSlots", 2, 3}, ResetCase{"fiveSlots", 5, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BossTest, ARefusedResetEndsTheWaitAndTheOfferSendsAgain) {
+    BattleWorld w = server_.battle().world();
+    w.resetResult = 5;
+    server_.battle().setWorld(w);
+    bosses({{985}});
+    me()->m_activityEntriesLeft[4] = 0;
+    me()->m_activityResets[4] = 1;
+    ASSERT_NE(open(), nullptr);
+    DispatchRecorder answers;
+    answers.listen(67);
+    press("onChallengeClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([&] { return answers.withId(67).size() == 1; }, 30000));
+    EXPECT_EQ(controller()->getTriesLeft(), 0);
+    press("onChallengeClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(66).size(), 2u);
+}
 
 TEST_F(BossTest, WithNoResetsLeftTheOffersConfirmSendsNothing) {
     bosses({{985}});

@@ -13,6 +13,7 @@
 #include "EntityManager.h"
 #include "IBattleInterface.h"
 #include "RaidActivitResetRequest.pb.h"
+#include "RaidRoomSurpluAnswer.pb.h"
 #include "RaidRoomSurpluRequest.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "comm/TEventDispathcher.h"
@@ -379,6 +380,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TriesCase{"overspent", 7, 0, 1, 0, -2, "TextBuaOne.png", true, false, std::to_string(price(1)), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ArenaScreen, TheTriesAnswerOfAnotherFeatureLeavesTheArenasTries) {
+    withTries(0, 0, 0);
+    open();
+    ASSERT_EQ(controller()->getRestTimes(), 5);
+    // The same answer id carries the other features' tries; only flag 4 is the arena's.
+    RaidRoomSurpluAnswer a;
+    a.set_result(0);
+    a.set_flag(1);
+    a.set_sweepcount(0);
+    a.mutable_activ_raid()->set_activ_count(5);
+    ServerTool::getInstance()->sendMsg(65, &a);
+    frames(2);
+    EXPECT_EQ(controller()->getRestTimes(), 5);
+    EXPECT_EQ(text("today_rest_times"), "5");
+    EXPECT_EQ(caption(), "TextChange.png");
+    a.set_flag(4);
+    ServerTool::getInstance()->sendMsg(65, &a);
+    frames(2);
+    EXPECT_EQ(controller()->getRestTimes(), 0) << "the arena's own answer is taken";
+    EXPECT_EQ(caption(), "TextBuaOne.png");
+}
+
 TEST_F(ArenaScreen, ALongCooldownCountsDownPastAnHourAndEndsOnTheChangeCaption) {
     // 6000 s left: the minutes are not capped at 59.
     withTries(1, 0, now() + 6000 - kCooldown);
@@ -463,17 +486,32 @@ TEST_F(ArenaScreen, BuyingTriesShowsWhatIsLeftAndTheNextPriceThenGivesFive) {
     EXPECT_FALSE(shown("resetDiamond"));
 }
 
-TEST_F(ArenaScreen, BuyingWithTooFewDiamondsSendsNothing) {
+struct PurseCase {
+    const char* name;
+    int diamondsOverPrice;
+    bool buys;
+};
+
+class ArenaPurse : public ArenaScreen, public ::testing::WithParamInterface<PurseCase> {};
+
+// One diamond short opens the recharge prompt and sends nothing; exactly the price is enough.
+TEST_P(ArenaPurse, TheTriesAreBoughtOnlyWhenTheDiamondsReachThePrice) {
+    const PurseCase& c = GetParam();
     withTries(10, 1, 1);
     open();
-    me()->setAttr(fightNS::ATTR_DIAMOND, static_cast<double>(price(2) - 1));
+    me()->setAttr(fightNS::ATTR_DIAMOND, static_cast<double>(price(2) + c.diamondsOverPrice));
     press("onExchange1Click");
     const size_t buys = sent(226);
     pressDialog("onCertainClick");
+    if (c.buys) waitFor(226, buys);
     flushed();
-    EXPECT_EQ(sent(226), buys);
-    ASSERT_NE(town()->getMediator(94, false), nullptr);
+    EXPECT_EQ(sent(226), buys + (c.buys ? 1u : 0u));
+    EXPECT_EQ(town()->getMediator(94, false) != nullptr, !c.buys);
 }
+
+INSTANTIATE_TEST_SUITE_P(Diamonds, ArenaPurse,
+                         ::testing::Values(PurseCase{"oneShort", -1, false}, PurseCase{"exactlyThePrice", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArenaScreen, NoPurchaseLeftGivesTheVipHint) {
     withTries(15, kVipPurchases, 1);

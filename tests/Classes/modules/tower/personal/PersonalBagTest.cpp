@@ -265,6 +265,28 @@ TEST_F(BagUseAnswers, OnlyTheAnswerToTheBagsOwnUseIsActedOn) {
     EXPECT_EQ(bagRequestsFrom(bagsBefore).back(), 1u);
 }
 
+TEST_F(BagUseAnswers, AnotherScreensAnswerArrivingWhileTheBagsOwnIsOutIsNotTheBags) {
+    PersonalBagUIMediator* b = openBag();
+    ASSERT_NE(b, nullptr);
+    serveItems({{0, 70017, 2}, {1, 70002, 3}});
+    cocos2d::Node* holder = panel()->node("AnimNode");
+    ASSERT_NE(holder, nullptr);
+    // Another screen's use of the elixir goes out first, so its answer comes while the bag's
+    // use of the scroll is still out.
+    PropUseByIdRequest other;
+    other.set_id(70002);
+    other.set_num(1);
+    const size_t answers = heard_.withId(195).size();
+    tool_->send(400, other);
+    use(b, 1);
+    ASSERT_EQ(b->useOut(), 70017);
+    waitHeard(195, answers + 2);
+    flushed();
+    EXPECT_EQ(holder->getChildrenCount(), 0u) << "the elixir's gain floated in the bag";
+    EXPECT_EQ(noticeText(), "used") << "the scroll's own answer was not acted on";
+    EXPECT_EQ(b->useOut(), 0);
+}
+
 TEST_F(BagUseAnswers, WhileUseAllIsOpenTheBagLeavesTheAnswers) {
     PersonalBagUIMediator* b = openBag();
     ASSERT_NE(b, nullptr);

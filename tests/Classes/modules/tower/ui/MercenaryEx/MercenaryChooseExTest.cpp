@@ -29,7 +29,7 @@ using fightNS::MercenaryManagerEx;
 
 fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
 
-constexpr int kA = 101001, kB = 101002, kC = 101003, kD = 102001;
+constexpr int kA = 101001, kB = 101002, kC = 101003, kD = 102001, kE = 102002, kF = 102003;
 
 // Counts a local message while alive.
 struct LocalHeard {
@@ -89,7 +89,8 @@ protected:
     LocalHeard lineUp_{2007};
     HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> henchmen_{
         store().m_MachaiExSet,
-        {henchman(kA, 1, "Aka"), henchman(kB, 1, "Bel"), henchman(kC, 1, "Cor"), henchman(kD, 2, "Dun")}};
+        {henchman(kA, 1, "Aka"), henchman(kB, 1, "Bel"), henchman(kC, 1, "Cor"), henchman(kD, 2, "Dun"),
+         henchman(kE, 2, "Eir"), henchman(kF, 2, "Fen")}};
     HolderRows<ResMapTempete<tagMachaiStarUpExSet>, tagMachaiStarUpExSet> stars_{
         store().m_MachaiStarUpExSet, {star(0), star(1), star(2), star(3), star(4), star(5)}};
     HolderRows<ResMapTempete<tagMachaiExpExSet>, tagMachaiExpExSet> exp_{store().m_MachaiExpExSet, expRows()};
@@ -199,32 +200,40 @@ TEST_F(MercenaryChooseExTest, AKindAlreadyPlacedIsRefusedWith598AndNothingIsSent
 TEST_F(MercenaryChooseExTest, ReplaceAndChangeSwapAtOnceAndSendTheGlobalSlot) {
     struct Case {
         const char* name;
+        int dan;
         bool change;
         int targetId, targetPos;
+        int pickIndex, place;  // the card picked; the slot within the dan that changes
+        uint32_t globalSlot;   // numbered across the dans, five to a dan
         int enteringId, enteringPos, leavingId, leavingPos;
     };
     // Replace: the free Aka takes the placed Aka's slot (the target is no duplicate of itself).
     // Change: the free Cor takes Bel's slot 2 (Bel, the pick, is no duplicate of itself).
-    for (const Case& c : {Case{"replace", false, kA, 1, kA, 4, kA, 1}, Case{"change", true, kC, 3, kC, 3, kB, 2}}) {
+    // On dan 2 Dun sits in its second slot and Eir in its third: the slots sent are 6 and 7.
+    for (const Case& c : {Case{"replace", 1, false, kA, 1, 0, 1, 1, kA, 4, kA, 1},
+                          Case{"change", 1, true, kC, 3, 1, 2, 2, kC, 3, kB, 2},
+                          Case{"replaceOnDanTwo", 2, false, kD, 5, 0, 1, 6, kD, 8, kD, 5},
+                          Case{"changeOnDanTwo", 2, true, kF, 7, 1, 2, 7, kF, 7, kE, 6}}) {
         SCOPED_TRACE(c.name);
         m()->clear();
-        serve({{kA, 1, 1, 2, 10}, {kB, 2, 1, 3, 10}, {kC, 3, 0, 0, 10}, {kA, 4, 0, 0, 90}});
+        serve({{kA, 1, 1, 2, 10}, {kB, 2, 1, 3, 10}, {kC, 3, 0, 0, 10}, {kA, 4, 0, 0, 90},
+               {kD, 5, 1, 7, 10}, {kE, 6, 1, 8, 10}, {kF, 7, 0, 0, 10}, {kD, 8, 0, 0, 90}});
         const size_t before = sentCount(161);
-        ASSERT_NE(open(1, c.change, record(c.targetId, c.targetPos), 0), nullptr);
-        const int index = c.change ? 1 : 0;  // Bel is the second placed; Aka 4 the strongest free
-        ASSERT_EQ(card(index)->getData(), c.change ? record(kB, 2) : record(kA, 4));
-        const int slot = c.change ? 2 : 1;
-        pick(index);
+        ASSERT_NE(open(c.dan, c.change, record(c.targetId, c.targetPos), 0), nullptr);
+        // Change mode offers the placed in slot order; replace mode the strongest free first.
+        ASSERT_EQ(card(c.pickIndex)->getData(), c.change ? record(c.leavingId, c.leavingPos)
+                                                         : record(c.enteringId, c.enteringPos));
+        pick(c.pickIndex);
         MercenaryInfoEx* entering = record(c.enteringId, c.enteringPos);
         MercenaryInfoEx* leaving = record(c.leavingId, c.leavingPos);
-        EXPECT_EQ(m()->getSupportList(1)[static_cast<size_t>(slot)], entering);
+        EXPECT_EQ(m()->getSupportList(c.dan)[static_cast<size_t>(c.place)], entering);
         EXPECT_EQ(entering->state, 1);
-        EXPECT_EQ(entering->statepos, slot + 1);
+        EXPECT_EQ(entering->statepos, static_cast<int>(c.globalSlot) + 1);
         EXPECT_EQ(leaving->state, 0);  // free before the answer
         EXPECT_EQ(leaving->statepos, 0);
         const MaChaiPlayRequest play = sentAt<MaChaiPlayRequest>(161, before);
         ASSERT_EQ(play.slot_size(), 1);
-        EXPECT_EQ(play.slot(0), static_cast<uint32_t>(slot));
+        EXPECT_EQ(play.slot(0), c.globalSlot);
         EXPECT_EQ(play.id(0), static_cast<uint32_t>(c.enteringId));
         EXPECT_EQ(play.pos(0), static_cast<uint32_t>(c.enteringPos));
         EXPECT_EQ(play.id2(0), static_cast<uint32_t>(c.leavingId));

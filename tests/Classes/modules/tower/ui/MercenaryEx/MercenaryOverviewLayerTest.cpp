@@ -269,10 +269,13 @@ TEST_F(BagTest, SellingPicksTotalsAsksAndSendsThePickInOrder) {
     ASSERT_TRUE(dialog->getView() != nullptr);
     EXPECT_EQ(labelText(dialog->getView()->getRegisterNodeByName("desc")), "sell 2 for 4000");
     press(dialog->getView(), "onCertainClick");
+    press(dialog->getView(), "onCertainClick");  // a double tap before the answer
     EXPECT_EQ(soldPositions(0), (std::vector<int>{2, 1}));
     EXPECT_EQ(sentAt<MachaiSellRequest>(643, 0).id(0), static_cast<uint32_t>(kC));
     PickHeard rebuilt(2000);
     waitHeard(644, 1);
+    flushed();
+    EXPECT_EQ(sentCount(643), 1u);
     EXPECT_EQ(record(kB, 1), nullptr);
     EXPECT_EQ(record(kC, 2), nullptr);
     EXPECT_EQ(shownIds(), (Ids{{kA, 3}}));
@@ -294,6 +297,10 @@ TEST_F(BagTest, ARefusedSaleKeepsTheHenchmenAndNothingPickedIsRefused) {
     waitHeard(644, 1);
     EXPECT_NE(record(kB, 1), nullptr);
     EXPECT_NE(townScreens()->getMediator(42, false), nullptr);  // the dialog stays
+    // The refusal ends the wait: the dialog's confirm sends again.
+    press(dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false))->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(643), 2u);
 }
 
 TEST_F(BagTest, ACancelledSaleClearsTheMarksAndTheTotal) {
@@ -371,6 +378,22 @@ TEST_F(BagTest, SlotPurchasesStopAtTheTablesLastRowAndPromptWhenShort) {
     EXPECT_EQ(noticeText(), "no more");
     flushed();
     EXPECT_EQ(sentCount(645), 2u);
+}
+
+TEST_F(BagTest, ASlotPurchaseIsOutOneAtATime) {
+    serve({});
+    setAttr(fightNS::ATTR_GOLD, 5000);
+    server_.social().setMode(645, AnswerMode::Withhold);
+    ASSERT_NE(open(Bag::kBrowse), nullptr);
+    for (int offer = 0; offer < 2; ++offer) {
+        tapNode("plus");
+        auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+        ASSERT_NE(dialog, nullptr) << offer;
+        press(dialog->getView(), "onCertainClick");
+        frames(30);  // the dialog's closing effect
+    }
+    flushed();
+    EXPECT_EQ(sentCount(645), 1u) << "the second offer's confirm went out before the first's answer";
 }
 
 TEST_F(BagTest, ClosingHandsThePickBackExceptInSellWhichReturnsToBrowse) {

@@ -1,7 +1,7 @@
 // The first-generation henchman equipment compose (town 87) from its sample layout, opened as
 // the equipment slot opens it: the material slots by recipe, the counts and the button, the
-// trail walked down and up, plain materials' sources, the compose answer and its timeline, and
-// closing.
+// trail walked down and up, plain materials' sources, the compose answer and its timeline, one
+// compose out at a time over the local game server, and closing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "CommonAnswer.pb.h"
+#include "MaChaiComposeRequest.pb.h"
 #include "OldHenchmenFixture.h"
 #include "engine/ControlButton.h"
+#include "framework/game/LinkFixture.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryComposeEqMediator.h"
+#include "support/OverLocalServer.h"
 
 namespace {
 
@@ -225,6 +228,37 @@ TEST_F(HenchmanComposeTest, ATouchFromInsideToOutsideKeepsItOpen) {
     ended(kOutsideToo.x, kOutsideToo.y);
     frames(3);
     EXPECT_NE(screen(), nullptr);
+}
+
+class HenchmanComposeOverServer : public OverLocalServer<HenchmanComposeTest> {};
+
+TEST_F(HenchmanComposeOverServer, ADoubleTapSendsOneComposeUntilItsAnswer) {
+    bag({{92101, 5, 0}});
+    ASSERT_NE(open(92001), nullptr);
+    ASSERT_TRUE(buttonEnabled());
+    for (int tap = 0; tap < 2; ++tap) screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    ASSERT_TRUE(pump([&] { return screen() == nullptr; }, 30000)) << "the root composed closes the screen";
+    flushed();
+    ASSERT_EQ(sent(175), 1u);
+    MaChaiComposeRequest r;
+    ASSERT_TRUE(r.ParseFromString(server_.receivedWithId(175).back().body));
+    EXPECT_EQ(r.id(), 92001u);
+}
+
+TEST_F(HenchmanComposeOverServer, ARefusedComposeEndsTheWait) {
+    SocialWorld w = server_.social().world();
+    w.equipComposeResult = 3;
+    server_.social().setWorld(w);
+    bag({{92101, 5, 0}});
+    ASSERT_NE(open(92001), nullptr);
+    DispatchRecorder answers;
+    answers.listen(176);
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    ASSERT_TRUE(pump([&] { return answers.withId(176).size() == 1; }, 30000));
+    ASSERT_NE(screen(), nullptr);
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    flushed();
+    EXPECT_EQ(sent(175), 2u);
 }
 
 }  // namespace

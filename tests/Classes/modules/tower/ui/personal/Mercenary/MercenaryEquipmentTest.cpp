@@ -11,6 +11,7 @@
 #include "MaChaiInstallEquipRequest.pb.h"
 #include "OldHenchmenFixture.h"
 #include "engine/ControlButton.h"
+#include "framework/game/LinkFixture.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"
@@ -221,8 +222,11 @@ TEST_F(HenchmanEquipmentTest, AComposedPieceSwitchesToWearingWithOneMore) {
 TEST_F(HenchmanEquipmentTest, WearingSendsTheHenchmanAndSlotAndClosesOnTheYes) {
     aka(40);
     ASSERT_NE(open(true, 1, 1), nullptr);
-    press();
-    ASSERT_TRUE(pump([&] { return sent(165) == 1 && screen() == nullptr; }, 30000));
+    screen()->getView()->getDispatcher()->dispatchEventWith("onButtonClick");
+    press();  // a double tap before the answer
+    ASSERT_TRUE(pump([&] { return screen() == nullptr; }, 30000));
+    flushed();
+    EXPECT_EQ(sent(165), 1u);
     MaChaiInstallEquipRequest r;
     ASSERT_TRUE(r.ParseFromString(server_.receivedWithId(165).back().body));
     EXPECT_EQ(r.id(), 101101u);
@@ -233,11 +237,17 @@ TEST_F(HenchmanEquipmentTest, ARefusedWearKeepsThePanelOpen) {
     aka(40);
     setWearResult(7);
     ASSERT_NE(open(true, 1, 1), nullptr);
+    DispatchRecorder answers;
+    answers.listen(166);
     press();
     ASSERT_TRUE(pump([&] { return sent(165) == 1; }, 30000));
     flushed();
     frames(6);
     EXPECT_NE(screen(), nullptr);
+    ASSERT_TRUE(pump([&] { return answers.withId(166).size() == 1; }, 30000));
+    press();  // the refusal ends the wait: another try goes out
+    flushed();
+    EXPECT_EQ(sent(165), 2u);
 }
 
 TEST_F(HenchmanEquipmentTest, FindingOpensTheSourcesOnItsNodeForThePiece) {
