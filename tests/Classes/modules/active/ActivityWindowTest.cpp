@@ -228,6 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PeriodCase{"secondFamilyTextInside", 31, -1, 1, 1, 0, true},
                       PeriodCase{"imageStartingNow", 3, 0, 100, 1, 0, false},
                       PeriodCase{"henchmanDayAlways", 6, -1, 1, 1, 0, true}, PeriodCase{"monthlyCardAlways", 10, -1, 1, 1, 0, true},
+                      // The server step's period holds both its ends.
+                      PeriodCase{"henchmanDayEndingNow", 6, -100, 0, 1, 0, true},
+                      PeriodCase{"henchmanDayStartingNow", 6, 0, 100, 1, 0, true},
+                      PeriodCase{"henchmanDayEnded", 6, -100, -1, 1, 0, false},
+                      PeriodCase{"henchmanDayNotYet", 6, 1, 100, 1, 0, false},
                       PeriodCase{"prizeWheelNever", 16, -1, 100, 1, 0, false},
                       PeriodCase{"secondImageNever", 32, -1, 100, 1, 0, false},
                       PeriodCase{"secondHenchmanDayNever", 35, -1, 100, 1, 0, false},

@@ -117,6 +117,11 @@ protected:
         press(oneButton());
         ASSERT_TRUE(pump([&] { return answer.count > 0; }, 30000));
     }
+    static std::string textOf(cocos2d::Node* node) {
+        auto* l = dynamic_cast<cocos2d::Label*>(node);
+        return l != nullptr ? l->getString() : "<none>";
+    }
+    static bool shown(cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
     static std::string cellText(ZhuanzhuanLayer1* layer, int i, const char* part) {
         cocos2d::Node* cell = layer->node("node" + std::to_string(i));
         auto* l = cell != nullptr ? dynamic_cast<cocos2d::Label*>(cell->getChildByName(part + std::to_string(i))) : nullptr;
@@ -169,6 +174,7 @@ TEST_F(CarnivalDraws, TheChecksBeforeADraw) {
         auto* shortage = dynamic_cast<fightNS::DiamondRechargeMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(94, false));
         EXPECT_EQ(shortage != nullptr && shortage->isVisiable(), c.shortage);
         if (c.shortage) {
+            ASSERT_NE(shortage, nullptr);
             ASSERT_NE(shortage->getDesc(), nullptr);
             EXPECT_EQ(shortage->getDesc()->getString(), "钻石不足");
         }
@@ -228,8 +234,8 @@ TEST_F(CarnivalDraws, ThePromptStoresTheTickOnlyOnConfirm) {
         ASSERT_NE(dialog, nullptr);
         scene_->addChild(dialog);
         dialog->setRaffleType(2);
-        EXPECT_EQ(dynamic_cast<cocos2d::Label*>(dialog->node("needDiamond"))->getString(), "99");
-        EXPECT_EQ(dynamic_cast<cocos2d::Label*>(dialog->node("rewardDiamond"))->getString(), "19");
+        EXPECT_EQ(textOf(dialog->node("needDiamond")), "99");
+        EXPECT_EQ(textOf(dialog->node("rewardDiamond")), "19");
         for (int i = 0; i < c.ticks; ++i) tapNode(dialog->node("checkFrame"));
         EXPECT_EQ(dialog->promptFlag(), c.ticks % 2 == 0);
         const size_t before = sent(771);
@@ -254,8 +260,8 @@ TEST_F(CarnivalDraws, ThePromptsCloseButtonSendsNothing) {
     ASSERT_NE(dialog, nullptr);
     scene_->addChild(dialog);
     dialog->setRaffleType(1);
-    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(dialog->node("needDiamond"))->getString(), "28");
-    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(dialog->node("rewardDiamond"))->getString(), "5");
+    EXPECT_EQ(textOf(dialog->node("needDiamond")), "28");
+    EXPECT_EQ(textOf(dialog->node("rewardDiamond")), "5");
     const size_t before = sent(771);
     tapNode(dialog->node("close"));
     flushed();
@@ -292,20 +298,25 @@ TEST_F(CarnivalDraws, TheWonItemsShowInTheResultsPanel) {
         // The temporary bag again, with the prizes the next case's bag leaves out.
         EXPECT_TRUE(pump([&] { return sent(26) > bagAsks && bagAnswer.count > 0; }, 30000));
         cocos2d::Node* panel = layer->node("rewardItem");
+        ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FLOAT_EQ(panel->getPositionY(), c.y);
         int shownCells = 0;
-        for (int i = 1; i <= 7; ++i) shownCells += layer->node("node" + std::to_string(i))->isVisible() ? 1 : 0;
+        for (int i = 1; i <= 7; ++i) shownCells += shown(layer->node("node" + std::to_string(i))) ? 1 : 0;
         EXPECT_EQ(shownCells, c.cellsShown);
         if (c.items.front().first == 70001) {
             EXPECT_EQ(cellText(layer, 1, "num"), "x2");
             if (c.cellsShown == 7) {
                 EXPECT_EQ(cellText(layer, 7, "num"), "x8");
             }
-            EXPECT_EQ(layer->node("node1")->getChildByName("frame1")->getChildrenCount(), 1u);
+            cocos2d::Node* cell = layer->node("node1");
+            ASSERT_NE(cell, nullptr);
+            cocos2d::Node* iconFrame = cell->getChildByName("frame1");
+            ASSERT_NE(iconFrame, nullptr);
+            EXPECT_EQ(iconFrame->getChildrenCount(), 1u);
         } else {
-            EXPECT_FALSE(layer->node("node1")->isVisible());
-            EXPECT_TRUE(layer->node("node2")->isVisible());
+            EXPECT_FALSE(shown(layer->node("node1")));
+            EXPECT_TRUE(shown(layer->node("node2")));
             EXPECT_EQ(cellText(layer, 2, "num"), "x5");
         }
         layer->removeFromParent();
@@ -319,7 +330,7 @@ TEST_F(CarnivalDraws, TheWonItemsWaitInTheTemporaryBag) {
     serveTempBag(1);
     ZhuanzhuanLayer1* layer = openForDraws(1, 0, {{70011, 2}, {70010, 5}});
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->node("bagEffect")->isVisible());
+    EXPECT_TRUE(shown(layer->node("bagEffect")));
     drawAndWait();
     const fightNS::BagItems* bag = fightNS::GameServerData::getInstance()->getBagItems();
     ASSERT_TRUE(pump([&] { return bag->getTempItems().size() == 3; }, 30000));
@@ -336,11 +347,15 @@ TEST_F(CarnivalDraws, APetItemWearsItsPieceFrame) {
     ZhuanzhuanLayer1* layer = openForDraws(2, 0, {{kPetWithRow, 1}});
     ASSERT_NE(layer, nullptr);
     drawAndWait();
-    cocos2d::Node* icon = layer->node("node1")->getChildByName("icon1");
+    cocos2d::Node* cell = layer->node("node1");
+    ASSERT_NE(cell, nullptr);
+    cocos2d::Node* icon = cell->getChildByName("icon1");
+    cocos2d::Node* iconFrame = cell->getChildByName("frame1");
     ASSERT_NE(icon, nullptr);
-    EXPECT_TRUE(layer->node("node1")->isVisible());
+    ASSERT_NE(iconFrame, nullptr);
+    EXPECT_TRUE(cell->isVisible());
     EXPECT_EQ(icon->getChildrenCount(), 1u);
-    EXPECT_EQ(layer->node("node1")->getChildByName("frame1")->getChildrenCount(), 0u);
+    EXPECT_EQ(iconFrame->getChildrenCount(), 0u);
     drawAndWait();
     EXPECT_EQ(icon->getChildrenCount(), 1u);
 }
@@ -402,6 +417,7 @@ TEST_F(CarnivalDraws, ABoxNotYetReachedPreviewsItsReward) {
     ZhuanzhuanLayer1* layer = openForDraws(0, 0);
     ASSERT_NE(layer, nullptr);
     cocos2d::Node* tips = layer->node("rewardTips");
+    ASSERT_NE(tips, nullptr);
     auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(layer->node("equi_sv"));
     ASSERT_NE(list, nullptr);
     cocos2d::Node* rows = list->getContainer();
@@ -422,9 +438,10 @@ TEST_F(CarnivalDraws, ABoxNotYetReachedPreviewsItsReward) {
         EXPECT_TRUE(rowShown("icon", i)) << i;
         EXPECT_TRUE(rowShown("num", i)) << i;
     }
+    ASSERT_TRUE(rowShown("num", 1) && rowShown("icon", 2));
     EXPECT_FLOAT_EQ(rows->getChildByName("num1")->getPositionY(), 7 * 75.0f - 70.0f);
     EXPECT_FLOAT_EQ(rows->getChildByName("icon2")->getPositionY(), 7 * 75.0f - 70.0f - 75.0f + 32.0f);
-    EXPECT_EQ(dynamic_cast<cocos2d::Label*>(rows->getChildByName("num7"))->getString(), "x7");
+    EXPECT_EQ(textOf(rows->getChildByName("num7")), "x7");
     const cocos2d::Vec2 box = layer->node("box2")->getParent()->convertToWorldSpace(layer->node("box2")->getPosition());
     EXPECT_FLOAT_EQ(tips->getPositionY(), box.y - 150.0f);
 

@@ -507,7 +507,7 @@ TEST_F(HubTest, TheMultiTabBelowItsLevelGivesTheNoticeElseReplacesTheHub) {
     ASSERT_NE(open(), nullptr);
     press("onMultiClick");
     EXPECT_EQ(towntest::notice(), "30级开放");
-    EXPECT_NE(hub(), nullptr);
+    ASSERT_NE(hub(), nullptr);
     me()->setAttr(fightNS::ATTR_LEVEL, 30);
     press("onMultiClick");
     frames(1);

@@ -68,7 +68,8 @@ protected:
             t->m_Chinese,
             std::vector<tagChinese>{towntest::text(28, "体力不足"), towntest::text(36, "级"), towntest::text(91, "开启"),
                                     towntest::text(39, "三星才能扫荡"), towntest::text(90, "扫荡券不足"),
-                                    towntest::text(113, "次数不足"), towntest::text(118, "需要"), towntest::text(193, "完成任务"),
+                                    towntest::text(113, "次数不足"), towntest::text(117, "重置已用完"),
+                                    towntest::text(118, "需要"), towntest::text(193, "完成任务"),
                                     towntest::text(468, "未通关")});
         std::vector<tagVIPSet> vips;
         for (int level = 0; level <= 1; ++level) {
@@ -389,7 +390,7 @@ TEST_F(BossTest, OnlyThePickedRaidsStartIsTheScreens) {
     other.set_raid_id(992);
     ServerTool::getInstance()->sendMsg(77, &other);
     EXPECT_EQ(me()->getRaidRestTimes(), 999);
-    EXPECT_NE(boss(), nullptr);
+    ASSERT_NE(boss(), nullptr);
     // With the helper choice open, it is the helper choice that leaves the town.
     press("onChallengeClick");
     ASSERT_NE(town()->getMediator(30, false), nullptr);
@@ -555,6 +556,13 @@ TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtM
         places.push_back(p);
     }
     TableRows<tagMaChaiSupportOpenSet> support(fightNS::GameConfigData::getInstance()->m_MaChaiSupportOpenSet, places);
+    std::vector<tagVIPResetSet> prices;
+    for (int n = 1; n <= 3; ++n) {
+        tagVIPResetSet p = tableRow<tagVIPResetSet>(n);
+        p.activityResetPrice = 20 * n;
+        prices.push_back(p);
+    }
+    TableRows<tagVIPResetSet> priced(fightNS::GameConfigData::getInstance()->m_VIPResetSet, prices);
     bosses({{985}});
     me()->m_activityEntriesLeft[4] = 0;
     me()->m_activityResets[4] = 1;  // one of the VIP level's two bought
@@ -566,6 +574,8 @@ TEST_P(BossResets, NoTriesLeftOffersAResetThatGivesTheOpenSupportSlotsPlusOneAtM
     ASSERT_TRUE(dialog()->isVisiable());
     const std::string left = textOf(dialog()->getView()->getRegisterNodeByName("label2"));
     EXPECT_EQ(left.substr(left.size() - 2), " 1") << left;  // the resets left
+    const std::string price = textOf(dialog()->getView()->getRegisterNodeByName("label3"));
+    EXPECT_EQ(price.substr(price.size() - 3), " 40") << price;  // the second reset's price
     dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
     // The offer opened and confirmed again before the answer sends no second reset.
     press("onChallengeClick");
@@ -614,6 +624,12 @@ TEST_F(BossTest, WithNoResetsLeftTheOffersConfirmSendsNothing) {
     bosses({{985}});
     me()->m_activityEntriesLeft[4] = 0;
     me()->m_activityResets[4] = 2;  // all the VIP level allows
+    // In town the VIP tip is a dialog of its own.
+    struct InTown {
+        bool saved = fightNS::GameServerData::getInstance()->inTown;
+        InTown() { fightNS::GameServerData::getInstance()->inTown = true; }
+        ~InTown() { fightNS::GameServerData::getInstance()->inTown = saved; }
+    } inTown;
     ASSERT_NE(open(), nullptr);
     press("onChallengeClick");
     ASSERT_NE(dialog(), nullptr);
@@ -621,6 +637,8 @@ TEST_F(BossTest, WithNoResetsLeftTheOffersConfirmSendsNothing) {
     frames(5);
     EXPECT_TRUE(server_.receivedWithId(66).empty());
     EXPECT_EQ(controller()->getTriesLeft(), 0);
+    ASSERT_NE(dialog(), nullptr) << "the VIP tip";
+    EXPECT_EQ(textOf(dialog()->getView()->getRegisterNodeByName("text1")), "重置已用完");
 }
 
 }  // namespace

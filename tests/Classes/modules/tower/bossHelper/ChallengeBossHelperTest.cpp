@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "engine/ScrollView.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
@@ -292,6 +294,42 @@ TEST_F(HelperTest, ARefusalWithFortyFourOnlyReArmsTheStart) {
     ASSERT_TRUE(pump([&] { return screen()->controller()->canStart(); }, 30000));
     EXPECT_EQ(dialog(), nullptr);
 }
+
+// The creation's answer by itself, without the raid start that follows an accepted one: it
+// re-arms the start, and only a refusal other than 44 asks for the helper's price.
+struct CreateAnswerCase {
+    const char* name;
+    uint32_t result;
+    const char* prompt;  // nullptr: no dialog
+};
+
+class HelperCreateAnswer : public HelperTest, public ::testing::WithParamInterface<CreateAnswerCase> {};
+
+TEST_P(HelperCreateAnswer, ReArmsTheStartAndPromptsOnlyForAnOtherRefusal) {
+    const CreateAnswerCase& c = GetParam();
+    friends({friendRow(70001)});
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    pick(0);
+    const size_t before = sent(51);
+    press("onStartClick");
+    ASSERT_TRUE(pump([&] { return sent(51) > before; }, 30000));
+    ASSERT_FALSE(screen()->controller()->canStart());
+    CommonAnswer answer;
+    answer.set_result(c.result);
+    ServerTool::getInstance()->sendMsg(52, &answer);
+    EXPECT_TRUE(screen()->controller()->canStart());
+    if (c.prompt == nullptr) {
+        EXPECT_EQ(dialog(), nullptr) << dialogText();
+    } else {
+        EXPECT_EQ(dialogText(), c.prompt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, HelperCreateAnswer,
+                         ::testing::Values(CreateAnswerCase{"accepted", 0, nullptr}, CreateAnswerCase{"givenUp", 44, nullptr},
+                                           CreateAnswerCase{"refused", 7, "需要10钻石"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelperTest, ACoolingHelperAsksForItsPriceAndConfirmingPaysWithDiamonds) {
     friends({friendRow(70001)});

@@ -130,9 +130,10 @@ TEST_F(StrengthRecharge, APromptBoundTwiceLeavesNoClockBehindWhenReleased) {
 }
 
 TEST_F(StrengthRecharge, TheTenthAndLaterPurchasesTakeTheLastRow) {
+    // Each price differs from the one before it, so a price left from the last case shows.
     const struct {
         int made, price;
-    } cases[] = {{0, 15}, {8, 95}, {9, 105}, {14, 105}};
+    } cases[] = {{0, 15}, {9, 105}, {8, 95}, {14, 105}, {0, 15}, {10, 105}};
     StrengthRechargeMediator* prompt = cityPrompt();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.made);

@@ -292,6 +292,26 @@ TEST_F(MCSelectionTest, APlunderSendsOneRequestOnlyAfterGoAndFillsThePlunderData
     TMessage::getInstance()->removeMsg(1546, onLost);
 }
 
+// While the plunder's answer is out the screen stays; lists that come then, go's own among
+// them, send no second request.
+TEST_F(MCSelectionTest, ListsWhileThePlunderIsAnsweredSendNoSecondRequest) {
+    server_.debt().setMode(384, AnswerMode::Withhold);
+    MCSetMercenaru_V2Mediator* s = open(true, 4321);
+    ASSERT_NE(s, nullptr);
+    choose(s, 101003);
+    const size_t plunders = sentCount(384);
+    press(s->getView(), "onGoClick");
+    listArrived();
+    ASSERT_TRUE(pump([&] { return sentCount(384) > plunders; }));
+    listArrived();
+    listArrived();
+    flushed();
+    frames(5);
+    flushed();
+    EXPECT_EQ(sentCount(384), plunders + 1);
+    EXPECT_NE(live(), nullptr);
+}
+
 struct PlunderOutcome {
     const char* what;
     uint32_t result;

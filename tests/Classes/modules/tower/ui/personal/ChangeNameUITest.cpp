@@ -392,8 +392,21 @@ TEST_F(ChangeNameUITest, CancelReleasesTheScreenAndTheNextOpeningAsksAgain) {
 
 TEST_F(ChangeNameUITest, Picture) {
     ASSERT_NE(open(), nullptr);
+    panel_->setVisible(true);  // the screen hangs in the panel and is drawn only while it shows
+    frame();
     if (!render()) GTEST_SKIP() << "no drawing";
     savePicture("rename");
+    // A corner of the dice and of the confirm button, clear of their words, and the panel
+    // beneath between them.
+    const auto probe = [this](const char* name, cocos2d::Vec2 local) {
+        cocos2d::Node* n = screen()->node(name);
+        if (n == nullptr) return cocos2d::Color4B();
+        const cocos2d::Vec2 p = n->convertToWorldSpace(local);
+        return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(near(probe("dice", {4, 4}), 70, 110, 170));
+    EXPECT_TRUE(near(probe("certainBtn", {4, 4}), 70, 110, 170));
+    EXPECT_TRUE(near(probe("bg", {4, 4}), 40, 40, 60));
 }
 
 }  // namespace

@@ -212,8 +212,20 @@ TEST_F(PersonalInfoUITest, Picture) {
     me()->setAttr(40, 200);
     me()->setAttr(1, 2500);
     page_->updatePlayerAttr();
+    panel_->setVisible(true);  // the page is drawn only inside the panel that shows it
+    frame();
     if (!render()) GTEST_SKIP() << "no drawing";
     savePicture("personal_attributes");
+    // Half of level two's 200 points: the bar's colour over its first 150 points, the
+    // background's beyond them.
+    cocos2d::Node* bar = page_->node("expimg");
+    ASSERT_NE(bar, nullptr);
+    const auto along = [this, bar](float x) {
+        const cocos2d::Vec2 p = bar->getParent()->convertToWorldSpace(bar->getPosition() + cocos2d::Vec2(x, 0));
+        return pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(near(along(75), 70, 110, 170));
+    EXPECT_TRUE(near(along(225), 40, 40, 60));
 }
 
 }  // namespace

@@ -99,6 +99,41 @@ INSTANTIATE_TEST_SUITE_P(Replies, RewardMailBadLists, ::testing::Values(
     BadListCase{"farPastTheBuffer", reply(200, "", LocalHttpServer::Mode::Oversize), "reply longer than 2047 bytes refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A redirect is not followed and is no list or claim, though libcurl reports it as a transfer
+// that went well; the error statuses are refused before the status is read.
+struct StatusCase {
+    const char* name;
+    int status;
+    bool taken;
+};
+
+class RewardMailStatus : public EmailDataCgiManageTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(RewardMailStatus, OnlyA2xxReplyGivesTheList) {
+    http_.answer(kListPath, reply(GetParam().status, kOneMail));
+    EXPECT_EQ(fetch().size(), GetParam().taken ? 1u : 0u);
+    EXPECT_EQ(http_.requestsFor(kListPath).size(), 1u);
+}
+
+TEST_P(RewardMailStatus, OnlyA2xxReplyCountsAClaim) {
+    http_.answerJson(kListPath, kOneMail);
+    ASSERT_EQ(fetch().size(), 1u);
+    http_.answer(kClaimPath, reply(GetParam().status, R"({"code":0})"));
+    mails()->requestGetEmailCgi(7);
+    settle();
+    EXPECT_EQ(http_.requestsFor(kClaimPath).size(), 1u);
+    EXPECT_EQ(mails()->getEmailList().size(), GetParam().taken ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RewardMailStatus, ::testing::Values(
+    StatusCase{"ok", 200, true},
+    StatusCase{"lastOfTheSuccesses", 299, true},
+    StatusCase{"multipleChoices", 300, false},
+    StatusCase{"found", 302, false},
+    StatusCase{"notFound", 404, false},
+    StatusCase{"unavailable", 503, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EmailDataCgiManageTest, AReplyFillingTheBufferToItsLastByteIsRead) {
     // 2,047 bytes: the most the buffer keeps with its terminating zero.
     http_.answerJson(kListPath, padded(2047));
