@@ -329,6 +329,7 @@ TEST(TMessage, GlobalBusDeliversByIdAndStopsAfterRemoval) {
 }
 
 TEST(TMessage, OwnBusReleasesItsDispatcherWhenDestroyed) {
+    purge();  // what earlier tests gave up, as in the dispatch tests' set-up
     const std::size_t dispatchers = TEventManager::getInstance()->dispatcherCount();
     {
         TMessage bus;
