@@ -9,6 +9,7 @@
 #include "BattleBufManager.h"
 #include "BattleBufSuperArrom.h"
 #include "BattleConfig.h"
+#include "BattlePictureFixture.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -25,7 +26,6 @@
 #include "comm/WallClock.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
-#include "support/BattleDrawingFixture.h"
 
 namespace {
 
@@ -357,10 +357,10 @@ TEST_F(Buffs, TheArmourPulseRisesForFiftyStepsThenFalls) {
 }
 
 // The glow drawn over a fighter's image: a key frame with one 16 x 16 dark blue image.
-class ArmourGlow : public BattleDrawingTest {
+class ArmourGlow : public BattlePictureTest {
 protected:
     void SetUp() override {
-        BattleDrawingTest::SetUp();
+        BattlePictureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         fightNS::BattleConfig::initConfig();
         saved_ = fightNS::IBattleInterface::entityManager;
@@ -406,7 +406,7 @@ protected:
             frame_->release();
             fightNS::IBattleInterface::entityManager = saved_;
         }
-        BattleDrawingTest::TearDown();
+        BattlePictureTest::TearDown();
     }
     // Updates until the pulse counter reaches `counter` on its way up.
     void pulseTo(int counter) {

@@ -24,6 +24,20 @@ protected:
     static constexpr float kX = 480;
     static constexpr float kY = 300;
 
+    // Marks live for the process and a critical mark makes its label once: one an earlier test
+    // played without the word sheet keeps a label with no picture. The free ones lose their
+    // label here, so the next play makes it again from this test's sheet.
+    void SetUp() override {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ObjectPool<CriticalDamage>& pool = fightNS::static_criticalDamage;
+        std::vector<CriticalDamage*> taken;
+        while (pool.getUsedCount() < pool.getCount()) taken.push_back(pool.getObject());
+        for (CriticalDamage* mark : taken) {
+            mark->getInnerNode()->removeChildByTag(CriticalDamage::kLabelTag);
+            pool.freeObject(mark);
+        }
+    }
     void TearDown() override {
         DamageManager::freeAllDamage();
         ScreenTest::TearDown();

@@ -6,6 +6,7 @@
 #include "AbstractKeyFrame.h"
 #include "AnimationAct.h"
 #include "BattleConfig.h"
+#include "BattlePictureFixture.h"
 #include "EntityEffect.h"
 #include "FramePlayer.h"
 #include "GFrame.h"
@@ -16,7 +17,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
-#include "support/BattleDrawingFixture.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ cocos2d::Texture2D* solid(cocos2d::Director* director, const char* key, unsigned
     return texture;
 }
 
-class EffectBlend : public BattleDrawingTest {
+class EffectBlend : public BattlePictureTest {
 protected:
     void SetUp() override {
-        BattleDrawingTest::SetUp();
+        BattlePictureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         fightNS::BattleConfig::initConfig();
         saved_ = fightNS::IBattleInterface::entityManager;
@@ -73,7 +73,7 @@ protected:
             frame_->release();
             fightNS::IBattleInterface::entityManager = saved_;
         }
-        BattleDrawingTest::TearDown();
+        BattlePictureTest::TearDown();
     }
     cocos2d::Color4B drawn() {
         render();

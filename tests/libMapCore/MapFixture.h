@@ -29,7 +29,10 @@ protected:
         secondEntities_->retain();
         fightNS::IMapInterFace::entityHolder = entities_;
         fightNS::IMapInterFace::zhuizhaiEntityHolder = secondEntities_;
-        // The design size of the test window: the view's coordinates stay one point a pixel.
+        // The adaptation lives for the process and keeps the screen of the first test that asked
+        // for it, maybe one without a window: it is made again for this test's window. The design
+        // size is the window's: the view's coordinates stay one point a pixel.
+        *GameScreenAutoAdaptation::getInstance() = GameScreenAutoAdaptation();
         GameScreenAutoAdaptation::getInstance()->setLsSize(64, 64);
         map_ = new fightNS::MapManager();
     }

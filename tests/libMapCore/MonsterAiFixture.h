@@ -111,6 +111,9 @@ protected:
                                                      0, false, nullptr);
         EXPECT_NE(e, nullptr);
         auto* m = dynamic_cast<fightNS::EntityMonster*>(e);
+        // The pool's reset leaves the launched flag (a battle's stand state clears it): a fighter
+        // an earlier test launched by hand would come back still in the air.
+        m->m_inAir = 0;
         m->setPixPosXZ(x, z);
         m->m_judge->m_hp = 100;
         m->m_judge->m_maxHp = 100;

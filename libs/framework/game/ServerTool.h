@@ -81,6 +81,7 @@ public:
     std::string m_loginKey;        // never logged
     int m_serverFuncCode = 0;
     int m_rechargeKind = 0;
+    std::string m_adChannel;  // once found, kept for the run
 
 private:
     void logIncompleteOnce(int id);
@@ -91,7 +92,6 @@ private:
     std::atomic<int> m_damagedInRow{0};  // damaged frames since the last good message frame
     TEventHandle<ServerTool> m_dataBackHandle;
     std::bitset<65536> m_incompleteLogged;
-    std::string m_adChannel;
     std::string m_loginCgiName;
     bool m_loginCgiRead = false;
 };

@@ -37,7 +37,11 @@ protected:
         TMessage::getInstance()->listenMsg(11, login_);
         TMessage::getInstance()->listenMsg(930, back_);
     }
+    // The bridge keeps the account of a login for the process: each test ends logged out, as
+    // the service's log-out leaves it, and hears the way back to the login itself.
     void TearDown() override {
+        SDKCaller::onLogout();
+        frames(1);
         TMessage::getInstance()->removeMsg(11, login_);
         TMessage::getInstance()->removeMsg(930, back_);
         ZVSDK_delegate::getInst()->reset();

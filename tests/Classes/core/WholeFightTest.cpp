@@ -55,9 +55,13 @@ protected:
         StartUp::SetUpTestSuite();
         StartUp::waitForTables();
     }
+    // An earlier test may have left any scene (the debt-collection scene stays on the way back
+    // to the login, and a raid started there never reaches the battle): the fights start from
+    // the main city, where each of them ends.
     void SetUp() override {
         LinkFixture::SetUp();
         fightNS::st_GameGlobal::init();
+        GameSceneManage::getInstance()->goToScene(SCENE_TOWER);
         fightNS::BattleManager::getInstance();
         clock_ = std::make_unique<FakeClock>(1700000000000ull);
         savedMusic_ = fightNS::GameMusicTool::bgmOpen;

@@ -28,6 +28,9 @@ TEST(FrameOrder, PurgeRunsFirstThenFrameCallbacksThenOtherUpdates) {
     cocos2d::Director* director = cocos2d::Director::getInstance();
     cocos2d::Scheduler* scheduler = director->getScheduler();
     std::vector<std::string> order;
+    // What earlier tests gave up may still wait for its purge: it goes first, so the frame
+    // below purges only what this test gives up.
+    TEventManager::getInstance()->update(0);
 
     TEventDispathcher* kept = TEventManager::createEventDsipathcer();
     TEventDispathcher* released = TEventManager::createEventDsipathcer();

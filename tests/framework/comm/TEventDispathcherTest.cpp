@@ -50,7 +50,12 @@ int usedHandles() {
 
 class Dispatch : public ::testing::Test {
 protected:
-    void SetUp() override { d = TEventManager::createEventDsipathcer(); }
+    // What earlier tests gave up waits for a purge that may not have come (their director
+    // went first): it goes now, so the counts below are this test's own.
+    void SetUp() override {
+        purge();
+        d = TEventManager::createEventDsipathcer();
+    }
     void TearDown() override {
         TEventManager::releaseEventDsipathcer(d);
         purge();
@@ -324,6 +329,7 @@ TEST(TMessage, GlobalBusDeliversByIdAndStopsAfterRemoval) {
 }
 
 TEST(TMessage, OwnBusReleasesItsDispatcherWhenDestroyed) {
+    purge();  // what earlier tests gave up, as in the dispatch tests' set-up
     const std::size_t dispatchers = TEventManager::getInstance()->dispatcherCount();
     {
         TMessage bus;

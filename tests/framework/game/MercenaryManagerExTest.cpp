@@ -11,6 +11,7 @@
 #include "MaChaiListRequest.pb.h"
 #include "MaChaiPlayRequest.pb.h"
 #include "framework/game/HubLinkFixture.h"
+#include "game/MercenaryManager.h"
 #include "game/MercenaryManagerEx.h"
 #include "game/PlayerMyself.h"
 #include "support/HolderRows.h"
@@ -105,8 +106,12 @@ SocialWorld::Henchman served(uint32_t id, uint32_t lv, uint32_t starLv, uint32_t
 
 class HenchmenEx : public HubLink {
 protected:
+    // The older manager, once made, hears every chip-bag answer for the rest of the process and
+    // then asks for the list again: it is made here, so every test has both generations, as the
+    // game has them, whichever test made it first.
     void SetUp() override {
         HubLink::SetUp();
+        fightNS::MercenaryManager::getInstance();
         m()->clear();
     }
     void TearDown() override {
@@ -127,7 +132,12 @@ protected:
         });
         refresh();
     }
-    void refresh() { ASSERT_TRUE(ask(164, [&] { m()->updateDatas(); })); }
+    // The older manager's list request goes out on the bag answer, before the newer one's list
+    // comes: after the round trip both lists are here.
+    void refresh() {
+        ASSERT_TRUE(ask(164, [&] { m()->updateDatas(); }));
+        roundTrip();
+    }
     // Once the friend list is back, the server holds everything sent before it.
     void roundTrip() { ASSERT_TRUE(ask(275, [&] { sendCommon(274); })); }
     MercenaryInfoEx* find(int id) {
@@ -173,7 +183,8 @@ TEST_F(HenchmenEx, AsksForTheChipBagAndThenTheWholeList) {
     frames.erase(frames.begin(), frames.begin() + static_cast<long>(before));
     std::vector<uint16_t> ids;
     for (const auto& f : frames) ids.push_back(f.id);
-    ASSERT_EQ(ids, (std::vector<uint16_t>{26, 163}));
+    // then the older manager's request on the bag answer, and the round trip's
+    ASSERT_EQ(ids, (std::vector<uint16_t>{26, 163, 163, 274}));
     ListBagRequest bag;
     bag.ParsePartialFromString(frames[0].body);
     EXPECT_EQ(bag.bagtype(), 9u);
@@ -182,6 +193,11 @@ TEST_F(HenchmenEx, AsksForTheChipBagAndThenTheWholeList) {
     EXPECT_EQ(list.id(), 0u);
     EXPECT_EQ(list.pos(), 0xFFFFFFFFu);
     EXPECT_EQ(list.section(), 0xFFFFFFFFu);
+    MaChaiListRequest older;
+    older.ParsePartialFromString(frames[2].body);
+    EXPECT_EQ(older.id(), 0u);
+    EXPECT_FALSE(older.has_pos());
+    EXPECT_FALSE(older.has_section());
 }
 
 TEST_F(HenchmenEx, BuildsTheRecordsPerDanInAnswerOrderAndPlacesTheSupports) {
@@ -189,7 +205,7 @@ TEST_F(HenchmenEx, BuildsTheRecordsPerDanInAnswerOrderAndPlacesTheSupports) {
     load({served(kA, 2, 1, 1, 2, 11, 150, 77), served(kD, 1, 0, 1, 6, 12), served(kB, 1, 0, 0, 0, 13),
           served(109999, 1, 0, 0, 0, 14), served(kC, 1, 0, 1, 0, 16), served(kE, 1, 0, 2, 0, 15)},
          {{kChipAC, 30, 0, 0}});
-    EXPECT_EQ(posted.seen.size(), 1u);
+    EXPECT_EQ(posted.seen.size(), 2u);  // the newer manager's list and the older one's
     EXPECT_EQ(idsOf(1), (std::vector<int>{kA, kB}));  // no row, and a support without a slot, are skipped
     EXPECT_EQ(idsOf(2), (std::vector<int>{kD}));
     EXPECT_EQ(idsOf(3), (std::vector<int>{kE}));
@@ -242,7 +258,7 @@ TEST_F(HenchmenEx, ARefusedListKeepsEveryRecordAndStillTellsTheScreens) {
         w.list.clear();
     });
     refresh();
-    EXPECT_EQ(posted.seen.size(), 1u);
+    EXPECT_EQ(posted.seen.size(), 2u);  // both lists refused
     EXPECT_EQ(idsOf(1), (std::vector<int>{kA}));
     EXPECT_EQ(m()->getSupportList(1)[0], find(kA));
 }
@@ -431,7 +447,8 @@ TEST_F(HenchmenEx, AnAcceptedLineUpReachesTheServerAndARefusedOneIsAskedForAgain
     MercenaryInfoEx* b = find(kB);
     m()->swapSupport(b, a);
     ASSERT_TRUE(ask(164, [&] { m()->sendPlay(1, kB, 13, kA, 11); }));
-    EXPECT_EQ(sent(163), lists + 1);
+    roundTrip();
+    EXPECT_EQ(sent(163), lists + 2);  // a whole refresh: the newer manager's list and the older one's
     EXPECT_EQ(m()->getSupportList(1)[1], a);  // the server's line-up is back
     EXPECT_EQ(a->state, 1);
     EXPECT_EQ(b->state, 0);

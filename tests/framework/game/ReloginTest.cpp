@@ -53,6 +53,8 @@ protected:
         bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
     }
     void TearDown() override {
+        // The endpoint keeps a channel it found for the whole run; this test's run ends here.
+        tool_->m_adChannel.clear();
         fightNS::AutoLoginManager::getInstance()->clearMsgHandle();
         fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
         bus_.onLinkLost = nullptr;
