@@ -1,0 +1,57 @@
+// Every test of this program starts from the world a process of its own would give it, and
+// leaves that world behind: the game-wide state below is reset before each test and after it.
+// - No screen of the town's or the battle's managers is open: a battle's result screen left
+//   open restarted the battle on a later test's raid start, whatever raid it was.
+// - A test over the local game server ends by dropping the link, and a town that loses its
+//   link goes back to the login scene: the login screen opens and asks for the server list.
+//   Left alone, that screen kept a later test's login from opening its own, and the list
+//   request counted as that test's transfer still under way.
+// - The potion counts come with a notice of the server's holdings: a test that had one pushed
+//   left the next test's stamina button opening the potions where it should offer the purchase.
+// - The waiting indicator, the touch blocker and the find-way animation stand on whatever
+//   scene or node they were last shown on.
+// - The scene manager keeps the scene of its last switch, which a test's tear-down may keep
+//   alive: the kit's overlays went on that scene instead of the running one.
+// - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
+//   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
+#include <gtest/gtest.h>
+
+#include "core/GameSceneManage.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
+#include "modules/common/EnableTouch.h"
+#include "modules/common/FindWayAni.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/login/SideTransfers.h"
+#include "support/DesignSize.h"
+
+namespace {
+
+void cleanTheWorld() {
+    fightNS::TowerMediatorManager::getInstance()->releaseAll();
+    fightNS::BattleMediatorManager::getInstance()->releaseAll();
+    fightNS::LoginMediatorManager::getInstance()->releaseAll();
+    fightNS::SideTransfers::cancelAll();
+    fightNS::GameServerData::getInstance()->getBagItems()->clear();
+    fightNS::WaitUtil::stopWaiting();
+    fightNS::EnableTouch::getInstance()->Enable();
+    fightNS::FindWayAni* findWay = fightNS::FindWayAni::getInstance();
+    if (findWay->getView() != nullptr) findWay->clear();
+    GameSceneManage::getInstance()->forgetCurrentScene();
+    fitDesignSize(960, 640);
+}
+
+class CleanWorld : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { cleanTheWorld(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { cleanTheWorld(); }
+};
+
+const bool g_listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanWorld());
+    return true;
+}();
+
+}  // namespace
