@@ -12,21 +12,34 @@
 //   scene or node they were last shown on.
 // - The scene manager keeps the scene of its last switch, which a test's tear-down may keep
 //   alive: the kit's overlays went on that scene instead of the running one.
+// - The hubs hold no other players, friends, chat lines, guild or guild data, and the server
+//   list names no server: a test's late answers refilled them for later suites (players
+//   already known were not added again, a guild's storage lit a later guild screen's red
+//   point, a listed server gave the mail requests its channel). The recharge channel is the
+//   one before any configuration was read.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 #include <gtest/gtest.h>
 
+#include "GuildBossInfoAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
+#include "game/FriendDataManage.h"
 #include "game/GameServerData.h"
+#include "game/GangDataManage.h"
+#include "game/PlayerOthers.h"
+#include "game/ServerTool.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/FindWayAni.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/login/ServerManager.h"
 #include "modules/login/SideTransfers.h"
 #include "support/DesignSize.h"
+#include "tower/TownTestSupport.h"
 
 namespace {
 
@@ -35,7 +48,22 @@ void cleanTheWorld() {
     fightNS::BattleMediatorManager::getInstance()->releaseAll();
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
     fightNS::SideTransfers::cancelAll();
-    fightNS::GameServerData::getInstance()->getBagItems()->clear();
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    hub->getBagItems()->clear();
+    hub->getPlayerOthers()->clear();
+    hub->getFriendDataManage()->clear();
+    hub->getChatData()->clear();
+    // The guild data is only ever replaced by its answers.
+    GuildBossInfoAnswer noDomains;
+    noDomains.set_result(0);
+    ServerTool::getInstance()->sendMsg(784, &noDomains);
+    GuildStoreListAnswer noStorage;
+    ServerTool::getInstance()->sendMsg(793, &noStorage);
+    hub->getGangDataManage()->m_curPlace = 1;
+    hub->getGangDataManage()->setCurUiBossChapterId(0);
+    towntest::leaveGuild();
+    fightNS::ServerManager::getInstance()->parseJson("[]");
+    ServerTool::getInstance()->m_rechargeKind = 0;
     fightNS::WaitUtil::stopWaiting();
     fightNS::EnableTouch::getInstance()->Enable();
     fightNS::FindWayAni* findWay = fightNS::FindWayAni::getInstance();
