@@ -16,7 +16,8 @@
 //   list names no server: a test's late answers refilled them for later suites (players
 //   already known were not added again, a guild's storage lit a later guild screen's red
 //   point, a listed server gave the mail requests its channel). The recharge channel is the
-//   one before any configuration was read.
+//   one before any configuration was read. The player is in the town and has picked no raid:
+//   a battle test left outside the town opened a later test's raid map on its elite tab.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "game/FriendDataManage.h"
 #include "game/GameServerData.h"
 #include "game/GangDataManage.h"
+#include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
 #include "modules/common/EnableTouch.h"
@@ -64,6 +66,9 @@ void cleanTheWorld() {
     towntest::leaveGuild();
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
+    hub->inTown = hub->wasInTown = true;
+    hub->getPlayerMyself()->setRaidId(0);
+    hub->getPlayerMyself()->setRaidChannel(0);
     fightNS::WaitUtil::stopWaiting();
     fightNS::EnableTouch::getInstance()->Enable();
     fightNS::FindWayAni* findWay = fightNS::FindWayAni::getInstance();
