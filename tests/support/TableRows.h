@@ -13,8 +13,8 @@
 // Puts rows of a test's own into a table holder of the store for one scope and gives the
 // holder its loaded rows back afterwards. Rows are looked up by the id at offset 0, the first
 // of an id winning, and walked in the order given. The rows are allocated as the loader
-// allocates them, so a reload in between (an answer error loads the store) frees them like
-// any loaded rows; the holder then keeps what was loaded. Holders of several rows per id
+// allocates them, so a reload in between frees them like any loaded rows; the holder then
+// keeps what was loaded. Holders of several rows per id
 // (ResMultiMapTempete) keep every row of an id, in the order given.
 template <class T, template <class> class Holder = ResMapTempete>
 class TableRows {

@@ -1,16 +1,12 @@
 #include "game/UtilTool.h"
 
 #include "engine/Node.h"
-#include "inc/GameConfigData.h"
 
 namespace fightNS {
 
-void UtilTool::logOutError(int) {
-    // A failed answer may come before the login scene loaded the tables; later code reading
-    // them must not find them empty.
-    GameConfigData* store = GameConfigData::getInstance();
-    if (!store->hasLoaded()) store->loadData();
-}
+// Loading the tables here would swap whatever rows the store holds for the files' rows under
+// a live screen; the tables are the login scene's to load.
+void UtilTool::logOutError(int) {}
 
 bool UtilTool::isInTheSpriteRectGfunction(cocos2d::Node* node, cocos2d::Vec2 point) {
     if (node == nullptr) return false;

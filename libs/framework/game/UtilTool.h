@@ -10,8 +10,8 @@ namespace fightNS {
 // Two routines many screens share. Main thread only.
 class UtilTool {
 public:
-    // Every answer handler passes the result codes it does not handle itself; nothing is shown.
-    // Loads the configuration tables when nothing has loaded them yet.
+    // Every answer handler passes the result codes it does not handle itself; nothing is shown
+    // and nothing changes: the configuration tables are left as they are, loaded or not.
     static void logOutError(int code);
     // Whether `point` (world coordinates) lies in the node's content rectangle placed at the
     // node's world position less its anchor offset; scale and rotation are not applied. False

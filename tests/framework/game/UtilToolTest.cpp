@@ -48,16 +48,17 @@ TEST(SpriteRectNull, ANullNodeHoldsNothing) {
 namespace {
 
 // In a fresh process, so that no other test has loaded the tables yet: exits with 0 when a
-// failed answer's code left the store loaded.
+// failed answer's code left the store as it found it, unloaded and empty.
 [[noreturn]] void reportAnErrorBeforeAnyLoad() {
     cocos2d::FileUtils::getInstance()->setSearchPaths({std::string(std::getenv("GAME_BINARY_DIR")) + "/sample_data/"});
     fightNS::GameConfigData* store = fightNS::GameConfigData::getInstance();
     if (store->hasLoaded() || store->m_MusicResSet.getCount() != 0) std::_Exit(2);
     fightNS::UtilTool::logOutError(36);
-    std::_Exit(store->hasLoaded() && store->m_MusicResSet.getCount() > 0 ? 0 : 1);
+    std::_Exit(!store->hasLoaded() && store->m_MusicResSet.getCount() == 0 ? 0 : 1);
 }
 
-TEST(LogOutError, LoadsTheTablesWhenNothingLoadedThemYet) {
+// A test program's own rows, or a screen's, stay in the store after an error is reported.
+TEST(LogOutError, NeverLoadsTheTables) {
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     EXPECT_EXIT(reportAnErrorBeforeAnyLoad(), ::testing::ExitedWithCode(0), "");
 }

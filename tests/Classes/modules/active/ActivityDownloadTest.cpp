@@ -44,6 +44,8 @@ protected:
     void SetUp() override {
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
+        // Search paths an earlier test left would come before this test's folder.
+        cocos2d::FileUtils::destroyInstance();
         root_ = dir_.path() + "/";
         std::filesystem::create_directories(root_ + "bundle/notify");
         writeNotify(true);

@@ -60,6 +60,9 @@ buttonInfo g_buttons[kButtonRows] = {
     {56, "Quanminkuanghuan.png", "onKuanghuanClick", 106, 80},
 };
 
+// The buttons that placed the functions in the slots last: the places are theirs until they go.
+const MainCityButtons* g_placedBy = nullptr;
+
 CcbButtonInfo g_slots[kButtonSlots] = {
     {1, 1, "button111", "onClickbutton111", nullptr}, {1, 1, "button112", "onClickbutton112", nullptr},
     {2, 1, "button211", "onClickbutton211", nullptr}, {2, 1, "button212", "onClickbutton212", nullptr},
@@ -121,6 +124,9 @@ MainCityButtons::MainCityButtons(GUILayer* mainLayer, GUINode* menu, ClickSink o
 MainCityButtons::~MainCityButtons() {
     for (int i = 0; i < kButtonSlots; ++i)
         if (TEventDispathcher* d = slotDispatcher(g_slots[i])) d->removeEventListener(g_slots[i].selectorName, m_slotHandles[i]);
+    if (g_placedBy != this) return;
+    g_placedBy = nullptr;
+    for (CcbButtonInfo& slot : g_slots) slot.info = nullptr;
 }
 
 GUINode* MainCityButtons::loadMenu(GUILayer* mainLayer) {
@@ -193,6 +199,7 @@ void MainCityButtons::place(bool onlyNamed, int namedId) {
         GameDebugger::sendLog(kTag, 0, "main city: no upButtonParent, buttons not placed");
         return;
     }
+    g_placedBy = this;
     for (int i = 0; i < kButtonSlots; ++i) {
         CcbButtonInfo& slot = g_slots[i];
         cocos2d::Node* node = slotNode(slot);

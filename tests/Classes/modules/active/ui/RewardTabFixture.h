@@ -50,6 +50,7 @@ protected:
         if (HasFatalFailure()) return;
         fightNS::ActivityHelper::destroyInstance();
         fightNS::ActivityHelper::getInstance();
+        for (auto& [id, value] : savedAttrs_) value = me()->getAttr(id);
         me()->setAttr(fightNS::ATTR_JOB, 1);
         me()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         me()->setAttr(fightNS::ATTR_TMP_VIP_LEVEL, 0);
@@ -75,6 +76,7 @@ protected:
         for (unsigned id : {75u, 89u, 91u, 100u, 43u, 77u, 96u, 70u}) fightNS::TowerMediatorManager::getInstance()->releaseMediator(id);
         frame();
         fightNS::ActivityHelper::destroyInstance();
+        for (const auto& [id, value] : savedAttrs_) me()->setAttr(id, value);
         OverLocalServer<ScreenTest>::TearDown();
     }
     // Whether two frames show the same region of the same texture (a cache may hand out copies).
@@ -223,6 +225,10 @@ protected:
 
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<TableRows<tagUISet>> ui_;
+    // The own player's attributes the tabs' tests change, given back at the end: a later
+    // suite's screen would show the VIP level of the last case here.
+    std::pair<uint32_t, double> savedAttrs_[4] = {
+        {fightNS::ATTR_JOB, 0}, {fightNS::ATTR_LEVEL, 0}, {fightNS::ATTR_VIP_LEVEL, 0}, {fightNS::ATTR_TMP_VIP_LEVEL, 0}};
     std::unique_ptr<TableRows<tagQuestSet>> quests_;
 
     // The row on show whose claim button carries entry id `id`.

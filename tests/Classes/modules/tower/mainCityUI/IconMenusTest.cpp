@@ -254,8 +254,7 @@ TEST_F(IconMenusTest, TheServersRewardStatusHidesTheOnlineIconUntilTheMenuOpensA
     EXPECT_TRUE(package->isShown("button313")) << "the other icons stay";
     static_cast<fightNS::IconMenuController*>(package->getControler())->close();
     EXPECT_FALSE(package->isVisiable());
-    // A failed answer's error report loads the tables when nothing had loaded them: the test's
-    // functions are set again, so the opening finds function 24 open as before.
+    // The test's functions again: the opening finds function 24 open as before.
     setRows(fightNS::GameConfigData::getInstance()->m_UISet, {fn(24, 5), fn(25, 5)});
     package->setVisible(true);
     EXPECT_TRUE(package->isShown("button311"));

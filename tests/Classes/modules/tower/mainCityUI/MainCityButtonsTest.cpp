@@ -165,6 +165,21 @@ TEST_F(MainCityButtonsTest, OpenFunctionsTakeTheSlotsOfTheirPanelAndRowByOrder) 
     }
 }
 
+// The slot table outlives the city: once the buttons that placed the functions go, no slot
+// names a function (a guide looking for one would find a node of a city gone).
+TEST_F(MainCityButtonsTest, TheirEndLeavesNoFunctionPlaced) {
+    functions({{16, 1, 2, 1, 1}, {6, 2, 1, 1, 1}});
+    make()->initAllClickButton();
+    ASSERT_STREQ(MainCityButtons::getButtonName(16), "button121");
+    auto later = std::make_unique<MainCityButtons>(main_, menu_, [](const std::string&, TEvent*) {});
+    later->initAllClickButton();
+    buttons_.reset();
+    EXPECT_STREQ(MainCityButtons::getButtonName(16), "button121") << "the older buttons' end leaves the later ones' places";
+    later.reset();
+    EXPECT_EQ(MainCityButtons::getButtonName(16), nullptr);
+    EXPECT_EQ(MainCityButtons::getButtonName(6), nullptr);
+}
+
 TEST_F(MainCityButtonsTest, APlacedSlotGetsTheRowsIconSizeAndNameAndItsClick) {
     functions({{16, 1, 2, 1, 1}, {18, 1, 2, 2, 1}, {6, 2, 1, 1, 1}});
     MainCityButtons* b = make();

@@ -63,7 +63,7 @@ protected:
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
         fightNS::GameConfigData* t = fightNS::GameConfigData::getInstance();
-        if (!t->hasLoaded()) t->loadData();  // a refusal loads the store; our rows go over it
+        if (!t->hasLoaded()) t->loadData();  // the sample's other tables; our rows go over them
         std::vector<tagMapSet> maps;
         for (int chapter = 1; chapter <= 10; ++chapter) {
             tagMapSet city = tableRow<tagMapSet>(100 + chapter);

@@ -100,6 +100,10 @@ void MercenaryComposeEqModel::onCompossEquipmentBack(TEvent* event) {
 // ---- controller
 
 MercenaryComposeEqControllor::~MercenaryComposeEqControllor() {
+    // Released by another (a scene switch) the trail and the effect's blocker go with it: the
+    // next compose screen starts its own trail and touches work again.
+    manager()->m_composeTrail.clear();
+    if (m_blocking) EnableTouch::getInstance()->Enable();
     TMessage::getInstance()->removeMsg(kShowRecipe, m_show);
     GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
     listenPanelTouches(view, m_began, m_ended, false);
@@ -348,6 +352,7 @@ void MercenaryComposeEqControllor::composed() {
     setShown(s->node("Donghua1"), true);
     setShown(s->node("label_node"), true);
     EnableTouch::getInstance()->Disable();
+    m_blocking = true;
     char name[32];
     std::snprintf(name, sizeof(name), "Play Timeline%d", m_materialLayout);
     cocosbuilder::CCBAnimationManager* animations = s->getView()->getAnimationManager();
@@ -370,6 +375,7 @@ void MercenaryComposeEqControllor::finishCompose() {
     MercenaryComposeEqMediator* s = screen();
     setShown(s->node("Donghua1"), false);
     setShown(s->node("label_node"), false);
+    m_blocking = false;
     EnableTouch::getInstance()->Enable();
     std::vector<int32_t>& trail = manager()->m_composeTrail;
     auto at = std::find(trail.begin(), trail.end(), m_targetId);

@@ -73,6 +73,8 @@ private:
     int32_t m_targetId = 0;
     bool m_canCompose = false;
     int32_t m_materialLayout = 0;
+    // The compose effect is playing and holds the touch blocker up.
+    bool m_blocking = false;
     TEventHandle<MercenaryComposeEqControllor> m_show{this, &MercenaryComposeEqControllor::onEnter};
     TEventHandle<MercenaryComposeEqControllor> m_began{this, &MercenaryComposeEqControllor::onTouchBegin};
     TEventHandle<MercenaryComposeEqControllor> m_ended{this, &MercenaryComposeEqControllor::onTouchEnd};

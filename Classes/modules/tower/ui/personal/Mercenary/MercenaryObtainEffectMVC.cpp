@@ -70,6 +70,7 @@ void MercenaryObtainEffectModel::onFrame(float dt) {
 // ---- controller
 
 MercenaryObtainEffectControllor::~MercenaryObtainEffectControllor() {
+    if (m_blocking) EnableTouch::getInstance()->Enable();
     TMessage::getInstance()->removeMsg(kReveal, m_reveal);
     m_figure.free();
     GUILayer* view = m_mediator != nullptr ? revealOf(this)->getView() : nullptr;
@@ -125,6 +126,7 @@ void MercenaryObtainEffectControllor::onEnter(TEvent* event) {
     reveal->setVisible(true);
     reveal->getView()->playAnimation(kTimeline);
     EnableTouch::getInstance()->Disable();
+    m_blocking = true;
 }
 
 void MercenaryObtainEffectControllor::onEnterAnimDone(TEvent*) {
@@ -139,6 +141,7 @@ void MercenaryObtainEffectControllor::onTouchEnd(TEvent*) { closeByPlayer(); }
 
 void MercenaryObtainEffectControllor::closeByPlayer() {
     revealOf(this)->setVisible(false);
+    m_blocking = false;
     EnableTouch::getInstance()->Enable();
     TMessage::getInstance()->sendMsg(kRevealOver);
     releaseReveal();  // this controller is gone

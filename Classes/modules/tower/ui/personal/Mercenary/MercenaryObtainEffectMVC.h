@@ -55,6 +55,9 @@ private:
 
     _ObtainEffectMsg m_msg;  // a copy: the sender's record lives only during its post
     InterfaceFigure m_figure;
+    // The blocker this reveal put up: released before its close (a scene switch), the reveal
+    // takes it down itself, or no later screen could block touches again.
+    bool m_blocking = false;
     TEventHandle<MercenaryObtainEffectControllor> m_reveal{this, &MercenaryObtainEffectControllor::onEnter};
     TEventHandle<MercenaryObtainEffectControllor> m_done{this, &MercenaryObtainEffectControllor::onEnterAnimDone};
     TEventHandle<MercenaryObtainEffectControllor> m_touch{this, &MercenaryObtainEffectControllor::onTouchEnd};

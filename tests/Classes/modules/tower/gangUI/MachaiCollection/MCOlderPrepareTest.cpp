@@ -84,7 +84,7 @@ protected:
         }
         return r;
     }
-    // A refused answer reloads the tables, so a test sets its texts again after one.
+    // The texts the screens show.
     void setTexts() {
         setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
                 {textRow(19, "too few diamonds"), textRow(80, "free"), textRow(323, "top debtor"), textRow(322, "choose one"),
@@ -367,7 +367,7 @@ TEST_F(OlderPrepare, ARefreshAnswerMovesTheMarkPlaysTheEffectAndTellsTheLevel) {
     EXPECT_EQ(noticeText(), "top debtor");
     flushed();
     EXPECT_EQ(sentCount(382), before);
-    // A refused answer changes nothing (it reloads the tables, so it comes last).
+    // A refused answer changes nothing.
     answerRefresh(7, 4);
     EXPECT_EQ(refreshed_.count, 1);
     EXPECT_TRUE(shown(p->marks()[4]));

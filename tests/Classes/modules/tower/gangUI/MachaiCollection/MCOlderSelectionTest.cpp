@@ -64,7 +64,7 @@ protected:
         fightNS::GameServerData::getInstance()->getPlayerMyself()->clearHijackDatas();
         MCScreen::TearDown();
     }
-    // A refused answer reloads the tables, so a test sets its texts again after one.
+    // The texts the screens show.
     void setTexts() {
         setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
                 {textRow(319, "run started"), textRow(322, "choose one"), textRow(325, "too weak"), textRow(326, "same guild"),

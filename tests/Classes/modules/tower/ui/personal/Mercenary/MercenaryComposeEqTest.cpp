@@ -213,6 +213,19 @@ TEST_F(HenchmanComposeTest, ARefusedComposeChangesNothing) {
     EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
 }
 
+// A scene switch releases the screen halfway down a trail and during the effect: the next
+// compose screen starts a trail of its own, and touches are not blocked any more.
+TEST_F(HenchmanComposeTest, ReleasedByAnotherItTakesItsTrailAndItsBlockerAlong) {
+    bag({{92201, 3, 0}, {92102, 2, 0}});
+    ASSERT_NE(open(92002), nullptr);
+    show(92101);
+    answer(0);
+    ASSERT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+    town()->releaseMediator(87);
+    EXPECT_TRUE(manager()->m_composeTrail.empty());
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+}
+
 TEST_F(HenchmanComposeTest, ATouchOutsideClosesAndEmptiesTheTrail) {
     ASSERT_NE(open(92002), nullptr);
     show(92101);

@@ -163,6 +163,15 @@ TEST_F(RevealTest, DuringANewbieScriptItClosesAfterTheDelayWithout349) {
     EXPECT_FLOAT_EQ(fightNS::s_totalTime, 0.0f);
 }
 
+// A scene switch releases the town's screens with the reveal still up: its blocker goes with
+// it, so the next screen that blocks touches puts up its own.
+TEST_F(RevealTest, ReleasedBeforeItClosesItTakesItsBlockerDown) {
+    ASSERT_NE(reveal(kHeroAvatar, 0, 0, "Aka"), nullptr);
+    ASSERT_NE(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+    town()->releaseMediator(89);
+    EXPECT_EQ(fightNS::EnableTouch::getInstance()->getBlocker(), nullptr);
+}
+
 TEST_F(RevealTest, ASecondRevealLeavesOneFigure) {
     const int before = liveFigures();
     MercenaryObtainEffectMediator* s = reveal(kHeroAvatar, 0, 0, "Aka");

@@ -1,0 +1,90 @@
+// Every test of this program starts from the world a process of its own would give it, and
+// leaves that world behind: the game-wide state below is reset before each test and after it.
+// - No screen of the town's or the battle's managers is open: a battle's result screen left
+//   open restarted the battle on a later test's raid start, whatever raid it was.
+// - A test over the local game server ends by dropping the link, and a town that loses its
+//   link goes back to the login scene: the login screen opens and asks for the server list.
+//   Left alone, that screen kept a later test's login from opening its own, and the list
+//   request counted as that test's transfer still under way.
+// - The potion counts come with a notice of the server's holdings: a test that had one pushed
+//   left the next test's stamina button opening the potions where it should offer the purchase.
+// - The waiting indicator, the touch blocker and the find-way animation stand on whatever
+//   scene or node they were last shown on.
+// - The scene manager keeps the scene of its last switch, which a test's tear-down may keep
+//   alive: the kit's overlays went on that scene instead of the running one.
+// - The hubs hold no other players, friends, chat lines, guild or guild data, and the server
+//   list names no server: a test's late answers refilled them for later suites (players
+//   already known were not added again, a guild's storage lit a later guild screen's red
+//   point, a listed server gave the mail requests its channel). The recharge channel is the
+//   one before any configuration was read. The player is in the town and has picked no raid:
+//   a battle test left outside the town opened a later test's raid map on its elite tab.
+// - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
+//   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
+#include <gtest/gtest.h>
+
+#include "GuildBossInfoAnswer.pb.h"
+#include "GuildStoreListAnswer.pb.h"
+#include "core/GameSceneManage.h"
+#include "game/BagItems.h"
+#include "game/FriendDataManage.h"
+#include "game/GameServerData.h"
+#include "game/GangDataManage.h"
+#include "game/PlayerMyself.h"
+#include "game/PlayerOthers.h"
+#include "game/ServerTool.h"
+#include "modules/common/EnableTouch.h"
+#include "modules/common/FindWayAni.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/tower/TowerMediatorManager.h"
+#include "modules/login/ServerManager.h"
+#include "modules/login/SideTransfers.h"
+#include "support/DesignSize.h"
+#include "tower/TownTestSupport.h"
+
+namespace {
+
+void cleanTheWorld() {
+    fightNS::TowerMediatorManager::getInstance()->releaseAll();
+    fightNS::BattleMediatorManager::getInstance()->releaseAll();
+    fightNS::LoginMediatorManager::getInstance()->releaseAll();
+    fightNS::SideTransfers::cancelAll();
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    hub->getBagItems()->clear();
+    hub->getPlayerOthers()->clear();
+    hub->getFriendDataManage()->clear();
+    hub->getChatData()->clear();
+    // The guild data is only ever replaced by its answers.
+    GuildBossInfoAnswer noDomains;
+    noDomains.set_result(0);
+    ServerTool::getInstance()->sendMsg(784, &noDomains);
+    GuildStoreListAnswer noStorage;
+    ServerTool::getInstance()->sendMsg(793, &noStorage);
+    hub->getGangDataManage()->m_curPlace = 1;
+    hub->getGangDataManage()->setCurUiBossChapterId(0);
+    towntest::leaveGuild();
+    fightNS::ServerManager::getInstance()->parseJson("[]");
+    ServerTool::getInstance()->m_rechargeKind = 0;
+    hub->inTown = hub->wasInTown = true;
+    hub->getPlayerMyself()->setRaidId(0);
+    hub->getPlayerMyself()->setRaidChannel(0);
+    fightNS::WaitUtil::stopWaiting();
+    fightNS::EnableTouch::getInstance()->Enable();
+    fightNS::FindWayAni* findWay = fightNS::FindWayAni::getInstance();
+    if (findWay->getView() != nullptr) findWay->clear();
+    GameSceneManage::getInstance()->forgetCurrentScene();
+    fitDesignSize(960, 640);
+}
+
+class CleanWorld : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { cleanTheWorld(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { cleanTheWorld(); }
+};
+
+const bool g_listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanWorld());
+    return true;
+}();
+
+}  // namespace
