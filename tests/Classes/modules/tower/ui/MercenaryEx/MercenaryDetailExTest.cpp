@@ -14,6 +14,7 @@
 #include "comm/TMessage.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "game/GameServerData.h"
 #include "game/MercenaryManagerEx.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
@@ -399,6 +400,24 @@ TEST_F(MercenaryDetailExTest, RedrawsOnLevelAndStarChangesAndClosesOnItsClose) {
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0]->mercenary(), r);
     layers[0]->removeFromParent();
+    touch("closeBt");
+    ASSERT_TRUE(pump([&] { return !isOpen(); }));
+}
+
+// Back at the login the manager forgets its records: the open detail finds its henchman no more,
+// a later redraw reads nothing freed and its buttons open nothing.
+TEST_F(MercenaryDetailExTest, AfterThePlayersDataWasClearedItRedrawsNothingAndOpensNothing) {
+    serve({{kA, 1, 0, 0, 10}});
+    ASSERT_NE(open(record(kA, 1)), nullptr);
+    fightNS::GameServerData::getInstance()->clear();
+    EXPECT_EQ(detail_->mercenary(), nullptr);
+    TMessage::getInstance()->sendMsg(2006);
+    TMessage::getInstance()->sendMsg(2005);
+    press("onUpClick");
+    press("onShengjiClick");
+    press("onRightArrowClick");
+    EXPECT_TRUE(childrenOf<fightNS::MercenaryUpstarExLayer>(parent_).empty());
+    EXPECT_TRUE(childrenOf<fightNS::MercenaryLevelUpEx>(parent_).empty());
     touch("closeBt");
     ASSERT_TRUE(pump([&] { return !isOpen(); }));
 }
