@@ -1,5 +1,7 @@
 // Every test of this program starts from the world a process of its own would give it, and
-// leaves that world behind: the game-wide state below is reset before each test and after it.
+// leaves that world behind: the game-wide state below is reset after each test. Not before the
+// first: a process's first test finds that world already, and making the hubs there would load
+// the icon sheets before the test has named the folder they come from.
 // - No screen of the town's or the battle's managers is open: a battle's result screen left
 //   open restarted the battle on a later test's raid start, whatever raid it was.
 // - A test over the local game server ends by dropping the link, and a town that loses its
@@ -78,7 +80,6 @@ void cleanTheWorld() {
 }
 
 class CleanWorld : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { cleanTheWorld(); }
     void OnTestEnd(const ::testing::TestInfo&) override { cleanTheWorld(); }
 };
 
