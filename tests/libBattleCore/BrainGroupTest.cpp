@@ -140,7 +140,7 @@ class DamageReplay : public HurtAct, public ::testing::Test, public BattleSync {
 // A relayed hit on a sufferer already in the act goes on from the frame the sender was at.
 TEST_F(DamageReplay, TheSuffererJumpsToTheSendersFrame) {
     fightNS::Entity& sufferer = add(200);
-    sufferer.m_controller->m_animationGroup = group;
+    sufferer.m_controller->setAnimationGroup(group);  // the fighter holds its own reference
     for (int frame : {4, 7}) {
         SCOPED_TRACE(frame);
         sufferer.m_controller->setActId(kHurt, 0);
