@@ -15,6 +15,8 @@
 #include "EntityMonster.h"
 #include "HeroInputScript.h"
 #include "IBattleInterface.h"
+#include "game/HeldRequests.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace runscene {
 
@@ -29,6 +31,13 @@ cocos2d::Node* findShown(cocos2d::Node* root, const std::function<bool(cocos2d::
 }
 
 cocos2d::Node* scene() { return cocos2d::Director::getInstance()->getRunningScene(); }
+
+bool reloggingIn() {
+    constexpr unsigned kReconnectDialog = 160, kConnecting = 67;
+    fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
+    return fightNS::HeldRequests::instance().reloginUnderway() || town->getMediator(kReconnectDialog, false) != nullptr ||
+           town->getMediator(kConnecting, false) != nullptr;
+}
 
 cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {
     if (root == nullptr) return nullptr;

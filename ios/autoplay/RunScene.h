@@ -39,6 +39,9 @@ bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* nam
 bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach);
 // The frame's picture into `dir`/`file`; false with a message when it cannot be written.
 bool picture(const std::string& dir, const char* file, const char* what, const char* who);
+// The link is being logged into again: the drop is reported and the re-login has not ended, or
+// the town's reconnect dialog or connecting screen is still up (they take the touches).
+bool reloggingIn();
 // The player's fighter of the running battle or city, or null.
 fightNS::Entity* hero();
 // A fighter with a judge that has not died.

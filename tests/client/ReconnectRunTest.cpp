@@ -275,12 +275,15 @@ TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
 
 // The whole scripted journey of ./run, the game server killed when the city step `killAt`
 // starts and started again on its port (its process id rewritten for the steps that signal it):
-// what the step asked while the link was down reaches the new server after the re-login.
+// what the step asked while the link was down reaches the new server after the re-login. At
+// step 8 the first server takes in the daily-quest ask and goes without answering it.
 class KilledAtACityStep : public ClientRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     const std::vector<std::string> world{"--town-players", "3", "--main-quest", "1002:0"};
-    const uint16_t port = startServer(0, "server1.txt", world);
+    std::vector<std::string> first = world;
+    if (GetParam() == 8) first.insert(first.end(), {"--silent-at", "239"});
+    const uint16_t port = startServer(0, "server1.txt", first);
     ASSERT_NE(port, 0);
     const fs::path pidFile = root_ / "server.pid";
     auto writePid = [&] { std::ofstream(pidFile) << server_->pid() << "\n"; };
@@ -290,6 +293,7 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
                           "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
     const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
     ASSERT_TRUE(client_->waitFor(step, 300)) << client_->output();
+    if (GetParam() == 8) ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20)) << client_->output();
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     const size_t lostAt = Program::count(client_->output(), "the link is lost (906)");
@@ -308,7 +312,7 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
                                 "Error: Can not find recharge", "no formula row 46"})
         EXPECT_EQ(out.find(missing), std::string::npos) << missing;
     if (GetParam() == 8) {
-        // The quests screen's daily tab, asked for while the link was down, fills from the new server.
+        // The quests screen's daily tab, asked of the server that went, fills from the new one.
         const size_t back = out.find("logged in again (308)", out.find(step));
         ASSERT_NE(back, std::string::npos);
         EXPECT_NE(out.find("daily quest 5001 handed in (241), the list rebuilt (242)", back), std::string::npos) << out;

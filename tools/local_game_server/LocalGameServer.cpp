@@ -323,6 +323,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back({m_connections, id, seq, body});
         m_changed.notify_all();
+        if (m_silentFrom != 0 && id == m_silentFrom) m_silent = true;
         if (m_silent) return;
         loginResult = m_loginResult;
         enterResult = m_enterGameResult;
@@ -654,6 +655,16 @@ void LocalGameServer::setEnterGameResult(uint32_t result) {
 void LocalGameServer::setSilent(bool silent) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_silent = silent;
+}
+
+void LocalGameServer::setSilentFrom(uint16_t id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silentFrom = id;
+}
+
+bool LocalGameServer::isSilent() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_silent;
 }
 
 void LocalGameServer::setReading(bool reading) {

@@ -86,6 +86,9 @@ public:
     std::vector<Role> createRequests() const;
     // Silent: frames are read and recorded, nothing is answered (heartbeats included).
     void setSilent(bool silent);
+    // Falls silent on reading a request of `id` (0: never): that one is recorded, not answered.
+    void setSilentFrom(uint16_t id);
+    bool isSilent() const;
     // Not reading: the link's input is left unread, so the client's writes back up.
     void setReading(bool reading);
     // How answers are written: whole frames, each frame in two writes with a pause between,
@@ -184,6 +187,7 @@ private:
     uint32_t m_loginResult = 0;
     uint32_t m_enterGameResult = 0;
     bool m_silent = false;
+    uint16_t m_silentFrom = 0;
     bool m_reading = true;
     bool m_damageNext = false;
     WriteMode m_mode = WriteMode::Whole;

@@ -1,5 +1,6 @@
 // The local game server as a program, for ./run and manual tries.
 // Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
+//                               [--silent-at ID]
 //   --port N          the loopback port to listen on (0, the default: any free one)
 //   --v6              listen on ::1 as well as 127.0.0.1
 //   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
@@ -7,6 +8,8 @@
 //                     the mail list's answer)
 //   --main-quest ID:S the player's quest list holds main quest ID in state S (0 to accept,
 //                     1 under way, 2 to hand in) instead of the default world's
+//   --silent-at ID    falls silent on reading the first request ID, as SIGUSR1 (for a
+//                     request the server took in and never answered before it went)
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +8
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     long guideDone = 0;
     long townPlayers = 0;
     long mainQuest = 0, mainQuestState = 0;
+    long silentAt = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -98,10 +102,17 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "local_game_server: --main-quest wants ID:STATE, a quest from 1 and a state 0 to 2\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--silent-at") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            silentAt = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || silentAt < 1 || silentAt > 65535) {
+                std::fprintf(stderr, "local_game_server: --silent-at wants a request id from 1 to 65535\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--v6") == 0) {
             family = LocalGameServer::Family::Both;
         } else {
-            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]\n");
+            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S] [--silent-at ID]\n");
             return 2;
         }
     }
@@ -459,6 +470,7 @@ int main(int argc, char** argv) {
         town.playersAfterMailList = true;
         server.town().setWorld(town);
     }
+    if (silentAt != 0) server.setSilentFrom(static_cast<uint16_t>(silentAt));
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
         return 1;
@@ -466,12 +478,17 @@ int main(int argc, char** argv) {
     std::printf("local_game_server: listening on port %u\n", server.port());
     std::fflush(stdout);
     int silent = 0;
+    bool shown = false;
     while (!g_stop) {
         usleep(20000);
         if (g_silent != silent) {
             silent = g_silent;
             server.setSilent(silent != 0);
-            std::printf("local_game_server: %s\n", silent ? "silent" : "answering again");
+        }
+        // A signal or the request named by --silent-at.
+        if (server.isSilent() != shown) {
+            shown = !shown;
+            std::printf("local_game_server: %s\n", shown ? "silent" : "answering again");
             std::fflush(stdout);
         }
         for (int k = 0; k < kNudges; ++k)

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -43,6 +44,41 @@ bool HeldRequests::supersededByRelogin(int id) {
     }
 }
 
+bool HeldRequests::askedAgainUnanswered(int id) {
+    switch (id) {
+        case 105:  // the mailbox
+        case 239:  // the daily quests
+        case 253:  // the fighting-capacity hints
+        case 356:  // the arena's own detail
+        case 637:  // the tower ranking
+        case 662:  // the team rooms
+        case 676:  // the team room records
+        case 725:  // the pets
+        case 731:  // the pet bosses
+            return true;
+        default:
+            return false;
+    }
+}
+
+void HeldRequests::sent(int id, const std::string& body) {
+    if (!askedAgainUnanswered(id)) return;
+    for (Request& r : m_unanswered) {
+        if (r.id == id) {
+            r.body = body;
+            return;
+        }
+    }
+    m_unanswered.push_back(Request{id, body});
+}
+
+void HeldRequests::arrived(int id) {
+    if (m_unanswered.empty()) return;
+    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
+                                      [id](const Request& r) { return r.id + 1 == id; }),
+                       m_unanswered.end());
+}
+
 void HeldRequests::setInGame(bool inGame) { m_inGame = inGame; }
 
 bool HeldRequests::holds(int id) const {
@@ -65,6 +101,8 @@ void HeldRequests::keep(int id, std::string body) {
 }
 
 void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
+    std::vector<Request> unanswered;
+    unanswered.swap(m_unanswered);
     // Out of the game the login screens start again from nothing: no re-login follows.
     if (!m_inGame) {
         for (const Network::Unwritten& u : unwritten)
@@ -72,6 +110,14 @@ void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
         return;
     }
     m_reloginUnderway = true;
+    // Those still queued are among the unwritten, kept once.
+    for (Request& r : unanswered) {
+        const bool queued = std::any_of(unwritten.begin(), unwritten.end(),
+                                        [&r](const Network::Unwritten& u) { return u.id == r.id; });
+        if (queued) continue;
+        GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", r.id);
+        keep(r.id, std::move(r.body));
+    }
     for (Network::Unwritten& u : unwritten) keep(u.id, std::move(u.body));
 }
 
@@ -103,6 +149,7 @@ void HeldRequests::resendAfterRelogin() {
 
 void HeldRequests::dropAll(const char* why) {
     m_reloginUnderway = false;
+    m_unanswered.clear();
     for (const Request& r : m_kept)
         GameDebugger::sendLog(kLogTag, 0, "request %d kept over the dropped link is dropped: %s", r.id, why);
     m_kept.clear();

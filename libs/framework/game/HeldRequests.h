@@ -15,7 +15,9 @@ namespace fightNS {
 // and enter-game, the player info, the raid and scene it re-creates, the battle's
 // synchronisation): those are reported on the global bus (kMsgNotResent with the request id)
 // so that a screen waiting for their answer can give up. Going back to the login screens
-// forgets them. Heartbeats are never kept. Main thread only.
+// forgets them. Heartbeats are never kept. An ask for a list that went out on the lost link and
+// had no answer yet when it dropped may never have been read by the server: it is asked again
+// after the re-login too. Main thread only.
 class HeldRequests {
 public:
     static constexpr std::size_t kMaxKept = 64;
@@ -50,11 +52,18 @@ public:
     // The re-login sends or re-creates these itself; sent again they would act on a battle or
     // scene that is made anew.
     static bool supersededByRelogin(int id);
+    // Asks for what a screen lists (answered under id + 1): asking twice changes nothing, so one
+    // left unanswered by a drop is asked again.
+    static bool askedAgainUnanswered(int id);
+    // ServerTool: a request went out on the link; a message arrived from it.
+    void sent(int id, const std::string& body);
+    void arrived(int id);
 
     const std::deque<Request>& kept() const { return m_kept; }
 
 private:
     std::deque<Request> m_kept;
+    std::vector<Request> m_unanswered;  // the newest ask of each id whose answer has not come
     bool m_inGame = false;
     bool m_reloginUnderway = false;
 };

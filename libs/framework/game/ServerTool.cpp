@@ -79,6 +79,7 @@ int ServerTool::send(int id, google::protobuf::MessageLite& message) {
     int sealed = static_cast<int>(FrameCodec::sealFrame(reinterpret_cast<uint8_t*>(frame), m_sequence));
     if (sealed == 0) return -1;
     ++m_sequence;
+    held.sent(id, body);
     m_network->sendRequest(id, body, frame, sealed);
     if (id == kLoginRequestId) m_loginGate.store(true);
     return sealed;
@@ -152,6 +153,7 @@ void ServerTool::onDataBack(TEvent* event) {
             sendMsg(0);
         } else if (message != nullptr) {
             if (!complete) logIncompleteOnce(id);
+            fightNS::HeldRequests::instance().arrived(id);
             // Requests the game's own listeners send on entering go out at once.
             if (id == kEnterGameAnswerId && reinterpret_cast<EnterGameAnswer*>(message)->result() == 0)
                 fightNS::HeldRequests::instance().enteredGame();

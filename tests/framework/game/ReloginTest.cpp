@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ChatNotify.pb.h"
+#include "CommonRequest.pb.h"
 #include "ChatRequest.pb.h"
 #include "SyncActionDataRequest.pb.h"
 #include "TransferSceneRequest.pb.h"
@@ -448,6 +449,35 @@ TEST_F(KeptRequests, AFrameQueuedAsTheLinkDropsIsSentAgain) {
     EXPECT_TRUE(chatsOn(1).empty());
     pump([&] { return !chatsOn(2).empty(); });
     EXPECT_EQ(chatsOn(2), std::vector<std::string>{"queued at the drop"});
+}
+
+// Asks for lists the server took in but never answered before it closed the link: after the
+// re-login each is asked again, once; an answered ask and a chat the server read are not.
+TEST_F(KeptRequests, ListAsksLeftUnansweredByTheDropAreAskedAgain) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    DispatchRecorder answers;
+    answers.listen(240);
+    CommonRequest ask;
+    tool_->send(239, ask);
+    ASSERT_TRUE(pump([&] { return answers.withId(240).size() == 1; }));
+    server_.setSilent(true);
+    tool_->send(253, ask);
+    tool_->send(105, ask);
+    tool_->send(253, ask);
+    sendChat("read before the drop");
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(23).size() == 1; }, 5000));
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    server_.setSilent(false);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    const auto frames = awaitOnLink(2, 5);
+    std::vector<int> ids;
+    for (const auto& r : frames) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 253, 105}));
+    EXPECT_TRUE(notResentIds.empty());
 }
 
 // The peer stops reading: the frames queued behind the blocked write, and the one cut short,
