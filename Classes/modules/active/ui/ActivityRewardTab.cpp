@@ -99,7 +99,8 @@ void ActivityRewardTab::setListeners() {
     if (m_view && m_view->getDispatcher() != nullptr) m_view->getDispatcher()->addEventListener("onCertainClick", m_enterHandle);
     ServerTool::getInstance()->listenMsg(m_ids.recordAnswer, m_recordHandle);
     ServerTool::getInstance()->listenMsg(m_ids.claimAnswer, m_rewardHandle);
-    if (refreshMessage() != 0) TMessage::getInstance()->listenMsg(refreshMessage(), m_refreshHandle);
+    m_refreshListened = refreshMessage();
+    if (m_refreshListened != 0) TMessage::getInstance()->listenMsg(m_refreshListened, m_refreshHandle);
 }
 
 void ActivityRewardTab::releaseListeners() {
@@ -109,7 +110,8 @@ void ActivityRewardTab::releaseListeners() {
         m_view->getDispatcher()->removeEventListener("onCertainClick", m_enterHandle);
     ServerTool::getInstance()->removeMsg(m_ids.recordAnswer, m_recordHandle);
     ServerTool::getInstance()->removeMsg(m_ids.claimAnswer, m_rewardHandle);
-    if (refreshMessage() != 0) TMessage::getInstance()->removeMsg(refreshMessage(), m_refreshHandle);
+    if (m_refreshListened != 0) TMessage::getInstance()->removeMsg(m_refreshListened, m_refreshHandle);
+    m_refreshListened = 0;
 }
 
 void ActivityRewardTab::sendGetRewardRecord() {

@@ -144,6 +144,7 @@ private:
     HeldRef<GTableView> m_table;
     ActiveRewardCell* m_pendingRow = nullptr;  // a row of the table's own cells
     bool m_listening = false;
+    int m_refreshListened = 0;  // the destructor cannot ask the derived tab's refreshMessage()
     TEventHandle<ActivityRewardTab> m_recordHandle{this, &ActivityRewardTab::onGetRewardRecord};
     TEventHandle<ActivityRewardTab> m_rewardHandle{this, &ActivityRewardTab::onRewarded};
     TEventHandle<ActivityRewardTab> m_enterHandle{this, &ActivityRewardTab::onEnterClicked};

@@ -28,6 +28,7 @@ struct FamilyCase {
     int settings;                     // the settings answer the tab reads
     uint16_t ask, answer, claim, claimAnswer;
     RewardTabTest::Kind kind;
+    int refresh = 0;  // the local message that has the tab ask its record again
 };
 
 template <class Tab>
@@ -44,20 +45,20 @@ const std::vector<FamilyCase>& kFamily() {
         {"singleDTD", 2, opener<fightNS::SingleRewardLayer>(), true, 484, 485, 486, 487, 488, K::Single},
         {"vip", 3, opener<fightNS::VipRewardLayer>(), false, 502, 503, 504, 505, 506, K::Recharge},
         {"vipDTD", 3, opener<fightNS::VipRewardLayer>(), true, 508, 509, 510, 511, 512, K::Recharge},
-        {"starUp", 4, opener<fightNS::MazaiShengxingJiangliLayer>(), false, 574, 575, 576, 577, 578, K::Progress},
-        {"starUpDTD", 4, opener<fightNS::MazaiShengxingJiangliLayer>(), true, 568, 569, 570, 571, 572, K::Progress},
-        {"stamina", 5, opener<fightNS::BuyStrengthLayer>(), false, 526, 527, 528, 529, 530, K::Recharge},
-        {"staminaDTD", 5, opener<fightNS::BuyStrengthLayer>(), true, 520, 521, 522, 523, 524, K::Recharge},
-        {"fateCoin", 6, opener<fightNS::BuyFateCoinLayer>(), false, 550, 551, 552, 553, 554, K::Recharge},
-        {"fateCoinDTD", 6, opener<fightNS::BuyFateCoinLayer>(), true, 544, 545, 546, 547, 548, K::Recharge},
-        {"gold", 7, opener<fightNS::BuyGoldLayer>(), false, 562, 563, 564, 565, 566, K::Recharge},
-        {"goldDTD", 7, opener<fightNS::BuyGoldLayer>(), true, 556, 557, 558, 559, 560, K::Recharge},
+        {"starUp", 4, opener<fightNS::MazaiShengxingJiangliLayer>(), false, 574, 575, 576, 577, 578, K::Progress, 1223},
+        {"starUpDTD", 4, opener<fightNS::MazaiShengxingJiangliLayer>(), true, 568, 569, 570, 571, 572, K::Progress, 1223},
+        {"stamina", 5, opener<fightNS::BuyStrengthLayer>(), false, 526, 527, 528, 529, 530, K::Recharge, 655},
+        {"staminaDTD", 5, opener<fightNS::BuyStrengthLayer>(), true, 520, 521, 522, 523, 524, K::Recharge, 655},
+        {"fateCoin", 6, opener<fightNS::BuyFateCoinLayer>(), false, 550, 551, 552, 553, 554, K::Recharge, 654},
+        {"fateCoinDTD", 6, opener<fightNS::BuyFateCoinLayer>(), true, 544, 545, 546, 547, 548, K::Recharge, 654},
+        {"gold", 7, opener<fightNS::BuyGoldLayer>(), false, 562, 563, 564, 565, 566, K::Recharge, 656},
+        {"goldDTD", 7, opener<fightNS::BuyGoldLayer>(), true, 556, 557, 558, 559, 560, K::Recharge, 656},
         {"cumulative", 8, opener<fightNS::CumulativeRechargeLayer>(), false, 432, 427, 428, 429, 430, K::Recharge},
         {"cumulativeDTD", 8, opener<fightNS::CumulativeRechargeLayer>(), true, 478, 473, 474, 475, 476, K::Recharge},
         {"everyday", 9, opener<fightNS::EverydayRechargeLayer>(), false, 490, 491, 492, 493, 494, K::Recharge},
         {"everydayDTD", 9, opener<fightNS::EverydayRechargeLayer>(), true, 496, 497, 498, 499, 500, K::Recharge},
-        {"chips", 10, opener<fightNS::BuyMCChipLayer>(), false, 538, 539, 540, 541, 542, K::Progress},
-        {"chipsDTD", 10, opener<fightNS::BuyMCChipLayer>(), true, 532, 533, 534, 535, 536, K::Progress},
+        {"chips", 10, opener<fightNS::BuyMCChipLayer>(), false, 538, 539, 540, 541, 542, K::Progress, 346},
+        {"chipsDTD", 10, opener<fightNS::BuyMCChipLayer>(), true, 532, 533, 534, 535, 536, K::Progress, 346},
     };
     return cases;
 }
@@ -125,6 +126,27 @@ TEST_P(RewardTabFamily, NeverHearsTheOtherVariant) {
     ASSERT_TRUE(pump([&] { return !mine->getReceivedIds().empty() && !other->getReceivedIds().empty(); }, 30000));
     EXPECT_EQ(mine->getReceivedIds(), std::vector<int>{1});
     EXPECT_EQ(other->getReceivedIds(), std::vector<int>{2});
+}
+
+// Freed, a tab leaves no listener behind: neither on the endpoint nor for its refresh message.
+TEST_P(RewardTabFamily, AFreedTabLeavesNoListener) {
+    const FamilyCase& c = GetParam();
+    storeSettings(c.settings, c.kind, {{1, "a %d", 0, 1, 0, {}, {}}});
+    setRecord(c.ask, ActivityWorld::RewardRecord{});
+    ServerTool* endpoint = ServerTool::getInstance();
+    auto counts = [&] {
+        TEventDispathcher* bus = TMessage::getInstance()->getDispatcher();
+        return std::vector<size_t>{endpoint->getDispatcher()->liveListenerCount(c.answer),
+                                   endpoint->getDispatcher()->liveListenerCount(c.claimAnswer),
+                                   c.refresh != 0 ? bus->liveListenerCount(c.refresh) : size_t{0}};
+    };
+    const std::vector<size_t> before = counts();
+    ActivityRewardTab* tab = c.open(*this, c.dtd);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(counts()[2], before[2] + (c.refresh != 0 ? 1 : 0));
+    tab->removeFromParent();
+    pump([&] { return counts() == before; }, 2000);
+    EXPECT_EQ(counts(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, RewardTabFamily, ::testing::ValuesIn(kFamily()),
