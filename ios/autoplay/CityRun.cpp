@@ -459,8 +459,10 @@ std::vector<PhasedRun::Phase> reconnectPhases(const ServerNudge& server, PhasedR
 }
 
 std::optional<Step> cityReconnect(Shared& shared) {
-    return phased(shared, "reconnect", "the dropped link did not come back through the city's reconnect dialog",
-                  reconnectPhases);
+    std::optional<Step> step =
+        phased(shared, "reconnect", "the dropped link did not come back through the city's reconnect dialog", reconnectPhases);
+    if (step) step->throughRelogin = true;
+    return step;
 }
 
 // ---------------------------------------------------------------- the city guide
@@ -810,6 +812,7 @@ void CityRun::eachFrame(bool mayStart) {
         std::printf("game_client: city step %zu of %zu: %s\n", m_current + 1, m_steps.size(), step.name.c_str());
         step.start();
     }
+    if (!step.throughRelogin && runscene::reloggingIn()) return;
     step.eachFrame();
     if (!step.finished()) return;
     m_running = false;

@@ -36,6 +36,8 @@ public:
         std::function<bool()> succeeded;
         // Said when the step finished badly or never finished.
         std::string failure;
+        // The step plays the re-login's own screens; every other step waits a re-login out.
+        bool throughRelogin = false;
     };
 
     // What the steps share: the settings, and drivers that more than one step uses.
@@ -53,8 +55,9 @@ public:
     CityRun(const CityRun&) = delete;
     CityRun& operator=(const CityRun&) = delete;
 
-    // `mayStart` false holds back the start of the next step (a re-login under way); a step
-    // that runs goes on.
+    // `mayStart` false holds back the start of the next step (a re-login under way). A step
+    // that runs is not stepped while the link is logged into again (no answer comes, and the
+    // reconnect screens take the touches), unless it plays the re-login itself.
     void eachFrame(bool mayStart = true);
     // Every step finished well, or one finished badly.
     bool finished() const;

@@ -91,12 +91,6 @@ void TownScreensRun::start() {
 }
 
 void TownScreensRun::eachFrame() {
-    // While the link is logged into again no answer comes and the reconnect screens take the
-    // touches: the tour waits, and a screen's wait counts from the end of it.
-    if (runscene::reloggingIn() && m_step != Step::Failed) {
-        m_frames = 0;
-        return;
-    }
     ++m_frames;
     ++m_phaseFrames;
     if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames * (m_step == Step::BackToCity ? 3 : 1))

@@ -293,7 +293,9 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
                           "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
     const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
     ASSERT_TRUE(client_->waitFor(step, 300)) << client_->output();
-    if (GetParam() == 8) ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20)) << client_->output();
+    if (GetParam() == 8) {
+        ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20)) << client_->output();
+    }
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     const size_t lostAt = Program::count(client_->output(), "the link is lost (906)");

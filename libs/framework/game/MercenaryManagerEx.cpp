@@ -236,10 +236,11 @@ bool MercenaryManagerEx::canLevelUp(const MercenaryInfoEx* r) const {
     return r != nullptr && r->lv < getMaxLevel(r);
 }
 
+// 0 when the table has no row for the level or the next one: nothing more can be earned.
 int MercenaryManagerEx::getRequiredExp(const MercenaryInfoEx* r) const {
     const tagMachaiExpExSet* currentSet = store().m_MachaiExpExSet.getDataById(r->lv);
     const tagMachaiExpExSet* nextSet = store().m_MachaiExpExSet.getDataById(r->lv + 1);
-    GAME_ASSERT(currentSet && nextSet);
+    if (currentSet == nullptr || nextSet == nullptr) return 0;
     return expAt(r->lv + 1, r->dan) - expAt(r->lv, r->dan);
 }
 
@@ -249,10 +250,18 @@ int MercenaryManagerEx::getRequiredExpForMaxLevel(const MercenaryInfoEx* r) cons
     return expAt(getMaxLevel(r), r->dan) - r->levelexp;
 }
 
-int MercenaryManagerEx::getMaxLevel(const MercenaryInfoEx* r) const { return starRow(r->star_lv).maxLevel; }
+// The star's cap, lowered to the last level the experience table reaches from the record's own:
+// a level without its row could never be paid for.
+int MercenaryManagerEx::getMaxLevel(const MercenaryInfoEx* r) const {
+    const int cap = starRow(r->star_lv).maxLevel;
+    if (r->lv >= cap) return cap;
+    int reached = r->lv;
+    while (reached < cap && store().m_MachaiExpExSet.getDataById(reached + 1) != nullptr) ++reached;
+    return reached;
+}
 
 bool MercenaryManagerEx::canStarup(const MercenaryInfoEx* r) const {
-    return r != nullptr && r->star_lv < rowOf(r).maxStar;
+    return r != nullptr && r->star_lv < rowOf(r).maxStar && store().m_MachaiStarUpExSet.getDataById(r->star_lv + 1) != nullptr;
 }
 
 int MercenaryManagerEx::getRequiredChip(const MercenaryInfoEx* r) const { return starRow(r->star_lv).chips; }
@@ -343,7 +352,11 @@ cocos2d::Color3B MercenaryManagerEx::getColorByQuality(int quality) { return Mer
 void MercenaryManagerEx::getNextStarAttr(const MercenaryInfoEx* r, float* out, int n) const {
     GAME_ASSERT(n >= PLAYER_ATTR_MAX);
     const tagMachaiStarUpExSet* nextset = store().m_MachaiStarUpExSet.getDataById(r->star_lv + 1);
-    GAME_ASSERT(nextset);
+    if (nextset == nullptr) {
+        // No row for the next star: there is none to show.
+        std::fill(out, out + n, 0.0f);
+        return;
+    }
     m_helper.getAttrEx(r->id, r->lv, r->star_lv + 1, out);
 }
 

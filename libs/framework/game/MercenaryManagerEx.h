@@ -69,7 +69,8 @@ public:
     unsigned getBagBuyCount(unsigned section) const;
     std::string getDanName(int dan) const;
     static cocos2d::Color3B getColorByQuality(int quality);
-    // The attributes the henchman would have with one more star at its level; n >= PLAYER_ATTR_MAX.
+    // The attributes the henchman would have with one more star at its level, all 0 when the star
+    // table ends there; n >= PLAYER_ATTR_MAX.
     void getNextStarAttr(const MercenaryInfoEx* r, float* out, int n) const;
     // The ties that include the henchman, with the (attribute, bonus) pairs of every tie found.
     void getTies(const MercenaryInfoEx* r, std::vector<unsigned>& ties, TieEffects& effects) const;

@@ -322,6 +322,37 @@ TEST_F(HenchmenEx, ExperienceLandingExactlyOnALevelTakesThatLevel) {
     }
 }
 
+// Tables that end below the star's level cap or the henchman's star cap: experience stops at
+// the last level row and the star at the last star row, and nothing asks for a missing row.
+TEST_F(HenchmenEx, TablesEndingBelowTheCapsStopTheLevelAndTheStar) {
+    std::vector<tagMachaiExpExSet> six = expRows();
+    six.resize(6);
+    HolderRows<ResMapTempete<tagMachaiExpExSet>, tagMachaiExpExSet> shortExp{store().m_MachaiExpExSet, six};
+    HolderRows<ResMapTempete<tagMachaiStarUpExSet>, tagMachaiStarUpExSet> shortStars{
+        store().m_MachaiStarUpExSet, {star(0, 10, 1, 5), star(1, 20, 2, 10)}};
+    // C: dan 1, star 1 (its level cap 10, the table's last level 6), its own cap star 4.
+    load({served(kC, 5, 1, 0, 0, 12, 1450)}, {{kChipAC, 100, 0, 0}});
+    MercenaryInfoEx* c = find(kC);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->lv, 5);
+    EXPECT_EQ(m()->getMaxLevel(c), 6);
+    EXPECT_EQ(m()->getRequiredExpForMaxLevel(c), 50);  // level 6 at 1500
+    EXPECT_EQ(m()->addExp(c, 2000), 0);
+    EXPECT_EQ(c->lv, 6);
+    EXPECT_EQ(c->levelexp, 1500);
+    EXPECT_FALSE(m()->canLevelUp(c));
+    EXPECT_EQ(m()->getRequiredExp(c), 0);
+
+    EXPECT_FALSE(m()->canStarup(c));
+    m()->starUp(c, 1);
+    EXPECT_EQ(c->star_lv, 1);
+    EXPECT_EQ(m()->getItemNum(kChipAC), 100u);
+    float next[PLAYER_ATTR_MAX];
+    std::fill(next, next + PLAYER_ATTR_MAX, 7.0f);
+    m()->getNextStarAttr(c, next, PLAYER_ATTR_MAX);
+    EXPECT_FLOAT_EQ(next[1], 0.0f);
+}
+
 TEST_F(HenchmenEx, StarsArePaidWithChipsUpToTheMaximum) {
     load({served(kA, 1, 3, 0, 0, 11, 0, 7), served(kC, 1, 3, 0, 0, 12)}, {{kChipAC, 100, 0, 0}});
     MercenaryInfoEx* a = find(kA);  // already at its maximum star 3
