@@ -1044,13 +1044,14 @@ void RaidDetailModle::onEliteRaidResetCall(int stage) {
     request.set_activittype(static_cast<uint32_t>(controller->getKind()));
     const int flag = controller->getKind() == RaidDetailController::kActivity ? controller->getActivity() : stage;
     request.set_flagid(static_cast<uint32_t>(flag));
-    ServerTool::getInstance()->send(kResetRequest, request);
+    if (ServerTool::getInstance()->send(kResetRequest, request) > 0) m_resetOut = true;
 }
 
 void RaidDetailModle::onEliteRaidResetBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     auto* controller = static_cast<RaidDetailController*>(m_controller);
-    if (answer == nullptr || controller == nullptr) return;
+    if (answer == nullptr || controller == nullptr || !m_resetOut) return;
+    m_resetOut = false;
     if (answer->result() != 0) return UtilTool::logOutError(static_cast<int>(answer->result()));
     controller->resetEliteRaidTime();
 }

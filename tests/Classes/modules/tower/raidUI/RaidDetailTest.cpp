@@ -633,6 +633,20 @@ TEST_F(RaidSweepTest, TheResetDialogsCertainBuysTriesOnTheServer) {
     EXPECT_EQ(asked.flagid(), static_cast<uint32_t>(kSweepElite));
     EXPECT_EQ(control()->getTriesLeft(), 3);
     EXPECT_EQ(textOf(detail()->node("restTime")), "3");
+    // The same answer again (repeated, or another screen's reset): no second reset is counted.
+    struct Heard {
+        int count = 0;
+        void on(TEvent*) { ++count; }
+        TEventHandle<Heard> handle{this, &Heard::on};
+    } heard;
+    tool_->listenMsg(67, heard.handle);
+    CommonAnswer again;
+    again.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(67, again));
+    const bool arrived = pump([&] { return heard.count == 1; }, 30000);
+    tool_->removeMsg(67, heard.handle);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(control()->getResetsUsed(), 1);
     // The last allowed reset is bought: the next one explains the VIP levels and sends nothing.
     control()->onResetCertainClick(nullptr);
     flushed();

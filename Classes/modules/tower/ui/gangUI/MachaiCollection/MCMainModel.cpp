@@ -135,7 +135,10 @@ void MCMainModel::sendGetMercenarys() {
 
 void MCMainModel::sendGetReward() { sendCommon(kRewardRequest); }
 void MCMainModel::sendGetRecord() { sendCommon(kRecordRequest); }
-void MCMainModel::sendBuyHijackTime() { sendCommon(kBuyRequest); }
+void MCMainModel::sendBuyHijackTime() {
+    CommonRequest r;
+    if (ServerTool::getInstance()->send(kBuyRequest, r) > 0) m_buyOut = true;
+}
 
 void MCMainModel::onEnter(TEvent*) {
     if (MCMainMediator* s = screen()) {
@@ -301,7 +304,8 @@ void MCMainModel::onRefreshLevel(TEvent* event) {
 
 void MCMainModel::onBuyHijackTimeAns(TEvent* event) {
     const CommonAnswer* a = bodyOf<CommonAnswer>(event);
-    if (a == nullptr) return;
+    if (a == nullptr || !m_buyOut) return;
+    m_buyOut = false;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

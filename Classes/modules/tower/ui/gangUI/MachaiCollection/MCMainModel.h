@@ -71,6 +71,7 @@ private:
     GangManager* m_gangs = nullptr;
     ZhuizhaiRewardAnswer m_reward;
     bool m_rewardPending = false;
+    bool m_buyOut = false;  // a repeated or late purchase answer adds no second attempt
 
     struct Listener {
         int id;

@@ -344,7 +344,7 @@ void MCPrepareModel::sendPrayReq() {
 
 void MCPrepareModel::sendRefreashReq() {
     CommonRequest r;
-    ServerTool::getInstance()->send(kRefresh, r);
+    if (ServerTool::getInstance()->send(kRefresh, r) > 0) m_refreshOut = true;
 }
 
 void MCPrepareModel::onEnter(TEvent* event) {
@@ -368,7 +368,8 @@ void MCPrepareModel::onPrayAns(TEvent* event) {
 void MCPrepareModel::onRefreshAns(TEvent* event) {
     const ZhuizhaiRefreshAnswer* a = answerOf<ZhuizhaiRefreshAnswer>(event);
     MCPrepareMediator* s = screen();
-    if (a == nullptr || s == nullptr) return;
+    if (a == nullptr || s == nullptr || !m_refreshOut) return;
+    m_refreshOut = false;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

@@ -125,6 +125,7 @@ private:
     void onRefreshAns(TEvent* event);
 
     int m_clientLevel = 0;
+    bool m_refreshOut = false;  // a repeated or late answer takes no second free refresh
     DebtListeners<MCPrepareModel> m_listeners;
 };
 

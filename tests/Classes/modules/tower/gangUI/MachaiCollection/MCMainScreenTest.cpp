@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/modules/tower/gangUI/MachaiCollection/MCScreenFixture.h"
+#include "CommonAnswer.pb.h"
 #include "GuildZhuizhaiListRequest.pb.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/ControlButton.h"
@@ -186,6 +187,13 @@ TEST_F(MCMainScreenTest, ThePurchaseDialogNamesWhatIsLeftAndThePriceAndBuysWithE
     press(dialog()->getView(), "onCertainClick");
     ASSERT_TRUE(pump([&] { return heard_.withId(387).size() > answers; }));
     EXPECT_EQ(sentCount(386), buys + 1);
+    EXPECT_EQ(main->model()->state().buycount, 2);
+    EXPECT_EQ(text(main->node("hijackTime")), "2/5");
+    // The same answer once more buys nothing more.
+    CommonAnswer again;
+    again.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(387, again));
+    ASSERT_TRUE(pump([&] { return heard_.withId(387).size() > answers + 1; }));
     EXPECT_EQ(main->model()->state().buycount, 2);
     EXPECT_EQ(text(main->node("hijackTime")), "2/5");
 }

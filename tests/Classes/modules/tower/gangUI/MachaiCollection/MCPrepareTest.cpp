@@ -11,6 +11,7 @@
 #include "AttrIdDefine.h"
 #include "Classes/modules/tower/gangUI/MachaiCollection/MCScreenFixture.h"
 #include "GuildListNumberAnswer.pb.h"
+#include "ZhuizhaiRefreshAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
@@ -184,6 +185,37 @@ TEST_F(MCPrepareTest, FreeRefreshesGoWithoutDiamondsThenTheyCostAndTheEffectPlay
     press(p->getView(), "onRefreshClick");
     EXPECT_TRUE(pump([&] { return refreshed.count == 2; }));
     EXPECT_EQ(sentCount(382), refreshes + 2);
+    TMessage::getInstance()->removeMsg(1548, handle);
+}
+
+// A refresh answer that comes again (repeated, or late after another) uses no second free refresh.
+TEST_F(MCPrepareTest, ARepeatedRefreshAnswerUsesOneFreeRefresh) {
+    DebtWorld w = world();
+    w.level = 1;
+    w.freeRefreshes = 2;
+    server_.debt().setWorld(w);
+    Heard refreshed;
+    TEventHandle<Heard> handle(&refreshed, &Heard::on);
+    TMessage::getInstance()->listenMsg(1548, handle);
+    struct Answers {
+        int count = 0;
+        void on(TEvent*) { ++count; }
+    } answers;
+    TEventHandle<Answers> heard(&answers, &Answers::on);
+    tool_->listenMsg(383, heard);
+    MCprepareMVC_V2Mediator* p = open(1, 2);
+    ASSERT_NE(p, nullptr);
+    press(p->getView(), "onRefreshClick");
+    EXPECT_TRUE(pump([&] { return refreshed.count == 1; }));
+    EXPECT_EQ(p->remainFreeTime(), 1);
+    ZhuizhaiRefreshAnswer again;
+    again.set_result(0);
+    again.set_level(3);
+    ASSERT_TRUE(server_.sendMessage(383, again));
+    EXPECT_TRUE(pump([&] { return answers.count == 2; }));
+    EXPECT_EQ(p->remainFreeTime(), 1);
+    EXPECT_EQ(refreshed.count, 1);
+    tool_->removeMsg(383, heard);
     TMessage::getInstance()->removeMsg(1548, handle);
 }
 

@@ -342,7 +342,7 @@ void MCprepareMVC_V2Model::sendPrayReq() {
 
 void MCprepareMVC_V2Model::sendRefreashReq() {
     CommonRequest r;
-    ServerTool::getInstance()->send(kRefreshRequest, r);
+    if (ServerTool::getInstance()->send(kRefreshRequest, r) > 0) m_refreshOut = true;
 }
 
 void MCprepareMVC_V2Model::onEnter(TEvent* event) {
@@ -370,7 +370,8 @@ void MCprepareMVC_V2Model::onPrayAns(TEvent* event) {
 void MCprepareMVC_V2Model::onRefreshAns(TEvent* event) {
     const ZhuizhaiRefreshAnswer* a = answerOf<ZhuizhaiRefreshAnswer>(event);
     MCprepareMVC_V2Mediator* s = screen();
-    if (a == nullptr || s == nullptr) return;
+    if (a == nullptr || s == nullptr || !m_refreshOut) return;
+    m_refreshOut = false;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
