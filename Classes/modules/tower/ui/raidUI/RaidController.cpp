@@ -573,7 +573,7 @@ void RaidController::showRewardGift() {
     } else if (layer != m_rewardView) {
         if (m_rewardView != nullptr && m_rewardView->getDispatcher() != nullptr)
             m_rewardView->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_rewardMoved);
-        m_rewardView = layer;
+        m_rewardView.hold(layer);
         layer->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_rewardMoved);
     }
     popup->loadId(ids, counts, static_cast<unsigned>(row->amount1 > 0 ? row->amount1 : 0),

@@ -128,7 +128,9 @@ private:
     TEventHandle<RaidController> m_stopGuide{this, &RaidController::onStopCurNewbie};
     TEventHandle<RaidController> m_swiped{this, &RaidController::refreshData};
     TEventHandle<RaidController> m_rewardMoved{this, &RaidController::onGiftRewardAnimationFinish};
-    GUILayer* m_rewardView = nullptr;  // the reward popup's layer we listen on, while it lives
+    // The reward popup's layer we listen on: held, since the popup may be released and its layer
+    // purged first (its dispatcher is gone then).
+    HeldRef<GUILayer> m_rewardView;
 };
 
 }  // namespace fightNS

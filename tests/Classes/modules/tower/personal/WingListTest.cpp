@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WingFixture.h"
+#include "CommonAnswer.pb.h"
 #include "PropBuyRequest.pb.h"
 #include "WingTakeoffRequest.pb.h"
 #include "WingTakeonRequest.pb.h"
@@ -159,6 +160,22 @@ TEST_F(WingList, ActivatingWithTheExactGoldOwnsTheWingAtStarZeroNotWorn) {
     EXPECT_TRUE(shown("Wear"));
     EXPECT_FALSE(shown("makeLive"));
     EXPECT_FALSE(shown("red1"));
+    // The same answer again lists the wing once.
+    struct Heard {
+        int count = 0;
+        void on(TEvent*) { ++count; }
+    } heard;
+    TEventHandle<Heard> handle(&heard, &Heard::on);
+    tool_->listenMsg(580, handle);
+    CommonAnswer again;
+    again.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(580, again));
+    const bool arrived = pump([&] { return heard.count == 1; });
+    tool_->removeMsg(580, handle);
+    ASSERT_TRUE(arrived);
+    size_t listed = 0;
+    for (const fightNS::wingData& w : wings()->getWings()) listed += w.id == kBeta ? 1 : 0;
+    EXPECT_EQ(listed, 1u);
 }
 
 TEST_F(WingList, WearingAndTakingOffTellTheBattleReceiverAndRedraw) {

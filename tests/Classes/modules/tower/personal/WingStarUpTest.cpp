@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "WingFixture.h"
+#include "WingUpgradeAnswer.pb.h"
 #include "WingUpgradeRequest.pb.h"
+#include "comm/TEventHandle.h"
 #include "engine/Label.h"
 #include "game/BagItems.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -242,6 +244,22 @@ TEST_F(WingStarUp, ARaisedStarLowersTheBagPlaysTheStarAndUpdatesTheList) {
     EXPECT_EQ(wings()->getTheWingDataById(kAlpha).starLevel, 8);
     flushed();
     EXPECT_GT(sentCount(26), bagAsks);
+    // The same answer again takes no second material.
+    struct Heard {
+        int count = 0;
+        void on(TEvent*) { ++count; }
+    } heard;
+    TEventHandle<Heard> handle(&heard, &Heard::on);
+    tool_->listenMsg(154, handle);
+    WingUpgradeAnswer again;
+    again.set_result(0);
+    again.set_id(static_cast<uint32_t>(kAlpha));
+    again.set_star(8);
+    ASSERT_TRUE(server_.sendMessage(154, again));
+    const bool arrived = pump([&] { return heard.count == 1; });
+    tool_->removeMsg(154, handle);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(items->getNumByTypeAndID(kStarFeather, 1), 3);
     // The timeline's end hides the star again.
     frames(40);
     EXPECT_FALSE(visible("star_effect"));

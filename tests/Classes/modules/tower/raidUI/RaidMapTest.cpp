@@ -362,6 +362,23 @@ TEST_F(RaidMapWireTest, AClaimAnswerOpensTheChestAndTheRewardMoveEnablesChestsAg
     EXPECT_EQ(sent(346), 2u);
 }
 
+// The reward popup closed and its layer purged before the map goes: the map's end touches
+// nothing of it.
+TEST_F(RaidMapWireTest, TheRewardPopupGoneFirstLeavesTheMapNothingFreedToTouch) {
+    records(1, 1);
+    gifts(1, 1, 27, 0);
+    ASSERT_NE(open(), nullptr);
+    giftWorld(0);
+    ASSERT_TRUE(claimFirstChest());
+    ASSERT_TRUE(pump([&] { return town()->getMediator(75, false) != nullptr; }, 30000));
+    town()->releaseMediator(75);
+    frames(100, 0.02f);
+    ASSERT_EQ(town()->getMediator(75, false), nullptr);
+    town()->releaseMediator(12);
+    frames(10, 0.02f);
+    EXPECT_EQ(raid(), nullptr);
+}
+
 // In the city the map opens on the tab and chapter of the stage it was reached for: the stage
 // itself (channel 0), the main quest's target (1) or the current task's (2); elsewhere on elite.
 struct TabCase {

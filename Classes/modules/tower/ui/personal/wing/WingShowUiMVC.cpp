@@ -409,6 +409,8 @@ void WingShowUiModle::onAnswerActiveWing(TEvent* event) {
     if (a == nullptr || !accepted(a->result(), "onAnswerActiveWing", __LINE__)) return;
     wingData fresh;
     fresh.id = screen()->activeWingId();
+    // A repeated answer finds the wing owned: it is not listed twice.
+    if (wings()->isHaveThisWing(fresh.id)) return;
     appendOwnedWing(fresh);
     screen()->updateTheWing(fresh.id);
     screen()->upDateTheRed();

@@ -546,20 +546,24 @@ void WingStrengthenUiModle::inited() {
     m_listening = true;
 }
 
-void WingStrengthenUiModle::send(int id, int costDiamond) {
+bool WingStrengthenUiModle::send(int id, int costDiamond) {
     WingUpgradeRequest r;
     r.set_id(static_cast<uint32_t>(m_curWing.id));
     r.set_more(0);
     r.set_costdiamond(static_cast<uint32_t>(costDiamond));
-    ServerTool::getInstance()->send(id, r);
+    return ServerTool::getInstance()->send(id, r) > 0;
 }
 
-void WingStrengthenUiModle::requestWingUpStar(int costDiamond) { send(kStarUp, costDiamond); }
+void WingStrengthenUiModle::requestWingUpStar(int costDiamond) {
+    if (send(kStarUp, costDiamond)) m_starUpOut = true;
+}
 void WingStrengthenUiModle::requestUpJie(int costDiamond) { send(kStepUp, costDiamond); }
 
 void WingStrengthenUiModle::onAnswerWingUpstar(TEvent* event) {
     const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    // The star's material leaves the bag once per star asked: a repeated answer takes none.
+    if (a == nullptr || !m_starUpOut) return;
+    m_starUpOut = false;
     auto* controller = dynamic_cast<WingStrengthenUiController*>(getControler());
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerWingUpstar", __LINE__, static_cast<int>(a->result()));

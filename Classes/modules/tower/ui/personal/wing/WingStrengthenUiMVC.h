@@ -172,8 +172,10 @@ public:
 
 private:
     WingStrengthenUiMediator* screen() const { return static_cast<WingStrengthenUiMediator*>(getMediator()); }
-    void send(int id, int costDiamond);
+    // True when the link took the request.
+    bool send(int id, int costDiamond);
     wingData m_curWing;
+    bool m_starUpOut = false;  // a star-up asked and not answered yet
     using Handle = TEventHandle<WingStrengthenUiModle>;
     Handle m_star{this, &WingStrengthenUiModle::onAnswerWingUpstar};
     Handle m_step{this, &WingStrengthenUiModle::onAnswerUpJie};
