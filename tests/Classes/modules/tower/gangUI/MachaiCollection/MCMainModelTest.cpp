@@ -284,12 +284,17 @@ TEST_F(MCMainModelTest, LaterEventsChangeTheStateWithoutRedrawingExceptAPurchase
     EXPECT_TRUE(main->model()->state().caishen);
     EXPECT_EQ(text(main, "hijackTime"), "untouched");
 
+    // Purchase answers count only for a purchase asked.
     CommonAnswer refused;
     refused.set_result(4);
+    main->model()->sendBuyHijackTime();
     dispatch(387, refused);
     EXPECT_EQ(main->model()->state().buycount, 1);
     CommonAnswer bought;
     bought.set_result(0);
+    dispatch(387, bought);
+    EXPECT_EQ(main->model()->state().buycount, 1);
+    main->model()->sendBuyHijackTime();
     dispatch(387, bought);
     EXPECT_EQ(main->model()->state().buycount, 2);
     EXPECT_EQ(main->model()->state().avaliablehijackcount, 5);

@@ -350,6 +350,12 @@ TEST_F(OlderPrepare, TheTopDebtorIsNotRefreshed) {
 TEST_F(OlderPrepare, ARefreshAnswerMovesTheMarkPlaysTheEffectAndTellsTheLevel) {
     MCPrepareMediator* p = openPrepare(2);
     ASSERT_NE(p, nullptr);
+    auto* model = dynamic_cast<fightNS::MCPrepareModel*>(p->getModle());
+    ASSERT_NE(model, nullptr);
+    // An answer counts only for a refresh asked: one that comes unasked changes nothing.
+    answerRefresh(0, 3);
+    EXPECT_EQ(refreshed_.count, 0);
+    model->sendRefreashReq();
     answerRefresh(0, 5);
     EXPECT_EQ(refreshed_.count, 1);
     EXPECT_EQ(refreshed_.value, 5);
@@ -368,6 +374,7 @@ TEST_F(OlderPrepare, ARefreshAnswerMovesTheMarkPlaysTheEffectAndTellsTheLevel) {
     flushed();
     EXPECT_EQ(sentCount(382), before);
     // A refused answer changes nothing.
+    model->sendRefreashReq();
     answerRefresh(7, 4);
     EXPECT_EQ(refreshed_.count, 1);
     EXPECT_TRUE(shown(p->marks()[4]));
