@@ -40,6 +40,8 @@ void release() { town()->releaseMediator(TeamCopyMCInvitationMediator::kScreen);
 
 TeamCopyMCInvitationController::~TeamCopyMCInvitationController() {
     if (m_listening) ServerTool::getInstance()->removeMsg(kLeaveNotice, m_leave);
+    // Its buttons would call this controller once it is gone: the dialog goes with it.
+    if (m_staminaAsked) town()->releaseMediator(kDialogScreen);
 }
 
 void TeamCopyMCInvitationController::initModle() { m_modle = new TeamCopyMCInvitationModel(); }
@@ -79,6 +81,7 @@ void TeamCopyMCInvitationController::accept(TEvent*) {
     const tagMapSet* stage = teamCopyStage(screen()->getTeamCopyId());
     if (stage == nullptr || me() == nullptr) return;
     if (me()->getPower() < static_cast<uint32_t>(stage->stamina)) {
+        m_staminaAsked = true;
         return showTeamStaminaDialog(static_cast<cocos2d::Node*>(m_mediator->getTarget()), &m_cancel, &m_certain);
     }
     screen()->setVisible(false);
@@ -88,6 +91,7 @@ void TeamCopyMCInvitationController::accept(TEvent*) {
 }
 
 void TeamCopyMCInvitationController::onStaminaCancel(TEvent*) {
+    m_staminaAsked = false;
     if (CommonTipsWindowMediator* box = dialog(false)) box->setVisible(false);
 }
 

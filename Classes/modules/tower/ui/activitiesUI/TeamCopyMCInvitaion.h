@@ -39,6 +39,7 @@ private:
 
     bool m_listening = false;
     bool m_accepted = false;
+    bool m_staminaAsked = false;  // the stamina dialog is up with this controller's buttons
     GangViewEvents<TeamCopyMCInvitationController> m_events;
     TEventHandle<TeamCopyMCInvitationController> m_leave{this, &TeamCopyMCInvitationController::leaveRoomNotify};
     TEventHandle<TeamCopyMCInvitationController> m_cancel{this, &TeamCopyMCInvitationController::onStaminaCancel};

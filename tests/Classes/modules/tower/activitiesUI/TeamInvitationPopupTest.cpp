@@ -168,6 +168,19 @@ TEST_F(InvitationPopupTest, AJoinRefusedShowsItsNoticeAndClosesThePopup) {
     EXPECT_EQ(room(), nullptr);
 }
 
+// The room left while the stamina dialog asks: the popup goes, and its dialog with it, whose
+// buttons would call the popup.
+TEST_F(InvitationPopupTest, ALeaveNoticeUnderTheStaminaDialogClosesBoth) {
+    invite(1, 71, "Astrid");
+    me()->setAttr(fightNS::ATTR_POWER, kStamina - 1);
+    pressCity();
+    press("onAddClick");
+    ASSERT_NE(town()->getMediator(42, false), nullptr);
+    leave(71);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(town()->getMediator(42, false), nullptr);
+}
+
 TEST_F(InvitationPopupTest, ALeaveNoticeOfTheInvitationsRoomClosesThePopup) {
     invite(1, 71, "Astrid");
     pressCity();
