@@ -114,7 +114,16 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          300, 10, ""},
         {"the quick-plunder list: other guilds' plunderable collectors (368 for every guild)",
          [&run] { return run.touch(mainScreen()->node("quickBtn"), "the quick plunder"); },
-         [at] { return fightNS::isInQuick && walkerPoint(*at); },
+         [&run, at, waited = 0]() mutable {
+             if (fightNS::isInQuick && walkerPoint(*at)) return true;
+             // Still not on the quick list (another guild's list came last): a player taps once
+             // more, and so does the run, saying so.
+             if (++waited % 600 == 0 && !fightNS::isInQuick && mainScreen() != nullptr) {
+                 std::printf("game_client: debt collection: not on the quick-plunder list yet; the quick plunder once more\n");
+                 run.touch(mainScreen()->node("quickBtn"), "the quick plunder");
+             }
+             return false;
+         },
          3600, 0, ""},
         {"the target panel of a plunderable collector, its plunder button shown",
          [&run, at] {
