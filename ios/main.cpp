@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
             }
             // The city's steps in their order; none starts while a re-login is under way.
-            if (inCity && city) city->eachFrame(!watch->reloginPending());
+            if (inCity && city) city->eachFrame(!watch->reloginPending(), watch->reloginOverdue());
         };
         hooks.afterScreenshot = [&pictured] { pictured = true; };
         hooks.finished = [&] {

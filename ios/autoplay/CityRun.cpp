@@ -803,7 +803,7 @@ CityRun::~CityRun() {
     m_steps.clear();
 }
 
-void CityRun::eachFrame(bool mayStart) {
+void CityRun::eachFrame(bool mayStart, bool reloginOverdue) {
     if (finished()) return;
     Step& step = m_steps[m_current];
     if (!m_running) {
@@ -812,7 +812,7 @@ void CityRun::eachFrame(bool mayStart) {
         std::printf("game_client: city step %zu of %zu: %s\n", m_current + 1, m_steps.size(), step.name.c_str());
         step.start();
     }
-    if (!step.throughRelogin && runscene::reloggingIn()) return;
+    if (!step.throughRelogin && !reloginOverdue && runscene::reloggingIn()) return;
     step.eachFrame();
     if (!step.finished()) return;
     m_running = false;

@@ -57,8 +57,9 @@ public:
 
     // `mayStart` false holds back the start of the next step (a re-login under way). A step
     // that runs is not stepped while the link is logged into again (no answer comes, and the
-    // reconnect screens take the touches), unless it plays the re-login itself.
-    void eachFrame(bool mayStart = true);
+    // reconnect screens take the touches), unless it plays the re-login itself or the re-login
+    // is overdue (`reloginOverdue`: the run is to end and say so).
+    void eachFrame(bool mayStart = true, bool reloginOverdue = false);
     // Every step finished well, or one finished badly.
     bool finished() const;
     // Every step finished well; otherwise says on stderr which one did not.
