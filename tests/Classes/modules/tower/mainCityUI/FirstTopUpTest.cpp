@@ -199,6 +199,7 @@ TEST_F(FirstTopUpScreen, TheCaptionAndButtonFollowTheRechargeState) {
 
 TEST_F(FirstTopUpScreen, NeverRechargedTheButtonOpensTheRechargeViewAndCloses) {
     gift({giftRow(1, 0, 70011, 3)});
+    recharged(0, 0);  // an earlier test's recharge stays in the data hub
     FirstTopUpMediator* s = open();
     ASSERT_NE(s, nullptr);
     pressButton(s);
