@@ -104,7 +104,7 @@ public:
     // The page a claimed count shows, counted from 0: the page of the next day while its claim
     // is open; past day 28 with no claim open, the page of the last day claimed.
     static int pageOf(int claimed, bool canClaim) {
-        return claimed > 27 && !canClaim ? claimed / 7 - 1 : claimed / 7;
+        return claimed > 27 && !canClaim ? (claimed - 1) / 7 : claimed / 7;
     }
 
 private:

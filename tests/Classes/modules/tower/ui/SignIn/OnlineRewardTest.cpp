@@ -247,6 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, OnlineRewardPage,
                                            PageCase{"thirtyFour", 34, true, 4, 29, 6},
                                            PageCase{"thirtyFive", 35, true, 5, 36, 0},
                                            PageCase{"twentyEightClaimedToday", 28, false, 3, 22, 7},
+                                           PageCase{"thirtyClaimedToday", 30, false, 4, 29, 2},
+                                           PageCase{"thirtyFourClaimedToday", 34, false, 4, 29, 6},
                                            PageCase{"thirtyFiveClaimedToday", 35, false, 4, 29, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
