@@ -414,6 +414,9 @@ TEST_F(KeptRequests, RequestsSentWhileTheLinkIsDownGoOutAfterTheRelogin) {
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
     bus_.onLinkLost = nullptr;
+    // The first login's attribute ask must have reached the server: one still unwritten at the
+    // close is kept and rightly asked again, which is not what this test counts.
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(47).size() == 1; }, 5000));
     server_.closeClient();
     ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
     sendChat("while down 1");

@@ -367,7 +367,9 @@ TEST_F(OlderPrepare, ARefreshAnswerMovesTheMarkPlaysTheEffectAndTellsTheLevel) {
     EXPECT_EQ(effect->getPosition(), p->portraits()[4]->getPosition());
     ASSERT_NE(p->getView()->getAnimationManager(), nullptr);
     EXPECT_STREQ(p->getView()->getAnimationManager()->getRunningSequenceName(), "Play Timeline");
-    // The new level is the top one: the next refresh is refused.
+    // The new level is the top one: the next refresh is refused. The refresh asked above is
+    // counted by the server first, so it is not taken for one the press sent.
+    flushed();
     const size_t before = sentCount(382);
     press(p->getView(), "onRefreshClick");
     EXPECT_EQ(noticeText(), "top debtor");
