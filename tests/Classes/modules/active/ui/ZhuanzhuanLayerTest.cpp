@@ -174,10 +174,13 @@ protected:
         return found;
     }
     // The debug lines but the icon lookups' trace.
+    // The wheel's lines under the engine's tag: not the frame lookups, nor the lines of an
+    // activity download an earlier test started, whose retries go on beside this test.
     static std::vector<std::string> wheelLines() {
         std::vector<std::string> out;
         for (const KitLog::Line& l : KitLog::lines())
-            if (l.tag == kTag && l.text.rfind("getSpriteFrameById", 0) != 0) out.push_back(l.text);
+            if (l.tag == kTag && l.text.rfind("getSpriteFrameById", 0) != 0 && l.text.rfind("activity file:", 0) != 0)
+                out.push_back(l.text);
         return out;
     }
     std::string url(int flag) const {
