@@ -289,8 +289,9 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             RaidSweepAnswer a;
             a.set_result(w.sweepResult);
             a.set_raidid(r.raidid());
-            a.set_times(r.times());
-            for (uint32_t i = 0; w.sweepResult == 0 && i < r.times() && i < 100; ++i) {
+            const uint32_t rounds = w.sweepRounds != 0 && w.sweepRounds < r.times() ? w.sweepRounds : r.times();
+            a.set_times(rounds);
+            for (uint32_t i = 0; w.sweepResult == 0 && i < rounds && i < 100; ++i) {
                 RewardData* round = a.add_reward();
                 round->set_gold(w.sweepGold);
                 round->set_exp(w.sweepExp);

@@ -114,8 +114,9 @@ struct BattleWorld {
     uint32_t heroRewardResult = 0, heroRewardGold = 100, heroRewardSoul = 10;
     uint32_t opponentsResult = 0, duelResult = 0;
     std::vector<uint64_t> heroOpponents = {0x100000002ull};
-    // A sweep (80, 81): per round `sweepGold` and `sweepExp`, crit 1.
-    uint32_t sweepResult = 0;
+    // A sweep (80, 81): per round `sweepGold` and `sweepExp`, crit 1; the rounds asked, or at
+    // most `sweepRounds` when that is not 0 (a server that had fewer tries left).
+    uint32_t sweepResult = 0, sweepRounds = 0;
     uint32_t sweepGold = 100, sweepExp = 50;
     // The chapter star gifts: one row per chapter of a stage kind, `claimed` bit k-1 for chest
     // k. A claim (346) answered with 0 sets its chest's bit and 347 carries every row; another

@@ -33,8 +33,13 @@ void HongBaoDataManage::onHongBaoNotify(TEvent* event) {
                               static_cast<int>(n->result()));
         return;
     }
+    const auto id = static_cast<int32_t>(n->id());
+    if (!m_taken.insert(id).second) {
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "onHongBaoNotify: packet %u again", n->id());
+        return;
+    }
     auto packet = std::make_unique<HongBaoBase>();
-    packet->id = static_cast<int32_t>(n->id());
+    packet->id = id;
     packet->type = static_cast<int32_t>(n->type());
     packet->senderName = n->name();
     packet->textId = static_cast<int32_t>(n->msgid());

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "comm/TEventHandle.h"
@@ -21,8 +22,9 @@ struct HongBaoBase {
 };
 
 // The red packets announced (363), oldest first. Each one also writes a world chat line built
-// from its text row and arguments, then posts 925 and 923 with 1. Owned by the data hub.
-// Main thread only.
+// from its text row and arguments, then posts 925 and 923 with 1. A notice for a packet taken
+// since the last clear(), queued or already popped, is a repeat and changes nothing. Owned by
+// the data hub. Main thread only.
 class HongBaoDataManage {
 public:
     HongBaoDataManage();
@@ -31,13 +33,18 @@ public:
 
     // Removes the oldest; nothing when empty.
     void PopFirst();
-    void clear() { m_packets.clear(); }
+    void clear() {
+        m_packets.clear();
+        m_taken.clear();
+    }
     const std::vector<std::unique_ptr<HongBaoBase>>& getPackets() const { return m_packets; }
 
 private:
     void onHongBaoNotify(TEvent* event);
 
     std::vector<std::unique_ptr<HongBaoBase>> m_packets;
+    // The bar pops a packet as it shows it, so the queue alone cannot tell a repeat.
+    std::unordered_set<int32_t> m_taken;
     TEventHandle<HongBaoDataManage> m_handle;
 };
 

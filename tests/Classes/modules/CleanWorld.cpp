@@ -14,12 +14,13 @@
 //   scene or node they were last shown on.
 // - The scene manager keeps the scene of its last switch, which a test's tear-down may keep
 //   alive: the kit's overlays went on that scene instead of the running one.
-// - The hubs hold no other players, friends, chat lines, guild or guild data, and the server
-//   list names no server: a test's late answers refilled them for later suites (players
-//   already known were not added again, a guild's storage lit a later guild screen's red
-//   point, a listed server gave the mail requests its channel). The recharge channel is the
-//   one before any configuration was read. The player is in the town and has picked no raid:
-//   a battle test left outside the town opened a later test's raid map on its elite tab.
+// - The hubs hold no other players, friends, chat lines, red packets, guild or guild data, and
+//   the server list names no server: a test's late answers refilled them for later suites
+//   (players already known were not added again, a packet one test had was a repeat for the
+//   next, a guild's storage lit a later guild screen's red point, a listed server gave the
+//   mail requests its channel). The recharge channel is the one before any configuration was
+//   read. The player is in the town and has picked no raid: a battle test left outside the
+//   town opened a later test's raid map on its elite tab.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "game/FriendDataManage.h"
 #include "game/GameServerData.h"
 #include "game/GangDataManage.h"
+#include "game/HongBaoDataManage.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
@@ -57,6 +59,7 @@ void cleanTheWorld() {
     hub->getPlayerOthers()->clear();
     hub->getFriendDataManage()->clear();
     hub->getChatData()->clear();
+    hub->getHongBaoDataManage()->clear();
     // The guild data is only ever replaced by its answers.
     GuildBossInfoAnswer noDomains;
     noDomains.set_result(0);

@@ -119,10 +119,11 @@ TEST_F(Chat, ARedPacketIsQueuedAndWritesAWorldLineFromItsTextRow) {
         {"fewerThanPlaceholders", 2, {"a"}, "[a||]"},
         {"notAFormatForPrintf", 3, {"%n%s"}, "100% %n%s"},
     };
+    uint32_t id = 7;  // a packet of its own each, so none is a repeat
     for (const Case& c : cases) {
         chat()->clear();
         LocalMessages posted({925, 923});
-        setSocial([&](SocialWorld& w) { w.redGift = {0, 7, 1, "giver", c.msgId, c.argv, 2}; });
+        setSocial([&](SocialWorld& w) { w.redGift = {0, id++, 1, "giver", c.msgId, c.argv, 2}; });
         ASSERT_TRUE(pushed(363)) << c.name;
         ASSERT_EQ(chat()->getMsgList(0).size(), 1u) << c.name;
         const fightNS::ChatDataBase& l = *chat()->getMsgList(0).back();
@@ -146,6 +147,37 @@ TEST_F(Chat, ARedPacketIsQueuedAndWritesAWorldLineFromItsTextRow) {
     hub_->getHongBaoDataManage()->clear();
     hub_->getHongBaoDataManage()->PopFirst();  // empty: nothing
     EXPECT_TRUE(queue.empty());
+}
+
+// A notice for a packet already taken, still queued or popped since, adds no packet, no line and
+// no post; after clear() the same id is a new packet.
+TEST_F(Chat, ARepeatedRedPacketNoticeIsTakenOnce) {
+    HolderRows<ResMapTempete<tagChinese>, tagChinese> texts(store().m_Chinese, {textRow(1, "%s hands out gold")});
+    struct Step {
+        const char* name;
+        uint32_t id;
+        bool popFirst, clearFirst;
+        size_t queued, lines, posts;
+    };
+    const Step steps[] = {
+        {"first", 21, false, false, 1, 1, 2},
+        {"againWhileQueued", 21, false, false, 1, 1, 0},
+        {"againAfterItsPop", 21, true, false, 0, 1, 0},
+        {"anotherPacket", 22, false, false, 1, 2, 2},
+        {"afterClear", 21, false, true, 1, 3, 2},
+    };
+    const auto& queue = hub_->getHongBaoDataManage()->getPackets();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.popFirst) hub_->getHongBaoDataManage()->PopFirst();
+        if (s.clearFirst) hub_->getHongBaoDataManage()->clear();
+        LocalMessages posted({925, 923});
+        setSocial([&](SocialWorld& w) { w.redGift = {0, s.id, 1, "giver", 1, {"Ann"}, 2}; });
+        ASSERT_TRUE(pushed(363));
+        EXPECT_EQ(queue.size(), s.queued);
+        EXPECT_EQ(chat()->getMsgList(0).size(), s.lines);
+        EXPECT_EQ(posted.seen.size(), s.posts);
+    }
 }
 
 TEST_F(Chat, ARedPacketLineIsCutTo254BytesWholeCharactersAndTheListIsNotTrimmed) {

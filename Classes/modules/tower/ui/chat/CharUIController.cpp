@@ -132,18 +132,26 @@ void CharUIController::onSend(TEvent*) {
     request.set_chattype(channel);
     request.set_chattarget(chat->getPriavateId());
     request.set_chatcontent(filtered);
-    ServerTool::getInstance()->send(chatSendId(channel), request);
-    if (channel != kChatTeam) box->setText("");
+    const bool queued = ServerTool::getInstance()->send(chatSendId(channel), request) > 0;
+    if (channel != kChatTeam) {
+        box->setText("");
+    } else if (queued) {
+        std::string line = withoutLeadingBlanks(text);
+        DirtyWordsManage::checkTheStrAndChange(line);
+        m_teamLinesOut.push_back(line);
+    }
 }
 
 // The team line shows once the server answered, whatever it said, and as it was sent: filtered.
+// 24 answers every chat request, so only an answer with a team line of ours out shows one.
 void CharUIController::onChatAnswer(TEvent*) {
+    if (m_teamLinesOut.empty()) return;
+    const std::string line = m_teamLinesOut.front();
+    m_teamLinesOut.pop_front();
     CharUIMediator* chat = screen();
     if (chat->getChatType() != static_cast<int>(kChatTeam) || chat->getBox() == nullptr) return;
-    std::string text = withoutLeadingBlanks(chat->getBox()->getText());
-    DirtyWordsManage::checkTheStrAndChange(text);
     chat->getBox()->setText("");
-    echo(kChatTeam, me()->getName(), text, me()->getVipLevel());
+    echo(kChatTeam, me()->getName(), line, me()->getVipLevel());
 }
 
 void CharUIController::onChatNotify(TEvent*) { screen()->refresh(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 
 #include "comm/TEventHandle.h"
@@ -40,6 +41,7 @@ private:
     CharUIMediator* screen() const;
 
     std::string m_lastText;
+    std::deque<std::string> m_teamLinesOut;  // sent, oldest first, each waiting for its 24
     bool m_listening = false;
     TEventHandle<CharUIController> m_send{this, &CharUIController::onSend};
     TEventHandle<CharUIController> m_world{this, &CharUIController::onWorldCheck};

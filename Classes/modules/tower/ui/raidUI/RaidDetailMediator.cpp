@@ -932,6 +932,11 @@ void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer) {
     screen()->refreshStrengthInfo();
     m_bookCount = static_cast<int>(me()->getSweepBook());
     const int times = static_cast<int>(answer.times());
+    if (m_kind != kOrdinary) {
+        // The rounds the server swept are the tries taken, whatever the tap asked.
+        const int64_t left = static_cast<int64_t>(m_triesBeforeSweep) - answer.times();
+        m_triesLeft = left < 0 ? 0 : static_cast<int>(left);
+    }
     VAzoChannel::instance()->eventEnd(times < 2 ? "SWEEP_ONCE" : "SWEEP_MULTI");
     const int rounds = times < kMostSweepsAtOnce ? times : kMostSweepsAtOnce;
     if (auto* result = dynamic_cast<RaidResultMediator*>(getSceneMediator(kTownResult, kBattleResult, false)))
@@ -1029,12 +1034,14 @@ void RaidDetailModle::SendRaidSweep(unsigned stage, unsigned times) {
     RaidSweepRequest request;
     request.set_raidid(stage);
     request.set_times(times);
-    ServerTool::getInstance()->send(kSweepRequest, request);
+    if (ServerTool::getInstance()->send(kSweepRequest, request) > 0) m_sweepOut = true;
 }
 
 void RaidDetailModle::SendRaidSweepBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const RaidSweepAnswer*>(event->data) : nullptr;
-    if (answer != nullptr && m_controller != nullptr) static_cast<RaidDetailController*>(m_controller)->onSweepBack(*answer);
+    if (answer == nullptr || m_controller == nullptr || !m_sweepOut) return;
+    m_sweepOut = false;
+    static_cast<RaidDetailController*>(m_controller)->onSweepBack(*answer);
 }
 
 void RaidDetailModle::onEliteRaidResetCall(int stage) {

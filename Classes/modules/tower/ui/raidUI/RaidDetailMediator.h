@@ -217,6 +217,8 @@ private:
     bool m_listening = false;
     // The reset answer (67) is every reset screen's: only the one this screen asked for counts.
     bool m_resetOut = false;
+    // So is the sweep answer (81): one sweep out, one result played.
+    bool m_sweepOut = false;
     TEventHandle<RaidDetailModle> m_tries{this, &RaidDetailModle::onEliteRaidInfoBack};
     TEventHandle<RaidDetailModle> m_sweep{this, &RaidDetailModle::SendRaidSweepBack};
     TEventHandle<RaidDetailModle> m_reset{this, &RaidDetailModle::onEliteRaidResetBack};

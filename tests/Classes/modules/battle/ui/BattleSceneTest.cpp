@@ -767,14 +767,21 @@ TEST_F(HudOverServer, ARedPacketBelowLevelTwelveIsDroppedAtLevelTwelveItsScreenO
     ASSERT_NE(hud, nullptr);
     const auto& packets = fightNS::GameServerData::getInstance()->getHongBaoDataManage()->getPackets();
     WireCount notices({363});
+    // A packet of its own each time: the same one again would be a repeat.
+    auto announce = [&](uint32_t id) {
+        SocialWorld w = server_.social().world();
+        w.redGift.id = id;
+        server_.social().setWorld(w);
+        return server_.pushNotice(363);
+    };
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(server_.pushNotice(363));
+        ASSERT_TRUE(announce(71 + static_cast<uint32_t>(i)));
         ASSERT_TRUE(pump([&] { return notices.counts[363] > i; }));
         EXPECT_TRUE(packets.empty()) << i;
         EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(56, false), nullptr);
     }
     me()->setAttr(fightNS::ATTR_LEVEL, 12);
-    ASSERT_TRUE(server_.pushNotice(363));
+    ASSERT_TRUE(announce(73));
     ASSERT_TRUE(pump([&] { return notices.counts[363] > 2; }));
     EXPECT_TRUE(packets.empty());  // on display at once
     CMediator* screen = fightNS::BattleMediatorManager::getInstance()->getMediator(56, false);

@@ -13,6 +13,7 @@
 #include "comm/TEventDispathcher.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "game/ChatData.h"
 #include "game/HongBaoDataManage.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
@@ -188,6 +189,23 @@ TEST_F(RedPackets, TheRowShowsCaptionBadgeAndMessage) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(bar()->node("labelNode")->getParent(), clip);
     EXPECT_EQ(clip->getStencil(), bar()->node("bg"));
+}
+
+// The bar takes a packet off the queue as it shows it; the same notice again, on display or
+// before, shows it no second time and writes no second line.
+TEST_F(RedPackets, ARepeatedNoticeShowsItsPacketOnce) {
+    clock_.set(8000000);
+    const auto& world = fightNS::GameServerData::getInstance()->getChatData()->getMsgList(0);
+    const size_t lines = world.size();
+    announce(packet(1));
+    ASSERT_EQ(onDisplay(), 1u);
+    announce(packet(1));
+    EXPECT_TRUE(queue()->getPackets().empty());
+    EXPECT_EQ(world.size(), lines + 1);
+    frames(48, 0.25f);  // 12 s: past its display, where a second copy would show
+    EXPECT_EQ(onDisplay(), 0u);
+    announce(packet(2));  // another packet is still taken
+    EXPECT_EQ(world.size(), lines + 2);
 }
 
 // A scrolling row moves left over its nine seconds and starts again from its place with the next.

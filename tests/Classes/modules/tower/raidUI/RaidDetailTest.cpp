@@ -18,6 +18,7 @@
 #include "RaidSweepRequest.pb.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
@@ -591,6 +592,67 @@ TEST_F(RaidSweepTest, AnEliteStageSweepsAtMostTenAtOnce) {
     ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(80).front().body));
     EXPECT_EQ(asked.times(), 10u);
     EXPECT_EQ(control()->getTriesLeft(), 8);
+}
+
+// 81 answers every sweep screen: only the sweep this screen sent plays, once, and the tries
+// taken are the rounds the server says it swept.
+TEST_F(RaidSweepTest, ASweepTakesTheRoundsTheServerSweptAndAnUnaskedOrRepeatedAnswerPlaysNothing) {
+    ASSERT_NE(open(kSweepElite), nullptr);
+    flushed();
+    triesAnswer(2, 0, 5);  // 18 tries
+    ASSERT_EQ(control()->getTriesLeft(), 18);
+    LocalPosts posts({313});
+    struct Heard {
+        size_t count = 0;
+        void on(TEvent*) { ++count; }
+        TEventHandle<Heard> handle{this, &Heard::on};
+    } heard;
+    tool_->listenMsg(81, heard.handle);
+    auto answerOf = [](uint32_t times) {
+        RaidSweepAnswer a;
+        a.set_result(0);
+        a.set_raidid(kSweepElite);
+        a.set_times(times);
+        for (uint32_t i = 0; i < times; ++i) {
+            a.add_reward()->set_gold(100);
+            a.add_crit(0);
+        }
+        return a;
+    };
+    struct Step {
+        const char* name;
+        bool press;       // else the server sends the answer on its own
+        uint32_t rounds;  // what the answer says was swept
+        size_t playbacks;
+        int triesLeft;
+    };
+    const Step steps[] = {
+        {"unaskedBeforeAnySweep", false, 3, 0, 18},
+        {"tenAskedFourSwept", true, 4, 1, 14},
+        {"thatAnswerAgain", false, 4, 1, 14},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const size_t before = heard.count;
+        if (s.press) {
+            BattleWorld w = server_.battle().world();
+            w.sweepRounds = s.rounds;
+            server_.battle().setWorld(w);
+            press("onEliminate10Click");
+        } else {
+            ASSERT_TRUE(server_.sendMessage(81, answerOf(s.rounds)));
+        }
+        ASSERT_TRUE(pump([&] { return heard.count > before; }, 30000));
+        EXPECT_EQ(posts.of(313).size(), s.playbacks);
+        EXPECT_EQ(control()->getTriesLeft(), s.triesLeft);
+        EXPECT_EQ(textOf(detail()->node("restTime")), std::to_string(s.triesLeft));
+    }
+    tool_->removeMsg(81, heard.handle);
+    RaidSweepRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server_.receivedWithId(80).front().body));
+    EXPECT_EQ(asked.times(), 10u);
+    EXPECT_EQ(textOf(detail()->node("eliminate10Pic")), "Sweep 14 times");
+    EXPECT_EQ(fightNS::SweepManager::getInstance()->getTimes(), 4);
 }
 
 TEST_F(RaidSweepTest, ARefusedSweepGivesItsTryBackAndAShortStaminaAnswerShowsTheDialog) {

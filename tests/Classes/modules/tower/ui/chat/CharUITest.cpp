@@ -11,6 +11,7 @@
 
 #include "ChatNotify.pb.h"
 #include "ChatRequest.pb.h"
+#include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "FriendListAnswer.pb.h"
 #include "FriendOperatorRequest.pb.h"
@@ -357,6 +358,50 @@ TEST_F(CharUITest, TheTeamLineShowsFilteredOnceTheServerAnswers) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].chatcontent(), "  * plan");
     EXPECT_EQ(chat()->getBox()->getText(), "");
+}
+
+// 24 answers every chat request: only the answer to a team line this window sent shows that
+// line, once; the box's text at the time is not what is shown.
+TEST_F(CharUITest, ATeamLineShowsOnceOnItsOwnAnswerOnly) {
+    ASSERT_NE(open(), nullptr);
+    chat()->setInTeam(true);
+    struct Answers {
+        size_t count = 0;
+        void on(TEvent*) { ++count; }
+        TEventHandle<Answers> handle{this, &Answers::on};
+    } answers;
+    ServerTool::getInstance()->listenMsg(24, answers.handle);
+    struct Step {
+        const char* name;
+        const char* typed;
+        bool sent;  // else the server answers on its own
+        std::vector<std::string> team;
+        const char* boxAfter;
+    };
+    const Step steps[] = {
+        {"anotherSendersAnswer", "draft", false, {}, "draft"},
+        {"ownLine", "bad plan", true, {"* plan"}, ""},
+        {"thatAnswerAgain", "next", false, {"* plan"}, "next"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const size_t before = answers.count;
+        type(s.typed);
+        if (s.sent) {
+            select("onSend");
+        } else {
+            CommonAnswer a;
+            a.set_result(0);
+            ASSERT_TRUE(server_.sendMessage(24, a));
+        }
+        ASSERT_TRUE(pump([&] { return answers.count > before; }));
+        std::vector<std::string> team;
+        for (const auto& line : store()->getMsgList(4)) team.push_back(line->content);
+        EXPECT_EQ(team, s.team);
+        EXPECT_EQ(chat()->getBox()->getText(), s.boxAfter);
+    }
+    ServerTool::getInstance()->removeMsg(24, answers.handle);
+    EXPECT_EQ(requests(23).size(), 1u);
 }
 
 struct RedCase {
