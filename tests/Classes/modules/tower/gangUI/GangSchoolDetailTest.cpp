@@ -214,6 +214,8 @@ protected:
     void SetUp() override {
         GangSkills::SetUp();
         wasInGame_ = fightNS::HeldRequests::instance().inGame();
+        // A re-login an earlier test left under way would hold what the closed gate refuses.
+        fightNS::HeldRequests::instance().dropAll("a test of its own");
     }
     void TearDown() override {
         fightNS::HeldRequests::instance().dropAll("the test ends");

@@ -227,6 +227,8 @@ protected:
         offer({{1, 1}, {4, 1}});
         heard_.listen(341);
         wasInGame_ = fightNS::HeldRequests::instance().inGame();
+        // A re-login an earlier test left under way would hold what the closed gate refuses.
+        fightNS::HeldRequests::instance().dropAll("a test of its own");
     }
     void TearDown() override {
         fightNS::HeldRequests::instance().dropAll("the test ends");
