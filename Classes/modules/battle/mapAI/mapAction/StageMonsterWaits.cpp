@@ -148,11 +148,13 @@ void WaitMonsterDeadEnoughAction::onEnterFrame(float) {
 }
 
 BossKillWait::~BossKillWait() {
+    // A tree stopped mid-wait leaves without onExit; the boss must not call the freed wait.
+    stopListening();
     if (m_effectWaiting) BossDieEffect::getInstance()->clearFinishCallback();
 }
 
 void BossKillWait::killSequence(Entity* boss) {
-    stopListening(boss);
+    stopListening();
     if (EntityManager* entities = stageEntities()) entities->killEntityInOneCamp(kMonsterCamp);
     GameDebugger::sendLog(kTag, 0, "%s: boss = %p, setbgmvolume to 0.2", "BossKillWait", static_cast<void*>(boss));
     GameMusicTool::setBGMVolume(0.2f);
@@ -171,20 +173,19 @@ void BossKillWait::onBossDieEffectFinished() {
 }
 
 void BossKillWait::listenTo(Entity* boss) {
-    TEventDispathcher* events = boss->getEventDispathcher();
-    if (auto* self = dynamic_cast<CheckBossKill*>(this))
-        stageListen(events, kEventDied, self, &CheckBossKill::onBossDie);
-    else if (auto* other = dynamic_cast<NewCheckBossKill*>(this))
-        stageListen(events, kEventDied, other, &NewCheckBossKill::onBossDie);
+    stopListening();
+    stageListen(boss->getEventDispathcher(), kEventDied, this, &BossKillWait::onBossDie);
+    m_listened = boss;
+    m_listenedId = boss->getEntityId();
 }
 
-void BossKillWait::stopListening(Entity* boss) {
+void BossKillWait::stopListening() {
+    Entity* boss = m_listened;
+    m_listened = nullptr;
     if (boss == nullptr) return;
-    TEventDispathcher* events = boss->getEventDispathcher();
-    if (auto* self = dynamic_cast<CheckBossKill*>(this))
-        stageUnlisten(events, kEventDied, self, &CheckBossKill::onBossDie);
-    else if (auto* other = dynamic_cast<NewCheckBossKill*>(this))
-        stageUnlisten(events, kEventDied, other, &NewCheckBossKill::onBossDie);
+    EntityManager* entities = stageEntities();
+    if (entities == nullptr || entities->getEntityById(m_listenedId) != boss) return;
+    stageUnlisten(boss->getEventDispathcher(), kEventDied, this, &BossKillWait::onBossDie);
 }
 
 BehaviorAction* CheckBossKill::create() { return createMapAction<CheckBossKill>(); }
@@ -209,8 +210,7 @@ void CheckBossKill::onBossDie(TEvent*) {
     killSequence(boss);
 }
 void CheckBossKill::onExit() {
-    EntityManager* entities = stageEntities();
-    stopListening(entities != nullptr ? entities->getEntityByMonsterId(m_bossId) : nullptr);
+    stopListening();
     m_effectWaiting = false;
     BossDieEffect::getInstance()->clearFinishCallback();
 }
@@ -230,8 +230,7 @@ void NewCheckBossKill::onBossDie(TEvent*) {
     killSequence(m_boss);
 }
 void NewCheckBossKill::onExit() {
-    EntityManager* entities = stageEntities();
-    stopListening(entities != nullptr ? entities->getEntityByMonsterType(kBossKind) : nullptr);
+    stopListening();
     m_boss = nullptr;
     m_effectWaiting = false;
     BossDieEffect::getInstance()->clearFinishCallback();

@@ -88,12 +88,19 @@ public:
     ~BossKillWait() override;
     void onEnterFrame(float) override {}
     void onBossDieEffectFinished();
+    virtual void onBossDie(TEvent* event) = 0;
 
 protected:
     void listenTo(Entity* boss);
-    void stopListening(Entity* boss);
+    // Off the boss listened to, while it is still in the battle (a fighter the pool took back
+    // lost its listeners with it).
+    void stopListening();
     void killSequence(Entity* boss);
     bool m_effectWaiting = false;
+
+private:
+    Entity* m_listened = nullptr;
+    uint64_t m_listenedId = 0;
 };
 
 // The boss is monster "bossId" (0: the map row's boss).
@@ -102,7 +109,7 @@ public:
     static BehaviorAction* create();
     void onEnter() override;
     void onExit() override;
-    void onBossDie(TEvent* event);
+    void onBossDie(TEvent* event) override;
 
 private:
     int m_bossId = 0;
@@ -114,7 +121,7 @@ public:
     static BehaviorAction* create();
     void onEnter() override;
     void onExit() override;
-    void onBossDie(TEvent* event);
+    void onBossDie(TEvent* event) override;
 
 private:
     Entity* m_boss = nullptr;

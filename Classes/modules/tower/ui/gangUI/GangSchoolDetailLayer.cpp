@@ -29,7 +29,7 @@
 namespace fightNS {
 namespace {
 
-constexpr int kRequestSkills = 703, kAnswerSkills = 704, kRequestUpgrade = 705, kAnswerUpgrade = 706;
+constexpr int kRequestSkills = 703, kAnswerSkills = 704, kAnswerUpgrade = 706;
 constexpr int kMsgRefresh = 1502;
 constexpr int kTextContribution = 245, kTextHighest = 673;
 constexpr int kSoundButton = 21;
@@ -176,11 +176,11 @@ void GangSchoolDetailLayer::sendDataReq() {
     ServerTool::getInstance()->send(kRequestSkills, request);
 }
 
-void GangSchoolDetailLayer::sendUpdateReq(int skillId) {
+int GangSchoolDetailLayer::sendUpdateReq(int skillId) {
     GuildBoxingSkillUpgradeRequest request;
     request.set_boxingid(static_cast<uint32_t>(m_hallId));
     request.set_skillid(static_cast<uint32_t>(skillId));
-    ServerTool::getInstance()->send(kRequestUpgrade, request);
+    return ServerTool::getInstance()->send(kRequestUpgrade, request);
 }
 
 void GangSchoolDetailLayer::onDataAns(TEvent* event) {
@@ -286,19 +286,17 @@ void GangSchoolDetailLayer::onUpdateSkillClicked(TEvent* event) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextContribution);
         return;
     }
-    sendUpdateReq(skillId);
-    m_costsOut.push_back(cost);
+    m_costsOut.sent(sendUpdateReq(skillId), cost);
 }
 
 void GangSchoolDetailLayer::onUpdateAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
-    if (m_costsOut.empty()) {
+    int spent = 0;
+    if (!m_costsOut.takeAnswered(spent)) {
         GameDebugger::sendLog(kTag, 0xff0000, "706: no training out, answer dropped");
         return;
     }
-    const int spent = m_costsOut.front();
-    m_costsOut.pop_front();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

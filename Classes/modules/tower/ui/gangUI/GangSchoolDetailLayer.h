@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestsOut.h"
 #include "modules/tower/ui/gangUI/GangPopupLayer.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -27,6 +27,7 @@ class GangSchoolDetailLayer : public GangPopupLayer {
 public:
     static constexpr int kSkills = 3;
     static constexpr int kAttrLabels = 4;
+    static constexpr int kRequestUpgrade = 705;
 
     // One skill row of the layout.
     struct SkillNode : public cocos2d::Ref {
@@ -55,7 +56,8 @@ public:
     void setConfig(int hallId);
     void setExp(int level);
     void sendDataReq();
-    void sendUpdateReq(int skillId);
+    // ServerTool::send's result: only a training that went out is paid for.
+    int sendUpdateReq(int skillId);
     void setSkillLevel(const std::map<int, int>& levels);
 
     int getHallId() const { return m_hallId; }
@@ -77,9 +79,9 @@ private:
 
     std::vector<HeldRef<SkillNode>> m_skills;
     int m_hallId = 0;
-    // The costs of the trainings sent and not yet answered, oldest first: an answer lowers the
-    // contribution by the training it answers, once.
-    std::deque<int> m_costsOut;
+    // The costs of the trainings out: an answer lowers the contribution by the training it
+    // answers, once.
+    RequestsOut m_costsOut{kRequestUpgrade};
     GangViewEvents<GangSchoolDetailLayer> m_events;
     TEventHandle<GangSchoolDetailLayer> m_skillsAns{this, &GangSchoolDetailLayer::onDataAns};
     TEventHandle<GangSchoolDetailLayer> m_upgradeAns{this, &GangSchoolDetailLayer::onUpdateAns};

@@ -290,7 +290,7 @@ void GangStoreControllor::onCloseHandler() { town()->releaseMediator(GangStoreMe
 
 // ---------------------------------------------------------------- the model
 
-GangStoreModel::GangStoreModel() {
+GangStoreModel::GangStoreModel() : m_purchasesOut(kRequestBuy) {
     using M = GangStoreModel;
     const std::pair<int, void (M::*)(TEvent*)> local[] = {
         {kMsgEnter, &M::onEnter}, {kMsgRefresh, &M::onUpdateGangInfo}, {kMsgPurse, &M::onMyselfAttr}};
@@ -346,8 +346,7 @@ void GangStoreModel::sendGetItemList() {
 void GangStoreModel::sendBuyItemRequet(int rowId) {
     GuildShopBuyRequest request;
     request.set_itemid(static_cast<uint32_t>(rowId));
-    ServerTool::getInstance()->send(kRequestBuy, request);
-    m_purchasesOut.push_back(rowId);
+    m_purchasesOut.sent(ServerTool::getInstance()->send(kRequestBuy, request), rowId);
 }
 
 void GangStoreModel::onGetItemList(TEvent* event) {
@@ -387,12 +386,11 @@ void GangStoreModel::onBuyItemAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     GangStoreMediator* s = screen();
     if (answer == nullptr || s == nullptr) return;
-    if (m_purchasesOut.empty()) {
+    int rowId = 0;
+    if (!m_purchasesOut.takeAnswered(rowId)) {
         GameDebugger::sendLog(kTag, 0xff0000, "341: no purchase out, answer dropped");
         return;
     }
-    const int rowId = m_purchasesOut.front();
-    m_purchasesOut.pop_front();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestsOut.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -140,9 +140,8 @@ public:
 private:
     GangStoreMediator* screen() const { return static_cast<GangStoreMediator*>(m_mediator); }
     uint32_t m_refreshTimes = 0;
-    // The store rows of the purchases sent and not yet answered, oldest first: an answer is
-    // applied to the row it answers, once.
-    std::deque<int> m_purchasesOut;
+    // The store rows of the purchases out: an answer is applied to the row it answers, once.
+    RequestsOut m_purchasesOut;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_local;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_answers;
 };

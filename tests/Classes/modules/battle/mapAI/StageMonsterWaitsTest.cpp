@@ -285,6 +285,30 @@ TEST_P(BossKills, KillTheCampTellTheComboCounterAndEndAfterTheSlowDeath) {
     EXPECT_FALSE(fightNS::BossDieEffect::getInstance()->hasFinishCallback());
 }
 
+// A tree stopped mid-wait frees the wait without onExit: the living boss keeps no listener
+// that would call the freed wait at its death.
+TEST_P(BossKills, AWaitStoppedWithItsTreeLeavesNoListenerOnTheBoss) {
+    const BossCase& c = GetParam();
+    addScript("spawn", {{kCreateGroup, {}}, {kCreateGroup, {{"groupId", 13}}}});
+    run("spawn");
+    frames(2);
+    ASSERT_FALSE(running());
+    fightNS::Entity* boss = manager_->getEntityByMonsterId(kBoss);
+    ASSERT_NE(boss, nullptr);
+    TEventDispathcher* events = boss->getEventDispathcher();
+    const size_t others = events->liveListenerCount(11);
+    addScript("wait", {{c.id, c.params}});
+    run("wait");
+    frames(2);
+    ASSERT_TRUE(running());
+    ASSERT_EQ(events->liveListenerCount(11), others + 1);
+    script_->stopMapAI();
+    frames(2);
+    ASSERT_EQ(events->liveListenerCount(11), others) << "the freed wait still listens on the boss";
+    kill(boss);
+    EXPECT_EQ(heardCount(657), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Waits, BossKills, ::testing::Values(
     BossCase{"byTheMapsBossId", kCheckBossKill, {}},
     BossCase{"byTheBossKind", kNewCheckBossKill, {}}),

@@ -7,6 +7,8 @@
 #include "GuildBoxingListAnswer.pb.h"
 #include "GuildBoxingSkillListAnswer.pb.h"
 #include "GuildBoxingSkillListRequest.pb.h"
+#include "comm/TMessage.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 #include "GuildBoxingSkillUpgradeRequest.pb.h"
 
@@ -198,6 +200,104 @@ TEST_F(GangSkills, AnAnswerLowersTheContributionByTheTrainingItAnswersAndOnlyOnc
     EXPECT_EQ(sentCount(703), asked + 1);
     server_.setSilent(false);
 }
+
+// What becomes of a first training (skill 2 at 30) before a second (skill 3 at 28) is answered.
+enum class FirstTraining { SendRefused, LostWithTheLink, AnswerRefused, HeldOverADrop };
+
+struct TrainingCase {
+    const char* name;
+    FirstTraining first;
+};
+
+class GangSkillsQueue : public GangSkills, public ::testing::WithParamInterface<TrainingCase> {
+protected:
+    void SetUp() override {
+        GangSkills::SetUp();
+        wasInGame_ = fightNS::HeldRequests::instance().inGame();
+        // A re-login an earlier test left under way would hold what the closed gate refuses.
+        fightNS::HeldRequests::instance().dropAll("a test of its own");
+    }
+    void TearDown() override {
+        fightNS::HeldRequests::instance().dropAll("the test ends");
+        fightNS::HeldRequests::instance().setInGame(wasInGame_);
+        tool_->m_loginGate.store(true);
+        server_.setSilent(false);
+        GangSkills::TearDown();
+    }
+    static void linkLost() {
+        int lost = 1;
+        TMessage::getInstance()->sendMsg(906, &lost);
+    }
+    void answer(uint32_t result) {
+        const size_t before = heardOf(706);
+        CommonAnswer a;
+        a.set_result(result);
+        ASSERT_TRUE(server_.sendMessage(706, a));
+        answered(706, before);
+    }
+    // Taps the skill's train button and waits until the server has `count` trainings.
+    void train(fightNS::GangSchoolDetailLayer* d, int skill, size_t count) {
+        tapNode(d->skill(skill)->button);
+        ASSERT_TRUE(pump([&] { return sentCount(705) >= count; })) << "no training " << count;
+    }
+    bool wasInGame_ = false;
+};
+
+// The answer to the second training costs its own price, whatever became of the first: a send
+// the endpoint refused, one the link carried before it dropped, a refused answer, or the second
+// held over the drop and sent again after the re-login.
+TEST_P(GangSkillsQueue, TheSecondTrainingIsChargedItsOwnCost) {
+    fightNS::GangSchoolDetailLayer* d = openSkills({{2, 3}, {3, 4}}, 45);
+    ASSERT_NE(d, nullptr);
+    server_.setSilent(true);
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    switch (GetParam().first) {
+        case FirstTraining::SendRefused:
+            tool_->m_loginGate.store(false);  // a new link not logged in: nothing goes out
+            tapNode(d->skill(0)->button);
+            tool_->m_loginGate.store(true);
+            flushed();
+            ASSERT_EQ(sentCount(705), 0u);
+            train(d, 1, 1);
+            break;
+        case FirstTraining::LostWithTheLink:
+            train(d, 0, 1);
+            linkLost();
+            train(d, 1, 2);
+            break;
+        case FirstTraining::AnswerRefused:
+            train(d, 0, 1);
+            answer(3);
+            EXPECT_EQ(textOf(d, "goldNum"), "45");
+            train(d, 1, 2);
+            break;
+        case FirstTraining::HeldOverADrop:
+            train(d, 0, 1);
+            held.dropAll("a drop of this test's own");
+            held.setInGame(true);
+            held.onLinkLost({});  // as the link does on a drop, then 906
+            linkLost();
+            tool_->m_loginGate.store(false);  // the new link waits for its login
+            tapNode(d->skill(1)->button);
+            ASSERT_EQ(held.kept().size(), 1u);
+            linkLost();  // the connect failed
+            tool_->m_loginGate.store(true);
+            held.resendAfterRelogin();
+            ASSERT_TRUE(pump([&] { return sentCount(705) >= 2; })) << "the held training was not sent again";
+            break;
+    }
+    EXPECT_EQ(sentAt<GuildBoxingSkillUpgradeRequest>(705, sentCount(705) - 1).skillid(), 3u);
+    answer(0);
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 17u);
+    EXPECT_EQ(textOf(d, "goldNum"), "17");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trainings, GangSkillsQueue, ::testing::Values(
+    TrainingCase{"sendRefused", FirstTraining::SendRefused},
+    TrainingCase{"lostWithTheLink", FirstTraining::LostWithTheLink},
+    TrainingCase{"answerRefused", FirstTraining::AnswerRefused},
+    TrainingCase{"heldOverADrop", FirstTraining::HeldOverADrop}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GangSkills, ARefusedTrainingChangesNothing) {
     world_.results = {{706, 3}};

@@ -13,6 +13,7 @@
 #include "GuildShopBuyRequest.pb.h"
 #include "ListBagRequest.pb.h"
 #include "comm/TMessage.h"
+#include "game/HeldRequests.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 
@@ -209,6 +210,105 @@ TEST_F(GangStore, AnAnswerLowersTheContributionByThePurchaseItAnswersAndOnlyOnce
     EXPECT_EQ(sentCount(338), offers + 1);
     server_.setSilent(false);
 }
+
+// What becomes of a first purchase (row 1 at 20) before a second (row 4 at 10) is answered.
+enum class FirstPurchase { SendRefused, LostWithTheLink, AnswerRefused, HeldOverADrop };
+
+struct QueueCase {
+    const char* name;
+    FirstPurchase first;
+};
+
+class GangStoreQueue : public GangStore, public ::testing::WithParamInterface<QueueCase> {
+protected:
+    void SetUp() override {
+        GangStore::SetUp();
+        if (HasFatalFailure()) return;
+        offer({{1, 1}, {4, 1}});
+        heard_.listen(341);
+        wasInGame_ = fightNS::HeldRequests::instance().inGame();
+        // A re-login an earlier test left under way would hold what the closed gate refuses.
+        fightNS::HeldRequests::instance().dropAll("a test of its own");
+    }
+    void TearDown() override {
+        fightNS::HeldRequests::instance().dropAll("the test ends");
+        fightNS::HeldRequests::instance().setInGame(wasInGame_);
+        tool_->m_loginGate.store(true);
+        server_.setSilent(false);
+        GangStore::TearDown();
+    }
+    static void linkLost() {
+        int lost = 1;
+        TMessage::getInstance()->sendMsg(906, &lost);
+    }
+    void answer(uint32_t result) {
+        const size_t before = heard_.withId(341).size();
+        CommonAnswer a;
+        a.set_result(result);
+        ASSERT_TRUE(server_.sendMessage(341, a));
+        ASSERT_TRUE(pump([&] { return heard_.withId(341).size() > before; })) << "no answer 341";
+        frames(2);
+    }
+    bool wasInGame_ = false;
+};
+
+// The answer to the second purchase costs its own price, whatever became of the first: a send
+// the endpoint refused, one the link carried before it dropped, a refused answer, or the second
+// held over the drop and sent again after the re-login.
+TEST_P(GangStoreQueue, TheSecondPurchaseIsChargedItsOwnPrice) {
+    openStore();
+    server_.setSilent(true);
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    switch (GetParam().first) {
+        case FirstPurchase::SendRefused:
+            tool_->m_loginGate.store(false);  // a new link not logged in: nothing goes out
+            buyFromCell(0);
+            tool_->m_loginGate.store(true);
+            flushed();
+            ASSERT_EQ(sentCount(340), 0u);
+            buyFromCell(1);
+            break;
+        case FirstPurchase::LostWithTheLink:
+            buyFromCell(0);
+            waitSent(340, 1);
+            linkLost();
+            buyFromCell(1);
+            break;
+        case FirstPurchase::AnswerRefused:
+            buyFromCell(0);
+            waitSent(340, 1);
+            answer(7);
+            EXPECT_EQ(text("diamondNum"), "55");
+            buyFromCell(1);
+            break;
+        case FirstPurchase::HeldOverADrop:
+            buyFromCell(0);
+            waitSent(340, 1);
+            held.dropAll("a drop of this test's own");
+            held.setInGame(true);
+            held.onLinkLost({});  // as the link does on a drop, then 906
+            linkLost();
+            tool_->m_loginGate.store(false);  // the new link waits for its login
+            buyFromCell(1);
+            ASSERT_EQ(held.kept().size(), 1u);
+            linkLost();  // the connect failed
+            tool_->m_loginGate.store(true);
+            held.resendAfterRelogin();
+            break;
+    }
+    waitSent(340, GetParam().first == FirstPurchase::SendRefused ? 1 : 2);
+    EXPECT_EQ(sentAt<GuildShopBuyRequest>(340, sentCount(340) - 1).itemid(), 4u);
+    answer(0);
+    EXPECT_EQ(text("diamondNum"), "45");
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 45u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, GangStoreQueue, ::testing::Values(
+    QueueCase{"sendRefused", FirstPurchase::SendRefused},
+    QueueCase{"lostWithTheLink", FirstPurchase::LostWithTheLink},
+    QueueCase{"answerRefused", FirstPurchase::AnswerRefused},
+    QueueCase{"heldOverADrop", FirstPurchase::HeldOverADrop}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GangStore, TooLittleContributionARefusedPurchaseAndAStoreGoneBuyNothing) {
     openStore();
