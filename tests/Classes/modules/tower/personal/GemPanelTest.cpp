@@ -219,6 +219,7 @@ TEST_F(GemPanel, MissingDustIsBoughtForDiamondsAndOnlyItsOwnAnswerClosesTheWindo
     EXPECT_EQ(p->purchaseWindow(), window);
 
     const size_t bags = bagRequestsFrom(0).size();
+    heard_.listen(27);
     press(window->getView(), "onCertainClick");
     const auto buy = sentAt<PropBuyRequest>(196, 0);
     EXPECT_EQ(buy.id(), static_cast<uint32_t>(kDust));
@@ -228,6 +229,9 @@ TEST_F(GemPanel, MissingDustIsBoughtForDiamondsAndOnlyItsOwnAnswerClosesTheWindo
     ASSERT_TRUE(pump([&] { return !bagRequestsFrom(bags).empty(); }));
     EXPECT_EQ(bagRequestsFrom(bags).front(), 1u);
     EXPECT_NE(dialog(), nullptr) << "confirming again opens the hole";
+    // The bag asked for comes in before the test ends: left in the link's buffer, it would fill
+    // the next test's bag with the dust bought here.
+    EXPECT_TRUE(pump([&] { return !heard_.withId(27).empty(); }));
 }
 
 TEST_F(GemPanel, TooFewDiamondsOpenTheRechargePromptAndCloseTheDialog) {
