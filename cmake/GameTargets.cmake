@@ -64,8 +64,9 @@ function(game_tests name)
     return()
   endif()
   add_executable(${name} ${srcs} ${GAME_ROOT}/tests/support/TestEnvironment.cpp)
-  target_compile_definitions(${name} PRIVATE GAME_TEST_SOURCE_DIR="${GAME_ROOT}"
-                                             GAME_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The two paths go on one file's compile line only (see support/TestPaths.h).
+  set_property(SOURCE ${GAME_ROOT}/tests/support/TestEnvironment.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS GAME_TEST_SOURCE_DIR="${GAME_ROOT}" GAME_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${GAME_ROOT}/tests)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
@@ -119,7 +120,7 @@ protected:
         fs::remove_all(root_);
     }
 
-    static fs::path build() { return fs::path(GAME_TEST_BINARY_DIR); }
+    static fs::path build() { return fs::path(gameTestBinaryDir()); }
 
     // Starts the server (port 0: any free one) and returns the port it listens on, 0 on failure.
     uint16_t startServer(uint16_t port, const std::string& name, const std::vector<std::string>& extra = {}) {

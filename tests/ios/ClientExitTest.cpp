@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LocalHttpServer.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ protected:
         char tmpl[] = "/tmp/client_exit_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         root_ = tmpl;
-        fs::copy(fs::path(GAME_TEST_BINARY_DIR) / "sample_data", root_ / "data", fs::copy_options::recursive);
+        fs::copy(fs::path(gameTestBinaryDir()) / "sample_data", root_ / "data", fs::copy_options::recursive);
         fs::create_directories(root_ / "home");
     }
     void TearDown() override { fs::remove_all(root_); }
 
     RunResult run() {
-        const fs::path client = fs::path(GAME_TEST_BINARY_DIR) / "ios" / "game_client";
+        const fs::path client = fs::path(gameTestBinaryDir()) / "ios" / "game_client";
         const std::string command = "GAME_WRITABLE_ROOT='" + (root_ / "home").string() + "' '" + client.string() +
                                     "' --realtime --seconds 0.5 --data '" + (root_ / "data").string() + "' --screenshot '" +
                                     (root_ / "shot.png").string() + "' >/dev/null 2>'" + (root_ / "err.txt").string() + "'";
@@ -85,7 +86,7 @@ TEST_F(ClientExit, AnAccountServiceThatNeverAnswersDoesNotHoldTheExit) {
     LocalHttpServer::Reply hung;
     hung.mode = LocalHttpServer::Mode::Hang;
     peer.answer("/api/record_activate.php", hung);
-    const fs::path client = fs::path(GAME_TEST_BINARY_DIR) / "ios" / "game_client";
+    const fs::path client = fs::path(gameTestBinaryDir()) / "ios" / "game_client";
     const std::string command = "GAME_ACCOUNT_POST_TIMEOUT_MS=60000 GAME_ACCOUNT_ROOT='http://" + peer.address() +
                                 "/api' GAME_WRITABLE_ROOT='" + (root_ / "home").string() + "' '" + client.string() +
                                 "' --realtime --seconds 0.5 --data '" + (root_ / "data").string() + "' --screenshot '" +

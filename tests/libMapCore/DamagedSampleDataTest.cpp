@@ -22,13 +22,14 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "support/ProcessTempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string& sampleDir() {
-    static const std::string dir = std::string(GAME_TEST_BINARY_DIR) + "/sample_data/";
+    static const std::string dir = std::string(gameTestBinaryDir()) + "/sample_data/";
     return dir;
 }
 

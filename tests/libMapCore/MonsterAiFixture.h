@@ -27,6 +27,7 @@
 #include "inc/ActionBNode.h"
 #include "inc/BehaviorAction.h"
 #include "libMapCore/MapFixture.h"
+#include "support/TestPaths.h"
 
 // A test-only node under id 1: counts its entries and exits; int "waits" 1 keeps it running.
 class CountingStep : public BehaviorAction {
@@ -66,7 +67,7 @@ protected:
     void SetUp() override {
         MapTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
         build("stage1");
         ASSERT_NE(map_->getMapData(), nullptr);
         savedMap_ = fightNS::IMapInterFace::mapManager;

@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PoolManager.h"
 #include "inc/BehaviorTreeCheck.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         auto* fu = cocos2d::FileUtils::getInstance();
         saved_ = fu->getSearchPaths();
-        fu->setSearchPaths({std::string(GAME_TEST_BINARY_DIR) + "/sample_data/"});
+        fu->setSearchPaths({std::string(gameTestBinaryDir()) + "/sample_data/"});
         if (fightNS::IMapInterFace::loadDataCache == nullptr) fightNS::IMapInterFace::loadDataCache = new fightNS::LoadDataCache();
         if (fightNS::IMapInterFace::mapManager == nullptr) fightNS::IMapInterFace::mapManager = new fightNS::MapManager();
         cache()->clear();

@@ -21,6 +21,7 @@
 #include "shell/UIScreen.h"
 #include "shell/UIWindow.h"
 #include "support/ViewSearch.h"
+#include "support/TestPaths.h"
 
 // The local account service on loopback with the build's account settings aimed at it, and a
 // key window for the SDK's screens: a game test logs in the way a player does, through the
@@ -42,7 +43,7 @@ public:
         UIDevice::setAdvertisingIdentifier("6D92078A-8246-4BA4-AE5B-76104861E7DC");
         cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
         savedPaths_ = files->getSearchPaths();
-        files->addSearchPath(std::string(GAME_TEST_SOURCE_DIR) + "/tools/sample_data/files/");
+        files->addSearchPath(std::string(gameTestSourceDir()) + "/tools/sample_data/files/");
         window_ = std::make_unique<UIWindow>(cocos2d::Rect(0, 0, 960, 640));
         root_ = std::make_unique<UIView>(nullptr, cocos2d::Rect(0, 0, 960, 640));
         controller_.setView(root_.get());

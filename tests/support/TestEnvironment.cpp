@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TestPaths.h"
+
+const char* gameTestSourceDir() { return GAME_TEST_SOURCE_DIR; }
+const char* gameTestBinaryDir() { return GAME_TEST_BINARY_DIR; }
+
 namespace {
 
 struct TestEnvironment {

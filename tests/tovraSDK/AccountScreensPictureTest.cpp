@@ -18,6 +18,7 @@
 #include "shell/UIScreen.h"
 #include "shell/UIWindow.h"
 #include "support/ScreenFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class AccountScreensPictured : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_SOURCE_DIR) + "/tools/sample_data/files/");
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestSourceDir()) + "/tools/sample_data/files/");
         UIClock::reset();
         UIClock::setManual(true);
         UIDevice::setUserInterfaceIdiom(UIDevice::Phone);

@@ -14,6 +14,7 @@
 #include "shell/UILabel.h"
 #include "shell/UIWindow.h"
 #include "support/ViewSearch.h"
+#include "support/TestPaths.h"
 
 // The account screens over a 960 x 640 root view, the service on loopback, the clock in the
 // test's hand and a receiver that notes each reply with the alerts shown before it.
@@ -21,7 +22,7 @@ class KitFixture : public AccountServiceFixture, public ZVAppProtocol {
 protected:
     void SetUp() override {
         AccountServiceFixture::SetUp();
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_SOURCE_DIR) + "/tools/sample_data/files/");
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestSourceDir()) + "/tools/sample_data/files/");
         UIClock::reset();
         UIClock::setManual(true);
         UIAlertView::clearShown();

@@ -15,6 +15,7 @@
 #include "shell/UIWindow.h"
 #include "shell/UIWindowLayer.h"
 #include "support/ScreenFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(ViewsOverGame, BeforeTheGameStartsTheViewsAreDrawnAloneWithNoFrameOfTheEn
 // unit per point, so the 960 x 640 screen covers 0..768 by 128..640 and the strip to its right
 // is the game's.
 TEST_F(ViewsOverGame, TheLoginScreenShowsOverTheGameAndOnlyTouchesBesideItReachTheGame) {
-    cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_SOURCE_DIR) + "/tools/sample_data/files/");
+    cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestSourceDir()) + "/tools/sample_data/files/");
     UIDevice::setUserInterfaceIdiom(UIDevice::Phone);
     makeWindow(1200, 800);
     ZVAppKit::reset();

@@ -41,6 +41,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "support/BusLog.h"
 #include "support/TestBattleServices.h"
+#include "support/TestPaths.h"
 
 // A town without drawing or loading screen: the map "towntest" (2000 x 640, all walkable),
 // scene kScene of map type 0 with the right portal at x kRight and the left one at x kLeft,
@@ -62,7 +63,7 @@ protected:
         formula(66, {100.0f, 30.0f});
         loadTables();
         EnterFrameManager::start();
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
         writeRole("hero1", townRole("hero1"));
         writeRole("npc1", townRole("npc1"));
         if (HasFatalFailure()) return;

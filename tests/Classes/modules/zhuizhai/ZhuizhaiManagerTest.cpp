@@ -51,6 +51,7 @@
 #include "modules/zhuizhai/ZhuizhaiScene.h"
 #include "support/BusLog.h"
 #include "support/TestBattleServices.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -467,7 +468,7 @@ protected:
     void SetUp() override {
         PlunderFight::SetUp();
         if (HasFatalFailure()) return;
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", true);
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", true);
         fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
         ASSERT_GE(store.m_AvatarResSet.loadData("excelData/AvatarResSet.bin"), 0);
         ASSERT_GE(store.m_MaChaiSet.loadData("excelData/MaChaiSet.bin"), 0);

@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "inc/BehaviorTreeCheck.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
             view_ = cocos2d::GLView::createWithRect("stage", cocos2d::Rect(0, 0, 960, 640));
             cocos2d::Director::getInstance()->setOpenGLView(view_);
             // The map's and the shadows' programs exist before the map is built.
-            cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+            cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
             GLProgramCreator::init();
         } else if (!std::getenv("GAME_NO_DRAWING")) {
             FAIL() << "no offscreen GL context";
@@ -71,8 +72,8 @@ protected:
         ASSERT_NE(frame_, nullptr);
         frame_->retain();
         std::error_code ec;
-        std::filesystem::create_directories(std::string(GAME_TEST_BINARY_DIR) + "/pictures", ec);
-        frame_->saveToFile(std::string(GAME_TEST_BINARY_DIR) + "/pictures/" + name + ".png", false);
+        std::filesystem::create_directories(std::string(gameTestBinaryDir()) + "/pictures", ec);
+        frame_->saveToFile(std::string(gameTestBinaryDir()) + "/pictures/" + name + ".png", false);
     }
     // The colour of the last picture at GL point (x, y).
     cocos2d::Color3B pixel(float x, float y) const {

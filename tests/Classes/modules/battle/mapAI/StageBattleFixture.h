@@ -39,6 +39,7 @@
 #include "modules/battle/mapAI/MapScriptSetup.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "support/TestBattleServices.h"
+#include "support/TestPaths.h"
 
 // A named parameter of a script node: int, float or text.
 struct ScriptParam {
@@ -79,7 +80,7 @@ protected:
         BattleLoopTest::SetUp();
         if (HasFatalFailure()) return;
         EnterFrameManager::start();  // an earlier test may have left the frame callbacks paused
-        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+        cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
         if (ownStage()) {
             writeTables();
             if (HasFatalFailure()) return;
@@ -140,7 +141,7 @@ protected:
     static constexpr int kSampleStage = 3002;
     virtual bool ownStage() const { return true; }
     void loadSampleTables() {
-        const std::string sample = std::string(GAME_TEST_BINARY_DIR) + "/sample_data/excelData/";
+        const std::string sample = std::string(gameTestBinaryDir()) + "/sample_data/excelData/";
         fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
         ASSERT_EQ(store.m_MapSet.loadData((sample + "MapSet.bin").c_str()), 0);
         ASSERT_EQ(store.m_MonsterSet.loadData((sample + "MonsterSet.bin").c_str()), 0);

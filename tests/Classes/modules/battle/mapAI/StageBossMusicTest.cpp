@@ -12,6 +12,7 @@
 #include "modules/battle/mapAI/mapAction/BossDieEffect.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/mapAI/mapAction/StageHudActions.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         if (HasFatalFailure()) return;
         fightNS::GameConfigData& store = *fightNS::GameConfigData::getInstance();
         savedMusic_ = store.m_MusicResSet;
-        ASSERT_EQ(store.m_MusicResSet.loadData((std::string(GAME_TEST_BINARY_DIR) + "/sample_data/excelData/MusicResSet.bin").c_str()), 0);
+        ASSERT_EQ(store.m_MusicResSet.loadData((std::string(gameTestBinaryDir()) + "/sample_data/excelData/MusicResSet.bin").c_str()), 0);
         table_writer::RecordBytes row(sizeof(tagMapSet));
         row.i32(0, kSceneId).i32(offsetof(tagMapSet, type), 1).i32(offsetof(tagMapSet, bgmId), kBattleMusic)
             .text(offsetof(tagMapSet, mapFolder), 20, "stagetest").i32(offsetof(tagMapSet, bossId), kBoss);

@@ -22,6 +22,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "support/TestPaths.h"
 
 // A result screen's test: the stage battle of StageBattleTest (the own hero first in the
 // entity manager, the map row of kSceneId), logged in to a local game server on loopback, and
@@ -135,7 +136,7 @@ protected:
     }
     void savePicture(const std::string& name) {
         if (!frame_) return;
-        const std::string dir = std::string(GAME_TEST_BINARY_DIR) + "/pictures";
+        const std::string dir = std::string(gameTestBinaryDir()) + "/pictures";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         frame_->saveToFile(dir + "/" + name + ".png", false);

@@ -16,6 +16,7 @@
 #include "modules/battle/ui/SettlementMediator.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         // The map's programs exist before the sample map is built.
         if (cocos2d::GLContext::getInstance()->isAvailable()) {
-            cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_TEST_BINARY_DIR) + "/sample_data/", false);
+            cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
             GLProgramCreator::init();
         }
         SettlementTest::SetUp();
