@@ -1,10 +1,12 @@
 // The chat line node of a 200-character line (caption, name and the content broken into lines by
 // the glyph-width cache) beside one plain label of the same text in the same font, each iteration
 // making it anew. The ratio of the two is the cost of breaking by cached widths and of the extra
-// labels. Labels are measured and rasterised; nothing is drawn.
+// labels. Labels are measured and rasterised; nothing is drawn. OpenChat opens the chat window
+// over many lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/GameApp.h"
@@ -12,7 +14,12 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/PoolManager.h"
+#include "engine/Scene.h"
+#include "game/ChatData.h"
 #include "game/ChatDataBase.h"
+#include "game/GameServerData.h"
+#include "modules/common/CommonMediatorManager.h"
+#include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/chat/ChatLineNode.h"
 
 namespace {
@@ -65,7 +72,34 @@ void PlainLabel(benchmark::State& state) {
     }
 }
 
+// Opening the chat window over N world lines of 200 characters, each its own text, and closing
+// it: its layout loaded, every row measured and the shown rows built. Beside ChatLineNode (one
+// line built), the ratio says how many lines' worth of building an opening costs; it should not
+// grow with N by the cost of building every row.
+void OpenChat(benchmark::State& state) {
+    setUp();
+    fightNS::ChatData* chat = fightNS::GameServerData::getInstance()->getChatData();
+    chat->clear();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        auto line = std::make_unique<fightNS::ChatDataBase>();
+        line->senderId = 40001;
+        line->senderName = "talker";
+        line->content = std::to_string(i) + lineText();
+        chat->addWorldLine(std::move(line));
+    }
+    cocos2d::Scene* scene = cocos2d::Scene::create();
+    scene->retain();
+    for (auto _ : state) {
+        if (fightNS::CharUIMediator::open(scene) == nullptr) state.SkipWithError("the chat did not open");
+        fightNS::CommonMediatorManager::getInstance()->releaseMediator(1);
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+    scene->release();
+    chat->clear();
+}
+
 BENCHMARK(ChatLineNode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenChat)->Arg(31)->Arg(124)->Arg(496)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -306,14 +306,7 @@ ssize_t CharUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*)
 cocos2d::Size CharUIMediator::tableCellSizeForIndex(cocos2d::extension::TableView*, ssize_t idx) {
     auto& list = store()->getMsgList(m_chatType);
     if (idx < 0 || static_cast<size_t>(idx) >= list.size()) return cocos2d::Size(kTableWidth, 0);
-    ChatDataBase* line = list[static_cast<size_t>(idx)].get();
-    auto it = m_nodeCache.find(line->content);
-    if (it == m_nodeCache.end()) {
-        HeldRef<cocos2d::Node> held;
-        held.hold(createChatNode(kFontSize, rowWidth(), line));
-        it = m_nodeCache.emplace(line->content, held).first;
-    }
-    return cocos2d::Size(kTableWidth, it->second->getContentSize().height);
+    return cocos2d::Size(kTableWidth, chatNodeHeight(kFontSize, rowWidth(), list[static_cast<size_t>(idx)].get()));
 }
 
 cocos2d::extension::TableViewCell* CharUIMediator::tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) {

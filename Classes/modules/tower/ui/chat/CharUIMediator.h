@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/EditBoxDelegate.h"
@@ -110,7 +109,6 @@ private:
     int64_t m_lastSendTime = 0;
     bool m_inTeam = false;
     cocos2d::Rect m_talkRect;
-    std::map<std::string, HeldRef<cocos2d::Node>> m_nodeCache;
 };
 
 }  // namespace fightNS

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "core/GameApp.h"
 #include "engine/Label.h"
@@ -52,6 +54,51 @@ std::string nameText(ChatDataBase& line) {
     if (line.chatType != 2) return line.senderName + ":";
     if (line.isMine) return tableText(kOwnPrivateBefore) + line.senderName + tableText(kOwnPrivateAfter) + ":";
     return line.senderName + tableText(kReceivedPrivate) + ":";
+}
+
+// A label's width, measured once per text and size: captions, VIP levels and names repeat.
+float measuredWidth(const std::string& text, float size) {
+    static std::map<std::pair<std::string, float>, float> widths;
+    const auto key = std::make_pair(text, size);
+    const auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
+    cocos2d::Label* label = cocos2d::Label::createWithTTF(text, kFont, size);
+    if (label == nullptr) return 0;  // no font yet: not remembered
+    // Names come from every sender seen: the cache is bounded.
+    if (widths.size() >= 1024) widths.clear();
+    return widths[key] = label->getContentSize().width;
+}
+
+// The height of one line of a label in the chat's font.
+float lineHeightOf(float size) {
+    static std::map<float, float> heights;
+    const auto it = heights.find(size);
+    if (it != heights.end()) return it->second;
+    cocos2d::Label* label = cocos2d::Label::createWithTTF("A", kFont, size);
+    if (label == nullptr) return 0;
+    return heights[size] = label->getContentSize().height;
+}
+
+std::string vipText(int level) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d ", level);
+    return text;
+}
+
+cocos2d::Sprite* vipMark() {
+    cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("ChatVip.png");
+    return frame != nullptr ? cocos2d::Sprite::createWithSpriteFrame(frame) : cocos2d::Sprite::create();
+}
+
+// The content as its lines show it: leading blanks dropped, all blanks kept as one.
+std::string shownContent(const std::string& content) {
+    const size_t first = content.find_first_not_of(' ');
+    if (content.empty()) return content;
+    return first == std::string::npos ? std::string(" ") : content.substr(first);
+}
+
+void markOwn(ChatDataBase& line) {
+    line.isMine = line.senderId == GameServerData::getInstance()->getPlayerMyself()->getId();
 }
 
 }  // namespace
@@ -114,28 +161,23 @@ cocos2d::Node* createChatNode(int fontSize, float width, ChatDataBase* line) {
         x = caption->getContentSize().width;
     }
     if (line->vipLevel >= 1) {
-        cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("ChatVip.png");
-        cocos2d::Sprite* mark = frame != nullptr ? cocos2d::Sprite::createWithSpriteFrame(frame) : cocos2d::Sprite::create();
+        cocos2d::Sprite* mark = vipMark();
         mark->setAnchorPoint(cocos2d::Vec2(0, 1));
         mark->setPosition(cocos2d::Vec2(x, 0));
         node->addChild(mark);
         x += mark->getContentSize().width;
-        char level[16];
-        std::snprintf(level, sizeof(level), "%d ", line->vipLevel);
-        if (cocos2d::Label* vip = topLeftLabel(node, level, size, x, 0)) {
+        if (cocos2d::Label* vip = topLeftLabel(node, vipText(line->vipLevel), size, x, 0)) {
             vip->setColor(kVipColour);
             x += vip->getContentSize().width;
         }
     }
-    line->isMine = line->senderId == GameServerData::getInstance()->getPlayerMyself()->getId();
+    markOwn(*line);
     if (cocos2d::Label* name = topLeftLabel(node, nameText(*line), kNameFontSize, x, 0)) {
         setPlayNameTypeLableState(name, line->chatType);
         x += name->getContentSize().width;
     }
 
-    std::string content = line->content;
-    const size_t first = content.find_first_not_of(' ');
-    if (!content.empty()) content = first == std::string::npos ? std::string(" ") : content.substr(first);
+    const std::string content = shownContent(line->content);
     float height = 0;
     float startX = x;
     size_t start = 0;
@@ -149,6 +191,25 @@ cocos2d::Node* createChatNode(int fontSize, float width, ChatDataBase* line) {
     }
     node->setContentSize(cocos2d::Size(width, height));
     return node;
+}
+
+float chatNodeHeight(int fontSize, float width, ChatDataBase* line) {
+    if (line == nullptr) return 0;
+    const auto size = static_cast<float>(fontSize);
+    float x = measuredWidth(getStrForChannel(line->chatType), size);
+    if (line->vipLevel >= 1) x += vipMark()->getContentSize().width + measuredWidth(vipText(line->vipLevel), size);
+    markOwn(*line);
+    x += measuredWidth(nameText(*line), kNameFontSize);
+    const std::string content = shownContent(line->content);
+    float height = 0;
+    size_t start = 0;
+    for (size_t length : chatLineBreaks(content, width - x, width)) {
+        const auto breaks = std::count(content.begin() + static_cast<std::ptrdiff_t>(start),
+                                       content.begin() + static_cast<std::ptrdiff_t>(start + length), '\n');
+        height += lineHeightOf(size) * static_cast<float>(1 + breaks);
+        start += length;
+    }
+    return height;
 }
 
 }  // namespace fightNS

@@ -18,6 +18,10 @@ struct ChatDataBase;
 // downwards. The content size is (width, the content lines' height). Marks the line as the own
 // player's when its sender is the own player. Main thread only.
 cocos2d::Node* createChatNode(int fontSize, float width, ChatDataBase* line);
+// The height createChatNode gives the same line, without building its labels: the chat's rows
+// are measured all at once when it opens, and building each row's labels made opening a long
+// chat take several frames. Sets isMine as createChatNode does. Main thread only.
+float chatNodeHeight(int fontSize, float width, ChatDataBase* line);
 
 // The caption of a chat type: 53 world, 55 guild, 54 private, 59 notice, 630 team, 53 any other.
 std::string getStrForChannel(int type);

@@ -226,6 +226,26 @@ TEST_F(CharUITest, OpeningShowsTheWorldChannelWithTheNewestLineInView) {
     EXPECT_EQ(chat()->getBox()->getMaxLength(), 37);
 }
 
+// A row's height is measured, not built, when the chat opens: it must be the height of the row
+// it draws. Two lines of one text from names of different lengths break differently.
+TEST_F(CharUITest, ARowIsAsTallAsTheLineItDrawsWhateverItsTextSharesWithAnother) {
+    const std::string text(75, 'x');
+    receive(0, kAnnId, "A", text);
+    receive(0, kAnnId + 1, "AMuchLongerNameThanTheFirstOne", text);
+    ASSERT_NE(open(), nullptr);
+    fightNS::chatTableView* table = chat()->getTable();
+    ASSERT_EQ(chat()->numberOfCellsInTableView(table), 2);
+    std::vector<float> heights;
+    for (ssize_t row = 0; row < 2; ++row) {
+        cocos2d::extension::TableViewCell* cell = chat()->tableCellAtIndex(table, row);
+        ASSERT_EQ(cell->getChildrenCount(), 1);
+        const float drawn = cell->getChildren().at(0)->getContentSize().height;
+        EXPECT_FLOAT_EQ(chat()->tableCellSizeForIndex(table, row).height, drawn) << row;
+        heights.push_back(drawn);
+    }
+    EXPECT_NE(heights[0], heights[1]);
+}
+
 TEST_F(CharUITest, OpeningAgainStartsAfreshOnTheWorldChannel) {
     ASSERT_NE(open(), nullptr);
     chat()->setPrivateChar(kAnnId, "Ann");

@@ -237,4 +237,43 @@ TEST_F(ChatLineNodeTest, ATwoThousandCharacterLineOfMixedTextIsLaidOutWhole) {
     EXPECT_EQ(joined, content);
 }
 
+// The measured height of a line is the height of the node built for it, whatever the channel,
+// the VIP mark, the name's wording, blanks or line feeds.
+struct MeasuredLine {
+    const char* name;
+    int type;
+    uint64_t sender;
+    int vip;
+    std::string content;
+};
+
+class ChatLineHeights : public ChatLineNodeTest, public ::testing::WithParamInterface<MeasuredLine> {};
+
+TEST_P(ChatLineHeights, TheMeasuredHeightIsTheBuiltNodesHeight) {
+    const MeasuredLine& c = GetParam();
+    fightNS::ChatDataBase line;
+    line.chatType = c.type;
+    line.senderId = c.sender;
+    line.senderName = "Ann";
+    line.vipLevel = c.vip;
+    line.content = c.content;
+    fightNS::ChatDataBase copy = line;
+    cocos2d::Node* node = fightNS::createChatNode(22, 400, &line);
+    EXPECT_FLOAT_EQ(fightNS::chatNodeHeight(22, 400, &copy), node->getContentSize().height);
+    EXPECT_EQ(copy.isMine, line.isMine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ChatLineHeights, ::testing::Values(
+    MeasuredLine{"short", 0, 1, 0, "hi"},
+    MeasuredLine{"wrapped", 0, 1, 0, std::string(95, 'a')},
+    MeasuredLine{"wide", 1, 1, 0, "世界世界世界世界世界世界世界世界世界世界世界世界"},
+    MeasuredLine{"vipWrapped", 4, 1, 3, std::string(60, 'b')},
+    MeasuredLine{"ownPrivate", 2, kOwnId, 0, std::string(50, 'c')},
+    MeasuredLine{"receivedPrivate", 2, 7, 12, std::string(50, 'c')},
+    MeasuredLine{"notice", 3, 0, 0, std::string(120, 'd')},
+    MeasuredLine{"blanks", 0, 1, 0, "      "},
+    MeasuredLine{"empty", 0, 1, 0, ""},
+    MeasuredLine{"lineFeeds", 0, 1, 0, "one\ntwo\n" + std::string(40, 'e')}),
+    [](const ::testing::TestParamInfo<MeasuredLine>& info) { return std::string(info.param.name); });
+
 }  // namespace
