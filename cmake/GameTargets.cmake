@@ -125,6 +125,12 @@ function(game_fuzzer name)
     add_dependencies(fuzzers fuzz_seeds)
   endif()
   add_test(NAME ${name} COMMAND ${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600
+  # A target that keeps what its inputs leave makes libFuzzer stop looking for leaks, and one
+  # without seeds spends its bounded run finding the shape of its input: either fails the run.
+  set(refused "disabled leak detection")
+  if(TARGET fuzz_seeds)
+    list(APPEND refused "[^0-9]0 files found in [^\n]*fuzz_seeds")
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${refused}"
     ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endfunction()

@@ -28,8 +28,17 @@ const std::string& scratch() {
     return dir;
 }
 
+// A name such as "..page.ccbi" is a file of the folder: only a whole ".." step leaves it.
 bool inside(const std::string& path, const std::string& folder) {
-    return path.empty() || (path.compare(0, folder.size(), folder) == 0 && path.find("..") == std::string::npos);
+    if (path.empty()) return true;
+    if (path.compare(0, folder.size(), folder) != 0) return false;
+    size_t start = folder.size();
+    while (true) {
+        const size_t end = path.find_first_of("/\\", start);
+        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PoolManager.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 
@@ -39,6 +41,9 @@ void readSheet(const uint8_t* data, size_t size) {
     cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFileContent(std::string(reinterpret_cast<const char*>(data), size), texture);
     cache->removeSpriteFrames();
+    // The frames are made autoreleased: with no frame to drain the pool, every sheet's frames
+    // would live on after the cache let them go.
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 }  // namespace

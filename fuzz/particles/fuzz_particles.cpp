@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PoolManager.h"
@@ -38,13 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     std::string path = "fx.pd";
-    EmissionGroupEx* group = EmissionGroupEx::create(path, 0);
-    if (group == nullptr) return 0;
-    group->retain();
-    for (int i = 0; i < 8; ++i) group->onEnterFrame(0.05f);
-    group->release();
-    // The effect was handed out autoreleased: without a frame to drain the pool it, and all
-    // it made, would live on with every earlier input's.
-    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    if (EmissionGroupEx* group = EmissionGroupEx::create(path, 0)) {
+        group->retain();
+        for (int i = 0; i < 8; ++i) group->onEnterFrame(0.05f);
+        group->release();
+        // The effect was handed out autoreleased: without a frame to drain the pool it, and all
+        // it made, would live on with every earlier input's.
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
+    // A group's per-frame callback, a refused one's too, goes back to the callback pool on the
+    // next frame only; without one, every input would add a callback to the pool for good.
+    cocos2d::Director::getInstance()->mainLoop(0);
     return 0;
 }

@@ -169,6 +169,12 @@ void LocalHttpServer::answerJson(const std::string& path, const std::string& bod
     answer(path, r);
 }
 
+std::string LocalHttpServer::cannedBody(const std::string& path) const {
+    std::lock_guard<std::mutex> g(m_lock);
+    const auto it = m_replies.find(path);
+    return it != m_replies.end() ? it->second.body : std::string();
+}
+
 void LocalHttpServer::route(const std::string& path, Handler handler) {
     std::lock_guard<std::mutex> g(m_lock);
     m_routes[path] = std::move(handler);

@@ -59,6 +59,8 @@ public:
     // A canned reply of the same path comes first; `forget` drops only the canned one.
     void route(const std::string& path, Handler handler);
     void forget(const std::string& path);
+    // The body of the canned reply of `path`; empty when it has none.
+    std::string cannedBody(const std::string& path) const;
 
     std::vector<Request> requests() const;
     std::vector<Request> requestsFor(const std::string& path) const;

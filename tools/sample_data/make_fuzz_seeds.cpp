@@ -16,8 +16,11 @@
 #include "EnterGameAnswer.pb.h"
 #include "GuildListAnswer.pb.h"
 #include "GuildListNumberAnswer.pb.h"
+#include "ActivitySite.h"
 #include "HubFuzzIds.h"
+#include "LocalHttpServer.h"
 #include "LoginAnswer.pb.h"
+#include "LoginSite.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "ServedAnswers.h"
 #include "ToolDataJson.h"
@@ -332,6 +335,26 @@ bool richTextSeeds(const fs::path& out) {
     return true;
 }
 
+// The activity target gives each input to both document readers: the activity and the
+// announcement documents the local HTTP server publishes over the sample files, and one that
+// carries the members of both with a file in a subfolder.
+bool activitySeeds(const fs::path& data, const fs::path& out) {
+    LocalHttpServer server;
+    if (!publishActivitySite(server, data.string()) || !publishLoginSite(server, data.string(), "appstore", "127.0.0.1", 9000, "seed")) {
+        std::fprintf(stderr, "make_fuzz_seeds: the activity or notice files are missing under %s\n", data.c_str());
+        return false;
+    }
+    const std::string activity = server.cannedBody("/activity/1/config.json");
+    const std::string announcement = server.cannedBody("/notice/config-appstore.json");
+    if (activity.empty() || announcement.empty()) return false;
+    const std::string both =
+        R"({"res_root":"http://127.0.0.1:9000/activity","resources":[{"r-path":"pages/tab.png","md5":"0123456789abcdef0123456789abcdef"},)"
+        R"({"r-path":"page.ccbi"}],"config":[{"type":"Text","title":"Both","date":"today","tab-bg":"pages/tab.png",)"
+        R"("tab-label":"pages/label.png","extra":"page.ccbi","start":1000000000,"end":4000000000,"id":"7",)"
+        R"("res-type":"ccbi","res":"page.ccbi"}]})";
+    return writeSeed(out, "activity", activity) && writeSeed(out, "announcement", announcement) && writeSeed(out, "bothKinds", both);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,7 +366,7 @@ int main(int argc, char** argv) {
     const fs::path seeds = argv[2];
     for (const char* target : {"fuzz_tables", "fuzz_tooldata", "fuzz_images", "fuzz_ccbi", "fuzz_frames", "fuzz_http_replies",
                                "fuzz_behavior", "fuzz_hub", "fuzz_particles", "fuzz_richtext", "fuzz_wheel_replies",
-                               "fuzz_answers"}) {
+                               "fuzz_answers", "fuzz_activity_documents"}) {
         fs::remove_all(seeds / target);
         fs::create_directories(seeds / target);
     }
@@ -356,7 +379,7 @@ int main(int argc, char** argv) {
                     httpSeeds(seeds / "fuzz_http_replies") && behaviorSeeds(data, seeds / "fuzz_behavior") &&
                     hubSeeds(seeds / "fuzz_hub") && copySeeds(data, seeds / "fuzz_particles", {".pd"}, "") &&
                     richTextSeeds(seeds / "fuzz_richtext") && wheelSeeds(seeds / "fuzz_wheel_replies") &&
-                    answerSeeds(seeds / "fuzz_answers");
+                    answerSeeds(seeds / "fuzz_answers") && activitySeeds(data, seeds / "fuzz_activity_documents");
     if (!ok) {
         std::fprintf(stderr, "make_fuzz_seeds: cannot write under %s\n", seeds.c_str());
         return 1;
