@@ -13,6 +13,12 @@ using Log = std::vector<std::string>;
 // released and removed.
 class FrameCallbacks : public ::testing::Test {
 protected:
+    // A callback an earlier test released goes back to the pool on the next frame: that frame
+    // runs here, before this test counts the pool.
+    void SetUp() override {
+        EnterFrameManager::start();
+        if (EnterFrameManager::getInstance() != nullptr) frame();
+    }
     void TearDown() override {
         for (EnterFrameCallSystem* call : made_) {
             if (!call->isFreeState && !call->m_isFree) EnterFrameManager::releaseCall(call);
