@@ -1,6 +1,9 @@
 #include "shell/Keychain.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -64,14 +67,31 @@ std::string readAll(const std::string& path) {
     return out.str();
 }
 
-// The key of this device, made on first use.
-bool deviceKey(Bytes& key, bool create) {
-    const std::string path = Keychain::keyPath();
-    if (unhex(readAll(path), key) && key.size() == kKeySize) return true;
-    if (!create) return false;
-    key.assign(kKeySize, 0);
-    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return false;
-    return writeAtomically(path, hex(key));
+bool readKey(const std::string& path, Bytes& key) { return unhex(readAll(path), key) && key.size() == kKeySize; }
+
+// The missing folders up to the key's, each 0700.
+bool makeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path at;
+    for (const auto& part : folder) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+bool writeKey(const std::string& path, const Bytes& key) {
+    return makeFolders(std::filesystem::path(path).parent_path()) && writeAtomically(path, hex(key));
+}
+
+// Where older builds kept the key: beside the data it seals.
+std::string oldKeyPath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + "keychain.key"; }
+
+bool insideWritableRoot(const std::string& path) {
+    std::error_code ignored;
+    const std::string root =
+        std::filesystem::weakly_canonical(cocos2d::FileUtils::getInstance()->getWritablePath(), ignored).string();
+    const std::string key = std::filesystem::weakly_canonical(path, ignored).string();
+    return !root.empty() && (key + "/").rfind(root + (root.back() == '/' ? "" : "/"), 0) == 0;
 }
 
 std::string aad(const std::string& service, const std::string& account) { return service + '\0' + account; }
@@ -138,10 +158,58 @@ bool store(const Items& items) {
 
 bool plainName(const std::string& s) { return s.find_first_of("\t\n") == std::string::npos; }
 
+// The items the old key opens are sealed again under `key`; the old key file goes only once
+// they are stored, so a failed write loses nothing.
+bool sealAgain(const Bytes& old, const Bytes& key) {
+    Items items = load();
+    for (auto& [name, sealed] : items) {
+        std::string plain;
+        if (open(old, aad(name.first, name.second), sealed, plain) && !seal(key, aad(name.first, name.second), plain, sealed))
+            return false;
+    }
+    return store(items);
+}
+
+// The key of this device, made on first use; an old key beside the data is taken over first.
+bool deviceKey(Bytes& key, bool create) {
+    const std::string path = Keychain::keyPath();
+    if (path.empty()) {
+        cocos2d::log("keychain: no place for the key outside the writable root (set GAME_KEYCHAIN_KEY_FILE or HOME)");
+        return false;
+    }
+    Bytes old;
+    const bool hasOld = readKey(oldKeyPath(), old);
+    if (!readKey(path, key)) {
+        if (hasOld) {
+            key = old;
+        } else {
+            if (!create) return false;
+            key.assign(kKeySize, 0);
+            if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return false;
+        }
+        if (!writeKey(path, key)) {
+            cocos2d::log("keychain: key file %s not written", path.c_str());
+            return false;
+        }
+    }
+    if (hasOld && (old == key || sealAgain(old, key))) std::remove(oldKeyPath().c_str());
+    return true;
+}
+
 }  // namespace
 
 std::string Keychain::filePath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + "keychain.db"; }
-std::string Keychain::keyPath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + "keychain.key"; }
+std::string Keychain::keyPath() {
+    auto setting = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v != nullptr ? v : "";
+    };
+    std::string path = setting("GAME_KEYCHAIN_KEY_FILE");
+    if (path.empty() && !setting("XDG_CONFIG_HOME").empty())
+        path = setting("XDG_CONFIG_HOME") + "/game-client/keychain.key";
+    if (path.empty() && !setting("HOME").empty()) path = setting("HOME") + "/.config/game-client/keychain.key";
+    return path.empty() || insideWritableRoot(path) ? "" : path;
+}
 
 bool Keychain::set(const std::string& service, const std::string& account, const std::string& value) {
     Bytes key;
@@ -157,11 +225,12 @@ bool Keychain::set(const std::string& service, const std::string& account, const
 }
 
 bool Keychain::get(const std::string& service, const std::string& account, std::string& value) {
+    Bytes key;
+    const bool keyed = deviceKey(key, false);  // first: taking over an old key seals the items again
     const Items items = load();
     auto it = items.find({service, account});
     if (it == items.end()) return false;
-    Bytes key;
-    if (!deviceKey(key, false) || !open(key, aad(service, account), it->second, value)) {
+    if (!keyed || !open(key, aad(service, account), it->second, value)) {
         cocos2d::log("keychain: item %s/%s unreadable, taken as absent", service.c_str(), account.c_str());
         value.clear();
         return false;

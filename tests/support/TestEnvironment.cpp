@@ -1,7 +1,8 @@
 // Gives every test program the same environment whether CTest starts it or a person does:
 // where the sources and the build lie, a fixed time zone unless one is set, and a writable
 // folder of its own. CTest runs tests side by side, each its own process: sharing the player's
-// settings folder, they overwrote each other's saved settings (and the real player's).
+// settings folder, they overwrote each other's saved settings (and the real player's). The
+// keychain's key, kept outside the writable root, gets a folder of its own for the same reason.
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -27,12 +28,21 @@ struct TestEnvironment {
                 setenv("GAME_WRITABLE_ROOT", pattern, 1);
             }
         }
+        if (std::getenv("GAME_KEYCHAIN_KEY_FILE") == nullptr) {
+            char pattern[] = "/tmp/game-tests-key-XXXXXX";
+            if (mkdtemp(pattern) != nullptr) {
+                ownKeyFolder = pattern;
+                setenv("GAME_KEYCHAIN_KEY_FILE", (ownKeyFolder + "/keychain.key").c_str(), 1);
+            }
+        }
     }
     ~TestEnvironment() {
         std::error_code ignored;
         if (!ownRoot.empty()) std::filesystem::remove_all(ownRoot, ignored);
+        if (!ownKeyFolder.empty()) std::filesystem::remove_all(ownKeyFolder, ignored);
     }
     std::string ownRoot;
+    std::string ownKeyFolder;
 };
 
 const TestEnvironment g_environment;

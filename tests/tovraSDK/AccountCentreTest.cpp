@@ -124,7 +124,7 @@ TEST_F(AccountCentre, AChangeSendsBothDigestsKeepsTheNewOneAndPushesTheCentreAga
     ASSERT_TRUE(pumpUntil([&] { return !resetReplies_.empty(); }));
     EXPECT_EQ(alertsAtReset_[0], 0u) << "the receiver hears it before the alert";
     const std::string content =
-        LocalAccountServer::parseQuery(service_.http().requestsFor("/api/security.php").back().query).at("content");
+        LocalAccountServer::fieldsOf(service_.http().requestsFor("/api/security.php").back()).at("content");
     EXPECT_NE(content.find("\"user_name\":\"hero01\""), std::string::npos) << content;
     EXPECT_NE(content.find("\"passwd\":\"" + kDigest + "\""), std::string::npos) << content;
     EXPECT_NE(content.find("\"new_pwd\":\"" + kNewDigest + "\""), std::string::npos) << content;

@@ -21,7 +21,7 @@ protected:
     std::string sentDigest() {
         const auto requests = service_.http().requestsFor("/api/login_check.php");
         if (requests.empty()) return "";
-        const std::string content = LocalAccountServer::parseQuery(requests.back().query).at("content");
+        const std::string content = LocalAccountServer::fieldsOf(requests.back()).at("content");
         const size_t at = content.find("\"passwd\":\"");
         return at == std::string::npos ? "" : content.substr(at + 10, 32);
     }

@@ -136,7 +136,7 @@ TEST_F(MobileBinding, TheServedCodeBindsAndTheCentreShowsTheFieldAsItIsAtThePres
     ASSERT_TRUE(service_.account("hero01", account));
     EXPECT_EQ(account.mobile, "13800138000");
     const std::string content =
-        LocalAccountServer::parseQuery(service_.http().requestsFor("/api/bind_mobile.php").back().query).at("content");
+        LocalAccountServer::fieldsOf(service_.http().requestsFor("/api/bind_mobile.php").back()).at("content");
     EXPECT_NE(content.find("\"user_name\":\"hero01\""), std::string::npos) << content;
     EXPECT_TRUE(anyLogHolds("yzm return:{code=0"));
     EXPECT_TRUE(anyLogHolds("bindMobile return:{code=0"));

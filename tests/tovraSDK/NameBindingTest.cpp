@@ -69,7 +69,7 @@ TEST_F(NameBinding, ABlankInThePasswordIsSentAsItsDigestAndEveryTapSends) {
     EXPECT_TRUE(bind->loading()->isHidden());
     settle();
     ASSERT_TRUE(pumpUntil([&] { return sent().size() == 2u; }));
-    const std::string content = LocalAccountServer::parseQuery(sent()[0].query).at("content");
+    const std::string content = LocalAccountServer::fieldsOf(sent()[0]).at("content");
     EXPECT_NE(content.find("\"user_name\":\"Guest001\""), std::string::npos) << content;
     EXPECT_NE(content.find("\"passwd\":\"" + kBlankDigest + "\""), std::string::npos) << content;
     EXPECT_EQ(content.find("12 345"), std::string::npos);

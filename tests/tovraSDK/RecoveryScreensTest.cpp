@@ -33,7 +33,7 @@ protected:
     }
     size_t sent(const std::string& script) { return service_.http().requestsFor("/api/" + script).size(); }
     std::string lastContent(const std::string& script) {
-        return LocalAccountServer::parseQuery(service_.http().requestsFor("/api/" + script).back().query).at("content");
+        return LocalAccountServer::fieldsOf(service_.http().requestsFor("/api/" + script).back()).at("content");
     }
     // Asks for a code and types the one the service sent.
     bool typeServedCode(ZVRecoveryScreen* s) {

@@ -27,7 +27,7 @@ protected:
     std::string contentOf(const std::string& script) {
         const auto requests = service_.http().requestsFor("/api/" + script);
         if (requests.empty()) return "";
-        return LocalAccountServer::parseQuery(requests.back().query).at("content");
+        return LocalAccountServer::fieldsOf(requests.back()).at("content");
     }
     size_t sent(const std::string& script) { return service_.http().requestsFor("/api/" + script).size(); }
     bool waitRegReplies(size_t n) {

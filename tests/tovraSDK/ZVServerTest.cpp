@@ -34,6 +34,7 @@ struct EndpointCase {
     std::vector<std::string> query;
     std::string contentJson;  // as the service must see it
     const char* noDataReason;
+    bool form;  // its fields go as a POST form body, the URL without a query
 };
 
 std::vector<EndpointCase> endpointCases() {
@@ -51,32 +52,32 @@ std::vector<EndpointCase> endpointCases() {
     return {
         {"login_check.php", [](auto d) { ZVServer::sendLogin(&login, d); },
          {"game_id", "channel", "platform", "ad_channel", "content", "sign", "msi", "phoneType", "netType"},
-         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"hero01"})", "未知错误"},
+         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"hero01"})", "未知错误", true},
         {"visitor_reg.php", [](auto d) { ZVServer::sendVisitorLogin(nullptr, d); },
-         {"game_id", "channel", "platform", "ad_channel", "content", "sign", "msi", "proxyVersion"}, "(null)", "未知错误"},
+         {"game_id", "channel", "platform", "ad_channel", "content", "sign", "msi", "proxyVersion"}, "(null)", "未知错误", false},
         {"user_reg.php", [](auto d) { ZVServer::sendReg(&reg, d); }, {"content", "sign", "msi", "platform"},
-         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"newhero"})", "未知错误"},
+         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"newhero"})", "未知错误", true},
         {"security.php", [](auto d) { ZVServer::sendResetPW(&reset, d); }, {"content", "sign", "msi", "platform"},
          R"({"new_pwd":"c33367701511b4f6020ec61ded352059","passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"hero01"})",
-         "未知错误"},
+         "未知错误", true},
         {"send_rand_code.php", [](auto d) { ZVServer::sendYZM(&mobile, d); }, codeQuery, R"({"mobile":"13800138000"})",
-         "网络异常"},
+         "网络异常", true},
         {"bind_mobile.php", [](auto d) { ZVServer::bindMobile(&bindM, d); }, codeQuery,
-         R"({"mobile":"13800138000","rand_code":"x","user_name":"hero01"})", "网络异常"},
+         R"({"mobile":"13800138000","rand_code":"x","user_name":"hero01"})", "网络异常", true},
         {"is_bind_mobile.php", [](auto d) { ZVServer::isBindMobile(&name, d); }, codeQuery, R"({"user_name":"hero01"})",
-         "网络异常"},
+         "网络异常", true},
         {"find_user_name.php", [](auto d) { ZVServer::findUsername(&findName, d); }, codeQuery,
-         R"({"mobile":"13800138000","rand_code":"x"})", "网络异常"},
+         R"({"mobile":"13800138000","rand_code":"x"})", "网络异常", true},
         {"find_pwd.php", [](auto d) { ZVServer::findPassword(&findPwd, d); }, codeQuery,
-         R"({"mobile":"13800138000","new_pwd":"d","rand_code":"x"})", "网络异常"},
+         R"({"mobile":"13800138000","new_pwd":"d","rand_code":"x"})", "网络异常", true},
         {"bind_username.php", [](auto d) { ZVServer::bindUsername(&bindU, d); },
          {"ad_channel", "channel", "content", "sign", "game_id", "msi", "platform", "proxyVersion"},
-         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"guest99"})", "网络异常"},
+         R"({"passwd":"e10adc3949ba59abbe56e057f20f883e","user_name":"guest99"})", "网络异常", true},
         {"is_bind_username.php", [](auto d) { ZVServer::isBindUsername(&name, d); }, {"sign", "msi", "proxyVersion"}, "",
-         "网络异常"},
+         "网络异常", false},
         {"open_platform/datacenter/sendlv.php", [](auto d) { ZVServer::sendEnter(5000000000LL, 3, 12, nullptr, d); },
          {"game_id", "channel", "ad_channel", "uid", "open_id", "server_id", "lv", "msi", "extraInfo", "gid", "platform"},
-         "", "未知错误"},
+         "", "未知错误", false},
     };
 }
 
@@ -99,7 +100,7 @@ protected:
     Query lastQuery(const char* script) {
         const auto requests = service_.http().requestsFor(path(script));
         if (requests.empty()) return {};
-        return LocalAccountServer::parseQuery(requests.back().query);
+        return LocalAccountServer::fieldsOf(requests.back());
     }
 };
 
@@ -147,7 +148,7 @@ TEST_F(ZVServerTest, BeforeInitEveryRequestAnswersAtOnceAndSendsNothing) {
     EXPECT_TRUE(service_.http().requests().empty());
 }
 
-TEST_F(ZVServerTest, EveryEndpointSendsItsQueryInOrderSignedAsTheServiceChecks) {
+TEST_F(ZVServerTest, EveryEndpointSendsItsFieldsInOrderSignedAsTheServiceChecks) {
     initClient();
     service_.addAccount("hero01", kDigest);
     for (const EndpointCase& c : endpointCases()) {
@@ -158,9 +159,18 @@ TEST_F(ZVServerTest, EveryEndpointSendsItsQueryInOrderSignedAsTheServiceChecks) 
         EXPECT_TRUE(reply.has("code")) << c.script;
         const auto requests = service_.http().requestsFor(path(c.script));
         ASSERT_EQ(requests.size(), 1u) << c.script;
-        EXPECT_EQ(requests[0].method, "GET") << c.script;
-        EXPECT_EQ(namesOf(requests[0].query), c.query) << c.script;
-        const Query q = LocalAccountServer::parseQuery(requests[0].query);
+        const LocalHttpServer::Request& r = requests[0];
+        if (c.form) {
+            EXPECT_EQ(r.method, "POST") << c.script;
+            EXPECT_EQ(r.query, "") << c.script;
+            EXPECT_EQ(r.headers.count("content-type") ? r.headers.at("content-type") : "",
+                      "application/x-www-form-urlencoded")
+                << c.script;
+        } else {
+            EXPECT_EQ(r.method, "GET") << c.script;
+        }
+        EXPECT_EQ(namesOf(c.form ? r.body : r.query), c.query) << c.script;
+        const Query q = LocalAccountServer::fieldsOf(requests[0]);
         if (!c.contentJson.empty()) {
             EXPECT_EQ(q.at("content"), c.contentJson) << c.script;
         }
@@ -297,23 +307,24 @@ TEST_F(ZVServerTest, ANumericTextCodeIsAcceptedAndAStalledReplyStillArrives) {
     EXPECT_EQ(replyOf([&](auto d) { ZVServer::isBindMobile(&mobile, d); }).stringForKey("reason"), "未绑定手机");
 }
 
-TEST_F(ZVServerTest, ALoginWhoseGetIsDroppedRetriesAsAPostAndKeepsItsOpenId) {
+TEST_F(ZVServerTest, ALoginWhoseFirstTryIsDroppedTriesOnceMoreAndKeepsItsOpenId) {
     initClient();
     service_.addAccount("hero01", kDigest);
-    service_.dropNextGet("login_check.php");
+    service_.dropNext("login_check.php");
     const NSDictionary login = content({{"user_name", "hero01"}, {"passwd", kDigest.c_str()}});
     const NSDictionary reply = replyOf([&](auto d) { ZVServer::sendLogin(&login, d); });
     const auto requests = service_.http().requestsFor(path("login_check.php"));
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[1].method, "POST");
-    EXPECT_EQ(requests[1].body, requests[0].query);
+    EXPECT_EQ(requests[1].body, requests[0].body);
+    EXPECT_EQ(requests[1].query, "");
     EXPECT_EQ(reply.integerForKey("code"), 0);
     LocalAccountServer::Account account;
     ASSERT_TRUE(service_.account("hero01", account));
     EXPECT_EQ(ZVServer::openID(), account.openId);
     // Only the login retries.
-    service_.dropNextGet("visitor_reg.php");
+    service_.dropNext("visitor_reg.php");
     EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendVisitorLogin(nullptr, d); }).stringForKey("code"), "-1");
     EXPECT_EQ(service_.http().requestsFor(path("visitor_reg.php")).size(), 1u);
 }
@@ -398,6 +409,68 @@ TEST_F(ZVServerTest, NoLogLineCarriesContentSignaturesDigestsCodesOrTheSessionId
         EXPECT_FALSE(anyLogHolds(secret)) << secret;
 }
 
+TEST_F(ZVServerTest, RegistrationAndLoginCheckSendTheDigestInAFormBodyAndSucceed) {
+    initClient();
+    const NSDictionary account = content({{"user_name", "newhero"}, {"passwd", kDigest.c_str()}});
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendReg(&account, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendLogin(&account, d); }).integerForKey("code"), 0);
+    LocalAccountServer::Account made;
+    ASSERT_TRUE(service_.account("newhero", made));
+    EXPECT_EQ(made.digest, kDigest);
+    EXPECT_EQ(ZVServer::openID(), made.openId);
+    for (const char* script : {"user_reg.php", "login_check.php"}) {
+        const auto requests = service_.http().requestsFor(path(script));
+        ASSERT_EQ(requests.size(), 1u) << script;
+        EXPECT_EQ(requests[0].method, "POST") << script;
+        EXPECT_EQ(requests[0].query, "") << script;
+        EXPECT_NE(requests[0].body.find(kDigest), std::string::npos) << script << ": the digest travels in the body";
+    }
+    const std::vector<std::string> lines = service_.requestLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find(kDigest), std::string::npos) << line;
+}
+
+// What a proxy or the service's access log keeps of each request, and every line the client
+// logs, over every script that carries a password digest, a code or a mobile number.
+TEST_F(ZVServerTest, NoRequestLineOrLogLineHoldsADigestACodeOrAMobile) {
+    initClient(false);
+    service_.addAccount("hero01", kDigest);
+    const std::string changed = "c33367701511b4f6020ec61ded352059", found = "0f1e2d3c4b5a69788796a5b4c3d2e1f0",
+                      named = "99887766554433221100ffeeddccbbaa", mobileNumber = "13912345678";
+    const NSDictionary reg = content({{"user_name", "newhero"}, {"passwd", kDigest.c_str()}});
+    const NSDictionary login = content({{"user_name", "hero01"}, {"passwd", kDigest.c_str()}});
+    const NSDictionary reset = content({{"user_name", "hero01"}, {"passwd", kDigest.c_str()}, {"new_pwd", changed.c_str()}});
+    const NSDictionary mobile = content({{"mobile", mobileNumber.c_str()}});
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendReg(&reg, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendLogin(&login, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendResetPW(&reset, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::sendYZM(&mobile, d); }).integerForKey("code"), 0);
+    const std::string code = service_.lastCode(mobileNumber);
+    ASSERT_FALSE(code.empty());
+    const NSDictionary bind = content({{"mobile", mobileNumber.c_str()}, {"rand_code", code.c_str()}, {"user_name", "hero01"}});
+    const NSDictionary findName = content({{"mobile", mobileNumber.c_str()}, {"rand_code", code.c_str()}});
+    const NSDictionary findPwd =
+        content({{"mobile", mobileNumber.c_str()}, {"rand_code", code.c_str()}, {"new_pwd", found.c_str()}});
+    const NSDictionary bindName = content({{"user_name", "guest99"}, {"passwd", named.c_str()}});
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::bindMobile(&bind, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::findUsername(&findName, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::findPassword(&findPwd, d); }).integerForKey("code"), 0);
+    EXPECT_EQ(replyOf([&](auto d) { ZVServer::bindUsername(&bindName, d); }).integerForKey("code"), 0);
+    settle();
+    LocalAccountServer::Account account;
+    ASSERT_TRUE(service_.account("hero01", account));
+    EXPECT_EQ(account.digest, found) << "every request reached its handler";
+
+    std::vector<std::string> lines = service_.requestLines();
+    EXPECT_EQ(lines.size(), 9u) << "the install report and eight account requests";
+    {
+        std::lock_guard<std::mutex> g(logLock());
+        lines.insert(lines.end(), logs().begin(), logs().end());
+    }
+    for (const std::string& secret : {kDigest, changed, found, named, code, mobileNumber, std::string(kAppKey)})
+        for (const std::string& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
 TEST_F(ZVServerTest, AMissingConfigurationSendsNullValues) {
     std::filesystem::remove(folder_ + "bundle/tovra/adChannel.png");
     initClient();
@@ -412,7 +485,7 @@ TEST(ZVServerLimits, ASilentLoginCheckFailsWithinFifteenSecondsByDefault) {
     const ZVServer::Settings defaults;
     EXPECT_GT(defaults.getTimeoutMs, 0);
     EXPECT_GT(defaults.postTimeoutMs, 0);
-    EXPECT_LE(defaults.getTimeoutMs + defaults.postTimeoutMs, 15000) << "the GET and its POST fallback together";
+    EXPECT_LE(defaults.getTimeoutMs + defaults.postTimeoutMs, 15000) << "both tries together";
 }
 
 // A service that accepts and never answers: each call fails within its limit with one line per
@@ -476,8 +549,8 @@ const NSDictionary& hungLogin() {
 
 INSTANTIATE_TEST_SUITE_P(
     Service, HungAccountCall,
-    ::testing::Values(HungCase{"loginCheckThenItsPost", "login_check.php",
-                               [](auto d) { ZVServer::sendLogin(&hungLogin(), d); }, {"GET", "POST"}},
+    ::testing::Values(HungCase{"loginCheckTriedTwice", "login_check.php",
+                               [](auto d) { ZVServer::sendLogin(&hungLogin(), d); }, {"POST", "POST"}},
                       HungCase{"visitorLogin", "visitor_reg.php", [](auto d) { ZVServer::sendVisitorLogin(nullptr, d); },
                                {"GET"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -10,10 +10,20 @@
 
 namespace {
 
-const char* const kScripts[] = {"login_check.php",   "visitor_reg.php",     "user_reg.php",      "security.php",
-                                "send_rand_code.php", "bind_mobile.php",    "is_bind_mobile.php", "find_user_name.php",
-                                "find_pwd.php",       "bind_username.php",  "is_bind_username.php",
-                                "record_activate.php", "open_platform/datacenter/sendlv.php"};
+// A form script takes its fields from a POST body only: they hold a password digest, a code, a
+// mobile number or the app key, which a URL would leave in proxies and access logs. The others
+// carry none of these and take a GET query (or a form body).
+struct Script {
+    const char* name;
+    bool formOnly;
+};
+const Script kScripts[] = {
+    {"login_check.php", true},     {"user_reg.php", true},        {"security.php", true},
+    {"send_rand_code.php", true},  {"bind_mobile.php", true},     {"is_bind_mobile.php", true},
+    {"find_user_name.php", true},  {"find_pwd.php", true},        {"bind_username.php", true},
+    {"record_activate.php", true}, {"visitor_reg.php", false},    {"is_bind_username.php", false},
+    {"open_platform/datacenter/sendlv.php", false},
+};
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -78,9 +88,11 @@ std::string get(const std::map<std::string, std::string>& m, const char* key) {
 }  // namespace
 
 LocalAccountServer::LocalAccountServer(const Settings& settings) : m_settings(settings) {
-    for (const char* script : kScripts) {
-        const std::string name = script;
-        m_http.route(kPrefix + name, [this, name](const LocalHttpServer::Request& r) { return serve(name, r); });
+    for (const Script& script : kScripts) {
+        const std::string name = script.name;
+        const bool formOnly = script.formOnly;
+        m_http.route(kPrefix + name,
+                     [this, name, formOnly](const LocalHttpServer::Request& r) { return serve(name, formOnly, r); });
     }
 }
 
@@ -100,6 +112,20 @@ std::map<std::string, std::string> LocalAccountServer::parseQuery(const std::str
         start = end + 1;
     }
     return out;
+}
+
+LocalAccountServer::Query LocalAccountServer::fieldsOf(const LocalHttpServer::Request& request) {
+    Query fields = parseQuery(request.query);
+    if (request.method == "POST")
+        for (const auto& [name, value] : parseQuery(request.body)) fields[name] = value;
+    return fields;
+}
+
+std::vector<std::string> LocalAccountServer::requestLines() const {
+    std::vector<std::string> lines;
+    for (const LocalHttpServer::Request& r : m_http.requests())
+        lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
+    return lines;
 }
 
 std::string LocalAccountServer::md5(const std::string& text) {
@@ -157,25 +183,30 @@ std::vector<std::string> LocalAccountServer::roleReports() const {
     return m_roleReports;
 }
 
-void LocalAccountServer::dropNextGet(const std::string& script) {
+void LocalAccountServer::dropNext(const std::string& script) {
     std::lock_guard<std::mutex> g(m_lock);
-    m_dropGet.insert(script);
+    m_dropNext.insert(script);
 }
 
-LocalHttpServer::Reply LocalAccountServer::serve(const std::string& script, const LocalHttpServer::Request& request) {
-    if (request.method == "GET") {
+LocalHttpServer::Reply LocalAccountServer::serve(const std::string& script, bool formOnly,
+                                                 const LocalHttpServer::Request& request) {
+    {
         std::lock_guard<std::mutex> g(m_lock);
-        if (m_dropGet.erase(script) != 0) {
+        if (m_dropNext.erase(script) != 0) {
             Reply dropped;
             dropped.mode = LocalHttpServer::Mode::Nothing;
             return dropped;
         }
     }
-    // The install report and the login's second try come as form bodies, the rest as queries.
-    const Query q = parseQuery(request.method == "POST" ? request.body : request.query);
+    if (formOnly && (request.method != "POST" || !request.query.empty())) {
+        Reply refused = json(1002, "请用POST表单");
+        refused.status = 405;
+        return refused;
+    }
+    const Query q = fieldsOf(request);
     if (script == "open_platform/datacenter/sendlv.php") {
         std::lock_guard<std::mutex> g(m_lock);
-        m_roleReports.push_back(request.query);
+        m_roleReports.push_back(request.method == "POST" ? request.body : request.query);
     }
     if (!signatureHolds(script, q)) return json(1001, "签名错误");
     return answer(script, q, contentOf(get(q, "content")));

@@ -12,8 +12,11 @@
 // in-memory store (accounts by name with their password digests, guests by "msi", bound
 // mobiles, the last SMS code per mobile, logins, install and role reports). Every signed
 // request is checked with the settings the client was built with; a bad signature answers
-// code 1001. Tests force misbehaviour per path through http() (a canned reply comes before the
-// handler) and read the record of requests there. Every method may be called from any thread.
+// code 1001. The scripts whose fields hold a password digest, a code, a mobile number or the
+// app key take them from a POST form body only: a GET or a query there answers status 405 (code
+// 1002). The guest login, the bind-name check and the role report also take a GET query.
+// Tests force misbehaviour per path through http() (a canned reply comes before the handler)
+// and read the record of requests there. Every method may be called from any thread.
 class LocalAccountServer {
 public:
     // Shared with the client; none of them is ever printed.
@@ -46,19 +49,23 @@ public:
     std::string lastCode(const std::string& mobile) const;
     int logins() const;
     int installs() const;
-    // Raw query texts of the role reports, in order.
+    // Raw query (or form) texts of the role reports, in order.
     std::vector<std::string> roleReports() const;
-    // The next GET of `script` ("login_check.php") is dropped without a byte; a POST is not.
-    void dropNextGet(const std::string& script);
+    // The next request of `script` ("login_check.php") is dropped without a byte.
+    void dropNext(const std::string& script);
+    // "METHOD /path?query" of every request received, as an access log or a proxy keeps it.
+    std::vector<std::string> requestLines() const;
 
+    using Query = std::map<std::string, std::string>;
     // Percent-decodes "a=b&c=d" (tests read the client's queries with it).
-    static std::map<std::string, std::string> parseQuery(const std::string& query);
+    static Query parseQuery(const std::string& query);
+    // The query's fields and, for a POST, the form body's over them.
+    static Query fieldsOf(const LocalHttpServer::Request& request);
     static std::string md5(const std::string& text);
 
 private:
-    using Query = std::map<std::string, std::string>;
     using Reply = LocalHttpServer::Reply;
-    Reply serve(const std::string& script, const LocalHttpServer::Request& request);
+    Reply serve(const std::string& script, bool formOnly, const LocalHttpServer::Request& request);
     bool signatureHolds(const std::string& script, const Query& q) const;
     Reply answer(const std::string& script, const Query& q, const Query& content);
 
@@ -68,7 +75,7 @@ private:
     std::map<std::string, Account> m_accounts;     // by name
     std::map<std::string, Account> m_guests;       // by msi; a named guest is also in m_accounts
     std::map<std::string, std::string> m_codes;    // mobile -> last code
-    std::set<std::string> m_dropGet;
+    std::set<std::string> m_dropNext;
     std::vector<std::string> m_roleReports;
     int m_logins = 0;
     int m_installs = 0;

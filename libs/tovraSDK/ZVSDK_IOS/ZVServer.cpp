@@ -58,42 +58,45 @@ struct Endpoint {
     const char* urlLog;    // before the request; null: none
     const char* replyLog;  // the reply; null: the reply is not logged
     bool keepsOpenId;
+    // Its content carries a password digest, a code or a mobile number: the fields go as a form
+    // body of a POST, so no proxy or access log keeps them with the URL.
+    bool form;
 };
 
 const Endpoint kLoginCheck{"login_check.php",
                            {"game_id", "channel", "platform", "ad_channel", "content", "sign", "msi", "phoneType", "netType"},
-                           Sign::LoginCheck, {}, nullptr, kUnknownFailure, "url: %s", "[mird] sendLogin:%s", true};
+                           Sign::LoginCheck, {}, nullptr, kUnknownFailure, "url: %s", "[mird] sendLogin:%s", true, true};
 const Endpoint kVisitor{"visitor_reg.php",
                         {"game_id", "channel", "platform", "ad_channel", "content", "sign", "msi", "proxyVersion"},
-                        Sign::Visitor, {}, "1.0.0", kUnknownFailure, "url: %s", "[mird] sendLogin:%s", true};
+                        Sign::Visitor, {}, "1.0.0", kUnknownFailure, "url: %s", "[mird] sendLogin:%s", true, false};
 const Endpoint kUserReg{"user_reg.php", {"content", "sign", "msi", "platform"}, Sign::Registration, {}, nullptr,
-                        kUnknownFailure, nullptr, nullptr, false};
+                        kUnknownFailure, nullptr, nullptr, false, true};
 const Endpoint kSecurity{"security.php", {"content", "sign", "msi", "platform"}, Sign::Registration, {}, nullptr,
-                         kUnknownFailure, nullptr, nullptr, false};
+                         kUnknownFailure, nullptr, nullptr, false, true};
 const std::vector<const char*> kCodeQuery{"content", "sign", "msi", "proxyVersion"};
 const std::vector<const char*> kCodeSigned{"content", "msi", "proxyVersion"};
 const Endpoint kRandCode{"send_rand_code.php", kCodeQuery, Sign::SecretTail, kCodeSigned, "1.2.0", kNetworkFailure,
-                         "url: %s", "server yzm:%s", false};
+                         "url: %s", "server yzm:%s", false, true};
 const Endpoint kBindMobile{"bind_mobile.php", kCodeQuery, Sign::SecretTail, kCodeSigned, "1.2.0", kNetworkFailure,
-                           "bindMobile url: %s", "server yzm:%s", false};
+                           "bindMobile url: %s", "server yzm:%s", false, true};
 const Endpoint kIsBindMobile{"is_bind_mobile.php", kCodeQuery, Sign::SecretTail, kCodeSigned, "1.2.0",
-                             kNetworkFailure, "isbindMobile url: %s", "isbindMobile:%s", false};
+                             kNetworkFailure, "isbindMobile url: %s", "isbindMobile:%s", false, true};
 const Endpoint kFindUserName{"find_user_name.php", kCodeQuery, Sign::SecretTail, kCodeSigned, "1.2.0",
-                             kNetworkFailure, "find_username url: %s", "server yzm:%s", false};
+                             kNetworkFailure, "find_username url: %s", "server yzm:%s", false, true};
 const Endpoint kFindPwd{"find_pwd.php", kCodeQuery, Sign::SecretTail, kCodeSigned, "1.2.0", kNetworkFailure,
-                        "find_userpwd url: %s", "server yzm:%s", false};
+                        "find_userpwd url: %s", "server yzm:%s", false, true};
 const Endpoint kBindUsername{"bind_username.php",
                              {"ad_channel", "channel", "content", "sign", "game_id", "msi", "platform", "proxyVersion"},
                              Sign::SecretTail,
                              {"ad_channel", "channel", "content", "game_id", "msi", "platform", "proxyVersion"},
-                             "1.2.0", kNetworkFailure, "bindUsername url: %s", "server yzm:%s", false};
+                             "1.2.0", kNetworkFailure, "bindUsername url: %s", "server yzm:%s", false, true};
 const Endpoint kIsBindUsername{"is_bind_username.php", {"sign", "msi", "proxyVersion"}, Sign::SecretTail,
                                {"msi", "proxyVersion"}, "1.2.0", kNetworkFailure, "isBindUsername url: %s",
-                               "isBindUsername:%s", false};
+                               "isBindUsername:%s", false, false};
 const Endpoint kSendLv{"open_platform/datacenter/sendlv.php",
                        {"game_id", "channel", "ad_channel", "uid", "open_id", "server_id", "lv", "msi", "extraInfo", "gid",
                         "platform"},
-                       Sign::None, {}, nullptr, kUnknownFailure, nullptr, nullptr, false};
+                       Sign::None, {}, nullptr, kUnknownFailure, nullptr, nullptr, false, false};
 
 NSDictionary failure(const char* reason) {
     NSDictionary reply;
@@ -115,10 +118,10 @@ bool hasNumericCode(const NSDictionary& reply) {
 // A copy of everything one request needs, taken on the main thread.
 struct Prepared {
     const Endpoint* endpoint;
-    std::string url;    // root + "/" + path + "?" + query
-    std::string query;
-    std::string loggedUrl;  // without the values of "content" and "sign"
-    bool postFallback = false;
+    std::string url;    // a form's: root + "/" + path; else that + "?" + query
+    std::string query;  // a form's body
+    std::string loggedUrl;  // a query's without the values of "content" and "sign"
+    bool secondTry = false;
     long getTimeoutMs = 0;
     long postTimeoutMs = 0;
 };
@@ -183,8 +186,12 @@ Prepared prepare(const Endpoint& e, const std::string& content,
         const bool secret = std::strcmp(name, "content") == 0 || std::strcmp(name, "sign") == 0;
         logged += sep + name + "=" + (secret ? "..." : ZVServer::urlencode(value));
     }
-    p.url = s.root + "/" + e.path + "?" + p.query;
-    p.loggedUrl = s.root + "/" + e.path + "?" + logged;
+    p.url = s.root + "/" + e.path;
+    p.loggedUrl = p.url;
+    if (!e.form) {
+        p.url += "?" + p.query;
+        p.loggedUrl += "?" + logged;
+    }
     return p;
 }
 
@@ -205,7 +212,7 @@ size_t append(char* data, size_t size, size_t count, void* target) {
 }
 
 // Why a fetch brought no body, for its failure line: the status, "timed out" or libcurl's
-// reason. Nothing of the URL, whose query holds the content and the signature.
+// reason. Nothing of the URL, whose query may hold the content and the signature.
 std::string failureText(CURLcode code, long status, bool tooLarge) {
     char text[160];
     if (tooLarge) {
@@ -236,6 +243,7 @@ std::optional<std::string> fetch(const std::string& url, const std::string* post
     if (!h) return std::nullopt;
     Sink sink;
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    if (postBody) headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
     curl_easy_setopt(h.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -283,19 +291,21 @@ void finish(const Endpoint& e, const std::optional<std::string>& body, const ZVS
 }
 
 void send(const Endpoint& e, const std::string& content, std::vector<std::pair<std::string, std::string>> extra,
-          ZVServer::Completion done, bool postFallback = false) {
+          ZVServer::Completion done, bool secondTry = false) {
     if (!state().inited) {
         if (done) done(failure("SDK未初始化"));
         return;
     }
     Prepared p = prepare(e, content, std::move(extra));
-    p.postFallback = postFallback;
+    p.secondTry = secondTry;
     if (e.urlLog) logLine(e.urlLog, p.loggedUrl);
     const std::string postUrl = state().root + "/" + e.path;
     DispatchQueue::global([p, postUrl, done = std::move(done)] {
         const std::string path = p.endpoint->path;
-        std::optional<std::string> body = fetch(p.url, nullptr, p.getTimeoutMs, path + " GET");
-        if (!body && p.postFallback && !DispatchQueue::stopping())
+        const bool form = p.endpoint->form;
+        std::optional<std::string> body =
+            fetch(p.url, form ? &p.query : nullptr, p.getTimeoutMs, path + (form ? " POST" : " GET"));
+        if (!body && p.secondTry && !DispatchQueue::stopping())
             body = fetch(postUrl, &p.query, p.postTimeoutMs, path + " POST");
         // Nobody is left to hear a completion once the client is going.
         if (DispatchQueue::stopping()) return;

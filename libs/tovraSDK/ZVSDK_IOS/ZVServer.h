@@ -7,12 +7,17 @@
 
 // The account service's client: one PHP script per operation under the API root, each request
 // signed (an MD5 over named values and, mostly, a shared secret) and carrying the device's
-// advertising identifier. Operations are called on the main thread; the URL is built there, so
-// a worker reads nothing the main thread may change, and the blocking fetch runs on the shared
-// worker queue. Every completion runs once, on the main thread, with a reply dictionary that
-// always holds "code": the service's own, or the client's "-1" with a "reason" when the
-// service gave nothing usable (no answer, more than 64 KiB, not a JSON object with a numeric
-// "code"). A fetch that fails logs one line naming the script and "timed out" or the status.
+// advertising identifier. A request whose content carries a password digest, a verification
+// code or a mobile number sends its fields as the form body of a POST (the same names, order,
+// encoding and signature a query would have) to a URL without a query; the guest login, the
+// bind-name check and the role report carry none of these and stay GETs with a query.
+// Operations are called on the main thread; the request is built there, so a worker reads
+// nothing the main thread may change, and the blocking fetch runs on the shared worker queue.
+// Every completion runs once, on the main thread, with a reply dictionary that always holds
+// "code": the service's own, or the client's "-1" with a "reason" when the service gave
+// nothing usable (no answer, more than 64 KiB, not a JSON object with a numeric "code"). A
+// fetch that fails logs one line naming the script and "timed out" or the status; a logged
+// URL shows no content or signature.
 // Once the worker queue shuts down, fetches give up and their completions are dropped.
 class ZVServer {
 public:
@@ -23,8 +28,8 @@ public:
     struct Settings {
         std::string signSecret;          // 32 lower-case hexadecimal characters
         std::string registrationSecret;  // used by registration and password change only
-        long getTimeoutMs = 8000;
-        long postTimeoutMs = 6000;       // the login check's fallback and the install report
+        long getTimeoutMs = 8000;        // a request's first try, GET or POST
+        long postTimeoutMs = 6000;       // the login check's second try and the install report
     };
     static void setSettings(const Settings& settings);
 

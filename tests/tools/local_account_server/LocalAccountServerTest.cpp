@@ -59,29 +59,34 @@ class AccountService : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(service_.start()); }
     std::string md5(const std::string& t) { return LocalAccountServer::md5(t); }
-    // A request of the verification-code family, signed over content, msi and version.
+    // A request of the verification-code family, signed over content, msi and version, as a form.
     std::string codeFamily(const char* script, const std::string& content) {
         const std::string sign =
             md5("content=" + content + "&msi=" + kMsi + "&proxyVersion=1.2.0&app_secret=" + kSecret);
-        return fetch(service_.root() + "/" + script + "?content=" + escape(content) + "&sign=" + sign +
-                     "&msi=" + kMsi + "&proxyVersion=1.2.0");
+        const std::string form = "content=" + escape(content) + "&sign=" + sign + "&msi=" + kMsi + "&proxyVersion=1.2.0";
+        return fetch(service_.root() + "/" + script, &form);
     }
-    std::string login(const std::string& name, const std::string& digest) {
+    std::string loginForm(const std::string& name, const std::string& digest) {
         const std::string content = R"({"passwd":")" + digest + R"(","user_name":")" + name + R"("})";
         const std::string sign = md5("gamchios" + content + kAppKey);
-        return fetch(service_.root() + "/login_check.php?game_id=gam&channel=ch&platform=ios&ad_channel=ad&content=" +
-                     escape(content) + "&sign=" + sign + "&msi=" + kMsi + "&phoneType=x&netType=wifi");
+        return "game_id=gam&channel=ch&platform=ios&ad_channel=ad&content=" + escape(content) + "&sign=" + sign +
+               "&msi=" + kMsi + "&phoneType=x&netType=wifi";
+    }
+    std::string login(const std::string& name, const std::string& digest) {
+        const std::string form = loginForm(name, digest);
+        return fetch(service_.root() + "/login_check.php", &form);
     }
     LocalAccountServer service_{{kAppKey, kSecret, "reg-secret12"}};
 };
 
 TEST_F(AccountService, ASignatureWorkedOutApartIsAcceptedAndAnyOtherRefused) {
     const std::string content = R"({"mobile":"13800138000"})";
-    const std::string base = service_.root() + "/send_rand_code.php?content=" + escape(content) + "&msi=" + kMsi +
-                             "&proxyVersion=1.2.0&sign=";
-    EXPECT_EQ(parse(fetch(base + kCodeSign)).code, 0);
-    EXPECT_EQ(parse(fetch(base + "7afceeac921377a5e8ac3d9ed9e86869")).code, 1001);
-    EXPECT_EQ(parse(fetch(base)).code, 1001);
+    const std::string url = service_.root() + "/send_rand_code.php";
+    const std::string base = "content=" + escape(content) + "&msi=" + kMsi + "&proxyVersion=1.2.0&sign=";
+    for (const auto& [sign, code] : {std::pair<std::string, int>{kCodeSign, 0}, {"7afceeac921377a5e8ac3d9ed9e86869", 1001}, {"", 1001}}) {
+        const std::string form = base + sign;
+        EXPECT_EQ(parse(fetch(url, &form)).code, code) << sign;
+    }
     EXPECT_EQ(service_.http().requestsFor("/api/send_rand_code.php").size(), 3u);
 }
 
@@ -133,7 +138,7 @@ TEST_F(AccountService, AGuestIsKnownByItsDeviceAndGetsItsNameOnceBound) {
     EXPECT_EQ(parse(login("guest99", md5("123456")), "open_id").field, first.field);
 }
 
-TEST_F(AccountService, InstallAndRoleReportsAreRecordedAndADroppedGetLeavesThePost) {
+TEST_F(AccountService, InstallAndRoleReportsAreRecordedAndADroppedTryLeavesTheNext) {
     const std::string form = "game_id=gam&app_key=" + std::string(kAppKey) + "&imei=" + kMsi +
                              "&platform=ios&channel=ch&ad_channel=ad&ip=&phone_type=iPhone&sign=" +
                              md5("gam" + std::string(kAppKey) + kMsi);
@@ -145,9 +150,34 @@ TEST_F(AccountService, InstallAndRoleReportsAreRecordedAndADroppedGetLeavesThePo
     ASSERT_EQ(service_.roleReports().size(), 1u);
     EXPECT_EQ(service_.roleReports()[0], "uid=5000000000&open_id=%28null%29");
     service_.addAccount("hero01", md5("123456"));
-    service_.dropNextGet("login_check.php");
+    service_.dropNext("login_check.php");
     EXPECT_EQ(login("hero01", md5("123456")), "");
     EXPECT_EQ(parse(login("hero01", md5("123456"))).code, 0);
+}
+
+// A script whose fields hold a digest, a code, a mobile or the app key takes them from a form
+// body alone; the guest login takes a query or a form.
+TEST_F(AccountService, AFormScriptRefusesItsFieldsInAUrl) {
+    service_.addAccount("hero01", md5("123456"));
+    const std::string form = loginForm("hero01", md5("123456"));
+    const std::string script = service_.root() + "/login_check.php";
+    const std::string empty;
+    const struct {
+        const char* what;
+        std::string url;
+        const std::string* body;  // null: a GET
+        int code;
+    } cases[] = {
+        {"GET with the fields in the query", script + "?" + form, nullptr, 1002},
+        {"POST with the fields in the query", script + "?" + form, &empty, 1002},
+        {"POST with the fields in the body", script, &form, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parse(fetch(c.url, c.body)).code, c.code) << c.what;
+    EXPECT_EQ(service_.logins(), 1);
+    const std::string visitor = "game_id=gam&channel=ch&platform=ios&ad_channel=ad&content=%28null%29&sign=" +
+                                md5("gamchios" + std::string(kMsi) + kAppKey) + "&msi=" + kMsi + "&proxyVersion=1.0.0";
+    EXPECT_EQ(parse(fetch(service_.root() + "/visitor_reg.php?" + visitor)).code, 0);
+    EXPECT_EQ(parse(fetch(service_.root() + "/visitor_reg.php", &visitor)).code, 0);
 }
 
 }  // namespace
