@@ -101,8 +101,12 @@ function(game_bench name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   # A benchmark is timed, not debugged: each links most of the game, and its debug information
-  # would take gigabytes over all of them.
-  target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  # would take gigabytes over all of them. It keeps its symbol table so that a profiler names
+  # its functions; the linker's --strip-debug is not used because mold (1.x) drops the symbol
+  # table with it.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${name}>
+    VERBATIM)
 endfunction()
 
 # game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n]): a libFuzzer program,
