@@ -4,7 +4,8 @@
 //     delivery, stepping the engine's main loop back to back until the answer is dispatched.
 //     A queued send wakes the socket thread's input wait, so the request leaves at once.
 //   BM_EndpointRoundTripRandomPhase: the same, each request sent at a random moment (a pause
-//     of 0 to 20 ms outside the timing first), as a screen's requests are.
+//     of 0 to 20 ms outside the timing first), as a screen's requests are. Both are timed by
+//     hand, from the send to the dispatched answer.
 //   BM_PlainSocketRoundTrip: the same frames over a plain blocking socket with the server's
 //     own framing: the loopback and server cost without the client's machinery.
 // The difference of the mean times is the latency the client adds; the goal is at most 1 ms.
@@ -82,16 +83,18 @@ void endpointRoundTrips(benchmark::State& state, bool randomPhase) {
     PlayerInfoRequest request;
     request.set_openid("bench");
     unsigned seed = 12345;
+    // Timed by hand from the send to the answer: the pause stays out, and pausing the library's
+    // timer around it cost two timer reads an iteration.
     for (auto _ : state) {
         if (randomPhase) {
-            state.PauseTiming();
             seed = seed * 1103515245u + 12345u;
             std::this_thread::sleep_for(std::chrono::microseconds((seed >> 8) % 20000));
-            state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         const long before = counter.answers;
         tool->send(3, request);
         stepUntil([&] { return counter.answers > before; });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations());
     tool->removeMsg(2, answer);
@@ -103,8 +106,10 @@ void endpointRoundTrips(benchmark::State& state, bool randomPhase) {
 }
 void BM_EndpointRoundTrip(benchmark::State& state) { endpointRoundTrips(state, false); }
 void BM_EndpointRoundTripRandomPhase(benchmark::State& state) { endpointRoundTrips(state, true); }
-BENCHMARK(BM_EndpointRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_EndpointRoundTripRandomPhase)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_EndpointRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseManualTime();
+// A fixed count: the library's minimum time counts only the timed part, so 3 s of round trips
+// took some 13,000 pauses (over two minutes) a repetition. 300 take about 3.2 s.
+BENCHMARK(BM_EndpointRoundTripRandomPhase)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 bool readFrame(int fd, std::string& frame) {
     frame.clear();
