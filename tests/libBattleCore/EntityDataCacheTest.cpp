@@ -74,6 +74,20 @@ TEST_F(DataCache, AutomaticIdsCountFrom10000AndAGivenIdIsKept) {
     manager_->addEntityToList(d);
 }
 
+// A fighter the server named 10001 (the sample's player) is listed before the automatic ids
+// reach it: the next monster skips its id, so both are found by their own ids.
+TEST_F(DataCache, AnAutomaticIdSkipsTheIdOfAListedFighter) {
+    writeRole("hero", fighterRole("hero"));
+    fightNS::Entity* player = manager_->CreateMonster(0, rolePath("hero"), 1, 10001, false, nullptr);
+    ASSERT_NE(player, nullptr);
+    fightNS::Entity* first = manager_->CreateMonster(0, rolePath("hero"), 1, 0, false, nullptr);
+    fightNS::Entity* second = manager_->CreateMonster(0, rolePath("hero"), 1, 0, false, nullptr);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getEntityId(), 10000u);
+    EXPECT_EQ(second->getEntityId(), 10002u);
+    for (fightNS::Entity* e : {player, first, second}) EXPECT_EQ(manager_->getEntityById(e->getEntityId()), e);
+}
+
 TEST_F(DataCache, TwoEffectsOfOnePathParseItOnceAndShareTheGroup) {
     writeAct("role/spark.anm", effectAct(900, "spark"));
     fightNS::EntityEffect* first = cache().CreateEffect("role/spark.anm", 1);
