@@ -16,8 +16,10 @@ struct MHD_Daemon;
 // of the client's HTTP code is shared with it. One polling thread serves every connection at
 // once: a connection silent for 10 s is closed, and at most connectionLimit() are open (a line
 // says when that is reached; more wait to be accepted until one closes), so no client, slow or
-// idle, holds up another. Each request is answered on its own connection, which is then closed. A path answers its canned reply, else a file under the root
-// (a "Range: bytes=N-" request gets the tail, status 206), else 404. Every request is recorded.
+// idle, holds up another. A head over 16 KiB is dropped without a byte; a body over 1 MiB is
+// refused (400 when its length is announced). Each request is answered on its own connection,
+// which is then closed. A path answers its canned reply, else a file under the root (a
+// "Range: bytes=N-" request gets the tail, status 206), else 404. Every request is recorded.
 // A canned reply can misbehave on purpose: a damaged JSON body, a body in several writes, a
 // stall before the body, a truncated body (length announced, less sent, then close), an
 // oversize body, no answer at all while the client waits (Hang: until it hangs up or the server

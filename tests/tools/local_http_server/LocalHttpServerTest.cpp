@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -266,8 +267,8 @@ TEST(HttpServerBound, SaysWhenItsConnectionBoundIsReachedAndAnswersOnceTheCrowdL
     EXPECT_EQ(late.hear(0, 1), "");
     crowd.leave();
     const std::string heard = late.hear(0, 10);
-    EXPECT_EQ(heard.rfind("HTTP/1.1 200", 0), 0u) << heard;
-    EXPECT_EQ(heard.substr(heard.size() - 2), "{}");
+    EXPECT_THAT(heard, ::testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(heard, ::testing::EndsWith("\r\n\r\n{}"));
     EXPECT_EQ(fetch("http://" + server.address() + "/ordinary", nullptr, 10).body, "{}");
     EXPECT_EQ(server.requestsFor("/ordinary").size(), 2u);
     EXPECT_EQ(lines.all().size(), 1u);
