@@ -94,9 +94,11 @@ LocalAccountServer::LocalAccountServer(const Settings& settings) : m_settings(se
         m_http.route(kPrefix + name,
                      [this, name, formOnly](const LocalHttpServer::Request& r) { return serve(name, formOnly, r); });
     }
+    m_http.setLog([](const std::string& line) { std::fprintf(stderr, "local_account_server: %s\n", line.c_str()); });
 }
 
 bool LocalAccountServer::start(uint16_t port) { return m_http.start(port); }
+bool LocalAccountServer::start(uint16_t port, std::string& why) { return m_http.start(port, why); }
 void LocalAccountServer::stop() { m_http.stop(); }
 std::string LocalAccountServer::root() const { return "http://" + m_http.address() + "/api"; }
 

@@ -36,7 +36,9 @@ public:
     static constexpr const char* kPrefix = "/api/";
 
     explicit LocalAccountServer(const Settings& settings);
+    // As LocalHttpServer::start; its lines begin "local_account_server: ".
     bool start(uint16_t port = 0);
+    bool start(uint16_t port, std::string& why);
     void stop();
     // "http://127.0.0.1:PORT/api": the API root to give the client.
     std::string root() const;

@@ -4,7 +4,7 @@
 // GAME_ACCOUNT_SIGN_SECRET, GAME_ACCOUNT_REG_SECRET; none is printed. An account may be
 // seeded with GAME_ACCOUNT_SEED_USER and GAME_ACCOUNT_SEED_DIGEST (the password's MD5).
 // Prints "local_account_server: listening on port N" once it listens and runs until SIGINT
-// or SIGTERM.
+// or SIGTERM; a port it cannot listen on stops it at once with a line saying so (exit code 1).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     LocalAccountServer server({env("GAME_ACCOUNT_APP_KEY"), env("GAME_ACCOUNT_SIGN_SECRET"), env("GAME_ACCOUNT_REG_SECRET")});
     if (!env("GAME_ACCOUNT_SEED_USER").empty())
         server.addAccount(env("GAME_ACCOUNT_SEED_USER"), env("GAME_ACCOUNT_SEED_DIGEST"));
-    if (!server.start(static_cast<uint16_t>(port))) {
-        std::fprintf(stderr, "local_account_server: cannot listen on port %ld\n", port);
+    std::string why;
+    if (!server.start(static_cast<uint16_t>(port), why)) {
+        std::fprintf(stderr, "local_account_server: %s\n", why.c_str());
         return 1;
     }
     std::printf("local_account_server: listening on port %u\n", static_cast<unsigned>(server.http().port()));

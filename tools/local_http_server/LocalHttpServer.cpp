@@ -2,152 +2,411 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <arpa/inet.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr size_t kHeaderLimit = 16 * 1024;
 constexpr size_t kBodyLimit = 1024 * 1024;
-
-const char* reasonOf(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 206: return "Partial Content";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    default: return "Status";
-    }
-}
-
-bool sendAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool sendAll(int fd, const std::string& text) { return sendAll(fd, text.data(), text.size()); }
-
-std::string head(int status, size_t length, const std::string& type, const std::string& extra = "") {
-    std::ostringstream out;
-    out << "HTTP/1.1 " << status << ' ' << reasonOf(status) << "\r\n"
-        << "Content-Type: " << type << "\r\n"
-        << "Content-Length: " << length << "\r\n"
-        << extra << "Connection: close\r\n\r\n";
-    return out.str();
-}
+constexpr unsigned kIdleSeconds = 10;
+// Room in each connection's pool for a head up to the limit, with the library's own buffers.
+constexpr size_t kConnectionMemory = 64 * 1024;
+// Descriptors kept for the rest of the process: files served, the listener, the library's own.
+constexpr rlim_t kSpareDescriptors = 64;
+constexpr auto kSplitPause = std::chrono::milliseconds(10);
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-std::string trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return "";
-    const size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-// Reads up to the blank line that ends the headers; false on a closed link or oversize head.
-bool readHead(int fd, std::string& text) {
-    char buffer[2048];
-    while (text.find("\r\n\r\n") == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 2000) <= 0) return false;
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
-        text.append(buffer, static_cast<size_t>(n));
-        if (text.size() > kHeaderLimit) return false;
+// What the open-file limit leaves for connections, each of which takes one descriptor. The soft
+// limit is raised first as far as the hard one allows: the usual 1024 is below the bound.
+unsigned roomForConnections(unsigned wanted) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return wanted;
+    const rlim_t need = static_cast<rlim_t>(wanted) + kSpareDescriptors;
+    if (r.rlim_cur != RLIM_INFINITY && r.rlim_cur < need) {
+        r.rlim_cur = r.rlim_max == RLIM_INFINITY ? need : std::min(need, r.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &r);
+        getrlimit(RLIMIT_NOFILE, &r);
     }
-    return true;
+    if (r.rlim_cur == RLIM_INFINITY) return wanted;
+    const rlim_t room = r.rlim_cur > 2 * kSpareDescriptors ? r.rlim_cur - kSpareDescriptors : r.rlim_cur / 2;
+    return static_cast<unsigned>(std::min<rlim_t>(wanted, room));
 }
 
-bool parseRequest(const std::string& text, LocalHttpServer::Request& r) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line)) return false;
-    std::istringstream first(line);
-    std::string target, version;
-    if (!(first >> r.method >> target >> version)) return false;
-    const size_t q = target.find('?');
-    r.path = target.substr(0, q);
-    if (q != std::string::npos) r.query = target.substr(q + 1);
-    while (std::getline(in, line)) {
-        if (line == "\r" || line.empty()) break;
-        const size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        r.headers[lower(trim(line.substr(0, colon)))] = trim(line.substr(colon + 1));
-    }
-    return true;
-}
-
-// The body announced by Content-Length, of which `text` may already hold the start; false on a
-// closed link, an oversize body or one that never comes.
-bool readBody(int fd, std::string text, LocalHttpServer::Request& r) {
-    auto it = r.headers.find("content-length");
-    const size_t want = it == r.headers.end() ? 0 : std::strtoul(it->second.c_str(), nullptr, 10);
-    if (want > kBodyLimit) return false;
-    char buffer[2048];
-    while (text.size() < want) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 2000) <= 0) return false;
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    r.body = text.substr(0, want);
-    return true;
-}
-
-}  // namespace
-
-LocalHttpServer::LocalHttpServer() = default;
-
-LocalHttpServer::~LocalHttpServer() { stop(); }
-
-bool LocalHttpServer::start(uint16_t port) {
-    stop();
+// A loopback listener of our own, so a refusal names its reason.
+int listenOn(uint16_t port, std::string& why) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        why = std::string("no socket: ") + std::strerror(errno);
+        return -1;
+    }
     const int yes = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 16) != 0) {
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, SOMAXCONN) != 0) {
+        const int e = errno;
+        why = e == EADDRINUSE ? "port " + std::to_string(port) + " is in use"
+                              : "cannot listen on port " + std::to_string(port) + ": " + std::strerror(e);
         close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+}  // namespace
+
+// One request from its first line to its end; made when the target arrives, freed when the
+// request completes.
+struct LocalHttpServer::Exchange {
+    enum class Phase { Head, Body, Hung };
+    Exchange(LocalHttpServer* s, MHD_Connection* c, const char* uri) : server(s), connection(c), target(uri) {}
+    LocalHttpServer* server;
+    MHD_Connection* connection;
+    std::string target;  // as sent, query included
+    Phase phase = Phase::Head;
+    Request request;
+    // A paced reply: its body, how it goes out, and where its pauses were taken.
+    Reply reply;
+    std::string body;
+    bool stalled = false;
+    uint64_t pausedAt = 0;
+};
+
+struct LocalHttpServer::Glue {
+    static void* begin(void* cls, const char* uri, MHD_Connection* connection) {
+        return new Exchange(static_cast<LocalHttpServer*>(cls), connection, uri);
+    }
+
+    static void end(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(*context);
+        *context = nullptr;
+    }
+
+    static void connection(void* cls, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
+        auto* server = static_cast<LocalHttpServer*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            server->connectionOpened();
+        else
+            server->connectionClosed();
+    }
+
+    static MHD_Result header(void* cls, MHD_ValueKind, const char* key, const char* value) {
+        auto* x = static_cast<Exchange*>(cls);
+        x->request.headers[lower(key)] = value != nullptr ? value : "";
+        return MHD_YES;
+    }
+
+    static MHD_Result request(void*, MHD_Connection* connection, const char*, const char* method, const char*,
+                              const char* upload, size_t* uploadSize, void** context) {
+        auto* x = static_cast<Exchange*>(*context);
+        if (x == nullptr || x->phase == Exchange::Phase::Hung) return MHD_NO;
+        Request& r = x->request;
+        if (x->phase == Exchange::Phase::Head) {
+            x->phase = Exchange::Phase::Body;
+            r.method = method;
+            const size_t q = x->target.find('?');
+            r.path = x->target.substr(0, q);
+            if (q != std::string::npos) r.query = x->target.substr(q + 1);
+            MHD_get_connection_values(connection, MHD_HEADER_KIND, &Glue::header, x);
+            size_t headSize = r.method.size() + x->target.size() + 12;
+            for (const auto& [k, v] : r.headers) headSize += k.size() + v.size() + 4;
+            // An oversize head is dropped without a byte.
+            if (headSize > kHeaderLimit) return MHD_NO;
+            auto length = r.headers.find("content-length");
+            if (length != r.headers.end() && std::strtoull(length->second.c_str(), nullptr, 10) > kBodyLimit)
+                return queue(connection, 400, "", "text/plain");
+            return MHD_YES;
+        }
+        if (*uploadSize != 0) {
+            if (r.body.size() + *uploadSize > kBodyLimit) return MHD_NO;
+            r.body.append(upload, *uploadSize);
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        return answer(*x);
+    }
+
+    static MHD_Result queue(MHD_Connection* connection, int status, const std::string& body, const std::string& type,
+                            const std::string& range = "") {
+        MHD_Response* response =
+            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        return send(connection, status, response, type, range);
+    }
+
+    static MHD_Result send(MHD_Connection* connection, int status, MHD_Response* response, const std::string& type,
+                           const std::string& range = "") {
+        if (response == nullptr) return MHD_NO;
+        MHD_add_response_header(response, "Content-Type", type.c_str());
+        if (!range.empty()) MHD_add_response_header(response, "Content-Range", range.c_str());
+        MHD_add_response_header(response, "Connection", "close");
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static MHD_Result answer(Exchange& x) {
+        bool found = false;
+        std::string root;
+        const Reply canned = x.server->replyTo(x.request, found, root);
+        MHD_Connection* c = x.connection;
+        if (!found) {
+            if (!root.empty() && x.request.path.find("..") == std::string::npos)
+                return sendFile(c, x.request, root + x.request.path);
+            return queue(c, 404, "", "text/plain");
+        }
+        std::string body = canned.body;
+        switch (canned.mode) {
+        case Mode::Whole:
+            break;
+        case Mode::DamagedJson:
+            body = body.substr(0, body.size() / 2) + "\x01{]";
+            break;
+        case Mode::Oversize:
+            body.assign(canned.oversizeBytes, 'x');
+            break;
+        case Mode::Nothing:
+            return MHD_NO;
+        case Mode::Hang: {
+            x.phase = Exchange::Phase::Hung;
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+            if (info == nullptr) return MHD_NO;
+            return x.server->park(c, info->connect_fd, {}) ? MHD_YES : MHD_NO;
+        }
+        case Mode::Truncated:
+        case Mode::Stall:
+        case Mode::Split:
+            x.reply = canned;
+            x.body = std::move(body);
+            return send(c, canned.status, MHD_create_response_from_callback(x.body.size(), 32 * 1024, &paced, &x, nullptr),
+                        canned.contentType);
+        }
+        return queue(c, canned.status, body, canned.contentType);
+    }
+
+    static MHD_Result sendFile(MHD_Connection* c, const Request& request, const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return queue(c, 404, "", "text/plain");
+        std::ostringstream all;
+        all << in.rdbuf();
+        const std::string data = all.str();
+        auto range = request.headers.find("range");
+        if (range == request.headers.end() || range->second.rfind("bytes=", 0) != 0)
+            return queue(c, 200, data, "application/octet-stream");
+        const size_t from = std::strtoull(range->second.c_str() + 6, nullptr, 10);
+        if (from >= data.size() && !data.empty()) return queue(c, 416, "", "text/plain");
+        const std::string span = "bytes " + std::to_string(from) + "-" + std::to_string(data.size() - 1) + "/" +
+                                 std::to_string(data.size());
+        return queue(c, 206, data.substr(std::min(from, data.size())), "application/octet-stream", span);
+    }
+
+    // The body of a paced reply, with its pauses taken by parking the connection.
+    static ssize_t paced(void* cls, uint64_t pos, char* buf, size_t max) {
+        auto* x = static_cast<Exchange*>(cls);
+        LocalHttpServer& server = *x->server;
+        if (server.m_stop) return MHD_CONTENT_READER_END_WITH_ERROR;
+        uint64_t end = x->body.size();
+        switch (x->reply.mode) {
+        case Mode::Truncated:
+            end = x->body.size() / 2;
+            if (pos >= end) return MHD_CONTENT_READER_END_WITH_ERROR;
+            break;
+        case Mode::Stall:
+            if (!x->stalled) {
+                x->stalled = true;
+                const auto wake = Clock::now() + std::chrono::milliseconds(std::max(0, x->reply.stallMs));
+                return server.park(x->connection, -1, wake) ? 0 : MHD_CONTENT_READER_END_WITH_ERROR;
+            }
+            break;
+        case Mode::Split: {
+            const uint64_t pieces = static_cast<uint64_t>(std::max(1, x->reply.pieces));
+            const uint64_t step = std::max<uint64_t>(1, (x->body.size() + pieces - 1) / pieces);
+            if (pos > 0 && pos % step == 0 && x->pausedAt != pos) {
+                x->pausedAt = pos;
+                return server.park(x->connection, -1, Clock::now() + kSplitPause) ? 0 : MHD_CONTENT_READER_END_WITH_ERROR;
+            }
+            end = std::min(end, (pos / step + 1) * step);
+            break;
+        }
+        default:
+            break;
+        }
+        if (pos >= x->body.size()) return MHD_CONTENT_READER_END_OF_STREAM;
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(max, end - pos));
+        std::memcpy(buf, x->body.data() + pos, n);
+        return static_cast<ssize_t>(n);
+    }
+};
+
+LocalHttpServer::LocalHttpServer() = default;
+
+LocalHttpServer::~LocalHttpServer() { stop(); }
+
+bool LocalHttpServer::start(uint16_t port) {
+    std::string why;
+    return start(port, why);
+}
+
+bool LocalHttpServer::start(uint16_t port, std::string& why) {
+    stop();
+    const int fd = listenOn(port, why);
+    if (fd < 0) return false;
+    sockaddr_in a{};
     socklen_t len = sizeof a;
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    m_port = ntohs(a.sin_port);
-    m_listener = fd;
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    m_open = 0;
+    m_openLimit = roomForConnections(m_limit);
+    m_limitSaid = false;
     m_stop = false;
-    m_thread = std::thread([this] { serve(); });
+    {
+        std::lock_guard<std::mutex> g(m_parkLock);
+        m_parkClosed = false;
+    }
+    using UriLogger = void* (*)(void*, const char*, MHD_Connection*);
+    m_daemon = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+        &Glue::request, this, MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_CONNECTION_LIMIT, m_openLimit,
+        MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+        MHD_OPTION_URI_LOG_CALLBACK, static_cast<UriLogger>(&Glue::begin), this, MHD_OPTION_NOTIFY_COMPLETED,
+        &Glue::end, this, MHD_OPTION_NOTIFY_CONNECTION, &Glue::connection, this, MHD_OPTION_END);
+    if (m_daemon == nullptr || m_wakeFd < 0) {
+        why = "the HTTP library did not start on port " + std::to_string(ntohs(a.sin_port));
+        if (m_daemon == nullptr) close(fd);
+        stop();
+        return false;
+    }
+    m_port = ntohs(a.sin_port);
+    m_parker = std::thread([this] { resumeParked(); });
     return true;
 }
 
 void LocalHttpServer::stop() {
     m_stop = true;
-    if (m_thread.joinable()) m_thread.join();
-    if (m_listener >= 0) close(m_listener);
-    m_listener = -1;
+    {
+        std::lock_guard<std::mutex> g(m_parkLock);
+        m_parkClosed = true;
+    }
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        (void)!write(m_wakeFd, &one, sizeof one);
+    }
+    // The library must not be stopped while it has suspended connections: the parker resumes
+    // them all before it ends.
+    if (m_parker.joinable()) m_parker.join();
+    if (m_daemon != nullptr) MHD_stop_daemon(m_daemon);
+    m_daemon = nullptr;
+    if (m_wakeFd >= 0) close(m_wakeFd);
+    m_wakeFd = -1;
+}
+
+void LocalHttpServer::setConnectionLimit(unsigned limit) { m_limit = std::max(1u, limit); }
+
+void LocalHttpServer::setLog(Log log) {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_log = std::move(log);
+}
+
+void LocalHttpServer::connectionOpened() {
+    if (++m_open < m_openLimit || m_limitSaid) return;
+    m_limitSaid = true;
+    const std::string line = std::to_string(m_open) + " connections open, the most it takes; more wait until one closes";
+    Log log;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        log = m_log;
+    }
+    if (log)
+        log(line);
+    else
+        std::fprintf(stderr, "local_http_server: %s\n", line.c_str());
+}
+
+void LocalHttpServer::connectionClosed() {
+    if (m_open > 0) --m_open;
+    // Said again only after the crowd has thinned, not each time one leaves and another comes.
+    if (m_open + std::max(1u, m_openLimit / 4) <= m_openLimit) m_limitSaid = false;
+}
+
+bool LocalHttpServer::park(MHD_Connection* connection, int fd, Clock::time_point wake) {
+    std::lock_guard<std::mutex> g(m_parkLock);
+    if (m_parkClosed) return false;
+    // Suspended under the lock, so the parker never resumes a connection not yet suspended.
+    MHD_suspend_connection(connection);
+    m_parked.push_back(Parked{connection, fd, wake});
+    const uint64_t one = 1;
+    (void)!write(m_wakeFd, &one, sizeof one);
+    return true;
+}
+
+void LocalHttpServer::resumeParked() {
+    std::vector<pollfd> watched;
+    std::vector<size_t> owner;
+    for (;;) {
+        int timeout = -1;
+        watched.assign(1, pollfd{m_wakeFd, POLLIN, 0});
+        owner.assign(1, 0);
+        {
+            std::lock_guard<std::mutex> g(m_parkLock);
+            if (m_parkClosed) {
+                for (const Parked& p : m_parked) MHD_resume_connection(p.connection);
+                m_parked.clear();
+                return;
+            }
+            const auto now = Clock::now();
+            for (size_t i = 0; i < m_parked.size(); ++i) {
+                if (m_parked[i].fd >= 0) {
+                    watched.push_back(pollfd{m_parked[i].fd, POLLRDHUP, 0});
+                    owner.push_back(i);
+                    continue;
+                }
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_parked[i].wake - now).count();
+                const int ms = static_cast<int>(std::clamp<long long>(left, 0, 60000));
+                timeout = timeout < 0 ? ms : std::min(timeout, ms);
+            }
+        }
+        poll(watched.data(), watched.size(), timeout);
+        uint64_t scrap = 0;
+        (void)!read(m_wakeFd, &scrap, sizeof scrap);
+        std::lock_guard<std::mutex> g(m_parkLock);
+        if (m_parkClosed) continue;
+        // Only this thread removes entries, so the indices taken above still hold.
+        std::vector<bool> due(m_parked.size(), false);
+        for (size_t w = 1; w < watched.size(); ++w)
+            if (watched[w].revents != 0) due[owner[w]] = true;
+        const auto now = Clock::now();
+        for (size_t i = 0; i < m_parked.size(); ++i)
+            if (m_parked[i].fd < 0 && m_parked[i].wake <= now) due[i] = true;
+        size_t kept = 0;
+        for (size_t i = 0; i < m_parked.size(); ++i) {
+            if (due[i])
+                MHD_resume_connection(m_parked[i].connection);
+            else
+                m_parked[kept++] = m_parked[i];
+        }
+        m_parked.resize(kept);
+    }
 }
 
 std::string LocalHttpServer::address() const { return "127.0.0.1:" + std::to_string(m_port); }
@@ -202,57 +461,12 @@ void LocalHttpServer::clearRequests() {
     m_requests.clear();
 }
 
-bool LocalHttpServer::sleepUnlessStopped(int ms) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (m_stop) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-void LocalHttpServer::holdUntilHungUp(int fd) const {
-    char scrap[256];
-    while (!m_stop) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
-        if (recv(fd, scrap, sizeof scrap, 0) <= 0) return;
-    }
-}
-
-void LocalHttpServer::serve() {
-    while (!m_stop) {
-        pollfd p{m_listener, POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
-        const int fd = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        handle(fd);
-        close(fd);
-    }
-}
-
-void LocalHttpServer::handle(int fd) {
-    std::string text;
-    if (!readHead(fd, text)) return;
-    Request r;
-    if (!parseRequest(text, r) || !readBody(fd, text.substr(text.find("\r\n\r\n") + 4), r)) {
-        sendAll(fd, head(400, 0, "text/plain"));
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        m_requests.push_back(r);
-    }
-    reply(fd, r);
-}
-
-void LocalHttpServer::reply(int fd, const Request& request) {
+LocalHttpServer::Reply LocalHttpServer::replyTo(const Request& request, bool& found, std::string& root) {
     Reply canned;
-    bool found = false;
-    std::string root;
     Handler handler;
     {
         std::lock_guard<std::mutex> g(m_lock);
+        m_requests.push_back(request);
         auto it = m_replies.find(request.path);
         if (it != m_replies.end()) {
             canned = it->second;
@@ -267,74 +481,5 @@ void LocalHttpServer::reply(int fd, const Request& request) {
         canned = handler(request);
         found = true;
     }
-    if (!found) {
-        if (!root.empty() && request.path.find("..") == std::string::npos) {
-            sendFile(fd, request, root + request.path);
-            return;
-        }
-        sendAll(fd, head(404, 0, "text/plain"));
-        return;
-    }
-    std::string body = canned.body;
-    switch (canned.mode) {
-    case Mode::Whole:
-        sendAll(fd, head(canned.status, body.size(), canned.contentType) + body);
-        return;
-    case Mode::DamagedJson:
-        body = body.substr(0, body.size() / 2) + "\x01{]";
-        sendAll(fd, head(canned.status, body.size(), canned.contentType) + body);
-        return;
-    case Mode::Oversize:
-        body.assign(canned.oversizeBytes, 'x');
-        sendAll(fd, head(canned.status, body.size(), canned.contentType) + body);
-        return;
-    case Mode::Truncated:
-        sendAll(fd, head(canned.status, body.size(), canned.contentType) + body.substr(0, body.size() / 2));
-        return;
-    case Mode::Stall:
-        if (!sendAll(fd, head(canned.status, body.size(), canned.contentType))) return;
-        if (!sleepUnlessStopped(canned.stallMs)) return;
-        sendAll(fd, body);
-        return;
-    case Mode::Hang:
-        holdUntilHungUp(fd);
-        return;
-    case Mode::Nothing:
-        return;
-    case Mode::Split: {
-        if (!sendAll(fd, head(canned.status, body.size(), canned.contentType))) return;
-        const int pieces = std::max(1, canned.pieces);
-        const size_t step = (body.size() + pieces - 1) / pieces;
-        for (size_t at = 0; at < body.size(); at += std::max<size_t>(step, 1)) {
-            if (!sendAll(fd, body.substr(at, step))) return;
-            if (!sleepUnlessStopped(10)) return;
-        }
-        return;
-    }
-    }
-}
-
-void LocalHttpServer::sendFile(int fd, const Request& request, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        sendAll(fd, head(404, 0, "text/plain"));
-        return;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string data = all.str();
-    auto range = request.headers.find("range");
-    size_t from = 0;
-    if (range != request.headers.end() && range->second.rfind("bytes=", 0) == 0) {
-        from = std::strtoull(range->second.c_str() + 6, nullptr, 10);
-        if (from >= data.size() && !data.empty()) {
-            sendAll(fd, head(416, 0, "text/plain"));
-            return;
-        }
-        const std::string extra = "Content-Range: bytes " + std::to_string(from) + "-" +
-                                  std::to_string(data.size() - 1) + "/" + std::to_string(data.size()) + "\r\n";
-        sendAll(fd, head(206, data.size() - from, "application/octet-stream", extra) + data.substr(from));
-        return;
-    }
-    sendAll(fd, head(200, data.size(), "application/octet-stream") + data);
+    return canned;
 }

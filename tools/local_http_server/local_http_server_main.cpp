@@ -7,13 +7,15 @@
 //                           activity documents (see ActivitySite.h) and the prize-pool
 //                           wheel's service (see WheelSite.h); needs --root
 // Prints "local_http_server: listening on port N" once it listens and runs until SIGINT or
-// SIGTERM.
+// SIGTERM. A root that is not a folder (exit code 2) or a port it cannot listen on (exit code
+// 1) stops it at once with a line saying so.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "LocalHttpServer.h"
@@ -49,10 +51,16 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    struct stat folder {};
+    if (root != nullptr && (stat(root, &folder) != 0 || !S_ISDIR(folder.st_mode))) {
+        std::fprintf(stderr, "local_http_server: --root %s is not a folder\n", root);
+        return 2;
+    }
     LocalHttpServer server;
     if (root != nullptr) server.setRoot(root);
-    if (!server.start(static_cast<uint16_t>(port))) {
-        std::fprintf(stderr, "local_http_server: cannot listen on port %ld\n", port);
+    std::string why;
+    if (!server.start(static_cast<uint16_t>(port), why)) {
+        std::fprintf(stderr, "local_http_server: %s\n", why.c_str());
         return 1;
     }
     if (site != nullptr) {

@@ -1,11 +1,23 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "LocalHttpServer.h"
 
@@ -23,19 +35,119 @@ size_t keep(char* data, size_t size, size_t n, void* target) {
 }
 
 // A plain libcurl client, written here so the server is checked without the game's code.
-Got fetch(const std::string& url, const char* range = nullptr) {
+Got fetch(const std::string& url, const char* range = nullptr, long seconds = 10) {
     Got g{CURLE_OK, 0, ""};
     CURL* h = curl_easy_init();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, keep);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &g.body);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, seconds);
     if (range != nullptr) curl_easy_setopt(h, CURLOPT_RANGE, range);
     g.code = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &g.status);
     curl_easy_cleanup(h);
     return g;
 }
+
+// Raises the soft open-file limit to `wanted` where the hard one allows; false when it cannot.
+bool roomForDescriptors(rlim_t wanted) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return false;
+    if (r.rlim_cur != RLIM_INFINITY && r.rlim_cur < wanted) {
+        if (r.rlim_max != RLIM_INFINITY && r.rlim_max < wanted) return false;
+        r.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &r) != 0) return false;
+    }
+    return true;
+}
+
+// Loopback connections that send `opening` (maybe nothing) and then stay silent until closed.
+class Crowd {
+public:
+    ~Crowd() { leave(); }
+    // False when a connection could not be made within `seconds` (connects run side by side).
+    bool join(uint16_t port, size_t count, const std::string& opening, int seconds = 20) {
+        std::vector<pollfd> pending;
+        for (size_t i = 0; i < count; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0) return false;
+            fds_.push_back(fd);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(port);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno != EINPROGRESS) return false;
+            pending.push_back(pollfd{fd, POLLOUT, 0});
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!pending.empty()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (poll(pending.data(), pending.size(), 100) < 0) return false;
+            std::vector<pollfd> still;
+            for (const pollfd& p : pending) {
+                if (p.revents == 0) {
+                    still.push_back(pollfd{p.fd, POLLOUT, 0});
+                    continue;
+                }
+                int error = 0;
+                socklen_t len = sizeof error;
+                getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &error, &len);
+                if (error != 0) return false;
+                if (!opening.empty() && send(p.fd, opening.data(), opening.size(), MSG_NOSIGNAL) !=
+                                            static_cast<ssize_t>(opening.size()))
+                    return false;
+            }
+            pending.swap(still);
+        }
+        return true;
+    }
+    // What connection `i` hears until the server closes it; at most `seconds`.
+    std::string hear(size_t i, int seconds) {
+        std::string heard;
+        char buffer[1024];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{fds_.at(i), POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            const ssize_t n = recv(fds_[i], buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            heard.append(buffer, static_cast<size_t>(n));
+        }
+        return heard;
+    }
+    void leave() {
+        for (int fd : fds_) close(fd);
+        fds_.clear();
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
+// The lines a server logs, waited for from the test's thread.
+class Lines {
+public:
+    LocalHttpServer::Log sink() {
+        return [this](const std::string& line) {
+            std::lock_guard<std::mutex> g(lock_);
+            lines_.push_back(line);
+            changed_.notify_all();
+        };
+    }
+    bool waitForOne(int seconds) {
+        std::unique_lock<std::mutex> g(lock_);
+        return changed_.wait_for(g, std::chrono::seconds(seconds), [this] { return !lines_.empty(); });
+    }
+    std::vector<std::string> all() {
+        std::lock_guard<std::mutex> g(lock_);
+        return lines_;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<std::string> lines_;
+};
 
 class HttpServer : public ::testing::Test {
 protected:
@@ -120,4 +232,44 @@ TEST_F(HttpServer, ARouteAnswersFromTheRequestAndACannedReplyComesFirst) {
     EXPECT_EQ(fetch(url("/echo")).body, "{}");
     server_.forget("/echo");
     EXPECT_EQ(fetch(url("/echo")).body, "GET::");
+}
+
+TEST_F(HttpServer, AnswersWhileAThousandIdleAndTwentyStalledConnectionsAreOpen) {
+    // Both ends of every connection live in this process.
+    ASSERT_TRUE(roomForDescriptors(4096)) << "the hard open-file limit is below 4096";
+    server_.answerJson("/ordinary", "{\"ok\":1}");
+    Crowd idle, stalled;
+    ASSERT_TRUE(idle.join(server_.port(), 1000, ""));
+    ASSERT_TRUE(stalled.join(server_.port(), 20, "GET /ordinary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Half: "));
+    const auto begun = std::chrono::steady_clock::now();
+    const Got g = fetch(url("/ordinary"), nullptr, 5);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    RecordProperty("ordinary_request_ms", static_cast<int>(took.count()));
+    EXPECT_EQ(g.code, CURLE_OK);
+    EXPECT_EQ(g.status, 200);
+    EXPECT_EQ(g.body, "{\"ok\":1}");
+}
+
+TEST(HttpServerBound, SaysWhenItsConnectionBoundIsReachedAndAnswersOnceTheCrowdLeaves) {
+    LocalHttpServer server;
+    Lines lines;
+    server.setLog(lines.sink());
+    server.setConnectionLimit(8);
+    ASSERT_TRUE(server.start());
+    server.answerJson("/ordinary", "{}");
+    Crowd crowd;
+    ASSERT_TRUE(crowd.join(server.port(), 8, ""));
+    ASSERT_TRUE(lines.waitForOne(10));
+    EXPECT_EQ(lines.all().at(0), "8 connections open, the most it takes; more wait until one closes");
+    // One more waits to be taken in while the crowd stays, and is answered once it leaves.
+    Crowd late;
+    ASSERT_TRUE(late.join(server.port(), 1, "GET /ordinary HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(late.hear(0, 1), "");
+    crowd.leave();
+    const std::string heard = late.hear(0, 10);
+    EXPECT_THAT(heard, ::testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(heard, ::testing::EndsWith("\r\n\r\n{}"));
+    EXPECT_EQ(fetch("http://" + server.address() + "/ordinary", nullptr, 10).body, "{}");
+    EXPECT_EQ(server.requestsFor("/ordinary").size(), 2u);
+    EXPECT_EQ(lines.all().size(), 1u);
 }
