@@ -50,11 +50,12 @@ function(_game_open_findings_filter out)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
-# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST]): one GoogleTest program per
+# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST] [NET]): one GoogleTest program per
 # library, registered test by test with CTest (PER_TEST: so too where shards are on, for programs
-# of few long tests). Does nothing while the folder holds no test.
+# of few long tests; NET: for programs whose code makes HTTP transfers). Does nothing while the
+# folder holds no test.
 function(game_tests name)
-  cmake_parse_arguments(A "PER_TEST" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PER_TEST;NET" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -64,6 +65,11 @@ function(game_tests name)
     return()
   endif()
   add_executable(${name} ${srcs} ${GAME_ROOT}/tests/support/TestEnvironment.cpp)
+  # Programs whose code makes HTTP transfers (all of them above the framework, which owns
+  # libcurl's state) hold that state for the whole run.
+  if(A_NET)
+    target_sources(${name} PRIVATE ${GAME_ROOT}/tests/support/NetEnvironment.cpp)
+  endif()
   # The two paths go on one file's compile line only (see support/TestPaths.h).
   set_property(SOURCE ${GAME_ROOT}/tests/support/TestEnvironment.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS GAME_TEST_SOURCE_DIR="${GAME_ROOT}" GAME_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -81,6 +81,7 @@
 #include <string>
 #include <thread>
 
+#include "comm/CurlGlobal.h"
 #include "comm/FrameKey.h"
 #include "comm/Network.h"
 #include "comm/TEvent.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     // peak would grow by a scene's sheets at each switch; a fixed threshold hands them back.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // Before any thread; ended last, once endNetworkAtExit has seen every network worker end.
+    const CurlGlobal curl;
     if (const char* refusal = FrameKey::settingError()) {
         std::fprintf(stderr, "game_client: %s\n", refusal);
         return 2;

@@ -92,6 +92,7 @@ ActivityHelper::ActivityHelper() {
     m_announcementParser = std::make_unique<AnnouncementParser>(_storagePath);
     m_activityParser = std::make_unique<ActivityParser>("");
     m_downloader = std::make_unique<NDownloader>();
+    m_downloader->setFailureCallback([this](const std::string& url) { onDownloadFailed(url); });
     ServerTool* server = ServerTool::getInstance();
     for (const SettingsKind& k : kSettings) {
         _answers[k.answer] = emptyAnswer(k.answer);
@@ -321,7 +322,24 @@ void ActivityHelper::onDownloadJson(const std::string& url) {
         return;
     }
     insertUrlToDownloadedSet(url);
-    if (_awaitedActivityUrls.erase(url) == 0) return;
+    if (_awaitedActivityUrls.erase(url) != 0) countDownActivityFile();
+}
+
+void ActivityHelper::onDownloadFailed(const std::string& url) {
+    if (url == _announcementUrl || (!_activityUrl.empty() && url == _activityUrl)) {
+        GameDebugger::sendLog(kTag, 0, "Error: configuration %s could not be fetched, kept what was there", url.c_str());
+        return;
+    }
+    if (_awaitedActivityUrls.erase(url) == 0) {
+        GameDebugger::sendLog(kTag, 0, "Error: announcement file %s could not be fetched", url.c_str());
+        return;
+    }
+    GameDebugger::sendLog(kTag, 0, "Error: activity file %s could not be fetched, its activities are left out", url.c_str());
+    m_activityParser->keepActivities([&url](const ActivityConfig& a) { return a.tabBgUrl != url && a.extraUrl != url; });
+    countDownActivityFile();
+}
+
+void ActivityHelper::countDownActivityFile() {
     --_remainDownloads;
     if (_remainDownloads != 0) return;
     GameDebugger::sendLog(kTag, 0, "Download All Activity Resources Done!");

@@ -33,7 +33,8 @@ class NDownloader;
 // saved server id, their downloads into the writable "activity/" folder (the activity's under
 // "activity/<server>/"), their parses and then their resource files, each counted present once
 // it is on disk with its digest. The activity document's own resources count down to local
-// message 17; the announcement's never do. Main thread only; the downloads run on threads of
+// message 17; the announcement's never do; a file whose last try failed counts down too, and
+// the activities that need it are left out. Main thread only; the downloads run on threads of
 // their own and end here.
 class ActivityHelper {
 public:
@@ -61,6 +62,10 @@ public:
     static constexpr int kMsgActivityResourcesDone = 17;
     // A download of the configuration or of one of its resources has ended well.
     void onDownloadJson(const std::string& url);
+    // A download's last try has failed: one line names the file. A resource of the activity
+    // document then counts down like an arrived one, and the activities that need it are left
+    // out; a document that never came leaves the previous data as it is.
+    void onDownloadFailed(const std::string& url);
     void insertUrlToDownloadedSet(const std::string& url);
 
     std::set<std::string> getDownloadedURL() const { return _downloadedUrls; }
@@ -147,6 +152,8 @@ public:
 
 private:
     ActivityHelper();
+    // One file of the last activity parse has ended, fetched or not: 17 after the last.
+    void countDownActivityFile();
     template <class M>
     const M& stored(int answerId) const {
         return static_cast<const M&>(*_answers.at(answerId));

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -23,15 +24,29 @@
 namespace fightNS {
 
 struct NDownloader::Shared {
+    struct Job {
+        std::string localPath, url, md5;
+        int tries = 0;
+    };
+    struct Ended {
+        unsigned long long job;
+        bool fetched;
+    };
+
     std::atomic<bool> stopped{false};
     std::atomic<int> running{0};
-    std::atomic<int> retryDelayMs{NDownloader::kRetryDelayMs};
-    SuccessCallback callback;  // main thread only
-    // The newest job of each local path; an older one of the same path gives up, so a file
-    // never has two writers. Writes are made under the lock.
+    // Main thread only.
+    int retryDelayMs = NDownloader::kRetryDelayMs;
+    SuccessCallback callback;
+    FailureCallback failure;
+    std::map<unsigned long long, Job> jobs;
+    unsigned long long lastJob = 0;
+    // Under the lock: the newest job of each local path (an older one of the same path gives
+    // up, so a file never has two writers; writes are made under the lock) and the tries the
+    // workers have ended since the main thread last looked.
     std::mutex lock;
     std::map<std::string, unsigned long long> newest;
-    unsigned long long jobs = 0;
+    std::vector<Ended> ended;
 
     bool isNewest(const std::string& path, unsigned long long job) {
         auto it = newest.find(path);
@@ -41,7 +56,10 @@ struct NDownloader::Shared {
 
 namespace {
 
+using Job = NDownloader::Shared::Job;
+
 const char* kTag = "cocos2d-x debug info";
+const char* kPumpKey = "NDownloader.retry";
 
 bool sameDigest(const std::string& lower, const std::string& expected) {
     if (lower.size() != expected.size()) return false;
@@ -54,11 +72,10 @@ bool sameDigest(const std::string& lower, const std::string& expected) {
 bool stoppedNow(const NDownloader::Shared& shared) { return shared.stopped.load() || DispatchQueue::stopping(); }
 
 // One try: true when the file at `localPath` now holds a whole, good copy.
-bool fetchOnce(const std::string& localPath, const std::string& url, const std::string& md5, unsigned long long job,
-               const std::shared_ptr<NDownloader::Shared>& shared) {
+bool fetchOnce(const Job& job, unsigned long long id, const std::shared_ptr<NDownloader::Shared>& shared) {
     CURL* handle = HttpTransfer::newHandle(NDownloader::kTransferSeconds);
     if (handle == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "Error: curl is invalid - %s", url.c_str());
+        GameDebugger::sendLog(kTag, 0, "Error: curl is invalid - %s", job.url.c_str());
         return false;
     }
     // Lets the downloader's end stop a transfer under way.
@@ -69,82 +86,137 @@ bool fetchOnce(const std::string& localPath, const std::string& url, const std::
                          return stoppedNow(*static_cast<NDownloader::Shared*>(data)) ? 1 : 0;
                      });
     std::string body;
-    const HttpTransfer::Outcome outcome = HttpTransfer::get(handle, adjust_url(url), body, NDownloader::kFileLimit, "activity file");
+    const HttpTransfer::Outcome outcome =
+        HttpTransfer::get(handle, adjust_url(job.url), body, NDownloader::kFileLimit, "activity file");
     curl_easy_cleanup(handle);
     if (!outcome.ok() || outcome.tooLarge || outcome.status < 200 || outcome.status > 299) return false;
-    if (!md5.empty() && !sameDigest(md5Hex(body), md5)) {
-        GameDebugger::sendLog(kTag, 0, "Error: digest mismatch of %s, kept the old file", url.c_str());
+    if (!job.md5.empty() && !sameDigest(md5Hex(body), job.md5)) {
+        // The file is named once, when its last try has failed.
+        GameDebugger::sendLog(kTag, 0, "activity file: digest does not match, kept the old file");
         return false;
     }
     std::lock_guard<std::mutex> guard(shared->lock);
-    if (!shared->isNewest(localPath, job)) return false;
-    const std::string part = localPath + ".part";
+    if (!shared->isNewest(job.localPath, id)) return false;
+    const std::string part = job.localPath + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out) {
-            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", localPath.c_str());
+            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
             return false;
         }
         out.write(body.data(), static_cast<std::streamsize>(body.size()));
         if (!out) {
-            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", localPath.c_str());
+            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
             std::remove(part.c_str());
             return false;
         }
     }
     std::error_code ec;
-    std::filesystem::rename(part, localPath, ec);
+    std::filesystem::rename(part, job.localPath, ec);
     if (ec) {
-        GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", localPath.c_str());
+        GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
         std::remove(part.c_str());
         return false;
     }
     return true;
 }
 
-bool sleepUnlessStopped(const NDownloader::Shared& shared, int ms) {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (stoppedNow(shared)) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return !stoppedNow(shared);
-}
-
-bool superseded(NDownloader::Shared& shared, const std::string& path, unsigned long long job) {
-    std::lock_guard<std::mutex> guard(shared.lock);
-    return !shared.isNewest(path, job);
-}
-
-void downloadFunc(std::string localPath, std::string url, std::string md5, unsigned long long job,
-                  std::shared_ptr<NDownloader::Shared> shared) {
-    const std::string folder = getDirectoryByAbsolutPath(localPath);
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-    }
-    GameDebugger::sendLog(kTag, 0, "Downloading: %s", url.c_str());
-    bool done = false;
-    while (!stoppedNow(*shared) && !superseded(*shared, localPath, job)) {
-        if (fetchOnce(localPath, url, md5, job, shared)) {
-            done = true;
-            break;
+// On a worker: one try of `job`, its end queued for the main thread.
+void tryOnWorker(Job job, unsigned long long id, std::shared_ptr<NDownloader::Shared> shared) {
+    bool fetched = false;
+    if (!stoppedNow(*shared)) {
+        if (job.tries == 1) {
+            const std::string folder = getDirectoryByAbsolutPath(job.localPath);
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+            GameDebugger::sendLog(kTag, 0, "Downloading: %s", job.url.c_str());
         }
-        if (!sleepUnlessStopped(*shared, shared->retryDelayMs.load())) break;
+        fetched = fetchOnce(job, id, shared);
     }
     {
-        // The path's record goes with its newest job.
         std::lock_guard<std::mutex> guard(shared->lock);
-        if (shared->isNewest(localPath, job)) shared->newest.erase(localPath);
-    }
-    if (done) {
-        GameDebugger::sendLog(kTag, 0, "Download Success: %s", url.c_str());
-        cocos2d::Director::getInstance()->getScheduler()->performFunctionInCocosThread([shared, url] {
-            if (shared->stopped.load() || !shared->callback) return;
-            const NDownloader::SuccessCallback callback = shared->callback;
-            callback(url);
-        });
+        shared->ended.push_back({id, fetched});
     }
     shared->running.fetch_sub(1);
+}
+
+cocos2d::Scheduler* mainScheduler() { return cocos2d::Director::getInstance()->getScheduler(); }
+
+void startTry(const std::shared_ptr<NDownloader::Shared>& shared, unsigned long long id) {
+    auto it = shared->jobs.find(id);
+    if (it == shared->jobs.end()) return;
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        if (!shared->isNewest(it->second.localPath, id)) {
+            shared->jobs.erase(it);
+            return;
+        }
+    }
+    ++it->second.tries;
+    shared->running.fetch_add(1);
+    DispatchQueue::global([job = it->second, id, shared] { tryOnWorker(job, id, shared); });
+}
+
+// The wait after the `tries`-th failed try.
+double retryDelaySeconds(int baseMs, int tries) {
+    return baseMs / 1000.0 * static_cast<double>(1u << static_cast<unsigned>(tries - 1));
+}
+
+// Main thread: takes the ended tries in the order the workers ended them.
+void pump(const std::shared_ptr<NDownloader::Shared>& shared) {
+    if (shared->stopped.load()) {
+        mainScheduler()->unscheduleAllForTarget(shared.get());
+        return;
+    }
+    std::vector<NDownloader::Shared::Ended> ended;
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        ended.swap(shared->ended);
+    }
+    for (const NDownloader::Shared::Ended& end : ended) {
+        auto it = shared->jobs.find(end.job);
+        if (it == shared->jobs.end()) continue;
+        const Job job = it->second;
+        bool newest = false;
+        {
+            std::lock_guard<std::mutex> guard(shared->lock);
+            newest = shared->isNewest(job.localPath, end.job);
+            // The path's record goes with its newest job.
+            if (newest && (end.fetched || job.tries >= NDownloader::kTries)) shared->newest.erase(job.localPath);
+        }
+        if (!newest) {
+            shared->jobs.erase(it);
+            continue;
+        }
+        if (end.fetched) {
+            shared->jobs.erase(it);
+            GameDebugger::sendLog(kTag, 0, "Download Success: %s", job.url.c_str());
+            if (shared->callback) {
+                const NDownloader::SuccessCallback callback = shared->callback;
+                callback(job.url);
+            }
+        } else if (job.tries < NDownloader::kTries && !DispatchQueue::stopping()) {
+            const unsigned long long id = end.job;
+            mainScheduler()->schedule([shared, id](float) { if (!shared->stopped.load()) startTry(shared, id); },
+                                      shared.get(), 0, 0, static_cast<float>(retryDelaySeconds(shared->retryDelayMs, job.tries)),
+                                      false, std::string(kPumpKey) + " " + std::to_string(id));
+        } else {
+            shared->jobs.erase(it);
+            if (shared->failure) {
+                const NDownloader::FailureCallback failure = shared->failure;
+                failure(job.url);
+            }
+        }
+        if (shared->stopped.load()) return;
+    }
+}
+
+// The pump runs on the director that runs the main loop when a download starts.
+void ensurePump(const std::shared_ptr<NDownloader::Shared>& shared) {
+    cocos2d::Scheduler* scheduler = mainScheduler();
+    if (scheduler->isUpdateScheduled(shared.get())) return;
+    scheduler->scheduleUpdateFunction([shared](float) { pump(shared); }, shared.get(),
+                                      cocos2d::Scheduler::PRIORITY_SYSTEM, false);
 }
 
 }  // namespace
@@ -158,28 +230,29 @@ std::string getDirectoryByAbsolutPath(const std::string& path) {
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
-NDownloader::NDownloader() : m_shared(std::make_shared<Shared>()) { curl_global_init(CURL_GLOBAL_ALL); }
+NDownloader::NDownloader() : m_shared(std::make_shared<Shared>()) {}
 
 NDownloader::~NDownloader() {
     m_shared->stopped.store(true);
-    // Running transfers notice the stop within a progress tick; libcurl's state must outlive them.
+    // Running transfers notice the stop within a progress tick.
     for (int i = 0; i < 500 && m_shared->running.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (m_shared->running.load() == 0) curl_global_cleanup();
 }
 
 void NDownloader::setSuccessCallback(SuccessCallback callback) { m_shared->callback = std::move(callback); }
 
 NDownloader::SuccessCallback NDownloader::getSuccessCallback() const { return m_shared->callback; }
 
+void NDownloader::setFailureCallback(FailureCallback callback) { m_shared->failure = std::move(callback); }
+
 bool NDownloader::downloadAsync(const std::string& localPath, const std::string& url, const std::string& md5) {
-    unsigned long long job = 0;
+    const unsigned long long id = ++m_shared->lastJob;
     {
         std::lock_guard<std::mutex> guard(m_shared->lock);
-        job = ++m_shared->jobs;
-        m_shared->newest[localPath] = job;
+        m_shared->newest[localPath] = id;
     }
-    m_shared->running.fetch_add(1);
-    std::thread(downloadFunc, localPath, url, md5, job, m_shared).detach();
+    m_shared->jobs[id] = Shared::Job{localPath, url, md5, 0};
+    ensurePump(m_shared);
+    startTry(m_shared, id);
     return true;
 }
 
@@ -187,8 +260,14 @@ void NDownloader::multiDownloadAsync(std::vector<ActivityDownloadUnit> units) {
     for (const ActivityDownloadUnit& unit : units) downloadAsync(unit.localPath, unit.url, unit.md5);
 }
 
-void NDownloader::setRetryDelayMs(int ms) { m_shared->retryDelayMs.store(ms); }
+void NDownloader::setRetryDelayMs(int ms) { m_shared->retryDelayMs = ms; }
 
 int NDownloader::runningCount() const { return m_shared->running.load(); }
+
+int NDownloader::startedTries(const std::string& localPath) const {
+    for (const auto& [id, job] : m_shared->jobs)
+        if (job.localPath == localPath) return job.tries;
+    return 0;
+}
 
 }  // namespace fightNS

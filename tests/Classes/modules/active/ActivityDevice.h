@@ -20,12 +20,13 @@ inline void writeActivityDevice(const std::string& root, const std::string& acti
                                             << "</integer>\n</dict>\n</plist>\n";
 }
 
-// Runs the director's main loop until `done` holds or 30 s pass (a loaded machine is slow, a
-// good run quick); the downloads end on that loop.
+// Runs the director's main loop, frames of `frameSeconds` on its clock, until `done` holds or
+// 3000 frames pass (a loaded machine is slow, a good run quick); the downloads end on that loop
+// and wait for their next try on its clock.
 template <class F>
-bool loopMainUntil(F done) {
+bool loopMainUntil(F done, float frameSeconds = 0) {
     for (int i = 0; i < 3000; ++i) {
-        cocos2d::Director::getInstance()->mainLoop(0);
+        cocos2d::Director::getInstance()->mainLoop(frameSeconds);
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "../common/KitLog.h"
 #include "ActivityDevice.h"
 #include "ActivitySite.h"
 #include "LocalHttpServer.h"
@@ -58,9 +59,10 @@ protected:
         cocos2d::PoolManager::destroyInstance();
         cocos2d::FileUtils::destroyInstance();
     }
+    // Frames of 10 ms of the director's clock: retries wait on it.
     template <class F>
     bool loopUntil(F done) {
-        return loopMainUntil(done);
+        return loopMainUntil(done, 0.01f);
     }
     std::string url(const std::string& file) const { return "http://" + server_.address() + "/activity/" + file; }
 
@@ -120,6 +122,40 @@ TEST_F(ActivitySite, AFilePublishedWithAWrongDigestNeverCountsReady) {
     EXPECT_EQ(helper->getRemainDownloads(), 1);
     EXPECT_EQ(done_.count, 0);
     EXPECT_FALSE(std::filesystem::exists(root_ + "activity/3/tab_card.png"));
+}
+
+// The monthly card's tab is published with a wrong digest, the gold purchase's answers 404 and
+// the god of wealth's 500: each is fetched five times, named once, and the three other
+// activities come with message 17. The retries wait on the director's clock, driven here in
+// frames of a second; the waits of the default downloader take 75 s of it.
+TEST_F(ActivitySite, FilesThatNeverArriveAreNamedOnceAndTheOtherActivitiesCome) {
+    ASSERT_TRUE(publishActivitySite(server_, samples_, {{3}, "tab_card.png"}));
+    server_.answer("/activity/tab_gold.png", LocalHttpServer::Reply{404, "gone"});
+    server_.answer("/activity/tab_mammon.png", LocalHttpServer::Reply{500, "busy"});
+    KitLog log;
+    ActivityHelper* helper = ActivityHelper::getInstance();
+    helper->startActivityWork();
+    ASSERT_TRUE(loopMainUntil([&] { return done_.count > 0; }, 1.0f)) << "17 never came";
+    for (int i = 0; i < 100; ++i) cocos2d::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_EQ(done_.count, 1);
+    const std::set<std::string> ready = helper->getDownloadedURL();
+    for (const char* file : {"tab_card.png", "tab_gold.png", "tab_mammon.png"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(server_.requestsFor(std::string("/activity/") + file).size(), 5u);
+        EXPECT_EQ(ready.count(url(file)), 0u);
+        size_t named = 0;
+        for (const KitLog::Line& line : KitLog::lines())
+            if (line.text.find(url(file)) != std::string::npos && line.text.find("could not be fetched") != std::string::npos)
+                ++named;
+        EXPECT_EQ(named, 1u);
+    }
+    const auto& entries = helper->getActivityConfig();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]->title, "News 3");
+    EXPECT_EQ(entries[1]->title, "Event 3");
+    EXPECT_EQ(entries[2]->title, "Carnival 3");
+    for (const auto* entry : entries) EXPECT_EQ(ready.count(entry->tabBgUrl), 1u) << entry->title;
+    EXPECT_TRUE(helper->isActivityResDownloadDone());
 }
 
 TEST_F(ActivitySite, AMissingFileIsRefused) {
