@@ -23,8 +23,8 @@ bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* w
 // do not read; a picture that is merely absent is not counted). A reader names the file in its
 // own line when it refuses it and notes it here; readers that remember refusals look here
 // before reading, so a damaged file is read and named once however often it is asked for. The
-// program's exit line counts them. `name` is the file's full path where it was found, else
-// the name it was asked for; a name noted twice is counted once.
+// program's exit line counts them, each name once. `name` is best the file's full path where
+// it was found, so that files of one name in two folders stay two; else the name asked for.
 void noteDataFault(const std::string& name);
 bool isRefusedData(const std::string& name);
 int dataFaultCount();
