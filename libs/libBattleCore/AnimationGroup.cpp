@@ -40,9 +40,10 @@ AnimationGroup::~AnimationGroup() {
 toolData::ERoleSetD* AnimationGroup::praseRoleData(const std::string& path) {
     auto* role = new toolData::ERoleSetD();
     std::string error;
-    if (toolData::readToolDataFile(path, *role, &error, toolData::EmptyInput::EmptyMessage) !=
-        toolData::ReadResult::Ok) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "role file %s: %s", path.c_str(), error.c_str());
+    const toolData::ReadResult r = toolData::readToolDataFile(path, *role, &error, toolData::EmptyInput::EmptyMessage);
+    if (r != toolData::ReadResult::Ok) {
+        if (r != toolData::ReadResult::Refused)
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "role file %s: %s", path.c_str(), error.c_str());
         delete role;
         return nullptr;
     }
@@ -52,9 +53,11 @@ toolData::ERoleSetD* AnimationGroup::praseRoleData(const std::string& path) {
 toolData::actionDataSet::ActSetD* AnimationGroup::praseActData(const std::string& path) {
     auto* act = new toolData::actionDataSet::ActSetD();
     std::string error;
-    if (toolData::readToolDataFile(path, *act, &error) != toolData::ReadResult::Ok) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "action set %s: %s", path.c_str(),
-                              error.empty() ? "no data" : error.c_str());
+    const toolData::ReadResult r = toolData::readToolDataFile(path, *act, &error);
+    if (r != toolData::ReadResult::Ok) {
+        if (r != toolData::ReadResult::Refused)
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "action set %s: %s", path.c_str(),
+                                  error.empty() ? "no data" : error.c_str());
         delete act;
         return nullptr;
     }

@@ -37,10 +37,12 @@ AnimationGroup* EntityDataCache::GetRoleAnimation(const std::string& path, bool 
     if (group == nullptr) {
         group = new AnimationGroup();
         group->m_commonActsOnly = commonOnly;
-        // A missing or empty file reads as a role without acts: nothing could stand on it.
+        // A missing or empty file reads as a role without acts: nothing could stand on it. A
+        // damaged one was named by its reader.
         const toolData::ERoleSetD* role = group->initRoleAnimation(path, buildAll);
         if (role == nullptr || role->acts_size() == 0) {
-            GameDebugger::sendLog("cocos2d-x debug info", 0, "role %s gives no entity", path.c_str());
+            if (role != nullptr)
+                GameDebugger::sendLog("cocos2d-x debug info", 0, "role %s gives no entity", path.c_str());
             group->release();
             return nullptr;
         }

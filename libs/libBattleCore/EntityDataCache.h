@@ -26,7 +26,8 @@ extern ObjectPool<EntityEffect>& m_clsEffectPool;
 // the caller spells it, and the entities made from them. A group and the parsed files its
 // acts point into live until clear(); entities hold only a plain pointer to their group, so
 // the entity manager frees every entity before it clears the cache. A file that is missing,
-// empty or damaged gives no group and no entity (with a log line naming it). Main thread only.
+// empty or damaged gives no group and no entity (with a log line naming it); a damaged one is
+// named once and not read again in the run, even after clear(). Main thread only.
 class EntityDataCache {
 public:
     EntityDataCache();

@@ -6,9 +6,12 @@
 namespace fightNS {
 namespace {
 
-void logRefused(const std::string& why) {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "tool data refused: %s",
-                          why.c_str());
+// False, with the file named unless that was done when it was first refused.
+bool readOk(toolData::ReadResult r, const std::string& why) {
+    if (r == toolData::ReadResult::Ok) return true;
+    if (r != toolData::ReadResult::Refused)
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "tool data refused: %s", why.c_str());
+    return false;
 }
 
 }  // namespace
@@ -38,10 +41,7 @@ toolData::mapData::MapSetD* ProtoBufDataCache::getMapSetProtoBufData(const char*
     if (auto* hit = find<toolData::mapData::MapSetD>(key)) return hit;
     auto entry = std::make_unique<ProtoBufData<toolData::mapData::MapSetD>>();
     std::string why;
-    if (toolData::readToolDataFile(key, entry->payload, &why) != toolData::ReadResult::Ok) {
-        logRefused(why);
-        return nullptr;
-    }
+    if (!readOk(toolData::readToolDataFile(key, entry->payload, &why), why)) return nullptr;
     return insert(key, std::move(entry));
 }
 
@@ -49,10 +49,7 @@ MonsterDataSet* ProtoBufDataCache::getMonsterDataSet() {
     if (auto* hit = find<MonsterDataSet>(kMonsterDataPath)) return hit;
     toolData::mapData::monster::MonsterDataSetD parsed;
     std::string why;
-    if (toolData::readToolDataFile(kMonsterDataPath, parsed, &why) != toolData::ReadResult::Ok) {
-        logRefused(why);
-        return nullptr;
-    }
+    if (!readOk(toolData::readToolDataFile(kMonsterDataPath, parsed, &why), why)) return nullptr;
     auto entry = std::make_unique<ProtoBufData<MonsterDataSet>>();
     entry->payload.initData(&parsed);
     return insert(kMonsterDataPath, std::move(entry));
@@ -64,13 +61,9 @@ Set* ProtoBufDataCache::loadBehaviorFamily(const std::string& key) {
     auto entry = std::make_unique<ProtoBufData<Set>>();
     std::string why;
     // The catalogue is read only once the trees have parsed.
-    if (toolData::readToolDataFile(key + "/" + key + ".airBehaviorD", entry->payload.behaviors, &why) !=
-            toolData::ReadResult::Ok ||
-        toolData::readToolDataFile(key + "/" + key + ".airDefD", entry->payload.defines, &why) !=
-            toolData::ReadResult::Ok) {
-        logRefused(why);
+    if (!readOk(toolData::readToolDataFile(key + "/" + key + ".airBehaviorD", entry->payload.behaviors, &why), why) ||
+        !readOk(toolData::readToolDataFile(key + "/" + key + ".airDefD", entry->payload.defines, &why), why))
         return nullptr;
-    }
     return insert(key, std::move(entry));
 }
 

@@ -12,8 +12,9 @@ namespace fightNS {
 // Reads the tool-data files that battles need, parses each once and keeps the result until
 // clear(). Entries are keyed by the path text for maps, and by a family key for the monster
 // catalogue ("map/monsterData.md") and the two behaviour-tree families ("MAP_AI",
-// "MONSTER_AI"). A file that is missing, empty or does not parse gives null and caches
-// nothing, so the next request reads it again. Returned pointers stay valid until clear().
+// "MONSTER_AI"). A file that is missing or empty gives null and caches nothing, so the next
+// request reads it again; one that does not parse gives null with one line naming it, and is
+// not read again in the run (even after clear()). Returned pointers stay valid until clear().
 // Main thread only.
 class ProtoBufDataCache {
 public:

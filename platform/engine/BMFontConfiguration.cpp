@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -49,12 +50,17 @@ bool withinOffset(int v) {
 const BMFontConfiguration* BMFontConfiguration::get(const std::string& fntPath) {
     static std::map<std::string, std::unique_ptr<BMFontConfiguration>> fonts;
     auto it = fonts.find(fntPath);
-    if (it == fonts.end()) {
-        auto font = std::make_unique<BMFontConfiguration>();
-        if (!font->load(fntPath)) font.reset();
-        it = fonts.emplace(fntPath, std::move(font)).first;
+    if (it != fonts.end()) return it->second.get();
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntPath);
+    const std::string& file = fullPath.empty() ? fntPath : fullPath;
+    // Labels ask for their font on every change of text: a font that failed is not read again.
+    if (isRefusedData(file)) return nullptr;
+    auto font = std::make_unique<BMFontConfiguration>();
+    if (!font->load(fntPath)) {
+        noteDataFault(file);
+        return nullptr;
     }
-    return it->second.get();
+    return fonts.emplace(fntPath, std::move(font)).first->second.get();
 }
 
 bool BMFontConfiguration::load(const std::string& fntPath) {

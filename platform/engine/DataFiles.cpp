@@ -1,5 +1,7 @@
 #include "engine/DataFiles.h"
 
+#include <set>
+
 #include "engine/FileUtils.h"
 #include "engine/PlistParser.h"
 
@@ -7,7 +9,7 @@ namespace cocos2d {
 namespace {
 
 struct Faults {
-    int count = 0;
+    std::set<std::string> names;
     std::string first;
 };
 
@@ -56,10 +58,12 @@ bool readValueMap(const std::string& filename, ValueMap* out, std::string* why) 
 
 void noteDataFault(const std::string& name) {
     Faults& f = faults();
-    if (f.count++ == 0) f.first = name;
+    if (f.names.insert(name).second && f.names.size() == 1) f.first = name;
 }
 
-int dataFaultCount() { return faults().count; }
+bool isRefusedData(const std::string& name) { return faults().names.count(name) != 0; }
+
+int dataFaultCount() { return static_cast<int>(faults().names.size()); }
 
 const std::string& firstDataFault() { return faults().first; }
 

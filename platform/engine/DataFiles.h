@@ -18,11 +18,15 @@ bool readValueMap(const std::string& filename, ValueMap* out, std::string* why);
 // The same of a property list's bytes in memory.
 bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* why);
 
-// The data files the readers refused this run as damaged (pictures that do not decode, sheets,
-// layouts, fonts and tables that do not read; a picture that is merely absent is not counted).
-// Each reader has logged its own line; this only counts, so the program can end saying that
-// the data it ran on was damaged.
+// The one registry of the data files refused this run as damaged, shared by every reader
+// (pictures that do not decode, sheets, layouts, fonts, tables, sound banks and tool data that
+// do not read; a picture that is merely absent is not counted). A reader names the file in its
+// own line when it refuses it and notes it here; readers that remember refusals look here
+// before reading, so a damaged file is read and named once however often it is asked for. The
+// program's exit line counts them, each name once. `name` is best the file's full path where
+// it was found, so that files of one name in two folders stay two; else the name asked for.
 void noteDataFault(const std::string& name);
+bool isRefusedData(const std::string& name);
 int dataFaultCount();
 const std::string& firstDataFault();  // "" when none
 

@@ -85,11 +85,9 @@ FontFreeType* FontFreeType::get(const std::string& fontName, int pixelSize) {
     if (it != all.end()) return it->second.get();
     // A font file that did not open is named once and not read again at any size: labels ask
     // for their font on every change of text.
-    static std::set<std::string> failed;
-    if (failed.count(path) != 0) return nullptr;
+    if (isRefusedData(path)) return nullptr;
     std::unique_ptr<FontFreeType> font(new FontFreeType());
     if (!font->open(path, pixelSize)) {
-        failed.insert(path);
         noteDataFault(path);
         return nullptr;
     }

@@ -58,12 +58,6 @@ const Value& member(const ValueMap& map, const char* key) {
     return it == map.end() ? Value::Null : it->second;
 }
 
-// Sheets refused once and not read again; the cache is one of a kind, so they are kept here.
-std::set<std::string>& failedSheets() {
-    static std::set<std::string> sheets;
-    return sheets;
-}
-
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -81,7 +75,6 @@ void SpriteFrameCache::destroyInstance() {
 }
 
 SpriteFrameCache::~SpriteFrameCache() {
-    failedSheets().clear();
     removeSpriteFrames();
 }
 
@@ -127,15 +120,16 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    if (framesOfFile_.count(plist) || failedSheets().count(plist)) return;
+    if (framesOfFile_.count(plist)) return;
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+    const std::string& file = fullPath.empty() ? plist : fullPath;
     // Whatever goes wrong is said once and the sheet is not read again: screens ask for their
     // sheets each time they open.
+    if (isRefusedData(file)) return;
     auto refuse = [&](const std::string& why) {
         log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
-        failedSheets().insert(plist);
-        noteDataFault(plist);
+        noteDataFault(file);
     };
-    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) return refuse("is missing");
     ValueMap dictionary;
     std::string why;

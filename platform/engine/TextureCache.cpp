@@ -63,7 +63,7 @@ Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelForma
     image->release();
     if (texture == nullptr) {
         failedNames(this).insert(path);  // the image reader has named it once
-        noteDataFault(path);
+        noteDataFault(fullPath);
     }
     if (texture && texture->getPixelFormat() == Texture2D::PixelFormat::ETC &&
         path.find("_alpha") == std::string::npos) {

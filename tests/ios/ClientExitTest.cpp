@@ -69,6 +69,18 @@ TEST_F(ClientExit, ATruncatedTableFailsTheRunWithItsPath) {
         << r.errors;
 }
 
+// The client plays on without the bank's sounds, so the run's end says the data was damaged.
+TEST_F(ClientExit, ADamagedSoundBankFailsTheRunCountingItOnce) {
+    const fs::path bank = data("sound/gameMusic.fev");
+    fs::resize_file(bank, fs::file_size(bank) / 2);
+    const RunResult r = run();
+    EXPECT_EQ(r.exitCode, 3) << r.errors;
+    EXPECT_NE(r.errors.find("game_client: 1 data files were refused (the first: " + bank.string() +
+                            "); the data is damaged"),
+              std::string::npos)
+        << r.errors;
+}
+
 TEST_F(ClientExit, AMissingVertexShaderFailsTheRunNamingTheFile) {
     ASSERT_TRUE(fs::remove(data("shader/CommonVecter.v")));
     const RunResult r = run();

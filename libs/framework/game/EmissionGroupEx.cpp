@@ -29,8 +29,10 @@ EmissionGroupEx::~EmissionGroupEx() {
 bool EmissionGroupEx::initWithFile(std::string& file, int start) {
     auto data = std::make_unique<toolData::particleData::EmissionGroupSetD>();
     std::string error;
-    if (toolData::readToolDataFile(file, *data, &error) != toolData::ReadResult::Ok) {
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "particle file %s: %s", file.c_str(), error.c_str());
+    const toolData::ReadResult r = toolData::readToolDataFile(file, *data, &error);
+    if (r != toolData::ReadResult::Ok) {
+        if (r != toolData::ReadResult::Refused)
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "particle file %s: %s", file.c_str(), error.c_str());
         return false;
     }
     m_data = std::move(data);

@@ -2,6 +2,7 @@
 
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -40,8 +41,13 @@ bool FModManager::checkEventData(const std::string& fevName) const {
 void FModManager::loadEventData(const std::string& fevName, const std::string& fsbName) {
     if (checkEventData(fevName) || m_eventSystem == nullptr) return;
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    const cocos2d::Data fev = files->getDataFromFile(std::string(kSoundFolder) + fevName);
-    const cocos2d::Data fsb = files->getDataFromFile(std::string(kSoundFolder) + fsbName);
+    const std::string fevPath = files->fullPathForFilename(std::string(kSoundFolder) + fevName);
+    const std::string fsbPath = files->fullPathForFilename(std::string(kSoundFolder) + fsbName);
+    // Scenes ask for their banks each time they load.
+    auto refused = [](const std::string& path) { return !path.empty() && cocos2d::isRefusedData(path); };
+    if (refused(fevPath) || refused(fsbPath)) return;
+    const cocos2d::Data fev = files->getDataFromFile(fevPath);
+    const cocos2d::Data fsb = files->getDataFromFile(fsbPath);
     if (fev.isNull() || fsb.isNull()) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "sound bank %s / %s not found", fevName.c_str(),
                               fsbName.c_str());
@@ -52,17 +58,21 @@ void FModManager::loadEventData(const std::string& fevName, const std::string& f
     bank->fsbName = fsbName;
     bank->fevData.assign(fev.getBytes(), fev.getBytes() + fev.getSize());
     bank->fsbData.assign(fsb.getBytes(), fsb.getBytes() + fsb.getSize());
+    const std::string* failed = &fevPath;
     sound::Result r = m_eventSystem->load(bank->fevData.data(), bank->fevData.size());
     if (r == sound::Result::Ok) {
         const unsigned mode = sound::kSound2D | sound::kSoundHardware | sound::kSoundCreateCompressedSample |
                               sound::kSoundOpenMemoryPoint;
+        failed = &fsbPath;
         r = m_system->createSound(bank->fsbData.data(), mode, bank->fsbData.size(), &bank->sound);
     }
     if (r == sound::Result::Ok) r = m_eventSystem->preloadFSB(fsbName.c_str(), bank->sound);
     if (r != sound::Result::Ok) {
-        // A damaged bank is not remembered, so nothing refers to bytes that failed to load.
-        GameDebugger::sendLog("cocos2d-x debug info", 0, "sound bank %s refused: %s", fevName.c_str(),
-                              sound::resultText(r));
+        // The bank's bytes are not kept, so nothing refers to bytes that failed to load; the
+        // file that failed is remembered instead.
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "sound bank %s refused: %s (%s)", fevName.c_str(),
+                              sound::resultText(r), failed->c_str());
+        cocos2d::noteDataFault(*failed);
         delete bank;
         return;
     }

@@ -24,7 +24,8 @@ public:
     static FModManager* getInstance();
 
     // Loads "sound/<fevName>" with "sound/<fsbName>" unless a bank of that project name is
-    // loaded already. A missing or unreadable file loads nothing.
+    // loaded already. A missing or unreadable file loads nothing; one that does not parse is
+    // named once, counted among the refused data files and not read again.
     void loadEventData(const std::string& fevName, const std::string& fsbName);
     bool checkEventData(const std::string& fevName) const;
 

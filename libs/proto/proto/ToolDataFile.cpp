@@ -1,5 +1,6 @@
 #include "ToolDataFile.h"
 
+#include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
 
 namespace toolData {
@@ -26,8 +27,17 @@ ReadResult parseToolData(const void* bytes, size_t size, google::protobuf::Messa
 
 ReadResult readToolDataFile(const std::string& path, google::protobuf::MessageLite& message, std::string* error,
                             EmptyInput empty) {
-    cocos2d::Data data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    // Battles ask for the same roles, actions, maps and trees at every scene.
+    if (!fullPath.empty() && cocos2d::isRefusedData(fullPath)) {
+        message.Clear();
+        if (error) *error = path + ": refused earlier";
+        return ReadResult::Refused;
+    }
+    cocos2d::Data data = fullPath.empty() ? cocos2d::Data() : files->getDataFromFile(fullPath);
     ReadResult r = parseToolData(data.getBytes(), static_cast<size_t>(data.getSize()), message, error, empty);
+    if (r == ReadResult::Damaged) cocos2d::noteDataFault(fullPath);
     if (r != ReadResult::Ok && error) *error = path + ": " + *error;
     return r;
 }

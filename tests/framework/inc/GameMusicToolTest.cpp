@@ -129,20 +129,28 @@ TEST_F(GameMusicToolTest, MissingBankFileLoadsNothingAndItsEventsFail) {
 }
 
 // A manifest cut short on the device is refused with a line naming it, and its events fail;
-// every cut of the whole file is refused.
+// every cut of the whole file is refused. Asked for again at the next scenes, it is not read
+// again (mended meanwhile, it still loads nothing) and not named again.
 TEST_F(GameMusicToolTest, ATruncatedManifestIsRefusedWithALineNamingIt) {
     const std::string fev = sound::writeProject({"cut", "cut.fsb", {{"fx/cut", 100}, {"fx/other", 200}}});
     const std::string fsb = sound::writeSampleBank("cut.fsb");
     writeRaw("sound/cut.fsb", std::vector<uint8_t>(fsb.begin(), fsb.end()));
     for (const size_t keep : {fev.size() - 1, fev.size() - 8, fev.size() / 2}) {
         SCOPED_TRACE(keep);
-        writeRaw("sound/cut.fev", std::vector<uint8_t>(fev.begin(), fev.begin() + static_cast<long>(keep)));
+        const std::string name = "cut" + std::to_string(keep) + ".fev";
+        writeRaw("sound/" + name, std::vector<uint8_t>(fev.begin(), fev.begin() + static_cast<long>(keep)));
         ::testing::internal::CaptureStderr();
-        FModManager::getInstance()->loadEventData("cut.fev", "cut.fsb");
+        FModManager::getInstance()->loadEventData(name, "cut.fsb");
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(FModManager::getInstance()->checkEventData("cut.fev"));
+        EXPECT_FALSE(FModManager::getInstance()->checkEventData(name));
         EXPECT_EQ(FModManager::getInstance()->playEvent("fx/cut"), nullptr);
-        EXPECT_NE(log.find("cut.fev refused"), std::string::npos) << log;
+        EXPECT_NE(log.find(name + " refused"), std::string::npos) << log;
+
+        writeRaw("sound/" + name, std::vector<uint8_t>(fev.begin(), fev.end()));
+        ::testing::internal::CaptureStderr();
+        for (int scene = 0; scene < 3; ++scene) FModManager::getInstance()->loadEventData(name, "cut.fsb");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(FModManager::getInstance()->checkEventData(name));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "TestImages.h"
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -81,6 +82,19 @@ TEST_F(TextureCacheTest, AFailedPictureIsNamedOnceAndNotReadAgain) {
         EXPECT_EQ(log.find(c.name, first + 1), std::string::npos) << log;
     }
     EXPECT_EQ(cache_->getTextureCount(), 0u);
+}
+
+// Each cache names a damaged picture once (a rebuilt director brings a new cache); the run's
+// count of refused data files counts the file once.
+TEST_F(TextureCacheTest, ADamagedPictureReadByTwoCachesIsCountedOnce) {
+    testimages::writeFile(dir_.path() + "/recounted.png", {0x89, 'P', 'N', 'G', 0, 0, 0, 0, 1, 2, 3});
+    const int before = dataFaultCount();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache_->addImage("recounted.png"), nullptr);
+    Director::destroyInstance();
+    EXPECT_EQ(director()->getTextureCache()->addImage("recounted.png"), nullptr);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dataFaultCount(), before + 1);
 }
 
 TEST_F(TextureCacheTest, RemoveUnusedKeepsRetainedAndDropsUnreferenced) {
