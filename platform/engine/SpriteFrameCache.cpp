@@ -130,10 +130,13 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (framesOfFile_.count(plist) || failedSheets().count(plist)) return;
     // Whatever goes wrong is said once and the sheet is not read again: screens ask for their
     // sheets each time they open.
-    auto refuse = [&](const std::string& why) {
-        log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
+    auto remember = [&] {
         failedSheets().insert(plist);
         noteDataFault(plist);
+    };
+    auto refuse = [&](const std::string& why) {
+        log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
+        remember();
     };
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) return refuse("is missing");
@@ -146,8 +149,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (format < 0 || format > 3) return refuse("is of format " + std::to_string(format) + ", which is not read");
     std::string textureName = member(metadata, "textureFileName").asString();
     if (!textureName.empty()) {
-        if (!isDataName(textureName))
-            return refuse("names texture \"" + textureName + "\" outside the data folders");
+        if (!acceptDataName(plist, textureName)) return remember();
         textureName = directoryOf(plist) + textureName;
     } else {
         const size_t dot = plist.rfind('.');
