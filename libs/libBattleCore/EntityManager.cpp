@@ -30,6 +30,7 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
+#include "engine/DataFiles.h"
 #include "game/GameServerData.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
@@ -373,6 +374,7 @@ void EntityManager::onCreateMapMovie(TEvent* event) {
     const auto* message = static_cast<const MapItem::MovieMessage*>(event->data);
     if (message == nullptr || message->record == nullptr) return;
     const auto& record = *message->record;
+    if (!cocos2d::acceptDataName("map data", record.resurl())) return;
     EntityEffect* movie = CreateEffectForOthers("map/" + record.resurl() + "m", 0);
     if (movie == nullptr) return;
     if (record.isautoplay()) movie->setPlayType(1);

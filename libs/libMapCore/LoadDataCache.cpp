@@ -3,6 +3,7 @@
 #include "BattleTexManager.h"
 #include "ProtoBufDataCache.h"
 #include "comm/GameDebugger.h"
+#include "engine/DataFiles.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace fightNS {
@@ -28,7 +29,8 @@ ImageFrameInfo* LoadDataCache::getImageFrameInfo(const toolData::actionDataSet::
     info->m_ignoreDir = image.ignoredir();
     info->m_layerIndex = image.layerindex();
     m_frameInfos[image.idx()] = info;
-    if (!image.url().empty()) {
+    // A picture the action data names outside the data folders stays blank.
+    if (!image.url().empty() && cocos2d::acceptDataName("action data", image.url())) {
         info->m_path = "role/" + image.url();
         TSpriteFrameHandle<ImageFrameInfo> handle(info, &ImageFrameInfo::onLoaded);
         m_texManager->addSyncLoad(info->m_path, handle);
@@ -54,7 +56,7 @@ ImageMapInfo* LoadDataCache::newImageMapInfo(const toolData::mapData::mapElement
 ImageMapInfo* LoadDataCache::getImageMapInfo(const toolData::mapData::mapElements::MapImageSetD& image) {
     ImageMapInfo* info = newImageMapInfo(image);
     if (info == nullptr) return m_imageInfos[image.id()];
-    if (!image.surl().empty()) {
+    if (!image.surl().empty() && cocos2d::acceptDataName("map data", image.surl())) {
         info->m_path = "map/" + image.surl();
         TSpriteFrameHandle<ImageMapInfo> handle(info, &ImageMapInfo::onLoaded);
         m_texManager->addSyncLoad(info->m_path, handle);
@@ -65,7 +67,7 @@ ImageMapInfo* LoadDataCache::getImageMapInfo(const toolData::mapData::mapElement
 ImageMapInfo* LoadDataCache::getZhuizhaiImageMapInfo(const toolData::mapData::mapElements::MapImageSetD& image) {
     ImageMapInfo* info = newImageMapInfo(image);
     if (info == nullptr) return m_imageInfos[image.id()];
-    if (image.surl().empty()) return info;
+    if (image.surl().empty() || !cocos2d::acceptDataName("map data", image.surl())) return info;
     info->m_path = "map/" + image.surl();
     std::string directory, base;
     if (!BattleTexManager::sheetOf(info->m_path, directory, base)) {

@@ -14,6 +14,7 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "engine/DataFiles.h"
 #include "engine/SpriteFrame.h"
 #include "game/EmissionGroupEx.h"
 
@@ -99,6 +100,7 @@ void MapItem::onImageMap(ImageMapInfo* info) {
 }
 
 MapItem* MapItem::createMapItemByParticle(const toolData::mapData::mapElements::MapParticleSetD& record) {
+    if (!cocos2d::acceptDataName("map data", record.resurl())) return nullptr;
     std::string path = "map/" + record.resurl() + "d";
     EmissionGroupEx* group = EmissionGroupEx::create(path, 0);
     if (group == nullptr) {

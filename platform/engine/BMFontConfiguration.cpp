@@ -88,6 +88,7 @@ bool BMFontConfiguration::load(const std::string& fntPath) {
         log("BMFont: %s: no line height or page; refused", fntPath.c_str());
         return false;
     }
+    if (!acceptDataName(fntPath, pageFile)) return false;
     const size_t slash = fntPath.find_last_of('/');
     const std::string pagePath = (slash == std::string::npos ? "" : fntPath.substr(0, slash + 1)) + pageFile;
     Image image;

@@ -11,8 +11,8 @@ class Image;
 // A bitmap font: the text ".fnt" description (its "common" line height, one "page" picture
 // beside the file and a "char" rectangle, offset and advance per character) and the page's
 // pixels. Kept per path for the process. A description without a page or a line height, or a
-// page that does not decode, gives no font (null); it is named once, not read again, and
-// counted among the refused data files.
+// page that does not decode or whose name leaves the data folders, gives no font (null); it is
+// named once, not read again, and counted among the refused data files.
 class BMFontConfiguration {
 public:
     struct Glyph {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/PlistParser.h"
 
 namespace cocos2d {
@@ -22,6 +23,7 @@ Faults& faults() {
 
 bool isDataName(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find_first_of("/\\", start);
@@ -30,6 +32,12 @@ bool isDataName(const std::string& name) {
         start = end + 1;
     }
     return true;
+}
+
+bool acceptDataName(const std::string& file, const std::string& name) {
+    if (isDataName(name)) return true;
+    log("%s: file \"%s\" lies outside the data folders; refused", file.c_str(), name.c_str());
+    return false;
 }
 
 bool dictionaryOfPlist(const char* data, int size, ValueMap* out, std::string* why) {

@@ -8,9 +8,15 @@ namespace cocos2d {
 // What the readers of data files (pictures, sheets, layouts, fonts) share. Main thread only,
 // like the readers.
 
-// Whether a file name read from a data file stays inside the data folders: relative, with no
-// ".." segment. Names from data files that fail this are refused, not opened.
+// Whether a file name read from a data file stays inside the data folders: not empty, relative
+// (no "/" or "\\" first, no drive letter) and with no ".." segment.
 bool isDataName(const std::string& name);
+
+// The one check every reader makes before it opens a file that a data file names (font pages,
+// layouts' pictures and fonts, sheet textures, tool-data pictures, download names): true when
+// `name` is a data name; otherwise one line naming `file` (what named it) and `name`, and false,
+// and the reader refuses the name.
+bool acceptDataName(const std::string& file, const std::string& name);
 
 // The top dictionary of the XML property list `filename`; false with the reason (for the
 // caller's own line) when it is missing, not a plist, or its top value is not a dictionary.

@@ -5,6 +5,8 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -63,6 +65,43 @@ FT_Face openFace(const std::string& path, int pixelSize) {
     }
     return face;
 }
+uint32_t bigEndian32(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Whether every table the sfnt table directory of `path` lists lies inside the file; "" or the
+// reason. FreeType reads tables only when it needs them, so a cut file opens and then draws
+// with glyphs missing. Files that are not sfnt fonts are left to FreeType.
+std::string tablesOutsideFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return "";
+    const uint64_t size = static_cast<uint64_t>(in.tellg());
+    auto readAt = [&](uint64_t offset, unsigned char* out, size_t n) {
+        if (offset + n > size) return false;
+        in.seekg(static_cast<std::streamoff>(offset));
+        return static_cast<bool>(in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)));
+    };
+    unsigned char header[16];
+    if (!readAt(0, header, 4)) return "shorter than a font header";
+    uint64_t directory = 0;  // of the first face, the one opened
+    const uint32_t tag = bigEndian32(header);
+    if (tag == 0x74746366) {  // "ttcf": a collection names its faces' directories
+        if (!readAt(12, header, 4)) return "collection header cut short";
+        directory = bigEndian32(header);
+    } else if (tag != 0x00010000 && tag != 0x74727565 && tag != 0x4F54544F) {  // 1.0, "true", "OTTO"
+        return "";
+    }
+    if (!readAt(directory, header, 12)) return "table directory cut short";
+    const unsigned tables = static_cast<unsigned>(header[4]) << 8 | header[5];
+    for (unsigned k = 0; k < tables; ++k) {
+        if (!readAt(directory + 12 + uint64_t{k} * 16, header, 16)) return "table directory cut short";
+        const uint64_t offset = bigEndian32(header + 8), length = bigEndian32(header + 12);
+        if (offset + length > size)
+            return "table \"" + std::string(reinterpret_cast<const char*>(header), 4) + "\" runs past the end of the " +
+                   std::to_string(size) + " bytes";
+    }
+    return "";
+}
 }  // namespace
 
 std::string FontFreeType::resolveFontPath(const std::string& fontName) {
@@ -97,6 +136,11 @@ FontFreeType* FontFreeType::get(const std::string& fontName, int pixelSize) {
 }
 
 bool FontFreeType::open(const std::string& path, int pixelSize) {
+    const std::string cut = tablesOutsideFile(path);
+    if (!cut.empty()) {
+        log("FontFreeType: font \"%s\" is damaged: %s; refused", path.c_str(), cut.c_str());
+        return false;
+    }
     FT_Face face = openFace(path, pixelSize);
     if (!face) {
         log("FontFreeType: cannot open font \"%s\" at size %d", path.c_str(), pixelSize);

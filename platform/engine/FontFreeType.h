@@ -23,7 +23,8 @@ public:
     };
 
     // The face of `fontName` at `pixelSize`, shared per file and size; null (with a log line)
-    // when neither can be opened; a file that failed is not opened again.
+    // when neither can be opened or the file is cut short (a table its directory lists runs
+    // past its end); a file that failed is not opened again.
     static FontFreeType* get(const std::string& fontName, int pixelSize);
     // The file that `fontName` is read from ("" when none).
     static std::string resolveFontPath(const std::string& fontName);

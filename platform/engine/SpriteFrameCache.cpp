@@ -126,9 +126,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     // Whatever goes wrong is said once and the sheet is not read again: screens ask for their
     // sheets each time they open.
     if (isRefusedData(file)) return;
+    auto remember = [&] { noteDataFault(file); };
     auto refuse = [&](const std::string& why) {
         log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
-        noteDataFault(file);
+        remember();
     };
     if (fullPath.empty()) return refuse("is missing");
     ValueMap dictionary;
@@ -140,8 +141,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (format < 0 || format > 3) return refuse("is of format " + std::to_string(format) + ", which is not read");
     std::string textureName = member(metadata, "textureFileName").asString();
     if (!textureName.empty()) {
-        if (!isDataName(textureName))
-            return refuse("names texture \"" + textureName + "\" outside the data folders");
+        if (!acceptDataName(plist, textureName)) return remember();
         textureName = directoryOf(plist) + textureName;
     } else {
         const size_t dot = plist.rfind('.');

@@ -233,6 +233,23 @@ TEST_F(ManagerFight, MapMoviesPlayByThemselvesOrStandStill) {
     EXPECT_EQ(empty->getChildrenCount(), 0u);
 }
 
+// A movie the map data names outside the data folders is refused with a line, though the file
+// it reaches exists: the marker stays empty.
+TEST_F(ManagerFight, AMapMovieNamedOutsideTheDataFoldersIsRefused) {
+    writeAct("map/fire.anm", effectAct(991, "fire"));
+    cocos2d::FileUtils::getInstance()->createDirectory(path("map/q"));
+    toolData::mapData::mapElements::MapMovieSetD movie;
+    movie.set_resurl("q/../fire.an");
+    movie.set_isautoplay(true);
+    const size_t entities = manager_->getEntityList().size();
+    ::testing::internal::CaptureStderr();
+    cocos2d::Node* marker = fightNS::MapItem::createMapItemByMovie(movie);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(marker->getChildrenCount(), 0u);
+    EXPECT_EQ(manager_->getEntityList().size(), entities);
+    EXPECT_NE(lines.find("map data: file \"q/../fire.an\" lies outside the data folders"), std::string::npos) << lines;
+}
+
 TEST_F(ManagerFight, PauseHoldsEveryoneElseAndKillTakesTheLivingOfOneCamp) {
     fightNS::EntityMonster& hero = fighter(1);
     fightNS::EntityMonster& a = fighter(2);

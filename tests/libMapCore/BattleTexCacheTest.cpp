@@ -184,6 +184,39 @@ TEST_F(BattleTexCache, SecondCacheTakesFramesFromTheEnginesFrameCache) {
     EXPECT_EQ(nowhere->m_spriteFrame, nullptr);
 }
 
+// Picture names in action and map data that leave the data folders are refused with a line,
+// though the sheets they reach exist and hold the frame: the record stays without a picture.
+TEST_F(BattleTexCache, PictureNamesOutsideTheDataFoldersAreRefused) {
+    writeHeroSheet();
+    tw::Sheet sheet;
+    sheet.frames.push_back({"wall.png", tw::solid(8, 8, 0x102030ff)});
+    std::string error;
+    ASSERT_TRUE(tw::writeSheet(dir() + "/map/z1/z1", sheet, error)) << error;
+    std::filesystem::create_directories(dir() + "/role/x");
+    std::filesystem::create_directories(dir() + "/map/q");
+    enum class Reader { Action, Map, SecondCache };
+    struct Case { const char* name; Reader reader; std::string url; const char* file; };
+    const Case cases[] = {{"actionParent", Reader::Action, "x/../hero1/attack_01.png", "action data"},
+                          {"actionAbsolute", Reader::Action, dir() + "/role/hero1/attack_01.png", "action data"},
+                          {"mapParent", Reader::Map, "q/../z1/wall.png", "map data"},
+                          {"secondCacheParent", Reader::SecondCache, "q/../z1/wall.png", "map data"}};
+    int id = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        cocos2d::SpriteFrame* frame = nullptr;
+        if (c.reader == Reader::Action) frame = cache_->getImageFrameInfo(frameImage(++id, c.url))->m_spriteFrame;
+        if (c.reader == Reader::Map) frame = cache_->getImageMapInfo(mapImage(++id, c.url))->m_spriteFrame;
+        if (c.reader == Reader::SecondCache) frame = cache_->getZhuizhaiImageMapInfo(mapImage(++id, c.url))->m_spriteFrame;
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(frame, nullptr);
+        EXPECT_NE(logged.find(std::string(c.file) + ": file \"" + c.url + "\" lies outside the data folders"),
+                  std::string::npos)
+            << logged;
+    }
+    EXPECT_EQ(tex()->textureCount(), 0u);
+}
+
 TEST_F(BattleTexCache, ReleaseDropsTexturesFramesAndHandlesAndClearFreesEveryRecord) {
     writeHeroSheet();
     cache_->getImageFrameInfo(frameImage(1, "hero1/attack_01.png"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GFrame.h"
 #include "MapHolder.h"
 #include "ImageMapInfo.h"
@@ -154,6 +156,41 @@ TEST_F(MapTest, ParticleItemPlaysItsEffectFileAtItsPlace) {
     }
     EXPECT_GT(particles, 0);
     layer->removeFromParent();
+}
+
+// A map's effect file and an effect's texture named outside the data folders are refused with
+// a line, though the files exist: the element emits nothing.
+TEST_F(MapTest, ParticleNamesOutsideTheDataFoldersAreRefused) {
+    std::string error;
+    ASSERT_TRUE(tw::writePng(dir() + "/map/i/spark.png", tw::disc(8, 8, 0xffa020ff), error)) << error;
+    std::filesystem::create_directories(dir() + "/map/q");
+    struct Case { const char* name; std::string resurl, texture, refused, file; };
+    const Case cases[] = {{"effectFile", "q/../i/fire.p", "map/i/spark.png", "q/../i/fire.p", "map data"},
+                          {"texture", "i/fire2.p", "map/q/../i/spark.png", "map/q/../i/spark.png", "particle set "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tw::writeToolData(dir() + "/" + tw::particleFilePath(c.resurl),
+                                      tw::particleGroup(c.texture, 20, 30, 1.5f), error))
+            << error;
+        MapParticleSetD particle;
+        particle.set_id(9);
+        particle.set_resurl(c.resurl);
+        cocos2d::Node* layer = cocos2d::Node::create();
+        scene_->addChild(layer);
+        ::testing::internal::CaptureStderr();
+        if (MapItem* item = MapItem::createMapItemByParticle(particle)) layer->addChild(item);
+        frames(20);
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        int particles = 0;
+        for (cocos2d::Node* item : layer->getChildren())
+            for (cocos2d::Node* group : item->getChildren())
+                for (cocos2d::Node* child : group->getChildren())
+                    if (auto* system = dynamic_cast<ParticleSystemEx*>(child)) particles += system->m_particleCount;
+        EXPECT_EQ(particles, 0);
+        EXPECT_NE(logged.find(c.file), std::string::npos) << logged;
+        EXPECT_NE(logged.find(": file \"" + c.refused + "\" lies outside the data folders"), std::string::npos) << logged;
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(MapTest, ParticleElementWhoseFileCannotLoadIsLeftOut) {

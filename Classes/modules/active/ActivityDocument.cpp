@@ -3,6 +3,7 @@
 #include <rapidjson/error/en.h>
 
 #include "comm/GameDebugger.h"
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
@@ -68,16 +69,13 @@ const rapidjson::Value* resources(const rapidjson::Value& document) {
     return &it->value;
 }
 
-void readUnits(const rapidjson::Value& array, const std::string& root, const std::string& storage, const char* what,
-               std::vector<ActivityDownloadUnit>& units) {
+void readUnits(const rapidjson::Value& array, const std::string& root, const std::string& storage,
+               const std::string& from, std::vector<ActivityDownloadUnit>& units) {
     for (const rapidjson::Value& element : array.GetArray()) {
         if (!element.IsObject()) continue;
         const char* rpath = stringMember(element, "r-path");
         if (rpath == nullptr) continue;
-        if (!isSafeResourcePath(rpath)) {
-            GameDebugger::sendLog(kTag, 0, "Error: %s resource path refused: %s", what, rpath);
-            continue;
-        }
+        if (!cocos2d::acceptDataName(from, rpath)) continue;
         ActivityDownloadUnit unit;
         const char* md5 = stringMember(element, "md5");
         unit.md5 = md5 != nullptr ? md5 : "";
@@ -96,17 +94,16 @@ void readUnits(const rapidjson::Value& array, const std::string& root, const std
 }
 
 void readPathMember(const rapidjson::Value& object, const char* name, const std::string& root,
-                    const std::string& storage, const char* what, std::string& path, std::string& url) {
+                    const std::string& storage, const std::string& from, std::string& path, std::string& url) {
     const char* value = stringMember(object, name);
     if (value == nullptr) return;
-    if (!isSafeResourcePath(value)) {
-        // The entry stays without that file, so it is never shown.
-        GameDebugger::sendLog(kTag, 0, "Error: %s path refused: %s", what, value);
-        return;
-    }
+    // A refused entry stays without that file, so it is never shown.
+    if (!cocos2d::acceptDataName(from, value)) return;
     path = storage + value;
     url = root + value;
 }
+
+std::string source(const std::string& document, const char* what) { return document + " (" + what + ")"; }
 
 }  // namespace ActivityDocument
 }  // namespace fightNS

@@ -28,13 +28,16 @@ bool readRoot(const rapidjson::Value& document, const Words& words, std::string&
 // The "resources" array, or null with a log line.
 const rapidjson::Value* resources(const rapidjson::Value& document);
 // The units of `array` in order: one present on disk with its digest is reported present to
-// the activity service on a later frame, the others are appended to `units`.
-void readUnits(const rapidjson::Value& array, const std::string& root, const std::string& storage, const char* what,
-               std::vector<ActivityDownloadUnit>& units);
+// the activity service on a later frame, the others are appended to `units`. `from` names the
+// document and list in the line of a refused path.
+void readUnits(const rapidjson::Value& array, const std::string& root, const std::string& storage,
+               const std::string& from, std::vector<ActivityDownloadUnit>& units);
 // A safe resource path member: `path` = storage + value, `url` = root + value; untouched when
-// the member is missing, not text or refused.
+// the member is missing, not text or refused (with a line naming `from` and the path).
 void readPathMember(const rapidjson::Value& object, const char* name, const std::string& root,
-                    const std::string& storage, const char* what, std::string& path, std::string& url);
+                    const std::string& storage, const std::string& from, std::string& path, std::string& url);
+// How lines name what a path of `document` is for: "activity.json (activity page)".
+std::string source(const std::string& document, const char* what);
 // The text of a string member, or null.
 const char* stringMember(const rapidjson::Value& object, const char* name);
 // The text after the last "/" or "\"; empty without either.

@@ -58,6 +58,7 @@ void ActivityParser::keepActivities(const std::function<bool(const ActivityConfi
 std::string ActivityParser::getFileNameFromPath(const std::string& path) { return ActivityDocument::fileName(path); }
 
 bool ActivityParser::parser(const std::string& path) {
+    m_document = path;
     rapidjson::Document document;
     const ActivityDocument::Read read = ActivityDocument::read(path, m_storagePath, kWords, document);
     if (read != ActivityDocument::Read::Object) return read == ActivityDocument::Read::Missing;
@@ -70,7 +71,8 @@ bool ActivityParser::parserDownloadUnits(const rapidjson::Value& document) {
     m_downloadUnits.clear();
     const rapidjson::Value* resources = ActivityDocument::resources(document);
     if (resources == nullptr) return false;
-    ActivityDocument::readUnits(*resources, m_resRoot, m_storagePath, "activity", m_downloadUnits);
+    ActivityDocument::readUnits(*resources, m_resRoot, m_storagePath,
+                                ActivityDocument::source(m_document, "activity resources"), m_downloadUnits);
     return true;
 }
 
@@ -88,12 +90,15 @@ bool ActivityParser::parserConfigs(const rapidjson::Value& document) {
             config->type = activityTypeFromText(type);
         readText(element, "title", config->title);
         readText(element, "date", config->date);
-        ActivityDocument::readPathMember(element, "tab-bg", m_resRoot, m_storagePath, "activity tab picture",
-                                         config->tabBgPath, config->tabBgUrl);
-        ActivityDocument::readPathMember(element, "tab-label", m_resRoot, m_storagePath, "activity tab label",
-                                         config->tabLabelPath, config->tabLabelUrl);
-        ActivityDocument::readPathMember(element, "extra", m_resRoot, m_storagePath, "activity page",
-                                         config->extraPath, config->extraUrl);
+        ActivityDocument::readPathMember(element, "tab-bg", m_resRoot, m_storagePath,
+                                         ActivityDocument::source(m_document, "activity tab picture"), config->tabBgPath,
+                                         config->tabBgUrl);
+        ActivityDocument::readPathMember(element, "tab-label", m_resRoot, m_storagePath,
+                                         ActivityDocument::source(m_document, "activity tab label"), config->tabLabelPath,
+                                         config->tabLabelUrl);
+        ActivityDocument::readPathMember(element, "extra", m_resRoot, m_storagePath,
+                                         ActivityDocument::source(m_document, "activity page"), config->extraPath,
+                                         config->extraUrl);
         readSeconds(element, "start", config->start);
         readSeconds(element, "end", config->end);
         if (const char* id = ActivityDocument::stringMember(element, "id")) config->id = leadingNumber(id);

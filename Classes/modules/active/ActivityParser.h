@@ -45,6 +45,7 @@ private:
 
     std::string m_storagePath;
     std::string m_resRoot;
+    std::string m_document = "activity document";  // the file last parsed, named in its lines
     std::vector<ActivityDownloadUnit> m_downloadUnits;
     std::vector<ActivityConfig*> m_configs;
 };

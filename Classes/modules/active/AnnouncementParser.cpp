@@ -32,6 +32,7 @@ void AnnouncementParser::clearConfigs() {
 std::string AnnouncementParser::getFileNameFromPath(const std::string& path) { return ActivityDocument::fileName(path); }
 
 bool AnnouncementParser::parser(const std::string& path) {
+    m_document = path;
     rapidjson::Document document;
     const ActivityDocument::Read read = ActivityDocument::read(path, m_storagePath, kWords, document);
     if (read != ActivityDocument::Read::Object) return read == ActivityDocument::Read::Missing;
@@ -44,7 +45,8 @@ bool AnnouncementParser::parserDownloadUnits(const rapidjson::Value& document) {
     const rapidjson::Value* resources = ActivityDocument::resources(document);
     if (resources == nullptr) return false;
     m_downloadUnits.clear();
-    ActivityDocument::readUnits(*resources, m_resRoot, m_storagePath, "announcement", m_downloadUnits);
+    ActivityDocument::readUnits(*resources, m_resRoot, m_storagePath,
+                                ActivityDocument::source(m_document, "announcement resources"), m_downloadUnits);
     return true;
 }
 
@@ -60,7 +62,8 @@ bool AnnouncementParser::parserConfigs(const rapidjson::Value& document) {
         auto* config = new AnnouncementConfig();
         config->type = typeOf(ActivityDocument::stringMember(element, "res-type"));
         if (const char* title = ActivityDocument::stringMember(element, "title")) config->title = title;
-        ActivityDocument::readPathMember(element, "res", m_resRoot, m_storagePath, "announcement page", config->resPath,
+        ActivityDocument::readPathMember(element, "res", m_resRoot, m_storagePath,
+                                         ActivityDocument::source(m_document, "announcement page"), config->resPath,
                                          config->resUrl);
         m_configs.push_back(config);
     }

@@ -38,6 +38,7 @@ private:
 
     std::string m_storagePath;
     std::string m_resRoot;
+    std::string m_document = "announcement document";  // the file last parsed, named in its lines
     std::vector<ActivityDownloadUnit> m_downloadUnits;
     std::vector<AnnouncementConfig*> m_configs;
 };

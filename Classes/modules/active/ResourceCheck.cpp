@@ -36,18 +36,4 @@ bool isResExist(const std::string& localPath, const std::string& expected) {
     return !wanted.empty() && actual == wanted;
 }
 
-bool isSafeResourcePath(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
-    if (path.size() >= 2 && path[1] == ':') return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = path.find_first_of("/\\", start);
-        const std::string segment = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (segment == "..") return false;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace fightNS

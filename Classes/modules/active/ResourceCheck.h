@@ -10,8 +10,4 @@ bool isResExist(const std::string& localPath, const std::string& expected);
 // The lower-case hexadecimal MD5 digest of `bytes`.
 std::string md5Hex(const std::string& bytes);
 
-// A relative path a downloaded configuration may name under the activity folder: not empty,
-// not absolute ("/", "\" or a drive letter first) and without a ".." segment.
-bool isSafeResourcePath(const std::string& path);
-
 }  // namespace fightNS

@@ -7,6 +7,8 @@
 
 #include <minizip/unzip.h>
 
+#include "engine/DataFiles.h"
+
 namespace fightNS {
 
 struct ZipArchive::Memory {
@@ -152,15 +154,8 @@ ZipArchive::Copy ZipArchive::extractCurrent(const std::string& target, size_t bl
 }
 
 bool ZipArchive::safeEntryName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
+    // Archives name folders with "/" alone, so a "\\" is a name made to mislead.
+    return name.find('\\') == std::string::npos && cocos2d::isDataName(name);
 }
 
 }  // namespace fightNS

@@ -33,8 +33,8 @@ public:
     // that was there. `readError` gets the library's code of a failed read.
     Copy extractCurrent(const std::string& target, size_t block, int& readError);
 
-    // A name that may be written under a folder: not empty, not absolute, no "\\", no ".."
-    // segment.
+    // A name that may be written under a folder: a data name (not empty, not absolute, no drive
+    // letter, no ".." segment) with no "\\".
     static bool safeEntryName(const std::string& name);
 
     // The bytes of an archive opened from memory, read by the I/O callbacks.

@@ -9,6 +9,7 @@
 #include "game/PKeyPointData.h"
 #include "game/ParticleStoreArena.h"
 #include "comm/GameDebugger.h"
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/Texture2D.h"
@@ -113,10 +114,11 @@ bool ParticleSystemEx::initParticleSystem(const toolData::particleData::particle
     const auto& frames = set->frameset();
     m_hideTexture = frames.ishidetexture();
     if (!m_hideTexture) {
+        const std::string& url = frames.textureurl();
         cocos2d::Texture2D* texture =
-            frames.textureurl().empty()
+            url.empty() || !cocos2d::acceptDataName("particle set " + set->particlename(), url)
                 ? nullptr
-                : cocos2d::Director::getInstance()->getTextureCache()->addImage(frames.textureurl());
+                : cocos2d::Director::getInstance()->getTextureCache()->addImage(url);
         if (texture == nullptr) {
             GameDebugger::sendLog(kTag, 0, "particle set %s: no texture %s", set->particlename().c_str(),
                                   frames.textureurl().c_str());

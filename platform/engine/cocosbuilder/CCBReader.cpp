@@ -15,8 +15,8 @@
 namespace cocosbuilder {
 namespace {
 
-// Whether the file a property names stays in the data folders; a line naming the layout when
-// it does not (the property is then skipped).
+// Whether the file a property names stays in the data folders; a line naming the layout and
+// the file when it does not (the property is then skipped).
 bool confined(const CCBProperty& p, const std::string& layout) {
     std::string name;
     switch (p.type) {
@@ -26,10 +26,7 @@ bool confined(const CCBProperty& p, const std::string& layout) {
         case PropertyType::FontTTF: name = p.s[0]; break;
         default: return true;
     }
-    if (name.empty() || cocos2d::isDataName(name)) return true;
-    cocos2d::log("CCBReader: %s: file \"%s\" lies outside the data folders; property \"%s\" skipped", layout.c_str(),
-                 name.c_str(), p.name.c_str());
-    return false;
+    return name.empty() || cocos2d::acceptDataName(layout, name);
 }
 
 bool isTrackName(const std::string& name) {

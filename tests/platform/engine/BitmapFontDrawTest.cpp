@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 
@@ -166,6 +168,30 @@ TEST_F(BitmapFontDrawTest, ALayoutFontThatDoesNotLoadIsSkipped) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getBMFontFilePath(), "");
     EXPECT_EQ(label->getString(), "ab");
+}
+
+// A page name that leaves the data folders gives no font, with a line naming the description
+// and the page, though the picture it names exists.
+TEST_F(BitmapFontDrawTest, APageNamedOutsideTheDataFoldersIsRefused) {
+    ::mkdir((dir_.path() + "/x").c_str(), 0755);
+    ::mkdir((dir_.path() + "/x/y").c_str(), 0755);
+    file("outside.png", threeCellPage());
+    struct Case { const char* name; std::string page; };
+    const Case cases[] = {{"parent", "../outside.png"},
+                          {"parentMidway", "y/../../outside.png"},
+                          {"absolute", dir_.path() + "/outside.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string fnt = std::string("x/") + c.name + ".fnt";
+        writeText(fnt, "common lineHeight=8\npage id=0 file=\"" + c.page + "\"\n"
+                       "char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n");
+        ::testing::internal::CaptureStderr();
+        Label* label = Label::createWithBMFont(fnt, "a");
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(label, nullptr);
+        EXPECT_NE(logged.find(fnt + ": file \"" + c.page + "\" lies outside the data folders"), std::string::npos)
+            << logged;
+    }
 }
 
 }  // namespace

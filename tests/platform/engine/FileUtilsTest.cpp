@@ -60,8 +60,26 @@ TEST(DataNames, RelativeNamesWithoutParentSegmentsOnly) {
                           {"ui\\..\\x.png", false},
                           {"/etc/passwd", false},
                           {"\\share\\x.png", false},
+                          {"C:/x.png", false},
+                          {"c:x.png", false},
                           {"", false}};
     for (const Case& c : cases) EXPECT_EQ(isDataName(c.name), c.inside) << c.name;
+}
+
+// A refused name is said in one line that names what named it; an accepted one says nothing.
+TEST(DataNames, ARefusedNameIsSaidWithTheFileThatNamedIt) {
+    struct Case { const char* name; bool inside; };
+    const Case cases[] = {{"ui/a.png", true}, {"../a.png", false}, {"/a.png", false}};
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(acceptDataName("ui/list.plist", c.name), c.inside) << c.name;
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        if (c.inside)
+            EXPECT_EQ(logged, "") << c.name;
+        else
+            EXPECT_EQ(logged, "ui/list.plist: file \"" + std::string(c.name) + "\" lies outside the data folders; refused\n")
+                << c.name;
+    }
 }
 
 TEST_F(FileUtilsTest, APropertyListThatDoesNotParseIsNamedInTheLine) {

@@ -185,8 +185,8 @@ TEST_F(BadSheets, ATextureNameOutsideTheDataFoldersIsRefused) {
         const std::string logged = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("a.png"), nullptr);
         EXPECT_EQ(Director::getInstance()->getTextureCache()->getTextureCount(), 0u);
-        EXPECT_NE(logged.find("\"" + name + "\""), std::string::npos) << logged;
-        EXPECT_NE(logged.find("outside the data folders"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(name + ": file \"" + c.texture + "\" lies outside the data folders"), std::string::npos)
+            << logged;
     }
 }
 

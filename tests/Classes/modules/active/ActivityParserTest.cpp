@@ -124,15 +124,22 @@ TEST_F(ActivityParsing, AnEntryTakesEachMemberOfItsTypeAndKeepsTheDocumentOrder)
 }
 
 TEST_F(ActivityParsing, PagePathsLeavingTheStorageFolderAreRefused) {
+    ::testing::internal::CaptureStderr();
     const std::vector<ActivityConfig> got =
         configs(R"([{"tab-bg":"../x.png","extra":"/etc/passwd","tab-label":"a\\..\\..\\b.png"},{"tab-bg":"ok..png"}])");
+    const std::string lines = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].tabBgPath, "");
     EXPECT_EQ(got[0].tabBgUrl, "");
     EXPECT_EQ(got[0].extraUrl, "");
     EXPECT_EQ(got[0].tabLabelUrl, "");
     EXPECT_EQ(got[1].tabBgUrl, "http://h/act/ok..png");
-    EXPECT_TRUE(logged("Error: activity tab picture path refused: ../x.png"));
+    EXPECT_NE(lines.find("activity.json (activity tab picture): file \"../x.png\" lies outside the data folders"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("activity.json (activity page): file \"/etc/passwd\" lies outside the data folders"),
+              std::string::npos)
+        << lines;
 }
 
 TEST_F(ActivityParsing, OnlyResourcesOnDiskWithTheirDigestAreLeftOffTheDownloadList) {
@@ -142,7 +149,13 @@ TEST_F(ActivityParsing, OnlyResourcesOnDiskWithTheirDigestAreLeftOffTheDownloadL
     const std::string resources = std::string("[{\"r-path\":\"good.png\",\"md5\":\"") + kAbcDigest +
                                   "\"},{\"r-path\":\"nodigest.png\"},{\"r-path\":\"../up.png\",\"md5\":\"" + kAbcDigest +
                                   "\"},{\"r-path\":\"sub/new.png\",\"md5\":\"" + kAbcDigest + "\"},3]";
-    ASSERT_TRUE(parse(p, document(resources, "[]")));
+    ::testing::internal::CaptureStderr();
+    const bool parsed = parse(p, document(resources, "[]"));
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(parsed);
+    EXPECT_NE(lines.find("activity.json (activity resources): file \"../up.png\" lies outside the data folders"),
+              std::string::npos)
+        << lines;
     ASSERT_EQ(p.getDownloadUnits().size(), 2u);
     EXPECT_EQ(p.getDownloadUnits()[0].url, "http://h/act/nodigest.png");
     EXPECT_EQ(p.getDownloadUnits()[1].localPath, storage_ + "sub/new.png");

@@ -50,11 +50,4 @@ const tagMapSet* stageMapRow() {
     return GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me->getSceneId()));
 }
 
-bool stageSafePictureName(const std::string& name, const char* actionName) {
-    const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
-    if (!absolute && name.find("..") == std::string::npos) return true;
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: picture name refused", actionName);
-    return false;
-}
-
 }  // namespace fightNS

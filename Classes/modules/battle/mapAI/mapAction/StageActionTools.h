@@ -37,9 +37,6 @@ cocos2d::Node* stageRootLayer();
 // The map-table row of the player's current scene, null when the table lacks it.
 const tagMapSet* stageMapRow();
 
-// A picture name from a script: relative and without "..", else refused with a log line.
-bool stageSafePictureName(const std::string& name, const char* actionName);
-
 // Listeners of one object's member function, on a dispatcher or on the global bus.
 template <class T>
 void stageListen(TEventDispathcher* events, int id, T* self, void (T::*handler)(TEvent*)) {

@@ -12,6 +12,7 @@
 #include "comm/GameDebugger.h"
 #include "comm/RandomNumbers.h"
 #include "comm/TMessage.h"
+#include "engine/DataFiles.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -185,7 +186,7 @@ void SetTimeCountDownAction::onEnterFrame(float dt) {
 BehaviorAction* ShowBattleImage::create() { return createMapAction<ShowBattleImage>(); }
 void ShowBattleImage::onEnter() {
     const std::string name = optionalText(*this, "imageName");
-    if (!stageSafePictureName(name, "ShowBattleImage")) {
+    if (!name.empty() && !cocos2d::acceptDataName("stage script ShowBattleImage", name)) {
         endWith(BNodeState::Failure);
         return;
     }

@@ -226,8 +226,13 @@ TEST_F(StageSound, ASecondPictureTakesTheSlotAndTheFirstStays) {
 TEST_F(StageSound, PictureNamesOutsideTheResourcesAreRefused) {
     for (const char* name : {"/etc/passwd", "../secret.png", "ui/../../x.png"}) {
         addScript(name, {{kShowImage, {{"imageName", name}}}, {kFinishMap, {}}});
+        ::testing::internal::CaptureStderr();
         run(name);
+        const std::string lines = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(fightNS::ShowBattleImage::m_sprite, nullptr) << name;
+        EXPECT_NE(lines.find("ShowBattleImage: file \"" + std::string(name) + "\" lies outside the data folders"),
+                  std::string::npos)
+            << lines;
         EXPECT_EQ(heardCount(619), 0) << name;
     }
 }
