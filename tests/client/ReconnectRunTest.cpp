@@ -216,8 +216,9 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
         << out;
     EXPECT_NE(out.find("login play: LoginAnswer result 0"), std::string::npos);
     // The sample's channel configuration names its game: the account requests carry it.
-    EXPECT_NE(out.find("game_id=sample&"), std::string::npos) << out;
-    EXPECT_EQ(out.find("game_id=%28null%29"), std::string::npos) << out;
+    const std::string asked = account_->output();
+    EXPECT_NE(asked.find("POST login_check.php, game \"sample\""), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("game \"(null)\""), std::string::npos) << asked;
     // A fresh account has no role: one is created with a random name, the dice and a typed name.
     for (const char* touched : {"\"switchPic\"", "\"area_name\"", "\"left\"", "\"createRoleBtn\"", "\"diceBtn\"",
                                 "\"name box\"", "\"certainBtn\""})

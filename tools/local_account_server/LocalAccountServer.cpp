@@ -206,6 +206,9 @@ LocalHttpServer::Reply LocalAccountServer::serve(const std::string& script, bool
         return refused;
     }
     const Query q = fieldsOf(request);
+    if (m_accessLog)
+        std::fprintf(stderr, "local_account_server: %s %s, game \"%s\"\n", request.method.c_str(), script.c_str(),
+                     get(q, "game_id").c_str());
     if (script == "open_platform/datacenter/sendlv.php") {
         std::lock_guard<std::mutex> g(m_lock);
         m_roleReports.push_back(request.method == "POST" ? request.body : request.query);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -43,6 +44,9 @@ public:
     // "http://127.0.0.1:PORT/api": the API root to give the client.
     std::string root() const;
     LocalHttpServer& http() { return m_http; }
+    // With it on, each request says on stderr its method, script and the game it names (no
+    // other field: they hold digests and codes), as an access log would.
+    void setAccessLog(bool on) { m_accessLog = on; }
 
     void addAccount(const std::string& name, const std::string& digest, const std::string& mobile = "");
     bool account(const std::string& name, Account& out) const;
@@ -82,4 +86,5 @@ private:
     int m_logins = 0;
     int m_installs = 0;
     int m_nextId = 10001;
+    std::atomic<bool> m_accessLog{false};
 };

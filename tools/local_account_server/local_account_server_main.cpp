@@ -3,7 +3,8 @@
 // The shared values come from the environment, as the client reads them: GAME_ACCOUNT_APP_KEY,
 // GAME_ACCOUNT_SIGN_SECRET, GAME_ACCOUNT_REG_SECRET; none is printed. An account may be
 // seeded with GAME_ACCOUNT_SEED_USER and GAME_ACCOUNT_SEED_DIGEST (the password's MD5).
-// Prints "local_account_server: listening on port N" once it listens and runs until SIGINT
+// Prints "local_account_server: listening on port N" once it listens, a line per request (its
+// method, script and game), and runs until SIGINT
 // or SIGTERM; a port it cannot listen on stops it at once with a line saying so (exit code 1).
 #include <csignal>
 #include <cstdio>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     LocalAccountServer server({env("GAME_ACCOUNT_APP_KEY"), env("GAME_ACCOUNT_SIGN_SECRET"), env("GAME_ACCOUNT_REG_SECRET")});
     if (!env("GAME_ACCOUNT_SEED_USER").empty())
         server.addAccount(env("GAME_ACCOUNT_SEED_USER"), env("GAME_ACCOUNT_SEED_DIGEST"));
+    server.setAccessLog(true);
     std::string why;
     if (!server.start(static_cast<uint16_t>(port), why)) {
         std::fprintf(stderr, "local_account_server: %s\n", why.c_str());
