@@ -11,8 +11,11 @@
 // and every display on it) over the map; against the drawing case it gives the interface's cost.
 // The interface cases also run with 1, 50 and 200 of the stage's monsters (more of them
 // spread about the hero, each with its AI), drawn and not drawn; counters "fighters" (the
-// monsters) and "draw_calls" (the calls of the last measured frame).
+// monsters) and "draw_calls" (the calls of the last measured frame). Every case counts the
+// allocations of its measured frames ("allocations_per_frame"; a steady frame should make none).
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <GLES2/gl2.h>
 
@@ -147,7 +150,9 @@ void battleFrame(benchmark::State& state, bool drawing, bool hud = false, int mo
     }
     Battle battle(hud, monsters);
     const float before = battle.monsterHp();
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) battle.frame(drawing);
+    allocations.report(state);
     // The fight goes on while measured: the monster's HP lost per frame.
     state.counters["hp_lost_per_frame"] =
         benchmark::Counter((before - battle.monsterHp()) / static_cast<float>(state.iterations()));

@@ -10,7 +10,8 @@
 // Counters, sampled over the measured frames: "walking", the share of the 30 players
 // running (above 0 while they wander), and "pets_following", the share of pets following.
 // A fourth case draws the 30-player frame (finished with glFinish, on the offscreen GLES2
-// context); counter "draw_calls", the calls of its last frame.
+// context); counter "draw_calls", the calls of its last frame. Every town case counts the
+// allocations of its measured frames ("allocations_per_frame"; a steady frame should make none).
 // A fifth case is the switch from the town (without the 30) to the sample team stage, as the
 // stage screens start it: the town's layers dropped, the battle scene in its place, the
 // server's battle data answer (87) handled at once, then frames until the battle is loaded and
@@ -21,6 +22,8 @@
 // to the end of the frame that is fighting, at 60 frames a second, a longer frame counted at
 // its length).
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <GLES2/gl2.h>
 
@@ -173,17 +176,21 @@ void cityFrame(benchmark::State& state, int players, bool drawing = false) {
     cocos2d::Director::getInstance()->setDrawingEnabled(drawing);
     double running = 0, following = 0;
     int64_t frame = 0, sampled = 0;
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) {
         step();
         if (drawing) glFinish();
         // Looked at every 16th frame, outside the measured time.
         if ((++frame & 15) == 0) {
             state.PauseTiming();
+            allocations.pause();
             town.count(running, following);
             ++sampled;
+            allocations.resume();
             state.ResumeTiming();
         }
     }
+    allocations.report(state);
     const double samples = sampled > 0 ? static_cast<double>(sampled) : 1.0;
     state.counters["walking"] = benchmark::Counter(running / samples);
     state.counters["pets_following"] = benchmark::Counter(following / samples);

@@ -11,12 +11,12 @@
 // their number (the walks over an unchanged or moving tree should make none).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <GLES2/gl2.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/Director.h"
@@ -36,30 +36,6 @@
 #include "engine/TextureCache.h"
 
 using namespace cocos2d;
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-
-void* countedAllocation(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-// Allocations per measured frame, from the count before the loop.
-void countAllocations(benchmark::State& state, uint64_t before) {
-    const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(made) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
-}
-}  // namespace
-
-void* operator new(size_t size) { return countedAllocation(size); }
-void* operator new[](size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -107,12 +83,12 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = 
         scene->addChild(s);
     }
     director->mainLoop(1.0f / 60);
-    const uint64_t before = g_allocations.load();
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) {
         director->mainLoop(1.0f / 60);
         glFinish();
     }
-    countAllocations(state, before);
+    allocations.report(state);
     state.counters["draw_calls"] = static_cast<double>(director->getRenderer()->getDrawnBatches());
     state.counters["sprites"] = 2000;
     resetEngine();
@@ -168,9 +144,9 @@ void nodeGraph(benchmark::State& state, bool moving) {
         }
     }
     director->mainLoop(1.0f / 60);
-    const uint64_t before = g_allocations.load();
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) director->mainLoop(1.0f / 60);
-    countAllocations(state, before);
+    allocations.report(state);
     state.counters["nodes"] = 10000;
     resetEngine();
 }

@@ -10,7 +10,7 @@ void ComboData::addCommand(int id, int type, uint64_t startTime, uint64_t inputT
     entry->type = type;
     entry->startTime = startTime;
     entry->inputTime = inputTime;
-    m_list.push_front(entry);
+    m_list.push_back(entry);
 }
 
 void ComboData::reset() {
@@ -20,7 +20,8 @@ void ComboData::reset() {
 
 const CommandInfo* ComboData::judgeDir() const {
     const CommandInfo* best = nullptr;
-    for (const CommandInfo* entry : m_list) {
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
+        const CommandInfo* entry = *it;
         if (entry->type != COMMAND_DIR) continue;
         if (best == nullptr || entry->inputTime > best->inputTime) best = entry;  // newest first: ties keep it
     }
@@ -28,7 +29,8 @@ const CommandInfo* ComboData::judgeDir() const {
 }
 
 const CommandInfo* ComboData::getCommandInTime(int id, int windowMs, uint64_t nowMs) const {
-    for (const CommandInfo* entry : m_list) {
+    for (auto it = m_list.rbegin(); it != m_list.rend(); ++it) {
+        const CommandInfo* entry = *it;
         if (entry->id != id) continue;
         const int32_t age = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(entry->inputTime));
         if (age <= windowMs) return entry;

@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <list>
+#include <vector>
 
 #include "CommandInfo.h"
 
 namespace fightNS {
 
-// The command history, newest first. Entries belong to STATIC_COMMAND_POOL; the history only
-// borrows them and gives them back when it is reset.
+// The command history. Entries belong to STATIC_COMMAND_POOL; the history only borrows them
+// and gives them back when it is reset. Kept oldest first in a vector whose room outlives a
+// reset, so recording a command in a frame allocates nothing; read newest first.
 class ComboData {
 public:
     ~ComboData() { reset(); }
@@ -24,7 +25,7 @@ public:
 private:
     const CommandInfo* judgeDir() const;
 
-    std::list<CommandInfo*> m_list;
+    std::vector<CommandInfo*> m_list;
 };
 
 }  // namespace fightNS

@@ -36,8 +36,9 @@ int draw() { return std::rand(); }
 float rise(int a) { return static_cast<float>((a % 4 + 1) * 50); }
 
 void loadWordSheet() {
+    static const std::string sheet = kWordSheet;  // made once: asked by every mark
     auto* cache = cocos2d::SpriteFrameCache::getInstance();
-    if (!cache->isSpriteFramesWithFileLoaded(kWordSheet)) cache->addSpriteFramesWithFile(kWordSheet);
+    if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
 }
 
 // The root (held by the mark for its whole life) and the inner node every animation runs on.

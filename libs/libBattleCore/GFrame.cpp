@@ -30,7 +30,8 @@ void GFrame::updateGLProgram() {}
 void GFrame::reset() {
     m_isUsed = false;
     if (getParent() != nullptr) removeFromParentAndCleanup(true);
-    if (cocos2d::SpriteFrame* blank = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(kBlankFrame))
+    static const std::string blankName = kBlankFrame;  // made once: frames are reset every frame
+    if (cocos2d::SpriteFrame* blank = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(blankName))
         setSpriteFrame(blank);
     GFrameConfigNomal normal;
     setFrameConfig(normal);

@@ -45,7 +45,8 @@ void Animate::startWithTarget(Node* target) {
     shown_ = -1;
     if (originalFrame_) originalFrame_->release();
     originalFrame_ = nullptr;
-    if (auto* sprite = dynamic_cast<Sprite*>(target)) {
+    // Taken only when it is given back: a repeated animation restarts every loop.
+    if (auto* sprite = animation_->getRestoreOriginalFrame() ? dynamic_cast<Sprite*>(target) : nullptr) {
         originalFrame_ = sprite->getSpriteFrame();
         if (originalFrame_) originalFrame_->retain();
     }

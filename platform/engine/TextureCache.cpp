@@ -153,7 +153,7 @@ std::string TextureCache::getAlphaUlr(const std::string& path) const {
 }
 
 Texture2D* TextureCache::getWhiteTexture() {
-    static const char* kWhiteKey = "/cc_2x2_white_image";
+    static const std::string kWhiteKey = "/cc_2x2_white_image";  // a key made once: asked every frame
     auto it = textures_.find(kWhiteKey);
     if (it != textures_.end()) return it->second;
     unsigned char white[16];

@@ -89,10 +89,11 @@ void OtherPlayerAi::onEnterFrame(float dt) {
     if (!hub->sceneLoaded) return;
     if (hub->inTown) {
         bool started = false;
-        // A walk's arrival may not remove players, but a pet step must not see a stale map.
-        const std::map<uint64_t, st_OtherPlayerInfo*> players = hub->getPlayerOthers()->getAllPlayers();
-        for (const auto& entry : players) {
-            st_OtherPlayerInfo* player = entry.second;
+        PlayerOthers* others = hub->getPlayerOthers();
+        m_walkers.clear();
+        for (const auto& entry : others->getAllPlayers()) m_walkers.push_back(entry.first);
+        for (uint64_t id : m_walkers) {
+            st_OtherPlayerInfo* player = others->getPlayer(id);
             if (player == nullptr) continue;
             runPetAi(player);
             if (player->m_aiTimer == 0) {

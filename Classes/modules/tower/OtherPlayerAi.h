@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <ctime>
+#include <vector>
 
 class EnterFrameCallSystem;
 
@@ -41,6 +43,9 @@ private:
     static time_t now();
 
     EnterFrameCallSystem* m_enterFrameCall = nullptr;
+    // The other players' ids as a frame starts, kept between frames so a frame allocates
+    // nothing; each is looked up again, as a step may remove a player.
+    std::vector<uint64_t> m_walkers;
 };
 
 }  // namespace fightNS
