@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "CommonAnswer.pb.h"
@@ -564,7 +565,14 @@ void ChallengeBossController::onSweepClick(TEvent*) {
 
 void ChallengeBossController::onSweepAnswer(const RaidSweepAnswer& answer) {
     switch (answer.result()) {
-        case 0: showRaidSweepResult(answer); break;
+        case 0:
+            if (const std::optional<int> rounds = SweepManager::sweptRounds(answer)) {
+                showRaidSweepResult(answer, *rounds);
+            } else {
+                town()->releaseMediator(RaidResultMediator::kTownScreen);
+                VAzoChannel::instance()->eventEnd("SWEEP_END");
+            }
+            break;
         case 8:
             town()->releaseMediator(RaidResultMediator::kTownScreen);
             showWarningDialog(kStaminaText);
@@ -574,15 +582,16 @@ void ChallengeBossController::onSweepAnswer(const RaidSweepAnswer& answer) {
     m_ready = true;
 }
 
-void ChallengeBossController::showRaidSweepResult(const RaidSweepAnswer& answer) {
+void ChallengeBossController::showRaidSweepResult(const RaidSweepAnswer& answer, int times) {
     setText(node("bookNum"), named("x%d", static_cast<int>(me()->getSweepBook())));
-    const int times = static_cast<int>(answer.times());
-    m_triesLeft -= times;
+    m_triesLeft = times < m_triesLeft ? m_triesLeft - times : 0;
     setText(node("today_times"), std::to_string(m_triesLeft));
+    // The result screen holds so many rounds; more would overflow its list's height.
+    const int rounds = std::min(times, SweepManager::kMostCells);
     if (auto* result = dynamic_cast<RaidResultMediator*>(getSceneMediator(RaidResultMediator::kTownScreen, RaidResultMediator::kBattleScreen, false)))
-        result->setResultScrollViewSize(times);
+        result->setResultScrollViewSize(rounds);
     VAzoChannel::instance()->eventEnd(times < 2 ? "SWEEP_ONCE" : "SWEEP_MULTI");
-    SweepManager::getInstance()->setTimes(times);
+    SweepManager::getInstance()->setTimes(rounds);
     SweepManager::getInstance()->setData(const_cast<RaidSweepAnswer*>(&answer));
     TMessage::getInstance()->sendMsg(kSweepReady);
 }

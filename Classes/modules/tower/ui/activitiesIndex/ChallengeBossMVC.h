@@ -94,7 +94,7 @@ public:
     int findActivityResetCount(int id) const;
     int findActivityCount() const;
     void resetActivityTime();
-    void showRaidSweepResult(const RaidSweepAnswer& answer);
+    void showRaidSweepResult(const RaidSweepAnswer& answer, int times);
     void onSweepAnswer(const RaidSweepAnswer& answer);
     void onRaidStart(int raid);
     void showWarningDialog(int text);

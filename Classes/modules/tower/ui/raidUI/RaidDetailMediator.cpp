@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "CommonAnswer.pb.h"
@@ -908,13 +909,15 @@ void RaidDetailController::onEliminate10Click(TEvent*) {
 }
 
 void RaidDetailController::onSweepBack(const RaidSweepAnswer& answer) {
-    if (answer.result() == 0) {
+    const bool swept = answer.result() == 0;
+    const std::optional<int> rounds = swept ? SweepManager::sweptRounds(answer) : std::nullopt;
+    if (rounds) {
         const tagVIPSet* vip = vipRow();
         if (m_activity != 0) {
             if (vip == nullptr || !(vip->noRaidCooldown > 0)) m_ready = false;
             model()->onEliteRaidInfoCall(m_activity, 3);
         }
-        return showRaidSweepResult(answer);
+        return showRaidSweepResult(answer, *rounds);
     }
     TowerMediatorManager::getInstance()->releaseMediator(kTownResult);
     BattleMediatorManager::getInstance()->releaseMediator(kBattleResult);
@@ -923,18 +926,22 @@ void RaidDetailController::onSweepBack(const RaidSweepAnswer& answer) {
     setSweepButtons(true);
     if (m_kind == kOrdinary) text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
     else showTriesLabels();
+    // A success whose rounds are no count is dropped like a refusal: nothing is known swept.
+    if (swept) {
+        VAzoChannel::instance()->eventEnd("SWEEP_END");
+        return;
+    }
     if (answer.result() == 8) return showWarningDialog(28);
     UtilTool::logOutError(static_cast<int>(answer.result()));
     VAzoChannel::instance()->eventEnd("SWEEP_END");
 }
 
-void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer) {
+void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer, int times) {
     screen()->refreshStrengthInfo();
     m_bookCount = static_cast<int>(me()->getSweepBook());
-    const int times = static_cast<int>(answer.times());
     if (m_kind != kOrdinary) {
         // The rounds the server swept are the tries taken, whatever the tap asked.
-        const int64_t left = static_cast<int64_t>(m_triesBeforeSweep) - answer.times();
+        const int64_t left = static_cast<int64_t>(m_triesBeforeSweep) - times;
         m_triesLeft = left < 0 ? 0 : static_cast<int>(left);
     }
     VAzoChannel::instance()->eventEnd(times < 2 ? "SWEEP_ONCE" : "SWEEP_MULTI");

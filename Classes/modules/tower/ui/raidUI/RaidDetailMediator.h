@@ -81,7 +81,7 @@ public:
     void initActivityRaidData(const RaidRoomSurpluAnswer& answer);
     void resetEliteRaidTime();
     void onSweepBack(const RaidSweepAnswer& answer);
-    void showRaidSweepResult(const RaidSweepAnswer& answer);
+    void showRaidSweepResult(const RaidSweepAnswer& answer, int times);
     bool isReady() const { return m_ready; }
     int getUsed() const { return m_used; }
     int getResetsUsed() const { return m_resetsUsed; }

@@ -1,8 +1,10 @@
 #include "modules/tower/ui/raidUI/SweepManager.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
+#include "comm/GameDebugger.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
@@ -46,6 +48,13 @@ void showOnTop(cocos2d::Node* node, int z) {
 }  // namespace
 
 SweepManager* SweepManager::getInstance() { return SingletonHolder<SweepManager>::Instance(); }
+
+std::optional<int> SweepManager::sweptRounds(const RaidSweepAnswer& answer) {
+    if (answer.times() <= static_cast<uint32_t>(std::numeric_limits<int>::max())) return static_cast<int>(answer.times());
+    GameDebugger::sendLog("cocos2d-x debug info", 0, "81 sweep of raid %u: times %u is no count of rounds", answer.raidid(),
+                          answer.times());
+    return std::nullopt;
+}
 
 SweepManager::SweepManager() {
     TMessage::getInstance()->listenMsg(kCellPlayed, m_played);

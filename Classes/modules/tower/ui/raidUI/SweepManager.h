@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "RaidSweepAnswer.pb.h"
@@ -31,6 +32,9 @@ public:
     static constexpr int kStartPlayback = 313, kCellPlayed = 314, kPlaybackEnded = 315;
 
     static SweepManager* getInstance();
+    // The rounds a sweep answer (81) says were swept, or none, with a line, when its `times` is
+    // past the signed range: read as an int it would turn negative.
+    static std::optional<int> sweptRounds(const RaidSweepAnswer& answer);
 
     void setTimes(int times);
     // Copies a RaidSweepAnswer, starts from round 0 and forgets the icons of the last playback.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RaidActivitResetRequest.pb.h"
+#include "RaidSweepAnswer.pb.h"
 #include "RaidSweepRequest.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/TMessage.h"
@@ -29,6 +30,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesIndex/ChallengeBossMVC.h"
 #include "modules/tower/ui/bossHelper/ChallengeBossHelperMVC.h"
+#include "modules/tower/ui/raidUI/SweepManager.h"
 #include "framework/game/LinkFixture.h"
 #include "support/BusLog.h"
 #include "support/HolderRows.h"
@@ -478,6 +480,45 @@ TEST_F(BossTest, ASweepSendsOneRoundWaitsForItsAnswerAndLowersTheTries) {
     EXPECT_EQ(request.times(), 1u);
     EXPECT_EQ(controller()->getTriesLeft(), 2);
     EXPECT_EQ(textOf(node("today_times")), "2");
+}
+
+// The rounds an answer names take the tries, down to none, and play as far as the result screen
+// holds; rounds past the signed range would read negative, so that answer is dropped.
+TEST_F(BossTest, TheRoundsOfASweepAnswerTakeTheTriesAndPlayAtMostTen) {
+    bosses({{1203}});
+    me()->m_raidRecords[1203] = 3;
+    ASSERT_NE(open(), nullptr);
+    server_.battle().setMode(80, AnswerMode::Withhold);
+    struct Step {
+        const char* name;
+        uint32_t times;
+        bool resultShown;
+        int triesLeft, playedRounds;
+    };
+    const Step steps[] = {
+        {"pastTheSignedRange", 0x80000000u, false, 3, 0},
+        {"theTopOfTheSignedRange", 0x7FFFFFFFu, true, 0, 10},
+    };
+    fightNS::SweepManager::getInstance()->setTimes(0);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const size_t before = sent(80);
+        press("onSweepClick");
+        ASSERT_FALSE(controller()->isReady());
+        ASSERT_TRUE(pump([&] { return sent(80) == before + 1; }, 30000));
+        RaidSweepAnswer a;
+        a.set_result(0);
+        a.set_raidid(1203);
+        a.set_times(s.times);
+        a.add_reward()->set_gold(100);
+        a.add_crit(0);
+        ASSERT_TRUE(server_.sendMessage(81, a));
+        ASSERT_TRUE(pump([&] { return controller()->isReady(); }, 30000));
+        EXPECT_EQ(town()->getMediator(14, false) != nullptr, s.resultShown);
+        EXPECT_EQ(controller()->getTriesLeft(), s.triesLeft);
+        EXPECT_EQ(textOf(node("today_times")), std::to_string(s.triesLeft));
+        EXPECT_EQ(fightNS::SweepManager::getInstance()->getTimes(), s.playedRounds);
+    }
 }
 
 TEST_F(BossTest, ASweepRefusedForStaminaClosesTheResultAndShowsTheDialog) {

@@ -387,6 +387,24 @@ protected:
                                                                                  std::vector<tagVIPSet>{vip});
     }
     fightNS::RaidDetailModle* model() const { return static_cast<fightNS::RaidDetailModle*>(control()->getModle()); }
+    // Counts the sweep answers (81) the client hears, whichever screen they answer.
+    struct SweepsHeard {
+        size_t count = 0;
+        void on(TEvent*) { ++count; }
+        TEventHandle<SweepsHeard> handle{this, &SweepsHeard::on};
+    };
+    // A successful sweep of the elite stage saying `times` rounds, with `rounds` rounds of rewards.
+    static RaidSweepAnswer sweepAnswer(uint32_t times, uint32_t rounds) {
+        RaidSweepAnswer a;
+        a.set_result(0);
+        a.set_raidid(kSweepElite);
+        a.set_times(times);
+        for (uint32_t i = 0; i < rounds; ++i) {
+            a.add_reward()->set_gold(100);
+            a.add_crit(0);
+        }
+        return a;
+    }
     void triesAnswer(uint32_t flag, uint32_t used, uint32_t resets, uint32_t coolingTime = 0) {
         RaidRoomSurpluAnswer a;
         a.set_result(0);
@@ -602,23 +620,9 @@ TEST_F(RaidSweepTest, ASweepTakesTheRoundsTheServerSweptAndAnUnaskedOrRepeatedAn
     triesAnswer(2, 0, 5);  // 18 tries
     ASSERT_EQ(control()->getTriesLeft(), 18);
     LocalPosts posts({313});
-    struct Heard {
-        size_t count = 0;
-        void on(TEvent*) { ++count; }
-        TEventHandle<Heard> handle{this, &Heard::on};
-    } heard;
+    SweepsHeard heard;
     tool_->listenMsg(81, heard.handle);
-    auto answerOf = [](uint32_t times) {
-        RaidSweepAnswer a;
-        a.set_result(0);
-        a.set_raidid(kSweepElite);
-        a.set_times(times);
-        for (uint32_t i = 0; i < times; ++i) {
-            a.add_reward()->set_gold(100);
-            a.add_crit(0);
-        }
-        return a;
-    };
+    auto answerOf = [](uint32_t times) { return sweepAnswer(times, times); };
     struct Step {
         const char* name;
         bool press;       // else the server sends the answer on its own
@@ -653,6 +657,29 @@ TEST_F(RaidSweepTest, ASweepTakesTheRoundsTheServerSweptAndAnUnaskedOrRepeatedAn
     EXPECT_EQ(asked.times(), 10u);
     EXPECT_EQ(textOf(detail()->node("eliminate10Pic")), "Sweep 14 times");
     EXPECT_EQ(fightNS::SweepManager::getInstance()->getTimes(), 4);
+}
+
+// Rounds past the signed range would read negative: the answer is dropped as a refusal is.
+TEST_F(RaidSweepTest, AnAnswerWhoseRoundsAreNoCountPlaysNothingAndGivesTheTriesBack) {
+    ASSERT_NE(open(kSweepElite), nullptr);
+    flushed();
+    triesAnswer(2, 0, 5);  // 18 tries
+    LocalPosts posts({313});
+    SweepsHeard heard;
+    tool_->listenMsg(81, heard.handle);
+    server_.battle().setMode(80, AnswerMode::Withhold);
+    press("onEliminate10Click");
+    ASSERT_EQ(control()->getTriesLeft(), 8);
+    ASSERT_NE(town()->getMediator(14, false), nullptr);
+    ASSERT_TRUE(server_.sendMessage(81, sweepAnswer(0x80000000u, 1)));
+    ASSERT_TRUE(pump([&] { return heard.count > 0; }, 30000));
+    tool_->removeMsg(81, heard.handle);
+    EXPECT_TRUE(posts.of(313).empty());
+    EXPECT_EQ(town()->getMediator(14, false), nullptr);
+    EXPECT_EQ(control()->getTriesLeft(), 18);
+    EXPECT_EQ(textOf(detail()->node("restTime")), "18");
+    EXPECT_TRUE(enabled("eliminate1"));
+    EXPECT_TRUE(enabled("eliminate10"));
 }
 
 TEST_F(RaidSweepTest, ARefusedSweepGivesItsTryBackAndAShortStaminaAnswerShowsTheDialog) {
