@@ -196,6 +196,12 @@ void NewBieManager::onAttrChanged(TEvent* event) {
     if (answer->playerid() != GameServerData::getInstance()->getPlayerMyself()->getId()) return;
     for (const PlayerAttr& attr : answer->attr()) {
         if (attr.id() != kAttrLevel) continue;
+        // A level beyond an int's range (or NaN) has no int to keep: the entry is dropped.
+        if (!(attr.value() >= 0.0f && attr.value() < 2147483648.0f)) {
+            GameDebugger::sendLog("cocos2d-x debug info", kLogTag, "48 attr %u value %g is no level", attr.id(),
+                                  static_cast<double>(attr.value()));
+            return;
+        }
         if (GameServerData::getInstance()->inTown)
             OnLevelUp();
         else

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,26 @@ TEST_F(GuideDriverTest, OnlyTheOwnPlayersLevelAnswerRunsTheChecks) {
     ServerTool::getInstance()->sendMsg(48, &mine);
     EXPECT_EQ(guide()->m_curGuideId, 7101);
     EXPECT_EQ(guide()->m_lastLevel, 11);
+}
+
+// A level with no int to read runs no checks and leaves the last level as it was.
+TEST_F(GuideDriverTest, ALevelThatIsNoIntRunsNoChecks) {
+    TableRows<tagNewBieSet> rows(t.m_NewBieSet, {guideRow(7101, 2, 1)});
+    const struct {
+        const char* name;
+        float level;
+    } cases[] = {{"notANumber", std::numeric_limits<float>::quiet_NaN()},
+                 {"infinite", std::numeric_limits<float>::infinity()},
+                 {"twoToTheThirtyFirst", 2147483648.0f},
+                 {"negative", -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide()->m_lastLevel = 3;
+        PlayerAttrByIdAnswer mine = levelAnswer(kMe, c.level);
+        ServerTool::getInstance()->sendMsg(48, &mine);
+        EXPECT_EQ(guide()->m_curGuideId, 0);
+        EXPECT_EQ(guide()->m_lastLevel, 3);
+    }
 }
 
 TEST_F(GuideDriverTest, ALevelAnswerOutsideTheTownWaitsThirtyFramesIntoTheNext) {
