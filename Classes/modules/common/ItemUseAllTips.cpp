@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -327,7 +328,18 @@ void ItemUseAllTipsController::onItemUse(TEvent* event) {
         return;
     }
     const int n = std::min(answer->itemid_size(), answer->itemnum_size());
-    for (int i = 0; i < n; ++i) m_gained[static_cast<int>(answer->itemid(i))] += static_cast<int>(answer->itemnum(i));
+    for (int i = 0; i < n; ++i) {
+        // A gain the shown count cannot hold (with what that item gained already) is left out.
+        const int id = static_cast<int>(answer->itemid(i));
+        const auto held = m_gained.find(id);
+        const int64_t total = (held != m_gained.end() ? held->second : 0) + static_cast<int64_t>(answer->itemnum(i));
+        if (total > INT_MAX) {
+            GameDebugger::sendLog(kTag, 0, "195 item %u itemnum %u is past the count shown", answer->itemid(i),
+                                  answer->itemnum(i));
+            continue;
+        }
+        m_gained[id] = static_cast<int>(total);
+    }
     if (!m_gained.empty()) showReward();
 }
 

@@ -218,6 +218,21 @@ TEST_F(ItemUseAll, AUseSendsTheCountAndItsAnswersGainsShowAscendingThenTheBagRel
     EXPECT_EQ(reload.bagtype(), 1u);
 }
 
+// Counts past an int's range would show negative: such a gain is left out, the others show.
+TEST_F(ItemUseAll, AGainPastTheCountShownIsLeftOutAndTheOthersShow) {
+    setUse(0, {{kGainA, 0x7FFFFFFFu}, {kGainA, 1}, {kScroll, 0x80000000u}, {kScroll, 2}});
+    ItemUseAllTipsMediator* popup = open(kScroll, 12);
+    press(popup->getView(), "onCertainClick");
+    sentAt<PropUseRequest>(kUse, 0);
+    ASSERT_TRUE(pump([] { return !isOpen(); })) << "the answer did not close it";
+    auto* reward = dynamic_cast<fightNS::CommonRewardTipMediator*>(townScreens()->getMediator(75, false));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getItemId(0), kScroll);
+    EXPECT_EQ(reward->getItemId(1), kGainA);
+    EXPECT_EQ(reward->getCountLabel(0)->getString(), "x2");
+    EXPECT_EQ(reward->getCountLabel(1)->getString(), "x214748w");  // 2147483647 in tens of thousands
+}
+
 TEST_F(ItemUseAll, OtherUsesAnswersARefusalOrNoGainLeaveItHiddenAndWaiting) {
     server_.holdings().setMode(kUse, AnswerMode::Withhold);
     ItemUseAllTipsMediator* popup = open(kScroll, 12);
