@@ -1,10 +1,12 @@
 #include "modules/battle/ui/MonsterUIMediator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "BossNotice.h"
+#include "CombatFormula.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -181,7 +183,7 @@ void MonsterUIController::initData(void* entityId) {
     // A row with no layers would divide by zero: it is one layer.
     const int layers = std::max(1, row != nullptr ? row->hpBars : 1);
     m_layers = layers;
-    m_perLayer = static_cast<int>(monster->m_judge->m_maxHp) / layers;
+    m_perLayer = combatTruncate(monster->m_judge->m_maxHp) / layers;
     if (layers < 2) {
         if (view->m_bar != nullptr) {
             if (auto* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(colourFrame(5)))
@@ -277,7 +279,7 @@ void MonsterUIController::initWorldBossData() {
     auto* boss = dynamic_cast<EntityMonster*>(manager->getEntityByMonsterId(map.row->bossId));
     if (boss == nullptr || boss->m_judge == nullptr) return;
     fillFromMonster(boss);
-    m_perLayer = static_cast<int>(boss->m_judge->m_maxHp);
+    m_perLayer = combatTruncate(boss->m_judge->m_maxHp);
     m_layers = 1;
     if (view->m_bar != nullptr) {
         if (auto* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(colourFrame(5)))
@@ -300,7 +302,7 @@ void MonsterUIController::refreshBlood(TEvent* event) {
     if (judge == nullptr) return;
     m_lastJudge.watch(judge);
     MonsterUIMediator* view = getMediator();
-    const int hp = static_cast<int>(judge->m_hp);
+    const int hp = combatTruncate(judge->m_hp);
     const int change = record->amount;
     const HudMap map = HudMap::current();
     if (judge->m_tableId == m_key) {
@@ -329,7 +331,7 @@ void MonsterUIController::refreshBlood(TEvent* event) {
 void MonsterUIController::refreshMonsterBlood(int hp, int change) {
     MonsterUIMediator* view = getMediator();
     if (HudMap::current().kind == HudMap::kPetBoss)
-        if (const EntityJudge* last = m_lastJudge.judge()) sendPetBossSynBlood(static_cast<int>(last->m_hp), change);
+        if (const EntityJudge* last = m_lastJudge.judge()) sendPetBossSynBlood(combatTruncate(last->m_hp), change);
     if (change >= hp || m_perLayer <= 0) {
         show(m_top, false);
         setText(view->m_hpBlood, format("%d/%d", 0, m_perLayer));
@@ -338,7 +340,7 @@ void MonsterUIController::refreshMonsterBlood(int hp, int change) {
         return;
     }
     const int left = hp - change;
-    m_layers = (left + m_perLayer - 1) / m_perLayer;
+    m_layers = static_cast<int>((static_cast<int64_t>(left) + m_perLayer - 1) / m_perLayer);
     const int e = left % m_perLayer == 0 ? m_perLayer : left % m_perLayer;
     setText(view->m_hpBlood, format("%d/%d", e, m_perLayer));
     setText(view->m_bloodNum, "x" + std::to_string(m_layers));
@@ -399,21 +401,22 @@ void MonsterUIController::sendMonsterHp(TEvent*) {
     if (map.row == nullptr) return;
     int32_t value = 0;
     if (map.activity == 1) {
-        if (const EntityJudge* last = m_lastJudge.judge(); last == nullptr) {
+        // Without a maximum to divide by, the share is unknown: it reads as before any hit.
+        if (const EntityJudge* last = m_lastJudge.judge(); last == nullptr || !(last->m_maxHp > 0)) {
             value = 100;
         } else {
             const double p = std::max(0.0f, last->m_hp) * 100.0 / last->m_maxHp;
-            value = p > 0 && p < 1 ? 1 : static_cast<int32_t>(p);
+            value = p > 0 && p < 1 ? 1 : combatTruncate(p);
         }
     } else if (map.kind == HudMap::kGuildBoss) {
         EntityMonster* monster = shownMonster();
-        value = monster != nullptr ? std::max(0, static_cast<int>(monster->m_judge->m_hp)) : 0;
+        value = monster != nullptr ? std::max(0, combatTruncate(monster->m_judge->m_hp)) : 0;
     } else if (map.kind == HudMap::kPetBoss) {
         // A killed boss has left the battle by the time its result asks: it reports none left, or
         // the result would never get its reward. Only a boss never shown reports nothing.
         EntityMonster* monster = shownMonster();
         if (monster == nullptr && m_entityId == 0) return;
-        value = monster != nullptr ? std::max(0, static_cast<int>(monster->m_judge->m_hp)) : 0;
+        value = monster != nullptr ? std::max(0, combatTruncate(monster->m_judge->m_hp)) : 0;
     } else {
         return;
     }

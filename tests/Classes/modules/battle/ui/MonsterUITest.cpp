@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,35 @@ TEST_F(MonsterPanel, ActivityMapsReportAPercentageNeverZeroWhileAlive) {
     EXPECT_EQ(heard.heard[0].second, 100);  // before any hit
     EXPECT_EQ(heard.heard[1].second, 1);
     EXPECT_EQ(heard.heard[2].second, 1);
+}
+
+TEST_F(MonsterPanel, AnActivityBossWithoutAMaximumReportsItselfUnhurt) {
+    const struct {
+        const char* name;
+        float maxHp;
+    } cases[] = {{"zero", 0.0f}, {"negative", -5.0f}, {"notANumber", std::numeric_limits<float>::quiet_NaN()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBoss(1, 1000, 3, 1);
+        boss_.m_judge->m_maxHp = c.maxHp;
+        HeardMessages heard({{627, Payload::Int32}});
+        hit(10);
+        TMessage::getInstance()->sendMsg(622);
+        ASSERT_EQ(heard.heard.size(), 1u);
+        EXPECT_EQ(heard.heard[0].second, 100);
+        panel_.reset();
+        manager_->getEntityList().clear();
+    }
+}
+
+// The boss's maximum comes from the wire as uint32: past the int range it counts as the largest
+// int, split into its layers.
+TEST_F(MonsterPanel, AMaximumBeyondTheIntRangeSplitsTheLargestInt) {
+    openBoss(3, 4294967295.0f);
+    EXPECT_EQ(controller()->m_perLayer, 715827882);  // 2147483647 / 3
+    hit(1);
+    EXPECT_EQ(layersShown(), "x3");
+    EXPECT_TRUE(controller()->m_top->isVisible());
 }
 
 TEST_F(MonsterPanel, OrdinaryMapsReportNothing) {
