@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CombatFormula.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -132,7 +133,7 @@ void PlayerUIController::initData() {
     }
     if (EntityJudge* judge = playerJudge()) {
         m_curHp = judge->m_maxHp;
-        showNumbers(static_cast<int>(judge->m_hp), static_cast<int>(judge->m_maxHp));
+        showNumbers(combatTruncate(judge->m_hp), combatTruncate(judge->m_maxHp));
     }
 }
 
@@ -155,7 +156,7 @@ void PlayerUIController::refreshBlood(TEvent* event) {
     const auto* record = static_cast<const HitPointsChange*>(event->data);
     if (record->judge == nullptr || me() == nullptr || record->judge->m_ownerId != me()->getId()) return;
     PlayerUIMediator* view = getMediator();
-    const int max = static_cast<int>(record->judge->m_maxHp);
+    const int max = combatTruncate(record->judge->m_maxHp);
     m_curHp -= static_cast<float>(record->amount);
     if (m_curHp <= 0) {
         if (view->m_bloodPic != nullptr) view->m_bloodPic->setVisible(false);
@@ -165,21 +166,21 @@ void PlayerUIController::refreshBlood(TEvent* event) {
     const float ratio = max > 0 ? m_curHp / static_cast<float>(max) : 0;
     const int full = view->m_fullBloodWidth;
     drawBar(ratio * static_cast<float>(full), full > 0 && ratio > 1 - 7.0f / static_cast<float>(full));
-    showNumbers(static_cast<int>(m_curHp), max);
+    showNumbers(combatTruncate(m_curHp), max);
 }
 
 void PlayerUIController::relivePlayer(TEvent*) {
     EntityJudge* judge = playerJudge();
     if (judge == nullptr) return;
     m_curHp = judge->m_maxHp;
-    showNumbers(static_cast<int>(m_curHp), static_cast<int>(m_curHp));
+    showNumbers(combatTruncate(m_curHp), combatTruncate(m_curHp));
     PlayerUIMediator* view = getMediator();
     if (view->m_bloodPic != nullptr) view->m_bloodPic->setVisible(true);
     drawBar(static_cast<float>(view->m_fullBloodWidth), false);
 }
 
 void PlayerUIController::sendHpAndTotalTime(TEvent*) {
-    int32_t hp = std::max(0, static_cast<int>(m_curHp));
+    int32_t hp = std::max(0, combatTruncate(m_curHp));
     TMessage::getInstance()->sendMsg(624, &hp);
     uint64_t start = m_startTime;
     TMessage::getInstance()->sendMsg(625, &start);

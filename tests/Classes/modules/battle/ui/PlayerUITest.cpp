@@ -126,6 +126,19 @@ TEST_F(PlayerPanel, TheSettlementQueryGetsHpStartAndDamageInOrder) {
     EXPECT_EQ(heard.heard[2].second, 4321);
 }
 
+// A hero's HP past the int range (its float can even hold 2^31 exactly) reads as the largest int.
+TEST_F(PlayerPanel, HitPointsPastTheIntRangeReadAsTheLargestInt) {
+    hero_.m_judge->m_hp = hero_.m_judge->m_maxHp = 2147483648.0f;
+    open();
+    EXPECT_EQ(numbers(), "2147483647/2147483647");
+    hurt(-1000);  // healing past it
+    EXPECT_EQ(numbers(), "2147483647/2147483647");
+    HeardMessages heard({{624, Payload::Int32}, 625, {626, Payload::Int32}});
+    TMessage::getInstance()->sendMsg(622);
+    ASSERT_EQ(heard.heard.size(), 3u);
+    EXPECT_EQ(heard.heard[0].second, 2147483647);
+}
+
 struct ExpCase {
     const char* name;
     int level;
