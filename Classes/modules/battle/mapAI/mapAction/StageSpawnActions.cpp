@@ -168,7 +168,13 @@ void CreateMonsterTag::onEnter() {
         GangDataManage* guild = GameServerData::getInstance()->getGangDataManage();
         if (guild == nullptr || guild->m_curPlace < 1 || static_cast<size_t>(guild->m_curPlace) > guild->getDomains().size())
             return refuseBadData(*this, "CreateMonsterTag", "no guild boss place");
-        const float shared = static_cast<float>(guild->getCurPlaceOfBossHP());
+        float shared = static_cast<float>(guild->getCurPlaceOfBossHP());
+        // Shared health above the maximum is none the boss can have: it comes whole.
+        if (!(shared <= monster->m_judge->m_maxHp)) {
+            GameDebugger::sendLog("cocos2d-x debug info", 0, "784 place %d openedbosscurhp %u is above the boss's %g",
+                                  guild->m_curPlace, guild->getCurPlaceOfBossHP(), static_cast<double>(monster->m_judge->m_maxHp));
+            shared = monster->m_judge->m_maxHp;
+        }
         postHurt(static_cast<int>(monster->m_judge->m_maxHp - shared), monster->m_judge);
         monster->m_judge->m_hp = shared;
         postBossBar(monster->getEntityId());

@@ -97,6 +97,21 @@ TEST_F(StageSpawn, JobMirrorsLearnTheTwentySkillsOfTheirJob) {
     EXPECT_TRUE(plain->m_learnedSkills.empty());
 }
 
+// The amount of the last hurt (613) posted while `run` runs; -1 without one.
+template <class Run>
+int hurtPostedBy(Run run) {
+    int damage = -1;
+    struct Catch {
+        int* out;
+        void on(TEvent* e) { *out = static_cast<fightNS::HitPointsChange*>(e->data)->amount; }
+    } c{&damage};
+    TEventHandle<Catch> h(&c, &Catch::on);
+    TMessage::getInstance()->listenMsg(613, h);
+    run();
+    TMessage::getInstance()->removeMsg(613, h);
+    return damage;
+}
+
 TEST_F(StageSpawn, AGuildBossTakesTheSharedHealthAndTellsTheBars) {
     writeMapRow(14);
     GuildBossInfoAnswer answer;
@@ -109,20 +124,29 @@ TEST_F(StageSpawn, AGuildBossTakesTheSharedHealthAndTellsTheBars) {
     addScript("guild", {{kCreateTag, {{"tag", 3}, {"id", kBoss}, {"posX", 900}, {"posY", 200}, {"camp", 2}}}});
     heard.clear();
     heardValues.clear();
-    int damage = 0;
-    struct Catch {
-        int* out;
-        void on(TEvent* e) { *out = static_cast<fightNS::HitPointsChange*>(e->data)->amount; }
-    } c{&damage};
-    TEventHandle<Catch> h(&c, &Catch::on);
-    TMessage::getInstance()->listenMsg(613, h);
-    run("guild");
-    TMessage::getInstance()->removeMsg(613, h);
+    const int damage = hurtPostedBy([&] { run("guild"); });
     fightNS::Entity* boss = manager_->getEntityById(500003);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->m_judge->m_hp, 20.0f);
     EXPECT_EQ(damage, 30);
     EXPECT_EQ(heardCount(614), 2) << "the creation's own boss notice and the guild's";
+}
+
+TEST_F(StageSpawn, SharedHealthAboveTheMaximumLeavesTheGuildBossWhole) {
+    writeMapRow(14);
+    GuildBossInfoAnswer answer;
+    answer.set_result(0);
+    auto* domain = answer.add_list();
+    domain->set_domainid(1);
+    domain->set_openedbosscurhp(4294967295u);  // the row's maximum is 50
+    ServerTool::getInstance()->sendMsg(784, &answer, false);
+    fightNS::GameServerData::getInstance()->getGangDataManage()->m_curPlace = 1;
+    addScript("guild", {{kCreateTag, {{"tag", 3}, {"id", kBoss}, {"posX", 900}, {"posY", 200}, {"camp", 2}}}});
+    const int damage = hurtPostedBy([&] { run("guild"); });
+    fightNS::Entity* boss = manager_->getEntityById(500003);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->m_judge->m_hp, 50.0f);
+    EXPECT_EQ(damage, 0);
 }
 
 TEST_F(StageSpawn, TheMapRowsGroupMakesBuildingsWithoutHealthBarsInTheirCatalogueCamp) {
