@@ -6,7 +6,8 @@
 #include "CommonRequest.pb.h"
 #include "comm/TEvent.h"
 #include "engine/Director.h"
-#include "engine/ScrollView.h"
+#include "engine/TableView.h"
+#include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr unsigned kRapidPassScreen = 183;
 constexpr int kInfoRequest = 629;
+constexpr int kRowTag = 1;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 cocos2d::Touch* touchOf(TEvent* event) {
@@ -88,7 +90,7 @@ void SHVSweepController::close() {
 SHVSweepMediator::~SHVSweepMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
-    m_rows.clear();
+    if (m_list != nullptr) m_list->setDataSource(nullptr);
     if (m_view) m_view->purge();
     m_view = nullptr;
 }
@@ -105,10 +107,11 @@ void SHVSweepMediator::inited() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Mercenary/StorvaharnveltTips3.ccbi", "SHVSweepUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kListWidth, kListHeight));
+    m_list = cocos2d::extension::TableView::create(this, cocos2d::Size(kListWidth, kListHeight));
     m_list->setPosition(cocos2d::Vec2(-315, -195));
     m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+    m_list->setVerticalFillOrder(cocos2d::extension::TableView::VerticalFillOrder::TOP_DOWN);
     m_list->setBounceable(true);
     m_list->setTouchEnabled(true);
     m_list->setSwallowsTouches(false);
@@ -118,28 +121,39 @@ void SHVSweepMediator::inited() {
 
 void SHVSweepMediator::setData(ThousandTowerRaidSweepAnswer answer) {
     m_answer = std::move(answer);
-    for (cocos2d::Node* row : m_rows) row->removeFromParentAndCleanup(true);
-    m_rows.clear();
     m_records.clear();
-    float total = 0;
-    for (const ThousandTowerRaidSweepData& d : m_answer.data()) {
-        m_records.push_back(recordOf(d));
-        total += d.id_size() > 0 ? kRowWithItems : kRowWithout;
+    for (const ThousandTowerRaidSweepData& d : m_answer.data()) m_records.push_back(recordOf(d));
+    if (m_list != nullptr) m_list->reloadData();
+}
+
+cocos2d::Node* SHVSweepMediator::row(size_t k) const {
+    cocos2d::extension::TableViewCell* cell = m_list != nullptr ? m_list->cellAtIndex(static_cast<ssize_t>(k)) : nullptr;
+    return cell != nullptr ? cell->getChildByTag(kRowTag) : nullptr;
+}
+
+cocos2d::Size SHVSweepMediator::tableCellSizeForIndex(cocos2d::extension::TableView*, ssize_t idx) {
+    const bool items = idx >= 0 && static_cast<size_t>(idx) < m_records.size() && m_records[static_cast<size_t>(idx)].ids[0] != 0;
+    return cocos2d::Size(kListWidth, items ? kRowWithItems : kRowWithout);
+}
+
+ssize_t SHVSweepMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {
+    return static_cast<ssize_t>(m_records.size());
+}
+
+cocos2d::extension::TableViewCell* SHVSweepMediator::tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) {
+    cocos2d::extension::TableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) cell = cocos2d::extension::TableViewCell::create();
+    // A row keeps the items line of the floor it showed, so a reused cell gets a new row.
+    cell->removeAllChildren();
+    const cocos2d::Size size = tableCellSizeForIndex(table, idx);
+    cell->setContentSize(size);
+    if (idx < 0 || static_cast<size_t>(idx) >= m_records.size()) return cell;
+    if (SHVSweepNode* row = SHVSweepNode::create()) {
+        row->bindData(m_records[static_cast<size_t>(idx)]);
+        row->setPosition(cocos2d::Vec2(kListWidth / 2, size.height));  // a row hangs from its top
+        cell->addChild(row, 0, kRowTag);
     }
-    if (m_list == nullptr) return;
-    const float height = std::max(total, kListHeight);
-    m_list->setContentSize(cocos2d::Size(kListWidth, height));
-    m_list->setContentOffset(cocos2d::Vec2(0, kListHeight - height), false);
-    float y = height;
-    for (const SHVSweepData& r : m_records) {
-        SHVSweepNode* row = SHVSweepNode::create();
-        if (row == nullptr) continue;
-        row->bindData(r);
-        row->setPosition(cocos2d::Vec2(kListWidth / 2, y));
-        m_list->addChild(row);
-        m_rows.push_back(row);
-        y -= r.ids[0] == 0 ? kRowWithout : kRowWithItems;
-    }
+    return cell;
 }
 
 }  // namespace fightNS

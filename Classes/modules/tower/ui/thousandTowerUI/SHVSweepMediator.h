@@ -3,6 +3,7 @@
 
 #include "ThousandTowerRaidSweepAnswer.pb.h"
 #include "comm/TEventHandle.h"
+#include "engine/TableViewDataSource.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
@@ -17,7 +18,7 @@ namespace cocos2d {
 class Node;
 class Touch;
 namespace extension {
-class ScrollView;
+class TableView;
 }
 }  // namespace cocos2d
 
@@ -44,8 +45,8 @@ private:
 
 // Town screen 184 from "ui/Mercenary/StorvaharnveltTips3.ccbi": the floors a gold pass or a
 // dice passed, one row each (72 high with items, 36 without) in a list of 630 x 370, the first
-// at the top.
-class SHVSweepMediator : public CMediator {
+// at the top. Only the rows in sight have a node; the others are made as they scroll in.
+class SHVSweepMediator : public CMediator, public cocos2d::extension::TableViewDataSource {
 public:
     static constexpr unsigned kScreen = 184;
     static constexpr float kListWidth = 630, kListHeight = 370;
@@ -58,17 +59,21 @@ public:
     void setData(ThousandTowerRaidSweepAnswer answer);
 
     GUILayer* getView() const { return m_view; }
-    cocos2d::extension::ScrollView* getList() const { return m_list; }
+    cocos2d::extension::TableView* getList() const { return m_list; }
     cocos2d::Node* node(const char* name) const;
     const std::vector<SHVSweepData>& records() const { return m_records; }
-    const std::vector<cocos2d::Node*>& rows() const { return m_rows; }
+    // The row of record k while it is in sight, else null.
+    cocos2d::Node* row(size_t k) const;
+
+    cocos2d::Size tableCellSizeForIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
+    cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
 private:
     HeldRef<GUILayer> m_view;
-    cocos2d::extension::ScrollView* m_list = nullptr;  // a child of the view
+    cocos2d::extension::TableView* m_list = nullptr;  // a child of the view
     ThousandTowerRaidSweepAnswer m_answer;
     std::vector<SHVSweepData> m_records;
-    std::vector<cocos2d::Node*> m_rows;  // children of the list
 };
 
 class SHVSweepModel : public CModle {};

@@ -13,6 +13,7 @@
 #include "comm/Network.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "engine/TableView.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -35,6 +36,32 @@ fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::ge
 std::string textOf(cocos2d::Node* node) {
     auto* label = dynamic_cast<cocos2d::Label*>(node);
     return label ? label->getString() : "<none>";
+}
+
+// The rows built, wherever under the list they are kept.
+void collectRows(cocos2d::Node* node, std::vector<SHVSweepNode*>& rows) {
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (auto* row = dynamic_cast<SHVSweepNode*>(child)) rows.push_back(row);
+        else collectRows(child, rows);
+    }
+}
+
+std::vector<SHVSweepNode*> builtRows(SHVSweepMediator* screen) {
+    std::vector<SHVSweepNode*> rows;
+    collectRows(screen->getList()->getContainer(), rows);
+    return rows;
+}
+
+// The built row of a floor, or null.
+SHVSweepNode* rowOfFloor(SHVSweepMediator* screen, int floor) {
+    for (SHVSweepNode* row : builtRows(screen))
+        if (textOf(row->node("Num1")) == std::to_string(floor)) return row;
+    return nullptr;
+}
+
+// Where a node sits in the list's own space: the view's bottom left is 0, 0.
+cocos2d::Vec2 inList(SHVSweepMediator* screen, cocos2d::Node* node) {
+    return screen->getList()->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
 }
 
 void addFloor(ThousandTowerRaidSweepAnswer& a, uint32_t floor, uint32_t score, std::initializer_list<uint32_t> ids) {
@@ -81,7 +108,6 @@ protected:
         frame();
         return screen;
     }
-    SHVSweepNode* row(SHVSweepMediator* screen, size_t k) const { return static_cast<SHVSweepNode*>(screen->rows()[k]); }
 
     std::unique_ptr<HolderRows<ResMapTempete<tagItemAttrSet>, tagItemAttrSet>> items_;
 };
@@ -94,24 +120,26 @@ TEST_F(SHVSweepTest, RowsWithAndWithoutItemsFillTheListFromTheTop) {
     addFloor(a, 13, 130, {});
     SHVSweepMediator* screen = open(a);
     ASSERT_NE(screen, nullptr);
-    EXPECT_FLOAT_EQ(screen->getList()->getContentSize().height, 370);
-    EXPECT_FLOAT_EQ(screen->getList()->getContentOffset().y, 0);
-    ASSERT_EQ(screen->rows().size(), 3u);
+    ASSERT_EQ(builtRows(screen).size(), 3u);
+    // The first row's top is the list's top; each row hangs below the one before.
     const float ys[] = {370, 298, 226};
-    for (size_t k = 0; k < 3; ++k) {
-        EXPECT_FLOAT_EQ(row(screen, k)->getPositionY(), ys[k]) << k;
-        EXPECT_FLOAT_EQ(row(screen, k)->getPositionX(), 315) << k;
+    SHVSweepNode* rows[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        rows[k] = rowOfFloor(screen, 11 + k);
+        ASSERT_NE(rows[k], nullptr) << k;
+        EXPECT_FLOAT_EQ(inList(screen, rows[k]).y, ys[k]) << k;
+        EXPECT_FLOAT_EQ(inList(screen, rows[k]).x, 315) << k;
     }
-    EXPECT_EQ(textOf(row(screen, 1)->node("Num1")), "12");
-    EXPECT_EQ(textOf(row(screen, 1)->node("Num2")), "120");
-    EXPECT_EQ(textOf(row(screen, 1)->node("award")), "Runex2 Stonex3 ");
-    EXPECT_TRUE(row(screen, 1)->node("node2")->isVisible());
-    EXPECT_FALSE(row(screen, 2)->node("node2")->isVisible());
+    EXPECT_EQ(textOf(rows[1]->node("Num1")), "12");
+    EXPECT_EQ(textOf(rows[1]->node("Num2")), "120");
+    EXPECT_EQ(textOf(rows[1]->node("award")), "Runex2 Stonex3 ");
+    EXPECT_TRUE(rows[1]->node("node2")->isVisible());
+    EXPECT_FALSE(rows[2]->node("node2")->isVisible());
     // The score follows the label after the floor, which follows the floor's own width.
-    cocos2d::Node* floor = row(screen, 0)->node("Num1");
-    cocos2d::Node* between = row(screen, 0)->node("Label2");
+    cocos2d::Node* floor = rows[0]->node("Num1");
+    cocos2d::Node* between = rows[0]->node("Label2");
     EXPECT_FLOAT_EQ(between->getPositionX(), floor->getPositionX() + floor->getContentSize().width);
-    EXPECT_FLOAT_EQ(row(screen, 0)->node("Num2")->getPositionX(), between->getPositionX() + between->getContentSize().width);
+    EXPECT_FLOAT_EQ(rows[0]->node("Num2")->getPositionX(), between->getPositionX() + between->getContentSize().width);
     ASSERT_TRUE(render());
     savePicture("tower_sweep_three");
 }
@@ -124,8 +152,11 @@ TEST_F(SHVSweepTest, ManyRowsGrowTheListAndTheFirstStaysOnTop) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FLOAT_EQ(screen->getList()->getContentSize().height, 720);
     EXPECT_FLOAT_EQ(screen->getList()->getContentOffset().y, 370 - 720);
-    EXPECT_FLOAT_EQ(row(screen, 0)->getPositionY(), 720);
-    EXPECT_FLOAT_EQ(row(screen, 9)->getPositionY(), 72);
+    ASSERT_NE(rowOfFloor(screen, 1), nullptr);
+    EXPECT_FLOAT_EQ(inList(screen, rowOfFloor(screen, 1)).y, 370);
+    screen->getList()->setContentOffset(cocos2d::Vec2(0, 0), false);  // scrolled to the end
+    ASSERT_NE(rowOfFloor(screen, 10), nullptr);
+    EXPECT_FLOAT_EQ(inList(screen, rowOfFloor(screen, 10)).y, 72);
 }
 
 TEST_F(SHVSweepTest, ItemsTextNamesOnlyItemsOfTheRangesWithARow) {
@@ -156,22 +187,49 @@ TEST_F(SHVSweepTest, AFourthItemIsDroppedAndAnEmptyAnswerShowsAnEmptyList) {
     addFloor(a, 5, 50, {70010, 70010, 70010, 91500});
     SHVSweepMediator* screen = open(a);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(textOf(row(screen, 0)->node("award")), "Stonex2 Stonex3 Stonex4 ");
+    ASSERT_NE(rowOfFloor(screen, 5), nullptr);
+    EXPECT_EQ(textOf(rowOfFloor(screen, 5)->node("award")), "Stonex2 Stonex3 Stonex4 ");
     ThousandTowerRaidSweepAnswer none;
     none.set_result(0);
     screen->setData(none);
-    EXPECT_TRUE(screen->rows().empty());
-    EXPECT_FLOAT_EQ(screen->getList()->getContentSize().height, 370);
+    EXPECT_TRUE(builtRows(screen).empty());
+    EXPECT_TRUE(screen->records().empty());
 }
 
+// Only the rows in sight and the next are built; scrolled to the end, the last floor is shown
+// with its own figures and items, at the bottom.
 TEST_F(SHVSweepTest, HundredsOfFloorsAreShownWithoutTrouble) {
     ThousandTowerRaidSweepAnswer a;
     a.set_result(0);
-    for (uint32_t f = 1; f <= 300; ++f) addFloor(a, f, f, {});
+    float height = 0;
+    for (uint32_t f = 1; f <= 300; ++f) {
+        if (f % 3 == 0) addFloor(a, f, f * 10, {70010});
+        else addFloor(a, f, f * 10, {});
+        height += f % 3 == 0 ? 72 : 36;
+    }
     SHVSweepMediator* screen = open(a);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->rows().size(), 300u);
-    EXPECT_FLOAT_EQ(screen->getList()->getContentSize().height, 300 * 36);
+    EXPECT_EQ(screen->records().size(), 300u);
+    EXPECT_FLOAT_EQ(screen->getList()->getContentSize().height, height);
+    constexpr size_t kAtMost = 370 / 36 + 2;
+    EXPECT_LE(builtRows(screen).size(), kAtMost);
+    ASSERT_NE(rowOfFloor(screen, 1), nullptr);
+    EXPECT_FLOAT_EQ(inList(screen, rowOfFloor(screen, 1)).y, 370);
+    EXPECT_EQ(rowOfFloor(screen, 300), nullptr);
+    screen->getList()->setContentOffset(cocos2d::Vec2(0, 0), false);  // scrolled to the end
+    frame();
+    EXPECT_LE(builtRows(screen).size(), kAtMost);
+    SHVSweepNode* last = rowOfFloor(screen, 300);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(inList(screen, last).y, 72);
+    EXPECT_EQ(textOf(last->node("Num2")), "3000");
+    EXPECT_EQ(textOf(last->node("award")), "Stonex2 ");
+    EXPECT_TRUE(last->node("node2")->isVisible());
+    SHVSweepNode* before = rowOfFloor(screen, 299);
+    ASSERT_NE(before, nullptr);
+    EXPECT_FLOAT_EQ(inList(screen, before).y, 108);
+    EXPECT_FALSE(before->node("node2")->isVisible());
+    EXPECT_EQ(rowOfFloor(screen, 1), nullptr);
 }
 
 TEST_F(SHVSweepTest, CloseAsksForTheTowerOnceAndTakesTheRapidPassWithIt) {
