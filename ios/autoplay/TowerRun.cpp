@@ -88,7 +88,7 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
              60, 10, ""},
             {"the floors passed for gold up to the best floor (633, answered by 634), one row each",
              [&run] { return run.touch(rapidPass()->node("buy2Btn"), "the gold pass"); },
-             [] { return sweep() != nullptr && !sweep()->rows().empty(); },
+             [] { return sweep() != nullptr && !sweep()->records().empty() && sweep()->row(0) != nullptr; },
              600, 20, "tower_sweep.png"},
             {"the floors again, the sweep and the rapid pass closed by the sweep's close",
              [&run] { return run.touch(sweep()->node("close"), "the sweep's close"); },
