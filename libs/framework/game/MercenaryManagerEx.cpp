@@ -1,7 +1,9 @@
 #include "game/MercenaryManagerEx.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -398,20 +400,29 @@ bool MercenaryManagerEx::checkHaveTie(const MercenaryInfoEx* a, const MercenaryI
 
 int MercenaryManagerEx::addExp(MercenaryInfoEx* r, int exp) {
     GAME_ASSERT(r);
-    r->levelexp += exp;
-    r->curExp += exp;
-    while (r->curExp >= r->needExp) {
-        r->curExp -= r->needExp;
+    // Gains come from table rows: summed wide, so a gain near the int range still stops at the
+    // cap instead of wrapping; what is kept past the cap is cut to the int range at the end.
+    const auto narrow = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    int64_t levelexp = int64_t{r->levelexp} + exp;
+    int64_t curExp = int64_t{r->curExp} + exp;
+    while (curExp >= r->needExp) {
+        curExp -= r->needExp;
         r->lv += 1;
         if (!canLevelUp(r)) {
-            r->levelexp -= r->curExp;
+            r->levelexp = narrow(levelexp - curExp);
             r->curExp = 0;
             updateMercenaryAttr(r, 0, 0);
             return 0;
         }
         r->needExp = getRequiredExp(r);
+        r->levelexp = narrow(levelexp);
+        r->curExp = narrow(curExp);
         updateMercenaryAttr(r, 0, 0);
     }
+    r->levelexp = narrow(levelexp);
+    r->curExp = narrow(curExp);
     return r->curExp;
 }
 

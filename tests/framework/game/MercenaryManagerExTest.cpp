@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,18 @@ TEST_F(HenchmenEx, ExperienceLandingExactlyOnALevelTakesThatLevel) {
         }
         EXPECT_EQ(m()->canLevelUp(r), c.needAfter > 0);
     }
+}
+
+// A gain near the int range (a potion or merge row's value) still stops at the star's cap.
+TEST_F(HenchmenEx, AGainNearTheIntRangeStopsAtTheCap) {
+    load({served(kB, 4, 0, 0, 0, 13, 950)}, {});
+    MercenaryInfoEx* b = find(kB);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(m()->addExp(b, std::numeric_limits<int>::max()), 0);
+    EXPECT_EQ(b->lv, 5);
+    EXPECT_EQ(b->levelexp, 1000);
+    EXPECT_EQ(b->curExp, 0);
+    EXPECT_FALSE(m()->canLevelUp(b));
 }
 
 // Tables that end below the star's level cap or the henchman's star cap: experience stops at
