@@ -25,6 +25,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -46,9 +47,6 @@ int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 float widthOf(cocos2d::Node* node) { return node != nullptr ? node->getContentSize().width : 0; }
 float xOf(cocos2d::Node* node) { return node != nullptr ? node->getPositionX() : 0; }

@@ -24,6 +24,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -39,10 +40,6 @@ constexpr int kBoughtText = 677;
 void closePopup() { TowerMediatorManager::getInstance()->releaseMediator(ExchangeTipsMediator::kScreen); }
 
 int bagCount(int id, int type) { return GameServerData::getInstance()->getBagItems()->getNumByTypeAndID(id, type); }
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 bool isChip(int id) { return (id >= 78101 && id <= 78299) || (id >= 91000 && id <= 91999); }
 

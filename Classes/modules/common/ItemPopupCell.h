@@ -1,9 +1,8 @@
 #pragma once
-#include <cstddef>
-#include <cstring>
 #include <string>
 
 #include "engine/Types.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace cocos2d {
 class Node;
@@ -25,10 +24,5 @@ cocos2d::Vec2 worldPositionOf(cocos2d::Node* node);
 bool withinBox(cocos2d::Vec2 point, cocos2d::Vec2 centre, float dx, float dy);
 // One integer in a fixed format ("x%d", "+%d", "%d").
 std::string countText(const char* format, int value);
-// A table's text field, ending at its zero or at the field's width.
-template <size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 }  // namespace fightNS

@@ -15,6 +15,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -32,10 +33,6 @@ const char* textRow(int id) {
 }
 
 // Table texts end at their zero or at the field's width.
-template <size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 void closePrompt() { TowerMediatorManager::getInstance()->releaseMediator(UnlockFunctionTipsMediator::kScreen); }
 

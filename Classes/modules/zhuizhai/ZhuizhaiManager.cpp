@@ -40,6 +40,7 @@
 #include "modules/battle/ui/FinishAnabasisMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -78,8 +79,6 @@ std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
     return row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
 }
-
-std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 // Runs in the main city once it is entered: the plunder's result panel.
 void openResultPanel(unsigned long long won, int tag) {

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "inc/GUINode.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -15,10 +16,6 @@ constexpr const char* kLayout = "ui/login_system/ZhuanzhuanNode1.ccbi";
 constexpr int kServerOpen = 12, kServerClose = 13;
 constexpr int kMinutes = 367, kYearOrMore = 368, kDays = 369, kHours = 370, kMonths = 389;
 constexpr uint32_t kMinute = 60, kHour = 3600, kDay = 86400, kMonth = 2592000, kYear = 31104000;
-
-void setText(cocos2d::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(text);
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "modules/common/Base64Decode.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
 
@@ -51,10 +52,6 @@ constexpr int kOneDraw = 1, kTenDraws = 2;
 constexpr float kPressedScale = 1.1f;
 constexpr const char* kCountFont = "DroidSansFallback.ttf";
 constexpr float kCountFontSize = 18;
-
-void setText(cocos2d::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(text);
-}
 
 std::string percentText(uint32_t v) { return std::to_string(v) + "%"; }
 

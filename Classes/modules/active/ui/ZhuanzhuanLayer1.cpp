@@ -54,6 +54,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -78,10 +79,6 @@ constexpr float kTurnSeconds = 4.0f;
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 cocos2d::Label* labelOf(cocos2d::Node* n) { return dynamic_cast<cocos2d::Label*>(n); }
-
-void setText(cocos2d::Node* n, const std::string& text) {
-    if (cocos2d::Label* l = labelOf(n)) l->setString(text);
-}
 
 std::string decimal(uint64_t v) { return std::to_string(v); }
 

@@ -18,6 +18,7 @@
 #include "inc/GUINode.h"
 #include "modules/active/ui/ZhuanzhuanRankRewardUILayer.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 
 namespace fightNS {
@@ -29,10 +30,6 @@ constexpr int kAskRank = 769, kRankAnswer = 770;
 const cocos2d::Color3B kOwnColour(0, 233, 0);
 
 uint64_t ownId() { return GameServerData::getInstance()->getPlayerMyself()->getId(); }
-
-void setText(cocos2d::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(text);
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 
 namespace fightNS {
@@ -22,10 +23,6 @@ constexpr const char* kLayout = "ui/login_system/ZhuanZhuanGongxi.ccbi";
 constexpr const char* kHitTimeline = "Play Timeline";
 constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003, kTimelineEnded = 2000001;
 constexpr int kHitSound = 39, kDiamondItem = 87300;
-
-void setText(cocos2d::Node* n, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(text);
-}
 
 }  // namespace
 

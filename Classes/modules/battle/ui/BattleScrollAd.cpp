@@ -15,6 +15,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 
 #include "NoticeTextNotify.pb.h"
@@ -30,14 +31,6 @@ constexpr int kMinutesText = 317;
 constexpr int kSecondsText = 545;
 constexpr int kActivityLeads[] = {3600, 3000, 2400, 1800, 1200, 600};
 constexpr float kEndX = -2000;
-
-// A fixed-size text field up to its first NUL.
-std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
-template <size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return fieldText(field, N);
-}
 
 std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);

@@ -29,6 +29,7 @@
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/ui/HudMap.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -49,10 +50,6 @@ std::string colourFrame(int colour) {
     char name[32];
     std::snprintf(name, sizeof(name), "MonsterBlood%02d.png", colour);
     return name;
-}
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
 }
 
 void show(cocos2d::Node* node, bool visible) {

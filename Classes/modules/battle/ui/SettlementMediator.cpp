@@ -40,6 +40,7 @@
 #include "modules/common/AnimLabel.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TipsNode.h"
 
 namespace fightNS {
@@ -65,9 +66,6 @@ std::string dec(long long v) { return std::to_string(v); }
 cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
 cocos2d::Sprite* spriteOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Sprite*>(node); }
 
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (cocos2d::Label* label = labelOf(node)) label->setString(text);
-}
 void show(cocos2d::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }

@@ -26,6 +26,7 @@
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PVPCountingMediator.h"
 #include "modules/common/VirtualControlControler.h"
 #include "modules/common/VirtualControlMediator.h"
@@ -52,8 +53,6 @@ bool hudWithView() {
 void standPlayer() {
     if (Entity* player = stagePlayer()) player->changeState(STATE_STAND);
 }
-
-std::string fieldText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 // The text of a talk row picked by its weights out of 10000; false when none is picked or a row
 // is missing.

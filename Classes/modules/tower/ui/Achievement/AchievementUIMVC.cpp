@@ -27,6 +27,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TouchHits.h"
 #include "modules/newbie/NewBieManager.h"
@@ -48,8 +49,6 @@ const char* const kSheets[] = {"ui/allplist/CommonRes.plist", "ui/allplist/CityP
                                "ui/allplist/ItemAttr1.plist", "ui/allplist/Operation.plist"};
 
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
-
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 // The kinds whose progress a cell shows, with their sub-kinds.
 const std::map<int, std::set<int>>& refMap() {

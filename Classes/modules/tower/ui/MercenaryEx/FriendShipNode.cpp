@@ -9,6 +9,7 @@
 #include "game/MercenaryManagerEx.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -19,8 +20,6 @@ constexpr float kFontSize = 20.0f;
 const cocos2d::Color3B kYellow(255, 255, 0), kGreen(0, 255, 0), kGrey(128, 128, 128);
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 // A label of the row's font starting at `x` on the line of `y`; returns where it ends.
 float addWord(cocos2d::Node* parent, const std::string& text, const cocos2d::Color3B& colour, float x, float y) {

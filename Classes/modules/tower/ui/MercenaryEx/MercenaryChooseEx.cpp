@@ -18,6 +18,7 @@
 #include "modules/active/GTableView.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
@@ -40,7 +41,6 @@ constexpr int kSlots = MercenaryManagerEx::kSlotCount;
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
 }

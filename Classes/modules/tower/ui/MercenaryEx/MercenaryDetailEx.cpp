@@ -19,6 +19,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
@@ -46,7 +47,6 @@ const char* const kDanEmblems[3] = {"Sijiu.png", "Baishan.png", "Honggun.png"};
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);

@@ -29,6 +29,7 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
@@ -54,7 +55,6 @@ constexpr const char* kHoldKey = "potionHold";
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);
@@ -63,9 +63,6 @@ std::string numbered(const char* format, int n) {
 std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryLevelUpEx: no %s for %d", what, id); }
 int qualityOf(const MercenaryInfoEx* r) {

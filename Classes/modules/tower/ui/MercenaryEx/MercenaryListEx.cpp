@@ -25,6 +25,7 @@
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -53,7 +54,6 @@ constexpr float kFigureScale = 0.75f;
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
 uint32_t playerLevel() { return GameServerData::getInstance()->getPlayerMyself()->getLevel(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string number(int value) { return std::to_string(value); }
 
 void notice(int text, unsigned value) {
@@ -70,9 +70,6 @@ std::string slotName(const char* format, int n) {
 }
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
-}
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
 }
 
 // The dan's support rows in file order.

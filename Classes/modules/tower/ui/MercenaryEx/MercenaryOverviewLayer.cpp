@@ -32,6 +32,7 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
@@ -58,12 +59,8 @@ constexpr int kMaxSwallow = 5;
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string ratio(size_t a, unsigned b) { return std::to_string(a) + "/" + std::to_string(b); }
 cocos2d::Node* runningScene() { return cocos2d::Director::getInstance()->getRunningScene(); }

@@ -14,6 +14,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
@@ -27,7 +28,6 @@ constexpr const char* kLayout = "ui/Mercenary/MercenaryUpgrade.ccbi";
 constexpr int kAttrRows = 3;
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);
@@ -35,9 +35,6 @@ std::string numbered(const char* format, int n) {
 }
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 

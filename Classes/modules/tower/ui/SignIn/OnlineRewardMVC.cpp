@@ -32,6 +32,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/SignIn/DailyRewardScreens.h"
@@ -62,10 +63,6 @@ GameConfigData& tables() { return *GameConfigData::getInstance(); }
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 bool isHenchman(int id) { return id >= 101000 && id <= 101999; }

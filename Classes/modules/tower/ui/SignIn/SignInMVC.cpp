@@ -28,6 +28,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/SignIn/DailyRewardScreens.h"
@@ -62,10 +63,6 @@ void showAt(cocos2d::Node* node, int z) {
     if (node == nullptr) return;
     node->setLocalZOrder(z);
     node->setVisible(true);
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 void dress(cocos2d::ui::Scale9Sprite* frame, const char* name, bool todayInsets) {

@@ -37,6 +37,7 @@
 #include "modules/common/CountdownText.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
 #include "modules/newbie/NewBieManager.h"
@@ -68,9 +69,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string named(const char* pattern, int n) {

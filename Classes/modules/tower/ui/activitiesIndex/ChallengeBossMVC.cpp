@@ -41,6 +41,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
@@ -74,9 +75,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string named(const char* pattern, int n) {
     char name[32];

@@ -4,12 +4,10 @@
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 }  // namespace
 
 InvitationNode* InvitationNode::create() {

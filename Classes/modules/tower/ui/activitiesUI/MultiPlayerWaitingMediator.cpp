@@ -38,6 +38,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -75,9 +76,6 @@ void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
 bool shown(const cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 void addSheets() {
     for (const char* sheet : kSheets) cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);

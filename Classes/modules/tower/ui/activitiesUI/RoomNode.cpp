@@ -7,14 +7,12 @@
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -71,9 +72,6 @@ const T* answerOf(TEvent* event) {
 }
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {

@@ -10,6 +10,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 
@@ -19,9 +20,6 @@ constexpr int kTimesUnit = 88, kLevelNeeded = 626;
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 void takeColour(cocos2d::Node* node, const cocos2d::Node* from) {
     if (node != nullptr && from != nullptr) node->setColor(from->getColor());

@@ -16,6 +16,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
@@ -31,9 +32,6 @@ void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
 bool shown(const cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 void enable(cocos2d::extension::ControlButton* button, bool enabled) {
     if (button != nullptr) button->setEnabled(enabled);
 }

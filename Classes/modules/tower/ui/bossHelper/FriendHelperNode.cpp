@@ -18,6 +18,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -28,9 +29,6 @@ const cocos2d::Color3B kOffline(106, 104, 102);
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string numbered(const char* pattern, int n) {
     char text[32];

@@ -28,6 +28,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CountdownText.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionRewardMVC.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
@@ -47,10 +48,6 @@ std::string levelAndName(int64_t level, const std::string& name) {
     char text[96];
     std::snprintf(text, sizeof text, "Lv.%d %s", static_cast<int>(level), name.c_str());
     return text;
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 // The place the player reached: first only with the greater capacity.

@@ -11,6 +11,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace fightNS {
@@ -20,9 +21,6 @@ constexpr int kLevelLimitText = 406;
 const cocos2d::Color3B kSystemName(0, 255, 42), kPlainName(255, 255, 255);
 const cocos2d::Color3B kTooLow(227, 18, 0), kLevelOk(29, 61, 5);
 
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 void show(cocos2d::Node* node, bool on) {
     if (node != nullptr) node->setVisible(on);
 }

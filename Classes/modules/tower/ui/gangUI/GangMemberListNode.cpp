@@ -8,6 +8,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace fightNS {
@@ -21,10 +22,6 @@ struct Span {
 };
 // Tested from the top; the first span the absence reaches wins.
 constexpr Span kSpans[] = {{31104000, 0, 368}, {2592000, 2592000, 389}, {86400, 86400, 369}, {3600, 3600, 370}, {0, 60, 367}};
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CountdownText.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -52,9 +53,6 @@ bool inTown() { return GameServerData::getInstance()->inTown; }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 bool touchOf(TEvent* event, cocos2d::Vec2& at) {

@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -28,10 +29,6 @@ constexpr int kMsgLuckyReset = 350;
 constexpr float kDay = 86400, kResetHour = 5 * 3600;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 45, kPanelHalfWidth = 300, kPanelHalfHeight = 180,
                 kPanelRaise = 60;
-
-void setText(cocos2d::Node* node, const char* text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -57,9 +58,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 bool shown(cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
 

@@ -33,6 +33,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -62,9 +63,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 bool within(cocos2d::Node* node, const cocos2d::Vec2& p) { return nearNode(node, p, kTouchBox, kTouchBox); }

@@ -13,6 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/randomAward/RandomAwardController.h"
 
 namespace fightNS {
@@ -26,9 +27,6 @@ constexpr float kBarHeight = 14.0f;
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -56,10 +57,6 @@ LevelRwardMediator* screen() {
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 std::string counted(const char* format, int value) {

@@ -10,15 +10,13 @@
 #include "inc/GUINode.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
 constexpr const char* kMedals = "ui/allplist/RankingList.plist";
 constexpr int kFloorText = 562;
 
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 }  // namespace
 
 SHVRankNode* SHVRankNode::create() {

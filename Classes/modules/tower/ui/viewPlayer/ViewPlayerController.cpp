@@ -33,6 +33,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TipsNode.h"
 #include "modules/battle/BattleMediatorManager.h"
@@ -72,9 +73,6 @@ std::string format(const char* pattern, double value) {
 }
 std::string number(int value) { return std::to_string(value); }
 
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 void setShown(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }

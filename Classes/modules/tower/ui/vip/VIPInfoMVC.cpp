@@ -30,6 +30,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -54,9 +55,6 @@ PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 void show(cocos2d::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(node)) l->setString(text);
 }
 std::string numbered(const char* format, int value) {
     char text[32];

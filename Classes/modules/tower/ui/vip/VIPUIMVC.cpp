@@ -32,6 +32,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
@@ -63,9 +64,6 @@ bool inTown() { return GameServerData::getInstance()->inTown; }
 
 void show(cocos2d::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(node)) l->setString(text);
 }
 std::string number(int value) { return std::to_string(value); }
 float width(cocos2d::Node* node) { return node ? node->getContentSize().width : 0.0f; }

@@ -44,6 +44,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/EntityMove.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
@@ -88,10 +89,6 @@ float constantAt(const tagFormulaConstantSet* row, size_t byte) {
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
 }
 
 // The label's colour becomes its text colour and a black outline of 2 is drawn around it.

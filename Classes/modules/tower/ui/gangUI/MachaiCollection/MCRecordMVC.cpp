@@ -22,6 +22,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -50,10 +51,6 @@ void sendCommon(int id) {
 
 void show(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
-}
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
 }
 
 void setJobBadge(cocos2d::Sprite* badge, uint32_t job) {

@@ -27,6 +27,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "Entity.h"
@@ -94,9 +95,6 @@ void show(cocos2d::Node* n, bool on) {
     if (n != nullptr) n->setVisible(on);
 }
 bool shownNode(const cocos2d::Node* n) { return n != nullptr && n->isVisible(); }
-void setText(cocos2d::Label* l, const std::string& s) {
-    if (l != nullptr) l->setString(s);
-}
 void tint(cocos2d::Label* l, cocos2d::Color3B c) {
     if (l != nullptr) l->setTextColor(cocos2d::Color4B(c.r, c.g, c.b, 255));
 }
@@ -110,7 +108,6 @@ std::string pair(int a, int b) {
     std::snprintf(buf, sizeof(buf), "%d/%d", a, b);
     return buf;
 }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 int bagCount(int itemId) { return MercenaryManager::GetWithDefault(manager()->getBagEquips(), itemId, 0); }
 
 // Gets a screen and registers it on `target` unless it has a target already.

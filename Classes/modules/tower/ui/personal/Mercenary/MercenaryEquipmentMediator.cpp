@@ -22,6 +22,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -46,9 +47,6 @@ MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 void setShown(cocos2d::Node* n, bool on) {
     if (n != nullptr) n->setVisible(on);
-}
-void setText(cocos2d::Node* n, const std::string& s) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(s);
 }
 const tagMaChaiEquipSet* rowOf(int id) {
     const tagMaChaiEquipSet* row = GameConfigData::getInstance()->m_MaChaiEquipSet.getDataById(id);

@@ -25,6 +25,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
@@ -47,9 +48,6 @@ MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 const GameConfigData& tables() { return *GameConfigData::getInstance(); }
 void setShown(cocos2d::Node* n, bool on) {
     if (n != nullptr) n->setVisible(on);
-}
-void setText(cocos2d::Label* l, const std::string& s) {
-    if (l != nullptr) l->setString(s);
 }
 std::string printed(const char* format, int a) {
     char buf[32];

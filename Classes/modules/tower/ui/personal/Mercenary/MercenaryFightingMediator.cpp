@@ -22,6 +22,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportMediator.h"
@@ -39,9 +40,6 @@ constexpr float kTapLimit = 10.0f;
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 void show(cocos2d::Node* n, bool on) {
     if (n != nullptr) n->setVisible(on);
-}
-void setText(cocos2d::Label* l, const std::string& text) {
-    if (l != nullptr) l->setString(text);
 }
 std::string numbered(const char* format, int a, int b = 0) {
     char buf[48];

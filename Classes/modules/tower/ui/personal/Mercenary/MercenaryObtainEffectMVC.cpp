@@ -17,6 +17,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/GameConfigFile.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -35,7 +36,6 @@ constexpr const char* kDelayKey = "MercenaryObtainEffectDelay";
 constexpr float kDefaultDelay = 3.0f;
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 MercenaryObtainEffectMediator* revealOf(const CControler* c) { return static_cast<MercenaryObtainEffectMediator*>(c->getMediator()); }
 void releaseReveal() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
 

@@ -21,6 +21,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
@@ -40,9 +41,6 @@ PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 const GameConfigData& tables() { return *GameConfigData::getInstance(); }
 void setShown(cocos2d::Node* n, bool on) {
     if (n != nullptr) n->setVisible(on);
-}
-void setText(cocos2d::Label* l, const std::string& text) {
-    if (l != nullptr) l->setString(text);
 }
 std::string numbered(const char* format, int n) {
     char buf[32];

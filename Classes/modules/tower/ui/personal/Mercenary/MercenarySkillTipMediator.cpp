@@ -14,6 +14,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
@@ -29,7 +30,6 @@ constexpr int kShowSkill = 1229;
 constexpr int kSkillRemark = 479, kLockedRemark = 205, kSkillType = 169, kPassiveType = 170;
 constexpr float kDescWidth = 440.0f;
 
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string titled(const char* name, size_t width, int level) {
     return formatTableText("%s Lv.%d", {fieldText(name, width), std::to_string(level)});
 }

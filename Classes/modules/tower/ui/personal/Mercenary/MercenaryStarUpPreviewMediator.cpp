@@ -18,6 +18,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
@@ -32,7 +33,6 @@ constexpr int kFill = 1231;
 constexpr const char* kLayout = "ui/Mercenary/MercenaryUpgrade.ccbi";
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 MercenaryStarUpPreviewMediator* previewOf(const CControler* c) {
     return static_cast<MercenaryStarUpPreviewMediator*>(c->getMediator());
 }

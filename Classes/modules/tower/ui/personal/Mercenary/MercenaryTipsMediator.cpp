@@ -21,6 +21,7 @@
 #include "Entity.h"
 #include "RootInner.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangTouch.h"
 
@@ -34,7 +35,6 @@ constexpr int kModelTag = 65535;
 constexpr const char* kLayout = "ui/Mercenary/MercenaryTips.ccbi";
 
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);

@@ -13,6 +13,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -48,9 +49,6 @@ TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 template <class T>
 T* tagged(cocos2d::Node* group, int tag) {
     return group != nullptr ? dynamic_cast<T*>(group->getChildByTag(tag)) : nullptr;

@@ -36,6 +36,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 #include "modules/tower/ui/personal/fashionDress/FashionTipsMVC.h"
@@ -70,10 +71,6 @@ const tagFashionStarUpSet* starRow(int id, int star) { return tables()->m_Fashio
 
 void show(cocos2d::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(node)) l->setString(text);
 }
 
 void setFrame(cocos2d::Node* node, const char* frame) {

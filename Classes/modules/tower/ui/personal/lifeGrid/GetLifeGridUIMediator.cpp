@@ -34,6 +34,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -54,10 +55,6 @@ constexpr unsigned int kLifeGridScreen = 24;
 constexpr float kFlight = 1.0f, kRise = 60.0f;
 
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 std::string number(int value) {
     char text[16];

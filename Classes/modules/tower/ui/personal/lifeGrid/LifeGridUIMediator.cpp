@@ -42,6 +42,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
@@ -83,10 +84,6 @@ std::string formatted(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 void show(cocos2d::Node* node, bool visible) {

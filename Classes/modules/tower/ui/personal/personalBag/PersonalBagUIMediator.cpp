@@ -42,6 +42,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemUseAllTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
@@ -84,7 +85,6 @@ BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 CommonTipsManage* notices() { return CommonTipsManage::getInstance(); }
 PersonalEuipUIMediator* panel() { return dynamic_cast<PersonalEuipUIMediator*>(town()->getMediator(kPanel, false)); }
-std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 template <class Answer>
 const Answer* answerOf(TEvent* event) {

@@ -26,6 +26,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
@@ -84,8 +85,6 @@ bool accepted(TEvent* event, const char* handler, int line) {
     GameDebugger::sendLog(kTag, 0, "%s %d: return %d", handler, line, static_cast<int>(a->result()));
     return false;
 }
-
-std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 cocos2d::SpriteFrame* frameNamed(const std::string& name) {
     return name.empty() ? nullptr : cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

@@ -29,6 +29,7 @@
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -85,10 +86,6 @@ void sendInstall(int requestId, int titleId) {
 }
 
 std::string number(long long value) { return std::to_string(value); }
-
-void setText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 void setShown(cocos2d::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);

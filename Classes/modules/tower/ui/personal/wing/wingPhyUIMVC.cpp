@@ -21,6 +21,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
@@ -37,10 +38,6 @@ constexpr int kSoundOpen = 22;
 
 PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-
-void setText(cocos2d::Node* node, const char* text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 }  // namespace
 

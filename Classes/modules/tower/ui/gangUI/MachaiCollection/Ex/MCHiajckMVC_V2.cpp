@@ -12,6 +12,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
@@ -25,10 +26,6 @@ constexpr int kMsgSelectionOpened = 1542;
 constexpr int kTextNoAttempts = 329;
 
 TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-void setText(cocos2d::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 
 // The henchman selection, for a plunder of `playerId`, shown before it hears it serves a plunder.
 void openSelectionForPlunder(void* target, unsigned long long playerId) {
