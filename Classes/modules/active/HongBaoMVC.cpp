@@ -45,9 +45,6 @@ constexpr float kScrollSeconds = 9;
 HongBaoDataManage* queue() { return GameServerData::getInstance()->getHongBaoDataManage(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 float widthOf(cocos2d::Node* node) { return node != nullptr ? node->getContentSize().width : 0; }
 float xOf(cocos2d::Node* node) { return node != nullptr ? node->getPositionX() : 0; }
 void placeX(cocos2d::Node* node, float x) {
@@ -116,7 +113,7 @@ void HongBaoMediator::inited() {
 
 bool HongBaoMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
-void HongBaoMediator::setVisible(bool shown) { show(m_view.get(), shown); }
+void HongBaoMediator::setVisible(bool shown) { setShown(m_view.get(), shown); }
 
 cocos2d::Node* HongBaoMediator::node(const char* name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
@@ -129,7 +126,7 @@ void HongBaoMediator::UpdateTheInfo() {
         return;
     }
     m_displaySeconds = 0;
-    show(node("hongbaoBtn"), true);
+    setShown(node("hongbaoBtn"), true);
     setVisible(true);
     const HongBaoBase& packet = *packets.front();
     m_id = static_cast<uint32_t>(packet.id);
@@ -160,15 +157,15 @@ void HongBaoMediator::layOut(int vipLevel) {
     float width = widthOf(caption) + widthOf(name) + widthOf(message);
     if (vipLevel >= 1) {
         placeX(badge, xOf(caption) + widthOf(caption));
-        show(badge, true);
+        setShown(badge, true);
         setText(level, std::to_string(vipLevel));
         placeX(level, xOf(badge) + widthOf(badge) - 4);
-        show(level, true);
+        setShown(level, true);
         placeX(name, xOf(level) + widthOf(level) + 5);
         width += widthOf(badge) + widthOf(level);
     } else {
-        show(badge, false);
-        show(level, false);
+        setShown(badge, false);
+        setShown(level, false);
         placeX(name, xOf(caption) + widthOf(caption));
     }
     placeX(message, xOf(name) + widthOf(name));
@@ -188,7 +185,7 @@ void HongBaoMediator::IsCanUpdate() {
 
 void HongBaoMediator::disableBtn() {
     m_afterGrabSeconds = 0;
-    show(node("hongbaoBtn"), false);
+    setShown(node("hongbaoBtn"), false);
     if (m_display != nullptr) m_display->pause();
     if (m_afterGrab != nullptr) m_afterGrab->start();
 }
@@ -296,13 +293,13 @@ cocos2d::Node* GetHongBaoMediator::node(const char* name) const {
 }
 
 void GetHongBaoMediator::iniByJifen(unsigned score) {
-    show(node("gongxi"), false);
-    show(node("qiangguang"), false);
+    setShown(node("gongxi"), false);
+    setShown(node("qiangguang"), false);
     if (score != 0) {
         setText(node("number"), std::to_string(score));
-        show(node("gongxi"), true);
+        setShown(node("gongxi"), true);
     } else {
-        show(node("qiangguang"), true);
+        setShown(node("qiangguang"), true);
     }
     if (m_view) m_view->playAnimation("Play Timeline");
 }

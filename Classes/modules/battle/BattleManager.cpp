@@ -49,6 +49,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 
 #include "BossRaidRankAnswer.pb.h"
@@ -72,8 +73,6 @@ constexpr int kBossArmourValue = 100;
 constexpr int kBossArmourMs = 3600000;
 constexpr int kBossArmourKind = 21;
 constexpr uint64_t kServerNumberedIds = uint64_t{1} << 32;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 const tagMapSet* ownMapRow() {
     return GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me()->getSceneId()));

@@ -9,14 +9,10 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/AbstracInstructionMediator.h"
 #include "modules/common/AbstracInstructionModel.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
-}
 
 bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
     if (!node || !touch || !node->getParent()) return false;
@@ -56,7 +52,7 @@ bool AbstracInstructionControllor::checkTouchOutFrame(cocos2d::Touch* touch) {
 }
 
 void AbstracInstructionControllor::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = checkTouchClose(touch);
     if (m_closePressed) {
         m_press.began({static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton()}, touch->getLocation());
@@ -67,7 +63,7 @@ void AbstracInstructionControllor::onTouchBegin(TEvent* event) {
 }
 
 void AbstracInstructionControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!touch) return;
     const bool onClose = m_closePressed && m_press.ended(touch->getLocation()) != nullptr && checkTouchClose(touch);
     if (cocos2d::Node* close = static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton()) close->setScale(1.0f);

@@ -16,7 +16,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/ChoseMercenaryNode.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -65,7 +65,7 @@ void ChoseMercenaryControllor::onFill(TEvent*) { screen()->bindData(); }
 
 ChoseMercenaryNode* ChoseMercenaryControllor::cardAt(cocos2d::Touch* touch) const {
     cocos2d::extension::ScrollView* sv = screen()->scrollView();
-    if (sv == nullptr || !sv->isVisible() || !gangTouchInside(sv, touch)) return nullptr;
+    if (sv == nullptr || !sv->isVisible() || !touchInBox(sv, touch)) return nullptr;
     for (ChoseMercenaryNode* card : screen()->cards())
         if (card->checkTouched(touch)) return card;
     return nullptr;
@@ -73,15 +73,15 @@ ChoseMercenaryNode* ChoseMercenaryControllor::cardAt(cocos2d::Touch* touch) cons
 
 void ChoseMercenaryControllor::onTouchBegin(TEvent* event) {
     m_outside = m_cardPressed = false;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     cocos2d::Node* close = screen()->node("close");
-    if (gangTouchInside(close, touch)) {
+    if (touchInBox(close, touch)) {
         close->setScale(1.1f);
         return;
     }
     cocos2d::Node* panel = screen()->node("rootFrame");
-    if (panel != nullptr && !gangTouchInside(panel, touch)) {
+    if (panel != nullptr && !touchInBox(panel, touch)) {
         m_outside = true;
         return;
     }
@@ -90,12 +90,12 @@ void ChoseMercenaryControllor::onTouchBegin(TEvent* event) {
 }
 
 void ChoseMercenaryControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->node("close");
     if (close != nullptr) close->setScale(1.0f);
     if (touch == nullptr) return;
     cocos2d::Node* panel = screen()->node("rootFrame");
-    if (gangTouchInside(close, touch) || (m_outside && panel != nullptr && !gangTouchInside(panel, touch))) {
+    if (touchInBox(close, touch) || (m_outside && panel != nullptr && !touchInBox(panel, touch))) {
         screen()->setVisible(false);  // this controller is gone
         return;
     }

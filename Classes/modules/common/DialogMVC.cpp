@@ -32,6 +32,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -84,10 +85,6 @@ bool within(cocos2d::Node* node, const cocos2d::Vec2& p, float dx, float dy) {
 
 void setText(cocos2d::Node* node, const char* text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text ? text : "");
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 // A character's half-length portrait from "ui/BanShen/"; no record or no file changes nothing.
@@ -145,9 +142,9 @@ void NPCDialogController::onConversation(TEvent* event) {
     dialog->setVisible(true);
     m_npcLine = true;
     m_playerLine = false;
-    for (const char* job : {"belkor", "turvik", "lunefa", "gomri"}) show(dialog->node(job), false);
-    show(dialog->node("npcNode"), false);
-    show(dialog->node("playerNode"), false);
+    for (const char* job : {"belkor", "turvik", "lunefa", "gomri"}) setShown(dialog->node(job), false);
+    setShown(dialog->node("npcNode"), false);
+    setShown(dialog->node("playerNode"), false);
     const tagQuestSet* quest = tables().m_QuestSet.getDataById(m_questId);
     if (player()->m_mainQuestState == kStateDone) {
         m_playerLine = true;
@@ -158,13 +155,13 @@ void NPCDialogController::onConversation(TEvent* event) {
         }
         if (!quest || !said(quest->finishText1)) {
             m_npcLine = true;
-            show(dialog->node("npcNode"), true);
-            show(dialog->node("playerNode"), false);
+            setShown(dialog->node("npcNode"), true);
+            setShown(dialog->node("playerNode"), false);
             dialog->getView()->playAnimation("PlayLeft Timeline");
         } else {
             setText(dialog->node("playerDesc"), quest->finishText1);
-            show(dialog->node("npcNode"), false);
-            show(dialog->node("playerNode"), true);
+            setShown(dialog->node("npcNode"), false);
+            setShown(dialog->node("playerNode"), true);
             dialog->getView()->playAnimation("PlayRight Timeline");
         }
     } else {
@@ -175,13 +172,13 @@ void NPCDialogController::onConversation(TEvent* event) {
             m_playerLine = true;
         else
             setText(dialog->node("playerDesc"), quest->acceptText2);
-        show(dialog->node("npcNode"), true);
+        setShown(dialog->node("npcNode"), true);
         dialog->getView()->playAnimation("PlayLeft Timeline");
-        show(dialog->node("playerNode"), false);
+        setShown(dialog->node("playerNode"), false);
     }
     static const char* const kJobs[] = {"belkor", "turvik", "lunefa", "gomri"};
     const unsigned int job = player()->getJob();
-    if (job >= 1 && job <= 4) show(dialog->node(kJobs[job - 1]), true);
+    if (job >= 1 && job <= 4) setShown(dialog->node(kJobs[job - 1]), true);
 }
 
 void NPCDialogController::onReturnClick(TEvent*) {
@@ -199,9 +196,9 @@ void NPCDialogController::onReturnClick(TEvent*) {
     if (stillToSay) {
         stillToSay = false;
         dialog->getView()->playAnimation(handIn ? "PlayLeft Timeline" : "PlayRight Timeline");
-        show(dialog->node(handIn ? "playerNode" : "npcNode"), false);
+        setShown(dialog->node(handIn ? "playerNode" : "npcNode"), false);
         firstLeft = true;
-        show(dialog->node(handIn ? "npcNode" : "playerNode"), true);
+        setShown(dialog->node(handIn ? "npcNode" : "playerNode"), true);
     }
 }
 
@@ -310,11 +307,11 @@ void DialogController::fill(int questId, int state) {
     setText(dialog->node("taskDesc"), quest->desc);
     auto* picture = dynamic_cast<cocos2d::Sprite*>(dialog->node("acceptPic"));
     if (state == kStateUnderWay) {
-        show(dialog->node("acceptBtn"), false);
-        show(picture, false);
+        setShown(dialog->node("acceptBtn"), false);
+        setShown(picture, false);
     } else {
-        show(dialog->node("acceptBtn"), true);
-        show(picture, true);
+        setShown(dialog->node("acceptBtn"), true);
+        setShown(picture, true);
         const char* frameName = state == kStateDone ? "BigFinishTask.png" : "BigRecTask.png";
         if (cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName))
             if (picture) picture->setSpriteFrame(f);
@@ -328,7 +325,7 @@ void DialogController::resetRewardCells() {
     m_rewardSprites.clear();
     for (int n = 1; n <= 3; ++n) {
         m_cellIds[n - 1] = 0;
-        show(dialog->cellNode("Diframe%d", n), false);
+        setShown(dialog->cellNode("Diframe%d", n), false);
         if (auto* frame = dynamic_cast<cocos2d::Sprite*>(dialog->cellNode("frame%d", n))) {
             if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getEquipColorByType(10)) frame->setSpriteFrame(f);
             frame->setVisible(false);
@@ -337,7 +334,7 @@ void DialogController::resetRewardCells() {
             icon->setVisible(false);
             icon->setScale(0.8f);
         }
-        show(dialog->cellNode("num%d", n), false);
+        setShown(dialog->cellNode("num%d", n), false);
     }
 }
 
@@ -353,7 +350,7 @@ void DialogController::fillRewards(int rewardId) {
         if (reward->jobFiltered == 1 && !IconManager::getInstance()->isJobReward(static_cast<unsigned int>(e.itemId)))
             continue;
         ++n;
-        show(dialog->cellNode("Diframe%d", n), true);
+        setShown(dialog->cellNode("Diframe%d", n), true);
         auto* icon = dynamic_cast<cocos2d::Sprite*>(dialog->cellNode("reward%d", n));
         if (!icon) continue;
         icon->setVisible(true);

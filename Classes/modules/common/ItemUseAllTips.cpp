@@ -32,6 +32,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
@@ -59,7 +60,6 @@ constexpr int kKeyPriceText = 646;
 constexpr int kTooFewDiamonds = 19;
 constexpr int kFullStamina = 999;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PersonalBagUIMediator* bagScreen() { return dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBag, false)); }
 const tagItemAttrSet* itemRow(int id) { return GameConfigData::getInstance()->m_ItemAttrSet.getDataById(id); }
 

@@ -5,6 +5,10 @@
 
 namespace fightNS {
 
+void setShown(cocos2d::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
 void setText(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }

@@ -9,6 +9,8 @@ class Node;
 
 namespace fightNS {
 
+// Shows or hides the node; a null node is skipped.
+void setShown(cocos2d::Node* node, bool shown);
 // The node's text, when it is a label; null and other nodes are skipped.
 void setText(cocos2d::Node* node, const std::string& text);
 

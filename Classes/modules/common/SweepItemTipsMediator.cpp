@@ -19,6 +19,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -36,11 +37,6 @@ void closePopup() { TowerMediatorManager::getInstance()->releaseMediator(SweepIt
 
 ItemBase bagRecordOf(int itemId) {
     return GameServerData::getInstance()->getBagItems()->getItemById(static_cast<uint32_t>(itemId));
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -140,7 +136,7 @@ void SweepItemTipsController::onCancelClick(TEvent*) { closePopup(); }
 
 void SweepItemTipsController::onTouchDown(TEvent* event) {
     cocos2d::Sprite* pic = static_cast<SweepItemTipsMediator*>(m_mediator)->getPic();
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!pic || !touch) return;
     if (!withinBox(touch->getLocation(), worldPositionOf(pic), kIconReach, kIconReach)) return;
     m_selected = pic->getTag();
@@ -152,7 +148,7 @@ void SweepItemTipsController::onTouchUp(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
     cocos2d::Sprite* pic = static_cast<SweepItemTipsMediator*>(m_mediator)->getPic();
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!pic) return;
     pic->setScale(1.0f);
     if (touch && withinBox(touch->getLocation(), worldPositionOf(pic), kIconReach, kIconReach) &&

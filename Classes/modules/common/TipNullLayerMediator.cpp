@@ -13,6 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kStopGuide = 369;
 constexpr unsigned kTipsLayer = 74;
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data ? data->touch : nullptr;
-}
 
 }  // namespace
 
@@ -43,13 +39,13 @@ void TipNullLayerController::inited() {
 
 void TipNullLayerController::onTouchBegan(TEvent* event) {
     auto* layer = static_cast<TipNullLayerMediator*>(m_mediator);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (layer->getTips() && touch) layer->getTips()->isInRect(touch->getLocation(), false);
 }
 
 void TipNullLayerController::onTouchEnded(TEvent* event) {
     auto* layer = static_cast<TipNullLayerMediator*>(m_mediator);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!layer->getTips() || !touch) return;
     if (!layer->getTips()->isInRect(touch->getLocation(), true)) layer->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }

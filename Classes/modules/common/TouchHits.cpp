@@ -12,9 +12,21 @@ cocos2d::Touch* touchOfEvent(TEvent* event) {
     return data != nullptr ? data->touch : nullptr;
 }
 
-bool touchInBox(cocos2d::Node* node, cocos2d::Touch* touch) {
+bool touchLocation(TEvent* event, cocos2d::Vec2& at) {
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return false;
+    at = touch->getLocation();
+    return true;
+}
+
+bool touchInBox(const cocos2d::Node* node, cocos2d::Touch* touch) {
     if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
     return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+}
+
+cocos2d::Node* menuSenderOf(TEvent* event) {
+    auto* item = event != nullptr ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
+    return item != nullptr ? dynamic_cast<cocos2d::Node*>(*item) : nullptr;
 }
 
 }  // namespace fightNS

@@ -10,6 +10,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
@@ -18,7 +19,6 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kNeedsQuest = 386, kNeedsLevel = 387;
 constexpr size_t kNoticeLimit = 254;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 void logMissing(const char* what) { GameDebugger::sendLog(kTag, 0, "Assert failed: %s", what); }
 
 }  // namespace

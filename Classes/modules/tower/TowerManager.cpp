@@ -38,6 +38,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/EntityMove.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/NpcManager.h"
@@ -62,8 +63,6 @@ constexpr int kRightMargin = 70;
 constexpr int kLeftTrigger = 130;
 constexpr int kLeftPlace = 150;
 constexpr const char* kPortalSheet = "ui/allplist/ChuanSongMen.plist";
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 Entity* ownEntity() {
     EntityManager* entities = IBattleInterface::entityManager;

@@ -41,6 +41,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -70,8 +71,6 @@ constexpr int kFighterStep = 35;
 constexpr int kFirstFighterBelow = 25;
 constexpr int kStageMargin = 100;
 constexpr const char* kDialogLayout = "ui/PromptInterface/GUILayer1.ccbi";
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 bool inPlunderScene() { return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_ZHUIZHAI; }
 

@@ -40,6 +40,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 
@@ -52,8 +53,6 @@ constexpr unsigned kWindow = 100, kCity = 0, kShortage = 94, kHelp = 134, kDialo
 constexpr int kShortText = 19, kResultText = 461, kSectorText = 515, kRowText = 516, kHelpTopic = 13;
 constexpr int kRows = 12, kSectors = 6, kAttrsChanged = 900;
 constexpr float kSpinSeconds = 5.0f, kRecordSeconds = 0.5f, kLucky = 1.5f;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 ActivityAnnouncementContainerMediator* window() {
     return dynamic_cast<ActivityAnnouncementContainerMediator*>(TowerMediatorManager::getInstance()->getMediator(kWindow, false));

@@ -21,6 +21,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
@@ -30,10 +31,6 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/login_system/Yueka.ccbi";
 constexpr int kMonthRow = 29, kLifetimeRow = 30, kCurrencyText = 274, kClaimedText = 380;
 constexpr int kMonthCard = 1, kLifetimeCard = 2;
-
-void show(cocos2d::Node* n, bool shown) {
-    if (n != nullptr) n->setVisible(shown);
-}
 
 }  // namespace
 
@@ -100,14 +97,14 @@ void YuekaLayer::fillView() {
         GameDebugger::sendLog(kTag, 0, "Error: formula rows %d and %d are needed for the monthly card", kMonthRow, kLifetimeRow);
         return;
     }
-    show(node("tab1"), m_monthActive);
-    for (const char* name : {"tab1_1", "left", "LabelBuy"}) show(node(name), !m_monthActive);
-    show(node("tab2"), m_lifetimeOwned);
-    for (const char* name : {"tab2_1", "right", "LabelRecharge"}) show(node(name), !m_lifetimeOwned);
-    show(node("LabelReceive1"), m_monthActive && !m_monthClaimed);
-    show(node("LabelHaveRec1"), m_monthActive && m_monthClaimed);
-    show(node("LabelReceive2"), m_lifetimeOwned && !m_lifetimeClaimed);
-    show(node("LabelHaveRec2"), m_lifetimeOwned && m_lifetimeClaimed);
+    setShown(node("tab1"), m_monthActive);
+    for (const char* name : {"tab1_1", "left", "LabelBuy"}) setShown(node(name), !m_monthActive);
+    setShown(node("tab2"), m_lifetimeOwned);
+    for (const char* name : {"tab2_1", "right", "LabelRecharge"}) setShown(node(name), !m_lifetimeOwned);
+    setShown(node("LabelReceive1"), m_monthActive && !m_monthClaimed);
+    setShown(node("LabelHaveRec1"), m_monthActive && m_monthClaimed);
+    setShown(node("LabelReceive2"), m_lifetimeOwned && !m_lifetimeClaimed);
+    setShown(node("LabelHaveRec2"), m_lifetimeOwned && m_lifetimeClaimed);
     if (m_monthButton != nullptr) m_monthButton->setEnabled(!m_monthClaimed);
     if (m_lifetimeButton != nullptr) m_lifetimeButton->setEnabled(!m_lifetimeClaimed);
 

@@ -14,6 +14,7 @@
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -25,11 +26,6 @@ constexpr int kDraw = 771, kTouchBegan = 1000001, kTouchEnded = 1000003;
 bool touched(cocos2d::Node* n, cocos2d::Touch* touch) {
     if (n == nullptr || !n->isVisible() || n->getParent() == nullptr) return false;
     return n->getBoundingBox().containsPoint(n->getParent()->convertToNodeSpace(touch->getLocation()));
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ void ZhuanzhuanDialog::savePromptConfig() {
 
 void ZhuanzhuanDialog::onTouchBegin(TEvent* event) {
     m_closePressed = m_tickPressed = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_closePressed = touched(m_close, touch);
     if (m_closePressed) {
@@ -114,7 +110,7 @@ void ZhuanzhuanDialog::onTouchBegin(TEvent* event) {
 }
 
 void ZhuanzhuanDialog::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (m_checkFrame != nullptr) m_checkFrame->setScale(1.0f);
     if (m_close != nullptr) m_close->setScale(1.0f);
     const bool close = m_closePressed, tick = m_tickPressed;

@@ -29,6 +29,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
 
@@ -54,11 +55,6 @@ constexpr const char* kCountFont = "DroidSansFallback.ttf";
 constexpr float kCountFontSize = 18;
 
 std::string percentText(uint32_t v) { return std::to_string(v) + "%"; }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 bool under(cocos2d::Node* n, cocos2d::Touch* touch) {
     if (n == nullptr || n->getParent() == nullptr) return false;
@@ -302,7 +298,7 @@ bool ZhuanzhuanLayer::isRewardIcon(const cocos2d::Node* n) const {
 }
 
 void ZhuanzhuanLayer::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     s_touchedNode = touch != nullptr ? pressedAt(touch) : nullptr;
     if (s_touchedNode == nullptr) return;
     s_originScale = s_touchedNode->getScale();
@@ -311,7 +307,7 @@ void ZhuanzhuanLayer::onTouchBegin(TEvent* event) {
 
 void ZhuanzhuanLayer::onTouchEnd(TEvent* event) {
     cocos2d::Node* pressed = s_touchedNode;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (pressed == nullptr || touch == nullptr) return;
     s_touchedNode = nullptr;
     pressed->setScale(s_originScale);

@@ -56,6 +56,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -75,8 +76,6 @@ constexpr uint32_t kPetItemFirst = 105001, kPetItemLast = 109900;
 constexpr int kRotateTag = 0x5a5a;
 constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr float kTurnSeconds = 4.0f;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 cocos2d::Label* labelOf(cocos2d::Node* n) { return dynamic_cast<cocos2d::Label*>(n); }
 

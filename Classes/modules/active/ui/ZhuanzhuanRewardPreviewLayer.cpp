@@ -15,6 +15,7 @@
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -29,10 +30,6 @@ constexpr const char* kLayout = "ui/SignIn/Preview.ccbi";
 constexpr float kRow = 110, kColumn = 115, kLeft = 60, kTop = 50;
 // Henchmen are prizes here but open no card tip, unlike the treasure hunt's.
 constexpr unsigned kTipRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems | kTipsFashion;
-
-void show(cocos2d::Node* n, bool shown) {
-    if (n != nullptr) n->setVisible(shown);
-}
 
 }  // namespace
 
@@ -71,8 +68,8 @@ bool ZhuanzhuanRewardPreviewLayer::init() {
     // The grid scrolls and its prizes are touched: the view hears the touches the scroll takes.
     if (m_scroll != nullptr) m_scroll->setSwallowsTouches(false);
     m_close = node("close");
-    for (const char* name : {"mazaiMenu", "itemMenu", "mazai_grey", "material_grey", "diamond_grey"}) show(node(name), false);
-    show(node("zhuanzhuan_grey"), true);
+    for (const char* name : {"mazaiMenu", "itemMenu", "mazai_grey", "material_grey", "diamond_grey"}) setShown(node(name), false);
+    setShown(node("zhuanzhuan_grey"), true);
     m_contentWidth = kContentWidth;
     m_shownHeight = kShownHeight;
     m_count = 0;

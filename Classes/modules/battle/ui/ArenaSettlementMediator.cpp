@@ -25,6 +25,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/FighterFigures.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/arena/ArenaUIMVC.h"
 
 #include "CompetitiveCompleteRequest.pb.h"
@@ -47,10 +48,6 @@ void writeNumber(cocos2d::Label* label, long long value) {
     char text[32];
     std::snprintf(text, sizeof(text), "%lld", value);
     label->setString(text);
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 int currentMapKind() {
@@ -171,22 +168,22 @@ void ArenaSettlementController::initData(void* data) {
     if (reward == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "no arena reward for this level");
     GUILayer* view = screen->getView();
     if (m_outcome == 1) {
-        show(screen->failNode, false);
+        setShown(screen->failNode, false);
         writeNumber(screen->rank, m_rank);
-        show(screen->winNode, true);
+        setShown(screen->winNode, true);
         writeNumber(screen->coin_num2, coins);
         if (view) view->playAnimation("Win");
     } else {
         if (m_rank != 0) {
-            show(screen->not1, false);
-            show(screen->rank1, true);
+            setShown(screen->not1, false);
+            setShown(screen->rank1, true);
             writeNumber(screen->rank1, m_rank);
         } else {
-            show(screen->rank1, false);
-            show(screen->not1, true);
+            setShown(screen->rank1, false);
+            setShown(screen->not1, true);
         }
-        show(screen->winNode, false);
-        show(screen->failNode, true);
+        setShown(screen->winNode, false);
+        setShown(screen->failNode, true);
         writeNumber(screen->coin_num1, coins * percent / 100);
         if (view) view->playAnimation("Fail");
     }

@@ -31,6 +31,7 @@
 #include "modules/battle/ui/FailureMediator.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/TownScreens.h"
 
 namespace fightNS {
@@ -44,7 +45,6 @@ constexpr int kTeamCopyFailed = 56;
 enum MapKind { kActivityStage = 3, kArena = 4, kWorldBoss = 5, kAnabasis = 6, kTower = 10, kTeamCopy = 11,
                kPetBoss = 13, kGuildBoss = 14 };
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BattleMediatorManager* screens() { return BattleMediatorManager::getInstance(); }
 
 // The current map's kind; a map without a row is logged and taken as any other kind.

@@ -29,6 +29,7 @@
 #include "modules/battle/ui/BattleSkillMediator.h"
 #include "modules/battle/ui/HudMap.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/VirtualControlMediator.h"
 
 namespace fightNS {
@@ -53,8 +54,6 @@ constexpr int kRedPacketLevel = 12;
 constexpr int kAutoLevelRow = 41;
 constexpr int kAutoLevelText = 606;
 constexpr int kActivityArena = 1;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 cocos2d::Node* node(BattleSceneMediator* hud, const char* name) { return hud != nullptr ? hud->getNamedNode(name) : nullptr; }
 

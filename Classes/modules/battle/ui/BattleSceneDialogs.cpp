@@ -25,6 +25,7 @@
 #include "modules/battle/ui/HudMap.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -46,8 +47,6 @@ constexpr int kLoggedElsewhere = 381;
 constexpr int kDialogZ = 25;
 constexpr int kCityKind = 0;
 constexpr const char* kDialogLayout = "ui/PromptInterface/GUILayer1.ccbi";
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 const char* chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);

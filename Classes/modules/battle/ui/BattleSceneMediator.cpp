@@ -29,6 +29,7 @@
 #include "modules/battle/ui/LimitTimerMediator.h"
 #include "modules/battle/ui/MonsterUIMediator.h"
 #include "modules/battle/ui/PlayerUIMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/tower/ui/TownScreens.h"
 
@@ -73,7 +74,6 @@ bool giveButtonFrame(cocos2d::Node* node, const char* frameName) {
     return true;
 }
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 }  // namespace
 
 void addCombatSheet() { cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet); }

@@ -45,6 +45,7 @@
 #include "modules/common/CoolDownTimer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
@@ -73,8 +74,6 @@ constexpr int kOtherCallDelay = 6;
 constexpr int kSlots = 9;
 constexpr int kMaxSkillId = 10000000;
 constexpr const char* kCallEffect = "role/BossDieEffect.anm";
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 const std::vector<cocos2d::Touch*>* touchesOf(TEvent* event) {
     auto* record = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;

@@ -18,7 +18,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
 namespace fightNS {
@@ -30,13 +32,8 @@ constexpr int kOccupationQuestion = 9999;
 constexpr int kOccupiedNotice = 9998;
 const char* const kButtons[3] = {"retunpoint_btn", "returncity_btn", "nextRaid_btn"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 int currentMap() { return static_cast<int>(me()->getSceneId()); }
 bool onNormalStage() { return stage_rules::currentMapKind() == kNormalStage; }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -130,7 +127,7 @@ void ExitBattleController::enableButton(float dt) {
 void ExitBattleController::onShow(TEvent*) {
     ExitBattleMediator* screen = view();
     screen->setVisible(true);
-    show(screen->cityNode(), true);
+    setShown(screen->cityNode(), true);
     m_nextStage.initRaidRecord();
     VAzoChannel::instance()->eventEnd("RAID");
 }
@@ -209,7 +206,7 @@ void ExitBattleMediator::inited() {
     if (m_view) m_view->purge();
     m_view.adopt(stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget())));
     m_cityNode = node("cityNode");
-    for (const char* name : {"star1", "star2", "star3"}) show(node(name), false);
+    for (const char* name : {"star1", "star2", "star3"}) setShown(node(name), false);
     m_occupierId = 0;
     m_occupierDamage = m_ownDamage = 0;
     m_occupyBg = node("occupyBg");

@@ -35,7 +35,9 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 
@@ -48,7 +50,6 @@ constexpr int kDiamondKind = 2;
 constexpr int kNoReliveAllowed = 10;
 constexpr unsigned int kDialog = 10;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 int mapId() { return static_cast<int>(me()->getSceneId()); }
 bool inTeamCopy() { return stage_rules::currentMapKind() == kTeamCopy; }
 int64_t nowMs() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeDUsec()); }
@@ -64,9 +65,6 @@ int vipAllowance() {
     return vip ? vip->reliveTimes : 0;
 }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 void setText(cocos2d::Node* node, int value) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(std::to_string(value));
 }
@@ -208,8 +206,8 @@ void FailureController::onShow(TEvent*) {
     screen->setVisible(true);
     me()->setRaidFail(true);
     if (GameConfigData::getInstance()->findActivityByRaidId(map->id) == 1) {
-        show(screen->node("reliveNode"), false);
-        show(screen->node("coin"), false);
+        setShown(screen->node("reliveNode"), false);
+        setShown(screen->node("coin"), false);
         if (cocos2d::Node* back = screen->node("backCityNode")) back->setPosition(cocos2d::Vec2(0, -130));
         return;
     }
@@ -398,7 +396,7 @@ void FailureMediator::setVisible(bool visible) {
 
 void FailureMediator::setReliveDataDisable() {
     setVisible(true);
-    for (const char* name : {"reliveNode", "coin", "botText", "timenode"}) show(node(name), false);
+    for (const char* name : {"reliveNode", "coin", "botText", "timenode"}) setShown(node(name), false);
     if (cocos2d::Node* back = node("backCityNode")) back->setPositionX(0);
     if (controller()) controller()->pauseCountDown();
 }

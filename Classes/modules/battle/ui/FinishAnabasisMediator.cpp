@@ -28,6 +28,8 @@
 #include "modules/battle/ui/FailureMediator.h"
 #include "modules/battle/ui/NextStageControls.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/TownScreens.h"
 
 namespace fightNS {
@@ -38,15 +40,9 @@ constexpr int kActivityStage = 3;
 constexpr int kBattleOver = 649;
 constexpr unsigned int kHeroChallenge = 17;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-
 bool onDuelMap() {
     const tagMapSet* map = stage_rules::currentMap();
     return map && std::strncmp(map->mapFolder, "arena", sizeof(map->mapFolder)) == 0;
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace
@@ -80,8 +76,8 @@ void FinishAnabasisModel::onEnter(TEvent* event) {
         EntityManager* manager = IBattleInterface::entityManager;
         Entity* player = manager ? manager->getPlayer() : nullptr;
         if (player && player->getBufManager()) player->getBufManager()->clearBuf();
-        show(screen->node("win"), true);
-        show(screen->node("fail"), false);
+        setShown(screen->node("win"), true);
+        setShown(screen->node("fail"), false);
         screen->getView()->playAnimation("Win");
         // A plunder's rewards come with its answer: its fight has no stage reward to claim.
         if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_ZHUIZHAI) return;
@@ -90,21 +86,21 @@ void FinishAnabasisModel::onEnter(TEvent* event) {
         ServerTool::getInstance()->send(SettlementModel::kReward, request);
         return;
     }
-    show(screen->node("win"), false);
-    show(screen->node("fail"), true);
+    setShown(screen->node("win"), false);
+    setShown(screen->node("fail"), true);
     if (const tagMapSet* map = stage_rules::currentMap()) {
         if (map->type == kActivityStage) {
             for (const char* name : {"revive", "go_on"})
                 if (cocos2d::Node* n = screen->node(name)) n->setScale(0);
-            show(screen->node("out"), false);
+            setShown(screen->node("out"), false);
             if (cocos2d::Node* city = screen->node("city1")) {
                 city->setVisible(true);
                 city->setPositionX(0);
             }
             if (cocos2d::Node* back = screen->node("back1")) back->setPositionX(0);
         } else {
-            show(screen->node("out"), true);
-            show(screen->node("city1"), false);
+            setShown(screen->node("out"), true);
+            setShown(screen->node("city1"), false);
         }
     }
     screen->getView()->playAnimation("Fail");

@@ -52,10 +52,6 @@ std::string colourFrame(int colour) {
     return name;
 }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
-
 }  // namespace
 
 void MonsterUIMediator::inited() {
@@ -165,12 +161,12 @@ void MonsterUIController::onShow(TEvent* event) {
 void MonsterUIController::initData(void* entityId) {
     MonsterUIMediator* view = getMediator();
     view->setVisible(true);
-    show(view->m_boss, false);
-    show(view->m_killNode, false);
-    show(view->m_selVara, false);
-    show(view->m_arenaNode, false);
-    show(view->m_boss, true);
-    show(view->m_hpBlood, false);
+    setShown(view->m_boss, false);
+    setShown(view->m_killNode, false);
+    setShown(view->m_selVara, false);
+    setShown(view->m_arenaNode, false);
+    setShown(view->m_boss, true);
+    setShown(view->m_hpBlood, false);
     m_entityId = bossNoticeId(entityId);
     EntityManager* manager = IBattleInterface::entityManager;
     auto* monster = manager != nullptr ? dynamic_cast<EntityMonster*>(manager->getEntityById(m_entityId)) : nullptr;
@@ -189,8 +185,8 @@ void MonsterUIController::initData(void* entityId) {
             view->m_bar->setInsetRight(2);
             view->m_bar->setContentSize(view->m_barSize);
         }
-        show(m_top, false);
-        show(view->m_bloodNum, false);
+        setShown(m_top, false);
+        setShown(view->m_bloodNum, false);
         return;
     }
     if (m_top == nullptr && view->m_bar != nullptr && view->m_bar->getParent() != nullptr) {
@@ -230,10 +226,10 @@ void MonsterUIController::fillFromMonster(EntityMonster* monster) {
 void MonsterUIController::initPlayerOtherData() {
     MonsterUIMediator* view = getMediator();
     view->setVisible(true);
-    show(view->m_boss, true);
-    show(view->m_arenaNode, true);
-    show(view->m_selVara, false);
-    show(view->m_killNode, false);
+    setShown(view->m_boss, true);
+    setShown(view->m_arenaNode, true);
+    setShown(view->m_selVara, false);
+    setShown(view->m_killNode, false);
     PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     PlayerOthers* others = GameServerData::getInstance()->getPlayerOthers();
     if (others == nullptr || others->getAllPlayers().empty()) return;
@@ -262,14 +258,14 @@ void MonsterUIController::initPlayerOtherData() {
         view->m_bar->setInsetRight(2);
         view->m_bar->setContentSize(view->m_barSize);
     }
-    show(view->m_bloodNum, false);
+    setShown(view->m_bloodNum, false);
 }
 
 void MonsterUIController::initWorldBossData() {
     MonsterUIMediator* view = getMediator();
     view->setVisible(true);
-    show(view->m_boss, true);
-    show(view->m_hpBlood, false);
+    setShown(view->m_boss, true);
+    setShown(view->m_hpBlood, false);
     const HudMap map = HudMap::current();
     EntityManager* manager = IBattleInterface::entityManager;
     if (map.row == nullptr || manager == nullptr) return;
@@ -285,8 +281,8 @@ void MonsterUIController::initWorldBossData() {
         view->m_bar->setInsetRight(2);
         view->m_bar->setContentSize(view->m_barSize);
     }
-    show(m_top, false);
-    show(view->m_bloodNum, false);
+    setShown(m_top, false);
+    setShown(view->m_bloodNum, false);
     int maxHp = 0;
     int hp = 0;
     if (BattleManager::getInstance()->getBossHp(&maxHp, &hp) == 0) refreshMonsterBlood(maxHp, maxHp - hp);
@@ -303,11 +299,11 @@ void MonsterUIController::refreshBlood(TEvent* event) {
     const int change = record->amount;
     const HudMap map = HudMap::current();
     if (judge->m_tableId == m_key) {
-        show(view->m_hpBlood, false);
+        setShown(view->m_hpBlood, false);
         if (map.kind == HudMap::kGuildBoss) sendGangBossSynBlood(hp, change);
         if (hp <= change) {
-            show(m_top, false);
-            show(view->m_bar, false);
+            setShown(m_top, false);
+            setShown(view->m_bar, false);
             setText(view->m_bloodNum, "x0");
             if (map.kind == HudMap::kPetBoss) sendPetBossSynBlood(hp, change);
         } else {
@@ -315,10 +311,10 @@ void MonsterUIController::refreshBlood(TEvent* event) {
         }
     }
     if (static_cast<int64_t>(judge->m_ownerId) == m_key) {
-        show(view->m_hpBlood, true);
+        setShown(view->m_hpBlood, true);
         if (hp <= change) {
             setText(view->m_hpBlood, format("%d/%d", 0, m_perLayer));
-            show(view->m_bar, false);
+            setShown(view->m_bar, false);
         } else {
             refreshMonsterBlood(hp, change);
         }
@@ -330,9 +326,9 @@ void MonsterUIController::refreshMonsterBlood(int hp, int change) {
     if (HudMap::current().kind == HudMap::kPetBoss)
         if (const EntityJudge* last = m_lastJudge.judge()) sendPetBossSynBlood(combatTruncate(last->m_hp), change);
     if (change >= hp || m_perLayer <= 0) {
-        show(m_top, false);
+        setShown(m_top, false);
         setText(view->m_hpBlood, format("%d/%d", 0, m_perLayer));
-        show(view->m_bar, false);
+        setShown(view->m_bar, false);
         setText(view->m_bloodNum, "x0");
         return;
     }
@@ -343,25 +339,25 @@ void MonsterUIController::refreshMonsterBlood(int hp, int change) {
     setText(view->m_bloodNum, "x" + std::to_string(m_layers));
     const float f = static_cast<float>(e) / static_cast<float>(m_perLayer);
     if (m_layers < 2) {
-        show(m_top, false);
-        show(view->m_bar, true);
+        setShown(m_top, false);
+        setShown(view->m_bar, true);
         drawLayer(view->m_bar, 5, f);
         return;
     }
-    show(m_top, true);
-    show(view->m_bar, true);
+    setShown(m_top, true);
+    setShown(view->m_bar, true);
     showFullBelow(m_layers);
     drawLayer(m_top, layerColour(m_layers), f);
-    show(view->m_bloodNum, true);
+    setShown(view->m_bloodNum, true);
 }
 
 void MonsterUIController::showMonsterNum(TEvent* event) {
     if (event == nullptr || event->data == nullptr) return;
     MonsterUIMediator* view = getMediator();
-    show(view->m_boss, false);
-    show(view->m_arenaNode, false);
-    show(view->m_selVara, false);
-    show(view->m_killNode, true);
+    setShown(view->m_boss, false);
+    setShown(view->m_arenaNode, false);
+    setShown(view->m_selVara, false);
+    setShown(view->m_killNode, true);
     m_killTotal = *static_cast<const int32_t*>(event->data);
     if (cocos2d::Node* red = view->part("red")) {
         m_killWidth = static_cast<int>(red->getContentSize().width);
@@ -374,9 +370,9 @@ void MonsterUIController::showMonsterNum(TEvent* event) {
 void MonsterUIController::refreshMonsterNum(TEvent* event) {
     if (event == nullptr || event->data == nullptr) return;
     MonsterUIMediator* view = getMediator();
-    show(view->m_boss, false);
-    show(view->m_selVara, false);
-    show(view->m_killNode, true);
+    setShown(view->m_boss, false);
+    setShown(view->m_selVara, false);
+    setShown(view->m_killNode, true);
     const int killed = *static_cast<const int32_t*>(event->data);
     // Without a total (none yet, or 0) the share is unknown: the bar keeps its least width.
     const float r = m_killTotal > 0 ? static_cast<float>(killed) / static_cast<float>(m_killTotal) : 0;

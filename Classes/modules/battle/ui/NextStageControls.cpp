@@ -27,6 +27,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/ui/TownScreens.h"
 
@@ -45,7 +46,6 @@ constexpr int kStrengthPurchase = 913;
 constexpr int kNoStrengthText = 28;
 constexpr int kNoEntriesText = 86;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BattleMediatorManager* screens() { return BattleMediatorManager::getInstance(); }
 const tagMapSet* mapRow(int id) { return GameConfigData::getInstance()->m_MapSet.getDataById(id); }
 int currentMapId() { return static_cast<int>(me()->getSceneId()); }

@@ -21,11 +21,10 @@
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 EntityJudge* playerJudge() {
     EntityManager* manager = IBattleInterface::entityManager;

@@ -15,12 +15,11 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/ui/NextStageControls.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 
 namespace {
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "modules/battle/ui/SHVRewardMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
@@ -53,7 +54,6 @@ constexpr float kScoreStartX = 96;
 constexpr float kScoreStep = 63;
 constexpr int kMaxDigits = 10;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 const tagMapSet* sceneMap() { return GameConfigData::getInstance()->m_MapSet.getDataById(static_cast<int>(me()->getSceneId())); }
 const tagThousandTowerSet* towerRow(int serial) {
     return GameConfigData::getInstance()->m_ThousandTowerSet.getDataById(serial);

@@ -42,6 +42,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 
@@ -59,16 +60,12 @@ const char* const kControllerSheets[5] = {"ui/allplist/CommonRes.plist", "ui/all
                                           "ui/allplist/ItemAttr.plist", "ui/allplist/ItemAttr1.plist",
                                           "ui/allplist/CityPic.plist"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 int64_t nowMs() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeDUsec()); }
 std::string dec(long long v) { return std::to_string(v); }
 
 cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
 cocos2d::Sprite* spriteOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Sprite*>(node); }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 std::string formatted(const char* format, int value) {
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), format, value);
@@ -323,7 +320,7 @@ void SettlementController::initRewardData(void* data) {
         occupier.damage = answer->hurt();
         occupier.coins = answer->playerviplv();
     }
-    if (answer->crit() >= 1) show(screen->node("crit"), true);
+    if (answer->crit() >= 1) setShown(screen->node("crit"), true);
     initCoinData(data);
     initScrollView(data);
     m_nextStage.onRaidRecordCall();
@@ -388,9 +385,9 @@ void SettlementController::initScrollView(void* data) {
             icon->setVisible(false);
         }
         std::snprintf(name, sizeof(name), "bottom%d", n);
-        show(screen->node(name), false);
+        setShown(screen->node(name), false);
         std::snprintf(name, sizeof(name), "num%d", n);
-        show(screen->node(name), false);
+        setShown(screen->node(name), false);
     }
     const auto& list = answer->reward().item();
     if (list.size() > kSlots)
@@ -399,7 +396,7 @@ void SettlementController::initScrollView(void* data) {
         const ItemData& item = list.Get(i);
         const int n = i + 1;
         std::snprintf(name, sizeof(name), "bottom%d", n);
-        show(screen->node(name), true);
+        setShown(screen->node(name), true);
         std::snprintf(name, sizeof(name), "icon%d", n);
         cocos2d::Sprite* icon = spriteOf(screen->node(name));
         if (!icon) continue;
@@ -507,7 +504,7 @@ cocos2d::Node* SettlementMediator::node(const char* name) const {
 void SettlementMediator::inited() {
     if (m_view) m_view->purge();
     m_view.adopt(stage_rules::loadStageEndView(static_cast<cocos2d::Node*>(getTarget())));
-    for (const char* name : {"star_node1", "star_node2", "star_node3"}) show(node(name), false);
+    for (const char* name : {"star_node1", "star_node2", "star_node3"}) setShown(node(name), false);
     m_score = m_maxCombo = m_hpPercent = m_seconds = 0;
     m_damage = 0;
 }
@@ -529,7 +526,7 @@ void SettlementMediator::setScore(int score, int maxCombo, int hpPercent, int se
     char name[24];
     for (int i = 1; i <= 3; ++i) {
         std::snprintf(name, sizeof(name), "star_node%d", i);
-        show(node(name), i <= score);
+        setShown(node(name), i <= score);
     }
     setText(node("hits"), formatted("%d", maxCombo));
     setText(node("blood"), formatted("%d%%", hpPercent));

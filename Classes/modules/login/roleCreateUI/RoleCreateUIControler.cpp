@@ -22,6 +22,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
@@ -47,11 +48,6 @@ constexpr const char* kPanels[] = {"daoke", "quanshou", "qianghua", "Gomri"};
 
 cocos2d::Vec2 worldOf(const cocos2d::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -187,12 +183,12 @@ bool RoleCreateUIControler::checkTouchUp(cocos2d::Touch* touch) {
 }
 
 void RoleCreateUIControler::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_following = touch != nullptr && checkTouchDown(touch);
 }
 
 void RoleCreateUIControler::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_following || touch == nullptr) return;
     m_following = false;
     checkTouchUp(touch);

@@ -24,6 +24,8 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginTexts.h"
@@ -63,10 +65,6 @@ cocos2d::SpriteFrame* frameNamed(const char* name) {
     return frame;
 }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 // A row or button background with that frame, insets and size.
 void dress(cocos2d::Node* node, const char* frame, float left, float right, float width, float height) {
     auto* background = dynamic_cast<cocos2d::ui::Scale9Sprite*>(node);
@@ -90,11 +88,6 @@ void setOutlined(cocos2d::Node* node, const std::string& text) {
     label->setString(text);
     label->enableOutline(cocos2d::Color4B(104, 0, 0, 255), 1);
     label->setVisible(true);
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -134,7 +127,7 @@ void RoleListUIControler::cleanAllRole() {
     auto* mediator = static_cast<RoleListUIMediator*>(m_mediator);
     for (int k = 1; k <= kRows; ++k) {
         for (const char* format : {"rolePic%d", "roleNameLable%d", "roleName%d", "m_frameIcon%d", "lv%d"})
-            show(mediator->getRowNode(format, k), false);
+            setShown(mediator->getRowNode(format, k), false);
         m_rows[k] = Row();
     }
 }
@@ -164,9 +157,9 @@ void RoleListUIControler::initData(const PlayerInfoAnswer* answer) {
             if (cocos2d::SpriteFrame* frame = getSpriteFrame(static_cast<int>(job))) picture->setSpriteFrame(frame);
             picture->setVisible(true);
         }
-        show(mediator->getRowNode("roleNameLable%d", row), true);
+        setShown(mediator->getRowNode("roleNameLable%d", row), true);
         setOutlined(mediator->getRowNode("roleName%d", row), role.name());
-        show(mediator->getRowNode("m_frameIcon%d", row), true);
+        setShown(mediator->getRowNode("m_frameIcon%d", row), true);
         char lv[24];
         std::snprintf(lv, sizeof(lv), "LV.%u", level);
         setOutlined(mediator->getRowNode("lv%d", row), lv);
@@ -188,7 +181,7 @@ void RoleListUIControler::selectPlayer(int row) {
     unselectAllRole();
     unselectAllFrameIcon();
     if (row == 1 && mediator->getList() != nullptr) mediator->getList()->setContentOffset(cocos2d::Vec2(0, 0));
-    show(mediator->getRowNode("Light%d_1", row), true);
+    setShown(mediator->getRowNode("Light%d_1", row), true);
     dress(mediator->getRowNode("m_frameIcon%d", row), kBrightRow, 0, 0, kRowWidth, kRowHeight);
     if (GUILayer* view = mediator->getView()) {
         view->playAnimation("loopAni select");
@@ -204,16 +197,16 @@ void RoleListUIControler::selectRole(unsigned job) {
     if (job < 1 || job > 4) return;
     auto* mediator = static_cast<RoleListUIMediator*>(m_mediator);
     const Figure& figure = kFigures[job - 1];
-    show(mediator->getNode(figure.first), true);
-    show(mediator->getNode(figure.second), true);
+    setShown(mediator->getNode(figure.first), true);
+    setShown(mediator->getNode(figure.second), true);
     if (GUILayer* view = mediator->getView()) view->playAnimation(figure.timeline);
 }
 
 void RoleListUIControler::unselectAllRole() {
     auto* mediator = static_cast<RoleListUIMediator*>(m_mediator);
     for (const Figure& figure : kFigures) {
-        show(mediator->getNode(figure.first), false);
-        show(mediator->getNode(figure.second), false);
+        setShown(mediator->getNode(figure.first), false);
+        setShown(mediator->getNode(figure.second), false);
     }
 }
 
@@ -221,7 +214,7 @@ void RoleListUIControler::unselectAllFrameIcon() {
     auto* mediator = static_cast<RoleListUIMediator*>(m_mediator);
     for (int k = 1; k <= kRows; ++k) {
         dress(mediator->getRowNode("m_frameIcon%d", k), kPlainRow, 0, 0, kRowWidth, kRowHeight);
-        show(mediator->getRowNode("Light%d_1", k), false);
+        setShown(mediator->getRowNode("Light%d_1", k), false);
     }
 }
 
@@ -306,12 +299,12 @@ int RoleListUIControler::checkTouchUp(cocos2d::Touch* touch) {
 }
 
 void RoleListUIControler::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_touchTarget = touch != nullptr ? checkTouchDown(touch) : kNoTarget;
 }
 
 void RoleListUIControler::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     const int target = m_touchTarget;
     m_touchTarget = kNoTarget;
     if (touch == nullptr || target == kNoTarget) return;

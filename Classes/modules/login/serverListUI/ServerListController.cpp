@@ -16,6 +16,8 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginTexts.h"
 #include "modules/login/ServerManager.h"
@@ -43,10 +45,6 @@ void showEntry(cocos2d::Node* number, cocos2d::Node* name, cocos2d::Node* state,
     setLabel(state, loginText(ServerManager::getChineseIdByState(s)), colour);
 }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 // The node's origin in world coordinates.
 cocos2d::Vec2 originOf(const cocos2d::Node* node) {
     if (node->getParent() == nullptr) return node->getPosition();
@@ -69,11 +67,6 @@ const ServerData* entryWithId(int id) {
     for (const ServerData& entry : ServerManager::getInstance()->getServerList())
         if (static_cast<int>(entry.id) == id) return &entry;
     return nullptr;
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 }  // namespace
@@ -128,7 +121,7 @@ void ServerListController::onShow(TEvent*) {
 }
 
 void ServerListController::initDistrictAndServer() {
-    for (ServerListNode* row : m_rows) show(row, false);
+    for (ServerListNode* row : m_rows) setShown(row, false);
     initLoginServer();
     const auto& list = ServerManager::getInstance()->getServerList();
     if (list.empty()) return;
@@ -156,7 +149,7 @@ void ServerListController::initDistrictAndServer() {
     }
     m_usedCount = LoginData::getInstance()->getLoginServerNum();
     if (m_usedCount > 0) {
-        show(mediator->getNode("my_light"), true);
+        setShown(mediator->getNode("my_light"), true);
         selectMyServers();
     } else {
         selectDistrict(m_districtCount - 1);
@@ -165,7 +158,7 @@ void ServerListController::initDistrictAndServer() {
 
 void ServerListController::initLoginServer() {
     auto* mediator = static_cast<ServerListMediator*>(m_mediator);
-    for (const char* name : {"label8", "label9", "label3", "label4"}) show(mediator->getNode(name), false);
+    for (const char* name : {"label8", "label9", "label3", "label4"}) setShown(mediator->getNode(name), false);
     const auto& list = ServerManager::getInstance()->getServerList();
     if (list.empty()) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "server list empty");
@@ -175,12 +168,12 @@ void ServerListController::initLoginServer() {
     const ServerData* current = entryWithId(tool->m_serverId);
     if (current != nullptr && stateOf(*current) != -1) {
         showEntry(mediator->getNode("label5"), mediator->getNode("label6"), mediator->getNode("label7"), *current);
-        show(mediator->getNode("label8"), true);
-        show(mediator->getNode("label9"), true);
+        setShown(mediator->getNode("label8"), true);
+        setShown(mediator->getNode("label9"), true);
         return;
     }
-    show(mediator->getNode("label3"), true);
-    show(mediator->getNode("label4"), true);
+    setShown(mediator->getNode("label3"), true);
+    setShown(mediator->getNode("label4"), true);
     // Every entry is considered, the lowest id too, so a list whose only new server has the
     // lowest id still recommends it.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -192,7 +185,7 @@ void ServerListController::initLoginServer() {
 }
 
 void ServerListController::hideCells() {
-    for (ServerNode* c : m_cells) show(c, false);
+    for (ServerNode* c : m_cells) setShown(c, false);
 }
 
 void ServerListController::hideRowLights() {
@@ -279,7 +272,7 @@ bool ServerListController::hitBox(const cocos2d::Vec2& at) const {
 }
 
 void ServerListController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_tap = false;
     // What an earlier touch pressed does not carry over to this one.
     m_pressedDistrict = kNothingPressed;
@@ -290,13 +283,13 @@ void ServerListController::onTouchDown(TEvent* event) {
     auto* mediator = static_cast<ServerListMediator*>(m_mediator);
     if (const int d = hitDistrict(at)) {
         m_pressedDistrict = d - 1;
-        show(mediator->getNode("my_light"), false);
+        setShown(mediator->getNode("my_light"), false);
         hideRowLights();
         m_rows[d]->setLight(true);
         m_tap = true;
     } else if (hitOwnServers(at)) {
         m_pressedDistrict = kOwnServers;
-        show(mediator->getNode("my_light"), true);
+        setShown(mediator->getNode("my_light"), true);
         m_tap = true;
     } else if (const int j = hitCell(at); j != kNothingPressed) {
         m_pressedCell = j;
@@ -310,13 +303,13 @@ void ServerListController::onTouchDown(TEvent* event) {
 }
 
 void ServerListController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (std::fabs(touch->getLocation().y - touch->getStartLocation().y) >= kMoveLimit) m_tap = false;
 }
 
 void ServerListController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_tap || touch == nullptr) return;
     m_tap = false;
     const cocos2d::Vec2 at = touch->getLocation();

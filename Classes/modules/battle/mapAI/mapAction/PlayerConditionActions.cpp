@@ -18,6 +18,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -30,8 +31,6 @@ constexpr int kAchievementClaim = 411;
 constexpr uint32_t kWornEquipBag = 4;
 constexpr int kAppointedState = 2;
 const char* const kLogTag = "cocos2d-x debug info";
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 // The battle interface, never created here.
 BattleSceneMediator* battleInterface() {

@@ -24,6 +24,7 @@
 #include "modules/battle/BattleDegreeManager.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/mapAI/mapAction/StageActionTools.h"
+#include "modules/common/TownAccess.h"
 #include "st_MapBehaviorData.h"
 
 namespace fightNS {
@@ -45,8 +46,6 @@ void failUnknownGroup(BehaviorAction& action) {
     GameDebugger::sendLog("cocos2d-x debug info", 0, "%s,createMonster fail", "onEnter");
     action.endWith(BNodeState::Failure);
 }
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 const toolData::mapData::monster::MonsterGroupSetD* findGroup(const BehaviorAction& action, int groupId) {
     st_MapBehaviorData* data = nullptr;

@@ -23,6 +23,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
@@ -48,11 +49,6 @@ const struct {
                   {1009, 418}, {1010, 419}, {1011, 420}, {1012, 421}, {2003, 422}, {3003, 423}};
 
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 // The exchange's URL with the code in its place; empty when it cannot be built.
 std::string exchangeUrl(const std::string& code) {
@@ -254,7 +250,7 @@ void ActivateGiftController::checkHttpState(TEvent*) {
 void ActivateGiftController::showWarning() { notice(kFailedText); }
 
 bool ActivateGiftController::nearClose(TEvent* event) const {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->node("close");
     return touch != nullptr && close != nullptr &&
            withinBox(touch->getLocation(), worldPositionOf(close), kCloseHalfWidth, kCloseHalfHeight);

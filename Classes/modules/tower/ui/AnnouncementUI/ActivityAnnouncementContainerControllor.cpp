@@ -6,6 +6,7 @@
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerModel.h"
@@ -20,11 +21,6 @@ constexpr int kShowGoldExchange = 353;
 constexpr int kRechargeView = 2;
 
 ActivityAnnouncementContainerMediator* window(CMediator* m) { return static_cast<ActivityAnnouncementContainerMediator*>(m); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 // A screen of the window's family opened on the window's target when it has none yet.
 CMediator* openOnWindow(unsigned id, void* target) {
@@ -79,7 +75,7 @@ bool ActivityAnnouncementContainerControllor::checkTouchClose(cocos2d::Touch* to
 }
 
 void ActivityAnnouncementContainerControllor::onTouchBegin(TEvent* event) {
-    m_closeTouched = checkTouchClose(touchOf(event));
+    m_closeTouched = checkTouchClose(touchOfEvent(event));
     if (!m_closeTouched) return;
     if (cocos2d::Node* close = window(m_mediator)->node("close")) close->setScale(1.1f);
 }
@@ -87,7 +83,7 @@ void ActivityAnnouncementContainerControllor::onTouchBegin(TEvent* event) {
 void ActivityAnnouncementContainerControllor::onTouchEnd(TEvent* event) {
     ActivityAnnouncementContainerMediator* w = window(m_mediator);
     if (cocos2d::Node* close = w->node("close")) close->setScale(1.0f);
-    const bool closing = m_closeTouched && checkTouchClose(touchOf(event));
+    const bool closing = m_closeTouched && checkTouchClose(touchOfEvent(event));
     m_closeTouched = false;
     if (closing) w->setVisible(false);
 }

@@ -21,6 +21,8 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
@@ -31,12 +33,6 @@ namespace {
 constexpr const char* kLayout = "ui/ChallengeBoss/BossTips2.ccbi";
 constexpr int kWorldText = 651, kSummonedText = 652, kSecondsText = 545;
 constexpr int kCreateRequest = 597;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -91,10 +87,10 @@ void BossTips2Mediator::setBossType(int kind, std::string name, unsigned int bos
     const std::string pattern = tableText(summoned ? kSummonedText : kWorldText);
     if (!summoned || !shownName.empty())
         setLabelText(labelNamed(m_view, "label1"), fillPattern(pattern, {shownName}, kTextCapacity));
-    show(node("label3"), !summoned);
-    show(node("world_boss"), !summoned);
-    show(node("label4"), summoned);
-    show(node("call_boss"), summoned);
+    setShown(node("label3"), !summoned);
+    setShown(node("world_boss"), !summoned);
+    setShown(node("label4"), summoned);
+    setShown(node("call_boss"), summoned);
 }
 
 void BossTips2Mediator::setVisible(bool visible) {

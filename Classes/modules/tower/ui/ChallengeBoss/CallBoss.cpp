@@ -32,7 +32,9 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -55,8 +57,6 @@ constexpr int kHelpTopic = 15;
 const cocos2d::Color4B kRed(255, 0, 0, 255);
 
 GameConfigData* config() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 // The figure resource of a summoned boss: its boss map's boss monster's; -1, -10, -20 for the
 // missing summoned boss, map and monster rows.
@@ -71,10 +71,6 @@ int getAvataIdByBossId(int bossId) {
 }
 
 std::string ratio(int64_t left, int64_t limit) { return std::to_string(left) + "/" + std::to_string(limit); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 std::string rowName(const tagSummonBossSet& row) { return std::string(row.name, strnlen(row.name, sizeof(row.name))); }
 
@@ -184,23 +180,23 @@ void CallBossUIMediator::updateCallBossInfo() {
     setLabelText(labelNamed(m_view, "label5_2"),
                  ratio(summonCountLeft(row->playerCallLimit, b.playercallnum), row->playerCallLimit));
     const bool serverExhausted = !inWindow || b.bosscallallnum == row->allCallLimit;
-    show(node("label5"), serverExhausted);
-    show(node("label5_1"), !serverExhausted);
-    show(node("label5_2"), !serverExhausted);
+    setShown(node("label5"), serverExhausted);
+    setShown(node("label5_1"), !serverExhausted);
+    setShown(node("label5_2"), !serverExhausted);
 
     const bool summoned = b.state != kNotSummoned;
     const bool cannotCall = !summoned && (!inWindow || b.playercallnum == row->playerCallLimit);
-    show(node("call_str"), !summoned && !cannotCall);
-    show(node("white_call"), cannotCall);
-    show(node("have_call"), summoned);
+    setShown(node("call_str"), !summoned && !cannotCall);
+    setShown(node("white_call"), cannotCall);
+    setShown(node("have_call"), summoned);
     if (auto* call = dynamic_cast<cocos2d::extension::ControlButton*>(node("call_btn")))
         call->setEnabled(!summoned && !cannotCall);
 
     setLabelText(labelNamed(m_view, "label11"), ratio(summonCountLeft(row->joinLimit, b.playerjoinnum), row->joinLimit));
     if (auto* enter = dynamic_cast<cocos2d::extension::ControlButton*>(node("enter_btn"))) enter->setEnabled(true);
-    show(node("enter"), true);
-    show(node("label2"), !summoned);
-    show(node("call_label"), summoned);
+    setShown(node("enter"), true);
+    setShown(node("label2"), !summoned);
+    setShown(node("call_label"), summoned);
 
     const tagCommonRewardSet* reward = config()->m_CommonRewardSet.getDataById(row->rewardId);
     m_items[0] = reward != nullptr ? reward->entries[0].itemId : 0;
@@ -271,9 +267,9 @@ void CallBossUIMediator::onFrame(TEvent*) {
     const std::string waitText = bossEntryDelayText(static_cast<uint32_t>(b->timestamp), now);
     if (!waitText.empty()) {
         setLabelText(dynamic_cast<cocos2d::Label*>(wait), waitText);
-        show(wait, true);
-        show(node("enter"), false);
-        show(node("label_notopen"), false);
+        setShown(wait, true);
+        setShown(node("enter"), false);
+        setShown(node("label_notopen"), false);
         if (auto* enter = dynamic_cast<cocos2d::extension::ControlButton*>(node("enter_btn"))) enter->setEnabled(false);
         return;
     }

@@ -7,7 +7,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/PopupEffects.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -78,12 +78,12 @@ cocos2d::Node* MercenaryAutoSwallowLayer::node(const std::string& name) const {
 
 int MercenaryAutoSwallowLayer::checkTouchCheck(TEvent* event) const {
     for (size_t i = 0; i < m_areas.size(); ++i)
-        if (gangTouchInside(m_areas[i], gangTouchOf(event))) return static_cast<int>(i);
+        if (touchInBox(m_areas[i], touchOfEvent(event))) return static_cast<int>(i);
     return -1;
 }
 
 void MercenaryAutoSwallowLayer::onTouchBegin(TEvent* event) {
-    m_outside = !gangTouchInside(m_frame, gangTouchOf(event));
+    m_outside = !touchInBox(m_frame, touchOfEvent(event));
     m_touched = -1;
     if (m_outside) return;
     m_touched = checkTouchCheck(event);
@@ -96,7 +96,7 @@ void MercenaryAutoSwallowLayer::onTouchEnd(TEvent* event) {
     if (began >= 0) m_areas[static_cast<size_t>(began)]->setScale(1.0f);
     if (m_outside) {
         m_outside = false;
-        if (!gangTouchInside(m_frame, gangTouchOf(event))) close();
+        if (!touchInBox(m_frame, touchOfEvent(event))) close();
         return;
     }
     if (began >= 0 && checkTouchCheck(event) == began) onTouchCheck(began);

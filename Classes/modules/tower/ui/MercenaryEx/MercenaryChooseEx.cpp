@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
@@ -21,7 +22,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "CommonAnswer.pb.h"
 
 namespace fightNS {
@@ -41,9 +42,6 @@ constexpr int kSlots = MercenaryManagerEx::kSlotCount;
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 
 // Whether a henchman of `id` other than `except` holds one of the slots.
 bool kindPlaced(const MercenaryManagerEx::SupportSlots& slots, int id, const MercenaryInfoEx* except) {
@@ -121,7 +119,7 @@ void MercenaryChooseNodeEx::setLevel(int level) {
     if (m_level != nullptr) m_level->setString("Lv." + std::to_string(level));
 }
 void MercenaryChooseNodeEx::setStar(int stars) {
-    for (size_t i = 0; i < m_stars.size(); ++i) show(m_stars[i], static_cast<int>(i) < stars);
+    for (size_t i = 0; i < m_stars.size(); ++i) setShown(m_stars[i], static_cast<int>(i) < stars);
 }
 void MercenaryChooseNodeEx::setFightCap(int fc) {
     if (m_fightNum != nullptr) m_fightNum->setString(std::to_string(fc));
@@ -144,7 +142,7 @@ void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
     setLevel(r->lv);
     setStar(r->star_lv);
     MercenaryManagerEx* m = hub();
-    show(node("qy"), m->checkHaveTie(r, m_target.get()));
+    setShown(node("qy"), m->checkHaveTie(r, m_target.get()));
     auto* at = dynamic_cast<cocos2d::Label*>(node("at"));
     auto* av = dynamic_cast<cocos2d::Label*>(node("av"));
     if (row != nullptr && row->attrCount > 0) {
@@ -154,9 +152,9 @@ void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
         if (at != nullptr) at->setString((name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string()) + ":");
         if (av != nullptr) av->setString(known ? std::to_string(static_cast<int>(r->attrs[attr])) : std::string());
     }
-    show(node("red"), m->canLevelUp(r) && m->checkHaveMix());
-    show(node("shangzhen"), !m_change);
-    show(node("genghuan"), m_change);
+    setShown(node("red"), m->canLevelUp(r) && m->checkHaveMix());
+    setShown(node("shangzhen"), !m_change);
+    setShown(node("genghuan"), m_change);
 }
 
 void MercenaryChooseNodeEx::onGetClick(TEvent*) {
@@ -354,7 +352,7 @@ void MercenaryChooseEx::onPlayAnswer(TEvent* event) {
 }
 
 void MercenaryChooseEx::onTouchBegin(TEvent* event) {
-    m_closeTouched = m_close != nullptr && m_close->isVisible() && gangTouchInside(m_close, gangTouchOf(event));
+    m_closeTouched = m_close != nullptr && m_close->isVisible() && touchInBox(m_close, touchOfEvent(event));
     if (m_closeTouched) m_close->setScale(1.1f);
 }
 
@@ -363,7 +361,7 @@ void MercenaryChooseEx::onTouchEnd(TEvent* event) {
     m_closeTouched = false;
     if (!began) return;
     m_close->setScale(1.0f);
-    if (gangTouchInside(m_close, gangTouchOf(event))) close();
+    if (touchInBox(m_close, touchOfEvent(event))) close();
 }
 
 void MercenaryChooseEx::close() {

@@ -28,7 +28,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -53,9 +53,6 @@ std::string numbered(const char* format, int n) {
     return buf;
 }
 std::string ratio(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetailEx: no %s for %d", what, id); }
 
 }  // namespace
@@ -155,7 +152,7 @@ void MercenaryDetailEx::releaseListeners() {
 }
 
 void MercenaryDetailEx::hideButtons() {
-    for (const char* name : {"qualityBt1", "sz_label", "gh_label"}) show(node(name), false);
+    for (const char* name : {"qualityBt1", "sz_label", "gh_label"}) setShown(node(name), false);
 }
 
 void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
@@ -180,7 +177,7 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     } else {
         logMissing("avatar row", r->id);
     }
-    for (int k = 1; k <= EX_MERCENARY_MAX_STAR; ++k) show(node(numbered("star%d", k)), k <= r->star_lv);
+    for (int k = 1; k <= EX_MERCENARY_MAX_STAR; ++k) setShown(node(numbered("star%d", k)), k <= r->star_lv);
     // Names and level.
     const cocos2d::Color3B colour = IconManager::getInstance()->getItemColorById(static_cast<uint64_t>(r->id));
     const std::string name = row != nullptr ? fieldText(row->name, sizeof(row->name)) : std::string();
@@ -196,16 +193,16 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     auto* chips = dynamic_cast<cocos2d::Label*>(node("exp2"));
     if (m->canStarup(r)) {
         const bool ready = r->chipCount >= r->needChip;
-        show(node("texiao2"), ready);
+        setShown(node("texiao2"), ready);
         showHenchmanBar(node("exp_green1"), node("light1"), ready ? 1.0f : henchmanBarShare(r->chipCount, r->needChip));
         if (chips != nullptr) chips->setString(ratio(r->chipCount, r->needChip));
-        show(chips, true);
-        show(node("RaiseStarButton"), true);
-        show(node("textStar"), true);
-        show(node("man_text"), false);
+        setShown(chips, true);
+        setShown(node("RaiseStarButton"), true);
+        setShown(node("textStar"), true);
+        setShown(node("man_text"), false);
     } else {
-        for (const char* n : {"RaiseStarButton", "textStar", "exp2", "texiao2"}) show(node(n), false);
-        show(node("man_text"), true);
+        for (const char* n : {"RaiseStarButton", "textStar", "exp2", "texiao2"}) setShown(node(n), false);
+        setShown(node("man_text"), true);
         showHenchmanBar(node("exp_green1"), node("light1"), 1.0f);
     }
     // Dan emblem: the sheet holds the three.
@@ -217,7 +214,7 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
         else
             logMissing("dan emblem", r->dan);
     }
-    show(node("help1"), r->state == 1 && m->getSupportIndex(r) >= 0);
+    setShown(node("help1"), r->state == 1 && m->getSupportIndex(r) >= 0);
     // Level and experience.
     auto* exp = dynamic_cast<cocos2d::Label*>(node("exp1"));
     if (m->canLevelUp(r)) {
@@ -230,16 +227,16 @@ void MercenaryDetailEx::setMercenary(MercenaryInfoEx* r) {
     showAttr();
     if (auto* fc = dynamic_cast<cocos2d::Label*>(node("fightCap"))) fc->setString(std::to_string(r->fc));
     // The support button's caption follows the state even while the button is hidden.
-    show(node("sz_label"), r->state == 0);
-    show(node("gh_label"), r->state == 1 || r->state == 2);
+    setShown(node("sz_label"), r->state == 0);
+    setShown(node("gh_label"), r->state == 1 || r->state == 2);
     showTieRows();
-    show(node("red"), m->canLevelUp(r) && m->checkHaveMix());
+    setShown(node("red"), m->canLevelUp(r) && m->checkHaveMix());
 }
 
 void MercenaryDetailEx::showAttr() {
     for (int k = 1; k <= kAttrRows; ++k) {
-        show(node(numbered("attrTitle%d", k)), false);
-        show(node(numbered("attr%d", k)), false);
+        setShown(node(numbered("attrTitle%d", k)), false);
+        setShown(node(numbered("attr%d", k)), false);
     }
     const tagMachaiExSet* row = self() != nullptr ? store().m_MachaiExSet.getDataById(self()->id) : nullptr;
     if (row == nullptr) return;
@@ -254,8 +251,8 @@ void MercenaryDetailEx::showAttr() {
         auto* v = dynamic_cast<cocos2d::Label*>(node(numbered("attr%d", k)));
         if (t != nullptr) t->setString(title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string());
         if (v != nullptr) v->setString(std::to_string(static_cast<int>(self()->attrs[type])));
-        show(t, true);
-        show(v, true);
+        setShown(t, true);
+        setShown(v, true);
     }
 }
 
@@ -283,15 +280,15 @@ void MercenaryDetailEx::showTieRows() {
 }
 
 void MercenaryDetailEx::onAttrMenuClicked(TEvent*) {
-    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) show(node(n), true);
-    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) show(node(n), false);
+    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) setShown(node(n), true);
+    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) setShown(node(n), false);
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->selected();
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->unselected();
 }
 
 void MercenaryDetailEx::onFriendMenuClicked(TEvent*) {
-    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) show(node(n), false);
-    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) show(node(n), true);
+    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) setShown(node(n), false);
+    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) setShown(node(n), true);
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->unselected();
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->selected();
 }
@@ -365,7 +362,7 @@ void MercenaryDetailEx::onNextClicked(TEvent*) { step(1); }
 
 void MercenaryDetailEx::onTouchBegin(TEvent* event) {
     cocos2d::Node* area = node("chipRect");
-    m_chipTouched = area != nullptr && area->isVisible() && gangTouchInside(area, gangTouchOf(event));
+    m_chipTouched = area != nullptr && area->isVisible() && touchInBox(area, touchOfEvent(event));
     if (cocos2d::Node* button = node("chipBt")) button->setScale(1.1f);
 }
 
@@ -373,7 +370,7 @@ void MercenaryDetailEx::onTouchEnd(TEvent* event) {
     if (cocos2d::Node* button = node("chipBt")) button->setScale(1.0f);
     const bool began = m_chipTouched;
     m_chipTouched = false;
-    if (began && gangTouchInside(node("chipRect"), gangTouchOf(event))) onChipNodeClicked();
+    if (began && touchInBox(node("chipRect"), touchOfEvent(event))) onChipNodeClicked();
 }
 
 void MercenaryDetailEx::onChipNodeClicked(TEvent*) {

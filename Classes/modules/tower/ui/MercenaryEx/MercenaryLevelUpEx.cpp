@@ -8,6 +8,7 @@
 #include "MaChaiUpgradeRequest.pb.h"
 #include "MachaiMergeRequest.pb.h"
 #include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
@@ -35,7 +36,7 @@
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -61,9 +62,6 @@ std::string numbered(const char* format, int n) {
     return buf;
 }
 std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryLevelUpEx: no %s for %d", what, id); }
 int qualityOf(const MercenaryInfoEx* r) {
     const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
@@ -86,9 +84,9 @@ std::vector<int> listedAttrs(const tagMachaiExSet* row) {
 // ---- slots
 
 void MercenaryLevelUpEx::MercenarySlot::setEmpty(bool empty) {
-    show(plus, empty);
-    show(quality, !empty);
-    show(icon, !empty);
+    setShown(plus, empty);
+    setShown(quality, !empty);
+    setShown(icon, !empty);
 }
 
 void MercenaryLevelUpEx::MercenarySlot::setMercenary(int id) {
@@ -224,15 +222,15 @@ void MercenaryLevelUpEx::releaseListeners() {
 // ---- tabs
 
 void MercenaryLevelUpEx::onMercenaryMenuClicked(TEvent*) {
-    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) show(node(n), true);
-    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) show(node(n), false);
+    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) setShown(node(n), true);
+    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) setShown(node(n), false);
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->selected();
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->unselected();
 }
 
 void MercenaryLevelUpEx::onMixtureMenuClicked(TEvent*) {
-    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) show(node(n), false);
-    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) show(node(n), true);
+    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) setShown(node(n), false);
+    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) setShown(node(n), true);
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->unselected();
     if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->selected();
     for (int i = 0; i < 3; ++i) {
@@ -250,7 +248,7 @@ void MercenaryLevelUpEx::onMixtureMenuClicked(TEvent*) {
             }
         }
         setText(m.count, std::to_string(count));
-        show(m.black, count == 0);
+        setShown(m.black, count == 0);
     }
 }
 
@@ -281,7 +279,7 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
             if (row != nullptr && store().m_AvatarResSet.getDataById(row->avatarId) != nullptr)
                 m_figure.show(effect, row->avatarId, 0);
         }
-        for (int i = 0; i < EX_MERCENARY_MAX_STAR; ++i) show(node(numbered("star%d", i + 1)), i < r->star_lv);
+        for (int i = 0; i < EX_MERCENARY_MAX_STAR; ++i) setShown(node(numbered("star%d", i + 1)), i < r->star_lv);
     }
     if (auto* name = dynamic_cast<cocos2d::Label*>(node("name1"))) {
         name->setString(row != nullptr ? fieldText(row->name, sizeof(row->name)) : std::string());
@@ -302,14 +300,14 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
         showHenchmanBar(node("exp_green1"), node("light1"), 1.0f);
     }
     setText(node("Lvnum1"), ratio(r->lv, cap));
-    show(node("CCNode1"), !m_atCap);
-    show(node("CCNode2"), m_atCap);
-    show(node("man"), m_atCap);
-    show(node("exp2"), !m_atCap);
-    for (const char* n : {"lvr", "Lvnum2", "to"}) show(node(n), !m_atCap);
+    setShown(node("CCNode1"), !m_atCap);
+    setShown(node("CCNode2"), m_atCap);
+    setShown(node("man"), m_atCap);
+    setShown(node("exp2"), !m_atCap);
+    for (const char* n : {"lvr", "Lvnum2", "to"}) setShown(node(n), !m_atCap);
     // Attributes now and, below the cap, at the next level.
     for (int i = 1; i <= kAttrRows; ++i)
-        for (const char* f : {"attrTitle%d", "attr%d", "attrTitle%d_1", "attr%d_1"}) show(node(numbered(f, i)), false);
+        for (const char* f : {"attrTitle%d", "attr%d", "attrTitle%d_1", "attr%d_1"}) setShown(node(numbered(f, i)), false);
     float scratch[PLAYER_ATTR_MAX] = {};
     if (!m_atCap) m->getHelper()->getAttrEx(r->id, r->lv + 1, r->star_lv, scratch);
     const std::vector<int> attrs = listedAttrs(row);
@@ -320,13 +318,13 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
         const std::string name = title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string();
         setText(node(numbered("attrTitle%d", rowNo)), name);
         setText(node(numbered("attr%d", rowNo)), std::to_string(static_cast<int>(r->attrs[k])));
-        show(node(numbered("attrTitle%d", rowNo)), true);
-        show(node(numbered("attr%d", rowNo)), true);
+        setShown(node(numbered("attrTitle%d", rowNo)), true);
+        setShown(node(numbered("attr%d", rowNo)), true);
         if (m_atCap) continue;
         setText(node(numbered("attrTitle%d_1", rowNo)), name);
         setText(node(numbered("attr%d_1", rowNo)), std::to_string(static_cast<int>(scratch[k])));
-        show(node(numbered("attrTitle%d_1", rowNo)), true);
-        show(node(numbered("attr%d_1", rowNo)), true);
+        setShown(node(numbered("attrTitle%d_1", rowNo)), true);
+        setShown(node(numbered("attr%d_1", rowNo)), true);
     }
     char gold[32] = {};
     convert(gold, static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getGold()));
@@ -335,7 +333,7 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
     m_pickedExp = 0;
     setText(node("gee"), "0");
     for (MercenarySlot& s : m_slots) s.setEmpty(true);
-    show(node("red"), !m_atCap && m->checkHaveMix());
+    setShown(node("red"), !m_atCap && m->checkHaveMix());
 }
 
 // ---- picking
@@ -510,12 +508,12 @@ void MercenaryLevelUpEx::onUseMixAns(TEvent* event) {
 // ---- touches
 
 void MercenaryLevelUpEx::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_pressedPotion = nullptr;
     m_pressedSlot = -1;
     if (onPotionTab()) {
         for (const MixNode& m : m_mixtures) {
-            if (m.mixture == nullptr || (m.black != nullptr && m.black->isVisible()) || !gangTouchInside(m.mixture, touch)) continue;
+            if (m.mixture == nullptr || (m.black != nullptr && m.black->isVisible()) || !touchInBox(m.mixture, touch)) continue;
             m_pressedPotion = m.mixture;
             m.mixture->setScale(kPressedScale);
             schedule([this](float dt) { onTouchMixtureLong(dt); }, kHoldInterval, CC_REPEAT_FOREVER, kHoldDelay, kHoldKey);
@@ -525,7 +523,7 @@ void MercenaryLevelUpEx::onTouchBegin(TEvent* event) {
     }
     for (size_t i = 0; i < m_slots.size(); ++i) {
         const MercenarySlot& s = m_slots[i];
-        if (s.frame == nullptr || !s.frame->isVisible() || !gangTouchInside(s.frame, touch)) continue;
+        if (s.frame == nullptr || !s.frame->isVisible() || !touchInBox(s.frame, touch)) continue;
         m_pressedSlot = static_cast<int>(i);
         m_plusScale = s.plus->getScale();
         s.plus->setScale(m_plusScale * kPressedScale);
@@ -534,19 +532,19 @@ void MercenaryLevelUpEx::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryLevelUpEx::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (cocos2d::Node* potion = m_pressedPotion) {
         m_pressedPotion = nullptr;
         potion->setScale(1.0f);
         unschedule(kHoldKey);
-        if (gangTouchInside(potion, touch)) onTouchMixture(potion);
+        if (touchInBox(potion, touch)) onTouchMixture(potion);
         return;
     }
     if (m_pressedSlot >= 0) {
         const MercenarySlot& s = m_slots[static_cast<size_t>(m_pressedSlot)];
         m_pressedSlot = -1;
         s.plus->setScale(m_plusScale);
-        if (gangTouchInside(s.frame, touch)) onTouchSlot();
+        if (touchInBox(s.frame, touch)) onTouchSlot();
     }
 }
 

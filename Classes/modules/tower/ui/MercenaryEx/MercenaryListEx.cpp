@@ -33,7 +33,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -68,9 +68,6 @@ std::string slotName(const char* format, int n) {
     std::snprintf(buf, sizeof(buf), format, n);
     return buf;
 }
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 
 // The dan's support rows in file order.
 std::vector<const tagMachaiYuanhuExSet*> slotRowsOf(int dan) {
@@ -98,18 +95,18 @@ void MercenaryListEx::HelpNode::setMercenary(MercenaryInfoEx* r) {
         if (row != nullptr && figure != nullptr && figure->show(figureNode, row->avatarId, 0) != nullptr)
             figureNode->setScale(kFigureScale);
     }
-    show(filled, true);
-    show(empty, false);
-    show(lock, false);
+    setShown(filled, true);
+    setShown(empty, false);
+    setShown(lock, false);
     const cocos2d::Color3B colour = MercenaryManagerEx::getColorByQuality(row != nullptr ? row->quality : -1);
     setText(name, row != nullptr ? fieldText(row->name, sizeof(row->name)) : std::string());
     setText(lv, "Lv." + number(r->lv));
     if (name != nullptr) name->setColor(colour);
     if (lv != nullptr) lv->setColor(colour);
-    for (int k = 0; k < EX_MERCENARY_MAX_STAR; ++k) show(stars[static_cast<size_t>(k)], k + 1 <= r->star_lv);
+    for (int k = 0; k < EX_MERCENARY_MAX_STAR; ++k) setShown(stars[static_cast<size_t>(k)], k + 1 <= r->star_lv);
     setText(fightNum, number(r->fc));
     MercenaryManagerEx* m = hub();
-    show(red, (m->canStarup(r) && r->chipCount >= r->needChip) || (m->checkHaveMix() && m->canLevelUp(r)));
+    setShown(red, (m->canStarup(r) && r->chipCount >= r->needChip) || (m->checkHaveMix() && m->canLevelUp(r)));
     if (row != nullptr && row->attrCount > 0) {
         const int attr = static_cast<int>(row->attrs[0].type);
         const tagTipAttribute* name = attr >= 0 && attr < PLAYER_ATTR_MAX ? store().m_TipAttribute.getDataById(attr) : nullptr;
@@ -120,10 +117,10 @@ void MercenaryListEx::HelpNode::setMercenary(MercenaryInfoEx* r) {
 }
 
 void MercenaryListEx::HelpNode::setOpen(bool open) {
-    show(lock, !open);
-    show(filled, !open);
-    show(empty, !open);
-    show(red, open);
+    setShown(lock, !open);
+    setShown(filled, !open);
+    setShown(empty, !open);
+    setShown(red, open);
 }
 
 void MercenaryListEx::HelpNode::setOpenLevel(unsigned level) {
@@ -133,12 +130,12 @@ void MercenaryListEx::HelpNode::setOpenLevel(unsigned level) {
 
 void MercenaryListEx::HelpNode::setEmpty() {
     if (isLocked()) {
-        show(empty, false);
-        show(filled, false);
+        setShown(empty, false);
+        setShown(filled, false);
     } else {
-        show(empty, true);
-        show(filled, false);
-        show(red, false);
+        setShown(empty, true);
+        setShown(filled, false);
+        setShown(red, false);
     }
     if (figure != nullptr) figure->free();
     mercenary = nullptr;
@@ -200,7 +197,7 @@ bool MercenaryListEx::init() {
     // The third dan's tab is not offered.
     for (const char* name : {"listTab3", "mazai_high3", "mazai_grey3"})
         if (cocos2d::Node* n = m_view->getRegisterNodeByName(name)) n->setScale(0.0f);
-    show(m_view->getRegisterNodeByName("menu_red1"), false);
+    setShown(m_view->getRegisterNodeByName("menu_red1"), false);
     initHelpNodes();
     setListeners();
     Instance.push_back(this);
@@ -295,8 +292,8 @@ void MercenaryListEx::showTabs(int dan) {
             else
                 tab->unselected();
         }
-        show(node(kCaptions[d - 1][0]), d == dan);
-        show(node(kCaptions[d - 1][1]), d != dan);
+        setShown(node(kCaptions[d - 1][0]), d == dan);
+        setShown(node(kCaptions[d - 1][1]), d != dan);
     }
 }
 
@@ -364,10 +361,10 @@ void MercenaryListEx::onGetDataList(TEvent*) {
             h.setMercenary(r);
             placedIds.insert(static_cast<uint32_t>(r->id));
         } else {
-            show(h.red, !h.isLocked() && owned.size() > placed);
+            setShown(h.red, !h.isLocked() && owned.size() > placed);
         }
     }
-    show(node("btn_red"), m->hasAnyStarAble(_dan) || (m->hasAnyLvUpAble(_dan) && m->checkHaveMix()));
+    setShown(node("btn_red"), m->hasAnyStarAble(_dan) || (m->hasAnyLvUpAble(_dan) && m->checkHaveMix()));
     _ties.clear();
     _tieEffects.clear();
     std::vector<uint32_t> found;
@@ -412,9 +409,9 @@ cocos2d::extension::TableViewCell* MercenaryListEx::tableCellAtIndex(cocos2d::ex
 
 void MercenaryListEx::onTouchBegin(TEvent* event) {
     m_touched = -1;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     for (size_t i = 0; i < _helpNodes.size(); ++i) {
-        if (gangTouchInside(_helpNodes[i].bg, touch)) {
+        if (touchInBox(_helpNodes[i].bg, touch)) {
             m_touched = static_cast<int>(i);
             return;
         }
@@ -425,7 +422,7 @@ void MercenaryListEx::onTouchEnd(TEvent* event) {
     const int began = m_touched;
     m_touched = -1;
     if (began < 0) return;
-    if (!gangTouchInside(_helpNodes[static_cast<size_t>(began)].bg, gangTouchOf(event))) return;
+    if (!touchInBox(_helpNodes[static_cast<size_t>(began)].bg, touchOfEvent(event))) return;
     onTouchHelpNode(_helpNodes[static_cast<size_t>(began)]);
 }
 

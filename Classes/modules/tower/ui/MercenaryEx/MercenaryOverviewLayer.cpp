@@ -10,6 +10,7 @@
 #include "MachaiSlotBuyRequest.pb.h"
 #include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
+#include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
@@ -37,7 +38,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -59,9 +60,6 @@ constexpr int kMaxSwallow = 5;
 
 MercenaryManagerEx* hub() { return MercenaryManagerEx::getInstance(); }
 const GameConfigData& store() { return *GameConfigData::getInstance(); }
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 std::string ratio(size_t a, unsigned b) { return std::to_string(a) + "/" + std::to_string(b); }
 cocos2d::Node* runningScene() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
@@ -143,9 +141,9 @@ bool MercenaryOverviewLayer::MercenaryCard::init(int usage) {
     for (const char* cover : {"black", "black2"})
         if (cocos2d::Node* n = node(cover)) n->setLocalZOrder(z + 4);
     if (cocos2d::Node* check = node("check")) check->setLocalZOrder(z + 5);
-    show(node("node1"), false);
-    show(node("frame1"), false);
-    show(node("black"), false);
+    setShown(node("node1"), false);
+    setShown(node("frame1"), false);
+    setShown(node("black"), false);
     setUsage(usage);
     return true;
 }
@@ -164,11 +162,11 @@ void MercenaryOverviewLayer::MercenaryCard::setUsage(int usage) {
     m_usage = usage;
     m_frame = node("frame2");
     m_cover = node("black2");
-    show(node("node2"), true);
-    show(m_frame, true);
-    show(node("fightcap_node"), usage == kBrowse);
-    show(node("coin_node"), usage == kSell);
-    show(node("exp_node"), usage == kSwallow);
+    setShown(node("node2"), true);
+    setShown(m_frame, true);
+    setShown(node("fightcap_node"), usage == kBrowse);
+    setShown(node("coin_node"), usage == kSell);
+    setShown(node("exp_node"), usage == kSwallow);
 }
 
 void MercenaryOverviewLayer::MercenaryCard::setID(unsigned id) {
@@ -198,20 +196,20 @@ void MercenaryOverviewLayer::MercenaryCard::setLevel(unsigned level) { setText(n
 void MercenaryOverviewLayer::MercenaryCard::setStar(unsigned star) {
     GAME_ASSERT(star <= static_cast<unsigned>(EX_MERCENARY_MAX_STAR));
     for (unsigned i = 0; i < static_cast<unsigned>(EX_MERCENARY_MAX_STAR); ++i)
-        show(node("stars" + std::to_string(i + 1)), i < star);
+        setShown(node("stars" + std::to_string(i + 1)), i < star);
 }
 
 void MercenaryOverviewLayer::MercenaryCard::setSupported(int state, unsigned statepos) {
     cocos2d::Node* sup = node("supNode");
     if (state == 0) {
-        show(sup, false);
+        setShown(sup, false);
         return;
     }
     if (state != 1 && state != 2) return;
     const char* frame = state == 1 ? SupportImages[(statepos + 4) % 5] : "Weixiu.png";
     if (cocos2d::SpriteFrame* sf = IconManager::getInstance()->getSpriteFrameByName(frame)) m_badge->setSpriteFrame(sf);
-    show(sup, true);
-    if (m_usage == kSell) show(m_cover, true);
+    setShown(sup, true);
+    if (m_usage == kSell) setShown(m_cover, true);
 }
 
 void MercenaryOverviewLayer::MercenaryCard::setMercenary(MercenaryInfoEx* r) {
@@ -226,15 +224,15 @@ void MercenaryOverviewLayer::MercenaryCard::setMercenary(MercenaryInfoEx* r) {
     setText(node("exp_num"), std::to_string(r->mergeExp));
     setText(node("fightCap"), std::to_string(r->fc));
     MercenaryManagerEx* m = hub();
-    show(node("red"), m_usage == kBrowse && ((m->canStarup(r) && r->chipCount >= r->needChip) ||
+    setShown(node("red"), m_usage == kBrowse && ((m->canStarup(r) && r->chipCount >= r->needChip) ||
                                              (m->canLevelUp(r) && m->checkHaveMix())));
 }
 
 void MercenaryOverviewLayer::MercenaryCard::setChoosen(bool on) {
-    show(node("black"), false);
-    show(node("black2"), false);
-    show(node("check"), on);
-    if (on) show(m_cover, true);
+    setShown(node("black"), false);
+    setShown(node("black2"), false);
+    setShown(node("check"), on);
+    if (on) setShown(m_cover, true);
 }
 
 bool MercenaryOverviewLayer::MercenaryCard::isChoosen() const {
@@ -243,7 +241,7 @@ bool MercenaryOverviewLayer::MercenaryCard::isChoosen() const {
 }
 
 bool MercenaryOverviewLayer::MercenaryCard::checkTouched(cocos2d::Touch* touch) const {
-    return isVisible() && gangTouchInside(m_cover, touch);
+    return isVisible() && touchInBox(m_cover, touch);
 }
 
 // ---- the bag
@@ -373,11 +371,11 @@ void MercenaryOverviewLayer::setSwallowSelecteds(std::vector<MercenaryInfoEx*> p
 
 void MercenaryOverviewLayer::showByUsage() {
     const bool sell = m_usage == kSell;
-    show(node("node1"), m_usage != kSwallow);
-    show(node("node2"), m_usage == kSwallow);
+    setShown(node("node1"), m_usage != kSwallow);
+    setShown(node("node2"), m_usage == kSwallow);
     if (m_usage != kSwallow) {
-        for (const char* n : {"totalCoin", "autoBtn", "autolb", "t1-1"}) show(node(n), sell);
-        show(node("t1-2"), !sell);
+        for (const char* n : {"totalCoin", "autoBtn", "autolb", "t1-1"}) setShown(node(n), sell);
+        setShown(node("t1-2"), !sell);
     }
     loadMercenarys();
 }
@@ -517,15 +515,15 @@ void MercenaryOverviewLayer::bindCards() {
 // ---- touches
 
 void MercenaryOverviewLayer::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = m_plusPressed = false;
     m_touchedCard = nullptr;
     if (touch == nullptr) return;
     m_touchStart = touch->getLocation();
-    if (m_close != nullptr && m_close->isVisible() && gangTouchInside(m_close, touch)) {
+    if (m_close != nullptr && m_close->isVisible() && touchInBox(m_close, touch)) {
         m_closePressed = true;
         m_close->setScale(1.1f);
-    } else if (m_plus != nullptr && m_plus->isVisible() && gangTouchInside(m_plus, touch)) {
+    } else if (m_plus != nullptr && m_plus->isVisible() && touchInBox(m_plus, touch)) {
         m_plusPressed = true;
         m_plus->setScale(1.1f);
     } else if (m_scroll->isVisible() && m_scroll->getViewRect().containsPoint(touch->getLocation())) {
@@ -540,7 +538,7 @@ void MercenaryOverviewLayer::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryOverviewLayer::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     for (cocos2d::Node* n : {m_plus, m_close, static_cast<cocos2d::Node*>(m_touchedCard)})
         if (n != nullptr) n->setScale(1.0f);
     const bool close = m_closePressed, plus = m_plusPressed;
@@ -549,11 +547,11 @@ void MercenaryOverviewLayer::onTouchEnd(TEvent* event) {
     m_touchedCard = nullptr;
     if (touch == nullptr) return;
     if (close) {
-        if (gangTouchInside(m_close, touch)) onCloseClicked();
+        if (touchInBox(m_close, touch)) onCloseClicked();
         return;
     }
     if (plus) {
-        if (gangTouchInside(m_plus, touch)) onBuyBagClicked();
+        if (touchInBox(m_plus, touch)) onBuyBagClicked();
         return;
     }
     if (card == nullptr || !m_scroll->getViewRect().containsPoint(touch->getLocation())) return;

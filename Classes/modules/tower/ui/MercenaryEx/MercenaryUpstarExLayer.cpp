@@ -18,7 +18,7 @@
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -32,9 +32,6 @@ std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);
     return buf;
-}
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
 }
 std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
@@ -79,7 +76,7 @@ bool MercenaryUpstarExLayer::init() {
         m_qualities[i]->setPosition(icon->getPosition());
         icon->getParent()->addChild(m_qualities[i], frame->getLocalZOrder() + 1);
     }
-    show(node("chipBt"), false);
+    setShown(node("chipBt"), false);
     setListeners();
     return true;
 }
@@ -116,8 +113,8 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
     m_mercenary = MercenaryRef(r);
     if (r == nullptr) return;
     for (int i = 0; i < EX_MERCENARY_MAX_STAR; ++i) {
-        show(node(numbered("stars1_%d", i + 1)), i < r->star_lv);
-        show(node(numbered("stars2_%d", i + 1)), i <= r->star_lv);
+        setShown(node(numbered("stars1_%d", i + 1)), i < r->star_lv);
+        setShown(node(numbered("stars2_%d", i + 1)), i <= r->star_lv);
     }
     float next[PLAYER_ATTR_MAX] = {};
     MercenaryManagerEx::getInstance()->getNextStarAttr(r, next, PLAYER_ATTR_MAX);
@@ -127,7 +124,7 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
     setText(node("life1"), ratio(r->lv, now != nullptr ? now->maxLevel : 0));
     setText(node("life2"), ratio(r->lv, after != nullptr ? after->maxLevel : 0));
     for (int i = 1; i <= kAttrRows; ++i)
-        for (const char* f : {"at%d", "al%d", "ar%d"}) show(node(numbered(f, i)), false);
+        for (const char* f : {"at%d", "al%d", "ar%d"}) setShown(node(numbered(f, i)), false);
     const tagMachaiExSet* row = store().m_MachaiExSet.getDataById(r->id);
     const int listed = row != nullptr ? std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))) : 0;
     int shownRows = 0;
@@ -139,7 +136,7 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
         setText(node(numbered("at%d", shownRows)), name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string());
         setText(node(numbered("al%d", shownRows)), std::to_string(static_cast<int>(r->attrs[k])));
         setText(node(numbered("ar%d", shownRows)), std::to_string(static_cast<int>(next[k])));
-        for (const char* f : {"at%d", "al%d", "ar%d"}) show(node(numbered(f, shownRows)), true);
+        for (const char* f : {"at%d", "al%d", "ar%d"}) setShown(node(numbered(f, shownRows)), true);
     }
     setText(node("exp2"), ratio(r->chipCount, r->needChip));
     showHenchmanBar(node("exp_green1"), node("light1"), henchmanBarShare(r->chipCount, r->needChip));
@@ -155,23 +152,23 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
 }
 
 void MercenaryUpstarExLayer::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
-    m_outside = !gangTouchInside(node("frame"), touch);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    m_outside = !touchInBox(node("frame"), touch);
     m_onClose = m_onChips = false;
     if (m_outside) return;
-    m_onClose = gangTouchInside(node("close"), touch);
-    if (!m_onClose) m_onChips = gangTouchInside(node("chipRect"), touch);
+    m_onClose = touchInBox(node("close"), touch);
+    if (!m_onClose) m_onChips = touchInBox(node("chipRect"), touch);
 }
 
 void MercenaryUpstarExLayer::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     const bool outside = m_outside, onClose = m_onClose, onChips = m_onChips;
     m_outside = m_onClose = m_onChips = false;
-    if ((outside && !gangTouchInside(node("frame"), touch)) || (onClose && gangTouchInside(node("close"), touch))) {
+    if ((outside && !touchInBox(node("frame"), touch)) || (onClose && touchInBox(node("close"), touch))) {
         close();
         return;
     }
-    if (onChips && gangTouchInside(node("chipRect"), touch)) onTouchChipNode();
+    if (onChips && touchInBox(node("chipRect"), touch)) onTouchChipNode();
 }
 
 void MercenaryUpstarExLayer::onTouchChipNode() {

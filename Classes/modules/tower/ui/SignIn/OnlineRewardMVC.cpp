@@ -34,6 +34,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/SignIn/DailyRewardScreens.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
@@ -58,12 +59,7 @@ const char* const kStoneSheets[] = {"8001", "8110", "8120", "8130", "8140", "815
                                     "8220", "8230", "8240", "8250", "8310", "8320", "8330",
                                     "8340", "8350", "8410", "8420", "8430", "8440", "8450"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 bool isHenchman(int id) { return id >= 101000 && id <= 101999; }
 bool isFateStone(int id) { return id >= 8000 && id <= 9999; }
@@ -237,19 +233,19 @@ void OnlineRewardController::initData(void* data) {
         setText(s->rowNode("day%d", r), countText(tableText(kCaptionText).c_str(), day));
         auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(s->rowNode("rec_btn%d", r));
         if (day > m_claimed) {
-            show(button, true);
-            show(s->rowNode("have%d", r), false);
+            setShown(button, true);
+            setShown(s->rowNode("have%d", r), false);
             const bool today = m_canClaim && day == m_claimed + 1;
             if (button != nullptr) button->setEnabled(today);
             dressRow(s->rowNode("bg%d", r), today);
-            show(s->rowNode("gray%d", r), !today);
-            show(s->rowNode("rec%d", r), today);
+            setShown(s->rowNode("gray%d", r), !today);
+            setShown(s->rowNode("rec%d", r), today);
         } else {
-            show(button, false);
+            setShown(button, false);
             dressRow(s->rowNode("bg%d", r), false);
-            show(s->rowNode("gray%d", r), false);
-            show(s->rowNode("rec%d", r), false);
-            show(s->rowNode("have%d", r), true);
+            setShown(s->rowNode("gray%d", r), false);
+            setShown(s->rowNode("rec%d", r), false);
+            setShown(s->rowNode("have%d", r), true);
         }
         initSpriteFrame(r);
     }
@@ -271,7 +267,7 @@ void OnlineRewardController::resetData(int row) {
             icon->setVisible(false);
             icon->setScale(1.0f);
         }
-        show(s->cellNode("icon_num%d_%d", row, c), false);
+        setShown(s->cellNode("icon_num%d_%d", row, c), false);
     }
 }
 
@@ -320,8 +316,8 @@ void OnlineRewardController::initSpriteFrame(int row) {
             const Cell k = cell(n + 1);
             cocos2d::SpriteFrame* frame = icons->getSpriteFrameById(static_cast<uint64_t>(id));
             if (bundle->jobFiltered == 1) {
-                show(k.frame, true);
-                show(k.backing, true);
+                setShown(k.frame, true);
+                setShown(k.backing, true);
                 const tagEquipAttrSet* equip = tables().m_EquipAttrSet.getDataById(id);
                 cocos2d::SpriteFrame* quality = equip != nullptr ? icons->getEquipColorByType(equip->quality) : nullptr;
                 if (quality == nullptr || k.frame == nullptr) return;
@@ -332,7 +328,7 @@ void OnlineRewardController::initSpriteFrame(int row) {
                 if (noIcon(frame)) return;
                 placeIcon(k, id, frame);
                 if (isFateStone(id)) playMinggeAnimation(k.icon);
-                show(k.backing, true);
+                setShown(k.backing, true);
                 if (k.frame != nullptr) {
                     k.frame->removeAllChildren();
                     k.frame->setLocalZOrder(kIconZ - 1);
@@ -349,7 +345,7 @@ void OnlineRewardController::initSpriteFrame(int row) {
         const int id = day->items[e].itemId;
         if (id == 0) continue;
         const Cell k = cell(n + 1);
-        show(k.backing, true);
+        setShown(k.backing, true);
         placeIcon(k, id, icons->getSpriteFrameById(static_cast<uint64_t>(id)));
         if (k.frame != nullptr) {
             k.frame->setLocalZOrder(kIconZ - 1);
@@ -361,8 +357,8 @@ void OnlineRewardController::initSpriteFrame(int row) {
     }
     auto currency = [&](int id, cocos2d::SpriteFrame* frame, const std::string& text) {
         const Cell k = cell(n + 1);
-        show(k.frame, true);
-        show(k.backing, true);
+        setShown(k.frame, true);
+        setShown(k.backing, true);
         if (k.icon != nullptr) {
             k.icon->setVisible(true);
             k.icon->setSpriteFrame(frame);

@@ -30,6 +30,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/SignIn/DailyRewardScreens.h"
 #include "modules/tower/ui/SignIn/SignInRewardMVC.h"
@@ -52,12 +53,6 @@ constexpr float kSlotSize = 150;
 constexpr int kIconZ = 100, kCountZ = 101, kCoverZ = 102, kMarkZ = 103, kVipZ = 105;
 constexpr unsigned kTipsRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems;
 const cocos2d::Vec2 kGridOffset(0, -275);
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 void showAt(cocos2d::Node* node, int z) {
     if (node == nullptr) return;
@@ -167,7 +162,7 @@ void SignInController::resetAllData() {
     for (int d = 1; d <= SignInMediator::kDays; ++d) {
         for (const char* format : {"frame%02d", "di_frame%02d", "icon_f%02d", "icon%02d", "black%02d", "check%02d",
                                    "check%02d_1", "vip%02d", "label%02d", "mul%02d", "num%02d"})
-            show(s->dayNode(format, d), false);
+            setShown(s->dayNode(format, d), false);
         m_items[d - 1] = m_counts[d - 1] = m_vips[d - 1] = 0;
     }
 }
@@ -207,12 +202,12 @@ void SignInController::initData(void* data) {
             frame->setTag(item);
             m_frames.push_back(frame);
         }
-        if (d >= kFirstBackedDay) show(s->dayNode("di_frame%02d", d), true);
+        if (d >= kFirstBackedDay) setShown(s->dayNode("di_frame%02d", d), true);
         getSpriteFrame(d, item, entryOr0(m_answer.itemnum(), k), entryOr0(m_answer.viplist(), k));
         if (d > m_signed) {
-            show(s->dayNode("black%02d", d), false);
-            show(s->dayNode("check%02d", d), false);
-            show(s->dayNode("check%02d_1", d), false);
+            setShown(s->dayNode("black%02d", d), false);
+            setShown(s->dayNode("check%02d", d), false);
+            setShown(s->dayNode("check%02d_1", d), false);
             const bool today = m_canSign && d == m_signed + 1;
             dress(frame, today ? "YellowFrame10.png" : "WhiteFrame2.png", today);
         } else {
@@ -222,7 +217,7 @@ void SignInController::initData(void* data) {
             dress(frame, "WhiteFrame2.png", false);
         }
     }
-    show(scroll, true);
+    setShown(scroll, true);
 }
 
 void SignInController::getSpriteFrame(int day, int item, int count, int vipLevel) {
@@ -254,7 +249,7 @@ void SignInController::getSpriteFrame(int day, int item, int count, int vipLevel
     for (const char* format : {"vip%02d", "label%02d", "mul%02d"}) {
         cocos2d::Node* n = s->dayNode(format, day);
         if (vip) showAt(n, kVipZ);
-        else show(n, false);
+        else setShown(n, false);
     }
     if (vip) setText(s->dayNode("label%02d", day), countText("%d", vipLevel));
 }

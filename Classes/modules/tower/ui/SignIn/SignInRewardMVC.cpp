@@ -21,6 +21,8 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 
@@ -41,19 +43,8 @@ constexpr int kIconZ = 100;
 constexpr float kIconBox = 85;
 constexpr unsigned kTipsRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
 int playerVip() {
     return static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getMyselfVipLevel());
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 void sendSignIn() {
@@ -105,17 +96,17 @@ void SignInRewardMediator::setSignReward(int item, int count, int vipLevel) {
     initData(item, count, 1);
     const int own = playerVip();
     if (vipLevel < 1) {
-        show(node("label5"), false);
+        setShown(node("label5"), false);
     } else if (own < vipLevel) {
         setText(node("label5"), "VIP" + std::to_string(vipLevel) + tableText(kVipWords));
-        show(node("label5"), true);
-        show(node("reward_node"), true);
-        show(node("vip_node"), false);
+        setShown(node("label5"), true);
+        setShown(node("reward_node"), true);
+        setShown(node("vip_node"), false);
     } else {
-        show(node("label5"), false);
+        setShown(node("label5"), false);
         initData(item, count, 2);
-        show(node("reward_node"), false);
-        show(node("vip_node"), true);
+        setShown(node("reward_node"), false);
+        setShown(node("vip_node"), true);
         setText(node("label1"), std::to_string(vipLevel) + tableText(kVipWords));
         setText(node("label3"), "VIP" + std::to_string(vipLevel) + tableText(kDoubleWords));
     }
@@ -199,9 +190,9 @@ void SignInRewardController::checkTouchEnd(cocos2d::Touch* touch) {
     m_touching = true;
 }
 
-void SignInRewardController::onTouchDown(TEvent* event) { checkTouchDown(touchOf(event)); }
+void SignInRewardController::onTouchDown(TEvent* event) { checkTouchDown(touchOfEvent(event)); }
 
-void SignInRewardController::onTouchEnd(TEvent* event) { checkTouchEnd(touchOf(event)); }
+void SignInRewardController::onTouchEnd(TEvent* event) { checkTouchEnd(touchOfEvent(event)); }
 
 void SignInRewardController::showRewardTips(int item, cocos2d::Sprite* icon) {
     cocos2d::Node* tipsParent = screen()->node("tipsNode");

@@ -40,6 +40,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
@@ -63,13 +64,8 @@ const cocos2d::Color3B kNameColour(0, 162, 255), kPickedColour(255, 180, 0);
 const char* const kSheets[] = {"ui/allplist/CommonWord.plist", "ui/allplist/CommonRes.plist", "ui/allplist/CopyActWord.plist",
                                "ui/allplist/CopyActivites.plist"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string named(const char* pattern, int n) {
     char name[32];
@@ -169,30 +165,30 @@ void ActivitiesIndexController::resetActivityByType(int entry, bool shown, const
     const auto* row = static_cast<const tagActivitySet*>(data);
     if (!shown || row == nullptr) {
         for (const char* pattern : {"activity%d", "actPic%d", "mark%d", "actName%d", "frame%d"})
-            show(entryNode(pattern, entry), false);
+            setShown(entryNode(pattern, entry), false);
         return;
     }
-    show(entryNode("activity%d", entry), true);
+    setShown(entryNode("activity%d", entry), true);
     cocos2d::Node* picture = entryNode("actPic%d", entry);
     setFrame(picture, field(row->icon, sizeof row->icon).c_str());
-    show(picture, true);
+    setShown(picture, true);
     cocos2d::Node* name = entryNode("actName%d", entry);
     setText(name, field(row->name, sizeof row->name));
-    show(name, true);
-    show(entryNode("frame%d", entry), true);
+    setShown(name, true);
+    setShown(entryNode("frame%d", entry), true);
     cocos2d::Node* background = entryNode("sel%d", entry);
     if (background != nullptr) background->setTag(row->id);
     cocos2d::Node* mark = entryNode("mark%d", entry);
     if (row->id == kTowerActivity) {
-        show(mark, me()->canRecSHVAward());
+        setShown(mark, me()->canRecSHVAward());
     } else if (redPointCheck(0, row->id) && serverNow() > int64_t{findTSTime(row->id)} + m_coolDown && isOpen(*row)) {
-        show(mark, true);
+        setShown(mark, true);
     }
 }
 
 void ActivitiesIndexController::resetAllActivity() {
     for (int n = 1; n <= kEntries; ++n) {
-        show(entryNode("sel%d", n), false);
+        setShown(entryNode("sel%d", n), false);
         setNameColour(n, false);
     }
 }
@@ -203,7 +199,7 @@ void ActivitiesIndexController::setNameColour(int entry, bool picked) {
 
 void ActivitiesIndexController::setActivityDetailVisible(bool visible) {
     for (const char* name : {"activityName", "timeLabel", "rewardLabel", "time", "time1", "reward", "enterBtn", "enterPic"})
-        show(node(name), visible);
+        setShown(node(name), visible);
 }
 
 void ActivitiesIndexController::selectItem(int tab) {
@@ -213,9 +209,9 @@ void ActivitiesIndexController::selectItem(int tab) {
     m_listLength = 0;
     m_tab = tab;
     switch (tab) {
-        case 1: show(node("menuPic1"), true); show(node("selectMenuPic1"), false); break;
-        case 2: show(node("menuPic2"), true); show(node("selectMenuPic2"), true); break;
-        case 3: show(node("menuPic3"), false); show(node("selectMenuPic3"), true); break;
+        case 1: setShown(node("menuPic1"), true); setShown(node("selectMenuPic1"), false); break;
+        case 2: setShown(node("menuPic2"), true); setShown(node("selectMenuPic2"), true); break;
+        case 3: setShown(node("menuPic3"), false); setShown(node("selectMenuPic3"), true); break;
         default: break;
     }
     m_listed.clear();
@@ -249,9 +245,9 @@ void ActivitiesIndexController::selectItem(int tab) {
 void ActivitiesIndexController::resetItems() {
     for (const char* name : {"item1", "item2", "item3"})
         if (auto* tabButton = dynamic_cast<cocos2d::MenuItem*>(node(name))) tabButton->unselected();
-    show(node("menuPic1"), true);
-    show(node("menuPic2"), true);
-    for (const char* name : {"menuPic3", "selectMenuPic1", "selectMenuPic2", "selectMenuPic3"}) show(node(name), false);
+    setShown(node("menuPic1"), true);
+    setShown(node("menuPic2"), true);
+    for (const char* name : {"menuPic3", "selectMenuPic1", "selectMenuPic2", "selectMenuPic3"}) setShown(node(name), false);
     m_listed.clear();
 }
 
@@ -289,7 +285,7 @@ void ActivitiesIndexController::selectActivity(int index) {
     if (background == nullptr) return;
     const tagActivitySet* row = tables()->m_ActivitySet.getDataById(background->getTag());
     if (row == nullptr) return;
-    show(background, true);
+    setShown(background, true);
     setNameColour(entry, true);
     m_picked = row->id;
     m_resetsBought = lookup(me()->m_activityResets, m_picked, true);
@@ -301,19 +297,19 @@ void ActivitiesIndexController::selectActivity(int index) {
     m_triesLeft = findActivityCount(m_picked);
     const int64_t now = serverNow(), ready = int64_t{findTSTime(m_picked)} + m_coolDown;
     const bool counting = now < ready && m_triesLeft >= 1 && !(vip->noRaidCooldown > 0);
-    show(node("cdLabel"), counting);
-    show(node("time2"), counting);
+    setShown(node("cdLabel"), counting);
+    setShown(node("time2"), counting);
     if (counting) {
         m_countdown = static_cast<float>(ready - now);
         setText(node("time2"), convertCoolDownTime(static_cast<int>(ready - now)));
         m_ticker->start();
     }
     const bool tower = m_picked == kTowerActivity;
-    show(node("restLabel"), !tower);
-    show(node("surplus"), !tower);
+    setShown(node("restLabel"), !tower);
+    setShown(node("surplus"), !tower);
     if (!tower) setText(node("surplus"), std::to_string(m_triesLeft));
     const bool canBuy = m_picked == 1 || m_picked == 2 || m_picked == 6 || m_picked == 7;
-    show(node("plus"), !tower && m_triesLeft < 1 && canBuy);
+    setShown(node("plus"), !tower && m_triesLeft < 1 && canBuy);
     setText(node("phy"), std::to_string(row->staminaCost));
     const bool open = isOpen(*row);
     if (auto* enter = dynamic_cast<cocos2d::extension::ControlButton*>(node("enterBtn"))) {
@@ -330,14 +326,14 @@ void ActivitiesIndexController::selectActivity(int index) {
 void ActivitiesIndexController::onEnterFrame(float dt) {
     m_countdown -= dt;
     if (m_countdown > 0) {
-        show(node("cdLabel"), true);
+        setShown(node("cdLabel"), true);
         setText(node("time2"), convertCoolDownTime(static_cast<int>(m_countdown - dt)));
         return;
     }
-    show(node("cdLabel"), false);
-    show(node("time2"), false);
+    setShown(node("cdLabel"), false);
+    setShown(node("time2"), false);
     m_ticker->pause();
-    show(entryNode("mark%d", m_selected + 1), findActivityCount(m_picked) >= 1);
+    setShown(entryNode("mark%d", m_selected + 1), findActivityCount(m_picked) >= 1);
 }
 
 bool ActivitiesIndexController::touchButton(cocos2d::Vec2 at, cocos2d::ui::Scale9Sprite* background) {
@@ -361,7 +357,7 @@ int ActivitiesIndexController::entryAt(cocos2d::Vec2 at) const {
 void ActivitiesIndexController::checkTouchDown(cocos2d::Vec2 at) {
     m_toSelect = entryAt(at);
     if (m_toSelect < 0) return;
-    show(entryNode("sel%d", m_toSelect + 1), true);
+    setShown(entryNode("sel%d", m_toSelect + 1), true);
     setNameColour(m_toSelect + 1, true);
     m_pressed = true;
 }
@@ -389,7 +385,7 @@ void ActivitiesIndexController::onTouchMove(TEvent* event) {
     if (!off && std::fabs(at.y - m_downAt.y) <= kSlideCancel) return;
     m_pressed = false;
     if (m_toSelect == m_selected) return;
-    show(entryNode("sel%d", m_toSelect + 1), false);
+    setShown(entryNode("sel%d", m_toSelect + 1), false);
     setNameColour(m_toSelect + 1, false);
 }
 
@@ -400,8 +396,8 @@ void ActivitiesIndexController::onTouchUp(TEvent* event) {
 void ActivitiesIndexController::onSingleClick(TEvent*) {
     GameMusicTool::playEventByEnum(kPickSound);
     resetItems();
-    show(node("menuPic1"), false);
-    show(node("selectMenuPic1"), true);
+    setShown(node("menuPic1"), false);
+    setShown(node("selectMenuPic1"), true);
     m_toSelect = 0;
     if (auto* tabButton = dynamic_cast<cocos2d::MenuItem*>(node("item1"))) tabButton->selected();
     selectItem(1);
@@ -554,8 +550,8 @@ void ActivitiesIndexMediator::inited() {
         m_scroll->setSwallowsTouches(false);
     }
     if (auto* single = dynamic_cast<cocos2d::MenuItem*>(node("item1"))) single->selected();
-    for (const char* name : {"item3", "menuPic3", "selectMenuPic2", "selectMenuPic3"}) show(node(name), false);
-    show(node("mark2"), GameServerData::getInstance()->getPlayerMyself()->checkRedPointType(kMultiRedPoint));
+    for (const char* name : {"item3", "menuPic3", "selectMenuPic2", "selectMenuPic3"}) setShown(node(name), false);
+    setShown(node("mark2"), GameServerData::getInstance()->getPlayerMyself()->checkRedPointType(kMultiRedPoint));
 }
 
 bool ActivitiesIndexMediator::clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect) {

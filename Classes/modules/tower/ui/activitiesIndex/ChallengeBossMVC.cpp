@@ -49,6 +49,8 @@
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/common/StrengthPotionMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -69,13 +71,8 @@ constexpr int kMostHelpers = 5;
 constexpr float kCardArea = 390;
 const char* const kTierButtons[4] = {"Green", "Blue", "Purple", "Orange"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 std::string named(const char* pattern, int n) {
     char name[32];
     std::snprintf(name, sizeof name, pattern, n);
@@ -84,12 +81,6 @@ std::string named(const char* pattern, int n) {
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-bool touchOf(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
 }
 void setIcon(cocos2d::Node* node, uint64_t id) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
@@ -229,8 +220,8 @@ void ChallengeBossController::chooseTier(int tier) {
 
 void ChallengeBossController::showTierLook(const char* name, bool chosen) {
     select(node(name), chosen);
-    show(node((std::string("Grey") + name).c_str()), !chosen);
-    show(node((std::string("High") + name).c_str()), chosen);
+    setShown(node((std::string("Grey") + name).c_str()), !chosen);
+    setShown(node((std::string("High") + name).c_str()), chosen);
 }
 
 void ChallengeBossController::resetMenu() {
@@ -238,8 +229,8 @@ void ChallengeBossController::resetMenu() {
     m_cells.clear();
     // Every tab goes back to its unselected look, the orange and green ones too.
     for (const char* name : kTierButtons) showTierLook(name, false);
-    show(node("HighGreen"), false);
-    show(node("GreyGreen"), false);
+    setShown(node("HighGreen"), false);
+    setShown(node("GreyGreen"), false);
     resetData();
 }
 
@@ -275,9 +266,9 @@ void ChallengeBossController::resetData() {
     for (auto& slot : m_slots) {
         if (!slot) continue;
         slot->root()->setVisible(false);
-        for (int s = 1; s <= 3; ++s) show(slot->node(named("yellow1_%d", s).c_str()), false);
+        for (int s = 1; s <= 3; ++s) setShown(slot->node(named("yellow1_%d", s).c_str()), false);
         if (cocos2d::Node* boss = slot->node("boss1")) boss->removeAllChildren();
-        show(slot->node("light1"), false);
+        setShown(slot->node("light1"), false);
     }
 }
 
@@ -318,7 +309,7 @@ void ChallengeBossController::switchBossType(int tier) {
             m_frames.push_back(frame);
         }
         const int stars = findRaidScore(boss.raidId);
-        for (int s = 1; s <= stars && s <= 3; ++s) show(slot->node(named("yellow1_%d", s).c_str()), true);
+        for (int s = 1; s <= stars && s <= 3; ++s) setShown(slot->node(named("yellow1_%d", s).c_str()), true);
         const tagMapSet* map = tables()->m_MapSet.getDataById(boss.raidId);
         if (map == nullptr) continue;
         if (!unLock(map->unlock)) {
@@ -334,14 +325,14 @@ void ChallengeBossController::switchBossType(int tier) {
         ++k;
     }
     if (list.empty()) return;
-    if (m_slots[0]) show(m_slots[0]->node("light1"), true);
+    if (m_slots[0]) setShown(m_slots[0]->node("light1"), true);
     selectBoss(list.front().raidId);
 }
 
 void ChallengeBossController::resetSelectPic() {
     for (auto& slot : m_slots)
-        if (slot) show(slot->node("light1"), false);
-    for (int s = 1; s <= 3; ++s) show(node(named("yellow_star%d", s).c_str()), false);
+        if (slot) setShown(slot->node("light1"), false);
+    for (int s = 1; s <= 3; ++s) setShown(node(named("yellow_star%d", s).c_str()), false);
 }
 
 void ChallengeBossController::selectBoss(int raid) {
@@ -350,14 +341,14 @@ void ChallengeBossController::selectBoss(int raid) {
     m_cells.clear();
     resetSelectPic();
     for (auto& slot : m_slots)
-        if (slot && slot->root()->isVisible() && slot->root()->getTag() == raid) show(slot->node("light1"), true);
+        if (slot && slot->root()->isVisible() && slot->root()->getTag() == raid) setShown(slot->node("light1"), true);
     for (int i = 1; i <= 4; ++i) {
-        show(node(named("icon%d", i).c_str()), false);
-        show(node(named("frame%d", i).c_str()), false);
+        setShown(node(named("icon%d", i).c_str()), false);
+        setShown(node(named("frame%d", i).c_str()), false);
     }
     const int stars = findRaidScore(raid);
     m_threeStars = stars > 2;
-    for (int s = 1; s <= stars && s <= 3; ++s) show(node(named("yellow_star%d", s).c_str()), true);
+    for (int s = 1; s <= stars && s <= 3; ++s) setShown(node(named("yellow_star%d", s).c_str()), true);
     me()->setCurrentRaidStar(stars);
     const tagMapSet* map = tables()->m_MapSet.getDataById(raid);
     if (map == nullptr) return;
@@ -367,12 +358,12 @@ void ChallengeBossController::selectBoss(int raid) {
     }
     setText(node("fightCap"), std::to_string(map->recommendPower));
     setIcon(node("bossPic"), static_cast<uint64_t>(map->bossId));
-    show(node("bossPic"), true);
+    setShown(node("bossPic"), true);
     m_unlocked = unLock(map->unlock);
     initRewardData(map->raidRewardId);
     setText(node("today_times"), std::to_string(m_triesLeft));
     setText(node("phy"), std::to_string(map->stamina));
-    show(node("bossDetail"), true);
+    setShown(node("bossDetail"), true);
     setText(node("bookNum"), named("x%d", static_cast<int>(me()->getSweepBook())));
 }
 
@@ -459,7 +450,7 @@ bool ChallengeBossController::inCardArea(cocos2d::Vec2 at) const {
 
 void ChallengeBossController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at)) return;
+    if (!touchLocation(event, at)) return;
     m_claimed = false;
     for (cocos2d::Node* cell : m_cells)
         if (touchButton(at, cell)) return void(m_claimed = true);
@@ -475,7 +466,7 @@ void ChallengeBossController::onTouchDown(TEvent* event) {
 
 void ChallengeBossController::onTouchUp(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at) || !m_claimed) return;
+    if (!touchLocation(event, at) || !m_claimed) return;
     for (cocos2d::Node* cell : m_cells) {
         if (!touchButton(at, cell)) continue;
         showRewardTips(cell->getTag(), dynamic_cast<cocos2d::Sprite*>(cell));
@@ -720,7 +711,7 @@ void ChallengeBossMediator::inited() {
         // Cards are picked from the same touches that scroll them.
         m_scroll->setSwallowsTouches(false);
     }
-    for (const char* name : {"Green", "GreyGreen", "HighGreen"}) show(node(name), false);
+    for (const char* name : {"Green", "GreyGreen", "HighGreen"}) setShown(node(name), false);
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 

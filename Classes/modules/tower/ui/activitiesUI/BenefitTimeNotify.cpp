@@ -16,6 +16,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr unsigned kDialogScreen = 42;
 constexpr int kBuyText = 642, kRechargeText = 19, kVipTipKind = 17;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 CommonTipsWindowMediator* dialog(bool create) {
     return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, create));
 }

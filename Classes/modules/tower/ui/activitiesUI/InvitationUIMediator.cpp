@@ -21,6 +21,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
@@ -36,9 +37,6 @@ const char* const kItems[] = {"item1", "item2", "item3"};
 const char* const kGrey[] = {"grey_fujin", "grey_friends", "grey_chengyuan"};
 const char* const kLit[] = {"light_fujin", "light_friends", "light_chengyuan"};
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 uint64_t ownId() {
     const PlayerMyself* self = GameServerData::getInstance()->getPlayerMyself();
     return self != nullptr ? self->getId() : 0;
@@ -127,16 +125,16 @@ void InvitationUIController::buildNearby() {
 void InvitationUIController::resetTabs() {
     for (int i = 0; i < 3; ++i) {
         if (auto* item = dynamic_cast<cocos2d::MenuItem*>(screen()->node(kItems[i]))) item->unselected();
-        show(screen()->node(kGrey[i]), true);
-        show(screen()->node(kLit[i]), false);
+        setShown(screen()->node(kGrey[i]), true);
+        setShown(screen()->node(kLit[i]), false);
     }
     clearRows();
 }
 
 void InvitationUIController::showTab(int index) {
     resetTabs();
-    show(screen()->node(kGrey[index]), false);
-    show(screen()->node(kLit[index]), true);
+    setShown(screen()->node(kGrey[index]), false);
+    setShown(screen()->node(kLit[index]), true);
     if (auto* item = dynamic_cast<cocos2d::MenuItem*>(screen()->node(kItems[index]))) item->selected();
     m_tab = static_cast<Tab>(index);
 }

@@ -39,6 +39,8 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -61,19 +63,11 @@ const cocos2d::Color3B kGreen(0, 255, 0), kRed(255, 0, 0);
 constexpr const char* kFont = "DroidSansFallback.ttf";
 constexpr float kTableWidth = 450, kTableHeight = 60;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 uint64_t ownId() { return me() != nullptr ? me()->getId() : 0; }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 template <class T>
 const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
-}
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 bool shown(const cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
@@ -149,7 +143,7 @@ void MultiPlayerWaitingController::initData() {
         const int seat = static_cast<int>(entry.pos());
         if (seat < 0 || seat >= kSeats) continue;  // a seat the room does not have
         if (entry.lock() != 0) {
-            show(screen()->seatNode("LockNode", seat), true);
+            setShown(screen()->seatNode("LockNode", seat), true);
             continue;
         }
         const PlayerBaseInfo& info = entry.playerinfo();
@@ -172,8 +166,8 @@ void MultiPlayerWaitingController::kickPlayer(uint64_t playerId) {
     if (playerId == 0) return;
     const int seat = screen()->seatOf(playerId);
     if (seat < 0) return;
-    show(screen()->seatNode("OpenNode", seat), false);
-    show(screen()->seatNode("ready", seat), false);
+    setShown(screen()->seatNode("OpenNode", seat), false);
+    setShown(screen()->seatNode("ready", seat), false);
     // The figure first: it is freed only while it still hangs in its holder.
     screen()->figure(seat).free();
     if (cocos2d::Node* holder = screen()->seatNode("figure_node", seat)) holder->removeAllChildren();
@@ -182,14 +176,14 @@ void MultiPlayerWaitingController::kickPlayer(uint64_t playerId) {
 
 void MultiPlayerWaitingController::lockPlayerPos(uint64_t seat, int status) {
     if (seat >= static_cast<uint64_t>(kSeats)) return;
-    show(screen()->seatNode("LockNode", static_cast<int>(seat)), status > 0);
+    setShown(screen()->seatNode("LockNode", static_cast<int>(seat)), status > 0);
 }
 
 void MultiPlayerWaitingController::readyNotify(uint64_t playerId, int status) {
     addSheets();
     const int seat = playerId == 0 ? -1 : screen()->seatOf(playerId);
     if (seat < 0) return;
-    show(screen()->seatNode("ready", seat), status >= 1);
+    setShown(screen()->seatNode("ready", seat), status >= 1);
     if (playerId == ownId()) setFrameIfAny(screen()->node("enterPic"), status < 1 ? "GetReady.png" : "GetReadying.png");
 }
 
@@ -202,7 +196,7 @@ void MultiPlayerWaitingController::setTeamLeader(uint64_t playerId) {
         if (leader) {
             setFrameIfAny(mark, "LittleBossIcon.png");
             if (mark != nullptr) mark->setScale(1.0f);
-            show(screen()->seatNode("ready", seat), false);
+            setShown(screen()->seatNode("ready", seat), false);
         } else {
             setFrameIfAny(mark, "Close1.png");
             if (mark != nullptr) mark->setScale(0.55f);
@@ -285,12 +279,12 @@ bool MultiPlayerWaitingController::checkTouchUp(cocos2d::Touch* touch) {
 
 void MultiPlayerWaitingController::onTouchDown(TEvent* event) {
     m_armed = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_armed = true;
 }
 
 void MultiPlayerWaitingController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_armed || touch == nullptr) return;
     if (checkTouchUp(touch)) m_armed = false;
 }
@@ -452,8 +446,8 @@ void MultiPlayerWaitingMediator::setVisible(bool visible) {
         m_figures[static_cast<size_t>(seat)].free();
         if (cocos2d::Node* holder = seatNode("figure_node", seat)) holder->removeAllChildren();
         m_seats[static_cast<size_t>(seat)] = 0;
-        show(seatNode("OpenNode", seat), false);
-        show(seatNode("LockNode", seat), false);
+        setShown(seatNode("OpenNode", seat), false);
+        setShown(seatNode("LockNode", seat), false);
     }
     m_rewardIcons.clear();
 }
@@ -530,7 +524,7 @@ void MultiPlayerWaitingMediator::initPlayerLeader(int timesLeft) {
         if (avatar != nullptr) m_figures[0].show(holder, avatar->id, 0, look);
         else m_figures[0].free();
     }
-    show(node("OpenNode1"), true);
+    setShown(node("OpenNode1"), true);
     m_seats[0] = self->getId();
     m_owner = true;
 }
@@ -538,7 +532,7 @@ void MultiPlayerWaitingMediator::initPlayerLeader(int timesLeft) {
 void MultiPlayerWaitingMediator::setMember(int pos, int lock, uint64_t playerId, const std::string& name, int level,
                                            int avatar, int used, int bought, int fightingCapacity, int captain, int state) {
     if (pos < 0 || pos >= kSeats) return;  // a seat the room does not have
-    if (lock != 0) return show(seatNode("LockNode", pos), true);
+    if (lock != 0) return setShown(seatNode("LockNode", pos), true);
     m_seats[static_cast<size_t>(pos)] = playerId;
     if (playerId == 0) return;
     const tagMultiRaidSet* copy = teamCopyRow(m_teamCopyId);
@@ -552,7 +546,7 @@ void MultiPlayerWaitingMediator::setMember(int pos, int lock, uint64_t playerId,
     if (copy == nullptr) {
         // Without the copy's row the seat gets its labels only.
         fillSeatLabels(pos, playerId, fill);
-        show(seatNode("timeLabel", pos), true);
+        setShown(seatNode("timeLabel", pos), true);
         return;
     }
     fill.timesLeft = bought + multiRaidDailyTimes(*copy) - used;
@@ -584,7 +578,7 @@ void MultiPlayerWaitingMediator::fillSeat(int seat, uint64_t playerId, const Sea
         setText(times, std::to_string(fill.timesLeft));
         times->setColor(fill.timesLeft >= 1 ? kGreen : kRed);
     }
-    show(seatNode("ready", seat), fill.ready);
+    setShown(seatNode("ready", seat), fill.ready);
     if (cocos2d::Node* holder = seatNode("figure_node", seat)) {
         m_figures[static_cast<size_t>(seat)].free();
         holder->removeAllChildren();
@@ -600,12 +594,12 @@ void MultiPlayerWaitingMediator::fillSeat(int seat, uint64_t playerId, const Sea
     if (fill.captain) {
         setFrameIfAny(mark, "LittleBossIcon.png");
         if (mark != nullptr) mark->setScale(1.0f);
-        show(seatNode("ready", seat), false);
+        setShown(seatNode("ready", seat), false);
     } else {
         setFrameIfAny(mark, "Close1.png");
         if (mark != nullptr) mark->setScale(0.55f);
     }
-    show(seatNode("OpenNode", seat), true);
+    setShown(seatNode("OpenNode", seat), true);
 }
 
 void MultiPlayerWaitingMediator::UpdataTheScrollPos() {

@@ -11,9 +11,6 @@
 
 namespace fightNS {
 namespace {
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 }  // namespace
 
 RoomNode* RoomNode::create() {
@@ -54,13 +51,13 @@ void RoomNode::bindData(const RoomData& room) {
 }
 
 void RoomNode::clear() {
-    show(node("light"), false);
-    show(node("job1"), false);
+    setShown(node("light"), false);
+    setShown(node("job1"), false);
     for (const char* name : {"name1", "lv1", "num1"}) setText(node(name), "");
 }
 
-void RoomNode::selected() { show(node("light"), true); }
+void RoomNode::selected() { setShown(node("light"), true); }
 
-void RoomNode::unselected() { show(node("light"), false); }
+void RoomNode::unselected() { setShown(node("light"), false); }
 
 }  // namespace fightNS

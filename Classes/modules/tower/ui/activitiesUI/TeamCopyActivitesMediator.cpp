@@ -36,6 +36,8 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/RoomNode.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
@@ -59,19 +61,10 @@ constexpr float kCardX = 60, kCardStep = 160, kCardY = 90, kCardReach = 55;
 constexpr float kRowWidth = 300, kRowHeightHit = 50, kDragCancelSq = 3600;
 const cocos2d::Color3B kNoneLeft(255, 0, 0);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 template <class T>
 const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
-}
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
@@ -150,7 +143,7 @@ void TeamCopyActivitesController::initRaidData() {
 }
 
 void TeamCopyActivitesController::initBossData() {
-    show(screen()->node("mark2"), me() != nullptr && me()->checkRedPointType(kRedPoint));
+    setShown(screen()->node("mark2"), me() != nullptr && me()->checkRedPointType(kRedPoint));
     gotoPage(m_page);
 }
 
@@ -350,14 +343,14 @@ bool TeamCopyActivitesController::checkTouchUp(cocos2d::Touch* touch) {
 
 void TeamCopyActivitesController::onTouchBegin(TEvent* event) {
     m_armed = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_touchStart = touch->getLocation();
     if (checkTouchDown(touch)) m_armed = true;
 }
 
 void TeamCopyActivitesController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !m_armed) return;
     const cocos2d::Vec2 d = touch->getLocation() - m_touchStart;
     if (d.x * d.x + d.y * d.y < kDragCancelSq) return;
@@ -368,7 +361,7 @@ void TeamCopyActivitesController::onTouchMove(TEvent* event) {
 }
 
 void TeamCopyActivitesController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_armed || touch == nullptr) return;
     m_armed = false;
     checkTouchUp(touch);
@@ -471,7 +464,7 @@ void TeamCopyActivitesController::onRoomList(const RaidRoomListExAnswer& a) {
 
 void TeamCopyActivitesController::onRecords(const RaidRoomRecordAnswer& a) {
     if (a.result() != 0) return UtilTool::logOutError(static_cast<int>(a.result()));
-    show(screen()->node("mark2"), false);
+    setShown(screen()->node("mark2"), false);
     auto byId = [this](uint32_t id) -> TeamScoreData* {
         for (TeamScoreData& r : m_catalogue)
             if (static_cast<uint32_t>(r.serialNum) == id) return &r;
@@ -535,7 +528,7 @@ void TeamCopyActivitesMediator::inited() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/CopyActivites/TheTeamCopyActivites.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    show(node("mark2"), me() != nullptr && me()->checkRedPointType(kRedPoint));
+    setShown(node("mark2"), me() != nullptr && me()->checkRedPointType(kRedPoint));
     // The controller picks rows from the same touches that scroll the list.
     if (cocos2d::extension::ScrollView* scroll = getScroll()) scroll->setSwallowsTouches(false);
 }

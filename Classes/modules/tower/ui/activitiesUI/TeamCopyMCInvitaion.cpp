@@ -16,6 +16,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/BenefitTimeNotify.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr unsigned kDialogScreen = 42, kCityScreen = 0;
 constexpr int kRoomFull = 634, kRoomGone = 635, kInviteHead = 12, kInviteTail = 13;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 CommonTipsWindowMediator* dialog(bool create) {
     return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, create));
 }

@@ -18,9 +18,6 @@ namespace fightNS {
 namespace {
 constexpr int kTimesUnit = 88, kLevelNeeded = 626;
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 void takeColour(cocos2d::Node* node, const cocos2d::Node* from) {
     if (node != nullptr && from != nullptr) node->setColor(from->getColor());
 }
@@ -50,12 +47,12 @@ cocos2d::Node* TeamCopyNode::node(const char* name) const { return m_view ? m_vi
 
 void TeamCopyNode::clear() {
     setText(node("name1"), "");
-    for (const char* name : {"label1_1", "label1_2", "label1_3", "light1", "node", "red"}) show(node(name), false);
+    for (const char* name : {"label1_1", "label1_2", "label1_3", "light1", "node", "red"}) setShown(node(name), false);
 }
 
-void TeamCopyNode::selected() { show(node("light1"), true); }
+void TeamCopyNode::selected() { setShown(node("light1"), true); }
 
-void TeamCopyNode::unselected() { show(node("light1"), false); }
+void TeamCopyNode::unselected() { setShown(node("light1"), false); }
 
 void TeamCopyNode::bindData(const TeamScoreData& record) {
     m_mapId = record.mapId;
@@ -72,7 +69,7 @@ void TeamCopyNode::bindData(const TeamScoreData& record) {
     }
     setText(node("name1"), stageName(*stage));
     const tagUnLockCond* level = stageLevelCondition(*stage);
-    if (level == nullptr) return show(node("node"), true);
+    if (level == nullptr) return setShown(node("node"), true);
     const PlayerMyself* self = GameServerData::getInstance()->getPlayerMyself();
     const uint32_t own = self != nullptr ? self->getLevel() : 0;
     if (own < static_cast<uint32_t>(level->value)) {
@@ -84,18 +81,18 @@ void TeamCopyNode::bindData(const TeamScoreData& record) {
             }
         }
         setText(node("label1_3"), formatTableText(tableText(kLevelNeeded).c_str(), std::to_string(level->value)));
-        show(node("label1_3"), true);
-        show(node("red"), false);
+        setShown(node("label1_3"), true);
+        setShown(node("red"), false);
     } else {
         const int left = record.timesLeft();
-        show(node("label1_1"), true);
+        setShown(node("label1_1"), true);
         cocos2d::Node* times = node("label1_2");
         setText(times, std::to_string(left) + tableText(kTimesUnit));
-        show(times, true);
+        setShown(times, true);
         takeColour(times, node(left >= 1 ? "label1_1" : "label1_3"));
-        show(node("red"), left >= 1);
+        setShown(node("red"), left >= 1);
     }
-    show(node("node"), true);
+    setShown(node("node"), true);
 }
 
 }  // namespace fightNS

@@ -18,6 +18,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamStaminaDialog.h"
 
@@ -26,11 +27,6 @@ namespace {
 constexpr unsigned kDialogScreen = 42;
 constexpr int kBookText = 90, kStaminaFull = 382, kStaminaCap = 999;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 bool shown(const cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
 void enable(cocos2d::extension::ControlButton* button, bool enabled) {
     if (button != nullptr) button->setEnabled(enabled);
@@ -71,8 +67,8 @@ void TeamCopySweepController::showCounts() {
 
 void TeamCopySweepController::check1(TEvent*) {
     if (shown(screen()->node("check1"))) return;
-    show(screen()->node("check1"), true);
-    show(screen()->node("check2"), false);
+    setShown(screen()->node("check1"), true);
+    setShown(screen()->node("check2"), false);
     m_option = true;
     m_count = m_chosen;
     enable(screen()->getAddBtn(), true);
@@ -81,8 +77,8 @@ void TeamCopySweepController::check1(TEvent*) {
 
 void TeamCopySweepController::check2(TEvent*) {
     if (shown(screen()->node("check2"))) return;
-    show(screen()->node("check2"), true);
-    show(screen()->node("check1"), false);
+    setShown(screen()->node("check2"), true);
+    setShown(screen()->node("check1"), false);
     m_option = false;
     enable(screen()->getAddBtn(), false);
     enable(screen()->getReduceBtn(), false);

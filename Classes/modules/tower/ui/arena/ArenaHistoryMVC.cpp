@@ -24,6 +24,8 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -31,15 +33,6 @@ namespace {
 constexpr int kRequest = 228, kAnswer = 229, kCloseSound = 7, kFewestRows = 4;
 constexpr float kRowHeight = 111, kRowMargin = 10, kTopOffset = 510, kShowOffset = -590, kWidth = 600;
 constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kPanelHalfWidth = 375, kPanelHalfHeight = 305;
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 // The touch's distance from a node's origin in world space; far away without the node.
 cocos2d::Vec2 offsetFrom(cocos2d::Node* node, const cocos2d::Vec2& at) {
@@ -126,7 +119,7 @@ void ArenaHistoryController::initData(const CompetitiveHistoryListAnswer& answer
     const int n = std::min(answer.data_size(), kSlots);
     const int r = std::max(n, kFewestRows);
     const int first = kSlots + 1 - r;
-    for (int k = 1; k <= kSlots; ++k) show(s->slot("node", k), false);  // rows of a longer answer before
+    for (int k = 1; k <= kSlots; ++k) setShown(s->slot("node", k), false);  // rows of a longer answer before
     for (int i = 0; i < n; ++i) {
         const CompetitiveHistoryData& record = answer.data(i);
         const int k = first + i;
@@ -139,14 +132,14 @@ void ArenaHistoryController::initData(const CompetitiveHistoryListAnswer& answer
         setLabelText(dynamic_cast<cocos2d::Label*>(s->slot("time", k)), arenaHistoryTime(record.timestamp()));
         if (record.state() <= 3) {
             const ArenaHistoryMarks marks = arenaHistoryMarks(record.state());
-            show(s->slot("vic", k), marks.won);
-            show(s->slot("fail", k), !marks.won);
-            show(s->slot("up", k), marks.placeMove > 0);
-            show(s->slot("down", k), marks.placeMove < 0);
-            show(s->slot("figure", k), marks.showsPlace);
+            setShown(s->slot("vic", k), marks.won);
+            setShown(s->slot("fail", k), !marks.won);
+            setShown(s->slot("up", k), marks.placeMove > 0);
+            setShown(s->slot("down", k), marks.placeMove < 0);
+            setShown(s->slot("figure", k), marks.showsPlace);
             if (marks.showsPlace) setLabelText(dynamic_cast<cocos2d::Label*>(s->slot("figure", k)), std::to_string(record.rank()));
         }
-        show(s->slot("node", k), true);
+        setShown(s->slot("node", k), true);
     }
     if (cocos2d::extension::ScrollView* scroll = s->getScroll()) {
         scroll->setContentSize(cocos2d::Size(kWidth, static_cast<float>(r) * kRowHeight + kRowMargin));
@@ -183,12 +176,12 @@ bool ArenaHistoryController::checkTouchUp(cocos2d::Touch* touch) {
 
 void ArenaHistoryController::onTouchDown(TEvent* event) {
     m_touchPending = false;
-    if (cocos2d::Touch* touch = touchOf(event)) m_touchPending = checkTouchDown(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) m_touchPending = checkTouchDown(touch);
 }
 
 void ArenaHistoryController::onTouchEnd(TEvent* event) {
     if (!m_touchPending) return;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchUp(touch)) m_touchPending = false;
 }
 

@@ -19,6 +19,8 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -27,17 +29,8 @@ constexpr int kBandCaption = 273, kFirstRangedBand = 4, kItemsShown = 2, kCloseS
 constexpr size_t kCaptionCapacity = 255;
 constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kShowOffset = -1520;
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 std::string named(const char* kind, int a) { return kind + std::to_string(a); }
 std::string named(const char* kind, int a, int b) { return kind + std::to_string(a) + "_" + std::to_string(b); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 bool onClose(cocos2d::Node* close, const cocos2d::Vec2& at) {
     if (close == nullptr) return false;
@@ -88,7 +81,7 @@ void ArenaRuleMediator::setVisible(bool visible) {
 }
 
 void ArenaRuleMediator::resetData() {
-    for (int r = 1; r <= kRows; ++r) show(node(named("node", r)), false);
+    for (int r = 1; r <= kRows; ++r) setShown(node(named("node", r)), false);
 }
 
 void ArenaRuleMediator::initData() {
@@ -107,7 +100,7 @@ void ArenaRuleMediator::initData() {
         setLabelText(dynamic_cast<cocos2d::Label*>(node(named("coin_num", r, 1))), std::to_string(band.coins));
         if (band.rankFrom <= place && place <= band.id) initPlayerData(band.id);
         if (band.rewardId > 0) showItems(r, band.rewardId);
-        show(node(named("node", r)), true);
+        setShown(node(named("node", r)), true);
     }
 }
 
@@ -118,7 +111,7 @@ void ArenaRuleMediator::showItems(int row, int rewardId) {
     IconManager* icons = IconManager::getInstance();
     for (int k = 1; k <= shown; ++k) {
         const tagCommonRewardEntry& e = reward->entries[k - 1];
-        show(node(named("Diicon_frame", row, k)), true);
+        setShown(node(named("Diicon_frame", row, k)), true);
         auto* frame = dynamic_cast<cocos2d::Sprite*>(node(named("icon_frame", row, k)));
         auto* icon = dynamic_cast<cocos2d::Sprite*>(node(named("icon", row, k)));
         if (icon != nullptr) {
@@ -132,7 +125,7 @@ void ArenaRuleMediator::showItems(int row, int rewardId) {
         }
         auto* count = dynamic_cast<cocos2d::Label*>(node(named("eq_num", row, k)));
         setLabelText(count, "x" + std::to_string(e.amount));
-        show(count, true);
+        setShown(count, true);
     }
 }
 
@@ -141,19 +134,19 @@ void ArenaRuleMediator::initPlayerData(int bandId) {
     const tagCompetitiveRewardDaySet* band =
         bandId != 0 ? GameConfigData::getInstance()->m_CompetitiveRewardDaySet.getDataById(bandId) : nullptr;
     if (band == nullptr) {
-        show(node("ranking"), false);
-        show(node("label3"), false);
-        show(node("not"), true);
+        setShown(node("ranking"), false);
+        setShown(node("label3"), false);
+        setShown(node("not"), true);
         for (const char* name : {"dia_num1", "comp_num1", "coin_num1"}) setLabelText(label(name), "0");
         return;
     }
     setLabelText(label("ranking"), std::to_string(GameServerData::getInstance()->getPlayerMyself()->getRankNum()));
-    show(node("ranking"), true);
+    setShown(node("ranking"), true);
     setLabelText(label("label3"), band->id < kFirstRangedBand
                                       ? "(" + std::to_string(band->id) + "),"
                                       : "(" + std::to_string(band->rankFrom) + "--" + std::to_string(band->id) + "),");
-    show(node("label3"), true);
-    show(node("not"), false);
+    setShown(node("label3"), true);
+    setShown(node("not"), false);
     setLabelText(label("dia_num1"), std::to_string(band->diamonds));
     setLabelText(label("comp_num1"), std::to_string(band->points));
     setLabelText(label("coin_num1"), std::to_string(band->coins));
@@ -173,7 +166,7 @@ void ArenaRuleController::inited() {
 
 void ArenaRuleController::onTouchDown(TEvent* event) {
     m_touchPending = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->node("close");
     if (touch == nullptr || !onClose(close, touch->getLocation())) return;
     close->setScale(1.1f);
@@ -185,7 +178,7 @@ void ArenaRuleController::onTouchEnd(TEvent* event) {
     if (!m_touchPending) return;
     cocos2d::Node* close = screen()->node("close");
     if (close != nullptr) close->setScale(1.0f);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || m_touchTarget != kCloseTouch || !onClose(close, touch->getLocation())) return;
     m_touchPending = false;
     this->close();

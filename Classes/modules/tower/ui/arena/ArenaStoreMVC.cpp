@@ -31,7 +31,10 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 
@@ -46,18 +49,8 @@ constexpr unsigned kDialogTown = 42, kDialogBattle = 10, kVipTown = 43, kVipBatt
 constexpr int kButtonSound = 25, kCloseSound = 7;
 constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kPressScale = 1.05f, kDragLimit = 100;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool inCity() { return GameServerData::getInstance()->inTown; }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 cocos2d::Vec2 worldOrigin(cocos2d::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -118,7 +111,7 @@ void ArenaStoreMediator::inited() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Arena/ArenaStore.ccbi", "Store", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (!inCity()) show(node("diamondBtn"), false);
+    if (!inCity()) setShown(node("diamondBtn"), false);
     // The shelf scrolls and lets the view hear the touch too: the goods are tapped through it.
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"))) scroll->setSwallowsTouches(false);
     setVisible(false);
@@ -199,8 +192,8 @@ void ArenaStoreController::initData(const MallListAnswer& answer) {
     m_goods.clear();
     m_slotItems.fill(0);
     for (int k = 1; k <= MAX_STORE_ITEM_NUM; ++k) {
-        show(s->slot("sold_out", k), false);
-        show(s->slot("corner", k), false);
+        setShown(s->slot("sold_out", k), false);
+        setShown(s->slot("corner", k), false);
     }
     m_refreshCount = static_cast<int>(answer.refreshcount());
     resetPlayerInfo();
@@ -229,13 +222,13 @@ void ArenaStoreController::initData(const MallListAnswer& answer) {
         for (const char* mark : {"corner", "sold_out"})
             if (cocos2d::Node* n = s->slot(mark, k)) n->setLocalZOrder(105);
         const bool soldOut = entry.count() < 1;
-        for (const char* mark : {"sold_out", "corner", "black"}) show(s->slot(mark, k), soldOut);
+        for (const char* mark : {"sold_out", "corner", "black"}) setShown(s->slot(mark, k), soldOut);
         if (!soldOut && button != nullptr) {
             button->setTag(id);
             m_goods.push_back(button);
         }
     }
-    show(s->node("scroll"), true);
+    setShown(s->node("scroll"), true);
 }
 
 void ArenaStoreController::initItemData(int storeId, int k) {
@@ -307,7 +300,7 @@ cocos2d::Node* ArenaStoreController::goodsAt(const cocos2d::Vec2& at) const {
 
 void ArenaStoreController::onTouchDown(TEvent* event) {
     m_touchPending = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 at = touch->getLocation();
     m_touchStart = at;
@@ -324,7 +317,7 @@ void ArenaStoreController::onTouchDown(TEvent* event) {
 }
 
 void ArenaStoreController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchPending || touch == nullptr || touch->getLocation().distance(m_touchStart) <= kDragLimit) return;
     for (cocos2d::Node* button : m_goods) button->setScale(1.0f);
     m_touchPending = false;
@@ -336,7 +329,7 @@ void ArenaStoreController::onTouchEnd(TEvent* event) {
     m_touchPending = false;
     cocos2d::Node* close = screen()->node("close");
     if (close != nullptr) close->setScale(1.0f);
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 at = touch->getLocation();
     if (m_touchTarget == kCloseTouch) {

@@ -43,9 +43,12 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/arena/ArenaHistoryMVC.h"
@@ -79,22 +82,12 @@ constexpr const char* kCaptionBuy = "TextBuaOne.png";
 const char* const kPriceNodes[] = {"resetDiamond", "diamondBg", "diamondPic"};
 const char* const kCountdownNodes[] = {"labelTxt", "RestTime"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool inCity() { return GameServerData::getInstance()->inTown; }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 template <class T>
 const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
-}
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
 }
 
 cocos2d::Vec2 worldOrigin(cocos2d::Node* node) {
@@ -166,7 +159,7 @@ void ArenaUIMediator::inited() {
     m_view.adopt(new GUILayer());
     m_view->loadCCBI("ui/Arena/ArenaInterface.ccbi", "ArenaUI", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
-    if (!inCity()) show(node("addDiamondBtn"), false);
+    if (!inCity()) setShown(node("addDiamondBtn"), false);
     m_view->setVisible(false);
     m_view->setTouchEnabled(false);
 }
@@ -249,7 +242,7 @@ void ArenaUIController::inited() {
 
 void ArenaUIController::onShow(TEvent*) {
     screen()->setVisible(true);
-    show(screen()->node("recordRedPoint"), me()->getArenaRecordNotify());
+    setShown(screen()->node("recordRedPoint"), me()->getArenaRecordNotify());
     resetPlayerInfo();
     if (model() != nullptr) model()->onArenaInfoCall();
     m_touchIndex = 0;
@@ -270,12 +263,12 @@ void ArenaUIController::initData(const CompetitiveNumberListAnswer& answer) {
     freeOpponents();
     const uint32_t place = storedArenaPlace(answer.rank());
     me()->setRankNum(static_cast<int>(place));
-    show(s->node("not"), place == 0);
-    show(s->node("ranking"), place != 0);
+    setShown(s->node("not"), place == 0);
+    setShown(s->node("ranking"), place != 0);
     if (place != 0) setLabelText(labelNamed(view, "ranking"), std::to_string(place));
     if (answer.highest() >= 1) {
-        show(s->node("highestLabel"), true);
-        show(s->node("highest"), true);
+        setShown(s->node("highestLabel"), true);
+        setShown(s->node("highest"), true);
         setLabelText(labelNamed(view, "highest"), std::to_string(answer.highest()));
     }
     m_opponentCount = answer.playerinfo_size();
@@ -301,8 +294,8 @@ void ArenaUIController::initData(const CompetitiveNumberListAnswer& answer) {
 }
 
 void ArenaUIController::showPrice(bool price, bool countdown) {
-    for (const char* name : kPriceNodes) show(screen()->node(name), price);
-    for (const char* name : kCountdownNodes) show(screen()->node(name), countdown);
+    for (const char* name : kPriceNodes) setShown(screen()->node(name), price);
+    for (const char* name : kCountdownNodes) setShown(screen()->node(name), countdown);
 }
 
 void ArenaUIController::setCaption(const char* frame) { setFrameIfAny(screen()->node("btnPic"), frame); }
@@ -483,7 +476,7 @@ void ArenaUIController::resetPlayerInfo(TEvent*) {
 
 void ArenaUIController::onFightHistoryClick(TEvent*) {
     me()->setArenaRecordNotify(false);
-    show(screen()->node("recordRedPoint"), false);
+    setShown(screen()->node("recordRedPoint"), false);
     CMediator* history = getSceneMediator(kHistoryTown, kHistoryBattle, false);
     if (history == nullptr) {
         history = getSceneMediator(kHistoryTown, kHistoryBattle, true);
@@ -567,12 +560,12 @@ bool ArenaUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 void ArenaUIController::onTouchDown(TEvent* event) {
     m_touchPending = false;
-    if (cocos2d::Touch* touch = touchOf(event)) m_touchPending = checkTouchDown(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) m_touchPending = checkTouchDown(touch);
 }
 
 void ArenaUIController::onTouchEnd(TEvent* event) {
     if (!m_touchPending) return;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchUp(touch)) m_touchPending = false;
 }
 

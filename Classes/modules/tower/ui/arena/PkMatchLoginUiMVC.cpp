@@ -16,6 +16,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -23,8 +24,6 @@ namespace fightNS {
 namespace {
 
 constexpr int kCreateRequest = 51, kCreateAnswer = 52, kStartNotice = 77;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kNearby = 0, kFriends = 1, kGuild = 2;
 const cocos2d::Color3B kRowText(0, 255, 42);
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 void select(cocos2d::Node* node, bool selected) {
     auto* item = dynamic_cast<cocos2d::MenuItem*>(node);
@@ -161,12 +158,12 @@ void PvpOneChallengeUIMediator::upDateBtnState() {
     select(node("item1"), tab == kNearby);
     select(node("item2"), tab == kFriends);
     select(node("item3"), tab == kGuild);
-    show(node("light_fujin"), tab == kNearby);
-    show(node("light_friends"), tab == kFriends);
-    show(node("light_chengyuan"), tab == kGuild);
-    show(node("grey_fujin"), tab != kNearby);
-    show(node("grey_friends"), tab != kFriends);
-    show(node("grey_chengyuan"), tab != kGuild);
+    setShown(node("light_fujin"), tab == kNearby);
+    setShown(node("light_friends"), tab == kFriends);
+    setShown(node("light_chengyuan"), tab == kGuild);
+    setShown(node("grey_fujin"), tab != kNearby);
+    setShown(node("grey_friends"), tab != kFriends);
+    setShown(node("grey_chengyuan"), tab != kGuild);
 }
 
 ssize_t PvpOneChallengeUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {

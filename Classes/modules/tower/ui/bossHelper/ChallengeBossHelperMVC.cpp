@@ -23,6 +23,9 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -34,17 +37,6 @@ constexpr int kRechargeText = 19, kAloneText = 306, kPaidText = 312, kServerPric
 constexpr int kGiveUp = 44;
 constexpr float kCardStep = 110, kRowHeight = 115, kViewHeight = 350;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-bool touchOf(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
-}
 bool inBox(cocos2d::Vec2 at, cocos2d::Node* node) {
     if (node == nullptr || node->getParent() == nullptr) return false;
     const cocos2d::Vec2 origin = node->getParent()->convertToWorldSpace(node->getPosition());
@@ -94,12 +86,12 @@ void ChallengeBossHelperController::inited() {
 
 void ChallengeBossHelperController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at)) return;
+    if (!touchLocation(event, at)) return;
     m_helper = 0;
     m_claimed = false;
     ChallengeBossHelperMediator* s = screen();
     if (!inList(at, s->getScroll())) {
-        show(s->getLight(), false);
+        setShown(s->getLight(), false);
         m_card = -1;
         m_claimed = true;
         return;
@@ -121,16 +113,16 @@ void ChallengeBossHelperController::onTouchDown(TEvent* event) {
         m_claimed = true;
         return;
     }
-    show(s->getLight(), false);
+    setShown(s->getLight(), false);
 }
 
 void ChallengeBossHelperController::onTouchUp(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at) || !m_claimed) return;
+    if (!touchLocation(event, at) || !m_claimed) return;
     ChallengeBossHelperMediator* s = screen();
     if (!inList(at, s->getScroll())) {
         m_helper = 0;
-        show(s->getLight(), false);
+        setShown(s->getLight(), false);
         m_card = -1;
         m_claimed = false;
         return;
@@ -252,7 +244,7 @@ void ChallengeBossHelperMediator::inited() {
 }
 
 void ChallengeBossHelperMediator::initData() {
-    show(m_light, false);
+    setShown(m_light, false);
     for (auto& card : m_cards) card.reset();
     if (m_cardParent != nullptr) m_cardParent->removeAllChildren();
     m_hitAreas.clear();

@@ -27,9 +27,6 @@ constexpr int kMinutesText = 367, kYearText = 368, kDaysText = 369, kHoursText =
 const cocos2d::Color3B kOffline(106, 104, 102);
 
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 std::string numbered(const char* pattern, int n) {
     char text[32];
     std::snprintf(text, sizeof text, pattern, n);
@@ -85,17 +82,17 @@ void FriendHelperNode::initFriendData(int index) {
     cocos2d::Node* badge = node("vipSp1");
     cocos2d::Node* vip = node("vip_num1");
     if (entry.vipLevel < 1) {
-        show(badge, false);
-        show(vip, false);
+        setShown(badge, false);
+        setShown(vip, false);
         if (name != nullptr && badge != nullptr) name->setPositionX(badge->getPositionX());
     } else {
-        show(badge, true);
+        setShown(badge, true);
         setText(vip, std::to_string(entry.vipLevel));
-        show(vip, true);
+        setShown(vip, true);
         if (name != nullptr && vip != nullptr) name->setPositionX(vip->getPositionX() + vip->getContentSize().width);
     }
     showStatus();
-    show(node("status1"), true);
+    setShown(node("status1"), true);
     m_root->setVisible(true);
 }
 
@@ -133,11 +130,11 @@ void FriendHelperNode::initRobotData(int job) {
         setText(node("Name"), std::string(robot->name, strnlen(robot->name, sizeof robot->name)));
         setText(node("lv"), numbered("Lv.%d", robot->level));
         setText(node("fight"), std::to_string(robot->power));
-        show(node("vipSp1"), false);
-        show(node("vip_num1"), false);
+        setShown(node("vipSp1"), false);
+        setShown(node("vip_num1"), false);
         if (cocos2d::Node* name = node("Name"))
             if (cocos2d::Node* badge = node("vipSp1")) name->setPositionX(badge->getPositionX());
-        show(node("status1"), true);
+        setShown(node("status1"), true);
     }
     m_root->setVisible(true);
 }
@@ -149,8 +146,8 @@ std::string FriendHelperNode::convertTimeFormat(int seconds) {
 }
 
 void FriendHelperNode::initCdTime(int helperTs, int helperCount) {
-    show(node("node1"), false);
-    show(node("node2"), false);
+    setShown(node("node1"), false);
+    setShown(node("node2"), false);
     m_helpNumber = std::min(helperCount + 1, 3);
     setText(node("num"), numbered("x%d", helpCost(m_helpNumber)));
     m_lastHelp = helperTs;
@@ -159,11 +156,11 @@ void FriendHelperNode::initCdTime(int helperTs, int helperCount) {
         m_cost = helpCost(m_helpNumber);
         setText(node("time"), convertTimeFormat(static_cast<int>(kCoolDown - elapsed)));
         m_ticker->start();
-        show(node("node2"), true);
+        setShown(node("node2"), true);
         return;
     }
     m_ticker->pause();
-    show(node("node1"), true);
+    setShown(node("node1"), true);
     m_cost = 0;
 }
 
@@ -175,8 +172,8 @@ void FriendHelperNode::playTimeCoolDown(float) {
     }
     m_ticker->pause();
     m_cost = 0;
-    show(node("node1"), true);
-    show(node("node2"), false);
+    setShown(node("node1"), true);
+    setShown(node("node2"), false);
 }
 
 void FriendHelperNode::onCoolDownAnswer(TEvent* event) {

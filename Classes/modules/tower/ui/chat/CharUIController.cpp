@@ -24,6 +24,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/chat/CharUIModle.h"
@@ -39,7 +40,6 @@ constexpr int kSelfFriendText = 249, kAlreadyFriendText = 402, kFriendSentText =
 constexpr int kCloseSound = 6;
 constexpr int kViewZ = 25;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 std::string withoutLeadingBlanks(const std::string& text) {

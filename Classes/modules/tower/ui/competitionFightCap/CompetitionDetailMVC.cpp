@@ -29,9 +29,10 @@
 #include "modules/common/CountdownText.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionRewardMVC.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -40,9 +41,6 @@ constexpr int kDetailRequest = 257, kDetailAnswer = 258, kNotice = 355, kFriendR
 constexpr int kShowMessage = 363, kRewardMode = 364, kFriendSentText = 203;
 constexpr unsigned kRunning = 1;
 constexpr const char* kTag = "competition";
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 std::string levelAndName(int64_t level, const std::string& name) {
     char text[96];
@@ -235,7 +233,7 @@ void CompetitionDetailController::showReward(int place) {
 void CompetitionDetailController::close() { town()->releaseMediator(CompetitionDetailMediator::kScreen); }
 
 void CompetitionDetailController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_pressed = false;
     if (cocos2d::Node* closeArea = screen()->node("close"); competitionTouchHits(closeArea, touch)) {
         closeArea->setScale(1.1f);
@@ -253,7 +251,7 @@ void CompetitionDetailController::onTouchDown(TEvent* event) {
 }
 
 void CompetitionDetailController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     for (cocos2d::Sprite* target : m_targets) target->setScale(1.0f);
     if (!m_pressed) return;
     cocos2d::Node* closeArea = screen()->node("close");

@@ -16,6 +16,7 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionDetailMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kDetailRequest = 257, kDetailAnswer = 258, kAnswerChallenge = 358;
 constexpr unsigned kCityScreen = 0, kDetailScreen = CompetitionDetailMediator::kScreen;
 constexpr const char* kCompetitionButton = "competitionFightCapBtn";
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 }  // namespace
 

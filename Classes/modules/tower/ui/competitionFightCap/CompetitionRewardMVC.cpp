@@ -25,8 +25,10 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 
 namespace fightNS {
@@ -43,8 +45,6 @@ constexpr const char* kCompetitionButton = "competitionFightCapBtn";
 constexpr const char* kTag = "competition";
 constexpr const char* kClaimWaitKey = "competitionClaimWait";
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
 
 bool earnsFirst() { return competitionEarnsFirstReward(me()->m_fightInfo.fc(), me()->getFightingCapacity()); }
@@ -67,10 +67,6 @@ PlaceReward placeReward(bool first) {
 bool entryCounts(const tagCommonRewardSet& row, int item) {
     if (item == 0) return false;
     return row.jobFiltered != 1 || IconManager::getInstance()->isJobReward(static_cast<unsigned>(item));
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -107,7 +103,7 @@ bool CompetitionRewardMediator::fillCell(int cell, int item, int amount, bool by
         return false;
     }
     IconManager* icons = IconManager::getInstance();
-    show(cellNode("Diframe", cell), true);
+    setShown(cellNode("Diframe", cell), true);
     icon->setSpriteFrame(item == kGoldItem ? icons->getSpriteFrameByName("83300.png") : icons->getSpriteFrameById(item));
     icon->setTag(item);
     icon->setLocalZOrder(kIconZ);
@@ -136,7 +132,7 @@ bool CompetitionRewardMediator::fillCell(int cell, int item, int amount, bool by
 void CompetitionRewardMediator::initData(int gold, int amount87300, int rewardId) {
     // A fill for another place shows no cell of the last one.
     for (int cell = 1; cell <= kCells; ++cell)
-        for (const char* prefix : {"Diframe", "frame", "icon", "Num"}) show(cellNode(prefix, cell), false);
+        for (const char* prefix : {"Diframe", "frame", "icon", "Num"}) setShown(cellNode(prefix, cell), false);
     int cell = 1;
     if (gold >= 1 && fillCell(cell, kGoldItem, gold, false)) ++cell;
     if (amount87300 >= 1 && fillCell(cell, kItem87300, amount87300, false)) ++cell;
@@ -178,12 +174,12 @@ void CompetitionRewardController::inited() {
 void CompetitionRewardController::onShow(TEvent* event) {
     m_result = event != nullptr && event->data != nullptr ? *static_cast<int*>(event->data) : 0;
     CompetitionRewardMediator* s = screen();
-    for (const char* name : {"title", "titileBg", "first", "certain", "reward"}) show(s->node(name), false);
+    for (const char* name : {"title", "titileBg", "first", "certain", "reward"}) setShown(s->node(name), false);
     if (m_result == 0) {
-        show(s->node("certain"), true);
+        setShown(s->node("certain"), true);
         return;
     }
-    for (const char* name : {"title", "titileBg", "first", "reward"}) show(s->node(name), true);
+    for (const char* name : {"title", "titileBg", "first", "reward"}) setShown(s->node(name), true);
     s->setRewardNum(earnsFirst() ? 1 : 2);
     if (auto* label = dynamic_cast<cocos2d::Label*>(s->node("label"))) label->setString(tableText(kResultText));
 }
@@ -257,7 +253,7 @@ void CompetitionRewardController::showReward() {
 }
 
 void CompetitionRewardController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_pressed = false;
     const std::vector<cocos2d::Sprite*>& icons = screen()->icons();
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -271,7 +267,7 @@ void CompetitionRewardController::onTouchDown(TEvent* event) {
 
 void CompetitionRewardController::onTouchUp(TEvent* event) {
     if (!m_pressed) return;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     const std::vector<cocos2d::Sprite*>& icons = screen()->icons();
     for (size_t i = 0; i < icons.size(); ++i) {
         if (static_cast<int>(i) != m_index || !competitionTouchHits(icons[i], touch)) continue;

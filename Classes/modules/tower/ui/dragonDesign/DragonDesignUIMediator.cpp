@@ -34,6 +34,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"
 #include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
@@ -56,8 +57,6 @@ constexpr float kLightFrameSeconds = 0.05f;
 const cocos2d::Color3B kShort(255, 0, 0), kLevelEnough(0, 255, 24), kCostEnough(252, 202, 3);
 const cocos2d::Color3B kBonusOff(158, 48, 0), kBonusName(84, 55, 32);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -25,6 +25,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -48,7 +49,6 @@ constexpr struct {
 } kSlots[4] = {{"equip", 20}, {"material", 21}, {"map1", 23}, {"map", 22}};
 const cocos2d::Color3B kRed(255, 0, 0), kWhite(255, 255, 255);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 MakeEquipMapTipUIMediator* tipOf(CMediator* m) { return static_cast<MakeEquipMapTipUIMediator*>(m); }

@@ -26,6 +26,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -46,7 +47,6 @@ constexpr float kRowHeight = 97;
 constexpr int kNameLimit = 37, kFontSize = 20;
 
 FriendDataManage* store() { return GameServerData::getInstance()->getFriendDataManage(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 void sound() { GameMusicTool::playEventByEnum(kButtonSound); }
 
 template <class Answer>

@@ -36,6 +36,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
@@ -66,7 +67,6 @@ constexpr float kRowHeight = 101, kTapSlop = 10;
 const cocos2d::Color4B kOnline(0, 255, 42, 255), kOffline(106, 104, 102, 255);
 
 FriendDataManage* store() { return GameServerData::getInstance()->getFriendDataManage(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 void sound() { GameMusicTool::playEventByEnum(kButtonSound); }
 
 std::string withNumber(int textId, int value) {

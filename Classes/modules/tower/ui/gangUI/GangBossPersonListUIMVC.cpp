@@ -19,10 +19,11 @@
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -33,10 +34,6 @@ constexpr int kTextNextLevel = 727;
 constexpr unsigned kChatScreen = 1;
 constexpr int kChatZ = 25;
 constexpr const char* kTag = "GangBossPersonList";
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 // The guild's boss attack limit at a level, or -1 without its row.
 int attackLimit(uint32_t level) {
@@ -106,7 +103,7 @@ void GangBossPersonListUIMediator::upDataUI() {
     if (m_view == nullptr || model == nullptr) return;
     const std::vector<GangBossPersonListUIModel::personDaraItem>& list = model->list();
     const int count = static_cast<int>(list.size());
-    for (uiItem& r : m_rows) show(r.node, false);
+    for (uiItem& r : m_rows) setShown(r.node, false);
     const int limit = std::max(0, attackLimit(m_guildLevel));
     setLabelText(m_quota, concatChar("%d/%d", limit - m_used, limit));
     const int next = attackLimit(m_guildLevel + 1);
@@ -119,7 +116,7 @@ void GangBossPersonListUIMediator::upDataUI() {
     for (int i = 0; i < shown; ++i) {
         const GangBossPersonListUIModel::personDaraItem& who = list[static_cast<size_t>(m_page * kRows + i)];
         uiItem& r = m_rows[static_cast<size_t>(i)];
-        show(r.node, true);
+        setShown(r.node, true);
         if (r.head != nullptr) {
             if (cocos2d::SpriteFrame* head = IconManager::getInstance()->getHeadIconSpriteFrameByJob(who.job)) r.head->setSpriteFrame(head);
         }
@@ -146,12 +143,12 @@ void GangBossPersonListUIController::inited() {
 }
 
 void GangBossPersonListUIController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = touch != nullptr && screen()->isInTheBtn(touch->getLocation());
 }
 
 void GangBossPersonListUIController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     const bool pressed = m_closePressed;
     m_closePressed = false;
     if (pressed && touch != nullptr && screen()->isInTheBtn(touch->getLocation()))
@@ -175,7 +172,7 @@ void GangBossPersonListUIController::onFenpeiclick(TEvent*) {
 }
 
 void GangBossPersonListUIController::onLianxi1CLick(TEvent* event) {
-    cocos2d::Node* button = gangMenuSender(event);
+    cocos2d::Node* button = menuSenderOf(event);
     const GangBossPersonListUIModel* model = screen()->modle();
     if (button == nullptr || model == nullptr) return;
     const long long at = static_cast<long long>(screen()->page()) * GangBossPersonListUIMediator::kRows + button->getTag();

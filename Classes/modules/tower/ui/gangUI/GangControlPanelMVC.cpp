@@ -9,11 +9,12 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangScreenShow.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -25,7 +26,6 @@ constexpr int kTextDissolve = 225, kTextDissolved = 223;
 constexpr int kSoundButton = 22;
 constexpr const char* kButtonNames[5] = {"apply", "summary", "update", "setting", "dissolution"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GangManager* hub() { return GangManager::getInstance(); }
 
 // Gets the screen, registers it on `target`, shows it and posts `message`.

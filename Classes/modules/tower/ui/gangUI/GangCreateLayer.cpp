@@ -27,8 +27,9 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -43,7 +44,6 @@ constexpr unsigned kEntryScreen = 101;
 constexpr int kSoundButton = 22;
 
 GangManager* hub() { return GangManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 // The name with the blanks at its front taken off.
@@ -170,14 +170,14 @@ void GangCreateLayer::reset() { m_name->setText(""); }
 void GangCreateLayer::onCreated() { CommonTipsManage::getInstance()->playAnimTipsTextByString("Success"); }
 
 void GangCreateLayer::onTouchBegan(TEvent* event) {
-    if (!gangTouchInside(m_icon, gangTouchOf(event))) return;
+    if (!touchInBox(m_icon, touchOfEvent(event))) return;
     m_icon->setScale(1.1f);
     m_iconPressed = true;
 }
 
 void GangCreateLayer::onTouchEnded(TEvent* event) {
     m_icon->setScale(1.0f);
-    if (!m_iconPressed || !gangTouchInside(m_icon, gangTouchOf(event))) {
+    if (!m_iconPressed || !touchInBox(m_icon, touchOfEvent(event))) {
         m_iconPressed = false;
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "core/GameSceneManage.h"
@@ -23,7 +24,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -63,7 +64,7 @@ cocos2d::Vec2 visibleCentre() {
 
 // A node is hit when it is shown and the touch lies in its box.
 bool hits(cocos2d::Node* node, cocos2d::Touch* touch) {
-    return node != nullptr && node->isVisible() && gangTouchInside(node, touch);
+    return node != nullptr && node->isVisible() && touchInBox(node, touch);
 }
 
 }  // namespace
@@ -295,7 +296,7 @@ void GangDonateConfirmLayer::onCloseClicked() {
 }
 
 void GangDonateConfirmLayer::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_onClose = m_onCheck = false;
     if (hits(named("close"), touch)) {
         m_onClose = true;
@@ -307,7 +308,7 @@ void GangDonateConfirmLayer::onTouchBegin(TEvent* event) {
 }
 
 void GangDonateConfirmLayer::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (cocos2d::Node* n = named("checkFrame")) n->setScale(1.0f);
     if (cocos2d::Node* n = named("close")) n->setScale(1.0f);
     if (m_onClose && hits(named("close"), touch)) {
@@ -350,26 +351,26 @@ void GangDonateFullDialog::onCertainClicked(TEvent*) {
 }
 
 void GangDonateFullDialog::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_onClose = m_outside = m_onCheck = false;
-    if (gangTouchInside(named("close"), touch)) {
+    if (touchInBox(named("close"), touch)) {
         m_onClose = true;
         named("close")->setScale(1.1f);
-    } else if (!gangTouchInside(named("frame"), touch)) {
+    } else if (!touchInBox(named("frame"), touch)) {
         m_outside = true;
-    } else if (gangTouchInside(named("checkFrame"), touch)) {
+    } else if (touchInBox(named("checkFrame"), touch)) {
         m_onCheck = true;
         if (cocos2d::Node* check = named("check")) check->setScale(1.1f);
     }
 }
 
 void GangDonateFullDialog::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (cocos2d::Node* n = named("close")) n->setScale(1.0f);
     if (cocos2d::Node* n = named("check")) n->setScale(1.0f);
-    if ((m_onClose && gangTouchInside(named("close"), touch)) || (m_outside && !gangTouchInside(named("frame"), touch))) {
+    if ((m_onClose && touchInBox(named("close"), touch)) || (m_outside && !touchInBox(named("frame"), touch))) {
         onCancelClicked();
-    } else if (m_onCheck && gangTouchInside(named("checkFrame"), touch)) {
+    } else if (m_onCheck && touchInBox(named("checkFrame"), touch)) {
         onHookClicked();
     }
 }

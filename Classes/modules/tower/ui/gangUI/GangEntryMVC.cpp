@@ -12,8 +12,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangCreateLayer.h"
 #include "modules/tower/ui/gangUI/GangListLayer.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -35,10 +36,6 @@ constexpr TabNames kTabNames[3] = {{"listTab", "list_g", "list_h", "list_node"},
                                    {"createTab", "creat_g", "creat_h", "creat_node"},
                                    {"searchTab", "find_g", "find_h", "find_node"}};
 constexpr int kTabTags[3] = {GangEntryMediator::kListTag, GangEntryMediator::kCreateTag, GangEntryMediator::kSearchTag};
-
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
 
 }  // namespace
 
@@ -95,9 +92,9 @@ void GangEntryMediator::switchToLayer(GangLayerTypeEnum tab) {
             else
                 m_tabs[i]->unselected();
         }
-        show(m_captionsOn[i], on);
-        show(m_captionsOff[i], !on);
-        show(m_holders[i], on);
+        setShown(m_captionsOn[i], on);
+        setShown(m_captionsOff[i], !on);
+        setShown(m_holders[i], on);
     }
     cocos2d::Node* holder = m_holders[chosen];
     if (holder == nullptr) return;  // a layout without the holder shows no tab
@@ -160,7 +157,7 @@ void GangEntryControllor::inited() {
 
 void GangEntryControllor::onTouchBegan(TEvent* event) {
     cocos2d::Node* close = screen()->getCloseButton();
-    if (!gangTouchInside(close, gangTouchOf(event))) return;
+    if (!touchInBox(close, touchOfEvent(event))) return;
     close->setScale(1.1f);
     m_closePressed = true;
 }
@@ -168,7 +165,7 @@ void GangEntryControllor::onTouchBegan(TEvent* event) {
 void GangEntryControllor::onTouchEnded(TEvent* event) {
     cocos2d::Node* close = screen()->getCloseButton();
     if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !gangTouchInside(close, gangTouchOf(event))) return;
+    if (!m_closePressed || !touchInBox(close, touchOfEvent(event))) return;
     m_closePressed = false;
     GameMusicTool::playEventByEnum(kSoundClose);
     screen()->setVisible(false);

@@ -20,7 +20,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -166,7 +166,7 @@ void GangIconListMediator::scrollToTop() {
 
 cocos2d::Sprite* GangIconListMediator::iconAt(cocos2d::Touch* touch) const {
     for (cocos2d::Sprite* icon : m_icons)
-        if (icon->isVisible() && gangTouchInside(icon, touch)) return icon;
+        if (icon->isVisible() && touchInBox(icon, touch)) return icon;
     return nullptr;
 }
 
@@ -198,11 +198,11 @@ void GangIconListControllor::inited() {
 void GangIconListControllor::onTouchBegin(TEvent* event) {
     s_tmp = nullptr;
     m_beganOnIcon = false;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
-    m_beganOutside = !gangTouchInside(screen()->getFrame(), touch);
+    m_beganOutside = !touchInBox(screen()->getFrame(), touch);
     if (m_beganOutside) return;
-    if (!gangTouchInside(screen()->getScrollView(), touch)) return;
+    if (!touchInBox(screen()->getScrollView(), touch)) return;
     s_tmp = screen()->iconAt(touch);
     if (s_tmp == nullptr) return;
     s_tmp->setScale(1.1f);
@@ -210,9 +210,9 @@ void GangIconListControllor::onTouchBegin(TEvent* event) {
 }
 
 void GangIconListControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
-    if (m_beganOutside && !gangTouchInside(screen()->getFrame(), touch)) {
+    if (m_beganOutside && !touchInBox(screen()->getFrame(), touch)) {
         s_tmp = nullptr;
         TowerMediatorManager::getInstance()->releaseMediator(GangIconListMediator::kScreen);
         return;
@@ -220,7 +220,7 @@ void GangIconListControllor::onTouchEnd(TEvent* event) {
     if (s_tmp != nullptr) s_tmp->setScale(1.0f);
     s_tmp = nullptr;
     const cocos2d::Vec2 d = touch->getStartLocation() - touch->getLocation();
-    if (std::fabs(d.y) > kTapSlop || !m_beganOnIcon || !gangTouchInside(screen()->getScrollView(), touch)) return;
+    if (std::fabs(d.y) > kTapSlop || !m_beganOnIcon || !touchInBox(screen()->getScrollView(), touch)) return;
     cocos2d::Sprite* icon = screen()->iconAt(touch);
     if (icon == nullptr) return;
     int number = icon->getTag();

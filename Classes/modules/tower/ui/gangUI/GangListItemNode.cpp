@@ -21,10 +21,6 @@ constexpr int kLevelLimitText = 406;
 const cocos2d::Color3B kSystemName(0, 255, 42), kPlainName(255, 255, 255);
 const cocos2d::Color3B kTooLow(227, 18, 0), kLevelOk(29, 61, 5);
 
-void show(cocos2d::Node* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
-
 }  // namespace
 
 void GangListItemNode::bindNodes(GUILayer* layout, int n, int slotIndex) {
@@ -60,12 +56,12 @@ void GangListItemNode::bindGangInfo(const GangInfo* info) {
     const uint32_t playerLevel = GameServerData::getInstance()->getPlayerMyself()->getLevel();
     if (levelLimit != nullptr) levelLimit->setColor(playerLevel < info->LevelLimit ? kTooLow : kLevelOk);
     const bool open = !GangManager::getInstance()->isGangApplyed(info);
-    show(joinButton, open);
-    show(joinCaption, open);
-    show(applyCaption, open);
+    setShown(joinButton, open);
+    setShown(joinCaption, open);
+    setShown(applyCaption, open);
     if (open) {
-        show(joinCaption, info->JoinCond == kJoinFree);
-        show(applyCaption, info->JoinCond == kJoinByApply);
+        setShown(joinCaption, info->JoinCond == kJoinFree);
+        setShown(applyCaption, info->JoinCond == kJoinByApply);
         if (info->JoinCond == kJoinClosed) hideButtons();
     }
     gangId = info->GangId;
@@ -83,9 +79,9 @@ void GangListItemNode::setFromMainUI(bool fromMainUI) {
 GangInfo* GangListItemNode::gang() const { return bound ? GangManager::getInstance()->searchGang(gangId) : nullptr; }
 
 void GangListItemNode::hideButtons() {
-    show(joinButton, false);
-    show(joinCaption, false);
-    show(applyCaption, false);
+    setShown(joinButton, false);
+    setShown(joinCaption, false);
+    setShown(applyCaption, false);
 }
 
 }  // namespace fightNS

@@ -19,6 +19,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangControlPanelMVC.h"
 #include "modules/tower/ui/gangUI/GangDonateLayer.h"
@@ -30,7 +31,7 @@
 #include "modules/tower/ui/gangUI/GangSchoolLayer.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/tower/ui/gangUI/GangSysTipLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -46,7 +47,6 @@ constexpr int kFormulaBossLevel = 69;
 constexpr int kRowGap = 7;
 constexpr const char* kBuildingNames[4] = {"spt", "fc", "store", "area"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GangManager* hub() { return GangManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
@@ -260,9 +260,9 @@ void GangMainUIControllor::inited() {
 }
 
 cocos2d::Node* GangMainUIControllor::buildingUnder(TEvent* event) const {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     for (int tag = 0; tag < 4; ++tag)
-        if (gangTouchInside(screen()->building(tag), touch)) return screen()->building(tag);
+        if (touchInBox(screen()->building(tag), touch)) return screen()->building(tag);
     return nullptr;
 }
 

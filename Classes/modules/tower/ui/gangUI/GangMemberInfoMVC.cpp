@@ -14,10 +14,11 @@
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangMemberListNode.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "GuildRules.h"
 
@@ -33,7 +34,6 @@ constexpr int kChatZ = 25, kSoundButton = 22;
 constexpr const char* kButtonNames[4] = {"chat", "addfriend", "up", "ban"};
 constexpr const char* kCaptionNames[4] = {"chatLb", "addLb", "upLb", "banLb"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GangManager* hub() { return GangManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 void releasePopup() { town()->releaseMediator(GangMemberInfoMediator::kScreen); }
@@ -150,14 +150,14 @@ void GangMemberInfoControllor::inited() {
 }
 
 void GangMemberInfoControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_outside.began(screen()->getFrame(), event);
     cocos2d::Node* magnifier = screen()->getMagnifier();
-    if (magnifier != nullptr && magnifier->isVisible() && gangTouchInside(magnifier, touch)) magnifier->setScale(1.0f);
+    if (magnifier != nullptr && magnifier->isVisible() && touchInBox(magnifier, touch)) magnifier->setScale(1.0f);
 }
 
 void GangMemberInfoControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (m_outside.ended(screen()->getFrame(), event)) {
         releasePopup();  // this controller goes with it
         return;
@@ -166,7 +166,7 @@ void GangMemberInfoControllor::onTouchEnded(TEvent* event) {
     if (magnifier == nullptr || !magnifier->isVisible()) return;
     magnifier->setScale(0.8f);
     auto* model = static_cast<GangMemberInfoModel*>(m_modle);
-    if (gangTouchInside(magnifier, touch) && model != nullptr) openPlayerView(model->playerId);
+    if (touchInBox(magnifier, touch) && model != nullptr) openPlayerView(model->playerId);
 }
 
 void GangMemberInfoControllor::onWhisperClick(TEvent*) {

@@ -22,8 +22,9 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 
 namespace fightNS {
@@ -48,10 +49,6 @@ const tagGangSkillSet* skillRow(int skill, int hall, int level) {
 std::string textOf(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 void setString(cocos2d::Node* node, const std::string& text) { setLabelText(dynamic_cast<cocos2d::Label*>(node), text); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 std::string levelText(int level) {
     char text[32] = {};
@@ -211,14 +208,14 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
     cocos2d::Node* parts[] = {node.icon, node.name, node.level, node.nextLevel, node.coinIcon, node.cost, node.button, node.mark1, node.mark2};
     if (cur == nullptr) {
         GameDebugger::sendLog(kTag, 0xff0000, "GangSkillSet: no skill %d of hall %d at level %d", skillId, m_hallId, level);
-        for (cocos2d::Node* part : parts) show(part, false);
+        for (cocos2d::Node* part : parts) setShown(part, false);
         for (size_t k = 0; k < node.attrs.size(); ++k) {
-            show(node.attrs[k], false);
-            show(node.nums[k], false);
+            setShown(node.attrs[k], false);
+            setShown(node.nums[k], false);
         }
         return;
     }
-    for (cocos2d::Node* part : {node.icon, node.name, node.level, static_cast<cocos2d::Node*>(node.button)}) show(part, true);
+    for (cocos2d::Node* part : {node.icon, node.name, node.level, static_cast<cocos2d::Node*>(node.button)}) setShown(part, true);
     const tagGangSkillSet* next = skillRow(skillId, m_hallId, level + 1);
     const auto& maxLevels = GangManager::getInstance()->getConfig()->skillMaxLvMap;
     auto maxIt = maxLevels.find(skillId);
@@ -237,7 +234,7 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
     const int curCount = gangSkillAttrCount(*cur);
     // A level without the next row cannot be trained, whatever the highest level says.
     if (level < highest && next != nullptr) {
-        for (cocos2d::Node* part : {node.mark1, node.mark2, node.nextLevel, node.coinIcon, node.cost}) show(part, true);
+        for (cocos2d::Node* part : {node.mark1, node.mark2, node.nextLevel, node.coinIcon, node.cost}) setShown(part, true);
         if (node.level != nullptr) node.level->setPositionX(kLevelX);
         setString(node.level, levelText(level));
         setString(node.nextLevel, levelText(level + 1));
@@ -258,7 +255,7 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
         if (!tagged) GameDebugger::sendLog(kTag, 0xff0000, "skill %d at level %d cannot be named by its button", skillId, level);
         return;
     }
-    for (cocos2d::Node* part : {node.mark1, node.mark2, node.nextLevel, node.coinIcon, node.cost}) show(part, false);
+    for (cocos2d::Node* part : {node.mark1, node.mark2, node.nextLevel, node.coinIcon, node.cost}) setShown(part, false);
     if (node.button != nullptr) node.button->setEnabled(false);
     if (node.level != nullptr) node.level->setPositionX(kHighestX);
     char text[96] = {};
@@ -321,7 +318,7 @@ void GangSchoolDetailLayer::onUpConsClicked(TEvent*) {
 }
 
 void GangSchoolDetailLayer::onTouchBegin(TEvent* event) {
-    if (gangTouchInside(named("close"), gangTouchOf(event))) onCloseHandler();
+    if (touchInBox(named("close"), touchOfEvent(event))) onCloseHandler();
 }
 
 }  // namespace fightNS

@@ -19,9 +19,10 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangSchoolDetailLayer.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangUpdateLayer.h"
 
 namespace fightNS {
@@ -42,10 +43,6 @@ std::string rowName(const tagGangSchoolSet& row) { return std::string(row.name, 
 void setLine(cocos2d::Node* node, const std::string& text, const cocos2d::Color3B& colour) {
     setLabelText(dynamic_cast<cocos2d::Label*>(node), text);
     if (node != nullptr) node->setColor(colour);
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 cocos2d::Vec2 visibleCentreIn(cocos2d::Node* node) {
@@ -80,13 +77,13 @@ bool GangSchoolNode::init(GUILayer* view, int index) {
 }
 
 void GangSchoolNode::setLock(bool locked) {
-    show(m_lock, locked);
-    show(m_title, locked);
-    show(m_text1, locked);
-    show(m_text2, locked);
-    show(m_expLabel, !locked);
-    show(m_bar, !locked);
-    show(m_barBack, !locked);
+    setShown(m_lock, locked);
+    setShown(m_title, locked);
+    setShown(m_text1, locked);
+    setShown(m_text2, locked);
+    setShown(m_expLabel, !locked);
+    setShown(m_bar, !locked);
+    setShown(m_barBack, !locked);
 }
 
 bool GangSchoolNode::isLocked() const { return m_lock != nullptr && m_lock->isVisible(); }
@@ -223,7 +220,7 @@ void GangSchoolLayer::onUpdateConstruction(TEvent*) {
     if (GangUpdateLayer* buildings = GangUpdateLayer::create()) addChild(buildings);
 }
 
-bool GangSchoolLayer::checkTouchNode(cocos2d::Node* node, cocos2d::Touch* touch) { return gangTouchInside(node, touch); }
+bool GangSchoolLayer::checkTouchNode(cocos2d::Node* node, cocos2d::Touch* touch) { return touchInBox(node, touch); }
 
 GangSchoolNode* GangSchoolLayer::checkTouchSchoolNode(cocos2d::Touch* touch) const {
     for (const auto& node : m_nodes)
@@ -231,12 +228,12 @@ GangSchoolNode* GangSchoolLayer::checkTouchSchoolNode(cocos2d::Touch* touch) con
     return nullptr;
 }
 
-void GangSchoolLayer::onTouchBegin(TEvent* event) { m_touched = checkTouchSchoolNode(gangTouchOf(event)); }
+void GangSchoolLayer::onTouchBegin(TEvent* event) { m_touched = checkTouchSchoolNode(touchOfEvent(event)); }
 
 void GangSchoolLayer::onTouchEnd(TEvent* event) {
     GangSchoolNode* began = m_touched;
     m_touched = nullptr;
-    if (began != nullptr && checkTouchSchoolNode(gangTouchOf(event)) == began) onTouchSchoolNode(began);
+    if (began != nullptr && checkTouchSchoolNode(touchOfEvent(event)) == began) onTouchSchoolNode(began);
 }
 
 void GangSchoolLayer::onTouchSchoolNode(GangSchoolNode* node) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr unsigned kCityScreen = 0, kExchangeScreen = 77, kVipScreen = 43, kPlayerScreen = 97;
 constexpr int kMsgExchange = 353, kRechargeView = 2, kOverZ = 25;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 }  // namespace
 
@@ -138,30 +137,30 @@ void makeButtonGray(cocos2d::extension::ControlButton* button) {
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameMusicTool.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
 bool GangCloseArea::began(cocos2d::Node* close, TEvent* event) {
-    m_pressed = gangTouchInside(close, gangTouchOf(event));
+    m_pressed = touchInBox(close, touchOfEvent(event));
     if (m_pressed) close->setScale(1.1f);
     return m_pressed;
 }
 
 bool GangCloseArea::ended(cocos2d::Node* close, TEvent* event) {
     if (close != nullptr) close->setScale(1.0f);
-    const bool closing = m_pressed && gangTouchInside(close, gangTouchOf(event));
+    const bool closing = m_pressed && touchInBox(close, touchOfEvent(event));
     m_pressed = false;
     if (closing) GameMusicTool::playEventByEnum(7);
     return closing;
 }
 
 void GangOutsideTap::began(cocos2d::Node* panel, TEvent* event) {
-    m_beganOutside = !gangTouchInside(panel, gangTouchOf(event));
+    m_beganOutside = !touchInBox(panel, touchOfEvent(event));
 }
 
 bool GangOutsideTap::ended(cocos2d::Node* panel, TEvent* event) {
-    const bool outside = m_beganOutside && !gangTouchInside(panel, gangTouchOf(event));
+    const bool outside = m_beganOutside && !touchInBox(panel, touchOfEvent(event));
     if (outside) m_beganOutside = false;
     return outside;
 }

@@ -36,11 +36,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -61,10 +62,6 @@ GangDataManage* bosses() { return GameServerData::getInstance()->getGangDataMana
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 std::string textOf(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 template <class M>
 const M* answerOf(TEvent* event) {
@@ -193,7 +190,7 @@ void GangSelectBossChapteMainUIMediator::resetMyselInfo() {
     setPurseLabels(labelNamed(m_view, "goldNum"), labelNamed(m_view, "diamondNum"));
 }
 
-void GangSelectBossChapteMainUIMediator::checkItemRed() { show(m_storageRed, GangManager::getInstance()->isNeddShowStoreRed()); }
+void GangSelectBossChapteMainUIMediator::checkItemRed() { setShown(m_storageRed, GangManager::getInstance()->isNeddShowStoreRed()); }
 
 int GangSelectBossChapteMainUIMediator::nextEncouragementPrice() const {
     const uint32_t rows = static_cast<uint32_t>(tables().m_GangBossBuyBuffSet.getCount());
@@ -248,30 +245,30 @@ void GangSelectBossChapteMainUIMediator::updataUI() {
         for (cocos2d::Node* n : {static_cast<cocos2d::Node*>(f.chapterName), static_cast<cocos2d::Node*>(f.bossName),
                                  static_cast<cocos2d::Node*>(f.lockText), f.lock, static_cast<cocos2d::Node*>(f.bossIcon),
                                  f.cleared, f.mask, f.light})
-            if (!used) show(n, false);
+            if (!used) setShown(n, false);
         if (!used) continue;
         const int c = m_window[static_cast<size_t>(i)];
         const tagGangChaterInfoSet* chapter = tables().m_GangChaterInfoSet.getDataById(c);
         if (chapter == nullptr) GameDebugger::sendLog(kTag, 0, "GangChaterInfoSet: no row %d", c);
         for (cocos2d::Node* n : {static_cast<cocos2d::Node*>(f.chapterName), static_cast<cocos2d::Node*>(f.bossName),
                                  static_cast<cocos2d::Node*>(f.lockText), static_cast<cocos2d::Node*>(f.bossIcon)})
-            show(n, true);
+            setShown(n, true);
         if (chapter != nullptr) {
             setLabelText(f.chapterName, textOf(chapter->name, sizeof chapter->name));
             setLabelText(f.bossName, textOf(chapter->caption2, sizeof chapter->caption2));
             setLabelText(f.lockText, textOf(chapter->caption3, sizeof chapter->caption3));
         }
-        show(f.lock, true);
-        show(f.mask, true);
-        show(f.light, false);
+        setShown(f.lock, true);
+        setShown(f.mask, true);
+        setShown(f.light, false);
         if (c == m_openedChapter) {
-            show(f.mask, false);
+            setShown(f.mask, false);
             if (chapter != nullptr) setLabelText(m_name, textOf(chapter->caption2, sizeof chapter->caption2));
-            show(f.light, true);
-            show(f.lock, d.openedBossLock == 1);
-            show(f.lockText, d.openedBossLock == 1);
+            setShown(f.light, true);
+            setShown(f.lock, d.openedBossLock == 1);
+            setShown(f.lockText, d.openedBossLock == 1);
         }
-        show(f.cleared, m_openedChapter == 0 || i > openedFrame);
+        setShown(f.cleared, m_openedChapter == 0 || i > openedFrame);
         if (f.bossIcon != nullptr) {
             if (cocos2d::SpriteFrame* icon = icons->getSpriteFrameById(static_cast<uint64_t>(bossOf(c)))) f.bossIcon->setSpriteFrame(icon);
         }
@@ -375,7 +372,7 @@ void GangSelectBossChapteMainUIController::inited() {
 }
 
 void GangSelectBossChapteMainUIController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 at = touch->getLocation();
     for (int i = 0; i < 5; ++i)
@@ -387,7 +384,7 @@ void GangSelectBossChapteMainUIController::onTouchDown(TEvent* event) {
 }
 
 void GangSelectBossChapteMainUIController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 at = touch->getLocation();
     for (int i = 0; i < 5; ++i)

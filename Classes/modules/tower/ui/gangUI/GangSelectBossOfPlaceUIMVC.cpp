@@ -14,7 +14,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -89,7 +89,7 @@ void GangSelectBossOfPlaceUIController::inited() {
 }
 
 void GangSelectBossOfPlaceUIController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && screen()->isInTheBtn(touch->getLocation())) onCloseClick();
 }
 

@@ -26,7 +26,7 @@
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -215,13 +215,13 @@ void GangStorageDistributeUIController::inited() {
 }
 
 void GangStorageDistributeUIController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && screen()->getSlot() != nullptr)
         screen()->getSlot()->m_mediator->isinTheSlot(touch->getLocation(), false, false);
 }
 
 void GangStorageDistributeUIController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && screen()->getSlot() != nullptr)
         screen()->getSlot()->m_mediator->isinTheSlot(touch->getLocation(), true, false);
 }

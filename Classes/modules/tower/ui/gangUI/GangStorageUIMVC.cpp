@@ -27,11 +27,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangStorageDistributeUIMediator.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -52,13 +53,9 @@ const M* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const M*>(event->data) : nullptr;
 }
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 // The row a row button's tag names, or -1.
 int rowOf(TEvent* event) {
-    cocos2d::Node* button = gangMenuSender(event);
+    cocos2d::Node* button = menuSenderOf(event);
     const int tag = button != nullptr ? button->getTag() : -1;
     return tag >= 0 && tag < GangStorageUIMediator::kRows ? tag : -1;
 }
@@ -110,7 +107,7 @@ void GangStorageUIMediator::inited() {
     m_chances = labelNamed(m_view, "needTimes2");
     m_presidentButtons = m_view->getRegisterNodeByName("btnNode");
     m_president = GameServerData::getInstance()->getPlayerMyself()->getName() == m_presidentName;
-    if (!m_president) show(m_presidentButtons, false);
+    if (!m_president) setShown(m_presidentButtons, false);
     m_tipParent.hold(cocos2d::Node::create());
     m_view->addChild(m_tipParent.get(), 20);
 }
@@ -136,7 +133,7 @@ void GangStorageUIMediator::upDataUI() {
     if (m_view == nullptr) return;
     const std::vector<GangStoreItem>& items = storage()->getStorage();
     const int count = static_cast<int>(items.size());
-    for (uiItem& r : m_rows) show(r.node, false);
+    for (uiItem& r : m_rows) setShown(r.node, false);
     setLabelText(m_pageLabel, concatChar("%d/%d", m_page + 1, count / kRows + 1));
     setLabelText(m_chances, concatChar("%d/%d", storage()->getDemandChance(), formulaWhole(kFormulaChances)));
     const int shown = std::clamp(count - m_page * kRows, 0, kRows);
@@ -144,7 +141,7 @@ void GangStorageUIMediator::upDataUI() {
     for (int i = 0; i < shown; ++i) {
         const GangStoreItem& item = items[static_cast<size_t>(m_page * kRows + i)];
         uiItem& r = m_rows[static_cast<size_t>(i)];
-        show(r.node, true);
+        setShown(r.node, true);
         upDataTheTimeUi(i, item.expireTime, item.startTime);
         if (r.slot != nullptr) {
             r.slot->m_mediator->ClearItemIconIgnoreIndex();
@@ -157,19 +154,19 @@ void GangStorageUIMediator::upDataUI() {
             r.name->setColor(icons->getItemColorById(item.itemId));
         }
         setLabelText(r.demands, formatTableText(tableText(kTextDemands).c_str(), std::to_string(item.demandCount)));
-        show(r.backing, true);
+        setShown(r.backing, true);
         if (m_president) {
-            show(r.distribute, true);
-            show(r.demand, false);
+            setShown(r.distribute, true);
+            setShown(r.demand, false);
         } else if (item.demanded == 0) {
-            show(r.distribute, false);
-            show(r.demand, true);
-            show(r.demanded, false);
+            setShown(r.distribute, false);
+            setShown(r.demand, true);
+            setShown(r.demanded, false);
         } else {
-            show(r.distribute, false);
-            show(r.demand, false);
-            show(r.demanded, true);
-            show(r.backing, false);
+            setShown(r.distribute, false);
+            setShown(r.demand, false);
+            setShown(r.demanded, true);
+            setShown(r.backing, false);
         }
     }
     layoutPagedRows(m_scroll, m_view->getRegisterNodeByName("name"), shown, kRowHeight);
@@ -185,8 +182,8 @@ void GangStorageUIMediator::upDataTheTimeUi(int row, unsigned expireTime, unsign
     const int width = static_cast<int>(storeBarWidth(startTime, expireTime, now));
     setBarWidth(r.bar, static_cast<float>(width));
     if (r.bar != nullptr && r.light != nullptr) r.light->setPositionX(static_cast<float>(width) + r.bar->getPositionX());
-    show(r.bar, width > 0);
-    show(r.light, width > 0);
+    setShown(r.bar, width > 0);
+    setShown(r.light, width > 0);
 }
 
 void GangStorageUIMediator::creatTip(int row, cocos2d::Vec2 point) {
@@ -210,12 +207,12 @@ void GangStorageUIController::inited() {
 }
 
 void GangStorageUIController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = touch != nullptr && screen()->isInTheBtn(touch->getLocation());
 }
 
 void GangStorageUIController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     const bool pressed = m_closePressed;
     m_closePressed = false;
     if (pressed && touch != nullptr && screen()->isInTheBtn(touch->getLocation())) onCloseClick();

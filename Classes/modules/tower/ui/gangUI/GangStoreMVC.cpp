@@ -25,11 +25,13 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/gangUI/GangMainUIMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "GuildRules.h"
 
 namespace fightNS {
@@ -43,12 +45,7 @@ constexpr unsigned kDialogScreen = 42, kBuyScreen = 40, kVipScreen = 43, kGuildM
 constexpr uint32_t kItemBag = 1;
 constexpr const char* kTag = "GangStore";
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 // The name of the goods' record, by the id's range; null for a kind the store does not sell or
 // an id without a record.
@@ -146,16 +143,16 @@ void GangStoreNode::setCount(int count) {
 }
 
 void GangStoreNode::setSoldOut(bool soldOut) {
-    show(m_soldOut, soldOut);
-    show(m_soldOutBg, soldOut);
-    show(m_black, soldOut);
+    setShown(m_soldOut, soldOut);
+    setShown(m_soldOutBg, soldOut);
+    setShown(m_black, soldOut);
 }
 
 bool GangStoreNode::IsSoldOut() const { return m_black != nullptr && m_black->isVisible(); }
 
 bool GangStoreNode::checkTouched(cocos2d::Touch* touch) const {
     if (m_node == nullptr || m_node->getParent() == nullptr || !m_node->isVisible() || IsSoldOut()) return false;
-    return gangTouchInside(m_button, touch);
+    return touchInBox(m_button, touch);
 }
 
 // ---------------------------------------------------------------- the screen
@@ -204,7 +201,7 @@ void GangStoreControllor::inited() {
                        {{"onRenovateClick", &C::onRefreshClicked}, {"onPlus02Click", &C::onDiamondPlusClicked}});
 }
 
-bool GangStoreControllor::checkTouchClose(cocos2d::Touch* touch) const { return gangTouchInside(screen()->getClose(), touch); }
+bool GangStoreControllor::checkTouchClose(cocos2d::Touch* touch) const { return touchInBox(screen()->getClose(), touch); }
 
 GangStoreNode* GangStoreControllor::checkTouchAnyItem(cocos2d::Touch* touch) const {
     for (GangStoreNode& cell : screen()->cells())
@@ -214,7 +211,7 @@ GangStoreNode* GangStoreControllor::checkTouchAnyItem(cocos2d::Touch* touch) con
 
 void GangStoreControllor::onTouchBegin(TEvent* event) {
     m_onClose = m_onCell = false;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (checkTouchClose(touch)) {
         screen()->getClose()->setScale(1.1f);
         m_onClose = true;
@@ -228,7 +225,7 @@ void GangStoreControllor::onTouchBegin(TEvent* event) {
 }
 
 void GangStoreControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (screen()->getClose() != nullptr) screen()->getClose()->setScale(1.0f);
     std::vector<GangStoreNode>& cells = screen()->cells();
     if (m_touched >= 0 && m_touched < static_cast<int>(cells.size()) && cells[m_touched].getNode() != nullptr)
@@ -363,7 +360,7 @@ void GangStoreModel::onGetItemList(TEvent* event) {
         GangStoreNode& cell = cells[k];
         const uint32_t rowId = guildShopEntry(*offer, k);
         if (rowId == 0) {
-            show(cell.getNode(), false);
+            setShown(cell.getNode(), false);
             continue;
         }
         const tagGuildStoreSet* row = tables()->m_GuildStoreSet.getDataById(static_cast<int>(rowId));
@@ -373,7 +370,7 @@ void GangStoreModel::onGetItemList(TEvent* event) {
         }
         cell.setIconByItemID(row->itemId);
         cell.setCost(row->price);
-        show(cell.getNode(), true);
+        setShown(cell.getNode(), true);
         cell.setIndex(row->id);
         const bool soldOut = guildShopSoldOut(*offer, k);
         cell.setSoldOut(soldOut);

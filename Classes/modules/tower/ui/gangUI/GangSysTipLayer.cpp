@@ -9,7 +9,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -54,7 +54,7 @@ void GangSysTipLayer::setListener() {
 void GangSysTipLayer::releaseListener() { TMessage::getInstance()->removeMsg(kMsgQuitDone, m_quitDone); }
 
 void GangSysTipLayer::onTouchBegan(TEvent* event) {
-    if (m_view != nullptr && gangTouchInside(m_view->getRegisterNodeByName("close"), gangTouchOf(event))) onClose();
+    if (m_view != nullptr && touchInBox(m_view->getRegisterNodeByName("close"), touchOfEvent(event))) onClose();
 }
 
 void GangSysTipLayer::onQuitDone(TEvent*) {

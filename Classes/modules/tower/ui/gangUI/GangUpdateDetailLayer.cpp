@@ -15,7 +15,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/RichTextNode.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "comm/GameDebugger.h"
 
 namespace fightNS {
@@ -178,7 +178,7 @@ void GangUpdateDetailLayer::onUpdateAns(TEvent*) {
 }
 
 void GangUpdateDetailLayer::onTouchBegin(TEvent* event) {
-    if (gangTouchInside(named("close"), gangTouchOf(event))) onCloseClicked();
+    if (touchInBox(named("close"), touchOfEvent(event))) onCloseClicked();
 }
 
 }  // namespace fightNS

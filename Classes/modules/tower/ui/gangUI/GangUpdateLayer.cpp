@@ -7,7 +7,7 @@
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangUpdateDetailLayer.h"
 
 namespace fightNS {
@@ -69,7 +69,7 @@ void GangUpdateLayer::gotoUpdateDetailLayer(GangConstructionEnum kind) {
 void GangUpdateLayer::onCloseClicked(TEvent*) { closeLayer(); }
 
 void GangUpdateLayer::onTouchBegin(TEvent* event) {
-    if (gangTouchInside(named("close"), gangTouchOf(event))) onCloseClicked();
+    if (touchInBox(named("close"), touchOfEvent(event))) onCloseClicked();
 }
 
 void GangUpdateLayer::onGangStoreClicked(TEvent*) {

@@ -10,9 +10,11 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/GangWorkshopDialogs.h"
 
 namespace fightNS {
@@ -23,11 +25,6 @@ constexpr int kMsgEnter = 1520, kMsgSkillUpgraded = 1529, kMsgSkillUsed = 1528, 
 constexpr int kTextNoRow = 241, kTextSkillUpgraded = 243, kTextWorkshopUpgraded = 244;
 
 GangManager* hub() { return GangManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 std::string unsignedText(unsigned value) {
     char text[16] = {};
@@ -47,14 +44,14 @@ void openDialog(unsigned id, int enterMessage, cocos2d::Node* centre) {
 }  // namespace
 
 void GangworkNode::setSelected(bool on) {
-    show(usingMark, on);
-    show(black, on);
+    setShown(usingMark, on);
+    setShown(black, on);
     selected = on;
 }
 
 bool GangworkNode::checkTouched(cocos2d::Touch* touch) const {
     if (root == nullptr || !root->isVisible()) return false;
-    return gangTouchInside(frame, touch);
+    return touchInBox(frame, touch);
 }
 
 GangWorkshopMediator::~GangWorkshopMediator() {
@@ -107,7 +104,7 @@ void GangWorkshopMediator::setTotalDonate(unsigned value) { setLabelText(labelNa
 void GangWorkshopMediator::setWorkshopLevel(unsigned value) { setLabelText(labelNamed(m_view, "wkLv"), unsignedText(value)); }
 
 void GangWorkshopMediator::setButtonsVisible(bool visible) {
-    for (const char* n : {"upConBt", "upConLb", "upSkBt", "upSkLb"}) show(m_view != nullptr ? m_view->getRegisterNodeByName(n) : nullptr, visible);
+    for (const char* n : {"upConBt", "upConLb", "upSkBt", "upSkLb"}) setShown(m_view != nullptr ? m_view->getRegisterNodeByName(n) : nullptr, visible);
 }
 
 void GangWorkshopMediator::setVisible(bool visible) { setPopupShown(m_view, visible); }
@@ -125,9 +122,9 @@ void GangWorkshopControllor::inited() {
 
 void GangWorkshopControllor::onTouchBegin(TEvent* event) {
     if (m_closeArea.began(screen()->getCloseButton(), event)) return;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* sv = screen()->getScrollView();
-    if (sv == nullptr || !sv->isVisible() || !gangTouchInside(sv, touch)) return;
+    if (sv == nullptr || !sv->isVisible() || !touchInBox(sv, touch)) return;
     for (const GangworkNode& row : screen()->rows())
         if (row.checkTouched(touch)) {
             m_rowPressed = true;
@@ -141,7 +138,7 @@ void GangWorkshopControllor::onTouchEnd(TEvent* event) {
         return;
     }
     // Which row a tap chooses is not settled: a tap only ends the press.
-    if (m_rowPressed && gangTouchInside(screen()->getScrollView(), gangTouchOf(event))) m_rowPressed = false;
+    if (m_rowPressed && touchInBox(screen()->getScrollView(), touchOfEvent(event))) m_rowPressed = false;
 }
 
 void GangWorkshopControllor::onUpdateSkillClicked(TEvent*) {

@@ -34,6 +34,8 @@
 #include "modules/common/CountdownText.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -46,21 +48,10 @@ constexpr int kPickSound = 8, kReturnSound = 7;
 constexpr int kLockText = 118, kLockPart1 = 36, kLockPart2 = 91;
 constexpr int kFlag = 3;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-bool touchOf(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
-}
 
 }  // namespace
 
@@ -136,7 +127,7 @@ std::string GoldActivityController::lockText(const tagUnLockCond* conditions) co
 std::string GoldActivityController::convertCoolDownTime(int seconds) { return minutesAndSeconds(seconds); }
 
 void GoldActivityController::resetAllActivity() {
-    for (int n = 1; n <= kEntries; ++n) show(node("light%d", n), false);
+    for (int n = 1; n <= kEntries; ++n) setShown(node("light%d", n), false);
 }
 
 void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
@@ -155,12 +146,12 @@ void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
     if (vip == nullptr) GameDebugger::sendLog("GoldActivity", 0, "no VIP row %u", me()->getVipLevel());
     const bool waived = vip != nullptr && vip->noRaidCooldown > 0;
     if (m_elapsed >= m_coolDown || waived || m_triesLeft <= 0) {
-        show(screen()->node("cdTimeLabel"), false);
-        show(screen()->node("time"), false);
+        setShown(screen()->node("cdTimeLabel"), false);
+        setShown(screen()->node("time"), false);
         m_ticker->pause();
     } else {
-        show(screen()->node("cdTimeLabel"), true);
-        show(screen()->node("time"), true);
+        setShown(screen()->node("cdTimeLabel"), true);
+        setShown(screen()->node("time"), true);
         setText(screen()->node("time"), convertCoolDownTime(m_coolDown - m_elapsed));
         m_lastStep = m_coolStart;
         m_ticker->start();
@@ -172,7 +163,7 @@ void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
         const int raid = static_cast<int>(m_data.raid(i).raid_id());
         const int n = i + 1;
         const tagMapSet* map = tables()->m_MapSet.getDataById(raid);
-        show(node("frame%d", n), true);
+        setShown(node("frame%d", n), true);
         if (map == nullptr) {
             GameDebugger::sendLog("GoldActivity", 0, "no map row for raid %d", raid);
         } else {
@@ -189,17 +180,17 @@ void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
                 char name[32];
                 for (int s = 1; s <= 3; ++s) {
                     std::snprintf(name, sizeof name, "grey%d_%d", n, s);
-                    show(screen()->node(name), true);
+                    setShown(screen()->node(name), true);
                     std::snprintf(name, sizeof name, "yellow%d_%d", n, s);
-                    show(screen()->node(name), s <= stars);
+                    setShown(screen()->node(name), s <= stars);
                 }
-                show(node("black%d", n), false);
-                show(node("label%d_2", n), false);
-                show(node("label%d_3", n), true);
+                setShown(node("black%d", n), false);
+                setShown(node("label%d_2", n), false);
+                setShown(node("label%d_3", n), true);
             } else {
                 cocos2d::Node* lock = node("label%d_2", n);
                 setText(lock, lockText(map->unlock));
-                show(lock, true);
+                setShown(lock, true);
             }
         }
         m_hitAreas.push_back(node("black%d", n));
@@ -210,14 +201,14 @@ void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
 void GoldActivityController::playCoolDownTime(float) {
     const int64_t now = serverNow();
     if (now - m_coolStart >= m_coolDown) {
-        show(screen()->node("time"), false);
-        show(screen()->node("cdTimeLabel"), false);
+        setShown(screen()->node("time"), false);
+        setShown(screen()->node("cdTimeLabel"), false);
         return;
     }
     if (now - m_lastStep < 1) return;
     ++m_elapsed;
     setText(screen()->node("time"), convertCoolDownTime(m_coolDown - m_elapsed));
-    show(screen()->node("cdTimeLabel"), true);
+    setShown(screen()->node("cdTimeLabel"), true);
     m_lastStep = static_cast<int>(now);
 }
 
@@ -230,13 +221,13 @@ bool GoldActivityController::touchButton(cocos2d::Vec2 at, cocos2d::Node* node) 
 
 void GoldActivityController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at)) return;
+    if (!touchLocation(event, at)) return;
     m_claimed = false;
     m_downAt = at;
     for (size_t k = 0; k < m_hitAreas.size(); ++k) {
         if (!touchButton(at, m_hitAreas[k])) continue;
         m_touched = static_cast<int>(k);
-        show(node("light%d", m_touched + 1), true);
+        setShown(node("light%d", m_touched + 1), true);
         m_claimed = true;
         return;
     }
@@ -244,18 +235,18 @@ void GoldActivityController::onTouchDown(TEvent* event) {
 
 void GoldActivityController::onTouchMove(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at) || !m_claimed) return;
+    if (!touchLocation(event, at) || !m_claimed) return;
     cocos2d::Node* light = node("light%d", m_touched + 1);
     if (touchButton(at, light) && at.distance(m_downAt) <= kSlideCancel) return;
     m_claimed = false;
-    show(light, false);
+    setShown(light, false);
 }
 
 void GoldActivityController::onTouchUp(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!touchOf(event, at)) return;
+    if (!touchLocation(event, at)) return;
     const int shown = m_raidCount < kEntries ? m_raidCount : kEntries;
-    for (int n = 1; n <= shown; ++n) show(node("light%d", n), false);
+    for (int n = 1; n <= shown; ++n) setShown(node("light%d", n), false);
     if (!m_claimed || m_touched >= static_cast<int>(m_hitAreas.size())) return;
     if (!touchButton(at, m_hitAreas[static_cast<size_t>(m_touched)])) return;
     m_claimed = false;

@@ -58,9 +58,10 @@
 #include "modules/common/PopupEffects.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -76,7 +77,6 @@ constexpr int kHenchmanFirst = 101000, kHenchmanLast = 101999;
 constexpr const char* kDuelFolder = "arena";
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 void setLabel(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
@@ -531,7 +531,7 @@ cocos2d::Sprite* HeroChallengeUIMediator::chestAt(cocos2d::Touch* touch) const {
 }
 
 void HeroChallengeUIMediator::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = m_chestPressed = m_helpPressed = false;
     m_pressedChest = nullptr;
     m_pressedIndex = 0;
@@ -545,7 +545,7 @@ void HeroChallengeUIMediator::onTouchDown(TEvent* event) {
         m_pressedChest = chest;
         m_pressedIndex = static_cast<int>(std::find(m_closeBoxes.begin(), m_closeBoxes.end(), chest) - m_closeBoxes.begin()) + 1;
         chest->setScale(1.1f);
-    } else if (gangTouchInside(m_helpRect, touch)) {
+    } else if (touchInBox(m_helpRect, touch)) {
         m_helpPressed = true;
         if (m_ques) m_ques->setScale(1.1f);
     }
@@ -561,7 +561,7 @@ void HeroChallengeUIMediator::closeTips() {
 }
 
 void HeroChallengeUIMediator::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (m_reward && m_reward->isVisible()) {
         m_reward->stopAllActions();
         m_reward->setVisible(false);
@@ -570,7 +570,7 @@ void HeroChallengeUIMediator::onTouchEnd(TEvent* event) {
     if (m_pressedChest) m_pressedChest->setScale(1.0f);
     if (m_ques) m_ques->setScale(1.0f);
     if (touch == nullptr) return;
-    if (m_helpPressed && gangTouchInside(m_helpRect, touch)) {
+    if (m_helpPressed && touchInBox(m_helpRect, touch)) {
         CommonHelpMediator::openHelp(static_cast<HelpTypeEnum>(kHelpTopic), static_cast<cocos2d::Node*>(getTarget()));
         return;
     }

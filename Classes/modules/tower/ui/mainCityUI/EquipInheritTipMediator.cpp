@@ -24,6 +24,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -36,7 +37,6 @@ constexpr int kNoButtons = 6;
 constexpr float kShortPanelDrop = 65;
 constexpr int kFullPanelPairs = 3;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 float heightOf(const TipsNode* panel) {

@@ -30,6 +30,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -48,7 +49,6 @@ constexpr int kEquipText = 162, kTitleItemText = 161, kItemText = 477, kWingUsed
 constexpr int kTitleItem = 12, kWingItem = 23;
 constexpr unsigned kCity = 0, kTitles = 10;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 

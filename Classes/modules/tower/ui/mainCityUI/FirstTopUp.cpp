@@ -27,7 +27,9 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
@@ -46,7 +48,6 @@ constexpr int kRechargeView = 1;
 constexpr int kJobRewards = 1;
 constexpr int kBagKinds[] = {3, 1, 8};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 FirstTopUpManage* topUp() { return GameServerData::getInstance()->getFirstTopUpManage(); }
 
@@ -55,10 +56,6 @@ bool isEquipment(int id) { return id >= 10000 && id <= 56999; }
 
 FirstTopUpMediator* screen() {
     return dynamic_cast<FirstTopUpMediator*>(town()->getMediator(FirstTopUpMediator::kScreen, false));
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 // A screen by number on this screen's place.
@@ -111,7 +108,7 @@ void FirstTopUpMediator::inited() {
         Slot* c = m_cells[k].get();
         if (c == nullptr) continue;
         const bool filled = k < static_cast<int>(m_ids.size());
-        show(c->m_mediator->m_baseNode, filled);
+        setShown(c->m_mediator->m_baseNode, filled);
         if (!filled) continue;
         c->m_mediator->addIconOutLineOrInLine(m_ids[k]);
         c->m_mediator->addCurItemNum(m_counts[k], true);
@@ -160,16 +157,16 @@ cocos2d::Node* FirstTopUpMediator::node(const char* name) const {
 }
 
 void FirstTopUpMediator::UpDateTheBtnType() {
-    for (const char* caption : {"have_rec", "rec", "text_rechage"}) show(node(caption), false);
+    for (const char* caption : {"have_rec", "rec", "text_rechage"}) setShown(node(caption), false);
     auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(node("btn"));
     if (topUp()->getTotalRmb() == 0) {
-        show(node("text_rechage"), true);
+        setShown(node("text_rechage"), true);
         if (button != nullptr) button->setEnabled(true);
     } else if (topUp()->getFlag() == 0) {
-        show(node("rec"), true);
+        setShown(node("rec"), true);
         if (button != nullptr) button->setEnabled(true);
     } else {
-        show(node("have_rec"), true);
+        setShown(node("have_rec"), true);
         makeButtonGray(button);
     }
 }

@@ -22,6 +22,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -36,9 +37,6 @@ constexpr int kStopGuide = 369;
 constexpr int kRefreshRedPoints = 908, kRefreshRedPointsToo = 910;
 constexpr float kCloseDistance = 150;
 constexpr int kLastRedPointType = 32;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 // Makes the town screen, binds it to `parent` and shows its view.
 CMediator* openTownScreen(unsigned int id, void* parent) {

@@ -15,6 +15,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -79,8 +80,6 @@ CcbButtonInfo g_slots[kButtonSlots] = {
 // The panel and row of a function row are its fields at +34 and +38.
 int panelOf(const tagUISet* row) { return row->kind; }
 int rowOf(const tagUISet* row) { return row->announce; }
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -133,7 +134,6 @@ constexpr const char* kLoadingPicture = "ui/Exp/YellowLOADING.png";
 constexpr const char* kLoadingFrame = "YellowLOADING.png";
 const cocos2d::Rect kLoadingRect(0, 0, 18, 15);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 void tap() { GameMusicTool::playEventByEnum(kTapSound); }
 void* dataOf(TEvent* event) { return event != nullptr ? event->data : nullptr; }

@@ -39,6 +39,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
@@ -62,8 +63,6 @@ constexpr int kScreenLayerTag = 0xFFFF;
 constexpr int kDialogZ = 25;
 
 GameServerData* hub() { return GameServerData::getInstance(); }
-PlayerMyself* me() { return hub()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);

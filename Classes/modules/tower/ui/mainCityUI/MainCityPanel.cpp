@@ -24,6 +24,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
@@ -50,7 +51,6 @@ constexpr int kGoldExchangeShown = 353;
 constexpr float kPlusRight = 41.0f, kPlusLeft = 120.0f, kZoneHalf = 60.0f;
 constexpr int kLevelRewardSlotType = 37;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 
 // The capacity last shown, kept in the second and third of the record's screen values.

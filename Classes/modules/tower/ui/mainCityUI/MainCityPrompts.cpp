@@ -13,6 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
@@ -27,7 +28,6 @@ constexpr unsigned kLeastEquipId = 10000, kLastEquipId = 56999;
 constexpr int kEquipBag = 3, kItemBag = 1;
 
 GameServerData* hub() { return GameServerData::getInstance(); }
-PlayerMyself* me() { return hub()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 bool exists(unsigned id) { return screens()->getMediator(id, false) != nullptr; }
 

@@ -12,6 +12,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/EntityMove.h"
 #include "modules/common/FindWayAni.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/task/TaskMediator.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kToAccept = 0;
 constexpr int kToHandIn = 2;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 Entity* ownRole() {
     EntityManager* entities = IBattleInterface::entityManager;

@@ -16,6 +16,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 
 namespace fightNS {
@@ -63,7 +64,6 @@ constexpr const char* kPanelReds[] = {"red_button111", "red_button125", "red_but
                                       "red_button121", "red_button221", "red_button222", "red_button223", "red_button211",
                                       "red_button212", "red_button213", "red_button126"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool has(int type) { return me()->checkRedPointType(type); }
 GangManager* guild() { return GangManager::getInstance(); }
 bool guildArenaNews() { return guild()->getHasNewRecord() || guild()->getIsMCDone(); }

@@ -14,6 +14,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -57,9 +58,6 @@ bool menuOpen() { return g_view == nullptr || !g_view->isMenuOpen || g_view->isM
 void setMenuOpen(bool open) {
     if (g_view != nullptr && g_view->setMenuOpen) g_view->setMenuOpen(open);
 }
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
 
 // Node presets: one set of effect nodes shown, the others hidden; the interface's own when it
 // gives them.
@@ -78,9 +76,9 @@ void applyPreset(Preset preset) {
         {"effectNode5", "bagNode", nullptr},        // kUp3
         {"effectNode3", "FrameNode", nullptr},      // kLevelReward1
     };
-    for (const char* name : kHidden) show(mainNode(name), false);
+    for (const char* name : kHidden) setShown(mainNode(name), false);
     for (const char* name : kShown[preset])
-        if (name != nullptr) show(mainNode(name), true);
+        if (name != nullptr) setShown(mainNode(name), true);
 }
 
 void hideMainRedPoints() {
@@ -116,7 +114,7 @@ void caption(const char* labelName, const std::string& line) {
 void captionStep(const std::string& icon, float width, float height, const std::string& line) {
     MainCityButtons::setButtonIcon(mainNode("effectButtonUp"), icon, width, height);
     caption("label3", line);
-    show(mainNode("label4"), false);
+    setShown(mainNode("label4"), false);
     applyPreset(kUp1);
     playMain("Effect3");
 }
@@ -279,7 +277,7 @@ void startNewFuncAni(unsigned long long data, int) {
     const buttonInfo* button = info != nullptr && info->funcId >= 0 ? getButtonInfo(info->funcId) : nullptr;
     if (g_view == nullptr || button == nullptr) return advance();
     if (g_view->buttons != nullptr) g_view->buttons->addClickButton(info->funcId);
-    show(mainNode("label1"), false);
+    setShown(mainNode("label1"), false);
     caption("label2", tableText(kFunctionText, functionName(info->funcId)));
     info->slot = slotOf(info->funcId);
     if (info->slot == nullptr) return advance();
@@ -297,7 +295,7 @@ void startNewFuncAni(unsigned long long data, int) {
 
 void StartUpNewFunc(unsigned long long data, int) {
     auto* info = reinterpret_cast<NewFuncAniInfo*>(data);
-    if (info->slot != nullptr) show(mainNode(info->slot->nodeName), false);
+    if (info->slot != nullptr) setShown(mainNode(info->slot->nodeName), false);
     captionStep(getButtonInfo(info->funcId), kFunctionText, functionName(info->funcId));
 }
 
@@ -345,7 +343,7 @@ void endAllNewFuncAni(unsigned long long data, int) {
     auto* info = reinterpret_cast<NewFuncAniInfo*>(data);
     if (info != nullptr && info->slot != nullptr) {
         if (cocos2d::Node* node = menuNode(info->slot->nodeName)) node->setScale(1.0f);
-        show(menuNode("effectNode3"), false);
+        setShown(menuNode("effectNode3"), false);
     }
     delete info;
     advance();
@@ -355,7 +353,7 @@ void endAllNewFuncAni(unsigned long long data, int) {
 
 void StartBossNewFunc1(unsigned long long id, int) {
     const int function = static_cast<int>(id);
-    show(mainNode(GetBossButtonName(function)), false);
+    setShown(mainNode(GetBossButtonName(function)), false);
     captionStep(getButtonInfo(function), kFunctionText, functionName(function));
 }
 
@@ -374,7 +372,7 @@ void StartBossNewFunc2(unsigned long long id, int) {
 
 void EndBossNewFunc(unsigned long long id, int) {
     if (cocos2d::Node* button = mainNode(GetBossButtonName(static_cast<int>(id)))) button->setScale(1.0f);
-    show(menuNode("effectNode3"), false);
+    setShown(menuNode("effectNode3"), false);
     advance();
 }
 
@@ -430,7 +428,7 @@ void startNewSkillAni(unsigned long long skillId, int) {
 
 void endAllNewSkillAni(unsigned long long, int) {
     if (cocos2d::Node* button = menuButtonOf(kSkills)) button->setScale(1.0f);
-    show(menuNode("effectNode3"), false);
+    setShown(menuNode("effectNode3"), false);
     advance();
 }
 
@@ -483,7 +481,7 @@ void releaseLevelGiftSlot() {
 void startLevelGiftFuncAni(unsigned long long item, int) {
     cocos2d::SpriteFrame* frame = IconManager::getInstance()->getSpriteFrameById(item);
     if (frame == nullptr) GameDebugger::sendLog(kTag, 0, "unlock: no frame for item %llu", item);
-    for (const char* label : {"label1", "label2", "label3", "label4"}) show(mainNode(label), false);
+    for (const char* label : {"label1", "label2", "label3", "label4"}) setShown(mainNode(label), false);
     applyPreset(kLevelReward1);
     releaseLevelGiftSlot();
     cocos2d::Node* holder = mainNode("FrameNode");
@@ -514,7 +512,7 @@ void endGetLeveGiftFuncAni(unsigned long long, int) {
 }
 
 void endShowNextLeveGiftFuncAni(unsigned long long, int) {
-    if (g_view != nullptr) show(g_view->levelRewardIcon, true);
+    if (g_view != nullptr) setShown(g_view->levelRewardIcon, true);
     advance();
 }
 

@@ -27,6 +27,7 @@
 #include "modules/battle/ui/LimitTimerMediator.h"
 #include "modules/battle/ui/PlayerUIMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/TowerManager.h"
@@ -39,7 +40,6 @@ constexpr const char* kLayout = "ui/CombatInterface/Combatlnterface.ccbi";
 constexpr int kWorldBoss = 1;
 
 GameServerData* hub() { return GameServerData::getInstance(); }
-PlayerMyself* me() { return hub()->getPlayerMyself(); }
 
 void showNamed(GUILayer* view, const char* name, bool visible) {
     cocos2d::Node* node = view != nullptr ? view->getRegisterNodeByName(name) : nullptr;

@@ -22,16 +22,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
 
 constexpr int kCloseSound = 7;
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 template <class T>
 T* make() {
@@ -200,7 +196,7 @@ void PetBagLayer::reloadData() {
 bool PetBagLayer::checkTouchSV(cocos2d::Touch* touch) { return touchOnBagGrid(touch->getLocation(), m_close, m_sv); }
 
 void PetBagLayer::onTouchBegan(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     for (PetBagSlot* cell : m_slots) {
         if (!cell->checkTouched(touch)) continue;

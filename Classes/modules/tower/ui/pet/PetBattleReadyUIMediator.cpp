@@ -29,6 +29,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBossPurchase.h"
@@ -41,11 +42,6 @@ constexpr int kTabSound = 22, kCloseSound = 7;
 constexpr int kBuyText = 694, kModeText = 515;
 constexpr int kRecoverRow = 61;
 constexpr int kModeAttack = 1, kModeCritical = 2, kModeFullPower = 3;
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 std::string xCount(int value) {
     char out[32];
@@ -121,7 +117,7 @@ void PetBattleReadyUIController::onTouchDown(TEvent*) { m_tap = true; }
 void PetBattleReadyUIController::onTouchUp(TEvent* event) {
     if (!m_tap) return;
     m_tap = false;
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void PetBattleReadyUIController::checkTouchUp(cocos2d::Touch* touch) {

@@ -31,6 +31,8 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBattleReadyUIMediator.h"
 #include "modules/tower/ui/pet/PetBossNode.h"
@@ -50,12 +52,6 @@ constexpr int kActionTips = 18, kCallTips = 19;
 constexpr unsigned kMainScreen = 198, kFameAward = 200, kFameRank = 201, kFollow = 204;
 
 PetManage* pets() { return GameServerData::getInstance()->getPetManage(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 std::string convertTimeFormat(int seconds) {
     char out[32];
@@ -206,7 +202,7 @@ int PetBossUIController::bossAt(cocos2d::Touch* touch) const {
 void PetBossUIController::onTouchDown(TEvent* event) {
     m_tap = false;
     m_bossIndex = 0;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const int i = bossAt(touch);
     if (i < 0) return;
@@ -217,7 +213,7 @@ void PetBossUIController::onTouchDown(TEvent* event) {
 void PetBossUIController::onTouchUp(TEvent* event) {
     if (!m_tap) return;
     m_tap = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || bossAt(touch) != m_bossIndex) return;
     PetBossNode* n = screen()->bossNode(m_bossIndex);
     if (n->isKill()) getKillReward(n->getUUID());

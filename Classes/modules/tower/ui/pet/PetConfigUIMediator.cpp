@@ -29,6 +29,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetConfiNode.h"
 #include "modules/tower/ui/pet/PetMainUIMediator.h"
@@ -46,11 +47,6 @@ constexpr float kGridStartX = -10, kGridStartY = 10;
 
 PetManage* pets() { return GameServerData::getInstance()->getPetManage(); }
 uint32_t followed() { return GameServerData::getInstance()->getPlayerMyself()->getPet(); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 }  // namespace
 
@@ -154,7 +150,7 @@ int PetConfigUIController::cellAt(cocos2d::Touch* touch) const {
 
 void PetConfigUIController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !insideScroll(touch)) return;
     m_pressed = cellAt(touch);
     m_touchBegan = m_pressed >= 0;
@@ -163,7 +159,7 @@ void PetConfigUIController::onTouchDown(TEvent* event) {
 void PetConfigUIController::onTouchUp(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !insideScroll(touch)) return;
     const int k = cellAt(touch);
     if (k < 0 || k != m_pressed) return;

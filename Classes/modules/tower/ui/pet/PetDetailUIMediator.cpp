@@ -31,6 +31,8 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetNode.h"
 
@@ -45,12 +47,6 @@ const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42);
 
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
 PetManage* pets() { return GameServerData::getInstance()->getPetManage(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 std::string slotName(const char* pattern, int n) {
     char name[32];
@@ -158,7 +154,7 @@ void PetDetailUIController::onTouchDown(TEvent*) { m_touchBegan = true; }
 void PetDetailUIController::onTouchUp(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchUp(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchUp(touch);
 }
 
 void PetDetailUIController::checkTouchUp(cocos2d::Touch* touch) {

@@ -26,6 +26,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetFameAwardNode.h"
 #include "modules/tower/ui/pet/PetRewardSlots.h"
@@ -41,11 +42,6 @@ constexpr int kPetRedPoints = 912;
 constexpr int kTabSound = 22, kCloseSound = 7;
 constexpr unsigned kRewardPopup = 75;
 
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 int iconIndexAt(const std::vector<cocos2d::Sprite*>& icons, cocos2d::Touch* touch) {
     cocos2d::Sprite* hit = touch != nullptr ? petRewardIconAt(icons, touch->getLocation()) : nullptr;
@@ -102,14 +98,14 @@ void PetFameAwardUIController::onList4(TEvent*) { leaveFor(201); }
 void PetFameAwardUIController::onList5(TEvent*) { leaveFor(204); }
 
 void PetFameAwardUIController::onTouchDown(TEvent* event) {
-    m_touched = iconIndexAt(fameRewardVec, touchOf(event));
+    m_touched = iconIndexAt(fameRewardVec, touchOfEvent(event));
     m_touchBegan = m_touched > 0;
 }
 
 void PetFameAwardUIController::onTouchUp(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (cocos2d::Sprite* icon = petRewardIconAt(fameRewardVec, touch->getLocation()))
         showPetRewardTips(icon, static_cast<PetFameAwardUIMediator*>(m_mediator)->getTipsNode());

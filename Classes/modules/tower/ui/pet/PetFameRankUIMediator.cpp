@@ -21,6 +21,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/pet/PetFameRankNode.h"
 #include "modules/tower/ui/pet/PetRewardSlots.h"
 #include "modules/tower/ui/pet/PetTabs.h"
@@ -34,11 +35,6 @@ namespace {
 constexpr int kPetRedPoints = 912;
 constexpr int kTabSound = 22, kCloseSound = 7;
 
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 }  // namespace
 
@@ -122,7 +118,7 @@ void PetFameRankUIController::onList4(TEvent*) { GameMusicTool::playEventByEnum(
 void PetFameRankUIController::onList5(TEvent*) { leaveFor(204); }
 
 void PetFameRankUIController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Sprite* hit = touch != nullptr ? petRewardIconAt(fameRankReward, touch->getLocation()) : nullptr;
     m_touched = hit != nullptr ? static_cast<int>(std::find(fameRankReward.begin(), fameRankReward.end(), hit) - fameRankReward.begin()) + 1 : 0;
     m_touchBegan = hit != nullptr;
@@ -131,7 +127,7 @@ void PetFameRankUIController::onTouchDown(TEvent* event) {
 void PetFameRankUIController::onTouchUp(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (cocos2d::Sprite* icon = petRewardIconAt(fameRankReward, touch->getLocation()))
         showPetRewardTips(icon, static_cast<PetFameRankUIMediator*>(m_mediator)->getTipsHolder());

@@ -27,6 +27,8 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PageScrollView.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetBagUI.h"
 #include "modules/tower/ui/pet/PetConfigUIMediator.h"
@@ -48,13 +50,7 @@ constexpr unsigned kDetail = 199, kFameAward = 200, kFameRank = 201, kPetBoss = 
 constexpr float kDotGap = 30, kDotY = -200;
 constexpr float kCellX = 75, kCellY = 270, kCellGapX = 145, kCellGapY = 180;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 PetManage* pets() { return GameServerData::getInstance()->getPetManage(); }
-
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
     return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
@@ -225,19 +221,19 @@ void PetMainUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 void PetMainUIController::onTouchDown(TEvent* event) {
     m_tap = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_tap = true;
 }
 
 void PetMainUIController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_tap = touch->getLocation().distance(touch->getStartLocation()) <= kTapSlack;
 }
 
 void PetMainUIController::onTouchUp(TEvent* event) {
     if (PageScrollView* page = screen()->getPageView()) screen()->selectPage(page->getPageNum());
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_tap || touch == nullptr) return;
     m_tap = false;
     checkTouchUp(touch);

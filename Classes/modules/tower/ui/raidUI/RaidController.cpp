@@ -30,9 +30,12 @@
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PageScrollView.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidGiftMediator.h"
@@ -56,14 +59,9 @@ constexpr const char* kSheets[] = {"ui/allplist/CommonWord.plist",      "ui/allp
                                    "ui/allplist/CheckpointWord.plist",  "ui/allplist/TheMapOfTheworld.plist",
                                    "ui/allplist/Hero.plist",            "ui/allplist/CopySweepWord.plist"};
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 const tagMapSet* stageRow(int id) { return tables()->m_MapSet.getDataById(id); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 std::string named(const char* format, int n) {
     char name[32];
     std::snprintf(name, sizeof(name), format, n);
@@ -76,9 +74,6 @@ std::string named(const char* format, int a, int b) {
 }
 cocos2d::Node* nodeOf(GUILayer* layer, const std::string& name) {
     return layer != nullptr ? layer->getRegisterNodeByName(name) : nullptr;
-}
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
 }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -210,23 +205,23 @@ void RaidController::switchRaidMap() {
 }
 
 void RaidController::leaveMyStages() {
-    show(screen()->node("pageView"), true);
-    show(screen()->node("grey_my"), true);
-    show(screen()->node("light_my"), false);
+    setShown(screen()->node("pageView"), true);
+    setShown(screen()->node("grey_my"), true);
+    setShown(screen()->node("light_my"), false);
     if (auto* item = dynamic_cast<cocos2d::MenuItem*>(screen()->node("myRaidBtn"))) item->unselected();
 }
 
 void RaidController::resetButton() {
-    show(screen()->node("light1"), false);
-    show(screen()->node("light2"), false);
-    show(screen()->node("nextPageBtn"), true);
-    show(screen()->node("previousPageBtn"), true);
+    setShown(screen()->node("light1"), false);
+    setShown(screen()->node("light2"), false);
+    setShown(screen()->node("nextPageBtn"), true);
+    setShown(screen()->node("previousPageBtn"), true);
 }
 
 void RaidController::onNormalLevelClick(TEvent*) {
     leaveMyStages();
     resetButton();
-    show(screen()->node("light1"), true);
+    setShown(screen()->node("light1"), true);
     m_mode = kOrdinary;
     selectLevel(m_mode);
 }
@@ -235,19 +230,19 @@ void RaidController::onEliteLevelClick(TEvent*) {
     screen()->guides().closeOneAndSendMsg();
     leaveMyStages();
     resetButton();
-    show(screen()->node("light2"), true);
+    setShown(screen()->node("light2"), true);
     m_mode = kElite;
     selectLevel(m_mode);
 }
 
 void RaidController::onMyRaidClick(TEvent*) {
-    show(screen()->node("pageView"), false);
+    setShown(screen()->node("pageView"), false);
     resetButton();
-    show(screen()->node("grey_my"), false);
-    show(screen()->node("light_my"), true);
+    setShown(screen()->node("grey_my"), false);
+    setShown(screen()->node("light_my"), true);
     if (auto* item = dynamic_cast<cocos2d::MenuItem*>(screen()->node("myRaidBtn"))) item->selected();
-    show(screen()->node("nextPageBtn"), false);
-    show(screen()->node("previousPageBtn"), false);
+    setShown(screen()->node("nextPageBtn"), false);
+    setShown(screen()->node("previousPageBtn"), false);
     model()->onMyRaidCall();
 }
 
@@ -299,8 +294,8 @@ void RaidController::resetAllGUIlayer() {
         layer->setPosition(-kViewWidth, 0);
         for (int slot = 1; slot <= 9; ++slot) {
             if (cocos2d::Node* root = nodeOf(layer, named("node%d", slot))) root->removeChildByTag(kGuideArrowTag);
-            show(nodeOf(layer, named("light%d", slot)), false);
-            for (int star = 1; star <= 3; ++star) show(nodeOf(layer, named("yellow%d_%d", slot, star)), false);
+            setShown(nodeOf(layer, named("light%d", slot)), false);
+            for (int star = 1; star <= 3; ++star) setShown(nodeOf(layer, named("yellow%d_%d", slot, star)), false);
         }
     }
 }
@@ -387,7 +382,7 @@ void RaidController::updatePageData(int page) {
         setFrame(picture, stage->icon);
         auto record = records.find(id);
         const int stars = record != records.end() ? record->second : 0;
-        for (int star = 1; star <= 3; ++star) show(nodeOf(layer, named("yellow%d_%d", slot, star)), star <= stars);
+        for (int star = 1; star <= 3; ++star) setShown(nodeOf(layer, named("yellow%d_%d", slot, star)), star <= stars);
         setLabelText(dynamic_cast<cocos2d::Label*>(nodeOf(layer, named("label%d_2", slot))), stage->name);
         if (id == guideStage && inTown()) playRaidGuide(nodeOf(layer, named("node%d", slot)));
         if (picture == nullptr) continue;
@@ -418,8 +413,8 @@ void RaidController::removePageData(int page) {
     if (layer == nullptr) return;
     for (int slot = 1; slot <= 9; ++slot) {
         if (cocos2d::Node* root = nodeOf(layer, named("node%d", slot))) root->removeChildByTag(kGuideArrowTag);
-        show(nodeOf(layer, named("light%d", slot)), false);
-        for (int star = 1; star <= 3; ++star) show(nodeOf(layer, named("yellow%d_%d", slot, star)), false);
+        setShown(nodeOf(layer, named("light%d", slot)), false);
+        for (int star = 1; star <= 3; ++star) setShown(nodeOf(layer, named("yellow%d_%d", slot, star)), false);
     }
 }
 
@@ -483,11 +478,11 @@ void RaidController::initSectionGiftData(int chapter, int kind) {
     if (width > 0) {
         if (bar != nullptr) bar->setContentSize(cocos2d::Size(width, 14));
         if (bar != nullptr && light != nullptr) light->setPositionX(bar->getPositionX() + width);
-        show(bar, true);
-        show(light, chapterStarBarLit(stars));
+        setShown(bar, true);
+        setShown(light, chapterStarBarLit(stars));
     } else {
-        show(bar, false);
-        show(light, false);
+        setShown(bar, false);
+        setShown(light, false);
     }
     m_chests.clear();
     cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
@@ -617,7 +612,7 @@ int RaidController::hitIcon(const cocos2d::Vec2& at) const {
 }
 
 void RaidController::lightIcon(int stage, bool on) const {
-    show(nodeOf(pageLayer(stage / 1000), named("light%d", stage % 10)), on);
+    setShown(nodeOf(pageLayer(stage / 1000), named("light%d", stage % 10)), on);
 }
 
 bool RaidController::checkTouchDown(cocos2d::Touch* touch) {
@@ -680,14 +675,14 @@ void RaidController::onTouchDown(TEvent* event) {
     m_pressed = false;
     m_touchedStage = 0;
     resetAllRaidIcon();
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_touchStart = touch->getLocation();
     m_pressed = checkTouchDown(touch);
 }
 
 void RaidController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (touch->getLocation().distance(m_touchStart) > 100) {
         m_pressed = false;
@@ -699,7 +694,7 @@ void RaidController::onTouchMove(TEvent* event) {
 
 void RaidController::onTouchEnd(TEvent* event) {
     resetAllRaidIcon();
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_pressed || touch == nullptr || !checkTouchUp(touch)) return;
     m_pressed = false;
     if (m_touchedStage == 0) return;

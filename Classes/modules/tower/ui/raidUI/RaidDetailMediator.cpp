@@ -49,9 +49,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -75,20 +78,12 @@ constexpr int kStartSweepPlayback = 313;
 constexpr unsigned kTownResult = 14, kBattleResult = 15;
 constexpr int kMostSweepsAtOnce = 10;  // the result screen holds ten rounds
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 std::string named(const char* format, int n) {
     char name[32];
     std::snprintf(name, sizeof(name), format, n);
     return name;
-}
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
 }
 void text(cocos2d::Node* node, const std::string& value) { setLabelText(dynamic_cast<cocos2d::Label*>(node), value); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
@@ -140,7 +135,7 @@ void RaidDetailMediator::inited() {
     m_view->loadCCBI("ui/CopySweep/CopySweep1.ccbi", "RaidDetail", static_cast<cocos2d::Node*>(getTarget()),
                      cocos2d::Director::getInstance()->getVisibleSize());
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"))) m_container = scroll->getContainer();
-    show(node("diaBtn"), inTown());
+    setShown(node("diaBtn"), inTown());
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
@@ -172,17 +167,17 @@ void RaidDetailMediator::setOccupyData(const RaidOccupyListAnswer& answer) {
     kept.id = first->playerid;
     kept.damage = first->hurt;
     kept.name = first->name;
-    show(node("node2"), true);
+    setShown(node("node2"), true);
     const tagRentRaidSet* rent = tables()->m_RentRaidSet.getDataById(static_cast<int>(first->raid));
     text(node("coin_num"), std::to_string(rent != nullptr ? rent->coinCost : 0));
-    show(node("Channeng"), true);
+    setShown(node("Channeng"), true);
     cocos2d::Node* name = node("name");
     text(name, first->name);
     if (name != nullptr && first->playerid == me()->getId()) name->setColor(cocos2d::Color3B(0, 233, 0));
     text(node("highest_num"), std::to_string(first->hurt));
     if (first->viplevel == 0) {
-        show(node("vip"), false);
-        show(node("vipSp"), false);
+        setShown(node("vip"), false);
+        setShown(node("vipSp"), false);
         if (name != nullptr && node("vipSp") != nullptr) name->setPositionX(node("vipSp")->getPositionX() - 20);
     }
     text(node("vip"), std::to_string(first->viplevel));
@@ -190,16 +185,16 @@ void RaidDetailMediator::setOccupyData(const RaidOccupyListAnswer& answer) {
     if (auto* head = dynamic_cast<cocos2d::Sprite*>(node("head")))
         if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getHeadIconSpriteFrameByJob(static_cast<int>(first->job)))
             head->setSpriteFrame(f);
-    show(node("Fangdajing"), true);
-    show(node("head_node"), true);
+    setShown(node("Fangdajing"), true);
+    setShown(node("head_node"), true);
 }
 
 void RaidDetailMediator::noOccupyData() {
-    show(node("node2"), true);
+    setShown(node("node2"), true);
     m_occupier = 0;
     m_hasOccupier = false;
     me()->m_occupier = _OccupyPlayer();
-    show(node("label_node"), true);
+    setShown(node("label_node"), true);
 }
 
 bool RaidDetailMediator::enterBattleGuide(const GuiPareStruct& guide) {
@@ -265,10 +260,10 @@ void RaidDetailController::onStopCurNewbie(TEvent*) { screen()->guides().forget(
 void RaidDetailController::onSweepAnimationFinish(TEvent*) { setSweepButtons(true); }
 
 void RaidDetailController::initSweepData() {
-    for (int n = 1; n <= 3; ++n) show(screen()->node(named("star%d", n).c_str()), false);
+    for (int n = 1; n <= 3; ++n) setShown(screen()->node(named("star%d", n).c_str()), false);
     auto record = me()->m_raidRecords.find(m_stage);
     if (record == me()->m_raidRecords.end()) return;
-    for (int n = 1; n <= 3 && n <= record->second; ++n) show(screen()->node(named("star%d", n).c_str()), true);
+    for (int n = 1; n <= 3 && n <= record->second; ++n) setShown(screen()->node(named("star%d", n).c_str()), true);
     m_threeStars = record->second == 3;
 }
 
@@ -281,13 +276,13 @@ void RaidDetailController::clearStage() {
             if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getEquipColorByType(10)) frame->setSpriteFrame(f);
             frame->setVisible(false);
         }
-        show(screen()->scrollNode("item%d", slot), false);
-        show(screen()->scrollNode("Di%d", slot), false);
+        setShown(screen()->scrollNode("item%d", slot), false);
+        setShown(screen()->scrollNode("Di%d", slot), false);
     }
     // A stage shown before leaves nothing of its own: enemies and its reward description go.
     for (int n = 1; n <= 5; ++n) {
-        show(screen()->scrollNode("enemyFrame%d", n), false);
-        show(screen()->scrollNode("enemy%d", n), false);
+        setShown(screen()->scrollNode("enemyFrame%d", n), false);
+        setShown(screen()->scrollNode("enemy%d", n), false);
     }
     if (cocos2d::Node* desc = screen()->node("rewardDesc")) desc->removeAllChildren();
 }
@@ -319,24 +314,24 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
     m_activity = 0;  // an activity id of an earlier stage is not this one's
     switch (m_kind) {
         case kOrdinary:
-            for (const char* n : {"restTime", "restTimeLabel", "TimeLabel", "Time"}) show(screen()->node(n), false);
-            show(screen()->node("eliminate10"), true);
-            show(screen()->node("eliminate10Pic"), true);
+            for (const char* n : {"restTime", "restTimeLabel", "TimeLabel", "Time"}) setShown(screen()->node(n), false);
+            setShown(screen()->node("eliminate10"), true);
+            setShown(screen()->node("eliminate10Pic"), true);
             m_triesLeft = 10;
             m_ready = true;
             text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
             break;
         case kElite:
-            for (const char* n : {"node1", "restTime", "restTimeLabel"}) show(screen()->node(n), true);
-            show(screen()->node("TimeLabel"), false);
-            show(screen()->node("Time"), false);
-            show(screen()->node("eliminate10"), true);
+            for (const char* n : {"node1", "restTime", "restTimeLabel"}) setShown(screen()->node(n), true);
+            setShown(screen()->node("TimeLabel"), false);
+            setShown(screen()->node("Time"), false);
+            setShown(screen()->node("eliminate10"), true);
             if (m_triesLeft == 0) text(screen()->node("eliminate10Pic"), tableText(92));
             m_ready = true;
             model()->onEliteRaidInfoCall(stage, 2);
             break;
         case kActivity: {
-            for (const char* n : {"node1", "restTime", "restTimeLabel", "eliminate10"}) show(screen()->node(n), true);
+            for (const char* n : {"node1", "restTime", "restTimeLabel", "eliminate10"}) setShown(screen()->node(n), true);
             if (m_triesLeft == 0) text(screen()->node("eliminate10Pic"), tableText(92));
             m_activity = tables()->findActivityByRaidId(stage);
             const tagActivitySet* activity = tables()->m_ActivitySet.getDataById(m_activity);
@@ -370,7 +365,7 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
 void RaidDetailController::showEnemies(const tagMapSet& stage) {
     IconManager* icons = IconManager::getInstance();
     auto place = [&](int slot, int monster, float scale) {
-        show(screen()->scrollNode("enemyFrame%d", slot), true);
+        setShown(screen()->scrollNode("enemyFrame%d", slot), true);
         auto* enemy = dynamic_cast<cocos2d::Sprite*>(screen()->scrollNode("enemy%d", slot));
         if (enemy == nullptr) return;
         if (cocos2d::SpriteFrame* f = icons->getSpriteFrameById(static_cast<uint64_t>(monster))) enemy->setSpriteFrame(f);
@@ -412,7 +407,7 @@ void RaidDetailController::initItemSprite(int item, int slot) {
         icon->setTag(item);
         m_shownRewards.push_back(icon);
     }
-    show(screen()->scrollNode("Di%d", n), true);
+    setShown(screen()->scrollNode("Di%d", n), true);
     if (frame != nullptr) {
         frame->removeAllChildren();
         frame->setVisible(true);
@@ -518,8 +513,8 @@ void RaidDetailController::showWarningDialog(int textId, int value) {
             if (box->getView() != nullptr) box->getView()->setLocalZOrder(1002);
             if (textId == 451) {
                 GUILayer* layer = box->getView();
-                for (const char* n : {"cancel", "sure"}) show(layer ? layer->getRegisterNodeByName(n) : nullptr, false);
-                for (const char* n : {"copy", "peizhi"}) show(layer ? layer->getRegisterNodeByName(n) : nullptr, true);
+                for (const char* n : {"cancel", "sure"}) setShown(layer ? layer->getRegisterNodeByName(n) : nullptr, false);
+                for (const char* n : {"copy", "peizhi"}) setShown(layer ? layer->getRegisterNodeByName(n) : nullptr, true);
             }
             return;
         }
@@ -687,7 +682,7 @@ void RaidDetailController::showRewardTips(int item, cocos2d::Sprite* sprite) {
 }
 
 void RaidDetailController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_touchStart = touch->getLocation();
     checkTouchDown(touch);
@@ -695,12 +690,12 @@ void RaidDetailController::onTouchDown(TEvent* event) {
 }
 
 void RaidDetailController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr) m_pressed = touch->getLocation().distance(m_touchStart) <= 80;
 }
 
 void RaidDetailController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_pressed || touch == nullptr) return;
     m_pressed = false;
     if (cocos2d::Node* close = screen()->node("rotary")) close->setScale(1.0f);
@@ -791,20 +786,20 @@ void RaidDetailController::initActivityRaidData(const RaidRoomSurpluAnswer& answ
     const tagVIPSet* vip = vipRow();
     const bool coolFree = vip != nullptr && vip->noRaidCooldown > 0;
     if (m_counted < kCoolDown && m_triesLeft >= 1 && !coolFree) {
-        show(screen()->node("TimeLabel"), true);
-        show(screen()->node("Time"), true);
+        setShown(screen()->node("TimeLabel"), true);
+        setShown(screen()->node("Time"), true);
         text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
         m_ready = false;
         m_lastCounted = m_coolStart;
     } else {
-        show(screen()->node("TimeLabel"), false);
-        show(screen()->node("Time"), false);
+        setShown(screen()->node("TimeLabel"), false);
+        setShown(screen()->node("Time"), false);
         m_ready = true;
     }
     if (m_ticker != nullptr) m_ticker->start();
     const bool known = m_triesLeft >= 0;
-    show(screen()->node("restTimeLabel"), known);
-    show(screen()->node("restTime"), known);
+    setShown(screen()->node("restTimeLabel"), known);
+    setShown(screen()->node("restTime"), known);
     if (m_triesLeft > m_computedTries) m_triesLeft = m_computedTries;
     if (m_triesLeft < 1) m_triesLeft = 0;
     showTriesLabels();
@@ -814,8 +809,8 @@ void RaidDetailController::playCoolDownTime(float) {
     const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
     const tagVIPSet* vip = vipRow();
     if (now - m_coolStart >= kCoolDown || (vip != nullptr && vip->noRaidCooldown > 0) || m_triesLeft < 1) {
-        show(screen()->node("Time"), false);
-        show(screen()->node("TimeLabel"), false);
+        setShown(screen()->node("Time"), false);
+        setShown(screen()->node("TimeLabel"), false);
         m_ready = true;
         return;
     }
@@ -823,7 +818,7 @@ void RaidDetailController::playCoolDownTime(float) {
     if (now - m_lastCounted < 1) return;
     ++m_counted;
     text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
-    show(screen()->node("TimeLabel"), true);
+    setShown(screen()->node("TimeLabel"), true);
     m_lastCounted = now;
 }
 

@@ -21,6 +21,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 
@@ -31,10 +32,6 @@ constexpr int kGoldItem = 83300, kDiamondItem = 87300;
 constexpr int kClaimCaption = 267, kClaimedCaption = 268;
 const cocos2d::Color3B kOffCaption(107, 106, 103);
 
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
@@ -163,11 +160,11 @@ void RaidGiftController::checkTouchUp(cocos2d::Touch* touch) {
 }
 
 void RaidGiftController::onTouchDown(TEvent* event) {
-    if (cocos2d::Touch* touch = touchOf(event)) checkTouchDown(touch);
+    if (cocos2d::Touch* touch = touchOfEvent(event)) checkTouchDown(touch);
 }
 
 void RaidGiftController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_pressed || touch == nullptr) return;
     m_pressed = false;
     checkTouchUp(touch);

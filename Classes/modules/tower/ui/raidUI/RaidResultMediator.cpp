@@ -15,7 +15,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/SceneScreens.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/raidUI/SweepManager.h"
 
 namespace fightNS {
@@ -125,13 +125,13 @@ void RaidResultController::checkTouchEnd(cocos2d::Touch* touch) {
 
 void RaidResultController::onTouchDown(TEvent* event) {
     m_pressed = false;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_enabled || touch == nullptr) return;
     m_pressed = checkTouchDown(touch);
 }
 
 void RaidResultController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_pressed || touch == nullptr) return;
     m_pressed = false;
     if (m_enabled) checkTouchEnd(touch);

@@ -6,6 +6,7 @@
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
 #include "inc/GUILayer.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/randomAward/PreviewController.h"
 #include "modules/tower/ui/randomAward/PreviewManager.h"
 
@@ -26,10 +27,6 @@ constexpr Tab kTabs[] = {{"gold", "goldMenu", "gold_grey", "gold_high"},
                          {"mazai", "mazaiMenu", "mazai_grey", "mazai_high"},
                          {"item", "itemMenu", "material_grey", "material_high"},
                          {"treasure", "treasureMenu", "baowu_grey", "baowu_high"}};
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -89,8 +86,8 @@ void PreviewMediator::setTab(const char* tab, bool chosen) {
             if (chosen) item->selected();
             else item->unselected();
         }
-        show(node(t.high), chosen);
-        show(node(t.grey), !chosen);
+        setShown(node(t.high), chosen);
+        setShown(node(t.grey), !chosen);
     }
 }
 

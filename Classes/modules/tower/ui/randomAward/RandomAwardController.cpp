@@ -28,6 +28,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -53,12 +54,7 @@ constexpr unsigned kVipScreen = 43, kDiamondsToGoldScreen = 77;
 constexpr int kVipRechargeView = 2, kHelpTopic = 12, kFullLucky = 100;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kLuckyHalfWidth = 200, kLuckyHalfHeight = 35;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 bool shown(cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
 
 
@@ -152,27 +148,27 @@ void RandomAwardController::onAwardListBack(const TenContinuousActiveListAnswer&
 void RandomAwardController::initData(const TenContinuousActiveListAnswer& a) {
     RandomAwardMediator* s = screen();
     setText(s->node("diamond_num2"), std::to_string(huntDiamondPrice(kHuntDiamond5Row)));
-    show(s->node("qipao2"), a.frist() >= 1);
+    setShown(s->node("qipao2"), a.frist() >= 1);
     m_nextFreeTime = static_cast<int32_t>(a.diamond_ts() + static_cast<uint32_t>(m_interval));
     const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec());
     m_tokens = static_cast<int32_t>(a.propnum());
     s->refreshInfo(m_tokens);
     if (now < m_nextFreeTime) {
         m_countDown = static_cast<double>(m_nextFreeTime - now);
-        show(s->node("free1"), false);
-        show(s->node("red"), false);
+        setShown(s->node("free1"), false);
+        setShown(s->node("red"), false);
         setText(s->node("diamond_num1"), std::to_string(huntDiamondPrice(kHuntDiamond1Row)));
         convertDiamondCoolDownTime(static_cast<int>(m_countDown));
-        show(s->node("time2"), true);
-        show(s->node("time2Label"), true);
-        show(s->node("label2"), true);
+        setShown(s->node("time2"), true);
+        setShown(s->node("time2Label"), true);
+        setShown(s->node("label2"), true);
         m_cooling = true;
     } else {
-        show(s->node("free1"), true);
-        show(s->node("red"), true);
-        show(s->node("time2"), false);
-        show(s->node("time2Label"), false);
-        show(s->node("label2"), false);
+        setShown(s->node("free1"), true);
+        setShown(s->node("red"), true);
+        setShown(s->node("time2"), false);
+        setShown(s->node("time2Label"), false);
+        setShown(s->node("label2"), false);
         m_cooling = false;
     }
     if (m_call != nullptr) m_call->start();
@@ -183,22 +179,22 @@ void RandomAwardController::playCoolDownTime(float dt) {
     RandomAwardMediator* s = screen();
     m_countDown -= dt;
     if (m_countDown < 0) {
-        show(s->node("free1"), true);
-        show(s->node("red"), true);
-        show(s->node("diamond_num1"), false);
-        show(s->node("diamond1"), false);
-        show(s->node("time2"), false);
-        show(s->node("time2Label"), false);
+        setShown(s->node("free1"), true);
+        setShown(s->node("red"), true);
+        setShown(s->node("diamond_num1"), false);
+        setShown(s->node("diamond1"), false);
+        setShown(s->node("time2"), false);
+        setShown(s->node("time2Label"), false);
         m_cooling = false;
         return;
     }
-    show(s->node("free1"), false);
-    show(s->node("red"), false);
+    setShown(s->node("free1"), false);
+    setShown(s->node("red"), false);
     convertDiamondCoolDownTime(static_cast<int>(m_countDown));
-    show(s->node("time2Label"), true);
+    setShown(s->node("time2Label"), true);
     setText(s->node("diamond_num1"), std::to_string(huntDiamondPrice(kHuntDiamond1Row)));
-    show(s->node("diamond_num1"), true);
-    show(s->node("diamond1"), true);
+    setShown(s->node("diamond_num1"), true);
+    setShown(s->node("diamond1"), true);
 }
 
 void RandomAwardController::convertDiamondCoolDownTime(int seconds) {

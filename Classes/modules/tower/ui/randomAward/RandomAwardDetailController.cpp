@@ -34,6 +34,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -58,12 +59,6 @@ constexpr float kTouchBox = 42.5f;
 constexpr int64_t kNoticeDelay = 2;
 constexpr const char* kShineSheet = "ui/allplist/CopySweepWord.plist";
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 bool within(cocos2d::Node* node, const cocos2d::Vec2& p) { return nearNode(node, p, kTouchBox, kTouchBox); }
 
@@ -155,21 +150,21 @@ void RandomAwardDetailController::initData(void* data) {
     m_itemCount = answer.items_size();
     m_tokens = static_cast<int32_t>(answer.propnum());
     for (const char* name : {"pricePic1", "pricePic10", "goldPic10", "goldPic1", "dia_num1", "dia_num2"})
-        show(s->node(name), false);
+        setShown(s->node(name), false);
     const bool gold = buyType == 1;
     if (m_itemCount == 1) {
-        show(s->node("coinNode1"), true);
-        show(s->node("coinNode10"), false);
-        show(s->node("dia_num1"), true);
+        setShown(s->node("coinNode1"), true);
+        setShown(s->node("coinNode10"), false);
+        setShown(s->node("dia_num1"), true);
         setText(s->node("dia_num1"), std::to_string(gold ? huntPrice(kHuntGold1Row) : huntDiamondPrice(kHuntDiamond1Row)));
-        show(s->node(gold ? "goldPic1" : "pricePic1"), true);
-        show(s->node(gold ? "label1_1" : "label1_2"), true);
+        setShown(s->node(gold ? "goldPic1" : "pricePic1"), true);
+        setShown(s->node(gold ? "label1_1" : "label1_2"), true);
         VAzoChannel::instance()->eventEnd(gold ? "XUNBAO_GOLD" : "XUNBAO_DIAMOND");
         initRandom1Data(data);
     } else {
-        show(s->node("coinNode1"), false);
-        show(s->node("coinNode10"), true);
-        show(s->node(gold ? "label2_1" : "label2_2"), true);
+        setShown(s->node("coinNode1"), false);
+        setShown(s->node("coinNode10"), true);
+        setShown(s->node(gold ? "label2_1" : "label2_2"), true);
         VAzoChannel::instance()->eventEnd(gold ? "XUNBAO_GOLD" : "XUNBAO_DIAMOND");
         initRandom10Data(data);
     }
@@ -192,7 +187,7 @@ void RandomAwardDetailController::resetAllReward() {
     if (cocos2d::Node* icon = s->node("icon1")) icon->setScale(1.0f);
     if (auto* frame = dynamic_cast<cocos2d::Sprite*>(s->node("frame1")))
         if (cocos2d::SpriteFrame* grey = IconManager::getInstance()->getEquipColorByType(kGreyFrame)) frame->setSpriteFrame(grey);
-    for (const char* name : {"label1_1", "label1_2", "label2_1", "label2_2", "effect2"}) show(s->node(name), false);
+    for (const char* name : {"label1_1", "label1_2", "label2_1", "label2_2", "effect2"}) setShown(s->node(name), false);
 }
 
 void RandomAwardDetailController::initRandom1Data(void* data) {
@@ -261,13 +256,13 @@ void RandomAwardDetailController::playFinishAnimation(TEvent* event) {
     m_againEnabled = true;
     if (auto* icons = event != nullptr ? static_cast<std::vector<cocos2d::Sprite*>*>(event->data) : nullptr) m_icons = *icons;
     cocos2d::Node* label = s->node("dia_num2");
-    show(label, true);
+    setShown(label, true);
     if (buyType == 1) {
         setText(label, std::to_string(huntPrice(kHuntGold5Row)));
-        show(s->node("goldPic10"), true);
+        setShown(s->node("goldPic10"), true);
     } else {
         setText(label, m_lucky < kFullLucky ? std::to_string(huntDiamondPrice(kHuntDiamond5Row)) : tableText(kFreeText));
-        show(s->node("pricePic10"), true);
+        setShown(s->node("pricePic10"), true);
     }
     if (GUILayer* view = s->getView()) view->playAnimation("Coin Timeline3");
 }

@@ -25,10 +25,6 @@ constexpr const char* kSheet = "ui/allplist/CopySweepWord.plist";
 constexpr int kFullLucky = 100;
 constexpr float kBarHeight = 14.0f;
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 }  // namespace
 
 RandomAwardMediator::~RandomAwardMediator() {
@@ -99,18 +95,18 @@ void RandomAwardMediator::refreshInfo(int tokens) {
 void RandomAwardMediator::showLuckyValue(int value) {
     m_luckyValue = value;
     cocos2d::Node* bar = node("XingyunZhi");
-    show(bar, true);
+    setShown(bar, true);
     int shown = value;
     if (value <= 0) {
-        show(bar, false);
-        show(node("free_node"), false);
-        show(node("ten_node"), true);
+        setShown(bar, false);
+        setShown(node("free_node"), false);
+        setShown(node("ten_node"), true);
     } else if (value < kFullLucky) {
-        show(node("free_node"), false);
-        show(node("ten_node"), true);
+        setShown(node("free_node"), false);
+        setShown(node("ten_node"), true);
     } else {
-        show(node("free_node"), true);
-        show(node("ten_node"), false);
+        setShown(node("free_node"), true);
+        setShown(node("ten_node"), false);
         shown = kFullLucky;
     }
     char text[16];
@@ -120,10 +116,10 @@ void RandomAwardMediator::showLuckyValue(int value) {
 }
 
 void RandomAwardMediator::clearLuckyNum() {
-    show(node("XingyunZhi"), false);
+    setShown(node("XingyunZhi"), false);
     m_luckyValue = 0;
-    show(node("ten_node"), true);
-    show(node("free_node"), false);
+    setShown(node("ten_node"), true);
+    setShown(node("free_node"), false);
 }
 
 cocos2d::Rect RandomAwardMediator::guideRect(cocos2d::Node* target, const GuiPareStruct& guide) {

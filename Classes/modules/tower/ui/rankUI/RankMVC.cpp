@@ -26,10 +26,11 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/rankUI/RankNodes.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
@@ -46,10 +47,6 @@ constexpr int kPlayerZ = 25;
 constexpr int kSoundReturn = 7;
 const cocos2d::Color3B kOwn(0, 233, 0), kOther(255, 192, 0);
 
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
@@ -57,8 +54,6 @@ void write(cocos2d::Node* node, const std::string& text) {
 const tagRankSet* rankRow(int type) { return GameConfigData::getInstance()->m_RankSet.getDataById(type); }
 
 uint64_t ownId() { return GameServerData::getInstance()->getPlayerMyself()->getId(); }
-
-cocos2d::Touch* touchOf(TEvent* event) { return gangTouchOf(event); }
 
 // A scroll view's box in world space: its position by its parent, its view size.
 bool insideView(const cocos2d::extension::ScrollView* view, const cocos2d::Vec2& at) {
@@ -192,7 +187,7 @@ void RankController::getRankType(int type) {
     m_type = type;
     write(screen()->named("playerName"), row->column1);
     write(screen()->named("fc"), row->column2);
-    show(screen()->named("title1"), false);
+    setShown(screen()->named("title1"), false);
     for (RankMenuNode* tab : screen()->tabs()) {
         if (tab == nullptr) continue;
         if (tab->getRankType() == type)
@@ -261,9 +256,9 @@ void RankController::initData() {
     RankMediator* s = screen();
     if (isShownPlace(static_cast<uint32_t>(m_ownRank))) {
         write(s->named("myRank"), std::to_string(m_ownRank));
-        show(s->named("noRank"), false);
+        setShown(s->named("noRank"), false);
     } else {
-        show(s->named("noRank"), true);
+        setShown(s->named("noRank"), true);
     }
     cocos2d::extension::ScrollView* scroll = s->getScroll();
     if (scroll != nullptr) {
@@ -314,7 +309,7 @@ void RankController::resetAllData() {
     RankMediator* s = screen();
     write(s->named("name1"), "");
     write(s->named("myRank"), "");
-    show(s->named("noRank"), false);
+    setShown(s->named("noRank"), false);
     for (RankNode* r : m_rows) {
         if (r == nullptr) continue;
         r->clear();
@@ -390,21 +385,21 @@ bool RankController::checkTouchUp(cocos2d::Touch* touch) {
 void RankController::onTouchDown(TEvent* event) {
     m_pending = false;
     if (!m_touchEnabled) return;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_start = touch->getLocation();
     m_pending = checkTouchDown(touch);
 }
 
 void RankController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && std::fabs(touch->getLocation().y - m_start.y) >= kCancelDrag) m_pending = false;
 }
 
 void RankController::onTouchUp(TEvent* event) {
     if (!m_pending || !m_touchEnabled) return;
     m_pending = false;
-    checkTouchUp(touchOf(event));
+    checkTouchUp(touchOfEvent(event));
 }
 
 void RankController::selectPlayer(uint64_t id) {

@@ -10,6 +10,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -33,10 +34,6 @@ void write(cocos2d::Node* node, const std::string& text) {
 
 void colour(cocos2d::Node* node, const cocos2d::Color3B& c) {
     if (node != nullptr) node->setColor(c);
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 void frameNamed(cocos2d::Node* node, const char* name) {
@@ -73,14 +70,14 @@ void RankMenuNode::bindData(int type) {
 
 void RankMenuNode::selected() {
     frameNamed(named("item1"), "NewYellowTab1.png");
-    show(named("GreyLabel"), false);
-    show(named("LightLabel"), true);
+    setShown(named("GreyLabel"), false);
+    setShown(named("LightLabel"), true);
 }
 
 void RankMenuNode::unselected() {
     frameNamed(named("item1"), "NewGreyTab1.png");
-    show(named("GreyLabel"), true);
-    show(named("LightLabel"), false);
+    setShown(named("GreyLabel"), true);
+    setShown(named("LightLabel"), false);
 }
 
 // ---------------------------------------------------------------- a row
@@ -100,19 +97,19 @@ cocos2d::Node* RankNode::named(const char* name) const { return m_view ? m_view-
 
 void RankNode::bindData(const RankInfoData& data) {
     m_playerId = data.playerId;
-    show(named("Di"), data.rank % 2 == 0);
+    setShown(named("Di"), data.rank % 2 == 0);
     if (data.playerId == GameServerData::getInstance()->getPlayerMyself()->getId()) setMyselfColor();
     if (static_cast<unsigned>(data.rank) > 3) {
         write(named("rank_label"), std::to_string(data.rank));
-        show(named("rank_label"), true);
-        show(named("rank"), false);
+        setShown(named("rank_label"), true);
+        setShown(named("rank"), false);
     } else {
         auto* badge = dynamic_cast<cocos2d::Sprite*>(named("rank"));
         if (badge != nullptr) {
             if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getRankNum(data.rank)) badge->setSpriteFrame(frame);
             badge->setVisible(true);
         }
-        show(named("rank_label"), false);
+        setShown(named("rank_label"), false);
     }
     if (auto* job = dynamic_cast<cocos2d::Sprite*>(named("vocation1")))
         if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getJobSf(data.job)) job->setSpriteFrame(frame);
@@ -126,8 +123,8 @@ void RankNode::clear() {
         colour(named(n), kWhite);
         write(named(n), "");
     }
-    show(named("rank"), false);
-    show(named("rank_label"), false);
+    setShown(named("rank"), false);
+    setShown(named("rank_label"), false);
     m_playerId = 0;
 }
 
@@ -135,7 +132,7 @@ void RankNode::setMyselfColor() {
     for (const char* n : {"name1", "name2", "fighting1"}) colour(named(n), kOwn);
 }
 
-void RankNode::selected() { show(named("light"), true); }
-void RankNode::unselected() { show(named("light"), false); }
+void RankNode::selected() { setShown(named("light"), true); }
+void RankNode::unselected() { setShown(named("light"), false); }
 
 }  // namespace fightNS

@@ -27,10 +27,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 
 namespace fightNS {
@@ -41,8 +43,6 @@ constexpr int kDiamondsShort = 19;
 constexpr unsigned kHenchmanTips = 91, kActivities = 100, kWorship = 188;
 constexpr int kHenchmanTipsShow = 1230;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 std::string amount(int value) { return "x" + std::to_string(value); }
 std::string purse(uint32_t value) {
     char text[16];
@@ -67,9 +67,6 @@ T* made(T* layer) {
 // `node` goes right after `before` on its line.
 void placeAfter(cocos2d::Node* node, cocos2d::Node* before) {
     if (node != nullptr && before != nullptr) node->setPositionX(before->getPositionX() + before->getContentSize().width);
-}
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -111,12 +108,6 @@ void RankWorshipPopup::close() {
 
 cocos2d::Node* RankWorshipPopup::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
 
-bool RankWorshipPopup::inside(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
-
-cocos2d::Touch* RankWorshipPopup::touchOf(TEvent* event) { return gangTouchOf(event); }
 
 // ---------------------------------------------------------------- champion's layer
 
@@ -159,7 +150,7 @@ void RankWorshipTipLayer::onDataAns(TEvent* event) {
 }
 
 void RankWorshipTipLayer::onTouchDown(TEvent* event) {
-    if (inside(node("close"), touchOf(event))) close();
+    if (touchInBox(node("close"), touchOfEvent(event))) close();
 }
 
 void RankWorshipTipLayer::onMobaiClick(TEvent*) {
@@ -178,7 +169,7 @@ RankWorshipAwardLayer::~RankWorshipAwardLayer() { ServerTool::getInstance()->rem
 bool RankWorshipAwardLayer::init() {
     m_type = ChampionType::kNone;
     if (!load("ui/RankingList/MobaiTips2.ccbi")) return false;
-    for (int k = 1; k <= kOptions; ++k) show(node(("red" + std::to_string(k)).c_str()), false);
+    for (int k = 1; k <= kOptions; ++k) setShown(node(("red" + std::to_string(k)).c_str()), false);
     m_events.on(m_view, kGUITouchBegan, this, &RankWorshipAwardLayer::onTouchDown);
     m_events.on(m_view, kGUITouchEnded, this, &RankWorshipAwardLayer::onTouchUp);
     m_events.on(m_view, "onCertainClick", this, &RankWorshipAwardLayer::onAwardClicked);
@@ -193,7 +184,7 @@ void RankWorshipAwardLayer::onEnter() {
 
 void RankWorshipAwardLayer::choose(int option) {
     m_chosen = option;
-    for (int k = 0; k < kOptions; ++k) show(node(("red" + std::to_string(k + 1)).c_str()), k == option);
+    for (int k = 0; k < kOptions; ++k) setShown(node(("red" + std::to_string(k + 1)).c_str()), k == option);
 }
 
 void RankWorshipAwardLayer::setType(ChampionType type) {
@@ -209,22 +200,22 @@ void RankWorshipAwardLayer::setType(ChampionType type) {
 }
 
 void RankWorshipAwardLayer::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_pressed = -1;
     m_beganOutside = m_beganOnClose = false;
     if (touch == nullptr) return;
-    if (!inside(node("frame"), touch)) {
+    if (!touchInBox(node("frame"), touch)) {
         m_beganOutside = true;
         return;
     }
-    if (cocos2d::Node* closeButton = node("close"); inside(closeButton, touch)) {
+    if (cocos2d::Node* closeButton = node("close"); touchInBox(closeButton, touch)) {
         m_beganOnClose = true;
         closeButton->setScale(1.1f);
         return;
     }
     for (int k = 1; k <= kOptions; ++k) {
         cocos2d::Node* option = node(("delegate" + std::to_string(k)).c_str());
-        if (option != nullptr && option->isVisible() && inside(option, touch)) {
+        if (option != nullptr && option->isVisible() && touchInBox(option, touch)) {
             m_pressed = k;
             return;
         }
@@ -232,10 +223,10 @@ void RankWorshipAwardLayer::onTouchDown(TEvent* event) {
 }
 
 void RankWorshipAwardLayer::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (cocos2d::Node* closeButton = node("close")) closeButton->setScale(1.0f);
     if (touch == nullptr) return;
-    if ((m_beganOutside && !inside(node("frame"), touch)) || (m_beganOnClose && inside(node("close"), touch))) {
+    if ((m_beganOutside && !touchInBox(node("frame"), touch)) || (m_beganOnClose && touchInBox(node("close"), touch))) {
         close();
         return;
     }
@@ -243,7 +234,7 @@ void RankWorshipAwardLayer::onTouchUp(TEvent* event) {
     cocos2d::Node* option = node(("delegate" + std::to_string(m_pressed)).c_str());
     const tagRankWorshipPublishSet* row = publishRow(m_type);
     // Options beyond the row's count carry no tag and cannot be chosen.
-    if (option != nullptr && inside(option, touch) && row != nullptr && m_pressed <= row->count) choose(option->getTag());
+    if (option != nullptr && touchInBox(option, touch) && row != nullptr && m_pressed <= row->count) choose(option->getTag());
 }
 
 void RankWorshipAwardLayer::onAwardClicked(TEvent*) {
@@ -302,8 +293,8 @@ void RankWorshipRewardLayer::setReward(bool serialTwo, const std::string& name, 
     placeAfter(node("label3"), node("name"));
     placeAfter(node("nodia"), node("name"));
     placeAfter(node("diaNum"), node("label3"));
-    show(node("title"), !serialTwo);
-    show(node("title2"), serialTwo);
+    setShown(node("title"), !serialTwo);
+    setShown(node("title2"), serialTwo);
     for (int i = 0; i < 2; ++i) {
         auto* icon = dynamic_cast<cocos2d::Sprite*>(node(("icon" + std::to_string(i)).c_str()));
         cocos2d::Node* back = node(("iconbg" + std::to_string(i)).c_str());
@@ -313,22 +304,22 @@ void RankWorshipRewardLayer::setReward(bool serialTwo, const std::string& name, 
             if (m_frames[i] != nullptr) IconManager::getInstance()->setItemFrame(static_cast<unsigned>(id), m_frames[i], icon, -1);
             icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(id)));
         } else {
-            show(icon, false);
-            show(m_frames[i], false);
-            show(back, false);
+            setShown(icon, false);
+            setShown(m_frames[i], false);
+            setShown(back, false);
         }
     }
     setLabelText(dynamic_cast<cocos2d::Label*>(node("Lable7")), amount(diamond));
     placeAfter(node("Lable7"), node("Lable8"));
     const bool gives = giveDiamond >= 1;
-    show(node("nodia"), !gives);
-    show(node("label3"), gives);
-    show(node("diaNum"), gives);
+    setShown(node("nodia"), !gives);
+    setShown(node("label3"), gives);
+    setShown(node("diaNum"), gives);
     if (gives) setLabelText(dynamic_cast<cocos2d::Label*>(node("diaNum")), amount(giveDiamond));
     const bool month = monthExtra != 0;
     if (month) setLabelText(dynamic_cast<cocos2d::Label*>(node("extraDiaNum")), amount(monthExtra));
-    show(node("extraDiaNum"), month);
-    show(node("yueka"), month);
+    setShown(node("extraDiaNum"), month);
+    setShown(node("yueka"), month);
 }
 
 void RankWorshipRewardLayer::createTips(int id, cocos2d::Node* icon) {
@@ -366,18 +357,18 @@ void RankWorshipRewardLayer::createTips(int id, cocos2d::Node* icon) {
     keepShownTips(panel);
 }
 
-void RankWorshipRewardLayer::onTouchDown(TEvent* event) { m_beganOutside = !inside(node("frame"), touchOf(event)); }
+void RankWorshipRewardLayer::onTouchDown(TEvent* event) { m_beganOutside = !touchInBox(node("frame"), touchOfEvent(event)); }
 
 void RankWorshipRewardLayer::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
-    if (m_beganOutside && !inside(node("frame"), touch)) {
+    if (m_beganOutside && !touchInBox(node("frame"), touch)) {
         close();
         return;
     }
     for (int i = 0; i < 2; ++i) {
         cocos2d::Node* icon = node(("icon" + std::to_string(i)).c_str());
-        if (icon != nullptr && icon->isVisible() && inside(icon, touch)) {
+        if (icon != nullptr && icon->isVisible() && touchInBox(icon, touch)) {
             createTips(icon->getTag(), icon);
             return;
         }

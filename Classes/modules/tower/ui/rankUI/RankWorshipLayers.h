@@ -32,8 +32,6 @@ public:
 
 protected:
     bool load(const char* file);
-    static bool inside(cocos2d::Node* node, cocos2d::Touch* touch);
-    static cocos2d::Touch* touchOf(TEvent* event);
 
     HeldRef<GUILayer> m_view;
     bool m_closing = false;

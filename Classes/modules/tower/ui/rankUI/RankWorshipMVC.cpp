@@ -31,6 +31,7 @@
 #include "Entity.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/rankUI/RankMVC.h"
 #include "modules/tower/ui/rankUI/RankWorshipLayers.h"
@@ -42,9 +43,6 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr int kCountText = 643, kCoolingText = 51;
 constexpr int kShowLeaderboard = 330;
 constexpr int kAttrJob = 42, kAttrWing = 36, kAttrCostume = 35;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 std::string numbered(const char* stem, int index) { return stem + std::to_string(index + 1); }
 

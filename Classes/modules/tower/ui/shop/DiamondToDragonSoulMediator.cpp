@@ -19,6 +19,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -29,8 +30,6 @@ constexpr int kMsgShow = 372;
 constexpr int kTextNoneLeft = 126, kTextShortDiamonds = 19;
 constexpr int kTipExchanges = 6, kSoulRow = 34, kLastPriceRow = 10;
 constexpr int kClickSound = 3, kCloseSound = 7;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);

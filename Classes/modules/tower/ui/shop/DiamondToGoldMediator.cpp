@@ -25,9 +25,11 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
@@ -39,15 +41,10 @@ constexpr int kTipExchanges = 6, kTipTen = 7;
 constexpr unsigned kDialogTown = 42, kDialogBattle = 10;
 constexpr int kClickSound = 3, kCloseSound = 7;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 const tagVIPSet* vipRow() { return tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel())); }
@@ -121,7 +118,7 @@ void DiamondToGoldController::inited() {
 }
 
 void DiamondToGoldController::onShow(TEvent*) {
-    show(screen()->node("detail"), false);
+    setShown(screen()->node("detail"), false);
     const tagVIPSet* vip = vipRow();
     m_allowance = vip != nullptr ? vip->goldExchangeTimes : 0;
     if (model() != nullptr) model()->onInfoCall();
@@ -145,7 +142,7 @@ void DiamondToGoldController::initData(const ClickGoldCountAnswer& answer) {
     write(screen()->node("label5"), std::to_string(next->price));
     write(screen()->node("label7"), exchangeCommaText(static_cast<int64_t>(next->goldRate) * level->gold));
     const bool entries = answer.gold_size() > 0;
-    show(screen()->node("detail"), entries);
+    setShown(screen()->node("detail"), entries);
     if (entries) initDetailData(answer);
     screen()->frame().openEffect();
 }

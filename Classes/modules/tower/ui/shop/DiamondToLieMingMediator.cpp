@@ -18,6 +18,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -28,9 +29,6 @@ constexpr int kMsgShow = 354, kMsgBought = 654;
 constexpr int kTextShortDiamonds = 19, kTextConfirmTen = 41;
 constexpr unsigned kDialog = 42;
 constexpr int kClickSound = 3, kCloseSound = 7, kTiers = 10, kTen = 10;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);

@@ -6,8 +6,9 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
 
 namespace fightNS {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr unsigned kSoulExchange = 171;
 constexpr int kShowSoulExchange = 372;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 void show(GUILayer* view, const char* name, bool shown) {
     if (cocos2d::Node* node = view->getRegisterNodeByName(name)) node->setVisible(shown);
@@ -62,7 +61,7 @@ void DragonSoulRechargeMediator::cancel() {
 void DragonSoulRechargeMediator::onTouchEnd(TEvent* event) {
     GUILayer* view = getView();
     cocos2d::Node* bg = view != nullptr ? view->getRegisterNodeByName("bg") : nullptr;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (bg == nullptr || touch == nullptr) return;
     const cocos2d::Vec2 at = bg->getParent() != nullptr ? bg->getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
     if (!bg->getBoundingBox().containsPoint(at)) closeSelf();

@@ -19,7 +19,8 @@
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -29,10 +30,6 @@ constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kRowHeight = 40, kR
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
@@ -102,7 +99,7 @@ void ExchangeFrame::openEffect() {
 }
 
 void ExchangeFrame::resetRows() {
-    for (int row = 2; row <= kResultRows; ++row) show(rowNode("node%d", row), false);
+    for (int row = 2; row <= kResultRows; ++row) setShown(rowNode("node%d", row), false);
     if (m_scroll != nullptr) m_scroll->setContentOffset(cocos2d::Vec2(0, -300), false);
 }
 
@@ -117,13 +114,13 @@ void ExchangeFrame::fillRows(const ClickGoldCountAnswer& answer, const std::func
         write(rowNode("dia_num%d", i), std::to_string(answer.diamonds(i - 1)));
         write(rowNode("coin_num%d", i), amount(answer.gold(i - 1)));
         const uint32_t multiple = answer.multiple(i - 1);
-        show(rowNode("text%d_3", i), multiple != 1);
-        show(rowNode("fight_num%d", i), multiple != 1);
+        setShown(rowNode("text%d_3", i), multiple != 1);
+        setShown(rowNode("fight_num%d", i), multiple != 1);
         if (multiple != 1) write(rowNode("fight_num%d", i), "x" + std::to_string(multiple));
         if (icon != nullptr)
             if (auto* coin = dynamic_cast<cocos2d::Sprite*>(rowNode("coin%d", i)))
                 coin->setSpriteFrame(IconManager::getInstance()->getSpriteFrameByName(icon));
-        show(rowNode("node%d", i), true);
+        setShown(rowNode("node%d", i), true);
     }
     if (m_scroll == nullptr || entries <= kRowsInView) return;
     const int beyond = entries - kRowsInView;
@@ -175,7 +172,7 @@ void ExchangeButtons::update() {
 void ExchangeButtons::pressDown(ExchangeFrame& frame, TEvent* event) {
     m_touchOnClose = false;
     m_press = 0;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !frame.onClose(touch->getLocation())) return;
     frame.node("close")->setScale(1.1f);
     m_press = kClosePress;
@@ -185,7 +182,7 @@ void ExchangeButtons::pressDown(ExchangeFrame& frame, TEvent* event) {
 bool ExchangeButtons::pressUp(ExchangeFrame& frame, TEvent* event) {
     if (!m_touchOnClose) return false;
     if (cocos2d::Node* close = frame.node("close")) close->setScale(1.0f);
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !frame.onClose(touch->getLocation()) || m_press != kClosePress) return false;
     m_touchOnClose = false;
     return true;

@@ -30,9 +30,10 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/PageScrollView.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
 
 namespace fightNS {
@@ -47,9 +48,6 @@ constexpr float kDotStep = 30, kDotY = -170;
 constexpr int kGoodWidth = 290, kGoodHeight = 150;
 constexpr float kPressScale = 1.1f;
 constexpr const char* kTag = "ExchangeStore";
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 const tagEquipExchangeSet* rowOf(int id) { return GameConfigData::getInstance()->m_EquipExchangeSet.getDataById(id); }
 
@@ -329,7 +327,7 @@ void ExchangeStoreController::checkTouchEnd(cocos2d::Touch* touch) {
         if (touchButton(touch, good, kGoodWidth, kGoodHeight) && good->getTag() == m_pressedTag) return buyItem(m_pressedTag);
 }
 
-void ExchangeStoreController::onTouchDown(TEvent* event) { m_hit = checkTouchDown(gangTouchOf(event)); }
+void ExchangeStoreController::onTouchDown(TEvent* event) { m_hit = checkTouchDown(touchOfEvent(event)); }
 
 void ExchangeStoreController::onTouchEnd(TEvent* event) {
     ExchangeStoreMediator* s = screen();
@@ -338,7 +336,7 @@ void ExchangeStoreController::onTouchEnd(TEvent* event) {
     if (!m_hit) return;
     m_hit = false;
     for (cocos2d::Node* good : s->goodNodes()) good->setScale(1.0f);
-    checkTouchEnd(gangTouchOf(event));
+    checkTouchEnd(touchOfEvent(event));
 }
 
 void ExchangeStoreController::showRewardTips(int itemId, cocos2d::Sprite* sprite) {

@@ -31,6 +31,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -47,16 +48,11 @@ constexpr int kTooLowText = 27, kClaimedText = 380;
 constexpr int kJobRewards = 1;
 constexpr unsigned kCity = 0;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 
 LevelRwardMediator* screen() {
     return dynamic_cast<LevelRwardMediator*>(town()->getMediator(LevelRwardMediator::kScreen, false));
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 std::string counted(const char* format, int value) {
@@ -108,7 +104,7 @@ cocos2d::Node* LevelRwardMediator::node(const char* name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
-void LevelRwardMediator::setCloseBtn(bool shown) { show(node("close"), shown); }
+void LevelRwardMediator::setCloseBtn(bool shown) { setShown(node("close"), shown); }
 
 void LevelRwardMediator::UpdataCurEquipIcon() {
     if (m_cell) m_cell->m_mediator->ClearItemIconIgnoreIndex();
@@ -178,8 +174,8 @@ void LevelRwardMediator::creatTip(int, cocos2d::Vec2 point) {
 void LevelRwardMediator::recClick() {
     cocos2d::Node* close = node("close");
     if (close != nullptr && !close->isVisible()) {
-        show(node("getBtn"), false);
-        show(node("get"), false);
+        setShown(node("getBtn"), false);
+        setShown(node("get"), false);
     }
     const tagLevelRewardSet* row = tables()->m_LevelRewardSet.getDataById(m_shownId);
     const int level = static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getLevel());
@@ -201,8 +197,8 @@ void LevelRwardMediator::onClaimed(int result) {
     }
     if (next <= 2) {
         if (auto* city = dynamic_cast<MainCityUIMediator*>(town()->getMediator(kCity, false))) {
-            if (city->getPanel() != nullptr) show(city->getPanel()->levelRewardIcon(), false);
-            show(city->node("levelRewardEnode"), false);
+            if (city->getPanel() != nullptr) setShown(city->getPanel()->levelRewardIcon(), false);
+            setShown(city->node("levelRewardEnode"), false);
         }
     }
     if (m_view) {

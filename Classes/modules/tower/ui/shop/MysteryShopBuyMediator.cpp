@@ -24,7 +24,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/BagItems.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -396,7 +396,7 @@ void MysteryShopBuyControler::onCloseClick(TEvent*) { screen()->close(); }
 void MysteryShopBuyControler::onBuyClick(TEvent*) { screen()->buy(); }
 
 void MysteryShopBuyControler::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     GUILayer* view = screen()->getView();
     if (touch == nullptr || view == nullptr) return;
     cocos2d::Node* bg = named(view, "bg");

@@ -14,6 +14,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kCityTouchDown = 301, kCityTouchMove = 302, kCityTouchEnd = 303, kCloseRequest = 181;
 constexpr int kTapSound = 25, kSlideLimit = 10;
 constexpr float kPressScale = 1.1f;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 bool firstTouch(TEvent* event, cocos2d::Vec2& at) {
     auto* data = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;

@@ -35,10 +35,12 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "modules/tower/ui/shop/ShopGoods.h"
 
@@ -56,14 +58,8 @@ constexpr int kCloseSound = 7, kTileWidth = 290, kTileHeight = 150, kDragLimit =
 constexpr float kPressScale = 1.1f;
 constexpr const char* kTag = "StoreUI";
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
@@ -140,8 +136,8 @@ void StoreUIMediator::inited() {
         if (auto* num = dynamic_cast<cocos2d::Label*>(tileNode("num", i, 1))) num->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     select(node("gold"), true);
     select(node("diamond"), false);
-    show(node("HighGold"), true);
-    show(node("grayGold"), false);
+    setShown(node("HighGold"), true);
+    setShown(node("grayGold"), false);
     m_tab = STORE_TAB_GOLD;
     setShowGoldOrDiamond(STORE_TAB_GOLD);
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->listenMsg(id, m_listAnswer);
@@ -250,23 +246,23 @@ void StoreUIMediator::onEnterFrame(float) {
 void StoreUIMediator::clearUI() {
     for (int i = 0; i < kStoreTiles; ++i) {
         if (cocos2d::Node* bg = tileNode("goodsBg", i, 0)) bg->removeAllChildren();
-        show(tileNode("iconSellOutBg", i, 0), true);
+        setShown(tileNode("iconSellOutBg", i, 0), true);
         write(tileNode("txtCoin", i, 0), "");
         write(tileNode("E_name", i, 1), "");
         write(tileNode("txtDia", i, 0), "");
-        show(tileNode("Vip_node", i, 1), false);
-        show(tileNode("black_", i, 0), false);
-        show(tileNode("BlueConer", i, 1), false);
-        show(tileNode("soldOut", i, 1), false);
+        setShown(tileNode("Vip_node", i, 1), false);
+        setShown(tileNode("black_", i, 0), false);
+        setShown(tileNode("BlueConer", i, 1), false);
+        setShown(tileNode("soldOut", i, 1), false);
     }
 }
 
 void StoreUIMediator::setShowGoldOrDiamond(int tab) {
-    for (const char* name : {"heartSp", "viptipLbNode", "Jindou_node", "mysteryNode", "tipLable", "jifen_node"}) show(node(name), false);
+    for (const char* name : {"heartSp", "viptipLbNode", "Jindou_node", "mysteryNode", "tipLable", "jifen_node"}) setShown(node(name), false);
     for (int i = 0; i < kStoreTiles; ++i)
-        for (const char* group : kPriceGroups) show(tileNode(group, i, 0), false);
+        for (const char* group : kPriceGroups) setShown(tileNode(group, i, 0), false);
     auto showAll = [this](std::initializer_list<const char*> names, bool shown) {
-        for (const char* name : names) show(node(name), shown);
+        for (const char* name : names) setShown(node(name), shown);
     };
     switch (tab) {
         case STORE_TAB_GOLD:
@@ -304,29 +300,29 @@ void StoreUIMediator::storeGoodsItem(const Price& row, int tile) {
 void StoreUIMediator::drawTile(const Price& p, int tile, int count, bool beanTab) {
     storeGoodsItem(p, tile);
     if (p.gold != 0 && p.sale == 0) {
-        show(tileNode("taobao_gold", tile, 0), true);
-        show(tileNode("taobao_dia", tile, 0), false);
-        if (beanTab) show(tileNode("iconGold", tile, 0), true);
+        setShown(tileNode("taobao_gold", tile, 0), true);
+        setShown(tileNode("taobao_dia", tile, 0), false);
+        if (beanTab) setShown(tileNode("iconGold", tile, 0), true);
         write(tileNode("txtCoin", tile, 0), countText("x %d", p.gold));
     } else if (p.diamond != 0 && p.sale == 0) {
-        show(tileNode("taobao_dia", tile, 0), true);
-        show(tileNode("iconDia", tile, 0), true);
-        show(tileNode("taobao_gold", tile, 0), false);
-        show(tileNode("iconJindou", tile, 0), false);
+        setShown(tileNode("taobao_dia", tile, 0), true);
+        setShown(tileNode("iconDia", tile, 0), true);
+        setShown(tileNode("taobao_gold", tile, 0), false);
+        setShown(tileNode("iconJindou", tile, 0), false);
         write(tileNode("txtDia", tile, 0), countText("x %d", p.diamond));
     } else if (p.gold != 0) {
-        show(tileNode("gold_coin", tile, 0), true);
+        setShown(tileNode("gold_coin", tile, 0), true);
         write(node("cost_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.gold));
         write(node("sale_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.sale));
     } else if (p.diamond != 0) {
-        show(tileNode("goods", tile, 0), true);
+        setShown(tileNode("goods", tile, 0), true);
         write(tileNode("cost_num", tile, 1), countText("%d", p.diamond));
         write(tileNode("sale_num", tile, 1), countText("%d", p.sale));
     } else if (beanTab) {
-        show(tileNode("taobao_dia", tile, 0), true);
-        show(tileNode("iconJindou", tile, 0), true);
-        show(tileNode("taobao_gold", tile, 0), false);
-        show(tileNode("iconDia", tile, 0), false);
+        setShown(tileNode("taobao_dia", tile, 0), true);
+        setShown(tileNode("iconJindou", tile, 0), true);
+        setShown(tileNode("taobao_gold", tile, 0), false);
+        setShown(tileNode("iconDia", tile, 0), false);
         write(tileNode("txtDia", tile, 0), countText("x %d", p.bean));
     }
     drawNameTagAndCover(tile, p.tag, count);
@@ -339,7 +335,7 @@ void StoreUIMediator::drawNameTagAndCover(int tile, int tag, int count) {
     }
     setTagState(tag, tile);
     if (count == 0)
-        for (cocos2d::Node* cover : {tileNode("black_", tile, 0), tileNode("BlueConer", tile, 1), tileNode("soldOut", tile, 1)}) show(cover, true);
+        for (cocos2d::Node* cover : {tileNode("black_", tile, 0), tileNode("BlueConer", tile, 1), tileNode("soldOut", tile, 1)}) setShown(cover, true);
 }
 
 void StoreUIMediator::updateTaoBaoStoreUI(int rowId, int tile, int count) {
@@ -377,7 +373,7 @@ void StoreUIMediator::updateJifenStoreUI(int rowId, int tile, int count) {
         return;
     }
     storeGoodsItem({0, 0, 0, 0, row->cornerTag, row->rewardId, row->itemId}, tile);
-    show(tileNode("Jifen", tile, 0), true);
+    setShown(tileNode("Jifen", tile, 0), true);
     write(tileNode("jifen_num", tile, 1), countText("x %d", row->otherPrice));
     drawNameTagAndCover(tile, row->cornerTag, count);
 }
@@ -432,7 +428,7 @@ cocos2d::Color3B StoreUIMediator::getGoodsNameColorByIndex(int tile) const {
 }
 
 void StoreUIMediator::setStoreNodeVisible(bool visible) {
-    for (int i = 0; i < kStoreTiles; ++i) show(tileNode("itemNode", i, 1), visible);
+    for (int i = 0; i < kStoreTiles; ++i) setShown(tileNode("itemNode", i, 1), visible);
 }
 
 void StoreUIMediator::setTheItemNodeScale(int tile) {
@@ -524,7 +520,7 @@ void StoreUIControler::checkTouchEnd(cocos2d::Touch* touch) {
 }
 
 void StoreUIControler::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_downAt = touch->getLocation();
     m_moved = false;
@@ -532,7 +528,7 @@ void StoreUIControler::onTouchDown(TEvent* event) {
 }
 
 void StoreUIControler::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 at = touch->getLocation();
     if (std::abs(static_cast<int>(at.x - m_downAt.x)) > kDragLimit || std::abs(static_cast<int>(at.y - m_downAt.y)) > kDragLimit)
@@ -541,7 +537,7 @@ void StoreUIControler::onTouchMove(TEvent* event) {
 
 void StoreUIControler::onTouchUp(TEvent* event) {
     screen()->clearTheItemNodeScale();
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (m_moved || touch == nullptr) {
         m_moved = false;
         m_pressedIndex = -1;
@@ -577,14 +573,14 @@ void StoreUIControler::checkAndBuy(int tile) {
 void StoreUIControler::onHighLightByType(int tab) {
     for (const TabMarks& m : kTabMarks) {
         select(screen()->node(m.button), false);
-        show(screen()->node(m.high), false);
-        show(screen()->node(m.gray), true);
+        setShown(screen()->node(m.high), false);
+        setShown(screen()->node(m.gray), true);
     }
     for (const TabMarks& m : kTabMarks) {
         if (m.tab != tab) continue;
         select(screen()->node(m.button), true);
-        show(screen()->node(m.high), true);
-        show(screen()->node(m.gray), false);
+        setShown(screen()->node(m.high), true);
+        setShown(screen()->node(m.gray), false);
     }
 }
 
@@ -613,8 +609,8 @@ void StoreUIControler::onShenmiClick(TEvent*) {
     if (GUILayer* view = screen()->getView()) view->playAnimation("Play Timeline");
     screen()->setStoreNodeVisible(true);
     onHighLightByType(STORE_TAB_MYSTERY);
-    show(screen()->node("btn"), false);
-    show(screen()->node("renovate_node"), false);
+    setShown(screen()->node("btn"), false);
+    setShown(screen()->node("renovate_node"), false);
     screen()->setTab(STORE_TAB_MYSTERY);
     if (m_modle != nullptr) static_cast<StoreUIModle*>(m_modle)->requestShopList(STORE_TAB_MYSTERY);
 }

@@ -32,6 +32,7 @@
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TownAccess.h"
 
 namespace fightNS {
 namespace {
@@ -45,7 +46,6 @@ constexpr int kStaminaItem = 1, kStaminaCount = 120, kFullStamina = 999;
 constexpr int kTipStamina = 8, kRateKind = 1, kLastPriceRow = 10;
 constexpr uint64_t kStepMs = 1000;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 GlobalScheduler* ticker() { return GlobalScheduler::getInstance(); }

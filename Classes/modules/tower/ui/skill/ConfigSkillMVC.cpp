@@ -22,6 +22,8 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/skill/SkillMediator.h"
 #include "modules/tower/ui/skill/SkillNode.h"
@@ -41,11 +43,6 @@ constexpr float kDropSquared = 3600;  // 60 points
 constexpr float kCellY = 120, kFirstCellX = 90;
 constexpr int kBattleSlots = 4;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 cocos2d::Sprite* iconOf(GUINode* cell) { return dynamic_cast<cocos2d::Sprite*>(cellPart(cell, "skill1")); }
 cocos2d::Vec2 worldOf(cocos2d::Node* node) {
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -120,12 +117,12 @@ bool SkillConfigController::checkTouchDown(cocos2d::Touch* touch) {
 }
 
 void SkillConfigController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr) m_touchArmed = checkTouchDown(touch);
 }
 
 void SkillConfigController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (SkillScrollView* list = screen()->getScrollView()) list->onTouchMoved(touch, nullptr);
     if (m_dragSprite == nullptr) return;
@@ -134,7 +131,7 @@ void SkillConfigController::onTouchMove(TEvent* event) {
 }
 
 void SkillConfigController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchArmed || touch == nullptr) return;
     m_touchArmed = false;
     checkTouchUp(touch);

@@ -30,6 +30,8 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/skill/SkillLevelText.h"
 #include "modules/tower/ui/skill/SkillNode.h"
@@ -52,12 +54,6 @@ constexpr float kSnapSeconds = 0.05f, kCentreSeconds = 0.2f;
 constexpr float kCentreScale = 1.5f;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(240, 206, 10);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 std::string decimal(int value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%d", value);
@@ -365,19 +361,19 @@ int SkillController::getSelectNode() const {
 }
 
 void SkillController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_touchArmed = true;
 }
 
 void SkillController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 d = touch->getLocation() - touch->getStartLocation();
     if (d.x * d.x + d.y * d.y >= kDragSquared) m_pressedSkillId = 0;
 }
 
 void SkillController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     SkillScrollView* carousel = screen()->getScrollView();
     if (touch == nullptr || carousel == nullptr) return;
     if (!carousel->isScroll() && m_pressedSkillId == 0) {

@@ -7,6 +7,7 @@
 #include "engine/RotateActions.h"
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -24,10 +25,6 @@ void SkillNode::setPostion(cocos2d::Vec2 position) {
 }
 
 cocos2d::Node* cellPart(GUINode* cell, const char* name) { return cell ? cell->getRegisterNodeByName(name) : nullptr; }
-
-void setShown(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void addTurningRing(cocos2d::Node* ring) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(ring);

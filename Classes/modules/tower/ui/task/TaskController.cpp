@@ -35,6 +35,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/EntityMove.h"
 #include "modules/common/FateStoneTurn.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -90,8 +91,6 @@ const ViewBinding kViewBindings[] = {
     {nullptr, kGUITouchMoved, &TaskController::onTouchMoved},
     {nullptr, kGUITouchEnded, &TaskController::onTouchEnded},
 };
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 // The own player's entity: the first of the battle service's entities, or null.
 Entity* ownEntity() {

@@ -26,8 +26,10 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/thousandTowerUI/SHVAwardNode.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 
@@ -40,14 +42,9 @@ constexpr int kNoPlaceText = 605, kCountdownText = 564;
 constexpr int kHubReload = 323;
 constexpr int64_t kWeek = 604800;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) { return gangTouchOf(event); }
 template <class T>
 const T* messageOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
-}
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 int64_t nowGameClock() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()); }
 int64_t nowServerClock() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
@@ -103,15 +100,15 @@ void SHVAwardUIController::initData() {
 }
 
 void SHVAwardUIController::onRankRefused() {
-    show(screen()->node("noRank"), true);
+    setShown(screen()->node("noRank"), true);
     if (cocos2d::extension::ControlButton* button = screen()->getRecButton()) button->setEnabled(false);
 }
 
 void SHVAwardUIController::initDetailData(const ThousandTowerPrevRankAnswer& answer) {
     m_noPlace = false;
     cocos2d::extension::ControlButton* button = screen()->getRecButton();
-    show(button, true);
-    show(screen()->node("noRank"), false);
+    setShown(button, true);
+    setShown(screen()->node("noRank"), false);
     if (button != nullptr) button->setEnabled(true);
     m_place = static_cast<int>(answer.rank()) + 1;
     setLabelText(labelNamed(screen()->getView(), "Paiming"), std::to_string(m_place));
@@ -120,8 +117,8 @@ void SHVAwardUIController::initDetailData(const ThousandTowerPrevRankAnswer& ans
     m_claimTime = answer.ts();
     // The stamp is on the server's clock: the week start moves to it before comparing.
     m_claimed = towerRewardClaimed(m_claimTime, towerWeekStartEpoch(now, nowServerClock()));
-    show(screen()->node("RecText"), !m_claimed);
-    show(screen()->node("RecHave"), m_claimed);
+    setShown(screen()->node("RecText"), !m_claimed);
+    setShown(screen()->node("RecHave"), m_claimed);
 }
 
 std::string SHVAwardUIController::convertActivityCoolDownTime(unsigned int seconds) {
@@ -151,7 +148,7 @@ void SHVAwardUIController::onRewardAnswer(uint32_t result) {
     }
     showReward();
     if (auto* floors = dynamic_cast<SHVMainUIMediator*>(town()->getMediator(SHVMainUIMediator::kScreen, false)))
-        show(floors->node("mark1"), false);
+        setShown(floors->node("mark1"), false);
     model()->askPlace();
     TMessage::getInstance()->sendMsg(kHubReload);
 }
@@ -229,12 +226,12 @@ void SHVAwardUIController::showRewardTips(int itemId, cocos2d::Sprite* icon) {
 
 void SHVAwardUIController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_touchBegan = true;
 }
 
 void SHVAwardUIController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchBegan || touch == nullptr) return;
     m_touchBegan = false;
     checkTouchUp(touch);

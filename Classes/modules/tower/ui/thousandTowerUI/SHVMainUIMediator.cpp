@@ -31,6 +31,9 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
@@ -52,21 +55,12 @@ const cocos2d::Color3B kBelow(255, 0, 0), kEnough(0, 255, 0);
 const char* const kDecorations[] = {"Node1", "Node2", "Node3", "Node4"};
 const char* const kMarks[] = {"pic1", "pic2", "pic3"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 template <class T>
 const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
 }
 std::string captionWith(int text, int value) { return formatTableText(tableText(text).c_str(), std::to_string(value)); }
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 }  // namespace
@@ -208,7 +202,7 @@ void SHVMainUIController::resetInfo() {
     GUILayer* view = screen()->getView();
     setLabelText(labelNamed(view, "defen"), "");
     setLabelText(labelNamed(view, "TuijianFight"), "");
-    for (const char* name : kDecorations) show(screen()->node(name), false);
+    for (const char* name : kDecorations) setShown(screen()->node(name), false);
     for (const char* name : kMarks) {
         cocos2d::Node* mark = screen()->node(name);
         if (mark != nullptr && mark->getChildrenCount() == 0) SHVMonsterNode::setMarkLit(mark, false);
@@ -240,7 +234,7 @@ void SHVMainUIController::goToPage(int value) {
         node->initUnlockData(raid);
         node->setRaid(raid);
         if (box != nullptr && box->isVisible()) setFrameIfAny(box, "CloseBox2.png");
-        show(node->node("Lock"), floor != m_passed + 1);
+        setShown(node->node("Lock"), floor != m_passed + 1);
     }
 }
 
@@ -280,13 +274,13 @@ void SHVMainUIController::selectRaid(int slot) {
     else if (floor == n + 1) c = {true, kFightText, "Node2", kFightCaption, -1};
     else if (floor > n + 1) c = {false, 0, "Node3", kFloorCaption, n + 1};
     else c = {true, kReplayText, "Node1", kFloorCaption, n < m_floorCount ? n + 1 : m_floorCount};
-    show(screen()->node("rapicBtn"), c.rapidShown);
+    setShown(screen()->node("rapicBtn"), c.rapidShown);
     cocos2d::Label* rapid = labelNamed(view, "rapidPassLabel");
     if (rapid != nullptr) {
         rapid->setVisible(c.rapidText != 0);
         if (c.rapidText != 0) rapid->setString(tableText(c.rapidText));
     }
-    show(screen()->node(c.decoration), true);
+    setShown(screen()->node(c.decoration), true);
     setLabelText(labelNamed(view, "startLabel"),
                  c.startValue < 0 ? tableText(c.startText) : captionWith(c.startText, c.startValue));
 }
@@ -337,12 +331,12 @@ void SHVMainUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 void SHVMainUIController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_touchBegan = true;
 }
 
 void SHVMainUIController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchBegan || touch == nullptr) return;
     m_touchBegan = false;
     checkTouchUp(touch);

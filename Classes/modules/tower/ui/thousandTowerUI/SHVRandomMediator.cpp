@@ -21,6 +21,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
@@ -34,8 +35,6 @@ constexpr int kButtonSound = 24;
 constexpr int kDiamondsShort = 19, kGiveUp = 571;
 constexpr const char* kFaces = "ui/allplist/StorvaharnvelEffect.plist";
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 void setOpacity(cocos2d::Node* node, uint8_t opacity) {
     if (node != nullptr) node->setOpacity(opacity);
 }

@@ -23,6 +23,8 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankNode.h"
@@ -39,13 +41,6 @@ constexpr int kHelpTopic = 16;
 constexpr int kPlayerViewZ = 25;
 constexpr float kDragCancel = 3600;  // 60 points, squared
 constexpr float kRowReachX = 250, kRowReachY = 50;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 }  // namespace
 
@@ -205,20 +200,20 @@ void SHVRankUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 void SHVRankUIController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (checkTouchDown(touch)) m_touchBegan = true;
 }
 
 void SHVRankUIController::onTouchMove(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     const cocos2d::Vec2 d = touch->getLocation() - touch->getStartLocation();
     if (d.x * d.x + d.y * d.y >= kDragCancel) m_touchBegan = false;
 }
 
 void SHVRankUIController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchBegan || touch == nullptr) return;
     m_touchBegan = false;
     checkTouchUp(touch);

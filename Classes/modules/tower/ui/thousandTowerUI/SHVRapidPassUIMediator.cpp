@@ -23,6 +23,8 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRandomMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepMediator.h"
@@ -36,12 +38,6 @@ constexpr int kButtonSound = 24;
 constexpr int kDiceFormulaRow = 37;
 constexpr int kGoldShort = 18, kDiamondsShort = 19, kDiceUsed = 566, kNothingToPass = 567;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 const tagThousandTowerSet* floorRow(int floor) { return GameConfigData::getInstance()->m_ThousandTowerSet.getDataById(floor); }
 std::string times(int value) { return "x" + std::to_string(value); }
 
@@ -152,12 +148,12 @@ void SHVRapidPassUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 void SHVRapidPassUIController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_touchBegan = true;
 }
 
 void SHVRapidPassUIController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchBegan || touch == nullptr) return;
     m_touchBegan = false;
     checkTouchUp(touch);

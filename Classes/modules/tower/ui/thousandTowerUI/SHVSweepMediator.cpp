@@ -13,6 +13,8 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepNode.h"
 
@@ -22,12 +24,6 @@ namespace {
 constexpr unsigned kRapidPassScreen = 183;
 constexpr int kInfoRequest = 629;
 constexpr int kRowTag = 1;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-cocos2d::Touch* touchOf(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr ? data->touch : nullptr;
-}
 
 SHVSweepData recordOf(const ThousandTowerRaidSweepData& d) {
     SHVSweepData r;
@@ -67,12 +63,12 @@ void SHVSweepController::checkTouchUp(cocos2d::Touch* touch) {
 
 void SHVSweepController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && checkTouchDown(touch)) m_touchBegan = true;
 }
 
 void SHVSweepController::onTouchUp(TEvent* event) {
-    cocos2d::Touch* touch = touchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!m_touchBegan || touch == nullptr) return;
     m_touchBegan = false;
     checkTouchUp(touch);

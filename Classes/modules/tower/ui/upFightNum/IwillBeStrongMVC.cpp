@@ -27,6 +27,8 @@
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
@@ -56,8 +58,6 @@ constexpr uint32_t kGuildStoreBag = 1;
 constexpr StrengthenType kStrengthenStarUp = 2, kStrengthenLevelUp = 4;
 const cocos2d::Color3B kLabelColour(38, 163, 233), kSelectedColour(255, 255, 0);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-
 // The node of that name below `root`, depth first.
 cocos2d::Node* findNamed(cocos2d::Node* root, const std::string& name) {
     if (root == nullptr) return nullptr;
@@ -77,10 +77,6 @@ void scrollToTop(cocos2d::Node* scroll) {
     auto* view = dynamic_cast<cocos2d::extension::ScrollView*>(scroll);
     if (view == nullptr || view->getContainer() == nullptr) return;
     view->setContentOffset(cocos2d::Vec2(0, view->getViewSize().height - view->getContainer()->getContentSize().height));
-}
-
-void setShown(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 const tagIwillBeStrongSet* wayRecord(int id) {

@@ -22,7 +22,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -36,12 +38,6 @@ constexpr const char* kTag = "cocos2d-x debug info";
 // Interface ids of the six areas: equipment, stones, skills, dragon pattern, henchmen, wings.
 constexpr int kInterfaceIds[UpFightNumUIMediator::kSlots] = {7, 11, 8, 10, 6, 21};
 constexpr unsigned kGuideScreen = 54;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-
-void setShown(cocos2d::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 

@@ -37,6 +37,7 @@
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TipsNode.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
@@ -63,7 +64,6 @@ constexpr const char* kStoneSheets[] = {"8001", "8110", "8120", "8130", "8140", 
                                         "8340", "8350", "8410", "8420", "8430", "8440", "8450"};
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string format(const char* pattern, double value) {
@@ -73,9 +73,6 @@ std::string format(const char* pattern, double value) {
 }
 std::string number(int value) { return std::to_string(value); }
 
-void setShown(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 std::string numbered(const char* pattern, int k) {
     char name[32];
     std::snprintf(name, sizeof(name), pattern, k);

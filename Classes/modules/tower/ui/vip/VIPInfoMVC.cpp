@@ -33,6 +33,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
 
@@ -51,11 +52,7 @@ constexpr float kLineWidth = 375.0f, kLineGap = 5.0f, kFontSize = 24.0f;
 const cocos2d::Color3B kLineColour(18, 195, 1);
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 std::string numbered(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -97,7 +94,7 @@ cocos2d::Node* VIPInfoMediator::node(const char* name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
-void VIPInfoMediator::setVisible(bool shown) { show(m_view.get(), shown); }
+void VIPInfoMediator::setVisible(bool shown) { setShown(m_view.get(), shown); }
 
 void VIPInfoMediator::inited() {
     if (m_tipParent) m_tipParent->removeFromParentAndCleanup(true);
@@ -122,11 +119,11 @@ void VIPInfoMediator::updateInfo(int level) {
     auto* model = dynamic_cast<VIPInfoModle*>(getModle());
     const bool bought = model != nullptr && model->isTheVipLevelHaveGet(level);
     const bool claimed = model != nullptr && model->isTheVipSpeciaHaveGet(level);
-    for (const char* n : {"buyBtn", "BuyPic", "dia_num", "diamondSp", "yuanJiaNode"}) show(node(n), !bought);
-    show(node("icon2"), bought);
-    show(node("icon1"), claimed);
-    show(node("receiveBtn"), !claimed);
-    show(node("receivePic"), !claimed);
+    for (const char* n : {"buyBtn", "BuyPic", "dia_num", "diamondSp", "yuanJiaNode"}) setShown(node(n), !bought);
+    setShown(node("icon2"), bought);
+    setShown(node("icon1"), claimed);
+    setShown(node("receiveBtn"), !claimed);
+    setShown(node("receivePic"), !claimed);
     if (model != nullptr) {
         model->m_freeItems.clear();
         model->m_vipItems.clear();
@@ -134,10 +131,10 @@ void VIPInfoMediator::updateInfo(int level) {
 
     const ResMapTempete<tagVIPSet>& levels = tables()->m_VIPSet;
     if (level < 1) level = 1;
-    show(node("iconLeft"), level != 1);
+    setShown(node("iconLeft"), level != 1);
     const int top = levels.getCount() - 1;
     if (level > top) level = top;
-    show(node("iconRight"), level != top);
+    setShown(node("iconRight"), level != top);
     m_level = level;
 
     const tagVIPSet* r = levels.getDataById(level);
@@ -193,7 +190,7 @@ void VIPInfoMediator::updateInfo(int level) {
 
 void VIPInfoMediator::fillGift(int rewardId, int firstCell, std::vector<uint32_t>& items) {
     for (int n = 0; n < kCells; ++n) {
-        if (Slot* c = m_cells[firstCell + n].get()) show(c->m_mediator->m_baseNode, false);
+        if (Slot* c = m_cells[firstCell + n].get()) setShown(c->m_mediator->m_baseNode, false);
         setText(node(numbered("num%d", firstCell + n + 1).c_str()), "");
     }
     const tagCommonRewardSet* set = tables()->m_CommonRewardSet.getDataById(rewardId);
@@ -210,7 +207,7 @@ void VIPInfoMediator::fillGift(int rewardId, int firstCell, std::vector<uint32_t
         items.push_back(static_cast<uint32_t>(entry.itemId));
         if (Slot* c = m_cells[n].get()) {
             SlotUIMediator* cell = c->m_mediator;
-            show(cell->m_baseNode, true);
+            setShown(cell->m_baseNode, true);
             cell->ClearItemIconIgnoreIndex();
             cell->m_index = filled;
             cell->addIconOutLineOrInLine(entry.itemId);

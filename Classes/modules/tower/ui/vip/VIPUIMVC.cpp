@@ -34,6 +34,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
 
@@ -58,13 +59,9 @@ constexpr float kBarWidth = 200.0f, kCloseW = 130.0f, kCloseH = 90.0f, kCardW = 
 constexpr int64_t kDaySeconds = 86400;
 const cocos2d::Color3B kGreen(0, 233, 0);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 VipDataManage* vipData() { return GameServerData::getInstance()->getVipDataManage(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 std::string number(int value) { return std::to_string(value); }
 float width(cocos2d::Node* node) { return node ? node->getContentSize().width : 0.0f; }
 void placeAfter(cocos2d::Node* node, cocos2d::Node* before, float gap = 0.0f) {
@@ -137,7 +134,7 @@ void VIPUIMediator::inited() {
     static const char* const kSlotNodes[] = {"icon%d",   "diamondBg%d", "recommend%d", "txtTitle%d", "txtZ%d",
                                              "txtDiamond%d", "txtZS%d",  "txtPrice%d",  "txtTip%d",   "shuangbei%d"};
     for (int i = 0; i < kSlots; ++i) {
-        for (const char* f : kSlotNodes) show(slotNode(f, i), false);
+        for (const char* f : kSlotNodes) setShown(slotNode(f, i), false);
         m_cardIds[i] = 0;
     }
     m_viewType = 0;
@@ -177,7 +174,7 @@ void VIPUIMediator::updateVIPInfo() {
     setText(node("curVIPlevel"), number(level));
     setText(node("txtNextVIPLv"), number(level + 1));
     if (level > kTopLevel - 1) {
-        for (const char* n : {"DecLabel1", "label1", "label2", "txtDiamond", "txtNextVIPLv"}) show(node(n), false);
+        for (const char* n : {"DecLabel1", "label1", "label2", "txtDiamond", "txtNextVIPLv"}) setShown(node(n), false);
         updateLoading(0, 0);
         return;
     }
@@ -215,17 +212,17 @@ void VIPUIMediator::updateLoading(int current, int total) {
         bar->setContentSize(cocos2d::Size(part * kBarWidth, bar->getContentSize().height));
         if (light) light->setPositionX(bar->getPositionX() + bar->getContentSize().width);
     }
-    show(bar, current != 0);
-    show(light, current != 0);
+    setShown(bar, current != 0);
+    setShown(light, current != 0);
 }
 
 void VIPUIMediator::updateVipGiftView(bool shown) {
     if (shown) {
         updateDiamondView(false);
         m_viewType = 0;
-        show(node("gray_di"), false);
+        setShown(node("gray_di"), false);
     }
-    show(node("btnVip"), !shown);
+    setShown(node("btnVip"), !shown);
     VIPInfoMediator* info = privilegesView(true);
     if (info == nullptr) return;
     if (info->getTarget() == nullptr) info->registerTarget(node("vipNode"));
@@ -240,11 +237,11 @@ void VIPUIMediator::updateDiamondView(bool shown) {
     if (shown) {
         updateVipGiftView(false);
         m_viewType = 1;
-        show(node("gray_di"), true);
+        setShown(node("gray_di"), true);
     }
-    show(node("btnVip"), shown);
+    setShown(node("btnVip"), shown);
     auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("rechargeScrollView"));
-    show(list, shown);
+    setShown(list, shown);
     if (list != nullptr && list->getContainer() != nullptr)
         list->setContentOffset(
             cocos2d::Vec2(0, list->getViewSize().height - list->getContainer()->getContentSize().height), false);
@@ -280,7 +277,7 @@ void VIPUIMediator::updateGoods() {
 }
 
 void VIPUIMediator::fillCard(int i, const tagVIPRechargeSet& r) {
-    for (const char* f : {"itemNode%d", "btnCard%d", "diamondBg%d"}) show(slotNode(f, i), true);
+    for (const char* f : {"itemNode%d", "btnCard%d", "diamondBg%d"}) setShown(slotNode(f, i), true);
     if (auto* icon = dynamic_cast<cocos2d::Sprite*>(slotNode("icon%d", i))) {
         const std::string name = rowText(r.icon, sizeof r.icon);
         if (cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
@@ -290,15 +287,15 @@ void VIPUIMediator::fillCard(int i, const tagVIPRechargeSet& r) {
         icon->setVisible(true);
     }
     setText(slotNode("txtTitle%d", i), rowText(r.productCode, sizeof r.productCode));
-    show(slotNode("txtTitle%d", i), true);
+    setShown(slotNode("txtTitle%d", i), true);
     setText(slotNode("txtPrice%d", i), number(r.diamonds) + tableText(kTextUnit));
-    show(slotNode("txtPrice%d", i), true);
+    setShown(slotNode("txtPrice%d", i), true);
 
     const bool bought = isBought(static_cast<uint32_t>(r.id));
     const int bonus = bought ? r.repeatBonus : r.firstBonus;
     cocos2d::Node* amount = slotNode("txtDiamond%d", i);
     setText(amount, number(bonus));
-    for (const char* f : {"txtZ%d", "txtDiamond%d", "txtZS%d"}) show(slotNode(f, i), bonus > 0);
+    for (const char* f : {"txtZ%d", "txtDiamond%d", "txtZS%d"}) setShown(slotNode(f, i), bonus > 0);
     if (cocos2d::Node* unit = slotNode("txtZS%d", i)) placeAfter(unit, amount, 2.0f);
 
     cocos2d::Node* tip = slotNode("txtTip%d", i);
@@ -314,25 +311,25 @@ void VIPUIMediator::fillCard(int i, const tagVIPRechargeSet& r) {
             setText(tip, formatTableText(tableText(kTextMonthDays).c_str(), number(m_monthDays)));
             if (tip) tip->setColor(kGreen);
         }
-        show(tip, true);
+        setShown(tip, true);
     } else if (r.doubleFlag >= 1 && !bought) {
-        show(tip, true);
-        show(doubled, true);
+        setShown(tip, true);
+        setShown(doubled, true);
     } else if (i == kOnceSlot) {
-        show(tip, true);
+        setShown(tip, true);
         if (bought) {
             setText(tip, tableText(kTextOnceBought));
             if (tip) tip->setColor(kGreen);
         }
-        show(doubled, false);
+        setShown(doubled, false);
     } else if (i == kLastSlot) {
-        show(tip, true);
-        show(doubled, false);
+        setShown(tip, true);
+        setShown(doubled, false);
     } else {
-        show(tip, false);
-        show(doubled, false);
+        setShown(tip, false);
+        setShown(doubled, false);
     }
-    show(slotNode("recommend%d", i), r.cardKind >= 1);
+    setShown(slotNode("recommend%d", i), r.cardKind >= 1);
 }
 
 // The controller.

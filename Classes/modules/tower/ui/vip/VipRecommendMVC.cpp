@@ -18,6 +18,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
 
@@ -32,8 +33,6 @@ constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003;
 constexpr int kHideSound = 7;
 constexpr unsigned kCity = 0, kVip = 43;
 constexpr int kPrivilegesView = 0;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 // Opens the VIP screen on its privileges; a screen without a place goes where the city's interface hangs.
 void openPrivileges() {

@@ -25,6 +25,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -43,7 +44,6 @@ constexpr float kCloseHalfWidth = 65.0f, kCloseHalfHeight = 35.0f;
 constexpr int kCityMapKind = 0;
 enum : uint32_t { kLevelCond = 1, kVipCond = 2, kRaidCond = 3, kQuestCond = 4 };
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 const tagMapSet* mapRow(int id) { return GameConfigData::getInstance()->m_MapSet.getDataById(id); }
 
 bool passes(const tagUnLockCond& cond) {

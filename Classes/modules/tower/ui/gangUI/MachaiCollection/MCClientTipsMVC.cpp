@@ -15,7 +15,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "comm/SingletonHolder.h"
 
 namespace fightNS {
@@ -94,9 +94,9 @@ void MCClientTipsControllor::inited() {
 }
 
 bool MCClientTipsControllor::onCloseOrOutside(TEvent* event) const {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* frame = screen()->getRootFrame();
-    return gangTouchInside(screen()->getClose(), touch) || (frame != nullptr && !gangTouchInside(frame, touch));
+    return touchInBox(screen()->getClose(), touch) || (frame != nullptr && !touchInBox(frame, touch));
 }
 
 void MCClientTipsControllor::onTouchBegan(TEvent* event) {

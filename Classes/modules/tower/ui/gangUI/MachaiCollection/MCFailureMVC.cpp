@@ -11,6 +11,7 @@
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
@@ -26,7 +27,6 @@ constexpr unsigned kHenchmanScreen = 78;
 constexpr unsigned kClosedForHenchmen[] = {103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
                                            116, 117, 119, 121, 123, 124, 127, 128, 101, 102};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 
 void goBack() {

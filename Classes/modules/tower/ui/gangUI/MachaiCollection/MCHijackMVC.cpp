@@ -8,8 +8,9 @@
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCSetMercenaryMVC.h"
 
 namespace fightNS {
@@ -19,8 +20,6 @@ namespace {
 constexpr unsigned kHenchmanChooser = 150;
 constexpr int kMsgSelectionOpened = 1542;
 constexpr int kTextNoAttempts = 329;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 std::string numbered(const char* format, int a, int b = 0) {
     char name[32];
@@ -85,9 +84,9 @@ void MCHijackControllor::inited() {
 }
 
 bool MCHijackControllor::onCloseOrOutside(TEvent* event) const {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* frame = screen()->node("rootFrame");
-    return gangTouchInside(screen()->node("close"), touch) || (frame != nullptr && !gangTouchInside(frame, touch));
+    return touchInBox(screen()->node("close"), touch) || (frame != nullptr && !touchInBox(frame, touch));
 }
 
 void MCHijackControllor::onTouchBegan(TEvent* event) {

@@ -46,10 +46,11 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCPrepareMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
@@ -73,7 +74,6 @@ constexpr float kPlunderableExtraHeight = 150.0f;
 const cocos2d::Color4B kOwnGuildColour(0, 233, 0, 255);
 const cocos2d::Color3B kGreyCaption(107, 106, 103);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 GangManager* hub() { return GangManager::getInstance(); }
 
 const tagFormulaConstantSet* debtConstants() {
@@ -85,10 +85,6 @@ float constantAt(const tagFormulaConstantSet* row, size_t byte) {
     float value = 0;
     std::memcpy(&value, reinterpret_cast<const char*>(row) + byte, sizeof value);
     return value;
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 // The label's colour becomes its text colour and a black outline of 2 is drawn around it.
@@ -227,15 +223,15 @@ void MCMainMediator::setVisible(bool visible) {
 void MCMainMediator::resetListUI() {
     if (cocos2d::Node* list = node("play_node")) list->setPositionX(260);
     m_listOpen = false;
-    show(m_arrow, false);
-    show(m_listClosed, true);
+    setShown(m_arrow, false);
+    setShown(m_listClosed, true);
 }
 
 void MCMainMediator::changeListState() {
     if (m_view != nullptr) m_view->playAnimation(m_listOpen ? "Right Timeline" : "Left Timeline");
     m_listOpen = !m_listOpen;
-    show(m_listClosed, !m_listOpen);
-    show(m_arrow, m_listOpen);
+    setShown(m_listClosed, !m_listOpen);
+    setShown(m_arrow, m_listOpen);
 }
 
 void MCMainMediator::resetList(unsigned guildId) {
@@ -263,20 +259,20 @@ unsigned MCMainMediator::selectedGuildId() const {
 void MCMainMediator::updateList() {
     const bool last = m_page == m_lastPage, first = m_page == 0;
     if (m_next != nullptr) m_next->setEnabled(!last);
-    show(m_nextLb, !last);
-    show(m_nextGrey, last);
+    setShown(m_nextLb, !last);
+    setShown(m_nextGrey, last);
     if (m_prev != nullptr) m_prev->setEnabled(!first);
-    show(m_prevLb, !first);
-    show(m_prevGrey, first);
+    setShown(m_prevLb, !first);
+    setShown(m_prevGrey, first);
     setText(m_num, format("%d/%d", m_page + 1, m_lastPage + 1));
-    show(m_light, false);
+    setShown(m_light, false);
     const int count = static_cast<int>(m_guilds.size());
     const uint32_t own = hub()->getCurrentGangID();
     for (int r = 0; r < kRows; ++r) {
         MCListNode& row = m_rows[static_cast<size_t>(r)];
         const int e = m_page * kRows + r;
         if (e >= std::min(count, m_page * kRows + kRows)) {
-            show(row.node, false);
+            setShown(row.node, false);
             continue;
         }
         const GangInfo* g = m_guilds[static_cast<size_t>(e)];
@@ -290,7 +286,7 @@ void MCMainMediator::updateList() {
         setText(row.name, "[" + g->GangName + "]");
         if (row.suffix != nullptr && row.name != nullptr)
             row.suffix->setPositionX(row.name->getPositionX() + row.name->getContentSize().width);
-        show(row.node, true);
+        setShown(row.node, true);
         if (e == m_selected) setSelected(&row);
     }
 }
@@ -302,13 +298,13 @@ void MCMainMediator::setSelected(MCListNode* row) {
 }
 
 void MCMainMediator::hideNodes() {
-    for (MCListNode& row : m_rows) show(row.node, false);
+    for (MCListNode& row : m_rows) setShown(row.node, false);
 }
 
 void MCMainMediator::showGangInfo(unsigned guildId) {
-    show(m_name, true);
-    show(m_nameSuf, true);
-    show(m_quickCaption, false);
+    setShown(m_name, true);
+    setShown(m_nameSuf, true);
+    setShown(m_quickCaption, false);
     for (const GangInfo* g : m_guilds) {
         if (g->GangId != guildId) continue;
         setText(m_name, "[" + g->GangName + "]");
@@ -321,22 +317,22 @@ void MCMainMediator::showGangInfo(unsigned guildId) {
         placeRightOf(m_inc, m_incSuf);
         if (m_name != nullptr)
             m_name->setTextColor(g->GangId == hub()->getCurrentGangID() ? m_nameColour : cocos2d::Color4B::WHITE);
-        show(node("quickSp"), true);
-        show(node("quickBtn"), true);
+        setShown(node("quickSp"), true);
+        setShown(node("quickBtn"), true);
         return;
     }
 }
 
 void MCMainMediator::showQuickInfo() {
-    show(m_name, false);
-    show(m_nameSuf, false);
-    show(m_quickCaption, true);
+    setShown(m_name, false);
+    setShown(m_nameSuf, false);
+    setShown(m_quickCaption, true);
     setText(m_lv, "1");
     placeRightOf(m_incSuf, m_lv);
     setIncrement(1);
     placeRightOf(m_inc, m_incSuf);
-    show(node("quickSp"), false);
-    show(node("quickBtn"), false);
+    setShown(node("quickSp"), false);
+    setShown(node("quickBtn"), false);
 }
 
 void MCMainMediator::setIncrement(int level) {
@@ -374,9 +370,9 @@ void MCMainMediator::showStateInfo(MCInfo* info) {
 void MCMainMediator::setCollectionState(int state) {
     if (state == m_state) return;
     m_state = state;
-    show(m_node1, state == kIdle);
-    show(m_node2, state == kCollecting);
-    show(m_node3, state == kFinished);
+    setShown(m_node1, state == kIdle);
+    setShown(m_node2, state == kCollecting);
+    setShown(m_node3, state == kFinished);
 }
 
 void MCMainMediator::setHijackTime(int left, int max) { setText(m_hijackTime, format("%d/%d", left, max)); }
@@ -406,7 +402,7 @@ void MCMainMediator::setDiamond(int diamonds) { setText(m_diamondNum, format("%d
 
 bool MCMainMediator::hasHijackTime() const { return model() != nullptr && model()->state().avaliablehijackcount != 0; }
 
-void MCMainMediator::setNewRecordShown(bool shown) { show(node("red1"), shown); }
+void MCMainMediator::setNewRecordShown(bool shown) { setShown(node("red1"), shown); }
 
 // ---------------------------------------------------------------- the map and its henchmen
 
@@ -588,7 +584,7 @@ void MCMainControllor::inited() {
 
 MCListNode* MCMainControllor::rowUnder(cocos2d::Touch* touch) const {
     for (MCListNode& row : screen()->rows())
-        if (row.node != nullptr && row.node->isVisible() && gangTouchInside(row.frame, touch)) return &row;
+        if (row.node != nullptr && row.node->isVisible() && touchInBox(row.frame, touch)) return &row;
     return nullptr;
 }
 
@@ -596,19 +592,19 @@ void MCMainControllor::onTouchBegan(TEvent* event) {
     m_touchedRow = nullptr;
     m_touchedWalker = nullptr;
     m_onClose = m_onSwitch = m_onBox = false;
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     m_beganX = touch->getLocation().x;
     MCMainMediator* s = screen();
     cocos2d::Node* close = s->node("close");
     cocos2d::Node* box = s->node("box");
     cocos2d::Node* finished = s->node("node3");
-    if (gangTouchInside(close, touch)) {
+    if (touchInBox(close, touch)) {
         m_onClose = true;
         close->setScale(1.1f);
-    } else if (gangTouchInside(s->node("switch"), touch)) {
+    } else if (touchInBox(s->node("switch"), touch)) {
         m_onSwitch = true;
-    } else if (finished != nullptr && finished->isVisible() && gangTouchInside(box, touch)) {
+    } else if (finished != nullptr && finished->isVisible() && touchInBox(box, touch)) {
         m_onBox = true;
         box->setScale(1.1f);
     } else if (MCListNode* row = s->isListOpen() ? rowUnder(touch) : nullptr) {
@@ -619,12 +615,12 @@ void MCMainControllor::onTouchBegan(TEvent* event) {
 }
 
 void MCMainControllor::onTouchMoved(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr) screen()->dragMap(touch->getLocation().x - m_beganX);
 }
 
 void MCMainControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     MCMainMediator* s = screen();
     const float dx = touch->getLocation().x - m_beganX;
@@ -633,11 +629,11 @@ void MCMainControllor::onTouchEnded(TEvent* event) {
     cocos2d::Node* box = s->node("box");
     if (close != nullptr) close->setScale(1.0f);
     if (box != nullptr) box->setScale(1.0f);
-    if (m_onClose && gangTouchInside(close, touch)) {
+    if (m_onClose && touchInBox(close, touch)) {
         onCloseHandler();
-    } else if (m_onSwitch && gangTouchInside(s->node("switch"), touch)) {
+    } else if (m_onSwitch && touchInBox(s->node("switch"), touch)) {
         s->changeListState();
-    } else if (m_onBox && gangTouchInside(box, touch)) {
+    } else if (m_onBox && touchInBox(box, touch)) {
         model()->sendGetMercenarys();
     } else if (m_touchedRow != nullptr && rowUnder(touch) == m_touchedRow) {
         onSwitchNode(m_touchedRow);

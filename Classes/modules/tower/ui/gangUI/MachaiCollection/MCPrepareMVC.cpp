@@ -24,7 +24,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCClientTipsMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCSetMercenaryMVC.h"
@@ -230,24 +230,24 @@ void MCPrepareControllor::inited() {
                         {"onGoClick", &C::onGoClicked}});
 }
 
-bool MCPrepareControllor::checkTouchClosed(cocos2d::Touch* touch) const { return gangTouchInside(screen()->getClose(), touch); }
+bool MCPrepareControllor::checkTouchClosed(cocos2d::Touch* touch) const { return touchInBox(screen()->getClose(), touch); }
 
 cocos2d::Node* MCPrepareControllor::checkTouchEquip(cocos2d::Touch* touch) const {
     for (int i = 0; i < 2; ++i) {
         cocos2d::Sprite* icon = screen()->rewardIcon(i);
-        if (icon != nullptr && icon->isVisible() && gangTouchInside(icon, touch)) return icon;
+        if (icon != nullptr && icon->isVisible() && touchInBox(icon, touch)) return icon;
     }
     return nullptr;
 }
 
 cocos2d::Node* MCPrepareControllor::checkTouchHead(cocos2d::Touch* touch) const {
     for (cocos2d::Sprite* portrait : screen()->portraits())
-        if (gangTouchInside(portrait, touch)) return portrait;
+        if (touchInBox(portrait, touch)) return portrait;
     return nullptr;
 }
 
 void MCPrepareControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     s_pressed = nullptr;
     m_closing = checkTouchClosed(touch);
     if (m_closing) {
@@ -259,7 +259,7 @@ void MCPrepareControllor::onTouchBegan(TEvent* event) {
 }
 
 void MCPrepareControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (screen()->getClose() != nullptr) screen()->getClose()->setScale(1.0f);
     cocos2d::Node* pressed = s_pressed;
     s_pressed = nullptr;

@@ -23,10 +23,11 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHiajckMVC_V2.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainModel.h"
@@ -42,15 +43,9 @@ constexpr unsigned kMainScreen = 116;
 constexpr uint64_t kDay = 86400;
 const char* const kPanelFiles[3] = {"ui/ZhuiZhai/GUILayer1.ccbi", "ui/ZhuiZhai/GUILayer2.ccbi", "ui/ZhuiZhai/GUILayer3.ccbi"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
 void sendCommon(int id) {
     CommonRequest r;
     ServerTool::getInstance()->send(id, r);
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 void setJobBadge(cocos2d::Sprite* badge, uint32_t job) {
@@ -209,10 +204,10 @@ void MCRecordMediator::setHighlight(bool on, cocos2d::MenuItem* button, cocos2d:
         else
             button->unselected();
     }
-    show(grey, !on);
-    show(high, on);
-    show(marker, on);
-    show(panel, false);
+    setShown(grey, !on);
+    setShown(high, on);
+    setShown(marker, on);
+    setShown(panel, false);
 }
 
 void MCRecordMediator::switchTo(MCRecordType type) {
@@ -245,11 +240,11 @@ bool MCRecordMediator::layRows(GUILayer* panel, std::vector<Row>& rows, size_t c
     }
     panel->setVisible(true);
     const float rowHeight = rows.front().node != nullptr ? rows.front().node->getContentSize().height : 0.0f;
-    for (Row& r : rows) show(r.node, false);
+    for (Row& r : rows) setShown(r.node, false);
     float height = 0;
     for (size_t i = 0; i < std::min(count, rows.size()); ++i) {
-        show(rows[i].node, true);
-        show(rows[i].light, false);
+        setShown(rows[i].node, true);
+        setShown(rows[i].light, false);
         height += rowHeight;
     }
     const cocos2d::Size view = m_sv->getViewSize();
@@ -302,7 +297,7 @@ void MCRecordMediator::reloadHijackData() {
 }
 
 void MCRecordMediator::checkRedDotForPersonal() {
-    show(m_red, false);
+    setShown(m_red, false);
     GangManager::getInstance()->setHasNewRecord(false);
 }
 
@@ -328,16 +323,16 @@ void MCRecordControllor::onPersonalRecordClicked(TEvent*) { screen()->switchTo(M
 void MCRecordControllor::onGangRecordClicked(TEvent*) { screen()->switchTo(MCRecordMediator::kGang); }
 void MCRecordControllor::onHijackRecordClicked(TEvent*) { screen()->switchTo(MCRecordMediator::kHijack); }
 
-bool MCRecordControllor::checkTouchClosed(cocos2d::Touch* touch) const { return gangTouchInside(screen()->node("close"), touch); }
+bool MCRecordControllor::checkTouchClosed(cocos2d::Touch* touch) const { return touchInBox(screen()->node("close"), touch); }
 
 void MCRecordControllor::onTouchBegin(TEvent* event) {
-    m_closePressed = checkTouchClosed(gangTouchOf(event));
+    m_closePressed = checkTouchClosed(touchOfEvent(event));
     if (m_closePressed) screen()->node("close")->setScale(1.1f);
 }
 
 void MCRecordControllor::onTouchEnd(TEvent* event) {
     if (cocos2d::Node* close = screen()->node("close")) close->setScale(1.0f);
-    const bool closing = m_closePressed && checkTouchClosed(gangTouchOf(event));
+    const bool closing = m_closePressed && checkTouchClosed(touchOfEvent(event));
     m_closePressed = false;
     if (closing) onCloseHandler();
 }

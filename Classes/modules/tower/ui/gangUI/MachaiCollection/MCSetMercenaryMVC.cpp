@@ -16,8 +16,9 @@
 #include "modules/common/ChoseMercenaryMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderAnswer.h"
 
@@ -30,8 +31,6 @@ constexpr int kMsgEnter = 1542, kMsgChosen = 1543, kMsgStarted = 1544, kMsgMerce
 constexpr int kStart = 370, kStartAnswer = 371, kHijack = 384, kHijackAnswer = 385;
 constexpr int kTextNoneChosen = 322, kTextStarted = 319;
 constexpr float kCollectionHeight = 450.0f, kCollectionButtonsY = -143.0f, kCollectionSlotsY = 38.0f;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 std::string numbered(const char* format, int a, int b = 0) {
     char name[32];
@@ -165,42 +164,42 @@ MCSetMercenaryMediator::ListNode* MCSetMercenaryControllor::slotOfSender(TEvent*
 }
 
 void MCSetMercenaryControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MCSetMercenaryMediator* s = screen();
     m_outside = false;
     m_onCheck = false;
-    if (!gangTouchInside(s->node("rootFrame"), touch)) {
+    if (!touchInBox(s->node("rootFrame"), touch)) {
         m_outside = true;
         return;
     }
     s->setCurrentSlot(nullptr);
     for (int i = 0; i < MCSetMercenaryMediator::kSlots; ++i)
-        if (gangTouchInside(s->slot(i)->frame, touch)) {
+        if (touchInBox(s->slot(i)->frame, touch)) {
             s->setCurrentSlot(s->slot(i));
             return;
         }
     cocos2d::Node* checkNode = s->node("check_node");
-    if (checkNode != nullptr && checkNode->isVisible() && gangTouchInside(s->node("checkFrame"), touch)) {
+    if (checkNode != nullptr && checkNode->isVisible() && touchInBox(s->node("checkFrame"), touch)) {
         m_onCheck = true;
         if (cocos2d::Node* check = s->node("check")) check->setScale(1.1f);
     }
 }
 
 void MCSetMercenaryControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MCSetMercenaryMediator* s = screen();
     if (cocos2d::Node* check = s->node("check")) check->setScale(1.0f);
     if (m_outside) {
         m_outside = false;
-        if (!gangTouchInside(s->node("rootFrame"), touch)) onReturnClicked();
+        if (!touchInBox(s->node("rootFrame"), touch)) onReturnClicked();
         return;
     }
-    if (MCSetMercenaryMediator::ListNode* current = s->currentSlot(); current != nullptr && gangTouchInside(current->frame, touch)) {
+    if (MCSetMercenaryMediator::ListNode* current = s->currentSlot(); current != nullptr && touchInBox(current->frame, touch)) {
         onTouchNode(current);
         return;
     }
     cocos2d::Node* checkNode = s->node("check_node");
-    if (m_onCheck && checkNode != nullptr && checkNode->isVisible() && gangTouchInside(s->node("checkFrame"), touch))
+    if (m_onCheck && checkNode != nullptr && checkNode->isVisible() && touchInBox(s->node("checkFrame"), touch))
         s->setPassAnim(!s->skipsFight());
     m_onCheck = false;
 }

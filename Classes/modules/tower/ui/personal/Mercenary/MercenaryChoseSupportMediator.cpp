@@ -15,7 +15,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportNode.h"
 
 namespace fightNS {
@@ -107,7 +107,7 @@ void MercenaryChoseSupportController::bindData() {
 
 bool MercenaryChoseSupportController::checkTouchSV(cocos2d::Touch* touch) const {
     cocos2d::extension::ScrollView* sv = screen()->scrollView();
-    return sv != nullptr && sv->isVisible() && gangTouchInside(sv, touch);
+    return sv != nullptr && sv->isVisible() && touchInBox(sv, touch);
 }
 
 MercenaryChoseSupportNode* MercenaryChoseSupportController::checkTouchAnyCard(cocos2d::Touch* touch) const {
@@ -117,10 +117,10 @@ MercenaryChoseSupportNode* MercenaryChoseSupportController::checkTouchAnyCard(co
 }
 
 void MercenaryChoseSupportController::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     cocos2d::Node* close = screen()->closeButton();
-    if (gangTouchInside(close, touch)) {
+    if (touchInBox(close, touch)) {
         close->setScale(1.1f);
         return;
     }
@@ -130,11 +130,11 @@ void MercenaryChoseSupportController::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryChoseSupportController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->closeButton();
     if (close != nullptr) close->setScale(1.0f);
     if (touch == nullptr) return;
-    if (gangTouchInside(close, touch)) {
+    if (touchInBox(close, touch)) {
         onCloseHandler(event);
         TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
         return;

@@ -25,10 +25,12 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEquipmentMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryRaidListMediator.h"
@@ -45,13 +47,9 @@ constexpr int kPieceKind = 2, kFrameTag = 100;
 constexpr float kMaterialBox = 85.0f;
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 const tagMaChaiEquipSet* rowOf(int id) { return GameConfigData::getInstance()->m_MaChaiEquipSet.getDataById(id); }
 int owned(int id) { return MercenaryManager::GetWithDefault(manager()->getBagEquips(), id, 0); }
 std::string iconOf(const tagMaChaiEquipSet& r) { return std::string(r.icon, strnlen(r.icon, sizeof(r.icon))); }
-void setShown(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 void setIconFrame(cocos2d::Node* n, const tagMaChaiEquipSet* r) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(n);
     if (sprite == nullptr || r == nullptr) return;
@@ -262,7 +260,7 @@ void MercenaryComposeEqControllor::showItem(int id) {
     if (auto* button = dynamic_cast<cocos2d::extension::ControlButton*>(s->node("composeButton"))) button->setEnabled(m_canCompose);
 }
 
-bool MercenaryComposeEqControllor::checkTouchFrame(cocos2d::Touch* touch) { return gangTouchInside(screen()->m_panel, touch); }
+bool MercenaryComposeEqControllor::checkTouchFrame(cocos2d::Touch* touch) { return touchInBox(screen()->m_panel, touch); }
 
 cocos2d::Sprite* MercenaryComposeEqControllor::checkTouchChipIcons(cocos2d::Touch* touch) {
     MercenaryComposeEqMediator* s = screen();
@@ -281,12 +279,12 @@ cocos2d::Sprite* MercenaryComposeEqControllor::checkTouchChipIcons(cocos2d::Touc
 
 cocos2d::Sprite* MercenaryComposeEqControllor::checkTouchLittleFrame(cocos2d::Touch* touch) {
     for (cocos2d::Sprite* frame : screen()->m_trailFrames)
-        if (frame->getTag() != m_targetId && gangTouchInside(frame, touch)) return frame;
+        if (frame->getTag() != m_targetId && touchInBox(frame, touch)) return frame;
     return nullptr;
 }
 
 void MercenaryComposeEqControllor::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (!checkTouchFrame(touch)) {
         m_outsideTouchBegan = true;
     } else if (checkTouchChipIcons(touch) != nullptr) {
@@ -315,7 +313,7 @@ void MercenaryComposeEqControllor::onEquipmentTouched(cocos2d::Sprite* icon) {
 }
 
 void MercenaryComposeEqControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (!checkTouchFrame(touch) && m_outsideTouchBegan) {
         m_outsideTouchBegan = false;

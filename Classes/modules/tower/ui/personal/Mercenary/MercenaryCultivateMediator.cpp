@@ -19,7 +19,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 
@@ -136,13 +136,13 @@ void MercenaryCultivateController::bindData(const _UpgradeInfo& info) {
 
 bool MercenaryCultivateController::checkTouchOutFrame(cocos2d::Touch* touch) {
     MercenaryCultivateMediator* s = screen();
-    return !s->isVisiable() || !gangTouchInside(s->m_panel, touch);
+    return !s->isVisiable() || !touchInBox(s->m_panel, touch);
 }
 
-void MercenaryCultivateController::onTouchBegin(TEvent* event) { m_outsideTouchBegan = checkTouchOutFrame(gangTouchOf(event)); }
+void MercenaryCultivateController::onTouchBegin(TEvent* event) { m_outsideTouchBegan = checkTouchOutFrame(touchOfEvent(event)); }
 
 void MercenaryCultivateController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch != nullptr && m_outsideTouchBegan && checkTouchOutFrame(touch)) onCloseHandler();
 }
 

@@ -29,6 +29,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "Entity.h"
 #include "EntityEffect.h"
@@ -46,7 +47,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/TownScreens.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryListNode.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEquipmentMediator.h"
@@ -89,11 +90,7 @@ const char* const kQualityFrames[] = {"FrameGreen.png", "FrameBlue.png", "FrameP
                                       "FrameYellow.png"};
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 const GameConfigData& tables() { return *GameConfigData::getInstance(); }
-void show(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 bool shownNode(const cocos2d::Node* n) { return n != nullptr && n->isVisible(); }
 void tint(cocos2d::Label* l, cocos2d::Color3B c) {
     if (l != nullptr) l->setTextColor(cocos2d::Color4B(c.r, c.g, c.b, 255));
@@ -122,7 +119,7 @@ void fillBar(cocos2d::Node* bar, cocos2d::Node* glow, float fraction, GUILayer* 
     if (bar == nullptr) return;
     bar->setScaleX(fraction);
     const bool glowing = fraction > 0 && fraction < 1;
-    show(glow, glowing);
+    setShown(glow, glowing);
     if (!glowing) return;
     if (glow != nullptr) glow->setPositionX(bar->getPositionX() + fraction * bar->getContentSize().width);
     if (view != nullptr) view->playAnimation(kLoop);
@@ -301,8 +298,8 @@ void MercenaryDetailController::bindData(_MercenaryInfo& h) {
         if (cocos2d::SpriteFrame* sf = icons->getSpriteFrameByName(what.first->c_str())) icon->setSpriteFrame(sf);
         icon->setTag(what.second);
     }
-    show(s->m_passiveLock, h.passiveLocked);
-    show(s->m_skillLock, false);
+    setShown(s->m_passiveLock, h.passiveLocked);
+    setShown(s->m_skillLock, false);
 
     if (s->m_headPicture != nullptr) {
         if (cocos2d::SpriteFrame* sf = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(h.headIcon))
@@ -319,7 +316,7 @@ void MercenaryDetailController::bindData(_MercenaryInfo& h) {
     }
     showEquipIcons(h);
 
-    for (auto& [order, mark] : s->m_supportMarks) show(mark, false);
+    for (auto& [order, mark] : s->m_supportMarks) setShown(mark, false);
     auto mark = s->m_supportMarks.find(model()->getOrderInFights(h.configId));
     if (mark != s->m_supportMarks.end() && mark->second != nullptr) {
         mark->second->setVisible(true);
@@ -330,13 +327,13 @@ void MercenaryDetailController::bindData(_MercenaryInfo& h) {
 
 void MercenaryDetailController::showBars(_MercenaryInfo& h) {
     MercenaryDetailMediator* s = screen();
-    show(s->m_expBar, true);
+    setShown(s->m_expBar, true);
     const float e = h.expToNext > 0 ? static_cast<float>(h.exp) / static_cast<float>(h.expToNext) : 0.0f;
     fillBar(s->m_expBar, s->m_expGlow, e >= 1 ? 1.0f : e, s->m_view);
 
     const bool fullStar = h.star >= MercenaryDetailMediator::kStars;
-    show(s->m_raiseStarButton, !fullStar);
-    show(s->m_starText, !fullStar);
+    setShown(s->m_raiseStarButton, !fullStar);
+    setShown(s->m_starText, !fullStar);
     if (fullStar) {
         setText(s->m_chipLabel, tableText(kFullStar));
         h.chipsToStar = 1;
@@ -348,17 +345,17 @@ void MercenaryDetailController::showBars(_MercenaryInfo& h) {
     } else {
         fillBar(s->m_chipBar, s->m_chipGlow, c, s->m_view);
     }
-    show(s->m_cultivateGlow, h.chips >= h.chipsToStar && h.star <= 9);
+    setShown(s->m_cultivateGlow, h.chips >= h.chipsToStar && h.star <= 9);
 }
 
 void MercenaryDetailController::showEquipIcons(const _MercenaryInfo& h) {
     MercenaryDetailMediator* s = screen();
     for (int k = 0; k < MercenaryDetailMediator::kSlots; ++k) {
-        show(s->m_slotStates[k], false);
-        show(s->m_slotPlus[k], false);
-        show(s->m_slotLittlePlus[k], false);
-        show(s->m_slotPlusFrames[k], false);
-        show(s->m_slotShades[k], false);
+        setShown(s->m_slotStates[k], false);
+        setShown(s->m_slotPlus[k], false);
+        setShown(s->m_slotLittlePlus[k], false);
+        setShown(s->m_slotPlusFrames[k], false);
+        setShown(s->m_slotShades[k], false);
     }
     m_canCultivate = true;
     const int mode = manager()->m_detailMode;
@@ -380,16 +377,16 @@ void MercenaryDetailController::showEquipIcons(const _MercenaryInfo& h) {
             frameSlot(slot, row->quality);
             slot->setTag(3);
         } else {
-            show(s->m_slotShades[k], true);
+            setShown(s->m_slotShades[k], true);
             m_canCultivate = false;
             const bool wearable = h.level >= row->level;
             auto marks = [&]() {
-                show(s->m_slotPlus[k], wearable);
-                show(s->m_slotLittlePlus[k], !wearable);
-                show(s->m_slotPlusFrames[k], true);
+                setShown(s->m_slotPlus[k], wearable);
+                setShown(s->m_slotLittlePlus[k], !wearable);
+                setShown(s->m_slotPlusFrames[k], true);
             };
             cocos2d::Label* caption = s->m_slotStates[k];
-            show(caption, true);
+            setShown(caption, true);
             if (bagCount(item) >= 1) {
                 setText(caption, tableText(kBagText));
                 tint(caption, kGreen);
@@ -411,11 +408,11 @@ void MercenaryDetailController::showEquipIcons(const _MercenaryInfo& h) {
         }
         if (h.trainLevel >= kMaxQuality) m_canCultivate = false;
         if (mode == 1 || mode == 2) {
-            show(s->m_slotStates[k], false);
-            show(s->m_slotShades[k], false);
-            show(s->m_slotPlusFrames[k], false);
-            show(s->m_slotPlus[k], false);
-            show(s->m_slotLittlePlus[k], false);
+            setShown(s->m_slotStates[k], false);
+            setShown(s->m_slotShades[k], false);
+            setShown(s->m_slotPlusFrames[k], false);
+            setShown(s->m_slotPlus[k], false);
+            setShown(s->m_slotLittlePlus[k], false);
             m_canCultivate = false;
             slot->setTag(3);
         }
@@ -424,32 +421,32 @@ void MercenaryDetailController::showEquipIcons(const _MercenaryInfo& h) {
     if (std::distance(range.first, range.second) > MercenaryDetailMediator::kSlots)
         GameDebugger::sendLog("cocos2d-x debug info", 0, "MercenaryDetail: %d has more than six slot entries", h.configId);
     if (mode != 0) m_canCultivate = false;
-    show(s->m_qualityGlow, m_canCultivate);
+    setShown(s->m_qualityGlow, m_canCultivate);
 }
 
 void MercenaryDetailController::showModes(const _MercenaryInfo& h) {
     MercenaryDetailMediator* s = screen();
     const int mode = manager()->m_detailMode;
     const int stars = h.star < MercenaryDetailMediator::kStars ? h.star : MercenaryDetailMediator::kStars;
-    for (int i = 0; i < MercenaryDetailMediator::kStars; ++i) show(s->m_stars[i], i < stars);
+    for (int i = 0; i < MercenaryDetailMediator::kStars; ++i) setShown(s->m_stars[i], i < stars);
     if (mode == 0) {
-        show(s->m_expButton, true);
-        show(s->m_expPlus, true);
-        for (cocos2d::Node* n : {s->m_recruitLabel, s->m_obtainLabel, s->m_recruitStatus, s->m_noRecruit}) show(n, false);
-        show(s->m_qualityButton, h.trainLevel < kMaxQuality);
-        show(s->m_qualityText, h.trainLevel < kMaxQuality);
-        show(s->m_raiseStarButton, h.star < MercenaryDetailMediator::kStars);
-        show(s->m_starText, h.star < MercenaryDetailMediator::kStars);
+        setShown(s->m_expButton, true);
+        setShown(s->m_expPlus, true);
+        for (cocos2d::Node* n : {s->m_recruitLabel, s->m_obtainLabel, s->m_recruitStatus, s->m_noRecruit}) setShown(n, false);
+        setShown(s->m_qualityButton, h.trainLevel < kMaxQuality);
+        setShown(s->m_qualityText, h.trainLevel < kMaxQuality);
+        setShown(s->m_raiseStarButton, h.star < MercenaryDetailMediator::kStars);
+        setShown(s->m_starText, h.star < MercenaryDetailMediator::kStars);
     } else {
         for (cocos2d::Node* n : {s->m_qualityButton, s->m_qualityText, s->m_expButton, s->m_expPlus, s->m_starText})
-            show(n, false);
-        show(s->m_skillLock, true);
-        show(s->m_raiseStarButton, true);
+            setShown(n, false);
+        setShown(s->m_skillLock, true);
+        setShown(s->m_raiseStarButton, true);
         const bool recruitable = mode == 2;
-        show(s->m_recruitLabel, recruitable);
-        show(s->m_recruitStatus, recruitable);
-        show(s->m_obtainLabel, !recruitable);
-        show(s->m_noRecruit, !recruitable);
+        setShown(s->m_recruitLabel, recruitable);
+        setShown(s->m_recruitStatus, recruitable);
+        setShown(s->m_obtainLabel, !recruitable);
+        setShown(s->m_noRecruit, !recruitable);
     }
     char buf[24];
     std::snprintf(buf, sizeof(buf), "%u", static_cast<unsigned>(h.fightingCapacity));
@@ -474,21 +471,21 @@ cocos2d::Node* MercenaryDetailController::slotUnder(cocos2d::Touch* touch, int* 
 cocos2d::Node* MercenaryDetailController::skillUnder(cocos2d::Touch* touch) const {
     MercenaryDetailMediator* s = screen();
     for (cocos2d::Node* icon : {static_cast<cocos2d::Node*>(s->m_skillIcon), static_cast<cocos2d::Node*>(s->m_passiveIcon)})
-        if (gangTouchInside(icon, touch)) return icon;
+        if (touchInBox(icon, touch)) return icon;
     return nullptr;
 }
 
 void MercenaryDetailController::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MercenaryDetailMediator* s = screen();
     m_closePressed = false;
     if (touch == nullptr) return;
-    if (gangTouchInside(s->m_close, touch)) {
+    if (touchInBox(s->m_close, touch)) {
         s->m_close->setScale(1.1f);
         m_closePressed = true;
-    } else if (shownNode(s->m_expButton) && gangTouchInside(s->m_expButton, touch)) {
+    } else if (shownNode(s->m_expButton) && touchInBox(s->m_expButton, touch)) {
         s->m_expButton->setScale(1.1f);
-    } else if ((m_chipPressed = gangTouchInside(s->m_chipArea, touch))) {
+    } else if ((m_chipPressed = touchInBox(s->m_chipArea, touch))) {
         if (s->m_chipButton != nullptr) s->m_chipButton->setScale(1.1f);
     } else {
         int k = -1;
@@ -504,24 +501,24 @@ void MercenaryDetailController::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryDetailController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MercenaryDetailMediator* s = screen();
     if (s->m_close != nullptr) s->m_close->setScale(1.0f);
     if (touch == nullptr) return;
-    if (m_closePressed && gangTouchInside(s->m_close, touch)) {
+    if (m_closePressed && touchInBox(s->m_close, touch)) {
         m_closePressed = false;
         s->setVisible(false);
         close();
         return;
     }
     if (s->m_expButton != nullptr) s->m_expButton->setScale(1.0f);
-    if (shownNode(s->m_expButton) && gangTouchInside(s->m_expButton, touch)) {
+    if (shownNode(s->m_expButton) && touchInBox(s->m_expButton, touch)) {
         openPotions();
         return;
     }
     if (m_chipPressed) {
         if (s->m_chipButton != nullptr) s->m_chipButton->setScale(1.0f);
-        if (gangTouchInside(s->m_chipArea, touch)) {
+        if (touchInBox(s->m_chipArea, touch)) {
             m_chipPressed = false;
             openChipSources();
             return;
@@ -909,7 +906,7 @@ void MercenaryDetailMediator::inited() {
     auto label = [this](const char* n) { return dynamic_cast<cocos2d::Label*>(node(n)); };
     m_close = node("close");
     m_headFrame = dynamic_cast<cocos2d::Sprite*>(node("icon_frame1"));
-    show(node("logo"), false);
+    setShown(node("logo"), false);
     m_modelRoot = node("logoNode");
     m_skillLock = node("lock1");
     m_passiveLock = node("lock2");

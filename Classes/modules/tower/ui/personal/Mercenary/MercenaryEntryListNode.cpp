@@ -11,6 +11,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 
@@ -26,9 +27,6 @@ std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);
     return buf;
-}
-void show(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
 }
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 
@@ -136,9 +134,9 @@ void MercenaryEntryListNode::setState(RecruitStateEnum state) {
     setShowLevel(state == recruited);
     setShowEquipSlots(state == recruited);
     if (state == recruited) setEquips();
-    if (state == recruitable) show(m_exp, false);
-    show(m_rec, state == recruitable);
-    if (state == recruitable) show(m_light, false);
+    if (state == recruitable) setShown(m_exp, false);
+    setShown(m_rec, state == recruitable);
+    if (state == recruitable) setShown(m_light, false);
     setShowFight(state != recruited);
 }
 
@@ -161,7 +159,7 @@ void MercenaryEntryListNode::setHeadIcon(const std::string& frameName) {
 }
 
 void MercenaryEntryListNode::setStars(unsigned int stars) {
-    for (size_t i = 0; i < m_stars.size(); ++i) show(m_stars[i], i < stars);
+    for (size_t i = 0; i < m_stars.size(); ++i) setShown(m_stars[i], i < stars);
 }
 
 void MercenaryEntryListNode::setLevel(unsigned int level) {
@@ -174,7 +172,7 @@ void MercenaryEntryListNode::setFightCap(int fc) {
 
 void MercenaryEntryListNode::setExp(unsigned int owned, unsigned int needed) {
     setShowExp(true);
-    show(m_rec, false);
+    setShown(m_rec, false);
     if (m_exp != nullptr) {
         char text[32];
         std::snprintf(text, sizeof(text), "%u/%u", owned, needed);
@@ -185,10 +183,10 @@ void MercenaryEntryListNode::setExp(unsigned int owned, unsigned int needed) {
     // Nothing needed counts as full, so the bar never divides by zero.
     float r = needed == 0 ? (owned == 0 ? 1.0f : 2.0f) : static_cast<float>(owned) / static_cast<float>(needed);
     if (r > 1.0f) {
-        show(m_light, false);
+        setShown(m_light, false);
         r = 1.0f;
     } else if (r <= 0.0f) {
-        show(m_light, false);
+        setShown(m_light, false);
         r = 0.0f;
     }
     if (m_expBar == nullptr) return;
@@ -201,29 +199,29 @@ void MercenaryEntryListNode::setExp(unsigned int owned, unsigned int needed) {
 }
 
 void MercenaryEntryListNode::setShowExp(bool on) {
-    show(m_expBar, on);
-    show(m_expBg, on);
-    show(m_exp, on);
-    show(m_light, on);
+    setShown(m_expBar, on);
+    setShown(m_expBg, on);
+    setShown(m_exp, on);
+    setShown(m_light, on);
 }
 
 void MercenaryEntryListNode::setShowLevel(bool on) {
-    show(m_levelPrefix, on);
-    show(m_level, on);
+    setShown(m_levelPrefix, on);
+    setShown(m_level, on);
 }
 
 void MercenaryEntryListNode::setShowEquipSlots(bool on) {
     for (int d = 0; d < kSlots; ++d) {
         const size_t i = static_cast<size_t>(d);
-        show(m_slotFrames[i], on);
-        show(m_plus[i], on);
-        show(m_levelPlus[i], on);
-        show(m_empty[i], on);
-        show(m_equipIcons[i], on);
+        setShown(m_slotFrames[i], on);
+        setShown(m_plus[i], on);
+        setShown(m_levelPlus[i], on);
+        setShown(m_empty[i], on);
+        setShown(m_equipIcons[i], on);
     }
 }
 
-void MercenaryEntryListNode::setShowFight(bool on) { show(m_fight, on); }
+void MercenaryEntryListNode::setShowFight(bool on) { setShown(m_fight, on); }
 
 void MercenaryEntryListNode::setEquips() {
     setShowEquipSlots(true);
@@ -240,29 +238,29 @@ void MercenaryEntryListNode::setEquips() {
                 row != nullptr ? IconManager::getInstance()->getSpriteFrameByName(recordText(row->icon).c_str()) : nullptr;
             if (f == nullptr) f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(kMissingEquipFrame);
             if (m_equipIcons[n] != nullptr && f != nullptr) m_equipIcons[n]->setSpriteFrame(f);
-            show(m_equipIcons[n], true);
-            show(m_plus[n], false);
-            show(m_levelPlus[n], false);
-            show(m_empty[n], false);
-            show(m_slotFrames[n], true);
+            setShown(m_equipIcons[n], true);
+            setShown(m_plus[n], false);
+            setShown(m_levelPlus[n], false);
+            setShown(m_empty[n], false);
+            setShown(m_slotFrames[n], true);
             continue;
         }
-        show(m_equipIcons[n], false);
-        show(m_slotFrames[n], false);
-        show(m_empty[n], true);
+        setShown(m_equipIcons[n], false);
+        setShown(m_slotFrames[n], false);
+        setShown(m_empty[n], true);
         if (m->getChipCount(item) >= 1 || checkCanBeCompose(item, 1)) {
             const bool tooLow = row != nullptr && level < row->level;
-            show(m_levelPlus[n], tooLow);
-            show(m_plus[n], !tooLow);
+            setShown(m_levelPlus[n], tooLow);
+            setShown(m_plus[n], !tooLow);
             if (!tooLow) setRedDot(true);
         } else {
-            show(m_plus[n], false);
-            show(m_levelPlus[n], false);
+            setShown(m_plus[n], false);
+            setShown(m_levelPlus[n], false);
         }
     }
 }
 
-void MercenaryEntryListNode::setRedDot(bool on) { show(m_red, on); }
+void MercenaryEntryListNode::setRedDot(bool on) { setShown(m_red, on); }
 
 bool MercenaryEntryListNode::isRedDotVisible() const { return m_red != nullptr && m_red->isVisible(); }
 

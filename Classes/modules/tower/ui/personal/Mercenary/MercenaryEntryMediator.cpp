@@ -16,9 +16,11 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryBagLayer.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryBagSlot.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryListNode.h"
@@ -44,10 +46,6 @@ MercenaryEntryListNode* tmpCard = nullptr;
 MercenaryEntryBagSlot* tmpSlot = nullptr;
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-void show(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 bool shown(const cocos2d::Node* n) { return n != nullptr && n->isVisible(); }
 
 // Fetches a screen and registers it on the target of this one.
@@ -193,7 +191,7 @@ MercenaryEntryBagSlot* MercenaryEntryControllor::checkTouchAnySlot(cocos2d::Touc
 }
 
 void MercenaryEntryControllor::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_closePressed = m_cardPressed = m_slotPressed = false;
     if (touch == nullptr) return;
     MercenaryEntryMediator* s = screen();
@@ -221,7 +219,7 @@ void MercenaryEntryControllor::onTouchMove(TEvent*) {
 }
 
 void MercenaryEntryControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MercenaryEntryMediator* s = screen();
     if (s->closeButton() != nullptr) s->closeButton()->setScale(1.0f);
     if (touch == nullptr) return;
@@ -336,8 +334,8 @@ void MercenaryEntryMediator::inited() {
     m_bagGrey = node("bag_grey");
     m_fightCap = dynamic_cast<cocos2d::Label*>(node("fightCap"));
     m_fightRed = node("red");
-    show(m_fightCap, false);
-    show(m_fightRed, false);
+    setShown(m_fightCap, false);
+    setShown(m_fightRed, false);
     m_tipsParent = cocos2d::Node::create();
     m_view->addChild(m_tipsParent, 100);
     switchLayer(kListLayer, true);
@@ -356,12 +354,12 @@ void MercenaryEntryMediator::switchLayer(MercenaryEntryLayerType type, bool relo
     const bool list = type == kListLayer;
     if (m_listTab != nullptr) list ? m_listTab->selected() : m_listTab->unselected();
     if (m_bagTab != nullptr) list ? m_bagTab->unselected() : m_bagTab->selected();
-    show(m_listHigh, list);
-    show(m_listGrey, !list);
-    show(m_bagHigh, !list);
-    show(m_bagGrey, list);
-    show(m_listContainer, list);
-    show(m_bagContainer, !list);
+    setShown(m_listHigh, list);
+    setShown(m_listGrey, !list);
+    setShown(m_bagHigh, !list);
+    setShown(m_bagGrey, list);
+    setShown(m_listContainer, list);
+    setShown(m_bagContainer, !list);
     if (list) {
         if (m_listContainer == nullptr) return;
         MercenaryListLayer* widget = listLayer();
@@ -402,7 +400,7 @@ void MercenaryEntryMediator::updateData() {
         m_fightCap->setString(std::to_string(manager()->getTotalCapacity()));
         m_fightCap->setVisible(true);
     }
-    show(m_fightRed, manager()->hasEmptySupportSlot());
+    setShown(m_fightRed, manager()->hasEmptySupportSlot());
     switchLayer(kListLayer, true);
     if (m_enteredByMainCity) setVisible(true);
 }

@@ -23,10 +23,11 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryComposeEqMediator.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
@@ -44,10 +45,6 @@ const char* const kRowNames[3][2] = {{"hp_pre", "hp"}, {"damage_pre", "damage"},
 const char* const kFaces[4] = {"eq", "ach", "compose", "eqed"};  // by state
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-void setShown(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 const tagMaChaiEquipSet* rowOf(int id) {
     const tagMaChaiEquipSet* row = GameConfigData::getInstance()->m_MaChaiEquipSet.getDataById(id);
     if (row == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "Assert failed: MaChaiEquipSet row %d", id);
@@ -256,12 +253,12 @@ void MercenaryEquipmentControllor::close() {
 }
 
 void MercenaryEquipmentControllor::onTouchBegin(TEvent* event) {
-    m_outsideTouchBegan = !gangTouchInside(screen()->m_panel, gangTouchOf(event));
+    m_outsideTouchBegan = !touchInBox(screen()->m_panel, touchOfEvent(event));
 }
 
 void MercenaryEquipmentControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
-    if (touch == nullptr || !m_outsideTouchBegan || gangTouchInside(screen()->m_panel, touch)) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !m_outsideTouchBegan || touchInBox(screen()->m_panel, touch)) return;
     screen()->setVisible(false);
     m_outsideTouchBegan = false;
     close();

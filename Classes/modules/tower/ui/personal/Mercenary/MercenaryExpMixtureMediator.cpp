@@ -27,7 +27,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 
 namespace fightNS {
@@ -46,9 +46,6 @@ float s_totalTime = 0;
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 const GameConfigData& tables() { return *GameConfigData::getInstance(); }
-void setShown(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 std::string printed(const char* format, int a) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, a);
@@ -192,7 +189,7 @@ void MercenaryExpMixtureControllor::onUseExpMixtureHandler(cocos2d::Sprite* icon
 
 bool MercenaryExpMixtureControllor::checkTouchOutFrame(cocos2d::Touch* touch) {
     MercenaryExpMixtureMediator* s = screen();
-    return !s->isVisiable() || !gangTouchInside(s->m_panel, touch);
+    return !s->isVisiable() || !touchInBox(s->m_panel, touch);
 }
 
 cocos2d::Sprite* MercenaryExpMixtureControllor::checkTouchMixture(cocos2d::Touch* touch) {
@@ -211,7 +208,7 @@ cocos2d::Sprite* MercenaryExpMixtureControllor::checkTouchMixture(cocos2d::Touch
 }
 
 void MercenaryExpMixtureControllor::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_outsideTouchBegan = checkTouchOutFrame(touch);
     if (m_outsideTouchBegan) return;
     MercenaryExpMixtureMediator* s = screen();
@@ -239,7 +236,7 @@ void MercenaryExpMixtureControllor::repeatUseExpCallback(float dt) {
 }
 
 void MercenaryExpMixtureControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_repeatCall->pause();
     if (touch == nullptr) return;
     MercenaryExpMixtureMediator* s = screen();

@@ -24,7 +24,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryChoseSupportMediator.h"
 
 namespace fightNS {
@@ -38,9 +38,6 @@ constexpr int kOpensAtText = 626;
 constexpr float kTapLimit = 10.0f;
 
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
-void show(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 std::string numbered(const char* format, int a, int b = 0) {
     char buf[48];
     std::snprintf(buf, sizeof(buf), format, a, b);
@@ -55,7 +52,7 @@ bool validSlot(int index) { return index >= 0 && index < MercenaryFightingMediat
 
 }  // namespace
 
-void MercenaryFightingMediator::_MercenaryRoot::setVisible(bool on) { show(holder, on); }
+void MercenaryFightingMediator::_MercenaryRoot::setVisible(bool on) { setShown(holder, on); }
 
 // ---- controller
 
@@ -124,14 +121,14 @@ void MercenaryFightingController::onEnter(TEvent*) {
         const int opening = row != nullptr ? row->openLevel : 0;
         if (row == nullptr || level < static_cast<uint32_t>(std::max(opening, 0))) {
             // A slot without its row stays locked, with no level to name.
-            show(n.lockNode, true);
-            show(n.openNode, false);
+            setShown(n.lockNode, true);
+            setShown(n.openNode, false);
             n.state = MercenaryFightingMediator::kLocked;
             setText(n.lockLabel, row != nullptr ? formatTableText(tableText(kOpensAtText).c_str(), std::to_string(opening))
                                                 : std::string());
         } else {
-            show(n.lockNode, false);
-            show(n.openNode, true);
+            setShown(n.lockNode, false);
+            setShown(n.openNode, true);
             n.state = MercenaryFightingMediator::kOpen;
         }
         if (n.root.holder != nullptr) n.root.holder->setTag(-1);
@@ -152,14 +149,14 @@ void MercenaryFightingController::onEnter(TEvent*) {
             n.root.name->setColor(MercenaryManager::getColorByQuality(h->quality));
         }
         setText(n.root.level, std::to_string(h->level));
-        show(n.openNode, false);
-        show(n.lockNode, false);
+        setShown(n.openNode, false);
+        setShown(n.lockNode, false);
         n.state = MercenaryFightingMediator::kOccupied;
         if (n.root.holder != nullptr) n.root.holder->setTag(h->configId);
         const tagMaChaiSkillSet* skill = t.m_MaChaiSkillSet.getDataById(h->skillId);
         setText(n.skillName, skill != nullptr ? recordText(skill->name) : std::string());
         const int stars = std::min(std::max(h->star, 0), MercenaryFightingMediator::kStars);
-        for (int k = 0; k < MercenaryFightingMediator::kStars; ++k) show(n.stars[k], k < stars);
+        for (int k = 0; k < MercenaryFightingMediator::kStars; ++k) setShown(n.stars[k], k < stars);
     }
 }
 
@@ -177,7 +174,7 @@ void MercenaryFightingController::onFinghtNodeCloseHandler(TEvent* event) {
     MercenaryFightingMediator::_FightNode& n = screen()->fightNode(index);
     n.root.setVisible(false);
     n.state = MercenaryFightingMediator::kOpen;
-    show(n.openNode, true);
+    setShown(n.openNode, true);
     manager()->m_support[index] = 0;
 }
 
@@ -200,9 +197,9 @@ void MercenaryFightingController::onAddMercenaryHandler(TEvent* event) {
 
 int MercenaryFightingController::checkTouchFightNode(cocos2d::Touch* touch) const {
     MercenaryFightingMediator* s = screen();
-    if (touch == nullptr || !gangTouchInside(s->scrollView(), touch)) return -1;
+    if (touch == nullptr || !touchInBox(s->scrollView(), touch)) return -1;
     for (int i = 0; i < MercenaryFightingMediator::kSlots; ++i)
-        if (gangTouchInside(s->fightNode(i).frameNode, touch)) return i;
+        if (touchInBox(s->fightNode(i).frameNode, touch)) return i;
     return -1;
 }
 
@@ -213,10 +210,10 @@ void MercenaryFightingController::onTouchFightNodeHandler(int index) {
 }
 
 void MercenaryFightingController::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->closeButton();
     if (touch == nullptr) return;
-    if (gangTouchInside(close, touch)) {
+    if (touchInBox(close, touch)) {
         close->setScale(1.1f);
         m_closePressed = true;
     } else if (checkTouchFightNode(touch) >= 0) {
@@ -225,12 +222,12 @@ void MercenaryFightingController::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryFightingController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     MercenaryFightingMediator* s = screen();
     cocos2d::Node* close = s->closeButton();
     if (close != nullptr) close->setScale(1.0f);
     if (touch == nullptr) return;
-    if (m_closePressed && gangTouchInside(close, touch)) {
+    if (m_closePressed && touchInBox(close, touch)) {
         onCloseHandler(event);
         s->setVisible(false);  // this controller is gone
         return;

@@ -22,8 +22,9 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -37,11 +38,7 @@ constexpr int kNameOnly = 3, kLimited = 2;
 constexpr float kRowHeight = 80.0f, kSwipeLimit = 25.0f;
 const cocos2d::Color3B kRed(255, 0, 0);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 const GameConfigData& tables() { return *GameConfigData::getInstance(); }
-void setShown(cocos2d::Node* n, bool on) {
-    if (n != nullptr) n->setVisible(on);
-}
 std::string numbered(const char* format, int n) {
     char buf[32];
     std::snprintf(buf, sizeof(buf), format, n);
@@ -247,7 +244,7 @@ void MercenaryRaidListController::show() {
 }
 
 bool MercenaryRaidListController::checkTouchFrame(cocos2d::Touch* touch) const {
-    return gangTouchInside(screen()->node("frame"), touch);
+    return touchInBox(screen()->node("frame"), touch);
 }
 
 int MercenaryRaidListController::checkTouchMissionNode(cocos2d::Touch* touch) const {
@@ -263,7 +260,7 @@ int MercenaryRaidListController::checkTouchMissionNode(cocos2d::Touch* touch) co
 }
 
 void MercenaryRaidListController::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (checkTouchFrame(touch)) {
         if (checkTouchMissionNode(touch) >= 0) m_rowBegan = true;
@@ -273,7 +270,7 @@ void MercenaryRaidListController::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryRaidListController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     if (!checkTouchFrame(touch) && m_outsideBegan) {
         m_outsideBegan = false;

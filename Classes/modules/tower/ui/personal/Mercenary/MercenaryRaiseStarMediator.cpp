@@ -16,7 +16,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 
@@ -106,13 +106,13 @@ void MercenaryRaiseStarController::onEnter(TEvent* event) {
 bool MercenaryRaiseStarController::checkTouchOutFrame(cocos2d::Touch* touch) {
     MercenaryRaiseStarMediator* s = screen();
     if (!s->isVisiable()) return true;
-    return !gangTouchInside(s->m_panel, touch);
+    return !touchInBox(s->m_panel, touch);
 }
 
-void MercenaryRaiseStarController::onTouchBegin(TEvent* event) { m_outsideTouchBegan = checkTouchOutFrame(gangTouchOf(event)); }
+void MercenaryRaiseStarController::onTouchBegin(TEvent* event) { m_outsideTouchBegan = checkTouchOutFrame(touchOfEvent(event)); }
 
 void MercenaryRaiseStarController::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr || !m_outsideTouchBegan || !checkTouchOutFrame(touch)) return;
     m_outsideTouchBegan = false;
     screen()->setVisible(false);

@@ -16,7 +16,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 
@@ -92,12 +92,12 @@ void MercenarySkillTipControllor::onEnter(TEvent* event) {
 }
 
 void MercenarySkillTipControllor::onTouchBegin(TEvent* event) {
-    m_touchBeganInside = gangTouchInside(screen()->panel(), gangTouchOf(event));
+    m_touchBeganInside = touchInBox(screen()->panel(), touchOfEvent(event));
 }
 
 void MercenarySkillTipControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
-    if (touch == nullptr || m_touchBeganInside || gangTouchInside(screen()->panel(), touch)) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || m_touchBeganInside || touchInBox(screen()->panel(), touch)) return;
     TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
 }
 

@@ -22,7 +22,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -79,15 +79,15 @@ void MercenaryStarUpPreviewControllor::inited() {
 
 bool MercenaryStarUpPreviewControllor::checkTouchOutFrame(cocos2d::Touch* touch) const {
     cocos2d::Node* frame = previewOf(this)->node("frame");
-    return frame != nullptr && frame->getParent() != nullptr && !gangTouchInside(frame, touch);
+    return frame != nullptr && frame->getParent() != nullptr && !touchInBox(frame, touch);
 }
 
 bool MercenaryStarUpPreviewControllor::checkTouchChipRect(cocos2d::Touch* touch) const {
-    return gangTouchInside(previewOf(this)->node("chipRect"), touch);
+    return touchInBox(previewOf(this)->node("chipRect"), touch);
 }
 
 void MercenaryStarUpPreviewControllor::onTouchBegin(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_outside = checkTouchOutFrame(touch);
     m_onChips = !m_outside && checkTouchChipRect(touch);
     if (m_onChips)
@@ -95,7 +95,7 @@ void MercenaryStarUpPreviewControllor::onTouchBegin(TEvent* event) {
 }
 
 void MercenaryStarUpPreviewControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Touch* touch = gangTouchOf(event);
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (cocos2d::Node* button = previewOf(this)->node("chipBt")) button->setScale(1.0f);
     const bool outside = m_outside, onChips = m_onChips;
     m_outside = m_onChips = false;

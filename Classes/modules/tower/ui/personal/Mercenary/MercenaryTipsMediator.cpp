@@ -23,7 +23,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
-#include "modules/tower/ui/gangUI/GangTouch.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -79,14 +79,14 @@ void MercenaryTipsControllor::inited() {
 
 void MercenaryTipsControllor::onTouchBegin(TEvent* event) {
     cocos2d::Node* close = tipOf(this)->closeButton();
-    m_closePressed = close != nullptr && close->isVisible() && gangTouchInside(close, gangTouchOf(event));
+    m_closePressed = close != nullptr && close->isVisible() && touchInBox(close, touchOfEvent(event));
     if (m_closePressed) close->setScale(1.1f);
 }
 
 void MercenaryTipsControllor::onTouchEnd(TEvent* event) {
     cocos2d::Node* close = tipOf(this)->closeButton();
     if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !gangTouchInside(close, gangTouchOf(event))) return;
+    if (!m_closePressed || !touchInBox(close, touchOfEvent(event))) return;
     m_closePressed = false;
     TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
 }

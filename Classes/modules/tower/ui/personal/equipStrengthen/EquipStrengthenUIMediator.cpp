@@ -33,8 +33,10 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -68,9 +70,7 @@ constexpr int kGoldShortText = 18, kMaterialShortText = 375, kComposedText = 124
 constexpr int kMaterialCellType = 26, kProductCellType = 27, kRunOfTen = 10;
 const cocos2d::Color3B kShortRed(255, 0, 0), kHeldGreen(0, 255, 42);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 template <class T>
@@ -82,9 +82,6 @@ T* fetched(unsigned id) {
     return dynamic_cast<T*>(town()->getMediator(id, true));
 }
 
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
 void setLabel(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
@@ -139,7 +136,7 @@ void EquipStrengthenUIMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "EquipStrengthen", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    show(node("m_levelUpBtn"), false);
+    setShown(node("m_levelUpBtn"), false);
     m_tipEffect.adopt(new GUINode());
     m_tipEffect->loadCCBI("ui/EquipStrengthen/EquipGUINode01.ccbi", "KitNode");
     m_tipEffect->setVisible(false);
@@ -301,10 +298,10 @@ void EquipStrengthenUIMediator::addSelfEquipSlotNode() {
 void EquipStrengthenUIMediator::addBagNode() {
     m_source = 1;
     leftCaptions(false);
-    show(node("m_nodeLeft"), false);
+    setShown(node("m_nodeLeft"), false);
     selectLeft("m_bag");
     setVisiable(true);
-    show(node("m_bagScrollView"), true);
+    setShown(node("m_bagScrollView"), true);
     setIndex(-1);
     bags()->RequestBagData(kEquipBag);
 }
@@ -329,22 +326,22 @@ void EquipStrengthenUIMediator::clearRightNode() {
 }
 
 void EquipStrengthenUIMediator::leftCaptions(bool wornHigh) {
-    show(node("m_HighRole"), wornHigh);
-    show(node("m_grayRole"), !wornHigh);
-    show(node("m_HighBag"), !wornHigh);
-    show(node("m_greyBag"), wornHigh);
+    setShown(node("m_HighRole"), wornHigh);
+    setShown(node("m_grayRole"), !wornHigh);
+    setShown(node("m_HighBag"), !wornHigh);
+    setShown(node("m_greyBag"), wornHigh);
 }
 
 void EquipStrengthenUIMediator::rightCaptions(bool strengthenHigh, bool starHigh) {
-    show(node("m_HighStrengthen"), strengthenHigh);
-    show(node("m_greyStrengthen"), !strengthenHigh);
-    show(node("m_HighUpstars"), starHigh);
-    show(node("m_GrayUpStars"), !starHigh);
+    setShown(node("m_HighStrengthen"), strengthenHigh);
+    setShown(node("m_greyStrengthen"), !strengthenHigh);
+    setShown(node("m_HighUpstars"), starHigh);
+    setShown(node("m_GrayUpStars"), !starHigh);
 }
 
 void EquipStrengthenUIMediator::showToolSide() {
-    show(node("m_rightScroll"), false);
-    show(node("m_nodeRight"), true);
+    setShown(node("m_rightScroll"), false);
+    setShown(node("m_nodeRight"), true);
     if (m_view) m_view->playAnimation("Out Timeline");
 }
 
@@ -539,7 +536,7 @@ void EquipStrengthenUIMediator::iniMaterialUI() {
         c.ten = named("ten%d", row);
         c.one = named("one%d", row);
     }
-    for (size_t id = m_composeList.size(); id < kComposeRows; ++id) show(m_composeRows[id], false);
+    for (size_t id = m_composeList.size(); id < kComposeRows; ++id) setShown(m_composeRows[id], false);
     auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("m_rightScroll"));
     if (list == nullptr) return;
     cocos2d::Node* container = list->getContainer();
@@ -573,8 +570,8 @@ void EquipStrengthenUIMediator::updateMaterialListUI() {
         if (c.have != nullptr) c.have->setColor(owned < need ? kShortRed : kHeldGreen);
         // A recipe asking for nothing composes one at a time.
         const bool ten = need > 0 && owned / need > kRunOfTen - 1;
-        show(c.one, !ten);
-        show(c.ten, ten);
+        setShown(c.one, !ten);
+        setShown(c.ten, ten);
     }
 }
 
@@ -623,8 +620,8 @@ void EquipStrengthenUIMediator::onRoleClick() {
     closeTip();
     selectLeft("m_role");
     if (m_view) m_view->playAnimation("Out Timeline1");
-    show(node("m_nodeLeft"), true);
-    show(node("m_bagScrollView"), false);
+    setShown(node("m_nodeLeft"), true);
+    setShown(node("m_bagScrollView"), false);
     leftCaptions(true);
     refreshLeftBag(kWornEquip);
 }
@@ -633,8 +630,8 @@ void EquipStrengthenUIMediator::onBagClick() {
     closeTip();
     selectLeft("m_bag");
     if (m_view) m_view->playAnimation("Out Timeline1");
-    show(node("m_bagScrollView"), true);
-    show(node("m_nodeLeft"), false);
+    setShown(node("m_bagScrollView"), true);
+    setShown(node("m_nodeLeft"), false);
     leftCaptions(false);
     bags()->RequestBagData(kEquipBag);
 }

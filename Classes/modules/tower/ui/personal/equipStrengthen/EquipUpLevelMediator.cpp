@@ -26,6 +26,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -45,9 +46,7 @@ constexpr unsigned kVip = 43;
 constexpr const char* kSlotNodes[3] = {"S_icon1", "S_icon2", "material1"};
 const cocos2d::Color3B kWarn(255, 0, 0), kNormal(255, 255, 255);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 std::string nameOf(const tagEquipAttrSet& row) { return std::string(row.name, strnlen(row.name, sizeof(row.name))); }

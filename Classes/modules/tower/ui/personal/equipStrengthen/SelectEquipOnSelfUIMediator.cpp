@@ -15,6 +15,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -45,7 +46,6 @@ constexpr PartNodes kPartNodes[SelectEquipOnSelfUIMediator::kParts] = {
     {"m_PantsSprite", "m_PantsSpriteR", 4, 10, 16, 22, 116},  {"m_NeckSprite", "m_NeckSpriteR", 1, 7, 13, 19, 113},
     {"m_BeltSprite", "m_BeltSpriteR", 3, 9, 15, 21, 115},     {"m_ShoesSprite", "m_ShoesSpriteR", 5, 11, 17, 23, 117}};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 

@@ -29,6 +29,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/SelectEquipOnSelfUIMediator.h"
@@ -56,9 +57,7 @@ constexpr int kStarUpAttrs = 3;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(255, 255, 255);
 constexpr const char* kIcons[3] = {"icon1", "icon2", "icon3"};
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 // The bonus of k stars of `kind`: the float increment times k, except kind 6 whose increment is

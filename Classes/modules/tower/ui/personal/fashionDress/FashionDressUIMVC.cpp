@@ -37,6 +37,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 #include "modules/tower/ui/personal/fashionDress/FashionTipsMVC.h"
@@ -63,15 +64,9 @@ constexpr float kLineX = 20.0f, kGap = 20.0f, kEffectWidth = 340.0f, kEffectHeig
 const cocos2d::Color3B kCaption(221, 187, 134), kYellow(255, 255, 0), kGreen(0, 255, 42);
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 const tagFashionStarUpSet* starRow(int id, int star) { return tables()->m_FashionStarUpSet.getDataByIdAndLevel(id, star); }
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 void setFrame(cocos2d::Node* node, const char* frame) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
@@ -123,8 +118,8 @@ int FashionNode::checkActivate(int fashionId, int star) {
     return me()->getGold() >= row->gold ? 1 : 0;
 }
 
-void FashionNode::selected() { show(node("light"), true); }
-void FashionNode::unselected() { show(node("light"), false); }
+void FashionNode::selected() { setShown(node("light"), true); }
+void FashionNode::unselected() { setShown(node("light"), false); }
 
 void FashionNode::bindData(const FashionData& data) {
     m_fashionId = data.fashionId;
@@ -149,8 +144,8 @@ void FashionNode::bindData(const FashionData& data) {
         IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(data.fashionId), inner, icon, -1);
     }
     setText(node("name"), recordText(row->name));
-    show(node("yichuandai"), false);
-    show(node("black"), false);
+    setShown(node("yichuandai"), false);
+    setShown(node("black"), false);
 
     const int pairs = usedCount(row->attrCount, 5);
     m_fightCapacity = capacityOf(row->attrs, pairs, nullptr, data.fashionId);
@@ -160,23 +155,23 @@ void FashionNode::bindData(const FashionData& data) {
         for (int k = 1; k <= kStarNodes; ++k) {
             cocos2d::Node* s = node(numbered("star%d", k).c_str());
             if (data.star >= 6) {
-                show(s, true);
+                setShown(s, true);
                 setFrame(s, k <= data.star - 5 ? "BigYellowStars.png" : "BigGrayStars.png");
             } else {
-                show(s, k <= data.star);
+                setShown(s, k <= data.star);
                 if (k <= data.star) setFrame(s, "BigGrayStars.png");
             }
         }
     } else {
-        for (int k = 1; k <= kStarNodes; ++k) show(node(numbered("star%d", k).c_str()), false);
+        for (int k = 1; k <= kStarNodes; ++k) setShown(node(numbered("star%d", k).c_str()), false);
     }
-    if (data.state == 1) show(node("yichuandai"), true);
+    if (data.state == 1) setShown(node("yichuandai"), true);
     if (data.state == 2) {
         const bool can = checkActivate(data.fashionId, data.star) == 1;
-        show(node("black"), !can);
-        show(node("red"), can);
+        setShown(node("black"), !can);
+        setShown(node("red"), can);
     } else {
-        show(node("red"), false);
+        setShown(node("red"), false);
         m_fightCapacity += m_starCapacity;
     }
 }
@@ -268,11 +263,11 @@ void FashionDressUIMediator::resetFashionData() {
     setText(m_nameLabel, "");
     setText(m_fightCapLabel, "");
     for (int k = 1; k <= kStarNodes; ++k) {
-        show(node(numbered("star%d", k).c_str()), false);
-        show(node(numbered("equipNode%d", k).c_str()), false);
+        setShown(node(numbered("star%d", k).c_str()), false);
+        setShown(node(numbered("equipNode%d", k).c_str()), false);
     }
-    show(m_starUpMark, false);
-    show(m_effectMark, false);
+    setShown(m_starUpMark, false);
+    setShown(m_effectMark, false);
     if (m_attrContainer) m_attrContainer->removeAllChildren();
     m_pieceIcons.clear();
 }
@@ -286,7 +281,7 @@ int FashionDressUIMediator::checkEquipUpgradeAvailable(int pieceId, int level) {
 }
 
 void FashionDressUIMediator::selectFashion(int index) {
-    show(m_activateNode, false);
+    setShown(m_activateNode, false);
     FashionNode* chosen = cell(index);
     if (chosen == nullptr) return;
     m_selectedIndex = index;
@@ -301,16 +296,16 @@ void FashionDressUIMediator::selectFashion(int index) {
     if (f.state != 2 || FashionNode::checkActivate(f.fashionId, f.star) == 1) {
         const int caption = f.state == 0 ? kTextWear : f.state == 1 ? kTextTakeOff : kTextActivate;
         setText(m_buttonCaption, tableText(caption));
-        show(m_activateNode, true);
-        show(m_starUpMark, FashionNode::checkActivate(f.fashionId, f.star + 1) == 1);
+        setShown(m_activateNode, true);
+        setShown(m_starUpMark, FashionNode::checkActivate(f.fashionId, f.star + 1) == 1);
         if (f.state != 2) {
             for (size_t p = 0; p < f.pieces.size() && p < static_cast<size_t>(kPieces); ++p) {
                 const int i = static_cast<int>(p) + 1;
                 const EquipData& piece = f.pieces[p];
                 cocos2d::Node* plus = node(numbered("plus%d", i).c_str());
                 cocos2d::Node* num = node(numbered("num%d", i).c_str());
-                show(plus, false);
-                show(num, false);
+                setShown(plus, false);
+                setShown(num, false);
                 const tagFashionEquipUpgradeSet* level =
                     tables()->m_FashionEquipUpgradeSet.getDataByIdAndLevel(piece.pieceId, piece.pieceLevel);
                 if (auto* icon = dynamic_cast<cocos2d::Sprite*>(node(numbered("Icon%d", i).c_str()))) {
@@ -322,13 +317,13 @@ void FashionDressUIMediator::selectFashion(int index) {
                     if (level != nullptr)
                         if (cocos2d::SpriteFrame* colour = IconManager::getInstance()->getEquipColorByType(level->quality))
                             frame->setSpriteFrame(colour);
-                show(plus, piece.pieceLevel < row->maxEquipLevel &&
+                setShown(plus, piece.pieceLevel < row->maxEquipLevel &&
                                checkEquipUpgradeAvailable(piece.pieceId, piece.pieceLevel + 1) == 1);
                 if (piece.pieceLevel != 0) {
                     setText(num, std::to_string(piece.pieceLevel));
-                    show(num, true);
+                    setShown(num, true);
                 }
-                show(node(numbered("equipNode%d", i).c_str()), true);
+                setShown(node(numbered("equipNode%d", i).c_str()), true);
             }
         }
     }

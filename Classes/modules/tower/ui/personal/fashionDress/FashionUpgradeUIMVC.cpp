@@ -31,6 +31,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 
@@ -48,7 +49,6 @@ const cocos2d::Color3B kCaption(221, 187, 134), kWhite(255, 255, 255), kYellow(2
     kRed(255, 0, 0);
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 
 const tagFashionStarUpSet* starRow(int id, int star) { return tables()->m_FashionStarUpSet.getDataByIdAndLevel(id, star); }

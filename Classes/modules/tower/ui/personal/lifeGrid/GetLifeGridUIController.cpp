@@ -32,6 +32,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
@@ -53,7 +54,6 @@ constexpr int kHelpHunting = 3, kSoundClose = 7, kAll = 255, kLastLevel = 5;
 
 GetLifeGridUIMediator* screenOf(CMediator* m) { return static_cast<GetLifeGridUIMediator*>(m); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 bool fieldFull() { return bag()->getHuntedMingges().size() >= GetLifeGridUIMediator::kFieldSlots; }
 bool bagFull() { return static_cast<int>(bag()->getMingges().size()) >= BagItems::kFateStoneSlots; }

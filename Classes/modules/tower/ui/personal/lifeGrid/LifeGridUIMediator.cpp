@@ -46,6 +46,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridRules.h"
@@ -72,8 +73,6 @@ constexpr float kFlash = 1.0f;
 constexpr int kAttributes = 66;
 
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 const tagMinggeSet* stoneRow(uint32_t id, int level) {
@@ -84,10 +83,6 @@ std::string formatted(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 // A stone's name in its quality colour, outlined in black.
@@ -243,8 +238,8 @@ void LifeGridUIMediator::inited() {
     dragSprite.hold(cocos2d::Sprite::create());
     dragSprite->setVisible(false);
     layer->addChild(dragSprite.get());
-    show(leftBtn, false);
-    show(rightBtn, true);
+    setShown(leftBtn, false);
+    setShown(rightBtn, true);
     // The hunting screen asks the better-stone rule before this screen was ever shown.
     checkCurLevel();
 }
@@ -277,9 +272,9 @@ void LifeGridUIMediator::checkCurLevel() {
         if (b >= lockSigns.size()) break;
         setText(lockLevelLabels[b], "lv" + std::to_string(row->openLevel));
         const bool locked = level < static_cast<unsigned int>(row->openLevel);
-        show(lockSigns[b], locked);
-        show(lockLevelLabels[b], locked);
-        show(openSigns[b], locked);
+        setShown(lockSigns[b], locked);
+        setShown(lockLevelLabels[b], locked);
+        setShown(openSigns[b], locked);
         ++b;
     }
 }
@@ -306,7 +301,7 @@ void LifeGridUIMediator::updateEquipMGlist() {
     for (size_t b = 0; b < bodyLevelLabels.size(); ++b) {
         setText(bodyLevelLabels[b], "");
         setText(bodyNameLabels[b], "");
-        show(bodyLevelSigns[b], false);
+        setShown(bodyLevelSigns[b], false);
     }
     if (totals) totals->cleardataMap();
     const auto& worn = bag()->getUsedMingges();
@@ -321,7 +316,7 @@ void LifeGridUIMediator::updateEquipMGlist() {
             continue;
         }
         writeName(bodyNameLabels[p], *row);
-        show(bodyLevelSigns[p], true);
+        setShown(bodyLevelSigns[p], true);
         setText(bodyLevelLabels[p], formatted("%d", row->level));
         if (totals)
             for (int a = 0; a < row->attrCount && a < 3; ++a) totals->attrTotals[row->attrs[a].type] += row->attrs[a].value;
@@ -340,7 +335,7 @@ void LifeGridUIMediator::updateMGBag() {
     for (size_t s = 0; s < bagLevelLabels.size(); ++s) {
         setText(bagLevelLabels[s], "");
         setText(bagNameLabels[s], "");
-        show(bagLevelSigns[s], false);
+        setShown(bagLevelSigns[s], false);
     }
     const int first = (bagPage - 1) * kPageSlots;
     for (const auto& [pos, stone] : bag()->getMingges()) {
@@ -356,7 +351,7 @@ void LifeGridUIMediator::updateMGBag() {
         const tagMinggeSet* row = stoneRow(stone.id, stone.level);
         if (row == nullptr) continue;
         setText(bagLevelLabels[static_cast<size_t>(index)], formatted("%d", stone.level));
-        show(bagLevelSigns[static_cast<size_t>(index)], true);
+        setShown(bagLevelSigns[static_cast<size_t>(index)], true);
         writeName(bagNameLabels[static_cast<size_t>(index)], *row);
     }
     upDateTheRed();
@@ -368,8 +363,8 @@ void LifeGridUIMediator::turnPage(int step) {
     bagPage = page;
     updateMGBag();
     GameMusicTool::playEventByEnum(kSoundPage);
-    show(leftBtn, bagPage == 2);
-    show(rightBtn, bagPage == 1);
+    setShown(leftBtn, bagPage == 2);
+    setShown(rightBtn, bagPage == 1);
 }
 
 int LifeGridUIMediator::isBetterThenHaveEquip(int id, int level) {
@@ -380,15 +375,15 @@ int LifeGridUIMediator::isBetterThenHaveEquip(int id, int level) {
 }
 
 void LifeGridUIMediator::upDateTheRed() {
-    for (cocos2d::Node* red : bagRedPoints) show(red, false);
-    show(redAll, false);
+    for (cocos2d::Node* red : bagRedPoints) setShown(red, false);
+    setShown(redAll, false);
     const int first = (bagPage - 1) * kPageSlots;
     for (const auto& [pos, stone] : bag()->getMingges()) {
         const int index = static_cast<int>(pos) - first;
         if (index < 0 || index >= kPageSlots || static_cast<size_t>(index) >= bagRedPoints.size()) continue;
         if (isBetterThenHaveEquip(static_cast<int>(stone.id), stone.level) != 1) continue;
-        show(bagRedPoints[static_cast<size_t>(index)], true);
-        show(redAll, true);
+        setShown(bagRedPoints[static_cast<size_t>(index)], true);
+        setShown(redAll, true);
     }
 }
 

@@ -46,6 +46,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipRecommendMediator.h"
@@ -79,8 +80,6 @@ constexpr float kTop = 2455, kLeft = 71, kColumnStep = 95, kRowStep = 100;
 constexpr int kFirstScrolled = 19;
 const cocos2d::Color4B kGainColour(0, 255, 42, 255), kOutline(0, 0, 0, 255);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 CommonTipsManage* notices() { return CommonTipsManage::getInstance(); }

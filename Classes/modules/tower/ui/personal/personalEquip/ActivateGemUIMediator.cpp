@@ -36,6 +36,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopShared.h"
@@ -60,9 +61,7 @@ constexpr int kMaterialSlotType = 41, kCloseSound = 7, kBonusLines = 2, kSecondP
 constexpr float kListWidth = 320, kListHeight = 180, kRowHeight = 85;
 const cocos2d::Color3B kRed(255, 0, 0), kGreen(0, 255, 42), kYellow(255, 255, 0);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 GemUiMediator* panel() { return dynamic_cast<GemUiMediator*>(town()->getMediator(GemUiMediator::kScreen, false)); }
 ActivateGemUIMediator* screenOf(CMediator* m) { return static_cast<ActivateGemUIMediator*>(m); }

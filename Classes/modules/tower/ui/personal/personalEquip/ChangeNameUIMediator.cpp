@@ -25,6 +25,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PlacedEditBox.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
@@ -48,8 +49,6 @@ constexpr int kBoxLimit = 37, kBoxFontSize = 20;
 // What the reply buffer holds after its leading space.
 constexpr size_t kRandNameLimit = 1023;
 constexpr long kRandNameTimeoutSeconds = 5;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 void notice(int textId) { CommonTipsManage::getInstance()->playAnimTipsText(textId); }
 

@@ -1,4 +1,5 @@
 #include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemShared.h"
 #include "modules/tower/ui/personal/personalEquip/MakeGemUIMediator.h"
@@ -64,9 +65,7 @@ constexpr int kShowDiamondToGold = 353;
 constexpr int kJewelSlotType = 40;
 constexpr int kTotalsShown = 9, kBonusesCounted = 3, kBonusesHeld = 6;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 using gem_shared::holeRow;

@@ -26,6 +26,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -48,9 +49,7 @@ constexpr int kShowDiamondToGold = 353, kCloseSound = 7;
 constexpr float kWidth = 470, kRowHeight = 39, kListHeight = 300;
 const cocos2d::Color3B kGreen(0, 255, 42), kRed(255, 0, 0), kOrange(255, 144, 0);
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 MakeGemUIMediator* screenOf(CMediator* m) { return static_cast<MakeGemUIMediator*>(m); }
 

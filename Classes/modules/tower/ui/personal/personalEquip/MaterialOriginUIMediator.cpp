@@ -14,6 +14,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialSourceRows.h"
@@ -26,10 +27,6 @@ constexpr const char* kLayout = "ui/BackpackInterface/HeChengGUINode1.ccbi";
 constexpr float kLeftShift = 85, kTopLimit = 640;
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
-}
 
 }  // namespace
 
@@ -122,8 +119,8 @@ void MaterialOriginUIMediator::loadItemID(int itemId) {
 }
 
 void MaterialOriginUIMediator::setReturnBtnVisible(bool visible) {
-    show(m_returnBtn, visible);
-    show(m_returnSp, visible);
+    setShown(m_returnBtn, visible);
+    setShown(m_returnSp, visible);
 }
 
 void MaterialOriginUIMediator::setUiNodePA(cocos2d::Vec2 point) {
@@ -152,11 +149,11 @@ bool MaterialOriginUIMediator::checkRaidRecord(int raidId) const { return materi
 ssize_t MaterialOriginUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {
     const tagGetEquipWay* way = m_curItemId != 0 ? tables()->m_GetEquipWay.getDataById(m_curItemId) : nullptr;
     if (way == nullptr) {
-        show(m_text, true);
+        setShown(m_text, true);
         return 0;
     }
     if (const int rows = material_sources::rowCount(m_curItemId); rows > 0) {
-        show(m_text, false);
+        setShown(m_text, false);
         return rows;
     }
     if (way->textId != 0) {
@@ -166,7 +163,7 @@ ssize_t MaterialOriginUIMediator::numberOfCellsInTableView(cocos2d::extension::T
         else if (m_text != nullptr)
             m_text->setString(tableText(way->textId));
     }
-    show(m_text, true);
+    setShown(m_text, true);
     return 0;
 }
 

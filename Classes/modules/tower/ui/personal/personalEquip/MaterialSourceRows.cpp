@@ -14,6 +14,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -32,7 +33,6 @@ constexpr int kShowRaidDetail = 310;
 const cocos2d::Color3B kGreen(0, 255, 42), kRed(255, 0, 0);
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 cocos2d::Label* addText(cocos2d::Node* cell, const std::string& text, float x, float y, cocos2d::Color3B colour) {
     cocos2d::Label* label = cocos2d::Label::createWithTTF(text, kFont, kFontSize);

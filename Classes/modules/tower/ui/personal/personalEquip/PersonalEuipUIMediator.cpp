@@ -30,6 +30,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -66,8 +67,6 @@ constexpr CellDef kCellDefs[PersonalEuipUIMediator::kCells] = {
     {"m_Chenghao", 5},     {"m_Shipin", 6},        {"m_Bag", 7},         {"Baoshi", 8},
 };
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 void sound(int id) { GameMusicTool::playEventByEnum(id); }
@@ -92,10 +91,6 @@ cocos2d::SpriteFrame* frameNamed(const std::string& name) {
 
 void setLabel(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-void show(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
 }
 
 PersonalBagUIMediator* bagScreen() { return dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBagScreen, false)); }
@@ -165,8 +160,8 @@ void PersonalEuipUIMediator::inited() {
             label->setString("");
         }
     }
-    show(node("EquipTextNode"), true);
-    show(node("WingTextNode"), false);
+    setShown(node("EquipTextNode"), true);
+    setShown(node("WingTextNode"), false);
     for (int i = 0; i < kCells; ++i) {
         auto* base = dynamic_cast<cocos2d::Sprite*>(node(kCellDefs[i].node));
         if (base == nullptr) {
@@ -176,7 +171,7 @@ void PersonalEuipUIMediator::inited() {
         m_cells[static_cast<size_t>(i)] = new Slot(base);
         m_cells[static_cast<size_t>(i)]->m_mediator->SetSlotType(kCellDefs[i].slotType);
     }
-    show(node("name_1"), false);
+    setShown(node("name_1"), false);
     m_rightPage = kNoPage;
     m_effect.adopt(new GUINode());
     m_effect->loadCCBI("ui/BackpackInterface/Synthesis.ccbi", "KitNode");
@@ -247,8 +242,8 @@ void PersonalEuipUIMediator::setVisible(bool visible) {
     }
     m_figure.show(node("RoleAnim"), avatar, static_cast<int>(me()->getWingId()));
     upDateTitile();
-    show(node("wingRed"), GameServerData::getInstance()->getWingDataManage()->isNeedShowRed());
-    show(node("BaoshiRed"), me()->checkRedPointType(30));
+    setShown(node("wingRed"), GameServerData::getInstance()->getWingDataManage()->isNeedShowRed());
+    setShown(node("BaoshiRed"), me()->checkRedPointType(30));
 }
 
 void PersonalEuipUIMediator::resetMyselInfo() {
@@ -267,7 +262,7 @@ void PersonalEuipUIMediator::upDateTitile() {
     auto* title = dynamic_cast<cocos2d::Sprite*>(node("name_1"));
     const uint32_t id = me()->getTitleId();
     if (id == 0) {
-        show(title, false);
+        setShown(title, false);
         if (name != nullptr) name->setPosition(m_namePosition + cocos2d::Vec2(0, kNoTitleLift));
         return;
     }
@@ -280,7 +275,7 @@ void PersonalEuipUIMediator::upDateTitile() {
 }
 
 void PersonalEuipUIMediator::upDateFashionAndWingIcon() {
-    show(node("WingEffect_node"), !GameServerData::getInstance()->getWingDataManage()->getWings().empty());
+    setShown(node("WingEffect_node"), !GameServerData::getInstance()->getWingDataManage()->getWings().empty());
     const int wing = static_cast<int>(me()->getWingId());
     if (wing != 0) {
         const tagWingSet* row = tables()->m_WingSet.getDataByIdAndStarAndEvol(wing, 0, 0);
@@ -309,8 +304,8 @@ void PersonalEuipUIMediator::ClearTheChild() {
 
 void PersonalEuipUIMediator::upDateTheBtnText() {
     if (m_rightPage == kNoPage) return;
-    show(node("Shuxing"), m_rightPage == kBagPage);
-    show(node("Bag"), m_rightPage == kInfoPage);
+    setShown(node("Shuxing"), m_rightPage == kBagPage);
+    setShown(node("Bag"), m_rightPage == kInfoPage);
 }
 
 void PersonalEuipUIMediator::addBag() {
@@ -353,7 +348,7 @@ void PersonalEuipUIMediator::drawWornEquip() {
         const tagEquipAttrSet* row =
             piece.id != 0 ? tables()->m_EquipAttrSet.getDataById(static_cast<int>(piece.id)) : nullptr;
         if (row == nullptr) {
-            show(node("Equip" + n), true);
+            setShown(node("Equip" + n), true);
             setLabel(node("qianghua_lv" + n), "");
             continue;
         }
@@ -367,7 +362,7 @@ void PersonalEuipUIMediator::drawWornEquip() {
         target->m_mediator->addItemIcon(at, 3);
         target->m_mediator->addEquipColor(row->quality);
         setLabel(node("qianghua_lv" + m), piece.strengthenLevel > 0 ? "+" + std::to_string(piece.strengthenLevel) : "");
-        show(node("Equip" + m), false);
+        setShown(node("Equip" + m), false);
     }
 }
 
@@ -383,7 +378,7 @@ void PersonalEuipUIMediator::drawWornJewels() {
         const tagJewelryAttrSet* row =
             jewel.id != 0 ? tables()->m_JewelrySet.getDataById(static_cast<int>(jewel.id)) : nullptr;
         if (row == nullptr) {
-            show(node("Shipin" + std::to_string(p + 1)), true);
+            setShown(node("Shipin" + std::to_string(p + 1)), true);
             continue;
         }
         const int at = row->pos;
@@ -393,25 +388,25 @@ void PersonalEuipUIMediator::drawWornJewels() {
         target->m_mediator->addIconOutLineOrInLine(static_cast<int>(jewel.id));
         target->m_mediator->m_index = at;
         target->m_mediator->addEquipColor(row->quality);
-        show(node("Shipin" + std::to_string(at + 1)), false);
+        setShown(node("Shipin" + std::to_string(at + 1)), false);
     }
 }
 
 void PersonalEuipUIMediator::showWearEquip() {
     m_jewelView = 0;
-    show(node("WingTextNode"), false);
-    show(node("EquipTextNode"), true);
-    show(node("Shipin"), true);
-    show(node("eqeuip1"), false);
+    setShown(node("WingTextNode"), false);
+    setShown(node("EquipTextNode"), true);
+    setShown(node("Shipin"), true);
+    setShown(node("eqeuip1"), false);
     drawWornEquip();
 }
 
 void PersonalEuipUIMediator::showWearJewerly() {
     m_jewelView = 1;
-    show(node("WingTextNode"), true);
-    show(node("EquipTextNode"), false);
-    show(node("Shipin"), false);
-    show(node("eqeuip1"), true);
+    setShown(node("WingTextNode"), true);
+    setShown(node("EquipTextNode"), false);
+    setShown(node("Shipin"), false);
+    setShown(node("eqeuip1"), true);
     drawWornJewels();
 }
 

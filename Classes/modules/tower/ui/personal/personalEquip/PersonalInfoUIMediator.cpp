@@ -13,6 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/tables/RoleSkillRecords.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PanelHost.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr const char* kLayout = "ui/BackpackInterface/PersonalAttributesUI.ccbi";
 constexpr float kBarInset = 23;  // the bar background's frame, left and right together
 constexpr float kLightRise = 7;
-
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 std::string whole(float value) {
     char text[24];

@@ -32,6 +32,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/PanelHost.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIController.h"
@@ -56,7 +57,6 @@ constexpr float kContainerInset = 10;
 constexpr int kDragPoints = 6;
 constexpr int kOneDay = 86400, kOneHour = 3600;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 const ResMapTempete<tagPlayerTitleSet>& titleTable() { return GameConfigData::getInstance()->m_PlayerTitleSet; }
 const tagPlayerTitleSet* titleRow(int id) { return titleTable().getDataById(id); }
@@ -86,10 +86,6 @@ void sendInstall(int requestId, int titleId) {
 }
 
 std::string number(long long value) { return std::to_string(value); }
-
-void setShown(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 // What is left of a timed title, in whole hours up to a day and in days and hours beyond. An
 // end already past reads 0 hours: the bag manager asks for the titles again once it notices.

@@ -32,6 +32,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
@@ -49,10 +50,8 @@ constexpr unsigned int kDialog = 42;
 constexpr int kItemBag = 1, kEvolveStar = 10, kEvolveStep = 5;
 const cocos2d::Color3B kShort(255, 0, 0), kReached(0, 255, 42);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 const tagWingSet* wingRowOf(const wingData& w) {
     return tables()->m_WingSet.getDataByIdAndStarAndEvol(w.id, w.starLevel, w.evolutionLevel);

@@ -31,6 +31,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
@@ -52,8 +53,6 @@ constexpr int kTextShortOfGold = 18, kTextNoWing = 519, kTextActivated = 582;
 constexpr int kActivationRow = 31;
 constexpr unsigned int kPanel = 2;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 WingDataManage* wings() { return GameServerData::getInstance()->getWingDataManage(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 

@@ -31,6 +31,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
@@ -54,10 +55,8 @@ constexpr int kItemBag = 1;
 constexpr int kBagCost = 0, kDiamondsForOne = 1, kDiamondsInARun = 2;
 const cocos2d::Color3B kShort(255, 0, 0), kReached(0, 255, 42);
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 const tagWingSet* rowOf(int id, int star, int step) { return tables()->m_WingSet.getDataByIdAndStarAndEvol(id, star, step); }
 const tagWingSet* rowOf(const wingData& w) { return rowOf(w.id, w.starLevel, w.evolutionLevel); }

@@ -22,6 +22,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
@@ -36,7 +37,6 @@ constexpr int kCapRow = 33, kLastPriceRow = 10;
 constexpr int kTextFull = 382, kTextNoPurchase = 356, kTextShortOfDiamonds = 19;
 constexpr int kSoundOpen = 22;
 
-PlayerMyself* me() { return GameServerData::getInstance()->getPlayerMyself(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 }  // namespace

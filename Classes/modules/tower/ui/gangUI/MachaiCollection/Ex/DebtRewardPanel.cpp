@@ -18,6 +18,7 @@
 #include "modules/common/EnableTouch.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr int kCells = 4;
 constexpr int kTextExtra = 487;
 constexpr float kStep = 0.3f;
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 cocos2d::Node* named(GUILayer* view, const std::string& name) {
     return view != nullptr ? view->getRegisterNodeByName(name.c_str()) : nullptr;
@@ -66,7 +63,7 @@ DebtRewardPanel::Item::Item(GUILayer* view, int n) {
 }
 
 void DebtRewardPanel::Item::setItem(int id, int count, int extra) {
-    show(m_root, id != 0);
+    setShown(m_root, id != 0);
     m_id = id;
     if (id == 0) return;
     IconManager* icons = IconManager::getInstance();
@@ -153,7 +150,7 @@ void DebtRewardPanel::setItems(const std::vector<ItemData>& items) {
         if (i < items.size())
             m_items[i]->setItem(items[i].id, items[i].count, items[i].extra);
         else
-            show(m_items[i]->root(), false);
+            setShown(m_items[i]->root(), false);
     }
 }
 
@@ -178,7 +175,7 @@ void DebtRewardPanel::setExpInc(int gain) {
     const float scaleY = m_bar->getScaleY();
     cocos2d::Node* bar = m_bar;
     if (h->exp + gain < h->expToNext) {
-        show(m_light, false);
+        setShown(m_light, false);
         const float target = m_bar->getScaleX() + static_cast<float>(gain) / static_cast<float>(h->expToNext);
         const int shownExp = h->exp + gain, required = h->expToNext;
         m_bar->runAction(cocos2d::Sequence::createWithTwoActions(
@@ -200,7 +197,7 @@ void DebtRewardPanel::setExpInc(int gain) {
         steps.push_back(cocos2d::CallFunc::create([bar] { bar->setScaleX(0.0f); }));
         steps.push_back(cocos2d::CallFunc::create([this, view, level] {
             setLabelText(m_level, std::to_string(level));
-            show(m_levelUp, true);
+            setShown(m_levelUp, true);
             view->playAnimation("Play Timeline");
         }));
         const int oldRequired = h->expToNext, oldExp = h->exp;
@@ -222,13 +219,13 @@ void DebtRewardPanel::setExpInc(int gain) {
     steps.push_back(cocos2d::ScaleTo::create(kStep, ratio, scaleY));
     steps.push_back(cocos2d::CallFunc::create([this, ratio, shownExp, required] {
         if (m_light != nullptr) m_light->setVisible(true);
-        show(m_levelUp, false);
+        setShown(m_levelUp, false);
         if (m_light != nullptr && m_bar != nullptr)
             m_light->setPositionX(m_bar->getPositionX() + m_bar->getContentSize().width * ratio);
         setLabelText(m_exp, expText(shownExp, required));
         unblock();
     }));
-    show(m_light, false);
+    setShown(m_light, false);
     m_bar->runAction(cocos2d::Sequence::create(steps));
 }
 

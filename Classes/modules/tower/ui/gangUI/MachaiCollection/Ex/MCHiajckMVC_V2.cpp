@@ -13,6 +13,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr unsigned kHenchmanSelection = 120;
 constexpr int kMsgSelectionOpened = 1542;
 constexpr int kTextNoAttempts = 329;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
 
 // The henchman selection, for a plunder of `playerId`, shown before it hears it serves a plunder.
 void openSelectionForPlunder(void* target, unsigned long long playerId) {

@@ -23,7 +23,9 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
@@ -44,8 +46,6 @@ constexpr int kDebtFormula = 18;
 // Row 18 holds floats; value k is the one at byte 4k.
 constexpr int kPrayPrice = 16 / 4, kRefreshPrice = 20 / 4, kPlayerBonus = 36 / 4, kGuildBonus = 40 / 4;
 
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
 const tagFormulaConstantSet* debtConstants() {
     return GameConfigData::getInstance()->m_FormulaConstant.getDataById(kDebtFormula);
 }
@@ -55,10 +55,6 @@ PlayerMyself* self() { return GameServerData::getInstance()->getPlayerMyself(); 
 int currentGuildLevel() {
     const GangInfo* guild = GangManager::getInstance()->getCurrentGang();
     return guild != nullptr ? static_cast<int>(guild->GangLevel) : 0;
-}
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 // The debt bonus factor in per mille: the percent per level above 1, kept to whole per mille
@@ -84,9 +80,9 @@ MCprepareMVC_V2Mediator::Item::Item(cocos2d::Sprite* icon, cocos2d::Sprite* icon
 
 void MCprepareMVC_V2Mediator::Item::setItem(int id) {
     const bool shown = id != 0;
-    show(m_icon, shown);
-    show(m_iconFrame, shown);
-    show(m_qualityFrame, shown);
+    setShown(m_icon, shown);
+    setShown(m_iconFrame, shown);
+    setShown(m_qualityFrame, shown);
     if (!shown || id == m_id) return;
     m_id = id;
     IconManager* icons = IconManager::getInstance();
@@ -103,10 +99,10 @@ void MCprepareMVC_V2Mediator::Item::setNum(int count) {
 }
 
 void MCprepareMVC_V2Mediator::Item::hide() {
-    show(m_icon, false);
-    show(m_count, false);
-    show(m_qualityFrame, false);
-    show(m_iconFrame, false);
+    setShown(m_icon, false);
+    setShown(m_count, false);
+    setShown(m_qualityFrame, false);
+    setShown(m_iconFrame, false);
 }
 
 bool MCprepareMVC_V2Mediator::Item::isTouched(cocos2d::Touch* touch) const {
@@ -153,7 +149,7 @@ void MCprepareMVC_V2Mediator::inited() {
     m_effect = node("effectNode");
     keepColourWithOutline(m_boxName);
     m_qualityFrame = frameOver(m_boxFrame, m_box);
-    show(m_effect, false);
+    setShown(m_effect, false);
     initItems();
 }
 
@@ -233,8 +229,8 @@ void MCprepareMVC_V2Mediator::setRemainFreeTime(int count) {
 
 void MCprepareMVC_V2Mediator::setPrayed(bool prayed) {
     m_prayed = prayed;
-    show(m_notPrayed, !prayed);
-    show(m_prayedGroup, prayed);
+    setShown(m_notPrayed, !prayed);
+    setShown(m_prayedGroup, prayed);
 }
 
 // ---------------------------------------------------------------- touches and buttons
@@ -382,7 +378,7 @@ void MCprepareMVC_V2Model::onRefreshAns(TEvent* event) {
     s->setBoxLevel(level);
     s->setGoldAndExp(level);
     s->setRemainFreeTime(free);
-    show(s->node("effectNode"), true);
+    setShown(s->node("effectNode"), true);
     if (GUILayer* view = s->getView()) view->playAnimation("Play Timeline");
     m_level = level;
     TMessage::getInstance()->sendMsg(kMsgRefreshed, &level);

@@ -21,7 +21,9 @@
 #include "modules/common/ChoseMercenaryMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
@@ -37,12 +39,6 @@ constexpr int kMsgStarted = 1544, kMsgWon = 1545, kMsgLost = 1546;
 constexpr int kStartRequest = 370, kStartAnswer = 371, kHijackRequest = 384, kHijackAnswer = 385;
 constexpr int kTextNoHenchman = 322, kTextStarted = 319;
 constexpr int kStarCount = 10;
-
-TowerMediatorManager* town() { return TowerMediatorManager::getInstance(); }
-
-void show(cocos2d::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
 
 bool plunderedToday(int id) {
     const auto& used = MCMainMediator::UsedMercenary;
@@ -114,7 +110,7 @@ void MCSetMercenaru_V2Mediator::setVisible(bool visible) { setPopupShown(m_view,
 
 void MCSetMercenaru_V2Mediator::setEnterFrom(bool plunder) {
     if (auto* m = dynamic_cast<MCSetMercenaru_V2Model*>(getModle())) m->setPlunder(plunder);
-    show(m_skipGroup, plunder);
+    setShown(m_skipGroup, plunder);
 }
 
 void MCSetMercenaru_V2Mediator::setPlayerID(unsigned long long id) {
@@ -138,12 +134,12 @@ void MCSetMercenaru_V2Mediator::setMercenary(int id) {
 
 void MCSetMercenaru_V2Mediator::setStars(int n) {
     if (n < 0) return;
-    for (size_t i = 0; i < m_stars.size(); ++i) show(m_stars[i], static_cast<int>(i) < n);
+    for (size_t i = 0; i < m_stars.size(); ++i) setShown(m_stars[i], static_cast<int>(i) < n);
 }
 
 void MCSetMercenaru_V2Mediator::setPassAnim(bool skip) {
     m_skipFight = skip;
-    show(m_check, skip);
+    setShown(m_check, skip);
 }
 
 // ---------------------------------------------------------------- touches and buttons
@@ -237,8 +233,8 @@ void MCSetMercenaru_V2Model::inited() {
 void MCSetMercenaru_V2Model::onEnter(TEvent* event) {
     MCSetMercenaru_V2Mediator* s = screen();
     if (event == nullptr || event->data == nullptr || s == nullptr) return;
-    show(s->node("node1"), false);
-    show(s->node("node_plus1"), true);
+    setShown(s->node("node1"), false);
+    setShown(s->node("node_plus1"), true);
     s->setPassAnim(true);
     m_mercenary = 0;
     m_level = *static_cast<const int*>(event->data);
@@ -248,8 +244,8 @@ void MCSetMercenaru_V2Model::onChoseMercenary(TEvent* event) {
     MCSetMercenaru_V2Mediator* s = screen();
     if (event == nullptr || event->data == nullptr || s == nullptr) return;
     m_mercenary = *static_cast<const int*>(event->data);
-    show(s->node("node_plus1"), false);
-    show(s->node("node1"), true);
+    setShown(s->node("node_plus1"), false);
+    setShown(s->node("node1"), true);
     s->setMercenary(m_mercenary);
 }
 
