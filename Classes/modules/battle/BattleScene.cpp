@@ -5,6 +5,7 @@
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 
 namespace fightNS {
 
@@ -13,15 +14,7 @@ BattleScene::~BattleScene() {
     BattleMediatorManager::getInstance()->releaseAll();
 }
 
-BattleScene* BattleScene::create() {
-    auto* layer = new BattleScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+BattleScene* BattleScene::create() { return createInited<BattleScene>(); }
 
 cocos2d::Scene* BattleScene::scene() {
     cocos2d::Scene* scene = cocos2d::Scene::create();

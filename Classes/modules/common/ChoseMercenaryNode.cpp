@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "game/MercenaryManager.h"
 #include "inc/GUINode.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 
 namespace fightNS {
@@ -29,15 +30,7 @@ bool change(T& field, const T& value) {
 
 }  // namespace
 
-ChoseMercenaryNode* ChoseMercenaryNode::create() {
-    auto* card = new ChoseMercenaryNode();
-    if (!card->init()) {
-        delete card;
-        return nullptr;
-    }
-    card->autorelease();
-    return card;
-}
+ChoseMercenaryNode* ChoseMercenaryNode::create() { return createInited<ChoseMercenaryNode>(); }
 
 ChoseMercenaryNode::~ChoseMercenaryNode() {
     if (m_view != nullptr) m_view->purge();

@@ -17,6 +17,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/Created.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/newbie/Guide8Mediator.h"
 #include "modules/newbie/NewBieManager.h"
@@ -116,15 +117,7 @@ void showGuideTalk(cocos2d::Layer* layer, int talkId, const cocos2d::Vec2& centr
                                      static_cast<float>(static_cast<int>(centre.y + static_cast<float>(dy))));
 }
 
-GuideRectLayer* GuideRectLayer::create() {
-    auto* layer = new GuideRectLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GuideRectLayer* GuideRectLayer::create() { return createInited<GuideRectLayer>(); }
 
 bool GuideRectLayer::init() {
     if (!cocos2d::Layer::init() || isTouchEnabled()) return false;

@@ -5,6 +5,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "modules/common/Created.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -25,15 +26,7 @@ cocos2d::ui::Scale9Sprite* redFrame(const char* file) {
 
 }  // namespace
 
-GuideRectLayer_v2* GuideRectLayer_v2::create() {
-    auto* layer = new GuideRectLayer_v2();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GuideRectLayer_v2* GuideRectLayer_v2::create() { return createInited<GuideRectLayer_v2>(); }
 
 bool GuideRectLayer_v2::init() { return cocos2d::Layer::init(); }
 

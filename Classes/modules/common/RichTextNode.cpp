@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "modules/common/Created.h"
 #include "modules/common/HexToColor.h"
 #include "modules/common/IconManager.h"
 
@@ -47,15 +48,7 @@ bool acceptableFace(const std::string& face) {
 
 }  // namespace
 
-RichTextNode* RichTextNode::create() {
-    auto* node = new RichTextNode();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+RichTextNode* RichTextNode::create() { return createInited<RichTextNode>(); }
 
 RichTextNode::RichTextNode() {
     _FontInfo base;

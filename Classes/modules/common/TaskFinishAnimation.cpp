@@ -8,6 +8,7 @@
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/Created.h"
 
 namespace fightNS {
 namespace {
@@ -16,15 +17,7 @@ constexpr int kStampSound = 36;
 
 }  // namespace
 
-TaskFinishAnimation* TaskFinishAnimation::create() {
-    auto* node = new TaskFinishAnimation();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+TaskFinishAnimation* TaskFinishAnimation::create() { return createInited<TaskFinishAnimation>(); }
 
 bool TaskFinishAnimation::init() {
     if (!Node::init()) return false;

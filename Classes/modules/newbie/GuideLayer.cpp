@@ -10,6 +10,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/Created.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -26,15 +27,7 @@ constexpr float kHoleStep = 0.31415927f;
 
 cocos2d::Vec2 GuideLayer::s_hole[GuideLayer::kHolePoints];
 
-GuideLayer* GuideLayer::create() {
-    auto* layer = new GuideLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GuideLayer* GuideLayer::create() { return createInited<GuideLayer>(); }
 
 bool GuideLayer::init() {
     if (!cocos2d::Layer::init() || isTouchEnabled()) return false;

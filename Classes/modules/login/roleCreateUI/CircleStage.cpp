@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 
 namespace fightNS {
@@ -54,15 +55,7 @@ bool CandidateRole::init(const char* picture) {
     return true;
 }
 
-CircleStage* CircleStage::create() {
-    auto* stage = new CircleStage();
-    if (!stage->init()) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
-}
+CircleStage* CircleStage::create() { return createInited<CircleStage>(); }
 
 bool CircleStage::init() {
     if (!cocos2d::Node::init()) return false;

@@ -6,18 +6,11 @@
 #include "engine/FadeActions.h"
 #include "engine/Label.h"
 #include "engine/Sequence.h"
+#include "modules/common/Created.h"
 
 namespace fightNS {
 
-CountTimer* CountTimer::create() {
-    auto* timer = new CountTimer();
-    if (!timer->init()) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
-}
+CountTimer* CountTimer::create() { return createInited<CountTimer>(); }
 
 bool CountTimer::init() {
     if (!cocos2d::Node::init()) return false;

@@ -9,6 +9,7 @@
 #include "game/MercenaryManagerEx.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
@@ -38,15 +39,7 @@ cocos2d::Label* labelOf(GUINode* view, const char* name) {
 
 }  // namespace
 
-FriendShipNode* FriendShipNode::create() {
-    auto* node = new FriendShipNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+FriendShipNode* FriendShipNode::create() { return createInited<FriendShipNode>(); }
 
 FriendShipNode::~FriendShipNode() {
     if (m_view != nullptr) m_view->purge();

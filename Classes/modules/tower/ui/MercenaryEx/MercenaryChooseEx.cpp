@@ -19,6 +19,7 @@
 #include "modules/active/GTableView.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
@@ -57,15 +58,7 @@ int indexIn(const MercenaryManagerEx::SupportSlots& slots, const MercenaryInfoEx
 
 // ---- one card
 
-MercenaryChooseNodeEx* MercenaryChooseNodeEx::create() {
-    auto* card = new MercenaryChooseNodeEx();
-    if (!card->init()) {
-        delete card;
-        return nullptr;
-    }
-    card->autorelease();
-    return card;
-}
+MercenaryChooseNodeEx* MercenaryChooseNodeEx::create() { return createInited<MercenaryChooseNodeEx>(); }
 
 MercenaryChooseNodeEx::~MercenaryChooseNodeEx() {
     m_figure.free();

@@ -17,6 +17,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -57,15 +58,7 @@ void logMissing(const char* what, int id) { GameDebugger::sendLog("cocos2d-x deb
 
 }  // namespace
 
-MercenaryDetailEx* MercenaryDetailEx::create() {
-    auto* detail = new MercenaryDetailEx();
-    if (!detail->init()) {
-        delete detail;
-        return nullptr;
-    }
-    detail->autorelease();
-    return detail;
-}
+MercenaryDetailEx* MercenaryDetailEx::create() { return createInited<MercenaryDetailEx>(); }
 
 MercenaryDetailEx::~MercenaryDetailEx() {
     releaseListeners();

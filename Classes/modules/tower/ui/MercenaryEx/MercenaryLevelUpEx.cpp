@@ -27,6 +27,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
@@ -105,15 +106,7 @@ void MercenaryLevelUpEx::MercenarySlot::setMercenary(int id) {
 
 // ---- building
 
-MercenaryLevelUpEx* MercenaryLevelUpEx::create() {
-    auto* layer = new MercenaryLevelUpEx();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MercenaryLevelUpEx* MercenaryLevelUpEx::create() { return createInited<MercenaryLevelUpEx>(); }
 
 MercenaryLevelUpEx::~MercenaryLevelUpEx() {
     releaseListeners();

@@ -24,6 +24,7 @@
 #include "modules/common/CalculateFightNum.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
@@ -149,15 +150,7 @@ bool MercenaryListEx::HelpNode::isEmpty() const {
 
 // ---- the list
 
-MercenaryListEx* MercenaryListEx::create() {
-    auto* list = new MercenaryListEx();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
+MercenaryListEx* MercenaryListEx::create() { return createInited<MercenaryListEx>(); }
 
 MercenaryListEx::~MercenaryListEx() {
     Instance.erase(std::remove(Instance.begin(), Instance.end(), this), Instance.end());

@@ -29,6 +29,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/Created.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
@@ -246,15 +247,7 @@ bool MercenaryOverviewLayer::MercenaryCard::checkTouched(cocos2d::Touch* touch) 
 
 // ---- the bag
 
-MercenaryOverviewLayer* MercenaryOverviewLayer::create(int usage) {
-    auto* bag = new MercenaryOverviewLayer();
-    if (!bag->init(usage)) {
-        delete bag;
-        return nullptr;
-    }
-    bag->autorelease();
-    return bag;
-}
+MercenaryOverviewLayer* MercenaryOverviewLayer::create(int usage) { return createInited<MercenaryOverviewLayer>(usage); }
 
 MercenaryOverviewLayer::~MercenaryOverviewLayer() {
     releaseListeners();

@@ -13,6 +13,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
@@ -37,15 +38,7 @@ std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_strin
 
 }  // namespace
 
-MercenaryUpstarExLayer* MercenaryUpstarExLayer::create() {
-    auto* layer = new MercenaryUpstarExLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MercenaryUpstarExLayer* MercenaryUpstarExLayer::create() { return createInited<MercenaryUpstarExLayer>(); }
 
 MercenaryUpstarExLayer::~MercenaryUpstarExLayer() {
     releaseListeners();

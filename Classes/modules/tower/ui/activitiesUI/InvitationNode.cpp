@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 
@@ -10,15 +11,7 @@ namespace fightNS {
 namespace {
 }  // namespace
 
-InvitationNode* InvitationNode::create() {
-    auto* row = new InvitationNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+InvitationNode* InvitationNode::create() { return createInited<InvitationNode>(); }
 
 InvitationNode::~InvitationNode() = default;
 

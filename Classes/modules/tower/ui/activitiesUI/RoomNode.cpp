@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 
@@ -13,15 +14,7 @@ namespace fightNS {
 namespace {
 }  // namespace
 
-RoomNode* RoomNode::create() {
-    auto* row = new RoomNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+RoomNode* RoomNode::create() { return createInited<RoomNode>(); }
 
 RoomNode::~RoomNode() = default;
 

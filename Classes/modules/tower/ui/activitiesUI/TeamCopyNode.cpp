@@ -8,6 +8,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -23,15 +24,7 @@ void takeColour(cocos2d::Node* node, const cocos2d::Node* from) {
 }
 }  // namespace
 
-TeamCopyNode* TeamCopyNode::create() {
-    auto* card = new TeamCopyNode();
-    if (!card->init()) {
-        delete card;
-        return nullptr;
-    }
-    card->autorelease();
-    return card;
-}
+TeamCopyNode* TeamCopyNode::create() { return createInited<TeamCopyNode>(); }
 
 TeamCopyNode::~TeamCopyNode() = default;
 

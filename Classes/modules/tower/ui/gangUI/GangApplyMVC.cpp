@@ -12,6 +12,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/Created.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/common/TouchHits.h"
@@ -37,15 +38,7 @@ const GangMemberInfo* applicantOf(uint64_t id) {
 
 // ---------------------------------------------------------------- row
 
-GangApplyNode* GangApplyNode::create() {
-    auto* node = new GangApplyNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+GangApplyNode* GangApplyNode::create() { return createInited<GangApplyNode>(); }
 
 GangApplyNode::~GangApplyNode() {
     if (m_view != nullptr) m_view->purge();

@@ -24,6 +24,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/Created.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
@@ -109,15 +110,7 @@ cocos2d::ui::EditBox* gangEditBoxFor(cocos2d::Node* placeholder, int maxLength, 
     return box;
 }
 
-GangCreateLayer* GangCreateLayer::create() {
-    auto* layer = new GangCreateLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GangCreateLayer* GangCreateLayer::create() { return createInited<GangCreateLayer>(); }
 
 GangCreateLayer::~GangCreateLayer() {
     TMessage::getInstance()->removeMsg(kMsgIconChosen, m_iconChosen);

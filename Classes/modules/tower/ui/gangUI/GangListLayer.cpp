@@ -19,6 +19,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -76,15 +77,7 @@ void gangJoinSent(GangListItemNode& row) {
     hub()->insertGangApplyRecord(g->GangId);
 }
 
-GangListLayer* GangListLayer::create() {
-    auto* layer = new GangListLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GangListLayer* GangListLayer::create() { return createInited<GangListLayer>(); }
 
 GangListLayer::~GangListLayer() {
     TMessage::getInstance()->removeMsg(kMsgListReady, m_listReady);

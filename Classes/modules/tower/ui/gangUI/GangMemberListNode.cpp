@@ -6,6 +6,7 @@
 #include "game/PlayerMyself.h"
 #include "comm/ServerTimeManager.h"
 #include "inc/GUILayer.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -36,15 +37,7 @@ OnlineDesc onlineDescOf(uint32_t logout, uint64_t now) {
     return {};
 }
 
-GangMemberListNode* GangMemberListNode::create() {
-    auto* node = new GangMemberListNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+GangMemberListNode* GangMemberListNode::create() { return createInited<GangMemberListNode>(); }
 
 GangMemberListNode::~GangMemberListNode() {
     if (m_view != nullptr) m_view->purge();

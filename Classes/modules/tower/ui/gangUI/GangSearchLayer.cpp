@@ -12,6 +12,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/tower/ui/gangUI/GangCreateLayer.h"
 #include "modules/tower/ui/gangUI/GangListLayer.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -39,15 +40,7 @@ bool parseGangId(const std::string& text, uint64_t& value) {
     return true;
 }
 
-GangSearchLayer* GangSearchLayer::create() {
-    auto* layer = new GangSearchLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GangSearchLayer* GangSearchLayer::create() { return createInited<GangSearchLayer>(); }
 
 GangSearchLayer::~GangSearchLayer() {
     TMessage::getInstance()->removeMsg(kMsgJoinSent, m_joinDone);

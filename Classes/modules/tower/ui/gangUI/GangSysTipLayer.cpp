@@ -8,6 +8,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/common/TouchHits.h"
 
@@ -24,15 +25,7 @@ int formulaFigure() {
 
 }  // namespace
 
-GangSysTipLayer* GangSysTipLayer::create() {
-    auto* layer = new GangSysTipLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GangSysTipLayer* GangSysTipLayer::create() { return createInited<GangSysTipLayer>(); }
 
 GangSysTipLayer::~GangSysTipLayer() { releaseListener(); }
 

@@ -12,6 +12,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 
@@ -25,15 +26,7 @@ constexpr const char* kLogTag = "cocos2d-x debug info";
 
 }  // namespace
 
-PetBossNode* PetBossNode::create() {
-    auto* node = new PetBossNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+PetBossNode* PetBossNode::create() { return createInited<PetBossNode>(); }
 
 bool PetBossNode::init() {
     if (!cocos2d::Node::init()) return false;

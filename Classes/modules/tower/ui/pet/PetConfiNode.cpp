@@ -7,19 +7,12 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 
 namespace fightNS {
 
-PetConfiNode* PetConfiNode::create() {
-    auto* cell = new PetConfiNode();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+PetConfiNode* PetConfiNode::create() { return createInited<PetConfiNode>(); }
 
 PetConfiNode::~PetConfiNode() = default;
 

@@ -12,6 +12,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/Created.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
 #include "modules/tower/ui/pet/PetRewardSlots.h"
@@ -25,15 +26,7 @@ const cocos2d::Color3B kGreyCaption(106, 104, 102);
 
 }  // namespace
 
-PetFameAwardNode* PetFameAwardNode::create() {
-    auto* row = new PetFameAwardNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+PetFameAwardNode* PetFameAwardNode::create() { return createInited<PetFameAwardNode>(); }
 
 PetFameAwardNode::~PetFameAwardNode() {
     if (m_view && m_view->getDispatcher() != nullptr) m_view->getDispatcher()->removeEventListener("onRecClick", m_claim);

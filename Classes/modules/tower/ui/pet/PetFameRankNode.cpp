@@ -9,6 +9,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUINode.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/ui/pet/PetFameRankUIMediator.h"
 #include "modules/tower/ui/pet/PetRewardSlots.h"
@@ -27,15 +28,7 @@ void setText(cocos2d::Node* node, const char* format, uint32_t value) {
 
 }  // namespace
 
-PetFameRankNode* PetFameRankNode::create() {
-    auto* row = new PetFameRankNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+PetFameRankNode* PetFameRankNode::create() { return createInited<PetFameRankNode>(); }
 
 bool PetFameRankNode::init() {
     if (!cocos2d::Node::init()) return false;

@@ -8,19 +8,12 @@
 #include "game/PetManage.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 
 namespace fightNS {
 
-PetMenuNode* PetMenuNode::create() {
-    auto* entry = new PetMenuNode();
-    if (!entry->init()) {
-        delete entry;
-        return nullptr;
-    }
-    entry->autorelease();
-    return entry;
-}
+PetMenuNode* PetMenuNode::create() { return createInited<PetMenuNode>(); }
 
 PetMenuNode::~PetMenuNode() = default;
 

@@ -9,6 +9,7 @@
 #include "game/PetManage.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 
@@ -43,15 +44,7 @@ int petMaterialHeld(int itemId) {
     return data->getBagItems()->getNumByTypeAndID(itemId, 1);
 }
 
-PetNode* PetNode::create() {
-    auto* cell = new PetNode();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+PetNode* PetNode::create() { return createInited<PetNode>(); }
 
 PetNode::~PetNode() = default;
 

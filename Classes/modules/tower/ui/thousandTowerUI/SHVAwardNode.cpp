@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 
@@ -24,15 +25,7 @@ std::string slotName(const char* stem, int n) { return stem + std::to_string(n);
 
 }  // namespace
 
-SHVAwardNode* SHVAwardNode::create() {
-    auto* node = new SHVAwardNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+SHVAwardNode* SHVAwardNode::create() { return createInited<SHVAwardNode>(); }
 
 SHVAwardNode::~SHVAwardNode() {
     if (m_view) m_view->purge();

@@ -7,6 +7,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/tables/RaidBossRecords.h"
+#include "modules/common/Created.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/SpriteImageEffects.h"
 
@@ -18,15 +19,7 @@ const char* const kMarks[] = {"pic1", "pic2", "pic3"};
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 }  // namespace
 
-SHVMonsterNode* SHVMonsterNode::create() {
-    auto* node = new SHVMonsterNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+SHVMonsterNode* SHVMonsterNode::create() { return createInited<SHVMonsterNode>(); }
 
 SHVMonsterNode::~SHVMonsterNode() {
     m_figure.free();

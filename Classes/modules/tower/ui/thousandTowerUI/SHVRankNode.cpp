@@ -8,6 +8,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUINode.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -19,15 +20,7 @@ constexpr int kFloorText = 562;
 
 }  // namespace
 
-SHVRankNode* SHVRankNode::create() {
-    auto* row = new SHVRankNode();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+SHVRankNode* SHVRankNode::create() { return createInited<SHVRankNode>(); }
 
 SHVRankNode::~SHVRankNode() = default;
 

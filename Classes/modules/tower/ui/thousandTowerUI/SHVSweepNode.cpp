@@ -4,6 +4,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/tables/TableRecord.h"
+#include "modules/common/Created.h"
 
 namespace fightNS {
 namespace {
@@ -19,15 +20,7 @@ void placeAfter(cocos2d::Node* node, cocos2d::Node* before) {
 
 }  // namespace
 
-SHVSweepNode* SHVSweepNode::create() {
-    auto* node = new SHVSweepNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+SHVSweepNode* SHVSweepNode::create() { return createInited<SHVSweepNode>(); }
 
 SHVSweepNode::~SHVSweepNode() {
     if (m_view) m_view->purge();

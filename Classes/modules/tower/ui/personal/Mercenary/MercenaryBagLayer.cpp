@@ -1,4 +1,5 @@
 #include "modules/tower/ui/personal/Mercenary/HenchmanGrid.h"
+#include "modules/common/Created.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryBagLayer.h"
 
 #include <algorithm>
@@ -31,15 +32,7 @@ int chipQuality(int id) {
 
 }  // namespace
 
-MercenaryBagLayer* MercenaryBagLayer::create() {
-    auto* bag = new MercenaryBagLayer();
-    if (!bag->init()) {
-        delete bag;
-        return nullptr;
-    }
-    bag->autorelease();
-    return bag;
-}
+MercenaryBagLayer* MercenaryBagLayer::create() { return createInited<MercenaryBagLayer>(); }
 
 MercenaryBagLayer::~MercenaryBagLayer() {
     if (m_view != nullptr) m_view->purge();

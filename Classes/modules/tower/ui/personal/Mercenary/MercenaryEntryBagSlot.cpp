@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 
 namespace fightNS {
@@ -36,15 +37,7 @@ bool iconNameOf(int id, std::string& name) {
 
 }  // namespace
 
-MercenaryEntryBagSlot* MercenaryEntryBagSlot::create() {
-    auto* slot = new MercenaryEntryBagSlot();
-    if (!slot->init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
-}
+MercenaryEntryBagSlot* MercenaryEntryBagSlot::create() { return createInited<MercenaryEntryBagSlot>(); }
 
 MercenaryEntryBagSlot::~MercenaryEntryBagSlot() {
     if (m_emptyFrame != nullptr) m_emptyFrame->release();

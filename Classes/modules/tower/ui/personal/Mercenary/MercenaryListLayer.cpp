@@ -1,4 +1,5 @@
 #include "modules/tower/ui/personal/Mercenary/HenchmanGrid.h"
+#include "modules/common/Created.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryListLayer.h"
 
 #include <cmath>
@@ -39,15 +40,7 @@ cocos2d::Sprite* frameSprite(const char* frame) {
 
 }  // namespace
 
-MercenaryListLayer* MercenaryListLayer::create() {
-    auto* list = new MercenaryListLayer();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
+MercenaryListLayer* MercenaryListLayer::create() { return createInited<MercenaryListLayer>(); }
 
 MercenaryListLayer::~MercenaryListLayer() {
     TMessage::getInstance()->removeMsg(kLevelUp, m_levelUp);
