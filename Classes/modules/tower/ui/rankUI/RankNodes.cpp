@@ -9,6 +9,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 
@@ -17,16 +18,6 @@ namespace {
 
 const cocos2d::Color3B kWhite(255, 255, 255), kOwn(0, 233, 0);
 
-template <class T>
-T* made() {
-    auto* node = new T();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 
 void write(cocos2d::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
@@ -46,7 +37,7 @@ void frameNamed(cocos2d::Node* node, const char* name) {
 
 // ---------------------------------------------------------------- a tab
 
-RankMenuNode* RankMenuNode::create() { return made<RankMenuNode>(); }
+RankMenuNode* RankMenuNode::create() { return createInited<RankMenuNode>(); }
 
 bool RankMenuNode::init() {
     if (!cocos2d::Node::init()) return false;
@@ -82,7 +73,7 @@ void RankMenuNode::unselected() {
 
 // ---------------------------------------------------------------- a row
 
-RankNode* RankNode::create() { return made<RankNode>(); }
+RankNode* RankNode::create() { return createInited<RankNode>(); }
 
 bool RankNode::init() {
     if (!cocos2d::Node::init()) return false;

@@ -23,6 +23,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/Created.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
@@ -54,15 +55,6 @@ const tagRankWorshipPublishSet* publishRow(ChampionType type) {
 void askChampions() {
     CommonRequest request;
     ServerTool::getInstance()->send(kChampionsRequest, request);
-}
-template <class T>
-T* made(T* layer) {
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
 }
 // `node` goes right after `before` on its line.
 void placeAfter(cocos2d::Node* node, cocos2d::Node* before) {
@@ -111,7 +103,7 @@ cocos2d::Node* RankWorshipPopup::node(const char* name) const { return m_view ? 
 
 // ---------------------------------------------------------------- champion's layer
 
-RankWorshipTipLayer* RankWorshipTipLayer::create() { return made(new RankWorshipTipLayer()); }
+RankWorshipTipLayer* RankWorshipTipLayer::create() { return createInited<RankWorshipTipLayer>(); }
 
 RankWorshipTipLayer::~RankWorshipTipLayer() { ServerTool::getInstance()->removeMsg(kChampionsAnswer, m_data); }
 
@@ -162,7 +154,7 @@ void RankWorshipTipLayer::onMobaiClick(TEvent*) {
 
 // ---------------------------------------------------------------- publish layer
 
-RankWorshipAwardLayer* RankWorshipAwardLayer::create() { return made(new RankWorshipAwardLayer()); }
+RankWorshipAwardLayer* RankWorshipAwardLayer::create() { return createInited<RankWorshipAwardLayer>(); }
 
 RankWorshipAwardLayer::~RankWorshipAwardLayer() { ServerTool::getInstance()->removeMsg(kPublishAnswer, m_answer); }
 
@@ -264,7 +256,7 @@ void RankWorshipAwardLayer::onAnwardAns(TEvent* event) {
 
 // ---------------------------------------------------------------- reward layer
 
-RankWorshipRewardLayer* RankWorshipRewardLayer::create() { return made(new RankWorshipRewardLayer()); }
+RankWorshipRewardLayer* RankWorshipRewardLayer::create() { return createInited<RankWorshipRewardLayer>(); }
 
 bool RankWorshipRewardLayer::init() {
     if (!load("ui/RankingList/MobaiTips1.ccbi")) return false;
