@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,21 @@ TEST_F(EquipStarUp, ShowsTheStarsTheRowsAndWhatTheNextStarCosts) {
     EXPECT_EQ(text(p, "money"), "x40");
     EXPECT_EQ(text(p, "diamond"), "x8");
     EXPECT_FALSE(shown(p->node("text2")));
+}
+
+TEST_F(EquipStarUp, AnIncrementNoIntHoldsShowsTheNearestInt) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    ASSERT_NE(t.m_EquipUpgradeSet.getDataById(1), nullptr);
+    tagEquipUpgradeSet u = *t.m_EquipUpgradeSet.getDataById(1);
+    u.gain[0] = std::numeric_limits<float>::quiet_NaN();  // HP
+    u.gain[4] = 1e30f;                                    // HIT, truncated before the stars multiply it
+    setRows(t.m_EquipUpgradeSet, {u});
+    UpStarEquipUIMediator* p = openOn(1, 1, 6);
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::vector<std::string>> rows = {{"HP", "500", "+0", "HP", "500", "+0"},
+                                                        {"HIT", "30", "+2147483647", "HIT", "30", "+2147483647"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(cell(p, r, c), rows[r][c]) << r << "," << c;
 }
 
 TEST_F(EquipStarUp, NineStarsShowTheTenthAndTenShowNoCosts) {

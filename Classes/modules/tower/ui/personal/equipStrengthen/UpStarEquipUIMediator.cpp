@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "CombatFormula.h"
 #include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
 #include "comm/GameDebugger.h"
@@ -69,9 +70,10 @@ int starBonus(const tagEquipUpgradeSet& rule, int kind, int k) {
     static constexpr Place kPlaces[] = {{1, 0}, {2, 1}, {3, 2}, {6, 4}, {7, 5}, {8, 6}, {9, 7}};
     for (const Place& p : kPlaces) {
         if (p.kind != kind) continue;
+        // A table's increment no int holds (NaN, huge) reads as its nearest int, never undefined.
         const float inc = rule.gain[p.place];
-        if (kind == 6) return static_cast<int>(inc) * k;
-        return static_cast<int>(inc * static_cast<float>(k));
+        if (kind == 6) return combatTruncate(static_cast<double>(combatTruncate(inc)) * k);
+        return combatTruncate(static_cast<double>(inc * static_cast<float>(k)));
     }
     return 0;
 }
