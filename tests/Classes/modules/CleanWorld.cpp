@@ -21,12 +21,15 @@
 //   mail requests its channel). The recharge channel is the one before any configuration was
 //   read. The player is in the town and has picked no raid: a battle test left outside the
 //   town opened a later test's raid map on its elite tab.
+// - The hero's commands hold no stick direction and no history, with input on: a joystick
+//   test's last drag left a direction that walked a later battle's hero on its own.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
+#include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
 #include "game/FriendDataManage.h"
@@ -79,6 +82,10 @@ void cleanTheWorld() {
     fightNS::FindWayAni* findWay = fightNS::FindWayAni::getInstance();
     if (findWay->getView() != nullptr) findWay->clear();
     GameSceneManage::getInstance()->forgetCurrentScene();
+    fightNS::CommandManager* commands = fightNS::CommandManager::getInstance();
+    commands->inputDirCommand(8);
+    commands->resetCommand();
+    commands->setEnable(true);
     fitDesignSize(960, 640);
 }
 
