@@ -21,6 +21,8 @@
 //   mail requests its channel). The recharge channel is the one before any configuration was
 //   read. The player is in the town and has picked no raid: a battle test left outside the
 //   town opened a later test's raid map on its elite tab.
+// - The advertising channel is read again: once found, the client keeps it for the run, and
+//   a test over the sample data left its channel in a later test's login-check address.
 // - The hero's commands hold no stick direction and no history, with input on: a joystick
 //   test's last drag left a direction that walked a later battle's hero on its own.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
@@ -74,6 +76,7 @@ void cleanTheWorld() {
     towntest::leaveGuild();
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
+    ServerTool::getInstance()->m_adChannel.clear();
     hub->inTown = hub->wasInTown = true;
     hub->getPlayerMyself()->setRaidId(0);
     hub->getPlayerMyself()->setRaidChannel(0);
