@@ -39,6 +39,9 @@ protected:
         ScreenTest::TearDown();
     }
     void withDivisors(bool present) {
+        // The earlier rows go back first: replaced in one step, the old scope's end would put
+        // the table's rows from before the test over the new ones.
+        formula_.reset();
         formula_ = std::make_unique<Rows>(fightNS::GameConfigData::getInstance()->m_FormulaConstant,
                                           present ? std::vector<tagFormulaConstantSet>{divisors()}
                                                   : std::vector<tagFormulaConstantSet>{});
