@@ -259,6 +259,9 @@ TEST_F(GangBossChapter, ARefusedEncouragementShowsItsNotice) {
 
 TEST_F(GangBossChapter, TheFightAsksThePlaceThenTheChaptersRaid) {
     boss(8);
+    // The raid's creation is only looked at: answered, it would start a battle that the test's
+    // end tears down half loaded, its link closing under the loading scene.
+    server_.battle().setMode(51, AnswerMode::Withhold);
     openPlace();
     press(chapters()->getView(), "onTiaozhanClick");
     EXPECT_EQ(sentAt<GuildBossCommonRequest>(787, 0).domainid(), 1u);
