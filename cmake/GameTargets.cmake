@@ -5,9 +5,10 @@ set(GAME_WARNINGS -Wall -Wextra)
 set(GAME_ROOT ${CMAKE_SOURCE_DIR})
 
 # game_library(<name> DIRS <dir>... [INCLUDE <dir>...] [DEPS <target>...] [SOURCES <file>...]
-#              [EXCLUDE <regex>...])
+#              [EXCLUDE <regex>...] [PCH <header>...])
+# PCH: headers most of the library's files include, parsed once (angle brackets, as searched).
 function(game_library name)
-  cmake_parse_arguments(A "" "" "DIRS;INCLUDE;DEPS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;INCLUDE;DEPS;SOURCES;EXCLUDE;PCH" ${ARGN})
   set(srcs ${A_SOURCES})
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.cc ${d}/*.c)
@@ -21,6 +22,9 @@ function(game_library name)
     target_include_directories(${name} PUBLIC ${A_INCLUDE})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+    if(A_PCH)
+      target_precompile_headers(${name} PRIVATE ${A_PCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${A_INCLUDE})
@@ -50,12 +54,12 @@ function(_game_open_findings_filter out)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
-# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST] [NET]): one GoogleTest program per
-# library, registered test by test with CTest (PER_TEST: so too where shards are on, for programs
-# of few long tests; NET: for programs whose code makes HTTP transfers). Does nothing while the
-# folder holds no test.
+# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST] [NET] [PCH <header>...]): one
+# GoogleTest program per library, registered test by test with CTest (PER_TEST: so too where
+# shards are on, for programs of few long tests; NET: for programs whose code makes HTTP
+# transfers; PCH: as for game_library). Does nothing while the folder holds no test.
 function(game_tests name)
-  cmake_parse_arguments(A "PER_TEST;NET" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "PER_TEST;NET" "" "DIRS;DEPS;PCH" ${ARGN})
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -75,7 +79,13 @@ function(game_tests name)
     COMPILE_DEFINITIONS GAME_TEST_SOURCE_DIR="${GAME_ROOT}" GAME_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${GAME_ROOT}/tests)
-  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  # A test's own code is straight-line set-up and checks: optimising it costs most of a test
+  # program's compile (more so under the sanitizers) and saves nothing a test run notices. The
+  # code under test keeps its tree's level.
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS} -O0)
+  if(A_PCH)
+    target_precompile_headers(${name} PRIVATE ${A_PCH})
+  endif()
   if(GAME_TEST_SHARDS AND NOT A_PER_TEST)
     _game_open_findings_filter(open_findings)
     list(LENGTH srcs files)

@@ -4,6 +4,9 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 JOBS="${JOBS:-$(nproc)}"
 # Lets the sanitizer and plain builds share cached objects of the same sources.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+# The precompiled headers: the cache may take an object built with one (its defines and times
+# are the header's own, not the compile's) and a fresh clone's file times do not miss it.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # The plain, sanitizer and fuzz trees together outgrow ccache's default 5 GB, which would evict
 # one tree's objects while the next is built.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
