@@ -1,14 +1,20 @@
 #include "modules/common/IconManager.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "comm/GameDebugger.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TextFormat.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "engine/Value.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "inc/GameConfigData.h"
@@ -22,8 +28,54 @@ constexpr int kMarkerTag = 65535;
 
 cocos2d::SpriteFrameCache* cache() { return cocos2d::SpriteFrameCache::getInstance(); }
 
+// The texture a sheet names: its "textureFileName" beside it, or its own name as a ".png".
+std::string sheetTextureName(const std::string& plist) {
+    const cocos2d::ValueMap sheet = cocos2d::FileUtils::getInstance()->getValueMapFromFile(plist);
+    const auto metadata = sheet.find("metadata");
+    if (metadata != sheet.end() && metadata->second.getType() == cocos2d::Value::Type::MAP) {
+        const cocos2d::ValueMap& fields = metadata->second.asValueMap();
+        const auto name = fields.find("textureFileName");
+        if (name != fields.end() && !name->second.asString().empty()) {
+            const size_t slash = plist.rfind('/');
+            return (slash == std::string::npos ? std::string() : plist.substr(0, slash + 1)) + name->second.asString();
+        }
+    }
+    const size_t dot = plist.rfind('.');
+    return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+}
+
+// The icon sheets' textures, one reference each: every scene loader purges the textures nobody
+// holds, and the next scene's first icon would decode them all again in one frame. Frames come
+// back from the plist alone.
+struct HeldSheet {
+    std::string textureName;
+    cocos2d::Texture2D* texture = nullptr;
+};
+// Never destroyed, as the service is not: destroyed at exit, the textures it holds would read
+// as leaked.
+std::map<std::string, HeldSheet>& heldSheets() {
+    static auto* held = new std::map<std::string, HeldSheet>();
+    return *held;
+}
+
+void holdTexture(const std::string& plist) {
+    HeldSheet& held = heldSheets()[plist];
+    if (held.textureName.empty()) held.textureName = sheetTextureName(plist);
+    cocos2d::Texture2D* texture = cocos2d::Director::getInstance()->getTextureCache()->getTextureForKey(held.textureName);
+    if (!texture || texture == held.texture) return;
+    // A cache emptied whole made its texture anew: the old one is nobody's now.
+    texture->retain();
+    if (held.texture) held.texture->release();
+    held.texture = texture;
+}
+
 void addSheets(std::initializer_list<const char*> names) {
-    for (const char* name : names) cache()->addSpriteFramesWithFile(std::string("ui/allplist/") + name);
+    for (const char* name : names) {
+        const std::string plist = std::string("ui/allplist/") + name;
+        if (cache()->isSpriteFramesWithFileLoaded(plist)) continue;
+        cache()->addSpriteFramesWithFile(plist);
+        if (cache()->isSpriteFramesWithFileLoaded(plist)) holdTexture(plist);
+    }
 }
 
 void addNumberedSheets() {

@@ -14,6 +14,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/GameScreenAutoAdaptation.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/IconManager.h"
 #include "modules/login/HostNameCache.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
@@ -64,6 +65,9 @@ cocos2d::Scene* LoginScene::scene() {
 void LoginScene::onSecneInit(TEvent*) {
     GameDebugger::sendLog(kTag, 0, " LoginScene::onDeCompressDone");
     st_GameGlobal::init();
+    // The icon service's start sheets are read here, under the first scene's loading, not in
+    // the first frame of the first screen that shows an icon.
+    fightNS::IconManager::getInstance();
     const std::clock_t start = std::clock();
     CMediator* announcements = LoginMediatorManager::getInstance()->getMediator(kAnnouncementScreen, true);
     if (announcements != nullptr) {

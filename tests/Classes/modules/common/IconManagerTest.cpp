@@ -5,7 +5,10 @@
 
 #include "KitLog.h"
 #include "engine/Sprite.h"
+#include "engine/Director.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "inc/GameConfigData.h"
@@ -132,6 +135,32 @@ TEST_F(IconTest, AFrameNoSheetHoldsIsLoggedInRedAndGivesTheBlankFrame) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "not loaded image iconId:70001");
     EXPECT_EQ(lines[0].colour, 0xff0000);
+}
+
+// Every scene loader ends by purging the frames and textures nobody holds; the icon sheets'
+// pictures stay, so the next scene's first icons do not decode them all again.
+TEST_F(IconTest, TheIconSheetsPicturesOutliveTheLoadersPurge) {
+    cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
+    cocos2d::TextureCache* textures = cocos2d::Director::getInstance()->getTextureCache();
+    cocos2d::SpriteFrame* icon = IconManager::getInstance()->getSpriteFrameById(89999);
+    ASSERT_NE(icon, named(kBlank));
+    cocos2d::Texture2D* iconTexture = icon->getTexture();
+    const cocos2d::Rect iconRect = icon->getRect();
+    frames->addSpriteFramesWithFile("ui/allplist/Vip.plist");  // a sheet the icon service never adds
+    ASSERT_TRUE(frames->isSpriteFramesWithFileLoaded("ui/allplist/Vip.plist"));
+    const size_t before = textures->getTextureCount();
+    frame();  // the loaders purge in a later frame, the new frames' autoreleases done
+
+    frames->removeUnusedSpriteFrames();
+    textures->removeUnusedTextures();
+
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("ui/allplist/Vip.plist"));
+    EXPECT_EQ(textures->getTextureForKey("ui/allplist/Vip.png"), nullptr);
+    EXPECT_EQ(textures->getTextureForKey("ui/allplist/ItemAttr.png"), iconTexture);
+    EXPECT_LT(textures->getTextureCount(), before);
+    cocos2d::SpriteFrame* again = IconManager::getInstance()->getSpriteFrameById(89999);
+    EXPECT_EQ(again->getTexture(), iconTexture);
+    EXPECT_TRUE(again->getRect() == iconRect);
 }
 
 struct ColourCase {
