@@ -1,5 +1,7 @@
 #include "DebtRun.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -58,26 +60,79 @@ bool inPlunderFight() {
            fightNS::ZhuizhaiManager::getInstance()->isFighting();
 }
 
-// A point on a walking henchman's figure, clear of the screen's buttons (the own panel below,
-// the list switch and the close at the sides); false when no henchman stands so.
+// Where a walking henchman's feet stand on the screen and how tall its figure is; false for
+// one not (yet) standing on the map.
+bool walkerFeet(const fightNS::MCEntityAction& w, cocos2d::Vec2& feet, float& height) {
+    cocos2d::Node* holder = w.entity != nullptr ? w.entity->getHolder() : nullptr;
+    fightNS::AnimationGroup* role = w.entity != nullptr ? w.entity->getAnimationGroup() : nullptr;
+    if (holder == nullptr || holder->getParent() == nullptr || role == nullptr || role->m_config.roleheight <= 20 ||
+        role->m_config.rolewidth <= 0)
+        return false;
+    feet = holder->getParent()->convertToWorldSpace(holder->getPosition());
+    height = static_cast<float>(role->m_config.roleheight);
+    return true;
+}
+
+// The screen's open ground: clear of the own panel below (its plus reaches up to 110), the
+// list switch and the close at the sides, and the middle of the top.
+constexpr float kGroundBottom = 115;
+constexpr float kSideMargin = 120;
+
+bool inOpenGround(const cocos2d::Vec2& p) {
+    const cocos2d::Size screen = cocos2d::Director::getInstance()->getVisibleSize();
+    return p.y >= kGroundBottom && p.y <= screen.height - 100 && p.x >= kSideMargin && p.x <= screen.width - kSideMargin &&
+           (p.x < 480 || p.x > 580);
+}
+
+// A point on a walking henchman's figure in the open ground: just above its feet, or, for one
+// standing low behind the panel, the part of its figure above the panel; false when none stands so.
 bool walkerPoint(cocos2d::Vec2& at) {
     fightNS::MCMainMediator* s = mainScreen();
     if (s == nullptr) return false;
-    const cocos2d::Size screen = cocos2d::Director::getInstance()->getVisibleSize();
     for (const fightNS::MCEntityAction& w : s->walkers()) {
-        cocos2d::Node* holder = w.entity != nullptr ? w.entity->getHolder() : nullptr;
-        fightNS::AnimationGroup* role = w.entity != nullptr ? w.entity->getAnimationGroup() : nullptr;
-        if (holder == nullptr || holder->getParent() == nullptr || role == nullptr || role->m_config.roleheight <= 20 ||
-            role->m_config.rolewidth <= 0)
-            continue;
-        const cocos2d::Vec2 p = holder->getParent()->convertToWorldSpace(holder->getPosition() + cocos2d::Vec2(0, 10));
-        const bool clear = p.y >= 100 && p.y <= screen.height - 100 && p.x >= 120 && p.x <= screen.width - 120 &&
-                           (p.x < 480 || p.x > 580);
-        if (!clear) continue;
+        cocos2d::Vec2 feet;
+        float height = 0;
+        if (!walkerFeet(w, feet, height)) continue;
+        const cocos2d::Vec2 p(feet.x, std::max(feet.y + 10, kGroundBottom));
+        if (p.y > feet.y + height - 10 || !inOpenGround(p)) continue;
         at = p;
         return true;
     }
     return false;
+}
+
+// The map is wider than the screen and the henchmen walk all of it: with none in the open
+// ground, a player drags the map toward the nearest one beside the screen. The drag starts on
+// open ground above the road; the screen keeps the map within its edges.
+void dragTowardAWalker(PhasedRun& run) {
+    fightNS::MCMainMediator* s = mainScreen();
+    if (s == nullptr || !s->isVisiable()) return;
+    const cocos2d::Size screen = cocos2d::Director::getInstance()->getVisibleSize();
+    const float middle = screen.width / 2;
+    bool found = false;
+    float nearest = 0;
+    for (const fightNS::MCEntityAction& w : s->walkers()) {
+        cocos2d::Vec2 feet;
+        float height = 0;
+        if (!walkerFeet(w, feet, height)) continue;
+        if (feet.x >= kSideMargin && feet.x <= screen.width - kSideMargin) continue;  // in sight already
+        const float by = feet.x - middle;
+        if (!found || std::abs(by) < std::abs(nearest)) nearest = by;
+        found = true;
+    }
+    if (!found) return;
+    const float reach = std::min(std::abs(nearest), 520.0f);
+    const cocos2d::Vec2 from(middle, 250);
+    run.dragAt(from, cocos2d::Vec2(nearest > 0 ? middle - reach : middle + reach, 250), "the map toward a henchman beside the screen",
+               4);
+}
+
+// A tap on a walking henchman can miss it (it walked on under a slow frame): a player taps
+// again, and so does the run after 100 frames without the panel, saying so.
+void tapAgain(PhasedRun& run, cocos2d::Vec2& at, int waited, const char* what) {
+    if (waited % 100 != 0 || (targetPanel() != nullptr && targetPanel()->isVisiable()) || !walkerPoint(at)) return;
+    std::printf("game_client: debt collection: no target panel yet; %s tapped once more\n", what);
+    run.touchAt(at, what);
 }
 
 }  // namespace
@@ -98,7 +153,11 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          600, 30, "city_debt.png"},
         {"a walking henchman in the screen's open ground",
          nullptr,
-         [at] { return walkerPoint(*at); },
+         [&run, at, waited = 0]() mutable {
+             if (walkerPoint(*at)) return true;
+             if (++waited % 240 == 0) dragTowardAWalker(run);
+             return false;
+         },
          3600, 0, ""},
         {"the target panel from a tap on the henchman",
          [&run, at] {
@@ -106,7 +165,11 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
              run.touchAt(*at, "a walking henchman");
              return true;
          },
-         [] { return targetPanel() != nullptr && targetPanel()->isVisiable(); },
+         [&run, at, waited = 0]() mutable {
+             if (targetPanel() != nullptr && targetPanel()->isVisiable()) return true;
+             tapAgain(run, *at, ++waited, "a walking henchman");
+             return false;
+         },
          300, 30, "city_debt_target.png"},
         {"the target panel closed by its close",
          [&run] { return run.touch(targetPanel()->node("close"), "the panel's close"); },
@@ -116,11 +179,14 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          [&run] { return run.touch(mainScreen()->node("quickBtn"), "the quick plunder"); },
          [&run, at, waited = 0]() mutable {
              if (fightNS::isInQuick && walkerPoint(*at)) return true;
+             ++waited;
              // Still not on the quick list (another guild's list came last): a player taps once
              // more, and so does the run, saying so.
-             if (++waited % 600 == 0 && !fightNS::isInQuick && mainScreen() != nullptr) {
+             if (waited % 600 == 0 && !fightNS::isInQuick && mainScreen() != nullptr) {
                  std::printf("game_client: debt collection: not on the quick-plunder list yet; the quick plunder once more\n");
                  run.touch(mainScreen()->node("quickBtn"), "the quick plunder");
+             } else if (waited % 240 == 0 && fightNS::isInQuick) {
+                 dragTowardAWalker(run);
              }
              return false;
          },
@@ -131,7 +197,12 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
              run.touchAt(*at, "a plunderable henchman");
              return true;
          },
-         [] { return targetPanel() != nullptr && targetPanel()->isVisiable() && shown(targetPanel()->node("jielueBtn")); },
+         [&run, at, waited = 0]() mutable {
+             if (targetPanel() != nullptr && targetPanel()->isVisiable() && shown(targetPanel()->node("jielueBtn")))
+                 return true;
+             tapAgain(run, *at, ++waited, "a plunderable henchman");
+             return false;
+         },
          300, 30, ""},
         {"the henchman selection for a plunder from the panel's plunder",
          [&run] { return run.touch(targetPanel()->node("jielueBtn"), "the plunder button"); },

@@ -353,6 +353,12 @@ void LoginDriver::onLoginAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const LoginAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
     std::printf("game_client: login play: LoginAnswer result %u\n", answer->result());
+    // On a fast machine the connecting screen goes in the frame after the link is made, before
+    // the next check: the last drawn frame still holds it.
+    if (m_step == Step::Connecting && m_phase == 0) {
+        picture("login_connecting.png", "connecting, as the link is made");
+        m_phase = 1;
+    }
     if (answer->result() != 0 && m_step == Step::Connecting) fail("the game server refused the login");
 }
 
