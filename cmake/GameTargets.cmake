@@ -54,6 +54,21 @@ function(_game_open_findings_filter out)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
+# The patterns tests/shard_open_findings.txt lists for program `name` ("program pattern" a line):
+# tests that still fail after an earlier test of their shard.
+function(_game_shard_findings name out)
+  set(found "")
+  set(file ${GAME_ROOT}/tests/shard_open_findings.txt)
+  if(EXISTS ${file})
+    file(STRINGS ${file} lines REGEX "^${name}[ \t]+[^ \t]+")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^${name}[ \t]+([^ \t]+).*$" "\\1" pattern "${line}")
+      list(APPEND found ${pattern})
+    endforeach()
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST] [NET] [PCH <header>...]): one
 # GoogleTest program per library, registered test by test with CTest (PER_TEST: so too where
 # shards are on, for programs of few long tests; NET: for programs whose code makes HTTP
@@ -88,11 +103,30 @@ function(game_tests name)
   endif()
   if(GAME_TEST_SHARDS AND NOT A_PER_TEST)
     _game_open_findings_filter(open_findings)
+    _game_shard_findings(${name} alone)
+    # The tests that still lean on a process of their own are left out of the shards and run
+    # each in its own process.
+    set(filter "${open_findings}")
+    if(alone)
+      list(JOIN alone ":" joined)
+      if(filter)
+        set(filter "${filter}:${joined}")
+      else()
+        set(filter "--gtest_filter=-${joined}")
+      endif()
+      set(n 0)
+      foreach(pattern ${alone})
+        add_test(NAME ${name}.alone${n} COMMAND ${name} --gtest_brief=1 --gtest_filter=${pattern}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name}.alone${n} PROPERTIES COST 100)
+        math(EXPR n "${n} + 1")
+      endforeach()
+    endif()
     list(LENGTH srcs files)
     math(EXPR shards "(${files} + ${GAME_TEST_FILES_PER_SHARD} - 1) / ${GAME_TEST_FILES_PER_SHARD}")
     math(EXPR last "${shards} - 1")
     foreach(i RANGE ${last})
-      add_test(NAME ${name}.shard${i} COMMAND ${name} --gtest_brief=1 ${open_findings}
+      add_test(NAME ${name}.shard${i} COMMAND ${name} --gtest_brief=1 ${filter}
                WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
       set_tests_properties(${name}.shard${i} PROPERTIES COST 100
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
