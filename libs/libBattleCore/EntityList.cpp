@@ -21,6 +21,7 @@ void dropOne(std::unordered_map<uint64_t, std::vector<Entity*>>& byId, uint64_t 
 
 void EntityList::push_back(Entity* entity) {
     m_list.push_back(entity);
+    ++m_appends;
     if (entity == nullptr) return;
     reindex(entity);
     m_byId[entity->m_entityId].push_back(entity);
@@ -30,6 +31,7 @@ void EntityList::push_back(Entity* entity) {
 
 EntityList::iterator EntityList::erase(iterator it) {
     unindex(*it);
+    ++m_reshapes;
     return m_list.erase(it);
 }
 
@@ -40,6 +42,7 @@ void EntityList::remove(Entity* entity) {
 }
 
 void EntityList::clear() {
+    ++m_reshapes;
     m_list.clear();
     m_byId.clear();
     m_indexed.clear();
