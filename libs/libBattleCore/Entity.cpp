@@ -68,13 +68,15 @@ Entity::Entity()
 
 Entity::~Entity() {
     reset();
-    // A pass that heard of this entity must not look at it once it is gone.
-    if (s_rectChanges != nullptr)
-        s_rectChanges->erase(std::remove(s_rectChanges->begin(), s_rectChanges->end(), this), s_rectChanges->end());
     if (m_controller != nullptr) m_controller->release();
     delete m_gravity;
     delete m_doAction;
+    // Whoever still holds the nodes moves them without telling a fighter that is gone.
+    m_holder->setRectOwner(nullptr);
     m_holder->release();
+    // A pass that heard of this entity must not look at it once it is gone.
+    if (s_rectChanges != nullptr)
+        s_rectChanges->erase(std::remove(s_rectChanges->begin(), s_rectChanges->end(), this), s_rectChanges->end());
 }
 
 void Entity::init() {

@@ -190,6 +190,23 @@ TEST_F(HitChangesOfSetUp, ActivatedAgainInReach) {
     EXPECT_EQ(log, kBoth);
 }
 
+// One made and freed inside a hit's reaction, never listed, has told the pass of its changes;
+// the pass does not look at it once it is gone (the sanitizer build sees a look).
+TEST_F(HitChangesOfSetUp, AFighterMadeAndGoneWithinAHitIsNotLookedAt) {
+    listed("A", 1, kAttack, 0);
+    Logged& t = listed("T", 2, kStand, 10);
+    Logged& x = listed("X", 2, kStand, 900);
+    t.onHurt = [&] {
+        auto passing = std::make_unique<fightNS::Entity>();
+        passing->init();
+        passing->setPixPosXZ(10, 0);
+        passing.reset();
+        x.setPixPosXZ(10, 0);
+    };
+    step();
+    EXPECT_EQ(log, kBoth);
+}
+
 // A fighter taken off the list moves those after it up: Z, after X, is still found where it
 // stands and X is not.
 TEST_F(HitChangesOfSetUp, UnlistedBeforeAnotherInReach) {
