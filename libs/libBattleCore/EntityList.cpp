@@ -31,7 +31,6 @@ void EntityList::push_back(Entity* entity) {
 
 EntityList::iterator EntityList::erase(iterator it) {
     unindex(*it);
-    ++m_reshapes;
     return m_list.erase(it);
 }
 
@@ -42,7 +41,6 @@ void EntityList::remove(Entity* entity) {
 }
 
 void EntityList::clear() {
-    ++m_reshapes;
     m_list.clear();
     m_byId.clear();
     m_indexed.clear();

@@ -39,10 +39,9 @@ public:
     void remove(Entity* entity);
     void clear();
 
-    // Listings added, and changes other than adding at the end (erasure, clearing), since the
-    // list was made: the same counts mean the same list, more adds alone a longer tail.
+    // Listings added since the list was made: a list as long as it was plus the listings added
+    // since has lost none, so it is the list it was with those added at its end.
     uint64_t appends() const { return m_appends; }
-    uint64_t reshapes() const { return m_reshapes; }
 
     // Moves the entity's listings to the id it now carries.
     void reindex(Entity* entity);
@@ -59,7 +58,6 @@ private:
     };
     Storage m_list;
     uint64_t m_appends = 0;
-    uint64_t m_reshapes = 0;
     // One entry per listing under each id, in the order indexed.
     std::unordered_map<uint64_t, std::vector<Entity*>> m_byId;
     std::unordered_map<const Entity*, Indexed> m_indexed;

@@ -296,7 +296,6 @@ void HitTestManager::sweepBuild(EntityList& entities) {
     m_build = ++g_builds;
     m_listedTwice = false;
     m_builtAppends = entities.appends();
-    m_builtReshapes = entities.reshapes();
     for (size_t i = 0; i < m_listed.size(); ++i) {
         prefetchAhead(m_listed, i);
         Entity* entity = m_listed[i];
@@ -320,7 +319,7 @@ void HitTestManager::sweepBuild(EntityList& entities) {
 void HitTestManager::refreshChanged(EntityList& entities) {
     // Slots hold while the list only grew at its end and no entity sits in two of them.
     const uint64_t added = entities.appends() - m_builtAppends;
-    if (m_listedTwice || entities.reshapes() != m_builtReshapes || m_listed.size() + added != entities.size()) {
+    if (m_listedTwice || m_listed.size() + added != entities.size()) {
         sweepBuild(entities);
         return;
     }

@@ -111,7 +111,7 @@ private:
     std::vector<unsigned char> m_changed;  // by index: among the changes being rebuilt
     std::vector<size_t> m_changedSlots;
     uint64_t m_build = 0;                  // this manager's last build, unique among all
-    uint64_t m_builtAppends = 0, m_builtReshapes = 0;  // the list's counts the build saw
+    uint64_t m_builtAppends = 0;           // the list's count of listings the build saw
     bool m_listedTwice = false;
     float m_widest = 0;
     bool m_stale = true;
