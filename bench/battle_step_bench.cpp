@@ -4,8 +4,8 @@
 // quarter of them attack. Beside them: the hit pass alone over the same scene b, and a plain
 // loop over as many structs doing only the position update. The goal is near-linear growth in
 // scene a (800 fighters at most 16x the cost of 50); scene b's growth is reported beside it with
-// the pairs of fighters whose rectangles the hit pass compared in a step. Counters "fighters",
-// "pairs_per_step".
+// the pairs of fighters whose rectangles the hit pass compared in a step and the fighters whose
+// world rectangles it built. Counters "fighters", "pairs_per_step", "rects_per_step".
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,6 +71,7 @@ public:
     void step() { manager_.onEnterFrame(1.0f / 60); }
     void hitPass() { manager_.getHitTestManager()->hitTestPass(manager_.getEntityList()); }
     double pairsPerStep() const { return static_cast<double>(manager_.getHitTestManager()->pairsTested()); }
+    double rectsPerStep() const { return static_cast<double>(manager_.getHitTestManager()->rectsBuilt()); }
 
 private:
     fightNS::EntityManager manager_;
@@ -81,6 +82,7 @@ void BM_StepTenAttacking(benchmark::State& state) {
     for (auto _ : state) scene.step();
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
+    state.counters["rects_per_step"] = scene.rectsPerStep();
 }
 BENCHMARK(BM_StepTenAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
@@ -89,6 +91,7 @@ void BM_StepQuarterAttacking(benchmark::State& state) {
     for (auto _ : state) scene.step();
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
+    state.counters["rects_per_step"] = scene.rectsPerStep();
 }
 BENCHMARK(BM_StepQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
@@ -97,6 +100,7 @@ void BM_HitPassQuarterAttacking(benchmark::State& state) {
     for (auto _ : state) scene.hitPass();
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
+    state.counters["rects_per_step"] = scene.rectsPerStep();
 }
 BENCHMARK(BM_HitPassQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "Entity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -57,20 +58,30 @@ float smallerOr1st(float a, float b) { return b - a < -0.000001f ? b : a; }
 
 }  // namespace
 
+std::vector<Entity*>* Entity::s_rectChanges = nullptr;
+
 Entity::Entity()
     : m_holder(new EntityHolder()), m_heightNode(m_holder->m_root), m_bodyNode(m_heightNode->m_body),
-      m_gravity(new GravitySystem()), m_doAction(new EntityDoAction()) {}
+      m_gravity(new GravitySystem()), m_doAction(new EntityDoAction()) {
+    m_holder->setRectOwner(this);
+}
 
 Entity::~Entity() {
     reset();
     if (m_controller != nullptr) m_controller->release();
     delete m_gravity;
     delete m_doAction;
+    // Whoever still holds the nodes moves them without telling a fighter that is gone.
+    m_holder->setRectOwner(nullptr);
     m_holder->release();
+    // A pass that heard of this entity must not look at it once it is gone.
+    if (s_rectChanges != nullptr)
+        s_rectChanges->erase(std::remove(s_rectChanges->begin(), s_rectChanges->end(), this), s_rectChanges->end());
 }
 
 void Entity::init() {
     m_active = 1;
+    rectsChanged();
     if (m_controllerCreated == 0) {
         auto* controller = new EntityController();
         initWithController(controller);
@@ -91,6 +102,7 @@ void Entity::setData(AnimationGroup* group) {
 
 void Entity::reset() {
     m_active = 0;
+    rectsChanged();
     m_checkWalk = 1;
     m_layer = nullptr;
     m_camp = 0;

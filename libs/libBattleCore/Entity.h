@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "comm/PoolItem.h"
 #include "engine/Ref.h"
@@ -123,6 +124,17 @@ public:
                     const cocos2d::Rect& defendRect);
 
     EntityHolder* getHolder() const { return m_holder; }
+
+    // While a hit pass runs, the entities whose world rectangles may have changed since its
+    // last build (place, facing, scale, act or key frame, activity), so that after a landed
+    // hit only those are built again; null outside a pass.
+    static std::vector<Entity*>* s_rectChanges;
+    void rectsChanged() {
+        if (s_rectChanges != nullptr) s_rectChanges->push_back(this);
+    }
+    // Where the hit pass's last build put the entity, and which build that was.
+    uint32_t m_rectSlot = 0;
+    uint64_t m_rectBuild = 0;
 
     EntityHolder* m_holder;
     // The holder's height node and its image node, made with the holder and never replaced;

@@ -21,6 +21,7 @@ void dropOne(std::unordered_map<uint64_t, std::vector<Entity*>>& byId, uint64_t 
 
 void EntityList::push_back(Entity* entity) {
     m_list.push_back(entity);
+    ++m_appends;
     if (entity == nullptr) return;
     reindex(entity);
     m_byId[entity->m_entityId].push_back(entity);

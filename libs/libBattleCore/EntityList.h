@@ -39,6 +39,10 @@ public:
     void remove(Entity* entity);
     void clear();
 
+    // Listings added since the list was made: a list as long as it was plus the listings added
+    // since has lost none, so it is the list it was with those added at its end.
+    uint64_t appends() const { return m_appends; }
+
     // Moves the entity's listings to the id it now carries.
     void reindex(Entity* entity);
     // The first active entity indexed under the id that still carries it; failing that, the
@@ -53,6 +57,7 @@ private:
         int listings;
     };
     Storage m_list;
+    uint64_t m_appends = 0;
     // One entry per listing under each id, in the order indexed.
     std::unordered_map<uint64_t, std::vector<Entity*>> m_byId;
     std::unordered_map<const Entity*, Indexed> m_indexed;

@@ -150,6 +150,7 @@ void EntityManager::freeEnity(Entity* entity) {
     if (entity == nullptr) return;
     if (entity->m_holder->getParent() != nullptr) entity->m_holder->removeFromParentAndCleanup(true);
     entity->m_active = 0;
+    entity->rectsChanged();
     m_dataCache->FreeEnity(entity);
 }
 
@@ -170,7 +171,10 @@ void EntityManager::clear() {
     // The next battle's map may stand elsewhere: its first shake takes the rest position again.
     ShakeEffectRunTime::forgetRestPosition();
     m_player = nullptr;
-    for (Entity* entity : m_entityList) entity->m_active = 0;
+    for (Entity* entity : m_entityList) {
+        entity->m_active = 0;
+        entity->rectsChanged();
+    }
     checkEntityClean();
     m_entityList.clear();
     m_dataCache->clear();

@@ -113,6 +113,7 @@ EntityMonster::~EntityMonster() {
 
 void EntityMonster::init() {
     m_active = 1;
+    rectsChanged();
     if (m_controllerCreated != 0) return;
     auto* controller = new MonsterController();
     initWithController(controller);

@@ -57,7 +57,13 @@ FramePlayer::~FramePlayer() {
 
 Entity* FramePlayer::ownerEntity() const { return m_owner != nullptr ? m_owner->m_entity : nullptr; }
 
+void FramePlayer::keyFrameMayChange() const {
+    if (Entity::s_rectChanges == nullptr) return;
+    if (Entity* entity = ownerEntity()) entity->rectsChanged();
+}
+
 void FramePlayer::playTarget(AnimationAct* act) {
+    keyFrameMayChange();
     reset();
     m_act = act;
     if (act == nullptr) return;
@@ -78,6 +84,7 @@ void FramePlayer::playTarget(AnimationAct* act) {
 }
 
 void FramePlayer::setCurFrame(int frame) {
+    keyFrameMayChange();
     if (m_act == nullptr) return;
     m_curFrame = frame;
     if (static_cast<unsigned>(frame) >= static_cast<unsigned>(m_act->m_totalFrames)) {
@@ -94,6 +101,7 @@ void FramePlayer::setCurFrame(int frame) {
 }
 
 void FramePlayer::runFrame() {
+    keyFrameMayChange();
     if (m_act == nullptr || m_paused || m_act->getKeyFrameCount() == 0) return;
     const float x = m_remainder + m_playRate * kStep;
     const int n = static_cast<int>(x / kStep);
@@ -127,6 +135,7 @@ void FramePlayer::syncRunFrameCount(int frames) {
 }
 
 void FramePlayer::nextKeyFrame() {
+    keyFrameMayChange();
     if (m_act == nullptr) return;
     if (m_children->count() > 0) {
         std::vector<FramePlayer*> children = snapshot(m_children);
@@ -145,6 +154,7 @@ void FramePlayer::nextKeyFrame() {
 }
 
 void FramePlayer::loopCountIncreate() {
+    keyFrameMayChange();
     ++m_loopCount;
     if (m_children->count() > 0) {
         std::vector<FramePlayer*> children = snapshot(m_children);
@@ -222,6 +232,7 @@ void FramePlayer::debugFrame() {
 }
 
 void FramePlayer::reset() {
+    keyFrameMayChange();
     for (auto& record : m_hitRecords) ACT_HIT_POOL.freeObject(record.second);
     m_hitRecords.clear();
     m_avatar->reset();

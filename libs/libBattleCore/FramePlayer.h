@@ -73,6 +73,8 @@ public:
 
 private:
     Entity* ownerEntity() const;
+    // The owner's rectangles follow its key frame and act.
+    void keyFrameMayChange() const;
 };
 
 }  // namespace fightNS

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "AbstractKeyFrame.h"
@@ -169,6 +171,24 @@ private:
 
 constexpr int kInvincibility = 1;
 
+// Builds by every manager are numbered together, so an entity's stamp names one build.
+uint64_t g_builds = 0;
+
+// The pass hears of changes for its whole length; a pass run inside another (from a hit's
+// listener) has its own and gives the outer one back.
+class ChangesHeard {
+public:
+    explicit ChangesHeard(std::vector<Entity*>& changes) : outer_(Entity::s_rectChanges) {
+        Entity::s_rectChanges = &changes;
+    }
+    ~ChangesHeard() { Entity::s_rectChanges = outer_; }
+    ChangesHeard(const ChangesHeard&) = delete;
+    ChangesHeard& operator=(const ChangesHeard&) = delete;
+
+private:
+    std::vector<Entity*>* outer_;
+};
+
 // An entity without buffs is open to hits.
 bool isInvincible(const Entity& entity) {
     const BattleBufManager* buffs = entity.getBufManager();
@@ -254,7 +274,9 @@ void HitTestManager::updateHitTest(EntityList& entities, float) {
 
 void HitTestManager::hitTestPass(EntityList& entities) {
     m_pairsTested = 0;
+    m_rectsBuilt = 0;
     m_stale = true;
+    ChangesHeard heard(m_changes);
     size_t index = 0;
     for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
         // Built rectangles tell a fighter without hit boxes before its own memory is touched.
@@ -270,21 +292,92 @@ void HitTestManager::sweepBuild(EntityList& entities) {
     m_store.hits.clear();
     m_store.defends.clear();
     m_unbounded.clear();
-    m_widest = 0;
+    m_changes.clear();
+    m_build = ++g_builds;
+    m_listedTwice = false;
+    m_builtAppends = entities.appends();
     for (size_t i = 0; i < m_listed.size(); ++i) {
         prefetchAhead(m_listed, i);
         Entity* entity = m_listed[i];
         GAME_ASSERT(entity);
+        if (entity->m_rectBuild == m_build) m_listedTwice = true;
+        entity->m_rectSlot = static_cast<uint32_t>(i);
+        entity->m_rectBuild = m_build;
         WorldRects& rects = m_rects[i];
         if (entity->m_active == 0) {
             rects = WorldRects{};
             continue;
         }
         buildRects(*entity, m_store, rects);
+        ++m_rectsBuilt;
         if (rects.hasDefends() && rects.defendUnbounded) m_unbounded.push_back(i);
     }
     sortDefenders(sameList);
     m_stale = false;
+}
+
+void HitTestManager::refreshChanged(EntityList& entities) {
+    // Slots hold while the list only grew at its end and no entity sits in two of them.
+    const uint64_t added = entities.appends() - m_builtAppends;
+    if (m_listedTwice || m_listed.size() + added != entities.size()) {
+        sweepBuild(entities);
+        return;
+    }
+    if (added > 0) {
+        auto it = entities.end();
+        std::advance(it, -static_cast<std::ptrdiff_t>(added));
+        for (; it != entities.end(); ++it) {
+            Entity* entity = *it;
+            GAME_ASSERT(entity);
+            if (entity->m_rectBuild == m_build) {
+                sweepBuild(entities);
+                return;
+            }
+            entity->m_rectSlot = static_cast<uint32_t>(m_listed.size());
+            entity->m_rectBuild = m_build;
+            m_listed.push_back(entity);
+            m_rects.emplace_back();
+            m_changes.push_back(entity);
+        }
+        m_builtAppends = entities.appends();
+    }
+    m_changed.resize(m_listed.size(), 0);
+    m_changedSlots.clear();
+    for (Entity* entity : m_changes) {
+        // One not listed in this build is nobody's target here.
+        if (entity->m_rectBuild != m_build) continue;
+        const size_t slot = entity->m_rectSlot;
+        if (m_changed[slot] != 0) continue;
+        m_changed[slot] = 1;
+        m_changedSlots.push_back(slot);
+    }
+    m_changes.clear();
+    if (m_changedSlots.empty()) return;
+    for (size_t slot : m_changedSlots) {
+        m_changed[slot] = 0;
+        rebuildOne(slot);
+    }
+    sortDefenders(true);
+}
+
+void HitTestManager::rebuildOne(size_t index) {
+    WorldRects& rects = m_rects[index];
+    const bool wasUnbounded = rects.hasDefends() && rects.defendUnbounded;
+    const Entity& entity = *m_listed[index];
+    if (entity.m_active == 0) {
+        rects = WorldRects{};
+    } else {
+        buildRects(entity, m_store, rects);
+        ++m_rectsBuilt;
+    }
+    const bool unbounded = rects.hasDefends() && rects.defendUnbounded;
+    if (unbounded == wasUnbounded) return;
+    const auto at = std::lower_bound(m_unbounded.begin(), m_unbounded.end(), index);
+    if (unbounded) {
+        m_unbounded.insert(at, index);
+    } else {
+        m_unbounded.erase(at);
+    }
 }
 
 bool HitTestManager::isBoundedDefender(size_t index) const {
@@ -306,6 +399,7 @@ void HitTestManager::sortDefenders(bool sameList) {
         }
     }
     m_defenders.resize(kept);
+    m_widest = 0;
     for (size_t i = 0; i < m_listed.size(); ++i) {
         if (m_placed[i] == 0 && isBoundedDefender(i)) m_defenders.push_back({m_rects[i].defendMinX, m_rects[i].defendMaxX, i});
     }
@@ -366,7 +460,11 @@ void HitTestManager::inListOrder(std::vector<size_t>& indices) const {
 }
 
 void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
-    if (m_stale || attackerIndex >= m_listed.size()) sweepBuild(entities);
+    if (m_stale) {
+        sweepBuild(entities);
+    } else if (attackerIndex >= m_listed.size()) {
+        refreshChanged(entities);
+    }
     if (!m_rects[attackerIndex].hasHits()) return;
     size_t after = SIZE_MAX;
     bool again = true;
@@ -380,8 +478,8 @@ void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
             ++m_pairsTested;
             if (!compareRects(attacker, m_store, m_rects[attackerIndex], target, m_rects[index])) continue;
             // The hit may have changed anyone's place, facing, act or the list: the rest of
-            // this attacker's targets are looked for in a new build.
-            sweepBuild(entities);
+            // this attacker's targets are looked for among rectangles built again where so.
+            refreshChanged(entities);
             after = index;
             again = true;
             break;

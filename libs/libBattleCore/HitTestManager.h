@@ -22,7 +22,10 @@ class EntityManager;
 // The hit pass builds every entity's world rectangles once and sorts the defenders along x, so
 // an attacker is compared only with those whose defend rectangles reach its hit rectangles;
 // those are still taken in list order. A landed hit may move, turn or re-act anyone (the
-// target's reaction, its listeners), so after one the rectangles and the order are built anew.
+// target's reaction, its listeners): the entities tell the pass what of theirs changed (their
+// nodes' places, scales and parents, their key frame, their activity), so after one only those
+// are built again, entities listed meanwhile join at the end, and any other change of the list
+// builds all anew.
 class HitTestManager {
 public:
     // The step count of a frame is the manager's.
@@ -43,6 +46,8 @@ public:
 
     // Attacker and target pairs whose rectangles were compared in the last hit pass.
     int64_t pairsTested() const { return m_pairsTested; }
+    // Entities whose world rectangles the last hit pass built, counted once per build.
+    int64_t rectsBuilt() const { return m_rectsBuilt; }
 
 private:
     struct HitRect {
@@ -74,6 +79,11 @@ private:
     static void buildRects(const Entity& entity, RectStore& store, WorldRects& out);
     // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
     void sweepBuild(EntityList& entities);
+    // Rebuilds those of the entities changed since the last build and lists those added at the
+    // end; anything else done to the list, or an entity listed twice, takes a full build.
+    void refreshChanged(EntityList& entities);
+    // Builds the listed entity's rectangles again.
+    void rebuildOne(size_t index);
     // Whether the listed entity defends within bounds along x.
     bool isBoundedDefender(size_t index) const;
     // m_defenders from the spans just built, sorted by min x; the last order is the start when
@@ -97,9 +107,16 @@ private:
     std::vector<size_t> m_candidates;
     std::vector<unsigned char> m_placed;  // by index: already among the defenders being sorted
     mutable std::vector<unsigned char> m_marks;  // by index: among the candidates being ordered
+    std::vector<Entity*> m_changes;         // told since the last build, in the order told
+    std::vector<unsigned char> m_changed;  // by index: among the changes being rebuilt
+    std::vector<size_t> m_changedSlots;
+    uint64_t m_build = 0;                  // this manager's last build, unique among all
+    uint64_t m_builtAppends = 0;           // the list's count of listings the build saw
+    bool m_listedTwice = false;
     float m_widest = 0;
     bool m_stale = true;
     int64_t m_pairsTested = 0;
+    int64_t m_rectsBuilt = 0;
 };
 
 }  // namespace fightNS

@@ -1,15 +1,18 @@
 #include "RootInner.h"
 
+#include "Entity.h"
 #include "GFrame.h"
 
 namespace fightNS {
 
 ObjectPool<GFrame>& gFrameItemPool = *new ObjectPool<GFrame>();
 
+void nodeOfRectsChanged(Entity* owner) { owner->rectsChanged(); }
+
 RootInner::RootInner()
-    : m_back(new cocos2d::Node()), m_overlay(new cocos2d::Node()), m_body(new cocos2d::Node()),
+    : m_back(new cocos2d::Node()), m_overlay(new cocos2d::Node()), m_body(new RectChainNode<cocos2d::Node>()),
       m_front(new cocos2d::Node()) {
-    for (cocos2d::Node* node : {m_back, m_overlay, m_body, m_front}) {
+    for (cocos2d::Node* node : {m_back, m_overlay, static_cast<cocos2d::Node*>(m_body), m_front}) {
         addChild(node);
         node->release();
     }
@@ -73,5 +76,11 @@ EntityHolder::EntityHolder() : m_root(new RootInner()) {
 }
 
 EntityHolder::~EntityHolder() = default;
+
+void EntityHolder::setRectOwner(Entity* owner) {
+    m_rectOwner = owner;
+    m_root->m_rectOwner = owner;
+    m_root->m_body->m_rectOwner = owner;
+}
 
 }  // namespace fightNS
