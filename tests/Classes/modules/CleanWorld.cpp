@@ -27,6 +27,8 @@
 //   test's last drag left a direction that walked a later battle's hero on its own.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
+// - No town characters: a town entered and never left kept them, and a later fixture that
+//   empties their list read as their leak.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -46,6 +48,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/login/ServerManager.h"
 #include "modules/login/SideTransfers.h"
@@ -90,6 +93,12 @@ void cleanTheWorld() {
     commands->resetCommand();
     commands->setEnable(true);
     fitDesignSize(960, 640);
+    // A town a test entered and never left keeps its characters. Their entities are the
+    // entity manager's, which frees them with its own list (it may be gone already): only the
+    // units are freed here.
+    fightNS::NpcManager* characters = fightNS::NpcManager::getInstance();
+    for (fightNS::NpcUnit* unit : characters->m_npcList) unit->m_entity = nullptr;
+    characters->clear();
 }
 
 class CleanWorld : public ::testing::EmptyTestEventListener {

@@ -67,6 +67,11 @@ protected:
         scene_->addChild(parent_);
         fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
         for (int id : {195, 209}) heard_.listen(id);
+        // Nobody enters the game here, so the server sends the role's attributes under id 0: the
+        // own player must be that role, whatever id an earlier test gave it.
+        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+        savedId_ = me->getId();
+        me->setId(0);
     }
     void TearDown() override {
         townScreens()->releaseAll();
@@ -79,6 +84,7 @@ protected:
         while (!rows_.empty()) rows_.pop_back();  // the last set gives back first
         fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) me->setAttr(it->first, it->second);
+        me->setId(savedId_);
         ScreenTest::TearDown();
     }
     bool pump(const std::function<bool()>& done) {
@@ -154,6 +160,7 @@ protected:
     }
 
     ServerTool* tool_ = nullptr;
+    uint64_t savedId_ = 0;  // the own player's id before the test
     LocalGameServer server_;
     DispatchRecorder heard_;
     cocos2d::Node* parent_ = nullptr;

@@ -121,7 +121,9 @@ protected:
         HoldingsWorld w = server_.holdings().world();
         w.gemSlots = holes;
         server_.holdings().setWorld(w);
-        if (dust > 0) serveItems({{0, kDust, dust}});
+        // With no dust the client's bag is emptied too: an earlier test's dust would still be
+        // there until the panel's own bag answer comes, which a loaded machine brings late.
+        serveItems(dust > 0 ? std::vector<HoldingsWorld::Item>{{0, kDust, dust}} : std::vector<HoldingsWorld::Item>{});
         // The bag keeps the previous case's holes, which may look like these: wait for the
         // answers themselves, one for each list asked for since.
         struct Answers {

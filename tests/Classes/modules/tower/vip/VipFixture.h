@@ -68,11 +68,6 @@ protected:
                  textRow(641, "once only"), textRow(371, "renew in %d days"), textRow(40, "pay?"), textRow(217, "buy gift"),
                  textRow(218, "recharge first"), textRow(290, "claim gift"), textRow(227, "VIP%d free"),
                  textRow(228, "VIP%d gift"), textRow(226, "buy it?"), textRow(19, "short of diamonds")});
-        // Nobody enters the game here, so the server sends the role's attributes under id 0: the
-        // own player must be that role, whatever id an earlier test gave it.
-        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
-        savedId_ = me->getId();
-        me->setId(0);
         setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         setAttr(fightNS::ATTR_GOLD, 5000);
         setAttr(fightNS::ATTR_DIAMOND, 120);
@@ -81,10 +76,7 @@ protected:
     void TearDown() override {
         if (tool_ != nullptr) tool_->m_rechargeKind = 0;
         PopupServer::TearDown();
-        fightNS::GameServerData::getInstance()->getPlayerMyself()->setId(savedId_);
     }
-
-    uint64_t savedId_ = 0;  // the own player's id before the test
 
     // The VIP screen registered on the parent with a view type (and a view level), shown, and
     // the answers to every flag request it made (registering, showing and the privileges view
