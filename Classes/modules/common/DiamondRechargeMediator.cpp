@@ -13,7 +13,6 @@ namespace {
 constexpr unsigned int kTownVip = 43;
 constexpr unsigned int kBattleVip = 20;
 constexpr unsigned int kSkillScreen = 22;
-constexpr int kRechargeView = 2;
 
 }  // namespace
 
@@ -40,11 +39,7 @@ void DiamondRechargeMediator::certain() {
     } else {
         vip = dynamic_cast<VIPUIMediator*>(BattleMediatorManager::getInstance()->getMediator(kBattleVip, true));
     }
-    if (vip) {
-        if (!vip->getTarget()) vip->registerTarget(getTarget());
-        vip->setViewType(kRechargeView);
-        vip->setVisible(true);
-    }
+    VIPUIMediator::openRecharge(vip, getTarget());
     close();  // `this` goes with the prompt
 }
 

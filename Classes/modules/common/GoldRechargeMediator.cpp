@@ -22,12 +22,14 @@ GoldRechargeMediator* GoldRechargeMediator::showShortage(const char* text, cocos
     return prompt;
 }
 
-void GoldRechargeMediator::certain() {
-    if (CMediator* exchange = getSceneMediator(kTownExchange, kBattleExchange, true)) {
-        auto* place = dynamic_cast<cocos2d::Node*>(getHeld());
-        if (exchange->getTarget() == nullptr && place != nullptr) exchange->registerTarget(place);
-    }
+void openGoldExchange(cocos2d::Node* place) {
+    CMediator* exchange = getSceneMediator(kTownExchange, kBattleExchange, true);
+    if (exchange != nullptr && exchange->getTarget() == nullptr && place != nullptr) exchange->registerTarget(place);
     TMessage::getInstance()->sendMsg(kShowExchange);
+}
+
+void GoldRechargeMediator::certain() {
+    openGoldExchange(dynamic_cast<cocos2d::Node*>(getHeld()));
     closeSelf();  // `this` goes with the prompt
 }
 

@@ -21,4 +21,8 @@ public:
     void certain() override;
 };
 
+// The screens' way from diamonds to gold: the exchange of the current scene (77 in town, 24 in
+// battle), placed on `place` when it has no place yet, then shown (353).
+void openGoldExchange(cocos2d::Node* place);
+
 }  // namespace fightNS

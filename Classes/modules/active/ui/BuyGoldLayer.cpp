@@ -1,6 +1,7 @@
 #include "modules/active/ui/BuyGoldLayer.h"
 
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {

@@ -162,6 +162,41 @@ TEST_F(PromptScreens, GoldShortageConfirmOpensTheExchangeOnTheCallersNodeAndPost
     }
 }
 
+// The screens' diamonds-to-gold opener: the current scene's exchange, its place kept once it
+// has one, 353 posted.
+struct ExchangeCase {
+    const char* name;
+    bool inTown, placedBefore, withPlace;
+};
+
+class GoldExchangeOpener : public PromptScreens, public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(GoldExchangeOpener, OpensTheScenesExchangeOnThePlaceWhenItHasNoneAndPostsItsShow) {
+    const ExchangeCase& c = GetParam();
+    fightNS::GameServerData::getInstance()->inTown = c.inTown;
+    MediatorManager* screens = c.inTown ? static_cast<MediatorManager*>(town()) : battle();
+    MediatorManager* others = c.inTown ? static_cast<MediatorManager*>(battle()) : town();
+    const unsigned int id = c.inTown ? 77 : 24, otherId = c.inTown ? 24 : 77;
+    cocos2d::Node* before = cocos2d::Node::create();
+    scene_->addChild(before);
+    if (c.placedBefore) screens->getMediator(id, true)->registerTarget(before);
+    LocalPosts posts({353});
+    fightNS::openGoldExchange(c.withPlace ? parent_ : nullptr);
+    CMediator* exchange = screens->getMediator(id, false);
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->getTarget(), c.placedBefore ? before : c.withPlace ? parent_ : nullptr);
+    EXPECT_EQ(others->getMediator(otherId, false), nullptr) << "not the other scene's exchange";
+    EXPECT_EQ(posts.of(353).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GoldExchangeOpener,
+                         ::testing::Values(ExchangeCase{"Town", true, false, true},
+                                           ExchangeCase{"Battle", false, false, true},
+                                           ExchangeCase{"TownPlacedBefore", true, true, true},
+                                           ExchangeCase{"BattlePlacedBefore", false, true, true},
+                                           ExchangeCase{"BattleWithoutPlace", false, false, false}),
+                         [](const ::testing::TestParamInfo<ExchangeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PromptScreens, GoldShortageCancelReleasesItAndOpensNothing) {
     LocalPosts posts({353});
     fightNS::GoldRechargeMediator* prompt = goldPrompt(parent_, parent_, "Not enough gold");

@@ -6,6 +6,7 @@
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
@@ -16,18 +17,9 @@ namespace fightNS {
 namespace {
 
 constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003;
-constexpr unsigned kGoldExchange = 77, kVipScreen = 43;
-constexpr int kShowGoldExchange = 353;
-constexpr int kRechargeView = 2;
+constexpr unsigned kVipScreen = 43;
 
 ActivityAnnouncementContainerMediator* window(CMediator* m) { return static_cast<ActivityAnnouncementContainerMediator*>(m); }
-
-// A screen of the window's family opened on the window's target when it has none yet.
-CMediator* openOnWindow(unsigned id, void* target) {
-    CMediator* screen = TowerMediatorManager::getInstance()->getMediator(id, true);
-    if (screen != nullptr && screen->getTarget() == nullptr) screen->registerTarget(target);
-    return screen;
-}
 
 }  // namespace
 
@@ -57,15 +49,11 @@ void ActivityAnnouncementContainerControllor::inited() {
 }
 
 void ActivityAnnouncementContainerControllor::onGoldClicked(TEvent*) {
-    openOnWindow(kGoldExchange, getTarget());
-    TMessage::getInstance()->sendMsg(kShowGoldExchange);
+    openGoldExchange(static_cast<cocos2d::Node*>(getTarget()));
 }
 
 void ActivityAnnouncementContainerControllor::onDiamondClicked(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(openOnWindow(kVipScreen, getTarget()));
-    if (vip == nullptr) return;
-    vip->setViewType(kRechargeView);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(TowerMediatorManager::getInstance()->getMediator(kVipScreen, true), getTarget());
 }
 
 bool ActivityAnnouncementContainerControllor::checkTouchClose(cocos2d::Touch* touch) const {

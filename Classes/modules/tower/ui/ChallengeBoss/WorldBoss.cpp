@@ -21,6 +21,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"

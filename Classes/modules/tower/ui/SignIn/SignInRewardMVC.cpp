@@ -37,7 +37,6 @@ constexpr const char* kLayout = "ui/SignIn/SignInLayer.ccbi";
 constexpr const char* kPromptLayout = "ui/PromptInterface/GUILayer1.ccbi";
 constexpr int kSignInRequest = 212;
 constexpr unsigned kDialog = 42, kRechargeScreen = 43;
-constexpr int kRechargeView = 2;
 constexpr int kVipWords = 214, kDoubleWords = 52, kPromptText = 316, kCancelCaption = 267, kSureCaption = 352;
 constexpr int kIconZ = 100;
 constexpr float kIconBox = 85;
@@ -234,12 +233,7 @@ void SignInRewardController::onCancelClick(TEvent*) {
 
 void SignInRewardController::onCertainRechargeClick(TEvent*) {
     town()->releaseMediator(kDialog);
-    auto* recharge = dynamic_cast<VIPUIMediator*>(town()->getMediator(kRechargeScreen, true));
-    if (recharge != nullptr) {
-        if (recharge->getTarget() == nullptr) recharge->registerTarget(getTarget());
-        recharge->setViewType(kRechargeView);
-        recharge->setVisible(true);
-    }
+    VIPUIMediator::openRecharge(town()->getMediator(kRechargeScreen, true), getTarget());
     close();
 }
 

@@ -416,22 +416,11 @@ void ChallengeBossController::showRewardTips(int item, cocos2d::Sprite* cell) {
     cocos2d::Node* holder = node("tipsNode");
     if (holder == nullptr || cell == nullptr) return;
     holder->setLocalZOrder(cell->getLocalZOrder() + 2);
-    const bool plainItem = (item >= 70000 && item <= 89999) || (item >= 91000 && item <= 91999);
-    const bool equipment = item >= 10000 && item <= 56999, henchmanEquipment = item >= 92000 && item <= 98999;
-    if (!plainItem && !equipment && !henchmanEquipment) return;
-    auto* tips = new TipsNode(holder, true);
-    if (plainItem) {
-        const tagItemAttrSet* attr = tables()->m_ItemAttrSet.getDataById(item);
-        if (attr != nullptr && attr->kind == 11) tips->creatMapTip(item, 0, 0, false, false, 6);
-        else tips->creatTheItemCommentById(item, false);
-    } else if (equipment) {
-        tips->creatTheEquipCommentById(item, false, false, 6);
-    } else {
-        tips->createMercenaryEquipmentTipById(item);
-    }
+    constexpr unsigned kRewardRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment;
+    // Another id leaves the tip shown before, if any, as it is.
+    if ((itemTipsRangeOf(item) & kRewardRanges) == 0) return;
     const cocos2d::Size size = cell->getContentSize();
-    tips->setUiNodePA(worldOf(cell) + cocos2d::Vec2(size.width / 2, -size.height / 2));
-    m_tips = keepShownTips(tips);
+    m_tips = showItemTips(item, worldOf(cell) + cocos2d::Vec2(size.width / 2, -size.height / 2), holder, kRewardRanges);
 }
 
 bool ChallengeBossController::touchButton(cocos2d::Vec2 at, cocos2d::Node* node) {

@@ -285,11 +285,7 @@ void ArenaStoreController::onCertainClick(TEvent*) {
 }
 
 void ArenaStoreController::onPlusClick(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(getSceneMediator(kVipTown, kVipBattle, true));
-    if (vip == nullptr) return;
-    if (vip->getTarget() == nullptr) vip->registerTarget(screen()->getTarget());
-    vip->setViewType(2);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(getSceneMediator(kVipTown, kVipBattle, true), screen()->getTarget());
 }
 
 cocos2d::Node* ArenaStoreController::goodsAt(const cocos2d::Vec2& at) const {

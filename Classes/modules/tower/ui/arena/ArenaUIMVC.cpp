@@ -500,11 +500,7 @@ void ArenaUIController::onArenaStoreClick(TEvent*) {
 }
 
 void ArenaUIController::onPlus01Click(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(getSceneMediator(kVipTown, kVipBattle, true));
-    if (vip == nullptr) return;
-    if (vip->getTarget() == nullptr) vip->registerTarget(screen()->getTarget());
-    vip->setViewType(2);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(getSceneMediator(kVipTown, kVipBattle, true), screen()->getTarget());
 }
 
 void ArenaUIController::onRankClick(TEvent*) {

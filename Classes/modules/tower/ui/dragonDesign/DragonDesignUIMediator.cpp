@@ -48,7 +48,7 @@ constexpr int kArrowSound = 6, kCloseSound = 7, kLightSound = 13;
 constexpr int kHelpTopic = 1;
 constexpr int kGoldShortText = 18, kLevelShortText = 27, kSoulShortText = 64, kNotAvailableText = 123,
               kNothingSelectedText = 154;
-constexpr unsigned kSoulPromptScreen = 172, kSoulExchangeScreen = 171, kGoldExchangeScreen = 77;
+constexpr unsigned kSoulPromptScreen = 172, kSoulExchangeScreen = 171;
 constexpr int kLightRequest = 179, kListRequest = 177;
 constexpr int kMainPoint = 1;
 constexpr int kFormulaRow = 7;
@@ -364,8 +364,7 @@ void DragonDesignUIControler::onPlus01Click(TEvent*) {
 }
 
 void DragonDesignUIControler::onPlus02Click(TEvent*) {
-    targetIfNone(town()->getMediator(kGoldExchangeScreen, true), static_cast<cocos2d::Node*>(m_mediator->getTarget()));
-    TMessage::getInstance()->sendMsg(kMsgGoldExchange);
+    openGoldExchange(static_cast<cocos2d::Node*>(m_mediator->getTarget()));
 }
 
 // ---------------------------------------------------------------- mediator

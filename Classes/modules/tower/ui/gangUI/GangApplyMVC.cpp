@@ -13,6 +13,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/Created.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/common/TouchHits.h"

@@ -15,8 +15,8 @@
 namespace fightNS {
 namespace {
 
-constexpr unsigned kCityScreen = 0, kExchangeScreen = 77, kVipScreen = 43, kPlayerScreen = 97;
-constexpr int kMsgExchange = 353, kRechargeView = 2, kOverZ = 25;
+constexpr unsigned kCityScreen = 0, kVipScreen = 43, kPlayerScreen = 97;
+constexpr int kOverZ = 25;
 
 }  // namespace
 
@@ -85,18 +85,7 @@ void targetIfNone(CMediator* screen, cocos2d::Node* target) {
     if (screen != nullptr && screen->getTarget() == nullptr && target != nullptr) screen->registerTarget(target);
 }
 
-void openGoldExchange(cocos2d::Node* target) {
-    targetIfNone(town()->getMediator(kExchangeScreen, true), target);
-    TMessage::getInstance()->sendMsg(kMsgExchange);
-}
-
-void openRecharge(cocos2d::Node* target) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(town()->getMediator(kVipScreen, true));
-    if (vip == nullptr) return;
-    targetIfNone(vip, target);
-    vip->setViewType(kRechargeView);
-    vip->setVisible(true);
-}
+void openRecharge(cocos2d::Node* target) { VIPUIMediator::openRecharge(town()->getMediator(kVipScreen, true), target); }
 
 void openPlayerView(uint64_t id) {
     auto* view = dynamic_cast<ViewPlayerMediator*>(town()->getMediator(kPlayerScreen, true));

@@ -90,8 +90,8 @@ void setCommaLabel(cocos2d::Label* label, int value);
 cocos2d::Node* cityTarget();
 // Gives `screen` the target when it has none.
 void targetIfNone(CMediator* screen, cocos2d::Node* target);
-// The guild screens' top-ups: diamonds to gold (77, then 353) and recharge (43 on its view 2).
-void openGoldExchange(cocos2d::Node* target);
+// The guild screens' recharge: the town's VIP screen (43) on its recharge view. Diamonds to
+// gold is openGoldExchange (modules/common/GoldRechargeMediator.h).
 void openRecharge(cocos2d::Node* target);
 // The player view (97) above everything (z 25), loading player `id` (355).
 void openPlayerView(uint64_t id);

@@ -10,6 +10,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"

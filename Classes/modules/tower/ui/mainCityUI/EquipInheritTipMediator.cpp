@@ -22,6 +22,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/TownAccess.h"
@@ -31,8 +32,7 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
-constexpr int kWear = 32, kWearAnswer = 33, kShowDiamondToGold = 353, kSuccessText = 318;
-constexpr unsigned kDiamondToGold = 77;
+constexpr int kWear = 32, kWearAnswer = 33, kSuccessText = 318;
 constexpr int kNoButtons = 6;
 constexpr float kShortPanelDrop = 65;
 constexpr int kFullPanelPairs = 3;
@@ -131,10 +131,7 @@ void EquipInheritTipMediator::setInfo(int wornId, int bagPos, int wornStrengthen
 void EquipInheritTipMediator::inherit() {
     const uint32_t gold = GameServerData::getInstance()->getPlayerMyself()->getGold();
     if (gold < static_cast<uint32_t>(m_price)) {
-        CMediator* exchange = town()->getMediator(kDiamondToGold, true);
-        if (exchange != nullptr && exchange->getTarget() == nullptr && m_view && m_view->getParent() != nullptr)
-            exchange->registerTarget(m_view->getParent());
-        TMessage::getInstance()->sendMsg(kShowDiamondToGold);
+        openGoldExchange(m_view ? m_view->getParent() : nullptr);
         return;
     }
     InstallEquipRequest request;

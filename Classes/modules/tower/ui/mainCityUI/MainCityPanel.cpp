@@ -22,6 +22,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TownAccess.h"
@@ -45,9 +46,7 @@ constexpr int kQueuedFrame = 30;
 // The seventh of the player record's values for screens.
 constexpr int kVipExpBaseline = 6;
 constexpr unsigned kRaidMap = 12, kRaidDetails = 13;
-constexpr unsigned kCityScreen = 0, kCombatUp = 45, kCombatDown = 46, kPhysicalUp = 141, kVipScreen = 43,
-                   kGoldExchange = 77;
-constexpr int kGoldExchangeShown = 353;
+constexpr unsigned kCityScreen = 0, kCombatUp = 45, kCombatDown = 46, kPhysicalUp = 141, kVipScreen = 43;
 constexpr float kPlusRight = 41.0f, kPlusLeft = 120.0f, kZoneHalf = 60.0f;
 constexpr int kLevelRewardSlotType = 37;
 
@@ -381,9 +380,7 @@ void MainCityPanel::onTouchDown(const cocos2d::Vec2& at) {
         const cocos2d::Vec2 p = worldOf(plus);
         if (at.x - p.x > kPlusRight || at.x - (p.x - kPlusLeft) < 0 || std::fabs(at.y - p.y) > kZoneHalf) continue;
         if (name[4] == '1') {
-            CMediator* exchange = screens()->getMediator(kGoldExchange, true);
-            if (exchange != nullptr && exchange->getTarget() == nullptr) exchange->registerTarget(m_target);
-            TMessage::getInstance()->sendMsg(kGoldExchangeShown);
+            openGoldExchange(m_target);
         } else {
             openVip(2);
         }

@@ -597,11 +597,7 @@ void RaidDetailController::onResetCertainClick(TEvent*) {
 }
 
 void RaidDetailController::onPlus01Click(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(TowerMediatorManager::getInstance()->getMediator(kTownVip, true));
-    if (vip == nullptr) return;
-    if (vip->getTarget() == nullptr) vip->registerTarget(m_mediator->getTarget());
-    vip->setViewType(2);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(TowerMediatorManager::getInstance()->getMediator(kTownVip, true), m_mediator->getTarget());
 }
 
 void RaidDetailController::onPlus02Click(TEvent*) {

@@ -26,6 +26,7 @@
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
@@ -44,14 +45,14 @@ namespace fightNS {
 namespace {
 
 constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003;
-constexpr int kMsgShow = 343, kMsgShowResult = 344, kMsgLuckyReset = 350, kMsgDiamondsToGold = 353;
+constexpr int kMsgShow = 343, kMsgShowResult = 344, kMsgLuckyReset = 350;
 constexpr int kMsgStopNewbie = 369, kMsgCityRedPoint = 911;
 constexpr int kCityFunction = 21;
 constexpr int kTapSound = 25, kCloseSound = 7;
 constexpr int kDiamondShortText = 19, kTokenShortText = 295;
 constexpr int kIntervalRow = 35;
-constexpr unsigned kVipScreen = 43, kDiamondsToGoldScreen = 77;
-constexpr int kVipRechargeView = 2, kHelpTopic = 12, kFullLucky = 100;
+constexpr unsigned kVipScreen = 43;
+constexpr int kHelpTopic = 12, kFullLucky = 100;
 constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kLuckyHalfWidth = 200, kLuckyHalfHeight = 35;
 
 
@@ -295,18 +296,12 @@ void RandomAwardController::showWarningDialog(int textId) {
 }
 
 void RandomAwardController::onPlus01Click(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(town()->getMediator(kVipScreen, true));
-    if (vip == nullptr) return;
-    if (vip->getTarget() == nullptr) vip->registerTarget(screen()->getTarget());
-    vip->setViewType(kVipRechargeView);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(town()->getMediator(kVipScreen, true), screen()->getTarget());
 }
 
 void RandomAwardController::onPlus02Click(TEvent*) {
     screen()->closeGuide();
-    CMediator* exchange = town()->getMediator(kDiamondsToGoldScreen, true);
-    if (exchange != nullptr && exchange->getTarget() == nullptr) exchange->registerTarget(screen()->getTarget());
-    TMessage::getInstance()->sendMsg(kMsgDiamondsToGold);
+    openGoldExchange(static_cast<cocos2d::Node*>(screen()->getTarget()));
 }
 
 void RandomAwardController::onPreviewClick(TEvent*) {

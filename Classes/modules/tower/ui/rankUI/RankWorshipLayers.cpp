@@ -330,21 +330,16 @@ void RankWorshipRewardLayer::createTips(int id, cocos2d::Node* icon) {
     }
     cocos2d::Node* scene = cocos2d::Director::getInstance()->getRunningScene();
     if (scene == nullptr) return;
-    TipsNode* panel = nullptr;
-    if (id >= 92000 && id <= 98999) {
-        panel = new TipsNode(scene, true);
-        panel->createMercenaryEquipmentTipById(id);
-    } else if (id >= 10000 && id <= 56999) {
-        panel = new TipsNode(scene, true);
-        panel->creatTheEquipTipsById(id, 0, 0, false, false, 6);
-    } else if ((id >= 70000 && id <= 89999) || (id >= 91000 && id <= 91999)) {
-        panel = new TipsNode(scene, true);
-        panel->creatTheItemCommentById(id, false);
-    } else if (id >= 8000 && id <= 9999) {
-        panel = new TipsNode(scene, true);
-        panel->creatMingGeTipById(id, 1, 0, false, 4, false);
+    // The kit's ranges with this list's own panels: equipment at level 0, a recipe as a plain item.
+    const unsigned range = itemTipsRangeOf(id) & kTipsFirstFour;
+    if (range == 0) return;
+    auto* panel = new TipsNode(scene, true);
+    switch (range) {
+        case kTipsHenchmanEquipment: panel->createMercenaryEquipmentTipById(id); break;
+        case kTipsEquipment: panel->creatTheEquipTipsById(id, 0, 0, false, false, 6); break;
+        case kTipsItems: panel->creatTheItemCommentById(id, false); break;
+        default: panel->creatMingGeTipById(id, 1, 0, false, 4, false); break;
     }
-    if (panel == nullptr) return;
     panel->setUiNodePA(at);
     keepShownTips(panel);
 }

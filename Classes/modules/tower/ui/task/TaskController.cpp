@@ -748,11 +748,7 @@ void TaskController::goToDailyTask(int type, int subType) {
         }
         TMessage::getInstance()->sendMsg(kMsgHeroChallenge);
     } else if (type == 10) {
-        if (auto* vip = dynamic_cast<VIPUIMediator*>(town->getMediator(43, true))) {
-            if (vip->getTarget() == nullptr) vip->registerTarget(parent);
-            vip->setViewType(2);
-            vip->setVisible(true);
-        }
+        VIPUIMediator::openRecharge(town->getMediator(VIPUIMediator::kTownScreen, true), parent);
     }
     closeScreen();
 }

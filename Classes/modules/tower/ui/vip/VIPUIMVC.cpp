@@ -31,6 +31,7 @@
 #include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
@@ -45,11 +46,11 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/VIP/VIPInterface.ccbi";
 constexpr const char* kSheet = "ui/allplist/Vip.plist";
 constexpr int kAskFlags = 190, kFlags = 191, kRecharged = 187;
-constexpr int kMsgVipChanged = 358, kMsgPurse = 900, kMsgTouchBegan = 359, kMsgTouchEnded = 360, kMsgGoldScreen = 353,
+constexpr int kMsgVipChanged = 358, kMsgPurse = 900, kMsgTouchBegan = 359, kMsgTouchEnded = 360,
               kMsgObtained = 356, kMsgObtainEffect = 1221;
 constexpr int kTextUnit = 274, kTextMonthDays = 373, kTextMonthOff = 374, kTextOnceBought = 640,
               kTextOnceBoughtNotice = 641, kTextMonthTooEarly = 371, kTextConfirm = 40;
-constexpr unsigned int kDialog = 42, kBattleDialog = 10, kGoldTown = 77, kGoldBattle = 24, kVipTip = 140,
+constexpr unsigned int kDialog = 42, kBattleDialog = 10, kVipTip = 140,
                        kObtainScreen = 89;
 constexpr int kSoundClose = 7;
 constexpr int kMonthSlot = 0, kOnceSlot = 1, kLastSlot = 8;
@@ -101,6 +102,15 @@ VIPUIMediator::~VIPUIMediator() {
     m_view = nullptr;
     m_sortMap.clear();
     m_bought.clear();
+}
+
+VIPUIMediator* VIPUIMediator::openRecharge(CMediator* screen, void* target) {
+    auto* vip = dynamic_cast<VIPUIMediator*>(screen);
+    if (vip == nullptr) return nullptr;
+    if (vip->getTarget() == nullptr && target != nullptr) vip->registerTarget(target);
+    vip->setViewType(kRechargeView);
+    vip->setVisible(true);
+    return vip;
 }
 
 void VIPUIMediator::initContorler() { m_controller = new VIPUIControler(); }
@@ -383,12 +393,7 @@ void VIPUIControler::onPlus01Click(TEvent*) {
     screen()->setVisible(true);
 }
 
-void VIPUIControler::onPlus02Click(TEvent*) {
-    CMediator* gold = getSceneMediator(kGoldTown, kGoldBattle, true);
-    if (gold == nullptr) return;
-    if (gold->getTarget() == nullptr) gold->registerTarget(screen()->getTarget());
-    TMessage::getInstance()->sendMsg(kMsgGoldScreen);
-}
+void VIPUIControler::onPlus02Click(TEvent*) { openGoldExchange(static_cast<cocos2d::Node*>(screen()->getTarget())); }
 
 void VIPUIControler::onTouchDown(TEvent* event) {
     const cocos2d::Vec2 at = touchPoint(event);

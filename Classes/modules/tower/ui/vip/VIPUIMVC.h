@@ -32,6 +32,12 @@ public:
     static constexpr unsigned int kBattleScreen = 20;
     static constexpr int kSlots = 9;
     static constexpr int kTopLevel = 10;
+    static constexpr int kRechargeView = 2;
+
+    // The screens' top-up: `screen` (the VIP screen however the caller fetched it) placed over
+    // `target` unless it stands over a screen already, on its recharge view, shown. Nothing for
+    // a null screen or one that is not the VIP screen; returns the screen shown.
+    static VIPUIMediator* openRecharge(CMediator* screen, void* target);
 
     ~VIPUIMediator() override;
     void inited() override;

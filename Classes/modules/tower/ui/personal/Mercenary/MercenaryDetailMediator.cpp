@@ -25,6 +25,7 @@
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -65,9 +66,9 @@ constexpr const char* kRecruitLayout = "ui/PromptInterface/GUILayer1.ccbi";
 constexpr const char* kLoop = "loopAni Timeline";
 constexpr unsigned kListScreen = 78, kPotionScreen = 85, kSlotScreen = 86, kSkillTipScreen = 88,
                    kObtainScreen = 89, kPreviewScreen = 92, kLotteryScreen = 70, kCityScreen = 0,
-                   kGoldScreen = 77, kVipScreen = 43, kDialogScreen = 42;
+                   kVipScreen = 43, kDialogScreen = 42;
 constexpr int kShowDetail = 1201, kDataChanged = 1222, kLevelled = 1232, kGuideStopped = 369, kClosed = 1200,
-              kShowSlot = 1208, kShowSkill = 1229, kShowPreview = 1231, kShowLottery = 343, kShowGold = 353,
+              kShowSlot = 1208, kShowSkill = 1229, kShowPreview = 1231, kShowLottery = 343,
               kStarRaised = 1223, kQualityRaised = 1224, kNotice = 1227, kIconsLanded = 1228, kStarResult = 1202,
               kQualityResult = 1203;
 constexpr unsigned kStarResultScreen = 80, kQualityResultScreen = 81;
@@ -81,7 +82,7 @@ float s_totalTime = 0;
 }
 constexpr int kBagText = 144, kMakeableText = 145, kMissingText = 175, kCannotCultivate = 147, kFullStar = 179,
               kRecruitText = 151;
-constexpr int kLotteryUi = 19, kHelpTopic = 4, kVipRechargeView = 2, kMaxQuality = 10, kFrameTag = 100;
+constexpr int kLotteryUi = 19, kHelpTopic = 4, kMaxQuality = 10, kFrameTag = 100;
 constexpr float kSlotBox = 85.0f;
 const cocos2d::Color3B kGreen(0, 158, 0), kSand(242, 191, 137);
 const char* const kSlotNames[MercenaryDetailMediator::kSlots] = {"m_WeaponSprite", "m_NeckSprite", "m_ClothesSprite",
@@ -691,16 +692,10 @@ void MercenaryDetailController::step(int by) {
 void MercenaryDetailController::onPreviousMercenaryHandler(TEvent*) { step(-1); }
 void MercenaryDetailController::onNextMercenaryHandler(TEvent*) { step(1); }
 
-void MercenaryDetailController::onRechargeGold(TEvent*) {
-    openOn(kGoldScreen, screen()->getTarget());
-    TMessage::getInstance()->sendMsg(kShowGold, nullptr);
-}
+void MercenaryDetailController::onRechargeGold(TEvent*) { openGoldExchange(static_cast<cocos2d::Node*>(screen()->getTarget())); }
 
 void MercenaryDetailController::onRechargeDiamond(TEvent*) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(openOn(kVipScreen, screen()->getTarget()));
-    if (vip == nullptr) return;
-    vip->setViewType(kVipRechargeView);
-    vip->setVisible(true);
+    VIPUIMediator::openRecharge(town()->getMediator(kVipScreen, true), screen()->getTarget());
 }
 
 void MercenaryDetailController::onHelpHandler(TEvent*) {

@@ -31,6 +31,7 @@
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -55,9 +56,9 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/EquipStrengthen/EquipStrengthen.ccbi";
 constexpr unsigned kStrengthenPanel = 19, kPicker = 20, kStarUpPanel = 21, kLevelUpPanel = 149, kMaterialOrigin = 61,
-                   kVip = 43, kDiamondToGold = 77;
+                   kVip = 43;
 constexpr int kBagAnswer = 27, kComposeRequest = 42, kComposeAnswer = 43;
-constexpr int kAttrsChanged = 900, kStageDetailClosed = 316, kStopGuide = 369, kShowDiamondToGold = 353;
+constexpr int kAttrsChanged = 900, kStageDetailClosed = 316, kStopGuide = 369;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kStrengthenTool = 1, kStarUpTool = 2, kComposeTool = 3, kLevelUpTool = 4;
 constexpr int kStarUpFunction = 33;
@@ -687,19 +688,9 @@ void EquipStrengthenUIMediator::onInheritanceClick() {
     setIndex(-1);
 }
 
-void EquipStrengthenUIMediator::onPlus01Click() {
-    auto* vip = fetched<VIPUIMediator>(kVip);
-    if (vip == nullptr) return;
-    if (vip->getTarget() == nullptr) vip->registerTarget(getTarget());
-    vip->setViewType(2);
-    vip->setVisible(true);
-}
+void EquipStrengthenUIMediator::onPlus01Click() { VIPUIMediator::openRecharge(fetched<VIPUIMediator>(kVip), getTarget()); }
 
-void EquipStrengthenUIMediator::onPlus02Click() {
-    CMediator* exchange = town()->getMediator(kDiamondToGold, true);
-    if (exchange != nullptr && exchange->getTarget() == nullptr) exchange->registerTarget(getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
-}
+void EquipStrengthenUIMediator::onPlus02Click() { openGoldExchange(static_cast<cocos2d::Node*>(getTarget())); }
 
 void EquipStrengthenUIMediator::onQuesClick() {
     CommonHelpMediator::openHelp(kHelpTopic, static_cast<cocos2d::Node*>(getTarget()));

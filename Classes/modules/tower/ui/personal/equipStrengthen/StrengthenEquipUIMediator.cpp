@@ -53,8 +53,7 @@ constexpr int kRequest = 36, kAnswer = 37;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kMaterialCellType = 9;
 constexpr int kAtMaximum = 384, kMaterialShort = 375, kGoldShort = 139, kDiamondShort = 19;
-constexpr unsigned kDialog = 42, kDiamondToGold = 77;
-constexpr int kShowDiamondToGold = 353;
+constexpr unsigned kDialog = 42;
 constexpr int kSoundSuccess = 15;
 constexpr int kEffectFrames = 15;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42);
@@ -376,10 +375,8 @@ void StrengthenEquipUIMediator::onCancelGold(TEvent*) {
 }
 
 void StrengthenEquipUIMediator::onShowGoldHand(TEvent*) {
-    CMediator* exchange = town()->getMediator(kDiamondToGold, true);
     EquipStrengthenUIMediator* w = workshop();
-    if (exchange != nullptr && exchange->getTarget() == nullptr && w != nullptr) exchange->registerTarget(w->getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
+    openGoldExchange(w != nullptr ? static_cast<cocos2d::Node*>(w->getTarget()) : nullptr);
 }
 
 void StrengthenEquipUIMediator::onEnterFrame(float dt) {

@@ -49,8 +49,7 @@ constexpr int kRequest = 38, kAnswer = 39;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
 constexpr int kCannot = 46, kTopReached = 385, kMaterialShort = 375, kGoldShort = 139, kDiamondShort = 19,
               kBuyGoldShort = 18;
-constexpr unsigned kDialog = 42, kDiamondToGold = 77;
-constexpr int kShowDiamondToGold = 353;
+constexpr unsigned kDialog = 42;
 constexpr int kSoundSuccess = 15;
 constexpr int kEffectFrames = 11;
 constexpr int kFirstAttrTag = 35, kEmptyStarTag = 0, kFullStarTag = 10;
@@ -370,10 +369,8 @@ void UpStarEquipUIMediator::onUpgradeClick() {
 }
 
 void UpStarEquipUIMediator::showGoldHand() {
-    CMediator* exchange = town()->getMediator(kDiamondToGold, true);
     EquipStrengthenUIMediator* w = workshop();
-    if (exchange != nullptr && exchange->getTarget() == nullptr && w != nullptr) exchange->registerTarget(w->getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
+    openGoldExchange(w != nullptr ? static_cast<cocos2d::Node*>(w->getTarget()) : nullptr);
 }
 
 void UpStarEquipUIMediator::onUpStarEquipReturn(TEvent* event) {

@@ -29,6 +29,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/Slot.h"
@@ -44,11 +45,11 @@ namespace {
 constexpr int kBagAnswer = 27, kHuntAnswer = 114, kPickUpAnswer = 116, kSellAnswer = 126, kLevelAnswer = 128,
               kUnlockAnswer = 132;
 constexpr int kPickUp = 115, kSell = 125, kUnlock = 131;
-constexpr int kMsgPlayerChanged = 900, kMsgStopGuide = 369, kMsgGoldExchange = 353, kMsgHuntPurchase = 354;
+constexpr int kMsgPlayerChanged = 900, kMsgStopGuide = 369, kMsgHuntPurchase = 354;
 constexpr int kFieldFullText = 21, kBagFullText = 23, kNothingToPickText = 376, kNothingToSellText = 377,
               kDiamondText = 19;
 constexpr int kVipHunt = 13, kVipSell = 14, kVipPickUp = 15;
-constexpr unsigned int kDialog = 42, kVip = 43, kVipInfo = 44, kGoldExchange = 77, kHuntPurchase = 99,
+constexpr unsigned int kDialog = 42, kVip = 43, kVipInfo = 44, kHuntPurchase = 99,
                        kLifeGrid = 24;
 constexpr int kHelpHunting = 3, kSoundClose = 7, kAll = 255, kLastLevel = 5;
 
@@ -147,10 +148,7 @@ void GetLifeGridUIController::inited() {
     neededVipLevel = 0;
 }
 
-void GetLifeGridUIController::openGoldPrompt() {
-    openOn(kGoldExchange, getTarget());
-    TMessage::getInstance()->sendMsg(kMsgGoldExchange, nullptr);
-}
+void GetLifeGridUIController::openGoldPrompt() { openGoldExchange(static_cast<cocos2d::Node*>(getTarget())); }
 
 void GetLifeGridUIController::huntAt(int level) {
     if (fieldFull()) {
@@ -345,10 +343,7 @@ void GetLifeGridUIController::onPlus02Click(TEvent*) {
 }
 
 void GetLifeGridUIController::onPlus01Click(TEvent*) {
-    if (auto* vip = dynamic_cast<VIPUIMediator*>(openOn(kVip, getTarget()))) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
+    VIPUIMediator::openRecharge(screens()->getMediator(kVip, true), getTarget());
 }
 
 void GetLifeGridUIController::onQuesClick(TEvent*) {

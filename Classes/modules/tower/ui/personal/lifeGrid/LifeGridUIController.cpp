@@ -97,10 +97,7 @@ void LifeGridUIController::onPlus02Click(TEvent*) {
 }
 
 void LifeGridUIController::onPlus01Click(TEvent*) {
-    if (auto* vip = dynamic_cast<VIPUIMediator*>(openOn(kVip, getTarget()))) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
+    VIPUIMediator::openRecharge(screens()->getMediator(kVip, true), getTarget());
 }
 
 void LifeGridUIController::onQuesClick(TEvent*) {

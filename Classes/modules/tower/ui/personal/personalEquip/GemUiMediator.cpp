@@ -1,4 +1,5 @@
 #include "modules/tower/ui/personal/personalEquip/GemUiMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/GemShared.h"
@@ -60,8 +61,7 @@ constexpr int kUseAnswer = 195, kBagAnswer = 27, kAttrsChanged = 900;
 constexpr int kAllPositions = 255, kItemBag = 1;
 constexpr int kOpensAt = 546, kTopQuality = 583, kLevelShort = 49, kGoldShort = 18, kDiamondShort = 19,
               kBuyLine = 578, kPriceLine = 579, kBuyCaption = 443, kBought = 124;
-constexpr unsigned kDialog = 42, kRaiseScreen = 174, kCompound = 175, kVip = 43, kDiamondToGold = 77;
-constexpr int kShowDiamondToGold = 353;
+constexpr unsigned kDialog = 42, kRaiseScreen = 174, kCompound = 175, kVip = 43;
 constexpr int kJewelSlotType = 40;
 constexpr int kTotalsShown = 9, kBonusesCounted = 3, kBonusesHeld = 6;
 
@@ -120,12 +120,6 @@ std::string commas(uint32_t value) {
     return convert(digits, static_cast<int>(value));
 }
 void notice(int textId) { CommonTipsManage::getInstance()->playAnimTipsText(textId); }
-template <class T>
-T* openOver(unsigned id, void* target) {
-    auto* screen = dynamic_cast<T*>(town()->getMediator(id, true));
-    if (screen != nullptr && screen->getTarget() == nullptr && target != nullptr) screen->registerTarget(target);
-    return screen;
-}
 template <class T>
 const T* messageOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
@@ -229,17 +223,9 @@ void GemUiController::onBaoshi(TEvent*) {
     compound->setvisible(true);
 }
 
-void GemUiController::onPlus01Click(TEvent*) {
-    if (auto* vip = openOver<VIPUIMediator>(kVip, m_mediator->getTarget())) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
-}
+void GemUiController::onPlus01Click(TEvent*) { VIPUIMediator::openRecharge(town()->getMediator(kVip, true), m_mediator->getTarget()); }
 
-void GemUiController::onPlus02Click(TEvent*) {
-    openOver<CMediator>(kDiamondToGold, m_mediator->getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
-}
+void GemUiController::onPlus02Click(TEvent*) { openGoldExchange(static_cast<cocos2d::Node*>(m_mediator->getTarget())); }
 
 // ---- mediator
 

@@ -24,6 +24,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TownAccess.h"
@@ -44,8 +45,8 @@ constexpr const char* kFont = "DroidSansFallback.ttf";
 constexpr int kComposeRequest = 42, kComposeAnswer = 43, kBagAnswer = 27, kItemBag = 1;
 constexpr int kFirstGem = 84000, kLastGem = 85000;
 constexpr int kMakes = 549, kInputShort = 35, kGoldShort = 18, kDiamondShort = 19, kComposed = 550;
-constexpr unsigned kVip = 43, kDiamondToGold = 77;
-constexpr int kShowDiamondToGold = 353, kCloseSound = 7;
+constexpr unsigned kVip = 43;
+constexpr int kCloseSound = 7;
 constexpr float kWidth = 470, kRowHeight = 39, kListHeight = 300;
 const cocos2d::Color3B kGreen(0, 255, 42), kRed(255, 0, 0), kOrange(255, 144, 0);
 
@@ -70,12 +71,6 @@ void showIcon(cocos2d::Node* node, int itemId) {
     if (sprite == nullptr) return;
     sprite->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(itemId)));
     sprite->setVisible(itemOf(itemId) != nullptr);
-}
-template <class T>
-T* openOver(unsigned id, void* target) {
-    auto* screen = dynamic_cast<T*>(town()->getMediator(id, true));
-    if (screen != nullptr && screen->getTarget() == nullptr && target != nullptr) screen->registerTarget(target);
-    return screen;
 }
 void sendCompound(int composeId, uint32_t all) {
     EquipComposeRequest r;
@@ -149,17 +144,9 @@ void MakeGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTo
 void MakeGemUIController::onHechen1Click(TEvent*) { screenOf(m_mediator)->compound(false); }
 void MakeGemUIController::onHechen2Click(TEvent*) { screenOf(m_mediator)->compound(true); }
 
-void MakeGemUIController::onPlus01Click(TEvent*) {
-    if (auto* vip = openOver<VIPUIMediator>(kVip, m_mediator->getTarget())) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
-}
+void MakeGemUIController::onPlus01Click(TEvent*) { VIPUIMediator::openRecharge(town()->getMediator(kVip, true), m_mediator->getTarget()); }
 
-void MakeGemUIController::onPlus02Click(TEvent*) {
-    openOver<CMediator>(kDiamondToGold, m_mediator->getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
-}
+void MakeGemUIController::onPlus02Click(TEvent*) { openGoldExchange(static_cast<cocos2d::Node*>(m_mediator->getTarget())); }
 
 // ---- mediator
 

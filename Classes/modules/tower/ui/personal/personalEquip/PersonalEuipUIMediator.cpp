@@ -25,6 +25,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
@@ -45,10 +46,10 @@ namespace {
 
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr unsigned kMainCity = 0, kInfoScreen = 3, kBagScreen = 4, kTitles = 10, kDialog = 42, kVip = 43,
-                   kTipsLayer = 74, kDiamondToGold = 77, kWingScreen = 164, kGemPanel = 173;
+                   kTipsLayer = 74, kWingScreen = 164, kGemPanel = 173;
 constexpr int kInstallAnswer = 33, kUnloadAnswer = 35, kJewelInstallAnswer = 616, kJewelUnloadAnswer = 618,
               kBagAnswer = 27, kJewelUnload = 617;
-constexpr int kAttrsChanged = 900, kStopGuide = 369, kShowDiamondToGold = 353;
+constexpr int kAttrsChanged = 900, kStopGuide = 369;
 constexpr int kWingFunction = 47, kJewelFunction = 48, kGemFunction = 49;
 constexpr int kNoFashionText = 89;
 constexpr int kSoundWear = 4, kSoundClose = 7, kSoundTakeOff = 20, kSoundTap = 25;
@@ -542,16 +543,10 @@ void PersonalEuipUIMediator::onNobilityClick() {
     clearGuideLayerrAndSendMsg();
 }
 
-void PersonalEuipUIMediator::onPlus01Click() {
-    if (auto* vip = openOver<VIPUIMediator>(kVip, getTarget())) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
-}
+void PersonalEuipUIMediator::onPlus01Click() { VIPUIMediator::openRecharge(town()->getMediator(kVip, true), getTarget()); }
 
 void PersonalEuipUIMediator::onPlus02Click() {
-    openOver<CMediator>(kDiamondToGold, getTarget());
-    TMessage::getInstance()->sendMsg(kShowDiamondToGold);
+    openGoldExchange(static_cast<cocos2d::Node*>(getTarget()));
     clearGuideLayerrAndSendMsg();
 }
 

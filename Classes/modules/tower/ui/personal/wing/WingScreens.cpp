@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -33,8 +34,8 @@
 namespace fightNS {
 namespace {
 
-constexpr int kActivationRow = 31, kMsgShowExchange = 353, kHelpWings = 7;
-constexpr unsigned int kDiamondToGold = 77, kVip = 43;
+constexpr int kActivationRow = 31, kHelpWings = 7;
+constexpr unsigned int kVip = 43;
 
 }  // namespace
 
@@ -91,17 +92,9 @@ void showWingRedPoints(cocos2d::Node* activation, cocos2d::Node* growth, cocos2d
     if (evolution) evolution->setVisible(wings->isCanEvolution());
 }
 
-void openWingVip(void* target) {
-    if (auto* vip = dynamic_cast<VIPUIMediator*>(openWingSideScreen(kVip, target))) {
-        vip->setViewType(2);
-        vip->setVisible(true);
-    }
-}
+void openWingVip(void* target) { VIPUIMediator::openRecharge(TowerMediatorManager::getInstance()->getMediator(kVip, true), target); }
 
-void openWingExchange(void* target) {
-    openWingSideScreen(kDiamondToGold, target);
-    TMessage::getInstance()->sendMsg(kMsgShowExchange);
-}
+void openWingExchange(void* target) { openGoldExchange(static_cast<cocos2d::Node*>(target)); }
 
 void openWingHelp(void* target) { CommonHelpMediator::openHelp(kHelpWings, static_cast<cocos2d::Node*>(target)); }
 

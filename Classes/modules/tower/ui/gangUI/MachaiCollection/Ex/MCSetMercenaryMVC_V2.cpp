@@ -8,7 +8,6 @@
 #include "HijackRequest.pb.h"
 #include "ZhuizhaiRequest.pb.h"
 #include "comm/TMessage.h"
-#include "core/GameSceneManage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -24,10 +23,10 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
-#include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtCards.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
+#include "modules/tower/ui/gangUI/MachaiCollection/PlunderAnswer.h"
 
 namespace fightNS {
 
@@ -35,7 +34,7 @@ namespace {
 
 constexpr unsigned kPrepare = 118, kTargetPanel = 122, kChooser = 150;
 constexpr int kMsgEnter = 1542, kMsgFillChooser = 367, kMsgChosen = 1543, kMsgMercenarys = 1211;
-constexpr int kMsgStarted = 1544, kMsgWon = 1545, kMsgLost = 1546;
+constexpr int kMsgStarted = 1544;
 constexpr int kStartRequest = 370, kStartAnswer = 371, kHijackRequest = 384, kHijackAnswer = 385;
 constexpr int kTextNoHenchman = 322, kTextStarted = 319;
 constexpr int kStarCount = 10;
@@ -48,16 +47,6 @@ bool plunderedToday(int id) {
 // Visible, in a tree, and under the touch.
 bool hit(cocos2d::Node* node, cocos2d::Touch* touch) {
     return node != nullptr && node->isVisible() && node->getParent() != nullptr && touchInBox(node, touch);
-}
-
-// The refusals of a plunder the server names by their notices.
-int plunderRefusalText(uint32_t result) {
-    switch (result) {
-        case 24: return 327;
-        case 25: return 325;
-        case 26: return 326;
-        default: return 0;
-    }
 }
 
 }  // namespace
@@ -303,32 +292,9 @@ void MCSetMercenaru_V2Model::onHijackANs(TEvent* event) {
     const HijackAnswer* a = answerOf<HijackAnswer>(event);
     MCSetMercenaru_V2Mediator* s = screen();
     if (a == nullptr) return;
-    PlayerMyself* player = GameServerData::getInstance()->getPlayerMyself();
-    player->setHijackResult(a->result() != 0);
-    player->clearHijackDatas();
-    player->addHijackFighter(a->machai1());
-    player->addHijackDefender(a->machai2());
-    // Item ids and counts go in pairs; a longer list's tail has no partner.
-    const int pairs = std::min(a->itemid_size(), a->itemnum_size());
-    for (int i = 0; i < pairs; ++i)
-        player->addHijackItems(static_cast<int32_t>(a->itemid(i)), static_cast<int32_t>(a->itemnum(i)));
-    player->setHijackGold(static_cast<int>(a->gold()));
-    player->setHijackExp(static_cast<int>(a->exp()));
-    const bool skip = s != nullptr && s->passAnim();
     TowerMediatorManager* screens = town();
     // Leaving the city releases every town screen, this one too: nothing of it is touched after.
-    switch (a->result()) {
-        case 0:
-        case 1:
-            if (skip)
-                TMessage::getInstance()->sendMsg(a->result() == 1 ? kMsgWon : kMsgLost, nullptr);
-            else
-                TowerManager::getInstance()->exitTower(SCENE_ZHUIZHAI, false);
-            break;
-        default:
-            if (const int text = plunderRefusalText(a->result())) CommonTipsManage::getInstance()->playAnimTipsText(text);
-            break;
-    }
+    takePlunderAnswer(*a, s != nullptr && s->passAnim(), true);
     screens->releaseMediator(MCSetMercenaru_V2Mediator::kScreen);
     screens->releaseMediator(kChooser);
 }
