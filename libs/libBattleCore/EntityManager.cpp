@@ -357,8 +357,11 @@ void EntityManager::onEnterFrame(TEvent* event) {
 }
 
 void EntityManager::onEnterFrame(float dt) {
+    // The brains, viewport and map are shared: only the installed manager steps them, or a
+    // second manager listening beside it would move the camera twice a frame.
+    const bool stepsShared = IBattleInterface::entityManager == nullptr || IBattleInterface::entityManager == this;
     if (auto* player = dynamic_cast<EntityMonster*>(m_player)) player->excuseCommand();
-    if (BrainGroup* brains = IBattleInterface::brainGroup) brains->excuseCommandData();
+    if (BrainGroup* brains = IBattleInterface::brainGroup; brains != nullptr && stepsShared) brains->excuseCommandData();
     // Counted as total x 60: dividing by the rounded step constant would lose the last step of
     // every whole multiple (0.5 s gave 29 steps, a 30 fps frame 1 step instead of 2).
     const float total = m_leftTime + (std::isfinite(dt) && dt > 0 ? dt : 0.0f);
@@ -370,6 +373,7 @@ void EntityManager::onEnterFrame(float dt) {
         m_clsHitTestManager->updateHitTest(m_entityList, dt);
         checkEntityClean();
     }
+    if (!stepsShared) return;
     if (m_player != nullptr && IBattleInterface::viewport != nullptr) IBattleInterface::viewport->updateRolePos();
     if (MapManager* map = IMapInterFace::mapManager) map->onEnterFrame(dt);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/DataFiles.h"
@@ -15,6 +17,13 @@
 namespace cocos2d {
 namespace {
 SpriteFrameCache* g_frameCache = nullptr;
+
+// Sheets that are absent, or whose picture is, by the search paths they were looked for
+// under: not damage, and another set of paths may hold them.
+std::map<std::string, std::vector<std::string>>& absentSheets() {
+    static std::map<std::string, std::vector<std::string>> sheets;
+    return sheets;
+}
 
 // The numbers of a "{{x,y},{w,h}}", "{x,y}" or "{w,h}" text in order; missing ones are 0.
 std::vector<float> numbersOf(const std::string& text, size_t wanted) {
@@ -126,12 +135,19 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     // Whatever goes wrong is said once and the sheet is not read again: screens ask for their
     // sheets each time they open.
     if (isRefusedData(file)) return;
+    const std::vector<std::string>& searchPaths = FileUtils::getInstance()->getSearchPaths();
+    auto absent = absentSheets().find(file);
+    if (absent != absentSheets().end() && absent->second == searchPaths) return;
     auto remember = [&] { noteDataFault(file); };
     auto refuse = [&](const std::string& why) {
         log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
         remember();
     };
-    if (fullPath.empty()) return refuse("is missing");
+    auto missing = [&](const std::string& why) {
+        log("SpriteFrameCache: sheet \"%s\" %s", plist.c_str(), why.c_str());
+        absentSheets()[file] = searchPaths;
+    };
+    if (fullPath.empty()) return missing("is missing");
     ValueMap dictionary;
     std::string why;
     if (!readValueMap(fullPath, &dictionary, &why)) return refuse("cannot be read: " + why);
@@ -148,7 +164,10 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         textureName = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
     }
     Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(textureName);
-    if (!texture) return refuse("has no texture: \"" + textureName + "\" cannot be loaded");
+    if (!texture) {
+        const std::string why = "has no texture: \"" + textureName + "\" cannot be loaded";
+        return FileUtils::getInstance()->fullPathForFilename(textureName).empty() ? missing(why) : refuse(why);
+    }
     addSpriteFramesWithDictionary(dictionary, texture, &framesOfFile_[plist]);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
@@ -14,15 +15,27 @@
 namespace cocos2d {
 namespace {
 
-// The names each cache failed to read, as they were asked for: named once, not read again.
-std::map<const TextureCache*, std::set<std::string>>& failures() {
-    static std::map<const TextureCache*, std::set<std::string>> all;
+// The names each cache failed to read, as they were asked for. A damaged picture is named once
+// and not read again; an absent one only while the search paths it was looked for under stay:
+// another test's or scene's paths may hold it.
+struct Failures {
+    std::set<std::string> damaged;
+    std::map<std::string, std::vector<std::string>> absentUnder;
+};
+
+std::map<const TextureCache*, Failures>& failures() {
+    static std::map<const TextureCache*, Failures> all;
     return all;
 }
 
-std::set<std::string>& failedNames(const TextureCache* cache) { return failures()[cache]; }
+Failures& failuresOf(const TextureCache* cache) { return failures()[cache]; }
 
 void forgetFailures(const TextureCache* cache) { failures().erase(cache); }
+
+bool knownAbsent(const Failures& f, const std::string& path) {
+    auto it = f.absentUnder.find(path);
+    return it != f.absentUnder.end() && it->second == FileUtils::getInstance()->getSearchPaths();
+}
 
 }  // namespace
 
@@ -36,13 +49,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 }
 
 Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelFormat format) {
-    if (failedNames(this).count(path) != 0) return nullptr;
+    Failures& failed = failuresOf(this);
+    if (failed.damaged.count(path) != 0 || knownAbsent(failed, path)) return nullptr;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
         if (!path.empty()) {
             // Not counted as damage: screens ask for optional pictures the data may not have.
             log("TextureCache: no file \"%s\"", path.c_str());
-            failedNames(this).insert(path);
+            failed.absentUnder[path] = FileUtils::getInstance()->getSearchPaths();
         }
         return nullptr;
     }
@@ -62,7 +76,7 @@ Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelForma
     }
     image->release();
     if (texture == nullptr) {
-        failedNames(this).insert(path);  // the image reader has named it once
+        failed.damaged.insert(path);  // the image reader has named it once
         noteDataFault(fullPath);
     }
     if (texture && texture->getPixelFormat() == Texture2D::PixelFormat::ETC &&

@@ -25,6 +25,11 @@
 //   a test over the sample data left its channel in a later test's login-check address.
 // - The hero's commands hold no stick direction and no history, with input on: a joystick
 //   test's last drag left a direction that walked a later battle's hero on its own.
+// - No henchman is owned: a test's owned list made a later star-up day or map check see the
+//   henchman as recruited.
+// - The game's one-time start-up counts as done, before each test too: a process's first
+//   login scene runs it, and its table load 120 ms later went over a later test's own rows
+//   (a role switch reached that scene). The test of that start-up clears the mark itself.
 // - The design size is fitted as start-up fits it, to a 960 x 640 window: fitted last under
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 // - No town characters: a town entered and never left kept them, and a later fixture that
@@ -37,6 +42,7 @@
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
 #include "game/FriendDataManage.h"
+#include "game/MercenaryManager.h"
 #include "game/GameServerData.h"
 #include "game/GangDataManage.h"
 #include "game/HongBaoDataManage.h"
@@ -48,6 +54,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/login/LoginScene.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/login/ServerManager.h"
@@ -77,6 +84,10 @@ void cleanTheWorld() {
     hub->getGangDataManage()->m_curPlace = 1;
     hub->getGangDataManage()->setCurUiBossChapterId(0);
     towntest::leaveGuild();
+    fightNS::MercenaryManager* henchmen = fightNS::MercenaryManager::getInstance();
+    henchmen->m_owned.clear();
+    henchmen->m_all.clear();
+    henchmen->updateIterator(-1);
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
     ServerTool::getInstance()->m_adChannel.clear();
@@ -102,6 +113,7 @@ void cleanTheWorld() {
 }
 
 class CleanWorld : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { fightNS::isInited = true; }
     void OnTestEnd(const ::testing::TestInfo&) override { cleanTheWorld(); }
 };
 

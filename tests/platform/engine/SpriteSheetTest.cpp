@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "DrawingFixture.h"
 #include "EngineFixture.h"
@@ -162,6 +163,33 @@ TEST_F(BadSheets, TruncatedCorruptOrTexturelessSheetsAddNothingAndLog) {
         for (int i = 0; i < 3; ++i) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+    }
+}
+
+// A sheet or its picture absent under one set of search paths is read under another that
+// holds them: only damage is refused for the run.
+TEST_F(BadSheets, ASheetOrPictureAbsentUnderTheSearchPathsLoadsOnceTheyHoldIt) {
+    const std::string frame = "<key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict>";
+    struct Case { const char* name; bool sheetElsewhere; };
+    const Case cases[] = {{"pictureAbsent", false}, {"sheetAbsent", true}};
+    const std::vector<std::string> ownPaths = FileUtils::getInstance()->getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir other;
+        const std::string name = std::string(c.name) + ".plist";
+        const std::string picture = std::string(c.name) + ".png";
+        testimages::writeText((c.sheetElsewhere ? other.path() : dir_.path()) + "/" + name,
+                              plist(frame, 2, picture));
+        testimages::writeFile(other.path() + "/" + picture, testimages::solidPng(4, 4, 9, 9, 9, 255));
+        ::testing::internal::CaptureStderr();
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("a.png"), nullptr);
+        FileUtils::getInstance()->addSearchPath(other.path() + "/");
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+        EXPECT_NE(SpriteFrameCache::getInstance()->getSpriteFrameByName("a.png"), nullptr);
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        FileUtils::getInstance()->setSearchPaths(ownPaths);
     }
 }
 

@@ -84,6 +84,18 @@ TEST_F(TextureCacheTest, AFailedPictureIsNamedOnceAndNotReadAgain) {
     EXPECT_EQ(cache_->getTextureCount(), 0u);
 }
 
+// Absent is absent under the search paths it was looked for under: a later set of paths that
+// holds the picture gives it (a test or scene with other folders came first).
+TEST_F(TextureCacheTest, APictureAbsentUnderTheSearchPathsIsLookedForAgainOnceTheyChange) {
+    TempDir other;
+    testimages::writeFile(other.path() + "/elsewhere.png", testimages::solidPng(2, 2, 1, 2, 3, 255));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache_->addImage("elsewhere.png"), nullptr);
+    ::testing::internal::GetCapturedStderr();
+    FileUtils::getInstance()->addSearchPath(other.path() + "/");
+    EXPECT_NE(cache_->addImage("elsewhere.png"), nullptr);
+}
+
 // Each cache names a damaged picture once (a rebuilt director brings a new cache); the run's
 // count of refused data files counts the file once.
 TEST_F(TextureCacheTest, ADamagedPictureReadByTwoCachesIsCountedOnce) {

@@ -39,6 +39,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryTipsMediator.h"
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
+#include "support/NoTownOpenings.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -182,6 +183,7 @@ protected:
 
     TableRows<tagFormulaConstantSet> formula_{fightNS::GameConfigData::getInstance()->m_FormulaConstant,
                                               {tableRow<tagFormulaConstantSet>(1)}};
+    NoTownOpenings noOpenings_;  // the town screen under the dialog announces nothing
     std::unique_ptr<TableRows<tagQuestSet>> quests_;
     std::unique_ptr<TableRows<tagNPCSet>> npcs_;
     std::unique_ptr<TableRows<tagCommonRewardSet>> rewards_;

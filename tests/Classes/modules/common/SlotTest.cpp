@@ -42,6 +42,9 @@ protected:
         ScreenTest::SetUp();
         cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/CityPic.plist");
         cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ItemAttr.plist");
+        // The cases read the sheets' frames without looking: a sheet that did not load stops here.
+        ASSERT_NE(named("FrameGreen.png"), nullptr) << "CityPic.plist did not load";
+        ASSERT_NE(named("item_potion.png"), nullptr) << "ItemAttr.plist did not load";
     }
     // Slots are owned by the test; the scene only holds them.
     Slot* add(Slot* s) {

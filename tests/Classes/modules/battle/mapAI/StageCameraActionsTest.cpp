@@ -77,6 +77,16 @@ TEST_F(StageCamera, CameraAccelerationSetsTheMoversSpeed) {
     EXPECT_NEAR(map_->getCamera()->getCurrentX(), -(36.0f * (40.0f / 60 + 3.0f / 3600)), 0.01f);
 }
 
+// The game's start-up leaves a manager of its own listening to the frames beside the battle's.
+TEST_F(StageCamera, AManagerOutOfTheBattleSlotDoesNotMoveTheCamera) {
+    fightNS::EntityManager outsider;
+    ASSERT_EQ(fightNS::IBattleInterface::entityManager, manager_.get());
+    addScript("speed", {{kCameraSpeed, {{"Speed", 40}, {"Acceleration", 3}}}, {kMoveCamera, {{"posX", 1000}}}});
+    run("speed");
+    frame();
+    EXPECT_NEAR(map_->getCamera()->getCurrentX(), -(36.0f * (40.0f / 60 + 3.0f / 3600)), 0.01f);
+}
+
 struct LockCase {
     const char* name;
     int areaId;

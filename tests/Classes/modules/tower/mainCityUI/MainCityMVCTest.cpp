@@ -66,6 +66,7 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 #include "support/ScreenFixture.h"
+#include "support/NoTownOpenings.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -144,6 +145,7 @@ protected:
     }
 
     MainCityUIMediator* city_ = nullptr;
+    NoTownOpenings noOpenings_;  // the functions a case opens are its own
     std::unique_ptr<TableRows<tagChinese>> texts_;
     std::unique_ptr<TableRows<tagUISet>> functions_;
 };
