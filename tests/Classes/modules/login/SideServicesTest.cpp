@@ -82,7 +82,9 @@ TEST_F(SideServices, AHungCheckLetsTheFramesGoOnThenShowsItsFailureAndThePlayerT
     const int stepped = framesUntil([&] { return !linesOf(log, "account check").empty(); }, 14);
     ASSERT_NE(stepped, -1) << "the check never ended";
     EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(9)) << "the check's limit is 10 s";
-    EXPECT_GT(stepped, 500) << "the frames stood still while the check waited";
+    // A check waited on in the frame would hold the frames to the one it blocked; an
+    // instrumented frame on a busy machine takes tens of milliseconds, so the bound stays low.
+    EXPECT_GT(stepped, 50) << "the frames stood still while the check waited";
     EXPECT_EQ(linesOf(log, "account check"), std::vector<std::string>{"account check: timed out"});
     EXPECT_EQ(notice(), "服务器维护中，请稍后再试");
     ASSERT_NE(LoginMediatorManager::getInstance()->getMediator(0, false), nullptr) << "the screen stays for a retry";
