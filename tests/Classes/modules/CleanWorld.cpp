@@ -34,6 +34,9 @@
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 // - No town characters: a town entered and never left kept them, and a later fixture that
 //   empties their list read as their leak.
+// - The own player has no id: a role created or entered in one test kept its id, and a later
+//   fixture over the local game server, whose attribute notices name role 0 when nobody
+//   entered, never saw its purse move.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -92,6 +95,7 @@ void cleanTheWorld() {
     ServerTool::getInstance()->m_rechargeKind = 0;
     ServerTool::getInstance()->m_adChannel.clear();
     hub->inTown = hub->wasInTown = true;
+    hub->getPlayerMyself()->setId(0);
     hub->getPlayerMyself()->setRaidId(0);
     hub->getPlayerMyself()->setRaidChannel(0);
     fightNS::WaitUtil::stopWaiting();
