@@ -171,7 +171,12 @@ TEST_F(OnlineRewardTest, ShowingAsksForTheStateAtTheTopOfTheRows) {
     EXPECT_EQ(sentCount(210), asked + 1);
     EXPECT_TRUE(s->isVisiable());
     ASSERT_NE(s->getRows(), nullptr);
-    EXPECT_STREQ(s->getRows()->getAnimationManager()->getRunningSequenceName(), "OnLine Timeline");
+    // The rows' timeline lasts 0.3 s: frames taken waiting for the list may have ended it.
+    const auto* rowsAnimation = s->getRows()->getAnimationManager();
+    const std::string played = *rowsAnimation->getRunningSequenceName() != '\0'
+                                   ? rowsAnimation->getRunningSequenceName()
+                                   : rowsAnimation->getLastCompletedSequenceName();
+    EXPECT_EQ(played, "OnLine Timeline");
     auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(s->node("scroll"));
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->getContentOffset(), cocos2d::Vec2(0, -260));
