@@ -34,6 +34,8 @@
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 // - No town characters: a town entered and never left kept them, and a later fixture that
 //   empties their list read as their leak.
+// - The enter-city queue is empty: work a test queued outside a loaded town (the main panel's
+//   stamina rise) waited there, and a later test's queue ran it first or never emptied.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -41,6 +43,7 @@
 #include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
+#include "game/EnterTowerCallback.h"
 #include "game/FriendDataManage.h"
 #include "game/MercenaryManager.h"
 #include "game/GameServerData.h"
@@ -69,6 +72,8 @@ void cleanTheWorld() {
     fightNS::BattleMediatorManager::getInstance()->releaseAll();
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
     fightNS::SideTransfers::cancelAll();
+    // A fresh queue, its tags counted from the start again.
+    *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
     hub->getBagItems()->clear();
     hub->getPlayerOthers()->clear();
