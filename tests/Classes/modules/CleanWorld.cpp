@@ -36,6 +36,8 @@
 //   empties their list read as their leak.
 // - The enter-city queue is empty: work a test queued outside a loaded town (the main panel's
 //   stamina rise) waited there, and a later test's queue ran it first or never emptied.
+// - No start-screen bar move is pending: a move whose screen went with its test's director
+//   never ends, and the slot all start screens share ignored every later screen's percent.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -58,6 +60,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginScene.h"
+#include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/login/ServerManager.h"
@@ -72,6 +75,8 @@ void cleanTheWorld() {
     fightNS::BattleMediatorManager::getInstance()->releaseAll();
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
     fightNS::SideTransfers::cancelAll();
+    // Percent 100 empties the bar-move slot the start screens share.
+    fightNS::IndexUIMediator().setProgress(100);
     // A fresh queue, its tags counted from the start again.
     *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
