@@ -37,6 +37,10 @@
 // - The own player has no id: a role created or entered in one test kept its id, and a later
 //   fixture over the local game server, whose attribute notices name role 0 when nobody
 //   entered, never saw its purse move.
+// - The enter-city queue is empty: work a test queued outside a loaded town (the main panel's
+//   stamina rise) waited there, and a later test's queue ran it first or never emptied.
+// - No start-screen bar move is pending: a move whose screen went with its test's director
+//   never ends, and the slot all start screens share ignored every later screen's percent.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -44,6 +48,7 @@
 #include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
+#include "game/EnterTowerCallback.h"
 #include "game/FriendDataManage.h"
 #include "game/MercenaryManager.h"
 #include "game/GameServerData.h"
@@ -58,6 +63,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/LoginScene.h"
+#include "modules/login/loginUI/IndexUIMediator.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/login/ServerManager.h"
@@ -72,6 +78,10 @@ void cleanTheWorld() {
     fightNS::BattleMediatorManager::getInstance()->releaseAll();
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
     fightNS::SideTransfers::cancelAll();
+    // Percent 100 empties the bar-move slot the start screens share.
+    fightNS::IndexUIMediator().setProgress(100);
+    // A fresh queue, its tags counted from the start again.
+    *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
     hub->getBagItems()->clear();
     hub->getPlayerOthers()->clear();

@@ -26,6 +26,7 @@
 #include "modules/login/serverListUI/ServerListController.h"
 #include "modules/login/serverListUI/ServerListMediator.h"
 #include "modules/login/serverListUI/ServerListNodes.h"
+#include "modules/newbie/NewBieManager.h"
 
 using namespace login_test;
 using fightNS::CandidateRole;
@@ -70,6 +71,12 @@ protected:
         TMessage::getInstance()->removeMsg(4, enteredHandle_);
         keepEnteredScene();
         LoginScreens::TearDown();
+        // A role without guides asks for the tutorial raid, also when the enter-game answer
+        // comes in the tear-down's last frames. That raid never starts here: its start listener
+        // took a later test's raid start for its own and switched to the battle scene.
+        fightNS::NewBieManager* guides = fightNS::NewBieManager::getInstance();
+        TEventHandle<fightNS::NewBieManager> tutorialStart(guides, &fightNS::NewBieManager::onRaidStartNotify);
+        ServerTool::getInstance()->removeMsg(fightNS::NewBieManager::kRaidStartNotify, tutorialStart);
     }
     // Logs in with `roles` roles on the account and waits for the role list's answers.
     void logIn(int roles) {
