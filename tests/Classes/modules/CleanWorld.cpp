@@ -34,6 +34,9 @@
 //   a drawing test's 64 x 64 window, the battle's map saw a screen of 1440 points.
 // - No town characters: a town entered and never left kept them, and a later fixture that
 //   empties their list read as their leak.
+// - The bags are empty: the local game server's bag answers filled them for a test logged in
+//   to it (the login's hub only lets the level reward and the potions go), and a later bag
+//   test's own jewel sat behind the server's at the index it selected.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -70,7 +73,19 @@ void cleanTheWorld() {
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
     fightNS::SideTransfers::cancelAll();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-    hub->getBagItems()->clear();
+    fightNS::BagItems* bags = hub->getBagItems();
+    bags->clear();
+    bags->ClearBagItem();
+    bags->ClearEquipItem();
+    bags->ClearJewelyItem();
+    bags->ClearMinggeItem();
+    bags->ClearUsedEquipItem();
+    bags->ClearUseJewely();
+    bags->ClearUsedMinggeItem();
+    bags->ClearLieMingItem();
+    bags->ClearTitle();
+    bags->ClearTempItem();
+    bags->ClearSkinItem();
     hub->getPlayerOthers()->clear();
     hub->getFriendDataManage()->clear();
     hub->getChatData()->clear();
