@@ -37,6 +37,10 @@
 // - The bags are empty: the local game server's bag answers filled them for a test logged in
 //   to it (the login's hub only lets the level reward and the potions go), and a later bag
 //   test's own jewel sat behind the server's at the index it selected.
+// - Nothing waits for the next arrival in the city: a town entered and never stepped left its
+//   mail and friend checks queued, and a later plunder fight's lost panel queued behind them
+//   never opened when the city ran its first entry. The queue is dropped, not run: what it
+//   holds would act on a world already gone.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -44,6 +48,7 @@
 #include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
+#include "game/EnterTowerCallback.h"
 #include "game/FriendDataManage.h"
 #include "game/MercenaryManager.h"
 #include "game/GameServerData.h"
@@ -125,6 +130,7 @@ void cleanTheWorld() {
     fightNS::NpcManager* characters = fightNS::NpcManager::getInstance();
     for (fightNS::NpcUnit* unit : characters->m_npcList) unit->m_entity = nullptr;
     characters->clear();
+    *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
 }
 
 class CleanWorld : public ::testing::EmptyTestEventListener {
