@@ -37,10 +37,16 @@
 // - The own player has no id: a role created or entered in one test kept its id, and a later
 //   fixture over the local game server, whose attribute notices name role 0 when nobody
 //   entered, never saw its purse move.
-// - The enter-city queue is empty: work a test queued outside a loaded town (the main panel's
-//   stamina rise) waited there, and a later test's queue ran it first or never emptied.
 // - No start-screen bar move is pending: a move whose screen went with its test's director
 //   never ends, and the slot all start screens share ignored every later screen's percent.
+// - The bags are empty: the local game server's bag answers filled them for a test logged in
+//   to it (the login's hub only lets the level reward and the potions go), and a later bag
+//   test's own jewel sat behind the server's at the index it selected.
+// - Nothing waits for the next arrival in the city: a town entered and never stepped left its
+//   mail and friend checks queued, and a later plunder fight's lost panel queued behind them
+//   never opened when the city ran its first entry; work queued outside a loaded town (the
+//   main panel's stamina rise) ran first in a later test's queue. The queue is dropped, not
+//   run: what it holds would act on a world already gone.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
@@ -80,10 +86,20 @@ void cleanTheWorld() {
     fightNS::SideTransfers::cancelAll();
     // Percent 100 empties the bar-move slot the start screens share.
     fightNS::IndexUIMediator().setProgress(100);
-    // A fresh queue, its tags counted from the start again.
-    *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-    hub->getBagItems()->clear();
+    fightNS::BagItems* bags = hub->getBagItems();
+    bags->clear();
+    bags->ClearBagItem();
+    bags->ClearEquipItem();
+    bags->ClearJewelyItem();
+    bags->ClearMinggeItem();
+    bags->ClearUsedEquipItem();
+    bags->ClearUseJewely();
+    bags->ClearUsedMinggeItem();
+    bags->ClearLieMingItem();
+    bags->ClearTitle();
+    bags->ClearTempItem();
+    bags->ClearSkinItem();
     hub->getPlayerOthers()->clear();
     hub->getFriendDataManage()->clear();
     hub->getChatData()->clear();
@@ -124,6 +140,8 @@ void cleanTheWorld() {
     fightNS::NpcManager* characters = fightNS::NpcManager::getInstance();
     for (fightNS::NpcUnit* unit : characters->m_npcList) unit->m_entity = nullptr;
     characters->clear();
+    // Last: what the steps above queued goes too. A fresh queue counts its tags from the start.
+    *fightNS::EnterTowerCallback::getInstance() = fightNS::EnterTowerCallback();
 }
 
 class CleanWorld : public ::testing::EmptyTestEventListener {

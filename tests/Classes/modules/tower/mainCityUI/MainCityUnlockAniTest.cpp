@@ -29,6 +29,7 @@
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
 #include "modules/tower/ui/mainCityUI/MainCityUnlockAni.h"
+#include "support/NoTownOpenings.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -530,6 +531,7 @@ protected:
     }
 
     fightNS::MainCityUIMediator* city_ = nullptr;
+    NoTownOpenings noOpenings_;  // the one function opened is the case's own
     std::unique_ptr<TableRows<tagUISet>> rows_;
     std::unique_ptr<TableRows<tagChinese>> texts_;
 };
