@@ -45,8 +45,10 @@
 // - Nothing waits for the next arrival in the city: a town entered and never stepped left its
 //   mail and friend checks queued, and a later plunder fight's lost panel queued behind them
 //   never opened when the city ran its first entry; work queued outside a loaded town (the
-//   main panel's stamina rise) ran first in a later test's queue. The queue is dropped, not
-//   run: what it holds would act on a world already gone.
+//   main panel's stamina rise, a level reward's announcement that then played over a later
+//   town's touches) ran first in a later test's queue, and a town scene never built left its
+//   mail-list request for the next town to send twice. The queue is dropped, not run: what it
+//   holds would act on a world already gone.
 #include <gtest/gtest.h>
 
 #include "GuildBossInfoAnswer.pb.h"
