@@ -1,6 +1,10 @@
 #include "CoreFixture.h"
 
+#include <netdb.h>
+
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "core/GameSceneManage.h"
@@ -10,6 +14,7 @@
 #include "inc/GameScreenAutoAdaptation.h"
 #include "game/TimeTickManager.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/login/HostNameCache.h"
 #include "modules/login/LoginScene.h"
 
 StartUpRecord& startUpRecord() {
@@ -18,6 +23,23 @@ StartUpRecord& startUpRecord() {
 }
 
 namespace {
+
+// While set, the host-name cache finds no host. The login's delayed set-up starts the cache's
+// look-ups 120 ms of wall time after the first scene; on a busy machine the table load below
+// outlasts that, the set-up runs inside the announcement wait's frames, and the sample's
+// announcement host (127.0.0.1) is found at once.
+std::atomic<bool> g_holdHostNames{false};
+
+bool resolveUnlessHeld(const std::string& host) {
+    if (g_holdHostNames) return false;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+    const bool any = found != nullptr;
+    freeaddrinfo(found);
+    return any;
+}
 
 // Reads the state of every earlier step when the login scene's set-up posts 12, the last step.
 struct LoginSceneWatch {
@@ -52,6 +74,9 @@ void CoreTest::startUp() {
             fightNS::GameConfigData::getInstance()->m_DNSSet.getCount() > 0,
             GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN, EnterFrameManager::getInstance()->callCount()});
     });
+    // The announcement wait is recorded without the host, however soon the look-ups start.
+    g_holdHostNames = true;
+    fightNS::set_dns_resolver(resolveUnlessHeld);
     GameApp::init(cocos2d::Director::getInstance());
     GameApp::setStartUpStepWatch(nullptr);
     TMessage::getInstance()->removeMsg(12, h);
@@ -68,6 +93,7 @@ void CoreTest::startUp() {
     // The glyph cache needs 127 frames in all.
     for (int i = 0; i < 118; ++i) EnterFrameManager::getInstance()->update(1.0f / 60.0f);
     r.announcementStartsLater = fightNS::ActivityHelper::startCount();
+    g_holdHostNames = false;
     r.fontCacheSize = GameApp::fontWidthCache.size();
     // The login's delayed set-up (tables, host names, sounds) runs 120 ms of device time
     // later: here, so that it cannot reload the tables under a later test's own rows.
