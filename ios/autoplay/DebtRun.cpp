@@ -127,10 +127,28 @@ void dragTowardAWalker(PhasedRun& run) {
                4);
 }
 
+// Taps a walking henchman in the open ground. One seen there a frame ago may have walked out
+// of it (behind the panel, past a side): then the tap waits for the next one, which tapAgain
+// gives, dragging the map toward one beside the screen meanwhile.
+bool tapWalker(PhasedRun& run, cocos2d::Vec2& at, const char* what) {
+    if (walkerPoint(at)) {
+        run.touchAt(at, what);
+    } else {
+        std::printf("game_client: debt collection: no henchman in the open ground just now; %s is tapped when one walks in\n",
+                    what);
+    }
+    return true;
+}
+
 // A tap on a walking henchman can miss it (it walked on under a slow frame): a player taps
-// again, and so does the run after 100 frames without the panel, saying so.
+// again, and so does the run after 100 frames without the panel, saying so; with none in the
+// open ground the map is dragged toward one beside the screen.
 void tapAgain(PhasedRun& run, cocos2d::Vec2& at, int waited, const char* what) {
-    if (waited % 100 != 0 || (targetPanel() != nullptr && targetPanel()->isVisiable()) || !walkerPoint(at)) return;
+    if (waited % 100 != 0 || (targetPanel() != nullptr && targetPanel()->isVisiable())) return;
+    if (!walkerPoint(at)) {
+        if (waited % 200 == 0) dragTowardAWalker(run);
+        return;
+    }
     std::printf("game_client: debt collection: no target panel yet; %s tapped once more\n", what);
     run.touchAt(at, what);
 }
@@ -160,17 +178,13 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          },
          3600, 0, ""},
         {"the target panel from a tap on the henchman",
-         [&run, at] {
-             if (!walkerPoint(*at)) return false;
-             run.touchAt(*at, "a walking henchman");
-             return true;
-         },
+         [&run, at] { return tapWalker(run, *at, "a walking henchman"); },
          [&run, at, waited = 0]() mutable {
              if (targetPanel() != nullptr && targetPanel()->isVisiable()) return true;
              tapAgain(run, *at, ++waited, "a walking henchman");
              return false;
          },
-         300, 30, "city_debt_target.png"},
+         600, 30, "city_debt_target.png"},
         {"the target panel closed by its close",
          [&run] { return run.touch(targetPanel()->node("close"), "the panel's close"); },
          [] { return targetPanel() == nullptr; },
@@ -192,18 +206,14 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          },
          3600, 0, ""},
         {"the target panel of a plunderable collector, its plunder button shown",
-         [&run, at] {
-             if (!walkerPoint(*at)) return false;
-             run.touchAt(*at, "a plunderable henchman");
-             return true;
-         },
+         [&run, at] { return tapWalker(run, *at, "a plunderable henchman"); },
          [&run, at, waited = 0]() mutable {
              if (targetPanel() != nullptr && targetPanel()->isVisiable() && shown(targetPanel()->node("jielueBtn")))
                  return true;
              tapAgain(run, *at, ++waited, "a plunderable henchman");
              return false;
          },
-         300, 30, ""},
+         600, 30, ""},
         {"the henchman selection for a plunder from the panel's plunder",
          [&run] { return run.touch(targetPanel()->node("jielueBtn"), "the plunder button"); },
          [] { return selection() != nullptr && selection()->isVisiable() && shown(selection()->node("check_node")); },
