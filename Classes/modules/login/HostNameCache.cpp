@@ -24,8 +24,6 @@ struct DnsCache::Shared {
     std::atomic<int> passes{0};
 };
 
-namespace {
-
 bool systemResolve(const std::string& host) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
@@ -35,6 +33,8 @@ bool systemResolve(const std::string& host) {
     freeaddrinfo(found);
     return any;
 }
+
+namespace {
 
 void dns_thread(std::shared_ptr<DnsCache::Shared> s) {
     for (;;) {

@@ -49,6 +49,9 @@ private:
     bool m_started = false;
 };
 
+// The system's look-up, the cache's resolver unless one is substituted: true when the host has
+// an address.
+bool systemResolve(const std::string& host);
 // The cache of the game.
 DnsCache& dnsCache();
 // What the table store's host-name hand-over calls for each row after loading the tables:

@@ -1,7 +1,5 @@
 #include "CoreFixture.h"
 
-#include <netdb.h>
-
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -30,16 +28,7 @@ namespace {
 // announcement host (127.0.0.1) is found at once.
 std::atomic<bool> g_holdHostNames{false};
 
-bool resolveUnlessHeld(const std::string& host) {
-    if (g_holdHostNames) return false;
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
-    const bool any = found != nullptr;
-    freeaddrinfo(found);
-    return any;
-}
+bool resolveUnlessHeld(const std::string& host) { return !g_holdHostNames && fightNS::systemResolve(host); }
 
 // Reads the state of every earlier step when the login scene's set-up posts 12, the last step.
 struct LoginSceneWatch {
