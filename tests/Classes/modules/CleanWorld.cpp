@@ -25,8 +25,11 @@
 //   a test over the sample data left its channel in a later test's login-check address.
 // - The hero's commands hold no stick direction and no history, with input on: a joystick
 //   test's last drag left a direction that walked a later battle's hero on its own.
-// - No henchman is owned: a test's owned list made a later star-up day or map check see the
-//   henchman as recruited.
+// - No henchman is owned, old or new: a test's owned list made a later star-up day or map check
+//   see the henchman as recruited, and a newer henchman a test was served gave a later
+//   chooser a card where it was to have none.
+// - The own player has no wings: a wing screen's test left them, and a later daily quest to the
+//   wings went to them instead of saying there are none.
 // - The game's one-time start-up counts as done, before each test too: a process's first
 //   login scene runs it, and its table load 120 ms later went over a later test's own rows
 //   (a role switch reached that scene). The test of that start-up clears the mark itself.
@@ -59,12 +62,14 @@
 #include "game/EnterTowerCallback.h"
 #include "game/FriendDataManage.h"
 #include "game/MercenaryManager.h"
+#include "game/MercenaryManagerEx.h"
 #include "game/GameServerData.h"
 #include "game/GangDataManage.h"
 #include "game/HongBaoDataManage.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
 #include "game/ServerTool.h"
+#include "game/WingDataManage.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/FindWayAni.h"
 #include "modules/common/WaitUtil.h"
@@ -119,6 +124,8 @@ void cleanTheWorld() {
     henchmen->m_owned.clear();
     henchmen->m_all.clear();
     henchmen->updateIterator(-1);
+    fightNS::MercenaryManagerEx::clearIfMade();
+    hub->getWingDataManage()->clear();
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
     ServerTool::getInstance()->m_adChannel.clear();

@@ -81,6 +81,7 @@ class SystemSettingTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        savedSettings_ = *GameSetting::getInstance();
         char tmpl[] = "/tmp/settings_test_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -97,6 +98,9 @@ protected:
         common()->releaseAll();
         fightNS::GameServerData::getInstance()->getPlayerOthers()->clear();
         cocos2d::UserDefault::destroyInstance();
+        // The settings the switches changed go back: a shield left on kept a later town's
+        // arriving players off the map.
+        *GameSetting::getInstance() = savedSettings_;
         cocos2d::Scene* kept = keptScene_;
         ScreenTest::TearDown();
         if (kept) kept->release();
@@ -151,6 +155,7 @@ protected:
 
     std::string dir_;
     cocos2d::Scene* keptScene_ = nullptr;
+    GameSetting savedSettings_;
     std::unique_ptr<KitSounds> sounds_;
     SystemSettingUIMediator* screen_ = nullptr;
 };

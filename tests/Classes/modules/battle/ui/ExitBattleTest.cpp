@@ -67,7 +67,7 @@ private:
 
 // The current map 7001 of the case's kind, the normal stages 1001 to 1006 of chapter 1, stage
 // 2015 and the elite stage 7002 after 7001; the player 9001 has passed as many stages as a
-// case says and has three tries left.
+// case says and has three tries left; no activity holds the maps.
 class ExitScreen : public ResultTest {
 protected:
     void SetUp() override {
@@ -102,6 +102,10 @@ protected:
         next.unlock[0] = {3, kMapId};
         rows.push_back(next);
         maps_ = std::make_unique<TableRows<tagMapSet>>(fightNS::GameConfigData::getInstance()->m_MapSet, rows);
+        // No activity holds the maps: rows an earlier test left in the store would put the
+        // current map in one, with its cooldown.
+        activities_ = std::make_unique<TableRows<tagActivitySet>>(fightNS::GameConfigData::getInstance()->m_ActivitySet,
+                                                                  std::vector<tagActivitySet>{});
     }
     void passed(int count) {
         for (int i = 1; i <= count; ++i) me()->m_raidRecords[1000 + i] = 1;
