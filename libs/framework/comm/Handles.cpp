@@ -1,29 +1,32 @@
 #include "comm/Handles.h"
 
-#include <cstring>
-
 #include "comm/TEventManager.h"
+
+std::size_t Handles::skipRemoved(TEventDispathcher&, const Call* from, const Call* end, TEvent*, bool) {
+    const Call* it = from + 1;
+    while (it != end && it->run == &skipRemoved) ++it;
+    return static_cast<std::size_t>(end - it);
+}
 
 void Handles::reset() {
     ObjectPool<TEventExcuser>* pool = getExcuserPool();
     for (TEventExcuser* excuser : list) pool->freeObject(excuser);
     list.clear();
     calls.clear();
+    runners.clear();
     PoolItem::reset();
 }
 
-void Handles::append(TEventExcuser* excuser) {
-    Call call{};
-    call.invoker = excuser->invoker();
-    call.removed = excuser->m_removed;
-    std::memcpy(call.handle, excuser->handleCopy(), sizeof(call.handle));
+void Handles::append(TEventExcuser* excuser, const Call& call) {
     list.push_back(excuser);
     calls.push_back(call);
+    runners.push_back(call.run);
+    if (excuser->m_removed) calls.back().run = &skipRemoved;
 }
 
 void Handles::setRemoved(std::size_t i, bool removed) {
     list[i]->m_removed = removed;
-    calls[i].removed = removed;
+    calls[i].run = removed ? &skipRemoved : runners[i];
 }
 
 bool Handles::freeRemoved(ObjectPool<TEventExcuser>* pool) {
@@ -34,10 +37,12 @@ bool Handles::freeRemoved(ObjectPool<TEventExcuser>* pool) {
         } else {
             list[kept] = list[i];
             calls[kept] = calls[i];
+            runners[kept] = runners[i];
             ++kept;
         }
     }
     list.resize(kept);
     calls.resize(kept);
+    runners.resize(kept);
     return kept == 0;
 }

@@ -14,6 +14,7 @@ void TEventDispathcher::reset() {
 void TEventDispathcher::dispose() {
     _dispose = true;
     ++stopCount_;
+    ++changes_;
 }
 
 void TEventDispathcher::removeEventListeners(std::string key) {
@@ -28,6 +29,7 @@ void TEventDispathcher::clearEvents(bool release) {
         stringHandles_.clear();
         intHandles_.clear();
         ++stopCount_;
+        ++changes_;
     }
 }
 
@@ -68,26 +70,28 @@ void TEventDispathcher::_dispatchEvent(TEvent* event, bool stopAtFirst) {
 
 // Nothing is unlinked during a dispatch, so positions stay valid while listeners add, remove or
 // dispatch again. A listener appended while the last one runs is not reached in this dispatch.
-// The call array may move when a listener appends: nothing of it is read after a call begins.
+// Each stretch of live listeners of one handle class is called by that class's runner, which
+// returns after a call that moved changes_: the call array may have moved or been cleared, and
+// it is read again from the position behind that call.
 void TEventDispathcher::walk(Handles* handles, TEvent* event, bool stopAtFirst) {
     const unsigned stopCount = stopCount_;
     std::vector<Handles::Call>& calls = handles->calls;
-    for (std::size_t i = 0;; ++i) {
-        // Read again after every call: a listener may have appended, or cleared the list.
-        const auto it = calls.begin() + static_cast<std::ptrdiff_t>(i);
-        if (it >= calls.end()) return;
-        const bool wasLast = it + 1 == calls.end();
-        if (!it->removed) {
-            it->invoker(it->handle, event);
-            if (stopAtFirst) return;
-        }
-        if (stopCount != stopCount_ || wasLast) return;
+    std::size_t i = 0;
+    while (i < calls.size()) {
+        const std::size_t size = calls.size();
+        const unsigned changes = changes_;
+        const Handles::Call* begin = calls.data();
+        const std::size_t left = begin[i].run(*this, begin + i, begin + size, event, stopAtFirst);
+        if (left == Handles::kStopped) return;
+        i = size - left;
+        if (changes_ != changes && (stopCount_ != stopCount || left == 0)) return;
     }
 }
 
 void TEventDispathcher::handleDispose() {
     if (!hasRemoved_) return;
     hasRemoved_ = false;
+    ++changes_;
     for (auto it = stringHandles_.begin(); it != stringHandles_.end();) {
         if (_checkRemoveEvent(it->second)) {
             getHandlePool()->freeObject(it->second);

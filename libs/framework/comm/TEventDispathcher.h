@@ -1,8 +1,11 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comm/Handles.h"
 #include "comm/ObjectPool.h"
@@ -76,8 +79,8 @@ public:
         auto it = intHandles_.find(key);
         if (it == intHandles_.end()) return 0;
         std::size_t live = 0;
-        for (const auto& call : it->second->calls)
-            if (!call.removed) ++live;
+        for (const TEventExcuser* excuser : it->second->list)
+            if (!excuser->m_removed) ++live;
         return live;
     }
 
@@ -106,11 +109,19 @@ private:
         }
     }
 
+    // What a call record holds of a handle: the dispatch reads nothing else.
+    template <class T>
+    struct Target {
+        T* object;
+        typename TEventHandle<T>::Handler handler;
+    };
+
     template <class T>
     bool _addEventListener(Handles* handles, TEventHandle<T>& handle) {
         static_assert(sizeof(TEventHandle<T>) <= TEventExcuser::kHandleStorage, "handle fits its copy");
-        static_assert(sizeof(TEventHandle<T>) <= Handles::kCallHandle, "handle fits its call record");
+        static_assert(sizeof(Target<T>) <= Handles::kCallTarget, "target fits its call record");
         static_assert(std::is_trivially_copyable<TEventHandle<T>>::value, "handle is copied byte for byte");
+        static_assert(std::is_trivially_copyable<Target<T>>::value, "target is copied byte for byte");
         for (std::size_t i = 0; i < handles->list.size(); ++i) {
             if (handle.equal(handles->list[i])) {
                 handles->setRemoved(i, false);
@@ -120,8 +131,55 @@ private:
         TEventExcuser* excuser = getExcuserPool()->getObject();
         excuser->copyHandle(&handle, static_cast<int>(sizeof(handle)));
         excuser->bind(&TEventHandle<T>::invoke);
-        handles->append(excuser);
+        const Target<T> target{handle.target, handle.handler};
+        Handles::Call call{};
+        call.run = &TEventDispathcher::runFrom<T>;
+        std::memcpy(call.target, &target, sizeof(target));
+        handles->append(excuser, call);
+        ++changes_;
         return true;
+    }
+
+    // The runner of TEventHandle<T> listeners (see walk()): calls the listener at `from` and,
+    // through runStretch, the live ones right behind it of the same class, calling the member
+    // function here instead of through a second hop.
+    template <class T>
+    static std::size_t runFrom(TEventDispathcher& dispatcher, const Handles::Call* from, const Handles::Call* end,
+                               TEvent* event, bool stopAtFirst) {
+        // Nothing is read after these two calls: the one-listener dispatch saves no state.
+        if (stopAtFirst) {
+            callTarget<T>(*from, event);
+            return Handles::kStopped;
+        }
+        if (from + 1 == end) {
+            callTarget<T>(*from, event);
+            return 0;
+        }
+        return runStretch<T>(dispatcher, from, end, event);
+    }
+
+    // Returns after a call that moved changes_, as the array may have moved. Aligned because
+    // the loop's place against the 64-byte lines counts: in alternating runs of
+    // framework_core_bench one place took 1.74 times the direct calls to 1,000 listeners where
+    // another, with the same instructions, took 1.26.
+    template <class T>
+    __attribute__((noinline, aligned(64))) static std::size_t runStretch(TEventDispathcher& dispatcher,
+                                                                        const Handles::Call* from,
+                                                                        const Handles::Call* end, TEvent* event) {
+        const unsigned changes = dispatcher.changes_;
+        const Handles::Call* it = from;
+        do {
+            callTarget<T>(*it, event);
+            ++it;
+            if (dispatcher.changes_ != changes) break;
+        } while (it != end && it->run == &TEventDispathcher::runFrom<T>);
+        return static_cast<std::size_t>(end - it);
+    }
+
+    template <class T>
+    static void callTarget(const Handles::Call& record, TEvent* event) {
+        const auto* target = std::launder(reinterpret_cast<const Target<T>*>(record.target));
+        (target->object->*target->handler)(event);
     }
 
     template <class T>
@@ -144,7 +202,9 @@ private:
     std::map<int, Handles*> intHandles_;
     // Something was marked since the last purge; lets the purge skip idle dispatchers.
     bool hasRemoved_ = false;
-    // Counts dispose() and clearEvents(true): a dispatch under way stops when it changes (one
-    // test per listener for both).
+    // Counts dispose() and clearEvents(true): a dispatch under way stops when it changes.
     unsigned stopCount_ = 0;
+    // Counts what may resize, move or clear a key's call array, and the stops: appends, purges,
+    // dispose() and clearEvents(true). A walk checks only this one after each call.
+    unsigned changes_ = 0;
 };

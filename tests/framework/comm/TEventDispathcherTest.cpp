@@ -36,6 +36,25 @@ private:
     Log* log_;
 };
 
+// A listener of another class, so that one key can hold handles of two classes.
+class Other {
+public:
+    Other(std::string name, Log* log) : name_(std::move(name)), log_(log) {}
+
+    void onEvent(TEvent* event) {
+        log_->push_back(name_);
+        if (action) action(event);
+    }
+
+    TEventHandle<Other> handle() { return TEventHandle<Other>(this, &Other::onEvent); }
+
+    std::function<void(TEvent*)> action;
+
+private:
+    std::string name_;
+    Log* log_;
+};
+
 void purge() {
     TEventManager::getInstance()->update(0);
 }
@@ -69,10 +88,19 @@ protected:
         auto h = l.handle();
         d->removeEventListener(key, h);
     }
+    void add(int key, Other& o) {
+        auto h = o.handle();
+        d->addEventListener(key, h);
+    }
+    void remove(int key, Other& o) {
+        auto h = o.handle();
+        d->removeEventListener(key, h);
+    }
 
     TEventDispathcher* d = nullptr;
     Log log;
     Listener a{"a", &log}, b{"b", &log}, c{"c", &log};
+    Other x{"x", &log}, y{"y", &log}, z{"z", &log};
 };
 
 TEST_F(Dispatch, CallsListenersInRegistrationOrderWithTheEvent) {
@@ -185,6 +213,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, DispatchAppend,
                          ::testing::Values(AppendCase{"fromTheFirst", false, {"a", "b", "c"}},
                                            AppendCase{"fromTheLast", true, {"a", "b"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Listeners of two classes registered in turns under one key.
+struct MixedCase {
+    const char* name;
+    bool removeXAndB;
+    bool removeA;
+    bool stopAtFirst;
+    Log expected;
+};
+
+class DispatchMixed : public Dispatch, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(DispatchMixed, CallsListenersOfTwoClassesInRegistrationOrder) {
+    const MixedCase& tc = GetParam();
+    add(9, a);
+    add(9, x);
+    add(9, y);
+    add(9, b);
+    add(9, z);
+    if (tc.removeXAndB) {
+        remove(9, x);
+        remove(9, b);
+    }
+    if (tc.removeA) remove(9, a);
+    d->dispatchEventWith(9, nullptr, tc.stopAtFirst);
+    EXPECT_EQ(log, tc.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DispatchMixed,
+                         ::testing::Values(MixedCase{"all", false, false, false, {"a", "x", "y", "b", "z"}},
+                                           MixedCase{"someRemoved", true, false, false, {"a", "y", "z"}},
+                                           MixedCase{"stopAtFirstAfterARemovedOne", false, true, true, {"x"}},
+                                           MixedCase{"stopAtFirstOfTheFirstClass", true, false, true, {"a"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dispatch, ListenerOfOneClassChangesTheListOfTheOtherDuringADispatch) {
+    add(10, a);
+    add(10, x);
+    add(10, b);
+    add(10, c);
+    // x appends one and removes one of the other class, both behind itself.
+    x.action = [&](TEvent*) {
+        add(10, y);
+        remove(10, b);
+    };
+    d->dispatchEventWith(10, nullptr, false);
+    EXPECT_EQ(log, (Log{"a", "x", "c", "y"}));
+}
+
+// The inner dispatch appends while its last listener runs (the array moves under the outer one);
+// the outer dispatch goes on from its own place and then reaches the appended listener.
+TEST_F(Dispatch, ListenerDispatchingTheSameKeyAgainLeavesTheOuterDispatchInPlace) {
+    add(12, a);
+    add(12, b);
+    bool nested = false;
+    a.action = [&](TEvent*) {
+        if (nested) return;
+        nested = true;
+        d->dispatchEventWith(12, nullptr, false);
+    };
+    bool added = false;
+    b.action = [&](TEvent*) {
+        if (added) return;
+        added = true;
+        add(12, c);
+    };
+    d->dispatchEventWith(12, nullptr, false);
+    EXPECT_EQ(log, (Log{"a", "a", "b", "b", "c"}));
+}
+
+// A listener that runs the purge compacts the list under the dispatch; the listeners behind it
+// are each called once.
+TEST_F(Dispatch, PurgeRunByAListenerDuringADispatchCallsEachLaterListenerOnce) {
+    add(11, a);
+    add(11, b);
+    add(11, c);
+    remove(11, b);
+    a.action = [&](TEvent*) { purge(); };
+    d->dispatchEventWith(11, nullptr, false);
+    EXPECT_EQ(log, (Log{"a", "c"}));
+}
 
 TEST_F(Dispatch, IntegerAndStringKeysNeverMeet) {
     add(7, a);
