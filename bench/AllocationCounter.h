@@ -6,6 +6,8 @@
 // count is open write their call stack (addresses, as `backtrace` gives them; `addr2line -fCe`
 // names them) to allocation_trace.txt in the working folder, so the place that allocates can
 // be found without a profiler. A file, not stderr: the sample benchmarks silence stderr.
+// BENCH_ALLOCATION_TRACE_SKIP=M passes over the first M of them, so that pools still growing
+// in the first measured frames do not fill the file.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@ namespace bench_alloc {
 inline std::atomic<uint64_t> g_allocations{0};
 inline std::atomic<bool> g_counting{false};
 inline std::atomic<long> g_traceLeft{-1};
+inline std::atomic<long> g_traceSkip{0};
 inline std::atomic<int> g_traceFile{-1};
 inline thread_local bool t_inTrace = false;
 
@@ -34,10 +37,16 @@ inline void traceAllocation(size_t size) {
         const char* setting = std::getenv("BENCH_ALLOCATION_TRACE");
         left = setting != nullptr ? std::atol(setting) : 0;
         g_traceLeft.store(left, std::memory_order_relaxed);
+        const char* skip = std::getenv("BENCH_ALLOCATION_TRACE_SKIP");
+        g_traceSkip.store(skip != nullptr ? std::atol(skip) : 0, std::memory_order_relaxed);
         if (left > 0) g_traceFile.store(::open("allocation_trace.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644));
     }
     const int fd = g_traceFile.load(std::memory_order_relaxed);
     if (left == 0 || t_inTrace || fd < 0) return;
+    if (const long skip = g_traceSkip.load(std::memory_order_relaxed); skip > 0) {
+        g_traceSkip.store(skip - 1, std::memory_order_relaxed);
+        return;
+    }
     g_traceLeft.store(left - 1, std::memory_order_relaxed);
     t_inTrace = true;
     void* frames[24];

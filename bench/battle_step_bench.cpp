@@ -5,8 +5,12 @@
 // loop over as many structs doing only the position update. The goal is near-linear growth in
 // scene a (800 fighters at most 16x the cost of 50); scene b's growth is reported beside it with
 // the pairs of fighters whose rectangles the hit pass compared in a step and the fighters whose
-// world rectangles it built. Counters "fighters", "pairs_per_step", "rects_per_step".
+// world rectangles it built. Counters "fighters", "pairs_per_step", "rects_per_step", and in the
+// three scene cases "allocations_per_frame", the allocations of a measured step (a steady step
+// should make none).
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +83,9 @@ private:
 
 void BM_StepTenAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), 10);
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) scene.step();
+    allocations.report(state);
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
     state.counters["rects_per_step"] = scene.rectsPerStep();
@@ -88,7 +94,9 @@ BENCHMARK(BM_StepTenAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMi
 
 void BM_StepQuarterAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) scene.step();
+    allocations.report(state);
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
     state.counters["rects_per_step"] = scene.rectsPerStep();
@@ -97,7 +105,9 @@ BENCHMARK(BM_StepQuarterAttacking)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark:
 
 void BM_HitPassQuarterAttacking(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 4));
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) scene.hitPass();
+    allocations.report(state);
     state.counters["fighters"] = static_cast<double>(state.range(0));
     state.counters["pairs_per_step"] = scene.pairsPerStep();
     state.counters["rects_per_step"] = scene.rectsPerStep();

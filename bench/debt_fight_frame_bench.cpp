@@ -6,8 +6,11 @@
 // frame): the frame clock, the entity manager's step, both camps' AI on their own intervals,
 // the scene's end check. Against it, the plain baseline: the entity manager's step alone over
 // the same fighters. Counter "entities": what the entity manager steps (the twelve henchmen
-// and the figures the sample scene keeps beside them).
+// and the figures the sample scene keeps beside them). Both cases count the allocations of
+// their measured frames ("allocations_per_frame"; a steady frame should make none).
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <cstdlib>
 
@@ -80,7 +83,9 @@ void enterFight() {
 void BM_PlunderFightFrameWith12Fighters(benchmark::State& state) {
     if (!ready(state)) return;
     enterFight();
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) step();
+    allocations.report(state);
     state.counters["entities"] = static_cast<double>(fighters());
 }
 
@@ -89,7 +94,9 @@ void BM_EntityManagerStepOnly(benchmark::State& state) {
     if (!ready(state)) return;
     enterFight();
     fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;
+    bench_alloc::FrameAllocations allocations;
     for (auto _ : state) manager->onEnterFrame(1.0f / 60);
+    allocations.report(state);
     state.counters["entities"] = static_cast<double>(fighters());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 
+#include "ChunkAllocator.h"
 #include "comm/ObjectPool.h"
 #include "comm/PoolItem.h"
 
@@ -17,7 +19,9 @@ public:
     void reset() override;
 
     int m_managerIndex = kNoGroup;
-    std::map<Entity*, int> m_hits;
+    // Nodes shared by every record: a hit on a new target takes one a finished act gave back.
+    struct NodeTag {};
+    std::map<Entity*, int, std::less<Entity*>, SharedChunkAllocator<std::pair<Entity* const, int>, NodeTag>> m_hits;
 };
 
 extern ObjectPool<ActHitData> ACT_HIT_POOL;

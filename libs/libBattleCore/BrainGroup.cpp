@@ -104,8 +104,7 @@ void BrainGroup::excuseCommandData() {
 
     for (auto it = m_actionQueue.begin(); it != m_actionQueue.end();) {
         if ((*it)->timestamp <= now) {
-            m_dueList.push_back(*it);
-            it = m_actionQueue.erase(it);
+            m_dueList.splice(m_dueList.end(), m_actionQueue, it++);
         } else {
             ++it;
         }

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "BattleReceiver.h"
+#include "ChunkAllocator.h"
 #include "BattleSender.h"
 #include "MazaiCallQueue.h"
 #include "comm/TEventHandle.h"
@@ -27,6 +28,11 @@ struct st_OtherPlayerInfo;
 // the process, reached through IBattleInterface::brainGroup. Main thread only.
 class BrainGroup {
 public:
+    // The hero's actions come and go every frame: their nodes come from chunks of their own, and
+    // a due action moves to the due list without a new node.
+    struct NodeTag {};
+    using ActionList = std::list<SyncActionData*, SharedChunkAllocator<SyncActionData*, NodeTag>>;
+
     BrainGroup();
     ~BrainGroup();
     BrainGroup(const BrainGroup&) = delete;
@@ -69,7 +75,7 @@ public:
     BattleSender& getSender() { return m_sender; }
     BattleReceiver& getReceiver() { return m_receiver; }
     size_t getQueuedActionCount() const { return m_actionQueue.size(); }
-    const std::list<SyncActionData*>& getActionQueue() const { return m_actionQueue; }
+    const ActionList& getActionQueue() const { return m_actionQueue; }
     size_t getQueuedMazaiCount() const { return m_mazaiQueue.size(); }
     const MazaiCallQueue& getMazaiQueue() const { return m_mazaiQueue; }
 
@@ -78,8 +84,8 @@ private:
 
     BattleSender m_sender;
     BattleReceiver m_receiver;
-    std::list<SyncActionData*> m_actionQueue;
-    std::list<SyncActionData*> m_dueList;
+    ActionList m_actionQueue;
+    ActionList m_dueList;
     MazaiCallQueue m_mazaiQueue;
     TEventHandle<BrainGroup> m_machaiEndHandle{this, &BrainGroup::onMachaiActEnd};
 };

@@ -139,4 +139,26 @@ private:
     std::shared_ptr<chunk_detail::Chunks> m_chunks;
 };
 
+// A chunk allocator whose every instance of one Tag shares one set of chunks, made on first
+// use and kept for the process: containers filled and emptied every frame (one per fighter,
+// or pooled with their owners) take the nodes the others gave back instead of the heap's.
+// All containers of a Tag hold nodes of one size; any two of them compare equal, so they
+// swap and splice as with the global heap. Not thread-safe.
+namespace chunk_detail {
+// One per tag, whatever the type an allocator of it is rebound to.
+template <class Tag>
+const ChunkAllocator<char>& sharedChunks() {
+    static const ChunkAllocator<char> chunks;
+    return chunks;
+}
+}  // namespace chunk_detail
+
+template <class T, class Tag>
+class SharedChunkAllocator : public ChunkAllocator<T> {
+public:
+    SharedChunkAllocator() noexcept : ChunkAllocator<T>(chunk_detail::sharedChunks<Tag>()) {}
+    template <class U>
+    SharedChunkAllocator(const SharedChunkAllocator<U, Tag>& other) noexcept : ChunkAllocator<T>(other) {}
+};
+
 }  // namespace fightNS

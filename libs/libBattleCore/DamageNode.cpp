@@ -1,7 +1,11 @@
 #include "DamageNode.h"
 
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
@@ -137,22 +141,64 @@ void ensureSingleSprite(cocos2d::Node* inner, const char* frameName) {
     sprite->setPosition(cocos2d::Vec2::ZERO);
 }
 
-// Rise by the drawn height while fading, then give the mark back.
-void riseAndFree(cocos2d::Node* inner, float seconds, const std::function<void()>& free) {
+MarkAnimation retained(cocos2d::Action* sequence, cocos2d::MoveTo* jumpTo, cocos2d::MoveTo* riseTo) {
+    sequence->retain();
+    return MarkAnimation{sequence, jumpTo, riseTo};
+}
+
+// A number's: to its place while growing to `peak`, the holds at `holds` (scale, seconds in
+// turn), then a rise while fading, and the mark given back.
+MarkAnimation numberAnimation(float jumpSeconds, float peak, std::initializer_list<std::pair<float, float>> holds,
+                              const std::function<void()>& free) {
+    cocos2d::MoveTo* jumpTo = cocos2d::MoveTo::create(jumpSeconds, cocos2d::Vec2::ZERO);
+    cocos2d::MoveTo* riseTo = cocos2d::MoveTo::create(0.3f, cocos2d::Vec2::ZERO);
+    std::vector<cocos2d::FiniteTimeAction*> steps{
+        cocos2d::Spawn::createWithTwoActions(jumpTo, cocos2d::ScaleTo::create(jumpSeconds, peak))};
+    for (const auto& [scale, seconds] : holds) steps.push_back(cocos2d::ScaleTo::create(seconds, scale));
+    steps.push_back(cocos2d::Spawn::createWithTwoActions(riseTo, cocos2d::FadeOut::create(0.3f)));
+    steps.push_back(cocos2d::CallFunc::create(free));
+    return retained(cocos2d::Sequence::create(steps), jumpTo, riseTo);
+}
+
+// A miss's or perfect combo's: a rise by the drawn height while fading, then the mark given back.
+MarkAnimation riseAnimation(float seconds, const std::function<void()>& free) {
+    cocos2d::MoveTo* riseTo = cocos2d::MoveTo::create(seconds, cocos2d::Vec2::ZERO);
+    return retained(cocos2d::Sequence::create(cocos2d::Spawn::createWithTwoActions(riseTo, cocos2d::FadeOut::create(seconds)),
+                                          cocos2d::CallFunc::create(free), nullptr),
+                nullptr, riseTo);
+}
+
+void riseByDraw(const MarkAnimation& animation, cocos2d::Node* inner) {
     const int a = draw();
-    inner->runAction(cocos2d::Sequence::create(
-        cocos2d::Spawn::createWithTwoActions(cocos2d::MoveTo::create(seconds, cocos2d::Vec2(0, rise(a))),
-                                             cocos2d::FadeOut::create(seconds)),
-        cocos2d::CallFunc::create(free), nullptr));
+    animation.riseTo->setEndPosition(cocos2d::Vec2(0, rise(a)));
+    animation.run(inner);
 }
 
 }  // namespace
 
+void MarkAnimation::run(cocos2d::Node* inner) const {
+    inner->stopAction(sequence);
+    inner->runAction(sequence);
+}
+
+void MarkAnimation::release() {
+    if (sequence != nullptr) sequence->release();
+    sequence = nullptr;
+    jumpTo = riseTo = nullptr;
+}
+
 // ---------------------------------------------------------------- normal
 
-NormalDamage::NormalDamage() : m_manager(new DamageManager(this)) { buildNodes(m_rootNode, m_innerNode); }
+NormalDamage::NormalDamage() : m_manager(new DamageManager(this)) {
+    buildNodes(m_rootNode, m_innerNode);
+    DamageManager* manager = m_manager;
+    m_animation = numberAnimation(0.01f, 1.2f, {{1.0f, 0.3f}, {1.0f, 0.3f}}, [manager] { manager->destoryNormalDamageNode(); });
+}
 
-NormalDamage::~NormalDamage() { releaseNodes(m_rootNode, m_manager, &m_digits); }
+NormalDamage::~NormalDamage() {
+    releaseNodes(m_rootNode, m_manager, &m_digits);
+    m_animation.release();
+}
 
 NormalDamage* NormalDamage::create() {
     loadWordSheet();
@@ -176,22 +222,26 @@ void NormalDamage::configAnimation() {
     const int b = draw();
     const int c = draw();
     const cocos2d::Vec2 p(static_cast<float>(50 - b % 100), static_cast<float>(100 - c % 100));
-    DamageManager* manager = m_manager;
-    m_innerNode->runAction(cocos2d::Sequence::create(
-        cocos2d::Spawn::createWithTwoActions(cocos2d::MoveTo::create(0.01f, p), cocos2d::ScaleTo::create(0.01f, 1.2f)),
-        cocos2d::ScaleTo::create(0.3f, 1.0f), cocos2d::ScaleTo::create(0.3f, 1.0f),
-        cocos2d::Spawn::createWithTwoActions(cocos2d::MoveTo::create(0.3f, p + cocos2d::Vec2(0, rise(a))),
-                                             cocos2d::FadeOut::create(0.3f)),
-        cocos2d::CallFunc::create([manager] { manager->destoryNormalDamageNode(); }), nullptr));
+    m_animation.jumpTo->setEndPosition(p);
+    m_animation.riseTo->setEndPosition(p + cocos2d::Vec2(0, rise(a)));
+    m_animation.run(m_innerNode);
 }
 
 void NormalDamage::reset() { detachNumber(m_rootNode, m_digits); }
 
 // ---------------------------------------------------------------- critical
 
-CriticalDamage::CriticalDamage() : m_manager(new DamageManager(this)) { buildNodes(m_rootNode, m_innerNode); }
+CriticalDamage::CriticalDamage() : m_manager(new DamageManager(this)) {
+    buildNodes(m_rootNode, m_innerNode);
+    DamageManager* manager = m_manager;
+    m_animation = numberAnimation(0.1f, 1.6f, {{1.6f, 0.4f}, {1.0f, 0.15f}, {1.0f, 0.3f}},
+                                  [manager] { manager->destoryCriticalDamageNode(); });
+}
 
-CriticalDamage::~CriticalDamage() { releaseNodes(m_rootNode, m_manager, &m_digits); }
+CriticalDamage::~CriticalDamage() {
+    releaseNodes(m_rootNode, m_manager, &m_digits);
+    m_animation.release();
+}
 
 CriticalDamage* CriticalDamage::create() {
     loadWordSheet();
@@ -227,14 +277,9 @@ void CriticalDamage::configAnimation() {
     const int b = draw();
     const int c = draw();
     const cocos2d::Vec2 p(static_cast<float>(50 - b % 100), static_cast<float>(150 - c % 100));
-    DamageManager* manager = m_manager;
-    m_innerNode->runAction(cocos2d::Sequence::create(
-        cocos2d::Spawn::createWithTwoActions(cocos2d::MoveTo::create(0.1f, p), cocos2d::ScaleTo::create(0.1f, 1.6f)),
-        cocos2d::ScaleTo::create(0.4f, 1.6f), cocos2d::ScaleTo::create(0.15f, 1.0f),
-        cocos2d::ScaleTo::create(0.3f, 1.0f),
-        cocos2d::Spawn::createWithTwoActions(cocos2d::MoveTo::create(0.3f, p + cocos2d::Vec2(0, rise(a))),
-                                             cocos2d::FadeOut::create(0.3f)),
-        cocos2d::CallFunc::create([manager] { manager->destoryCriticalDamageNode(); }), nullptr));
+    m_animation.jumpTo->setEndPosition(p);
+    m_animation.riseTo->setEndPosition(p + cocos2d::Vec2(0, rise(a)));
+    m_animation.run(m_innerNode);
 }
 
 void CriticalDamage::reset() { detachNumber(m_rootNode, m_digits); }
@@ -244,9 +289,14 @@ void CriticalDamage::reset() { detachNumber(m_rootNode, m_digits); }
 MissNode::MissNode()
     : m_manager(new DamageManager(this)), m_frameCache(cocos2d::SpriteFrameCache::getInstance()) {
     buildNodes(m_rootNode, m_innerNode);
+    DamageManager* manager = m_manager;
+    m_animation = riseAnimation(0.3f, [manager] { manager->destoryMissNode(); });
 }
 
-MissNode::~MissNode() { releaseNodes(m_rootNode, m_manager, nullptr); }
+MissNode::~MissNode() {
+    releaseNodes(m_rootNode, m_manager, nullptr);
+    m_animation.release();
+}
 
 MissNode* MissNode::create() {
     loadWordSheet();
@@ -261,10 +311,7 @@ void MissNode::play() {
 
 void MissNode::setValue() { ensureSingleSprite(m_innerNode, "Miss.png"); }
 
-void MissNode::configAnimation() {
-    DamageManager* manager = m_manager;
-    riseAndFree(m_innerNode, 0.3f, [manager] { manager->destoryMissNode(); });
-}
+void MissNode::configAnimation() { riseByDraw(m_animation, m_innerNode); }
 
 void MissNode::reset() { detach(m_rootNode); }
 
@@ -273,9 +320,14 @@ void MissNode::reset() { detach(m_rootNode); }
 PerfectComboNode::PerfectComboNode()
     : m_manager(new DamageManager(this)), m_frameCache(cocos2d::SpriteFrameCache::getInstance()) {
     buildNodes(m_rootNode, m_innerNode);
+    DamageManager* manager = m_manager;
+    m_animation = riseAnimation(1.2f, [manager] { manager->destoryPerfectComboNode(); });
 }
 
-PerfectComboNode::~PerfectComboNode() { releaseNodes(m_rootNode, m_manager, nullptr); }
+PerfectComboNode::~PerfectComboNode() {
+    releaseNodes(m_rootNode, m_manager, nullptr);
+    m_animation.release();
+}
 
 PerfectComboNode* PerfectComboNode::create() {
     if (cocos2d::SpriteFrame* frame = cocos2d::SpriteFrame::create(kPerfectCombo, cocos2d::Rect(0, 0, 290, 54)))
@@ -293,10 +345,7 @@ void PerfectComboNode::play() {
 
 void PerfectComboNode::setValue() { ensureSingleSprite(m_innerNode, kPerfectCombo); }
 
-void PerfectComboNode::configAnimation() {
-    DamageManager* manager = m_manager;
-    riseAndFree(m_innerNode, 1.2f, [manager] { manager->destoryPerfectComboNode(); });
-}
+void PerfectComboNode::configAnimation() { riseByDraw(m_animation, m_innerNode); }
 
 void PerfectComboNode::reset() { detach(m_rootNode); }
 

@@ -6,6 +6,8 @@
 #include "engine/Ref.h"
 
 namespace cocos2d {
+class Action;
+class MoveTo;
 class Node;
 class Sprite;
 class SpriteFrameCache;
@@ -14,6 +16,18 @@ class SpriteFrameCache;
 namespace fightNS {
 
 class DamageManager;
+
+// A mark's animation, built with the mark and run again at every play with its moves set to
+// the play's drawn places: built for every hit, it took a dozen objects from the heap.
+struct MarkAnimation {
+    // Runs it from its start on the inner node, ending a run still under way.
+    void run(cocos2d::Node* inner) const;
+    void release();
+
+    cocos2d::Action* sequence = nullptr;  // retained
+    cocos2d::MoveTo* jumpTo = nullptr;    // to the drawn place (numbers only)
+    cocos2d::MoveTo* riseTo = nullptr;    // the rise while fading
+};
 
 // The floating marks of hits: a normal number, a critical number with its label, a miss and a
 // perfect combo. Each is a pooled object owning a small node tree; the caller takes one with
@@ -48,6 +62,7 @@ private:
     cocos2d::Node* m_rootNode;
     cocos2d::Node* m_innerNode;
     DamageManager* m_manager;
+    MarkAnimation m_animation;
     std::vector<cocos2d::Sprite*> m_digits;  // units first; grows, never shrinks
     int m_value = 0;
 };
@@ -79,6 +94,7 @@ private:
     cocos2d::Node* m_rootNode;
     cocos2d::Node* m_innerNode;
     DamageManager* m_manager;
+    MarkAnimation m_animation;
     std::vector<cocos2d::Sprite*> m_digits;
     int m_value = 0;
 };
@@ -104,6 +120,7 @@ private:
     cocos2d::Node* m_rootNode;
     cocos2d::Node* m_innerNode;
     DamageManager* m_manager;
+    MarkAnimation m_animation;
     cocos2d::SpriteFrameCache* m_frameCache;
 };
 
@@ -129,6 +146,7 @@ private:
     cocos2d::Node* m_rootNode;
     cocos2d::Node* m_innerNode;
     DamageManager* m_manager;
+    MarkAnimation m_animation;
     cocos2d::SpriteFrameCache* m_frameCache;
 };
 

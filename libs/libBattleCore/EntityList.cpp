@@ -6,27 +6,44 @@
 
 namespace fightNS {
 
-namespace {
+std::vector<Entity*>& EntityList::listingsOf(uint64_t id) {
+    auto found = m_byId.find(id);
+    if (found != m_byId.end()) return found->second;
+    if (m_spareIds.empty()) return m_byId[id];
+    ById::node_type entry = std::move(m_spareIds.back());
+    m_spareIds.pop_back();
+    entry.key() = id;
+    return m_byId.insert(std::move(entry)).position->second;
+}
 
-void dropOne(std::unordered_map<uint64_t, std::vector<Entity*>>& byId, uint64_t id, const Entity* entity) {
-    auto bucket = byId.find(id);
-    if (bucket == byId.end()) return;
+void EntityList::dropOne(uint64_t id, const Entity* entity) {
+    auto bucket = m_byId.find(id);
+    if (bucket == m_byId.end()) return;
     std::vector<Entity*>& entities = bucket->second;
     auto entry = std::find(entities.begin(), entities.end(), entity);
     if (entry != entities.end()) entities.erase(entry);
-    if (entities.empty()) byId.erase(bucket);
+    if (entities.empty()) m_spareIds.push_back(m_byId.extract(bucket));
 }
-
-}  // namespace
 
 void EntityList::push_back(Entity* entity) {
     m_list.push_back(entity);
     ++m_appends;
     if (entity == nullptr) return;
     reindex(entity);
-    m_byId[entity->m_entityId].push_back(entity);
-    Indexed& indexed = m_indexed.try_emplace(entity, Indexed{entity->m_entityId, 0}).first->second;
-    ++indexed.listings;
+    listingsOf(entity->m_entityId).push_back(entity);
+    auto found = m_indexed.find(entity);
+    if (found == m_indexed.end()) {
+        if (m_spareIndexed.empty()) {
+            found = m_indexed.try_emplace(entity, Indexed{entity->m_entityId, 0}).first;
+        } else {
+            auto entry = std::move(m_spareIndexed.back());
+            m_spareIndexed.pop_back();
+            entry.key() = entity;
+            entry.mapped() = Indexed{entity->m_entityId, 0};
+            found = m_indexed.insert(std::move(entry)).position;
+        }
+    }
+    ++found->second.listings;
 }
 
 EntityList::iterator EntityList::erase(iterator it) {
@@ -50,8 +67,8 @@ void EntityList::reindex(Entity* entity) {
     auto found = m_indexed.find(entity);
     if (found == m_indexed.end() || found->second.id == entity->m_entityId) return;
     for (int i = 0; i < found->second.listings; ++i) {
-        dropOne(m_byId, found->second.id, entity);
-        m_byId[entity->m_entityId].push_back(entity);
+        dropOne(found->second.id, entity);
+        listingsOf(entity->m_entityId).push_back(entity);
     }
     found->second.id = entity->m_entityId;
 }
@@ -73,8 +90,8 @@ Entity* EntityList::findActive(uint64_t id) const {
 void EntityList::unindex(Entity* entity) {
     auto found = m_indexed.find(entity);
     if (found == m_indexed.end()) return;
-    dropOne(m_byId, found->second.id, entity);
-    if (--found->second.listings == 0) m_indexed.erase(found);
+    dropOne(found->second.id, entity);
+    if (--found->second.listings == 0) m_spareIndexed.push_back(m_indexed.extract(found));
 }
 
 }  // namespace fightNS

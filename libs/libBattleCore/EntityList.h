@@ -50,7 +50,11 @@ public:
     Entity* findActive(uint64_t id) const;
 
 private:
+    using ById = std::unordered_map<uint64_t, std::vector<Entity*>>;
     void unindex(Entity* entity);
+    // The listings under an id, made from a kept entry when the id has none.
+    std::vector<Entity*>& listingsOf(uint64_t id);
+    void dropOne(uint64_t id, const Entity* entity);
 
     struct Indexed {
         uint64_t id;
@@ -59,8 +63,12 @@ private:
     Storage m_list;
     uint64_t m_appends = 0;
     // One entry per listing under each id, in the order indexed.
-    std::unordered_map<uint64_t, std::vector<Entity*>> m_byId;
+    ById m_byId;
     std::unordered_map<const Entity*, Indexed> m_indexed;
+    // Entries of ids and entities no longer listed, kept for the next ones (with their room):
+    // effects are listed and dropped all through a fight, each under an id of its own.
+    std::vector<ById::node_type> m_spareIds;
+    std::vector<std::unordered_map<const Entity*, Indexed>::node_type> m_spareIndexed;
 };
 
 }  // namespace fightNS

@@ -323,7 +323,11 @@ void EntityMonster::showMark(cocos2d::Node* mark, const cocos2d::Vec2& point) co
 EntityEffect* EntityMonster::impactEffect(const std::string& name, const cocos2d::Vec2& point) const {
     EntityManager* manager = IBattleInterface::entityManager;
     if (manager == nullptr || name.empty() || manager->getUsedEffectNum() >= kEffectCap) return nullptr;
-    EntityEffect* effect = manager->CreateEffect("role/" + name + ".anm", 0);
+    // Built in one kept buffer: every hit names its effects, and a path is longer than a short
+    // string's own room.
+    static std::string path;
+    path.assign("role/").append(name).append(".anm");
+    EntityEffect* effect = manager->CreateEffect(path, 0);
     if (effect == nullptr) return nullptr;
     effect->m_layer = m_layer;
     if (m_layer != nullptr) m_layer->addChild(effect->getHolder());

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
+#include "ChunkAllocator.h"
 #include "engine/Array.h"
 #include "engine/Ref.h"
 
@@ -68,7 +70,10 @@ public:
     AnimationAct* m_act = nullptr;
     float m_remainder = 0;
     bool m_paused = false;
-    std::map<int, ActHitData*> m_hitRecords;
+    // Every act played fills it again: its nodes come from chunks shared by all players.
+    struct HitRecordTag {};
+    std::map<int, ActHitData*, std::less<int>, SharedChunkAllocator<std::pair<const int, ActHitData*>, HitRecordTag>>
+        m_hitRecords;
     bool m_restartPending = false;
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 #include <list>
 
+#include "ChunkAllocator.h"
+
 namespace fightNS {
 
 class EntityController;
@@ -47,7 +49,10 @@ public:
 
     EntityController* m_controller = nullptr;
     bool m_freeze = false;
-    std::list<ObjectMoveSystem*> m_moves;
+    // Acts add their pushes all through a fight: the nodes come from chunks shared by every
+    // entity's system.
+    struct NodeTag {};
+    std::list<ObjectMoveSystem*, SharedChunkAllocator<ObjectMoveSystem*, NodeTag>> m_moves;
     bool m_ignoreGravity = false;
     float m_vx = 0, m_vy = 0, m_vz = 0;
     float m_ax = 0;

@@ -23,7 +23,7 @@ ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool = nullptr;
 namespace {
 
 template <class T>
-void start(std::list<EntityRunTime*>& list, ObjectPool<T>* pool, EntityController* owner, EntityAction* set,
+void start(RunTimeManager::RunTimeList& list, ObjectPool<T>* pool, EntityController* owner, EntityAction* set,
            float rate) {
     T* runTime = pool->getObject();
     runTime->m_owner = owner;
@@ -88,7 +88,7 @@ void RunTimeManager::excuse() {
 }
 
 void RunTimeManager::reset() {
-    std::list<EntityRunTime*> running;
+    RunTimeList running;
     running.swap(m_runTimes);
     for (EntityRunTime* runTime : running) freeRunTime(runTime);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 
+#include "ChunkAllocator.h"
 #include "comm/ObjectPool.h"
 
 namespace fightNS {
@@ -32,6 +33,11 @@ extern ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool;
 // An act change (reset) ends them all. At most one screen shake at a time. Main thread only.
 class RunTimeManager {
 public:
+    // Acts start and end run-times all through a fight: the list's nodes come from chunks shared
+    // by every entity's manager.
+    struct NodeTag {};
+    using RunTimeList = std::list<EntityRunTime*, SharedChunkAllocator<EntityRunTime*, NodeTag>>;
+
     explicit RunTimeManager(EntityController* controller);
     ~RunTimeManager();
     RunTimeManager(const RunTimeManager&) = delete;
@@ -53,7 +59,7 @@ public:
 
     EntityController* m_controller;
     bool m_shakeRunning = false;
-    std::list<EntityRunTime*> m_runTimes;
+    RunTimeList m_runTimes;
 };
 
 }  // namespace fightNS

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BlockManager.h"
+#include "PathNodes.h"
 #include "engine/Macros.h"
 
 namespace fightNS {
@@ -40,7 +41,7 @@ int AStartSearchPath::searchPath(NodePos& start, NodePos& end, std::list<cocos2d
         heap_.clear();
         heap_.push(start);
         heap_.push(end);
-        path.resize(2);
+        path_nodes::resize(path, 2);
         path.front() = heap_.at(0).toPoint();
         path.back() = heap_.at(1).toPoint();
         return 1;
@@ -104,13 +105,13 @@ int AStartSearchPath::searchPath_v2(NodePos& start, NodePos& end, std::list<coco
     }
     if (!found) return -1;
 
-    path.push_front(end.toPoint());
+    path_nodes::pushFront(path, end.toPoint());
     NodePos prev = end;
     int prevDirection = 0;
     for (const TCellBlock* cell = current_; cell; cell = cell->parent) {
         const int direction = directionFrom(prev, *cell);
-        if (prevDirection != 0 && prevDirection == direction) path.pop_front();
-        path.push_front(cocos2d::Vec2(static_cast<float>(cell->x), static_cast<float>(cell->y)));
+        if (prevDirection != 0 && prevDirection == direction) path_nodes::popFront(path);
+        path_nodes::pushFront(path, cocos2d::Vec2(static_cast<float>(cell->x), static_cast<float>(cell->y)));
         prevDirection = direction;
         prev = NodePos(cell->x, cell->y);
     }

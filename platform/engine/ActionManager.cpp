@@ -20,18 +20,43 @@ ActionManager::Element* ActionManager::find(Node* target) const {
     return it == byTarget_.end() ? nullptr : it->second;
 }
 
+ActionManager::Element* ActionManager::addElement(Node* target, bool paused) {
+    if (spareElements_.empty()) {
+        elements_.push_back(std::make_unique<Element>());
+    } else {
+        elements_.push_back(std::move(spareElements_.back()));
+        spareElements_.pop_back();
+    }
+    Element* element = elements_.back().get();
+    element->slot = elements_.size() - 1;
+    element->target = target;
+    element->paused = paused;
+    target->retain();
+    if (spareEntries_.empty()) {
+        byTarget_[target] = element;
+    } else {
+        auto entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key() = target;
+        entry.mapped() = element;
+        byTarget_.insert(std::move(entry));
+    }
+    return element;
+}
+
+void ActionManager::dropElement(std::unique_ptr<Element>& element) {
+    auto entry = byTarget_.extract(element->target);
+    if (!entry.empty()) spareEntries_.push_back(std::move(entry));
+    element->actions.clear();
+    element->target = nullptr;
+    element->paused = false;
+    spareElements_.push_back(std::move(element));
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* element = find(target);
-    if (!element) {
-        elements_.push_back(std::make_unique<Element>());
-        element = elements_.back().get();
-        element->slot = elements_.size() - 1;
-        element->target = target;
-        element->paused = paused;
-        target->retain();
-        byTarget_[target] = element;
-    }
+    if (!element) element = addElement(target, paused);
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
         log("ActionManager::addAction: action already running on this target; ignored");
         return;
@@ -152,8 +177,7 @@ void ActionManager::settle(Element* element) {
     actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
     if (!actions.empty()) return;
     Node* target = element->target;
-    byTarget_.erase(target);
-    elements_[element->slot].reset();
+    dropElement(elements_[element->slot]);
     // Closing up once half the entries are vacant keeps each removal's share of it constant.
     if (++vacant_ > elements_.size() / 2) compact();
     // Last: a release may delete the node, whose destructor calls back in here.
@@ -161,22 +185,24 @@ void ActionManager::settle(Element* element) {
 }
 
 void ActionManager::purge() {
-    // Compacted in place: a frame whose actions all go on allocates nothing.
-    std::vector<Node*> released;
+    // Compacted in place, elements and index entries kept for later targets: a frame whose
+    // targets come and go in numbers seen before allocates nothing.
+    const size_t from = released_.size();
     for (auto& element : elements_) {
         ++elementVisits_;
         if (!element) continue;
         auto& actions = element->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (actions.empty()) {
-            byTarget_.erase(element->target);
-            released.push_back(element->target);
-            element.reset();
+            released_.push_back(element->target);
+            dropElement(element);
         }
     }
     compact();
-    // Last: a release may delete the node, whose destructor calls back in here.
-    for (Node* target : released) target->release();
+    // Last: a release may delete the node, whose destructor calls back in here. Read by index:
+    // a purge from inside a release adds and lets go of its own targets after these.
+    for (size_t i = from; i < released_.size(); ++i) released_[i]->release();
+    released_.resize(from);
 }
 
 void ActionManager::compact() {

@@ -46,6 +46,11 @@ private:
     };
 
     Element* find(Node* target) const;
+    // A target's element and its index entry, from those let go of before when there are any.
+    Element* addElement(Node* target, bool paused);
+    // Keeps the element (emptied) and its index entry for the next target: damage numbers and
+    // effects come and go every frame, and each would otherwise take both from the heap.
+    void dropElement(std::unique_ptr<Element>& element);
     void removeAt(Element* element, size_t index);
     void settle(Element* element);
     void purge();
@@ -54,6 +59,9 @@ private:
     // First-action order; a null entry is a target let go of between frames, closed up later.
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<Node*, Element*> byTarget_;
+    std::vector<std::unique_ptr<Element>> spareElements_;
+    std::vector<std::unordered_map<Node*, Element*>::node_type> spareEntries_;
+    std::vector<Node*> released_;  // the purge's targets to let go of, room kept between frames
     size_t vacant_ = 0;
     bool updating_ = false;
     size_t elementVisits_ = 0;

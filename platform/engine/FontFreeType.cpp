@@ -113,12 +113,14 @@ std::string FontFreeType::resolveFontPath(const std::string& fontName) {
 FontFreeType* FontFreeType::get(const std::string& fontName, int pixelSize) {
     if (pixelSize <= 0) pixelSize = 1;
     if (pixelSize > 512) pixelSize = 512;
-    const std::string path = resolveFontPath(fontName);
-    if (path.empty()) {
+    std::string resolved = resolveFontPath(fontName);
+    if (resolved.empty()) {
         log("FontFreeType: no font \"%s\" and no fallback font", fontName.c_str());
         return nullptr;
     }
-    auto key = std::make_pair(path, pixelSize);
+    // The key takes the path itself: labels ask for their face at every change of text.
+    auto key = std::make_pair(std::move(resolved), pixelSize);
+    const std::string& path = key.first;
     auto& all = faces();
     auto it = all.find(key);
     if (it != all.end()) return it->second.get();
@@ -195,6 +197,12 @@ const FontFreeType::Glyph& FontFreeType::glyph(char32_t code, int outline) {
 
 std::u32string utf8ToUtf32(const std::string& text) {
     std::u32string out;
+    utf8ToUtf32(text, out);
+    return out;
+}
+
+void utf8ToUtf32(const std::string& text, std::u32string& out) {
+    out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
@@ -222,7 +230,6 @@ std::u32string utf8ToUtf32(const std::string& text) {
         out.push_back(code);
         p += extra + 1;
     }
-    return out;
 }
 
 }  // namespace cocos2d

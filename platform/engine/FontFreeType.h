@@ -56,5 +56,7 @@ private:
 
 // UTF-8 to code points; a malformed byte reads as U+FFFD.
 std::u32string utf8ToUtf32(const std::string& text);
+// The same into `out`, which keeps its room.
+void utf8ToUtf32(const std::string& text, std::u32string& out);
 
 }  // namespace cocos2d

@@ -31,33 +31,58 @@ bool isBreakable(char32_t c) {
 }
 
 // Breaks at "\n" and, with a width limit, before the word (or the character, in a run
-// without spaces, or always with `anyCharacter`) that would pass it.
-std::vector<Line> layout(FontFreeType* font, const std::u32string& text, int maxWidth, bool anyCharacter) {
-    std::vector<Line> lines(1);
+// without spaces, or always with `anyCharacter`) that would pass it. The lines are the first
+// ones of `lines`, as many as returned; the entries past them keep their room for later texts.
+size_t layout(FontFreeType* font, const std::u32string& text, int maxWidth, bool anyCharacter, std::vector<Line>& lines) {
+    size_t used = 0;
+    auto newLine = [&lines, &used]() -> Line& {
+        if (used == lines.size()) lines.emplace_back();
+        Line& line = lines[used++];
+        line.text.clear();
+        line.width = 0;
+        return line;
+    };
+    newLine();
     for (char32_t c : text) {
         if (c == U'\n') {
-            lines.emplace_back();
+            newLine();
             continue;
         }
-        Line& line = lines.back();
         const int advance = font->glyph(c, 0).advance;
-        if (maxWidth > 0 && !line.text.empty() && line.width + advance > maxWidth && !isBreakable(c)) {
-            const size_t space = line.text.find_last_of(U" \t");
-            Line next;
+        const Line& last = lines[used - 1];
+        if (maxWidth > 0 && !last.text.empty() && last.width + advance > maxWidth && !isBreakable(c)) {
+            const size_t space = last.text.find_last_of(U" \t");
+            Line& next = newLine();
+            Line& line = lines[used - 2];
             if (!anyCharacter && space != std::u32string::npos && space + 1 < line.text.size()) {
-                next.text = line.text.substr(space + 1);
+                next.text.assign(line.text, space + 1, std::u32string::npos);
                 line.text.erase(space);
             }
             line.width = advanceOf(font, line.text);
             next.text.push_back(c);
             next.width = advanceOf(font, next.text);
-            lines.push_back(next);
             continue;
         }
+        Line& line = lines[used - 1];
         line.text.push_back(c);
         line.width += advance;
     }
-    return lines;
+    return used;
+}
+
+// New pixels of the size it has into the texture the sprite alone holds, through one image
+// kept for every label (main thread only): a text that changes every second made an image, a
+// texture and a sprite each time. False (nothing changed) when the size differs or the
+// texture is not the sprite's alone.
+bool refill(Sprite* sprite, const std::vector<std::uint8_t>& canvas, int width, int height) {
+    Texture2D* texture = sprite != nullptr ? sprite->getTexture() : nullptr;
+    if (texture == nullptr || texture->getReferenceCount() != 1 || texture->getPixelsWide() != width ||
+        texture->getPixelsHigh() != height || texture->getAlphaTexture() != nullptr ||
+        texture->getPixelFormat() != Texture2D::PixelFormat::RGBA8888)
+        return false;
+    static Image* const image = new Image();
+    return image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true) &&
+           texture->initWithImage(image);
 }
 
 // Premultiplied "over" of one colour with coverage onto the canvas.
@@ -222,36 +247,49 @@ void Label::updateContent() {
         return;
     }
     FontFreeType* font = FontFreeType::get(config_.fontFilePath, static_cast<int>(std::lround(config_.fontSize)));
-    if (textSprite_) {
+    // The text's sprite stays while the new text can be drawn into its texture.
+    auto dropSprite = [this] {
+        if (!textSprite_) return;
         textSprite_->release();
         textSprite_ = nullptr;
-    }
+    };
     lineCount_ = 0;
     if (!font || text_.empty()) {
+        dropSprite();
         setContentSize(Size(dimensions_.width, dimensions_.height));
         return;
     }
+    // Kept between labels (main thread only), with the canvas below: laying out and drawing a
+    // new text takes nothing from the heap once they have the room.
+    static std::u32string glyphs;
+    static std::vector<Line> laid;
+    utf8ToUtf32(text_, glyphs);
     const int outline = outlineSize_;
     const int wrap = static_cast<int>(dimensions_.width > 0 ? dimensions_.width : maxLineWidth_);
-    const std::vector<Line> lines = layout(font, utf8ToUtf32(text_), wrap > 0 ? wrap - 2 * outline : 0, lineBreakWithoutSpace_);
-    lineCount_ = static_cast<int>(lines.size());
+    const size_t lineTotal = layout(font, glyphs, wrap > 0 ? wrap - 2 * outline : 0, lineBreakWithoutSpace_, laid);
+    const Line* const lines = laid.data();
+    lineCount_ = static_cast<int>(lineTotal);
     int textWidth = 0;
-    for (const Line& line : lines) textWidth = std::max(textWidth, line.width);
+    for (size_t i = 0; i < lineTotal; ++i) textWidth = std::max(textWidth, lines[i].width);
     const int lineHeight = font->getLineHeight();
     const int textHeight = lineHeight * lineCount_;
     const int width = dimensions_.width > 0 ? static_cast<int>(dimensions_.width) : textWidth + 2 * outline;
     const int height = dimensions_.height > 0 ? static_cast<int>(dimensions_.height) : textHeight + 2 * outline;
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
-    if (width <= 0 || height <= 0 || !imageSizeAcceptable(width, height)) return;
+    if (width <= 0 || height <= 0 || !imageSizeAcceptable(width, height)) {
+        dropSprite();
+        return;
+    }
 
-    std::vector<std::uint8_t> canvas(static_cast<size_t>(width) * height * 4, 0);
+    static std::vector<std::uint8_t> canvas;
+    canvas.assign(static_cast<size_t>(width) * height * 4, 0);
     int top = outline;
     if (vAlignment_ == TextVAlignment::CENTER) top = (height - textHeight) / 2;
     if (vAlignment_ == TextVAlignment::BOTTOM) top = height - textHeight - outline;
     // The outline pass goes under the text pass.
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
         const Color4B& color = pass == 0 ? outlineColor_ : textColor_;
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t i = 0; i < lineTotal; ++i) {
             int pen = outline;
             if (hAlignment_ == TextHAlignment::CENTER) pen = (width - lines[i].width) / 2;
             if (hAlignment_ == TextHAlignment::RIGHT) pen = width - lines[i].width - outline;
@@ -263,6 +301,11 @@ void Label::updateContent() {
             }
         }
     }
+    if (refill(textSprite_, canvas, width, height)) {
+        updateColor();
+        return;
+    }
+    dropSprite();
     auto* image = new Image();
     if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
         auto* texture = new Texture2D();

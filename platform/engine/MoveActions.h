@@ -8,6 +8,8 @@ namespace cocos2d {
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float duration, const Vec2& position);
+    // Where the next run goes, for an action kept and run again.
+    void setEndPosition(const Vec2& position) { end_ = position; }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 

@@ -82,4 +82,21 @@ TEST(ChunkAllocator, AFreedSlotIsPoisonedUntilTakenAgain) {
 #endif
 }
 
+// Containers of one tag take from one set of chunks: a node one list gives back is the next
+// another list takes, and two such lists swap their contents as plain lists do.
+TEST(SharedChunkAllocator, ListsOfOneTagTakeTheNodesTheOthersGaveBack) {
+    struct Tag {};
+    using SharedList = std::list<int, fightNS::SharedChunkAllocator<int, Tag>>;
+    SharedList first{1, 2, 3};
+    SharedList second;
+    const int* freed = &first.back();
+    first.pop_back();
+    second.push_back(7);
+    EXPECT_EQ(&second.back(), freed);
+    first.swap(second);
+    EXPECT_EQ(std::vector<int>(first.begin(), first.end()), std::vector<int>{7});
+    EXPECT_EQ(std::vector<int>(second.begin(), second.end()), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(first.get_allocator() == second.get_allocator());
+}
+
 }  // namespace

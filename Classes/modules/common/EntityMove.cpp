@@ -12,6 +12,7 @@
 #include "IMapInterFace.h"
 #include "MapHolder.h"
 #include "MapManager.h"
+#include "PathNodes.h"
 #include "TransferSceneRequest.pb.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/TMessage.h"
@@ -54,6 +55,8 @@ cocos2d::Vec2 truncated(const cocos2d::Vec2& v) {
     return cocos2d::Vec2(std::trunc(v.x), std::trunc(v.y));
 }
 }  // namespace
+
+EntityMove::~EntityMove() { path_nodes::clear(m_path); }
 
 EntityMove* EntityMove::create(Entity* walker, cocos2d::Vec2 target) {
     if (walker == nullptr) return nullptr;
@@ -116,7 +119,7 @@ void EntityMove::searchTo(cocos2d::Vec2 cells) {
     m_endPoint = cells;
     cocos2d::Vec2 start = m_walker->getPosXZ();
     if (start.x < 0) start.x = 0;
-    m_path.clear();
+    path_nodes::clear(m_path);
     MapManager* map = IMapInterFace::mapManager;
     if (map == nullptr) return;
     map->getEnableEndPoint(start, cells, m_endPoint);
@@ -128,7 +131,7 @@ bool EntityMove::init(Entity* walker, cocos2d::Vec2 target) {
     assert(m_enterFrameCall == nullptr && "m_enterFrameCall == NULL");
     if (m_enterFrameCall != nullptr) EnterFrameManager::releaseCall(m_enterFrameCall);
     startFrameCall();
-    m_path.clear();
+    path_nodes::clear(m_path);
     if (walker == nullptr) return true;
     if (isOwnPlayer()) CommandManager::getInstance()->setEnable(false);
     const cocos2d::Vec2 startPix = walker->getPixPosXZ();
@@ -138,7 +141,7 @@ bool EntityMove::init(Entity* walker, cocos2d::Vec2 target) {
     searchTo(target * (1.0f / kCell));
     if (!m_path.empty()) {
         if (walker->getStateName() != STATE_RUN) walker->changeState(STATE_RUN);
-        m_path.pop_front();
+        path_nodes::popFront(m_path);
         if (!m_path.empty()) {
             setNextCell(m_path.front());
             m_stall = 0;
@@ -173,7 +176,7 @@ void EntityMove::onEnterFrame(float) {
     const cocos2d::Vec2 next = m_path.front();
     const cocos2d::Vec2 cell = truncated(cur);
     if (next == cell) {
-        m_path.pop_front();
+        path_nodes::popFront(m_path);
         if (m_path.empty()) {
             onReachPlace();
         } else {
@@ -213,7 +216,7 @@ void EntityMove::stopMove() {
 }
 
 void EntityMove::reset() {
-    m_path.clear();
+    path_nodes::clear(m_path);
     TMessage::getInstance()->sendMsg(kWalkEnded, m_walker);
     if (m_enterFrameCall != nullptr) EnterFrameManager::releaseCall(m_enterFrameCall);
     m_enterFrameCall = nullptr;
@@ -231,13 +234,13 @@ bool RoleMoveToRaid::init(Entity* walker, cocos2d::Vec2 target) {
     setWalker(walker);
     if (m_enterFrameCall != nullptr) EnterFrameManager::releaseCall(m_enterFrameCall);
     startFrameCall();
-    m_path.clear();
+    path_nodes::clear(m_path);
     if (walker == nullptr) return true;
     if (isOwnPlayer()) CommandManager::getInstance()->setEnable(false);
     searchTo(target * (1.0f / kCell));
     if (!m_path.empty()) {
         if (walker->getStateName() != STATE_RUN) walker->changeState(STATE_RUN);
-        m_path.pop_front();
+        path_nodes::popFront(m_path);
         if (!m_path.empty()) setNextCell(m_path.front());
         m_stall = 0;
     }

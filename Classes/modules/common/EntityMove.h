@@ -22,7 +22,7 @@ class Entity;
 // the town is torn down.
 class EntityMove : public PoolItem {
 public:
-    ~EntityMove() override = default;
+    ~EntityMove() override;
 
     // A pooled walk of `walker` to `target` (pixels: x, depth); null without a walker.
     static EntityMove* create(Entity* walker, cocos2d::Vec2 target);

@@ -7,6 +7,7 @@
 #include "EntityMonster.h"
 #include "IMapInterFace.h"
 #include "MapManager.h"
+#include "PathNodes.h"
 #include "monsterAI/MonsterNodeTools.h"
 
 namespace fightNS {
@@ -37,7 +38,7 @@ void MoveToPointBehavior::onEnter() {
     }
     if (m_path.size() > 1) {
         fighter->changeState(STATE_RUN);
-        m_path.pop_front();
+        path_nodes::popFront(m_path);
         setNodeTarget(m_path.front());
         return;
     }
@@ -45,13 +46,13 @@ void MoveToPointBehavior::onEnter() {
 }
 
 void MoveToPointBehavior::onExit() {
-    m_path.clear();
+    path_nodes::clear(m_path);
     if (m_entity != nullptr) setNodeTarget(cocos2d::Vec2(0, 0));
     m_entity = nullptr;
 }
 
 void MoveToPointBehavior::onUnistall() {
-    m_path.clear();
+    path_nodes::clear(m_path);
     m_entity = nullptr;
 }
 
@@ -70,7 +71,7 @@ void MoveToPointBehavior::onEnterFrame(float) {
     const cocos2d::Vec2& next = m_path.front();
     if (next.x == static_cast<float>(static_cast<int>(position.x)) &&
         next.y == static_cast<float>(static_cast<int>(position.y))) {
-        m_path.pop_front();
+        path_nodes::popFront(m_path);
         if (m_path.empty()) {
             onReachPlace();
             return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "CombatFormula.h"
@@ -55,6 +56,8 @@ HitUIController::~HitUIController() {
         m_call->callBack = nullptr;
         EnterFrameManager::releaseCall(m_call);
     }
+    for (cocos2d::Sprite* digit : m_digits) digit->release();
+    for (cocos2d::Action* pulse : m_pulses) pulse->release();
 }
 
 void HitUIController::initModle() { m_modle = new HitUIModel(); }
@@ -130,11 +133,18 @@ void HitUIController::refreshHit(int count) {
     hits->setVisible(true);
     hits->removeAllChildren();
     float x = 0;
+    size_t shown = 0;
     for (int rest = count; rest > 0; rest /= 10, x -= 45) {
-        const std::string name = "Hit" + std::to_string(rest % 10) + ".png";
+        char name[16];
+        std::snprintf(name, sizeof(name), "Hit%d.png", rest % 10);
         cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
         if (frame == nullptr) continue;
-        cocos2d::Sprite* digit = cocos2d::Sprite::createWithSpriteFrame(frame);
+        if (shown == m_digits.size()) {
+            m_digits.push_back(cocos2d::Sprite::createWithSpriteFrame(frame));
+            m_digits.back()->retain();
+        }
+        cocos2d::Sprite* digit = m_digits[shown++];
+        digit->setSpriteFrame(frame);
         digit->setPosition(cocos2d::Vec2(x, 0));
         digit->setScale(0.7f);
         hits->addChild(digit);
@@ -144,8 +154,20 @@ void HitUIController::refreshHit(int count) {
 void HitUIController::configAnimation() {
     cocos2d::Node* hits = getMediator()->getHits();
     if (hits == nullptr) return;
-    hits->runAction(cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.03f, 1.0f),
-                                              cocos2d::ScaleTo::create(0.03f, 0.7f), nullptr));
+    cocos2d::Action* pulse = nullptr;
+    for (cocos2d::Action* kept : m_pulses) {
+        if (kept->getTarget() == nullptr) {
+            pulse = kept;
+            break;
+        }
+    }
+    if (pulse == nullptr) {
+        pulse = cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.03f, 1.0f), cocos2d::ScaleTo::create(0.03f, 0.7f),
+                                          nullptr);
+        pulse->retain();
+        m_pulses.push_back(pulse);
+    }
+    hits->runAction(pulse);
 }
 
 void HitUIController::closeHit(float) {

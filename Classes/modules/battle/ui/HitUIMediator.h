@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
@@ -11,7 +12,9 @@ class EnterFrameCallSystem;
 class TEvent;
 
 namespace cocos2d {
+class Action;
 class Label;
+class Sprite;
 }
 
 namespace fightNS {
@@ -82,6 +85,11 @@ public:
     int32_t m_unbroken = 1;
 
 private:
+    // The counter's digit sprites and its pulses, kept (retained) and used again: a counted hit
+    // made a sprite a digit and five objects of its pulse. A pulse is taken again once done,
+    // so pulses of hits close together still run side by side.
+    std::vector<cocos2d::Sprite*> m_digits;
+    std::vector<cocos2d::Action*> m_pulses;
     EnterFrameCallSystem* m_call = nullptr;
     TEventHandle<HitUIController> m_hitHandle{this, &HitUIController::onShow};
     TEventHandle<HitUIController> m_queryHandle{this, &HitUIController::sendMaxCombo};

@@ -34,12 +34,6 @@ EntityJudge* playerJudge() {
     return player != nullptr ? player->m_judge : nullptr;
 }
 
-std::string pair(int a, int b) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%d/%d", a, b);
-    return text;
-}
-
 void registerFrame(const char* name, const char* file, float width) {
     if (cocos2d::SpriteFrame* frame = cocos2d::SpriteFrame::create(file, cocos2d::Rect(0, 0, width, 15)))
         cocos2d::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
@@ -104,6 +98,8 @@ PlayerUIController::~PlayerUIController() {
     bus->removeMsg(kHit, m_hitHandle);
     bus->removeMsg(kQuery, m_queryHandle);
     bus->removeMsg(kRelive, m_reliveHandle);
+    for (cocos2d::SpriteFrame* frame : m_barFrames)
+        if (frame != nullptr) frame->release();
 }
 
 void PlayerUIController::initModle() { m_modle = new PlayerUIModel(); }
@@ -136,17 +132,28 @@ void PlayerUIController::initData() {
     }
 }
 
-void PlayerUIController::showNumbers(int cur, int max) { getMediator()->m_number->setString(pair(cur, max)); }
+void PlayerUIController::showNumbers(int cur, int max) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d/%d", cur, max);
+    m_numbers.assign(text);
+    getMediator()->m_number->setString(m_numbers);
+}
+
+cocos2d::SpriteFrame* PlayerUIController::barFrame(cocos2d::Texture2D* green, bool nearlyFull) {
+    cocos2d::SpriteFrame*& frame = m_barFrames[nearlyFull ? 1 : 0];
+    if (frame == nullptr || frame->getTexture() != green) {
+        if (frame != nullptr) frame->release();
+        frame = cocos2d::SpriteFrame::createWithTexture(green, cocos2d::Rect(0, 0, nearlyFull ? 8.0f : 4.0f, 15));
+        frame->retain();
+    }
+    return frame;
+}
 
 void PlayerUIController::drawBar(float width, bool nearlyFull) {
     cocos2d::ui::Scale9Sprite* bar = getMediator()->m_bloodPic;
     if (bar == nullptr) return;
     cocos2d::SpriteFrame* green = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("BloodGreen.png");
-    if (green != nullptr) {
-        cocos2d::SpriteFrame* source = cocos2d::SpriteFrame::createWithTexture(
-            green->getTexture(), cocos2d::Rect(0, 0, nearlyFull ? 8.0f : 4.0f, 15));
-        bar->setSpriteFrame(source, cocos2d::Rect(2, 0, 1, 15));
-    }
+    if (green != nullptr) bar->setSpriteFrame(barFrame(green->getTexture(), nearlyFull), cocos2d::Rect(2, 0, 1, 15));
     bar->setContentSize(cocos2d::Size(width, 15));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
@@ -11,6 +12,8 @@ class TEvent;
 namespace cocos2d {
 class Label;
 class Sprite;
+class SpriteFrame;
+class Texture2D;
 namespace ui {
 class Scale9Sprite;
 }
@@ -67,6 +70,12 @@ public:
 private:
     void drawBar(float width, bool nearlyFull);
     void showNumbers(int cur, int max);
+    // The bar's source frames (4 and 8 pixels of the green, the second nearly full), made
+    // once for the texture they cut: every hit taken draws the bar again.
+    cocos2d::SpriteFrame* barFrame(cocos2d::Texture2D* green, bool nearlyFull);
+
+    cocos2d::SpriteFrame* m_barFrames[2] = {nullptr, nullptr};
+    std::string m_numbers;  // the numbers' text, its room kept
     TEventHandle<PlayerUIController> m_hitHandle{this, &PlayerUIController::refreshBlood};
     TEventHandle<PlayerUIController> m_queryHandle{this, &PlayerUIController::sendHpAndTotalTime};
     TEventHandle<PlayerUIController> m_reliveHandle{this, &PlayerUIController::relivePlayer};
