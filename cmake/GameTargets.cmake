@@ -96,8 +96,10 @@ function(game_tests name)
   target_include_directories(${name} PRIVATE ${GAME_ROOT}/tests)
   # A test's own code is straight-line set-up and checks: optimising it costs most of a test
   # program's compile (more so under the sanitizers) and saves nothing a test run notices. The
-  # code under test keeps its tree's level.
-  target_compile_options(${name} PRIVATE ${GAME_WARNINGS} -O0)
+  # code under test keeps its tree's level. Line tables are enough for a test's own code (a
+  # backtrace or sanitizer report still names its function and line); the full debug information
+  # of six hundred files of expanded test macros was a sixth of their compile.
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS} -O0 -g1)
   if(A_PCH)
     target_precompile_headers(${name} PRIVATE ${A_PCH})
   endif()
