@@ -26,6 +26,7 @@ void QuadCommand::init(float globalOrder, unsigned int textureID, GLProgramState
     quadCount_ = quadCount;
     quads_ = quads;
     mv_ = mv;
+    inWorld_ = &mv == &Mat4::IDENTITY || mv.isIdentity();
     const size_t uniforms = glProgramState ? glProgramState->getUniformCount() : 0;
     const unsigned int program = glProgramState ? glProgramState->getGLProgram()->getProgram() : 0;
     // A command queued every frame with the same material keeps its hash.
@@ -46,19 +47,18 @@ void QuadCommand::generateMaterialID() {
         materialID_ = MATERIAL_ID_DO_NOT_BATCH;
         return;
     }
+    // Not the state itself: a state without uniforms of its own applies only its program.
     struct {
         unsigned int program;
         unsigned int texture;
         unsigned int src;
         unsigned int dst;
-        const void* state;
     } key;
     std::memset(&key, 0, sizeof(key));
     key.program = keyProgram_;
     key.texture = textureID_;
     key.src = blendType_.src;
     key.dst = blendType_.dst;
-    key.state = glProgramState_;
     materialID_ = hashMaterial(&key, sizeof(key));
 }
 

@@ -12,9 +12,9 @@ namespace cocos2d {
 class GLProgramState;
 
 // Textured quads in the owner's space with the transform that takes them to the world. The
-// renderer draws runs of quad commands of equal material (program, texture, blend) in one
-// call; a program state with uniforms of its own never shares a call. The quads must stay
-// valid until the frame is rendered.
+// renderer draws runs of quad commands of equal material (program, texture, alpha texture,
+// blend) in one call, whatever nodes queued them; a program state with uniforms of its own
+// never shares a call. The quads must stay valid until the frame is rendered.
 class QuadCommand : public RenderCommand {
 public:
     static constexpr uint32_t MATERIAL_ID_DO_NOT_BATCH = 0;
@@ -28,6 +28,13 @@ public:
     void useMaterial() const;
 
     uint32_t getMaterialID() const { return materialID_; }
+    // Whether the two draw in one call: equal program, texture, alpha texture and blend, and
+    // neither with uniforms of its own. Two states of one program without uniforms apply alike.
+    bool batchesWith(const QuadCommand& other) const {
+        return materialID_ != MATERIAL_ID_DO_NOT_BATCH && materialID_ == other.materialID_ &&
+               textureID_ == other.textureID_ && alphaTextureID_ == other.alphaTextureID_ &&
+               keyProgram_ == other.keyProgram_ && blendType_ == other.blendType_;
+    }
     unsigned int getTextureID() const { return textureID_; }
     // A second texture whose red channel is the alpha; 0 when none. init leaves it alone.
     unsigned int getAlphaTextureID() const { return alphaTextureID_; }
@@ -37,6 +44,8 @@ public:
     GLProgramState* getGLProgramState() const { return glProgramState_; }
     const BlendFunc& getBlendType() const { return blendType_; }
     const Mat4& getModelView() const { return mv_; }
+    // The quads are in the world already (the model-view is the identity).
+    bool isInWorld() const { return inWorld_; }
 
 private:
     void generateMaterialID();
@@ -49,6 +58,7 @@ private:
     V3F_C4B_T2F_Quad* quads_ = nullptr;
     ssize_t quadCount_ = 0;
     Mat4 mv_;
+    bool inWorld_ = false;
     // What the material hash was made from, besides texture, blend and state.
     bool materialKnown_ = false;
     size_t keyUniforms_ = 0;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/CustomCommand.h"
 #include "engine/GLProgram.h"
@@ -12,9 +13,7 @@
 
 namespace cocos2d {
 
-Renderer::Renderer() {
-    batchQuads_.reserve(256);
-}
+Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (GL::isDrawing()) {
@@ -29,7 +28,6 @@ void Renderer::addCommand(RenderCommand* command) {
 
 void Renderer::clean() {
     queue_.clear();
-    batchQuads_.clear();
     batchQuadCount_ = 0;
     batchFirst_ = nullptr;
 }
@@ -66,28 +64,30 @@ void Renderer::setupBuffers() {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::appendQuads(const QuadCommand* cmd, ssize_t first, ssize_t count) {
-    if (!drawsGL()) {
+void Renderer::appendQuads(const QuadCommand* cmd, size_t first, size_t count) {
+    if (!drawing_) {
         // Nothing reads the vertices when nothing is drawn; only their number counts.
-        batchQuadCount_ += static_cast<size_t>(count);
+        batchQuadCount_ += count;
         return;
     }
+    // The buffer holds one call's worth from the first drawn batch on, so appending is a copy.
+    if (batchQuads_.size() < VBO_SIZE_QUADS) batchQuads_.resize(VBO_SIZE_QUADS);
     const V3F_C4B_T2F_Quad* quads = cmd->getQuads() + first;
-    const Mat4& mv = cmd->getModelView();
-    if (mv.isIdentity()) {
+    V3F_C4B_T2F_Quad* out = batchQuads_.data() + batchQuadCount_;
+    if (cmd->isInWorld()) {
         // Already in world space (a sprite moves its own quad once per change).
-        batchQuads_.insert(batchQuads_.end(), quads, quads + count);
+        std::memcpy(out, quads, count * sizeof(V3F_C4B_T2F_Quad));
     } else {
-        for (ssize_t i = 0; i < count; ++i) {
-            V3F_C4B_T2F_Quad q = quads[i];
-            q.tl.vertices = mv.transformPoint(q.tl.vertices);
-            q.bl.vertices = mv.transformPoint(q.bl.vertices);
-            q.tr.vertices = mv.transformPoint(q.tr.vertices);
-            q.br.vertices = mv.transformPoint(q.br.vertices);
-            batchQuads_.push_back(q);
+        const Mat4& mv = cmd->getModelView();
+        for (size_t i = 0; i < count; ++i) {
+            out[i] = quads[i];
+            out[i].tl.vertices = mv.transformPoint(quads[i].tl.vertices);
+            out[i].bl.vertices = mv.transformPoint(quads[i].bl.vertices);
+            out[i].tr.vertices = mv.transformPoint(quads[i].tr.vertices);
+            out[i].br.vertices = mv.transformPoint(quads[i].br.vertices);
         }
     }
-    batchQuadCount_ = batchQuads_.size();
+    batchQuadCount_ += count;
 }
 
 void Renderer::flushQuads() {
@@ -98,7 +98,7 @@ void Renderer::flushQuads() {
     const size_t count = batchQuadCount_;
     ++drawnBatches_;
     drawnVertices_ += count * 4;
-    if (drawsGL()) {
+    if (drawing_) {
         setupBuffers();
         // The quads are in world space already, so the program sees an identity model-view.
         GL::bindTexture2D(first->getTextureID());
@@ -121,7 +121,6 @@ void Renderer::flushQuads() {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
-    batchQuads_.clear();
     batchQuadCount_ = 0;
 }
 
@@ -155,36 +154,38 @@ void Renderer::sortQueue() {
     for (size_t i = 0; i < queue_.size(); ++i) queue_[i] = sortKeys_[i].command;
 }
 
+void Renderer::queueQuads(const QuadCommand* quad) {
+    if (quad->getQuadCount() <= 0 || !quad->getQuads()) return;
+    const auto quadCount = static_cast<size_t>(quad->getQuadCount());
+    const bool joins = batchFirst_ && quad->batchesWith(*batchFirst_) && batchQuadCount_ + quadCount <= VBO_SIZE_QUADS;
+    if (!joins) {
+        flushQuads();
+        batchFirst_ = quad;
+    }
+    // A command larger than one call is drawn in slices.
+    for (size_t done = 0; done < quadCount;) {
+        if (batchQuadCount_ == VBO_SIZE_QUADS) {
+            flushQuads();
+            batchFirst_ = quad;
+        }
+        const size_t slice = std::min(quadCount - done, VBO_SIZE_QUADS - batchQuadCount_);
+        appendQuads(quad, done, slice);
+        done += slice;
+    }
+}
+
 void Renderer::run() {
     drawnBatches_ = 0;
     drawnVertices_ = 0;
     sortQueue();
-    if (drawsGL()) GL::invalidateStateCache();
+    drawing_ = drawsGL();
+    if (drawing_) GL::invalidateStateCache();
     for (RenderCommand* command : queue_) {
         if (command->getType() == RenderCommand::Type::QUAD_COMMAND) {
-            auto* quad = static_cast<QuadCommand*>(command);
-            if (quad->getQuadCount() <= 0 || !quad->getQuads()) continue;
-            const size_t quadCount = static_cast<size_t>(quad->getQuadCount());
-            const bool joins = batchFirst_ && quad->getMaterialID() != QuadCommand::MATERIAL_ID_DO_NOT_BATCH &&
-                               quad->getMaterialID() == batchFirst_->getMaterialID() &&
-                               batchQuadCount_ + quadCount <= VBO_SIZE_QUADS;
-            if (!joins) {
-                flushQuads();
-                batchFirst_ = quad;
-            }
-            // A command larger than one call is drawn in slices.
-            for (size_t done = 0; done < quadCount;) {
-                if (batchQuadCount_ == VBO_SIZE_QUADS) {
-                    flushQuads();
-                    batchFirst_ = quad;
-                }
-                const size_t slice = std::min(quadCount - done, VBO_SIZE_QUADS - batchQuadCount_);
-                appendQuads(quad, static_cast<ssize_t>(done), static_cast<ssize_t>(slice));
-                done += slice;
-            }
+            queueQuads(static_cast<const QuadCommand*>(command));
         } else if (command->getType() == RenderCommand::Type::CUSTOM_COMMAND) {
             flushQuads();
-            if (drawsGL()) {
+            if (drawing_) {
                 static_cast<CustomCommand*>(command)->execute();
                 GL::invalidateStateCache();
             }

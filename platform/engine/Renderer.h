@@ -48,13 +48,16 @@ public:
 private:
     void setupBuffers();
     void flushQuads();
+    // The command's quads into the current batch, or a new one when its material differs.
+    void queueQuads(const QuadCommand* quad);
     // Quads [first, first + count) of the command, which fit the current batch.
-    void appendQuads(const QuadCommand* cmd, ssize_t first, ssize_t count);
+    void appendQuads(const QuadCommand* cmd, size_t first, size_t count);
     void sortQueue();
     void run();
     bool drawsGL() const;
 
     std::vector<RenderCommand*> queue_;
+    // One call's worth of quads, from the first drawn batch on.
     std::vector<V3F_C4B_T2F_Quad> batchQuads_;
     // Quads in the current batch; batchQuads_ holds them only when they are drawn.
     size_t batchQuadCount_ = 0;
@@ -71,6 +74,7 @@ private:
     size_t drawnBatches_ = 0;
     size_t drawnVertices_ = 0;
     bool countOnly_ = false;
+    bool drawing_ = false;  // drawsGL() for the render under way
 };
 
 }  // namespace cocos2d

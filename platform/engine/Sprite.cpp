@@ -280,6 +280,9 @@ void Sprite::updateColor() {
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (!texture_ || !renderer || !getGLProgramState()) return;
+    // A quad of no area draws no pixel; queued, it would only part the batches around it (a
+    // sprite made without a picture has a white texture of its own and an empty rectangle).
+    if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
     if (!worldQuadValid_ || std::memcmp(&worldQuadTransform_, &transform, sizeof(Mat4)) != 0) {
         worldQuad_ = quad_;
         worldQuad_.tl.vertices = transform.transformPoint(quad_.tl.vertices);

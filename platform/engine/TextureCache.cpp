@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,14 @@ std::map<const TextureCache*, Failures>& failures() {
 Failures& failuresOf(const TextureCache* cache) { return failures()[cache]; }
 
 void forgetFailures(const TextureCache* cache) { failures().erase(cache); }
+
+// The key of a file's texture: its path with links resolved, so that every name of one file
+// finds one texture (a sheet packed into an atlas keeps its own picture name as a link).
+std::string fileKey(const std::string& fullPath) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(fullPath, ec);
+    return ec ? fullPath : real.string();
+}
 
 bool knownAbsent(const Failures& f, const std::string& path) {
     auto it = f.absentUnder.find(path);
@@ -62,13 +71,19 @@ Texture2D* TextureCache::addImage(const std::string& path, Texture2D::PixelForma
     }
     auto it = textures_.find(fullPath);
     if (it != textures_.end()) return it->second;
+    auto known = fileKeys_.find(fullPath);
+    const std::string key = known != fileKeys_.end() ? known->second : fileKey(fullPath);
+    if (key != fullPath) {
+        fileKeys_[fullPath] = key;
+        if ((it = textures_.find(key)) != textures_.end()) return it->second;
+    }
 
     auto* image = new Image();
     Texture2D* texture = nullptr;
     if (image->initWithImageFile(fullPath)) {
         texture = new Texture2D();
         if (texture->initWithImage(image, format)) {
-            textures_[fullPath] = texture;
+            textures_[key] = texture;
         } else {
             texture->release();
             texture = nullptr;
@@ -110,6 +125,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(key);
     if (fullPath.empty()) return nullptr;
     it = textures_.find(fullPath);
+    if (it == textures_.end()) it = textures_.find(fileKey(fullPath));
     return it == textures_.end() ? nullptr : it->second;
 }
 
@@ -127,7 +143,11 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& key) {
     auto it = textures_.find(key);
-    if (it == textures_.end()) it = textures_.find(FileUtils::getInstance()->fullPathForFilename(key));
+    if (it == textures_.end()) {
+        const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(key);
+        it = textures_.find(fullPath);
+        if (it == textures_.end() && !fullPath.empty()) it = textures_.find(fileKey(fullPath));
+    }
     if (it == textures_.end()) return;
     it->second->release();
     textures_.erase(it);

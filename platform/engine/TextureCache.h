@@ -9,7 +9,8 @@ namespace cocos2d {
 
 class Image;
 
-// Textures by key: a file's full path, or the key given with an image. The cache holds one
+// Textures by key: a file's full path with links resolved (every name of one file finds one
+// texture), or the key given with an image. The cache holds one
 // reference to each; a texture nobody else holds is dropped by removeUnusedTextures. A file
 // that cannot be found, read or decoded gives null (logged once) and is not tried again.
 class TextureCache : public Ref {
@@ -45,6 +46,8 @@ public:
 
 private:
     std::map<std::string, Texture2D*> textures_;
+    // Full paths that are not their file's key (a link, a path through one), by the key.
+    std::map<std::string, std::string> fileKeys_;
 };
 
 }  // namespace cocos2d

@@ -17,6 +17,8 @@ using Json = rapidjson::Value;
 
 constexpr int kMaxSide = 1024;
 constexpr int kRowWidth = 1024;
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasMaxHeight = 4096;
 
 bool readColor(const Json& j, size_t first, std::array<unsigned char, 4>& out) {
     if (!j.IsArray() || j.Size() != first + 4) return false;
@@ -59,6 +61,80 @@ std::string rectText(int x, int y, int w, int h) {
 }
 
 std::string sizeText(int w, int h) { return "{" + std::to_string(w) + "," + std::to_string(h) + "}"; }
+
+struct Place {
+    int x, y;
+};
+
+// A sheet's own picture: rows of at most 1024 pixels, frames one clear pixel apart.
+struct Layout {
+    std::vector<Place> places;
+    int width = 1, height = 1;
+};
+
+Layout layoutRows(const std::vector<Frame>& frames) {
+    Layout layout;
+    int x = 0, y = 0, rowHeight = 0;
+    for (const Frame& f : frames) {
+        if (x > 0 && x + f.width > kRowWidth) {
+            x = 0;
+            y += rowHeight + 1;
+            rowHeight = 0;
+        }
+        layout.places.push_back({x, y});
+        layout.width = std::max(layout.width, x + f.width);
+        layout.height = std::max(layout.height, y + f.height);
+        rowHeight = std::max(rowHeight, f.height);
+        x += f.width + 1;
+    }
+    return layout;
+}
+
+// The frame's pixels at `to` in the atlas, and the ring around them: each ring pixel is what its
+// place read in the sheet's own picture, where a sample past the picture's edge reads the edge.
+void copyWithRing(const Frame& f, const Layout& own, const Place& from, std::vector<unsigned char>& atlas,
+                  int atlasWidth, const AtlasPlace& to) {
+    std::vector<unsigned char> alone(static_cast<size_t>(f.width) * f.height * 4, 0);
+    paint(alone, f.width, 0, 0, f);
+    for (int ly = -1; ly <= f.height; ++ly) {
+        for (int lx = -1; lx <= f.width; ++lx) {
+            const int sx = std::clamp(from.x + lx, 0, own.width - 1) - from.x;
+            const int sy = std::clamp(from.y + ly, 0, own.height - 1) - from.y;
+            unsigned char* p = &atlas[(static_cast<size_t>(to.y + ly) * atlasWidth + (to.x + lx)) * 4];
+            if (sx < 0 || sy < 0 || sx >= f.width || sy >= f.height) {
+                std::fill(p, p + 4, 0);
+            } else {
+                const unsigned char* q = &alone[(static_cast<size_t>(sy) * f.width + sx) * 4];
+                std::copy(q, q + 4, p);
+            }
+        }
+    }
+}
+
+bool writeList(const std::vector<Frame>& frames, const std::vector<Place>& places, const std::string& picture,
+               int width, int height, const std::string& plistPath, std::string& error) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        text += "    <key>" + f.name + "</key>\n    <dict>\n";
+        text += "      <key>frame</key><string>" + rectText(places[i].x, places[i].y, f.width, f.height) + "</string>\n";
+        text += "      <key>offset</key><string>{0,0}</string>\n      <key>rotated</key><false/>\n";
+        text += "      <key>sourceSize</key><string>" + sizeText(f.width, f.height) + "</string>\n    </dict>\n";
+    }
+    text += "  </dict>\n  <key>metadata</key>\n  <dict>\n    <key>format</key><integer>2</integer>\n";
+    text += "    <key>textureFileName</key><string>" + picture + "</string>\n";
+    text += "    <key>size</key><string>" + sizeText(width, height) + "</string>\n  </dict>\n</dict>\n</plist>\n";
+    std::error_code ec;
+    fs::create_directories(fs::path(plistPath).parent_path(), ec);
+    std::ofstream out(plistPath, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        error = "cannot write " + plistPath;
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -120,44 +196,109 @@ bool parseDescription(const std::string& json, std::vector<Frame>& out, std::str
 
 bool writeSheet(const std::vector<Frame>& frames, const std::string& pngPath, const std::string& plistPath,
                 std::string& error) {
-    struct Place {
-        int x, y;
-    };
-    std::vector<Place> places;
-    int x = 0, y = 0, rowHeight = 0, width = 1, height = 1;
-    for (const Frame& f : frames) {
-        if (x > 0 && x + f.width > kRowWidth) {
-            x = 0;
-            y += rowHeight + 1;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        width = std::max(width, x + f.width);
-        height = std::max(height, y + f.height);
-        rowHeight = std::max(rowHeight, f.height);
-        x += f.width + 1;
-    }
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 0);
-    for (size_t i = 0; i < frames.size(); ++i) paint(pixels, width, places[i].x, places[i].y, frames[i]);
-    if (!savePicture(pixels, width, height, pngPath, error)) return false;
+    const Layout layout = layoutRows(frames);
+    std::vector<unsigned char> pixels(static_cast<size_t>(layout.width) * layout.height * 4, 0);
+    for (size_t i = 0; i < frames.size(); ++i) paint(pixels, layout.width, layout.places[i].x, layout.places[i].y, frames[i]);
+    if (!savePicture(pixels, layout.width, layout.height, pngPath, error)) return false;
+    return writeList(frames, layout.places, fs::path(pngPath).filename().string(), layout.width, layout.height,
+                     plistPath, error);
+}
 
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>frames</key>\n  <dict>\n";
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const Frame& f = frames[i];
-        text += "    <key>" + f.name + "</key>\n    <dict>\n";
-        text += "      <key>frame</key><string>" + rectText(places[i].x, places[i].y, f.width, f.height) + "</string>\n";
-        text += "      <key>offset</key><string>{0,0}</string>\n      <key>rotated</key><false/>\n";
-        text += "      <key>sourceSize</key><string>" + sizeText(f.width, f.height) + "</string>\n    </dict>\n";
-    }
-    text += "  </dict>\n  <key>metadata</key>\n  <dict>\n    <key>format</key><integer>2</integer>\n";
-    text += "    <key>textureFileName</key><string>" + fs::path(pngPath).filename().string() + "</string>\n";
-    text += "    <key>size</key><string>" + sizeText(width, height) + "</string>\n  </dict>\n</dict>\n</plist>\n";
-    std::ofstream out(plistPath, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        error = "cannot write " + plistPath;
+bool parseAtlasDescription(const std::string& json, AtlasDescription& out, std::string& error) {
+    rapidjson::Document d;
+    d.Parse(json.c_str(), json.size());
+    const auto names = [&](const char* key, std::vector<std::string>& to) {
+        if (!d.HasMember(key)) return true;
+        if (!d[key].IsArray()) return false;
+        for (const Json& j : d[key].GetArray()) {
+            if (!j.IsString() || j.GetStringLength() == 0) return false;
+            to.push_back(j.GetString());
+        }
+        return true;
+    };
+    AtlasDescription atlas;
+    if (d.HasParseError() || !d.IsObject() || !d.HasMember("sheets") || !names("sheets", atlas.sheets) ||
+        !names("linked", atlas.linked)) {
+        error = "not an object with a list of sheet names";
         return false;
+    }
+    const std::set<std::string> packed(atlas.sheets.begin(), atlas.sheets.end());
+    if (packed.size() != atlas.sheets.size()) {
+        error = "a sheet is named twice";
+        return false;
+    }
+    for (const std::string& name : atlas.linked) {
+        if (!packed.count(name)) {
+            error = "linked sheet " + name + " is not packed";
+            return false;
+        }
+    }
+    out = std::move(atlas);
+    return true;
+}
+
+bool linkPictures(const std::vector<std::string>& names, const std::string& dir, const std::string& target,
+                  std::string& error) {
+    for (const std::string& name : names) {
+        const fs::path link = fs::path(dir) / (name + ".png");
+        std::error_code ec;
+        fs::remove(link, ec);
+        fs::create_symlink(target, link, ec);
+        if (ec) {
+            error = "cannot link " + link.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeAtlas(const std::vector<AtlasSheet>& sheets, const std::string& pngPath, const std::string& listDir,
+                std::vector<std::vector<AtlasPlace>>& places, std::string& error) {
+    struct Item {
+        size_t sheet, frame;
+    };
+    std::vector<Item> items;
+    for (size_t s = 0; s < sheets.size(); ++s)
+        for (size_t f = 0; f < sheets[s].frames.size(); ++f) items.push_back({s, f});
+    const auto frameOf = [&](const Item& i) -> const Frame& { return sheets[i.sheet].frames[i.frame]; };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item& a, const Item& b) { return frameOf(a).height > frameOf(b).height; });
+
+    places.assign(sheets.size(), {});
+    for (size_t s = 0; s < sheets.size(); ++s) places[s].resize(sheets[s].frames.size());
+    // Shelves of frames with their rings, each ring cell (w + 2) x (h + 2).
+    int x = 0, y = 0, shelf = 0, width = 1, height = 1;
+    for (const Item& i : items) {
+        const Frame& f = frameOf(i);
+        if (x > 0 && x + f.width + 2 > kAtlasWidth) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        places[i.sheet][i.frame] = {x + 1, y + 1};
+        x += f.width + 2;
+        shelf = std::max(shelf, f.height + 2);
+        width = std::max(width, x);
+        height = std::max(height, y + shelf);
+    }
+    if (height > kAtlasMaxHeight) {
+        error = "the atlas " + pngPath + " would be " + std::to_string(height) + " pixels high";
+        return false;
+    }
+
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 0);
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        const Layout own = layoutRows(sheets[s].frames);
+        for (size_t f = 0; f < sheets[s].frames.size(); ++f)
+            copyWithRing(sheets[s].frames[f], own, own.places[f], pixels, width, places[s][f]);
+    }
+    if (!savePicture(pixels, width, height, pngPath, error)) return false;
+    const std::string picture = fs::path(pngPath).filename().string();
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        std::vector<Place> at;
+        for (const AtlasPlace& p : places[s]) at.push_back({p.x, p.y});
+        const std::string list = (fs::path(listDir) / (sheets[s].name + ".plist")).string();
+        if (!writeList(sheets[s].frames, at, picture, width, height, list, error)) return false;
     }
     return true;
 }

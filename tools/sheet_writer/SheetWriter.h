@@ -39,4 +39,41 @@ bool writeSheet(const std::vector<Frame>& frames, const std::string& pngPath, co
 // Writes the only frame as a picture of its own.
 bool writeImage(const Frame& frame, const std::string& pngPath, std::string& error);
 
+// One sheet of an atlas: its frames and the name its frame list goes by ("CityPic" gives
+// CityPic.plist).
+struct AtlasSheet {
+    std::string name;
+    std::vector<Frame> frames;
+};
+
+// Where a frame went in an atlas picture (its own pixels, the ring around it not counted).
+struct AtlasPlace {
+    int x = 0, y = 0;
+};
+
+// Packs the frames of several sheets into one picture, so that whatever is drawn from them can
+// share one texture, and writes each sheet's frame list into `listDir`, naming that picture.
+// Each frame keeps a ring of one pixel holding what a bilinear sample beside its edge read in
+// the sheet's own picture: its edge pixels where that picture ended, clear where the gap to the
+// next frame was. A picture drawn from the atlas is then the one drawn from its own sheet, and
+// no frame reads its neighbour's pixels. `places[s][f]` is frame f of sheet s; rows of at most
+// 2048 pixels, tallest frames first. False with a reason when a file cannot be written or the
+// picture would pass 4096 pixels in height.
+// An atlas's description, in JSON: { "sheets": ["CityPic", "8110"], "linked": ["ItemAttr"] }:
+// the sheets packed (each described in <name>.json of one folder), and those of them whose own
+// picture ("ItemAttr.png") the game also asks for by name, which become links to the atlas's
+// picture so that the texture cache finds one texture under every name. False with a reason
+// when the text is not such a description (a linked sheet that is not packed, a sheet twice).
+struct AtlasDescription {
+    std::vector<std::string> sheets;
+    std::vector<std::string> linked;
+};
+bool parseAtlasDescription(const std::string& json, AtlasDescription& out, std::string& error);
+
+bool writeAtlas(const std::vector<AtlasSheet>& sheets, const std::string& pngPath, const std::string& listDir,
+                std::vector<std::vector<AtlasPlace>>& places, std::string& error);
+// <dir>/<name>.png for each name, a link to the picture `target` of the same folder.
+bool linkPictures(const std::vector<std::string>& names, const std::string& dir, const std::string& target,
+                  std::string& error);
+
 }  // namespace sheet

@@ -105,19 +105,27 @@ TEST(QuadCommandMaterial, EqualMaterialsShareAnIdAndOwnUniformsNeverBatch) {
     EXPECT_EQ(a.getAlphaTextureID(), 0u);
 }
 
+// A white square: a sprite made without a picture draws its white texture over the rectangle
+// given (none, and it draws nothing).
+Sprite* square() {
+    Sprite* s = Sprite::create();
+    s->setTextureRect(Rect(0, 0, 2, 2));
+    return s;
+}
+
 class HeadlessBatching : public EngineTest {};
 
 TEST_F(HeadlessBatching, WithDrawingOffFramesStillBatchAndCount) {
     director()->setDrawingEnabled(false);
     Scene* scene = Scene::create();
     director()->runWithScene(scene);
-    for (int i = 0; i < 10; ++i) scene->addChild(Sprite::create());
-    Sprite* tinted = Sprite::create();
+    for (int i = 0; i < 10; ++i) scene->addChild(square());
+    Sprite* tinted = square();
     GLProgramState* own = GLProgramState::create(tinted->getGLProgram());
     own->setUniformFloat("colorpercent", 1);
     tinted->setGLProgramState(own);
     scene->addChild(tinted);
-    scene->addChild(Sprite::create());
+    scene->addChild(square());
     frames(1);
     // Ten shared, the tinted one alone, then the last one in a call of its own.
     EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 3u);
@@ -128,9 +136,9 @@ TEST_F(HeadlessBatching, GlobalZOrderDrawsAfterLowerOnesWhateverTheTree) {
     director()->setDrawingEnabled(false);
     Scene* scene = Scene::create();
     director()->runWithScene(scene);
-    Sprite* a = Sprite::create();
-    Sprite* b = Sprite::create();
-    Sprite* c = Sprite::create();
+    Sprite* a = square();
+    Sprite* b = square();
+    Sprite* c = square();
     b->setBlendFunc(BlendFunc::ADDITIVE);
     scene->addChild(a);
     scene->addChild(b);
@@ -172,7 +180,7 @@ TEST_F(HeadlessBatching, EqualGlobalZKeepsTheTreeOrderAfterSorting) {
         Scene* scene = Scene::create();
         director()->runWithScene(scene);
         for (const auto& [additive, z] : c.sprites) {
-            Sprite* s = Sprite::create();
+            Sprite* s = square();
             if (additive) s->setBlendFunc(BlendFunc::ADDITIVE);
             s->setGlobalZOrder(z);
             scene->addChild(s);

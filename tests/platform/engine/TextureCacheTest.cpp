@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -54,6 +55,26 @@ TEST_F(TextureCacheTest, SamePathGivesTheSameTextureAndKeyLookupFindsIt) {
     EXPECT_EQ(first->getContentSize(), Size(2, 2));
     EXPECT_EQ(first->getPixelFormat(), Texture2D::PixelFormat::RGBA8888);
     EXPECT_NE(cache_->addImage("b.png"), first);
+}
+
+// A sheet packed into an atlas keeps its own picture name as a link to the atlas's picture:
+// every name of the file, asked first or later, gives the one texture, and drops it.
+TEST_F(TextureCacheTest, EveryNameOfOneFileGivesOneTexture) {
+    ::mkdir((dir_.path() + "/sheets").c_str(), 0755);
+    ASSERT_EQ(::symlink("../a.png", (dir_.path() + "/sheets/own.png").c_str()), 0);
+    ASSERT_EQ(::symlink("a.png", (dir_.path() + "/alias.png").c_str()), 0);
+    Texture2D* byLink = cache_->addImage("sheets/own.png");
+    ASSERT_NE(byLink, nullptr);
+    EXPECT_EQ(cache_->addImage("a.png"), byLink);
+    EXPECT_EQ(cache_->addImage("alias.png"), byLink);
+    EXPECT_EQ(cache_->addImage("sheets/own.png"), byLink);
+    EXPECT_EQ(cache_->getTextureForKey("alias.png"), byLink);
+    EXPECT_EQ(cache_->getTextureForKey("a.png"), byLink);
+    EXPECT_NE(cache_->addImage("b.png"), byLink);
+    EXPECT_EQ(cache_->getTextureCount(), 2u);
+    cache_->removeTextureForKey("alias.png");
+    EXPECT_EQ(cache_->getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache_->getTextureCount(), 1u);
 }
 
 TEST_F(TextureCacheTest, MissingOrBrokenFileGivesNullAndCachesNothing) {
