@@ -17,7 +17,8 @@ class Texture2D;
 // premultiplied alpha blend with (ONE, ONE_MINUS_SRC_ALPHA) and have their colour scaled by
 // the opacity; others blend with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). The program is the
 // standard no-MVP texture-colour program, its alpha-texture variant for ETC textures.
-// A sprite without a texture draws a 2x2 white one, so colour alone shows.
+// A sprite made without a picture has a white texture and an empty rectangle: it draws nothing
+// until it is given a rectangle, and then its colour alone shows.
 class Sprite : public Node, public TextureProtocol {
 public:
     static Sprite* create();
