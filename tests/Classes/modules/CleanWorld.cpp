@@ -25,8 +25,10 @@
 //   a test over the sample data left its channel in a later test's login-check address.
 // - The hero's commands hold no stick direction and no history, with input on: a joystick
 //   test's last drag left a direction that walked a later battle's hero on its own.
-// - No henchman is owned: a test's owned list made a later star-up day or map check see the
-//   henchman as recruited.
+// - No henchman is owned, by either henchman manager: a test's owned list made a later star-up
+//   day or map check see the henchman as recruited.
+// - Nothing is recharged: a test's answer of a claimed first top-up kept a later main city from
+//   offering the first top-up.
 // - The game's one-time start-up counts as done, before each test too: a process's first
 //   login scene runs it, and its table load 120 ms later went over a later test's own rows
 //   (a role switch reached that scene). The test of that start-up clears the mark itself.
@@ -53,12 +55,14 @@
 
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
+#include "RechargeRewardListAnswer.pb.h"
 #include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
 #include "game/EnterTowerCallback.h"
 #include "game/FriendDataManage.h"
 #include "game/MercenaryManager.h"
+#include "game/MercenaryManagerEx.h"
 #include "game/GameServerData.h"
 #include "game/GangDataManage.h"
 #include "game/HongBaoDataManage.h"
@@ -119,6 +123,14 @@ void cleanTheWorld() {
     henchmen->m_owned.clear();
     henchmen->m_all.clear();
     henchmen->updateIterator(-1);
+    fightNS::MercenaryManagerEx::clearIfMade();
+    // The first top-up state too is only ever replaced by its answer.
+    RechargeRewardListAnswer noTopUp;
+    noTopUp.set_result(0);
+    noTopUp.set_totalrmb(0);
+    noTopUp.set_dayrmb(0);
+    noTopUp.set_flag(0);
+    ServerTool::getInstance()->sendMsg(403, &noTopUp);
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
     ServerTool::getInstance()->m_adChannel.clear();
