@@ -25,6 +25,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/GameScreenAutoAdaptation.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/HostNameCache.h"
 
 std::map<unsigned char, float> GameApp::fontWidthCache;
@@ -77,7 +78,7 @@ void GameApp::delayCachefontWidth(int fontSize) {
         fontWidthCache[static_cast<unsigned char>(*counter)] = label != nullptr ? label->getContentSize().width : 0.0f;
         if (*counter == 1) {
             const tagChinese* wide = fightNS::GameConfigData::getInstance()->m_Chinese.getDataById(kWideCharacterText);
-            const std::string wideText = wide != nullptr ? std::string(wide->text, strnlen(wide->text, sizeof(wide->text))) : "";
+            const std::string wideText = wide != nullptr ? fightNS::fieldText(wide->text) : "";
             cocos2d::Label* wideLabel = cocos2d::Label::createWithTTF(wideText, kFontFile, static_cast<float>(fontSize));
             fontWidthCache[kWideKey] = wideLabel != nullptr ? wideLabel->getContentSize().width : 0.0f;
             EnterFrameManager::releaseCall(call);

@@ -50,6 +50,7 @@
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 
 #include "BossRaidRankAnswer.pb.h"
@@ -175,7 +176,7 @@ void BattleManager::startLoading(TEvent* event) {
 void BattleManager::buildLoaderList(st_GameLoaderStruct& list) {
     PlayerMyself* player = me();
     const tagMapSet* map = ownMapRow();
-    m_mapScriptName = map != nullptr ? std::string(map->sceneName, strnlen(map->sceneName, sizeof map->sceneName)) : "";
+    m_mapScriptName = map != nullptr ? fieldText(map->sceneName) : "";
     list.mapId = static_cast<int>(player->getSceneId());
     if (GameMusicTool::bgmOpen) {
         list.soundFev = "zhandouMusic.fev";
@@ -188,7 +189,7 @@ void BattleManager::buildLoaderList(st_GameLoaderStruct& list) {
     GameConfigData* tables = GameConfigData::getInstance();
     LoadDataCache* cache = IMapInterFace::loadDataCache;
     if (map != nullptr && cache != nullptr) {
-        const std::string folder(map->mapFolder, strnlen(map->mapFolder, sizeof map->mapFolder));
+        const std::string folder = fieldText(map->mapFolder);
         const std::string path = "map/" + folder + "/mobileData.md";
         ProtoBufDataCache* data = cache->getProtoBufDataCache();
         toolData::mapData::MapSetD* file =

@@ -12,14 +12,6 @@
 #include "modules/common/TouchHits.h"
 
 namespace fightNS {
-namespace {
-
-bool inBox(cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (!node || !touch || !node->getParent()) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
-}
-
-}  // namespace
 
 AbstracInstructionControllor::~AbstracInstructionControllor() {
     auto* mediator = static_cast<AbstracInstructionMediator*>(m_mediator);
@@ -44,11 +36,11 @@ void AbstracInstructionControllor::inited() {
 bool AbstracInstructionControllor::checkTouchClose(cocos2d::Touch* touch) {
     cocos2d::Node* close = static_cast<AbstracInstructionMediator*>(m_mediator)->getCloseButton();
     if (!close || !close->isVisible()) return false;
-    return inBox(close, touch);
+    return touchInBox(close, touch);
 }
 
 bool AbstracInstructionControllor::checkTouchOutFrame(cocos2d::Touch* touch) {
-    return !inBox(static_cast<AbstracInstructionMediator*>(m_mediator)->getFrame(), touch);
+    return !touchInBox(static_cast<AbstracInstructionMediator*>(m_mediator)->getFrame(), touch);
 }
 
 void AbstracInstructionControllor::onTouchBegin(TEvent* event) {

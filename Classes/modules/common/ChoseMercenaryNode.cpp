@@ -13,6 +13,7 @@
 #include "inc/GUINode.h"
 #include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -176,7 +177,7 @@ void ChoseMercenaryNode::layOutGrid(cocos2d::extension::ScrollView* grid, cocos2
 
 bool ChoseMercenaryNode::checkTouched(cocos2d::Touch* touch) const {
     if (touch == nullptr || !isVisible() || m_frame == nullptr || m_frame->getParent() == nullptr) return false;
-    return m_frame->getBoundingBox().containsPoint(m_frame->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(m_frame, touch);
 }
 
 }  // namespace fightNS

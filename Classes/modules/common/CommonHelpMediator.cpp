@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 
 namespace fightNS {
@@ -14,13 +15,6 @@ constexpr float kMargin = 20;
 
 const tagHelpDescSet* rowOf(HelpTypeEnum topic) {
     return topic < 0 ? nullptr : GameConfigData::getInstance()->m_HelpDescSet.getDataById(topic);
-}
-
-// Table texts are zero-terminated within their width; a row without the zero stops at the width.
-std::string fieldText(const char* field, size_t width) {
-    size_t n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return std::string(field, n);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 
@@ -74,11 +74,6 @@ bool recordNameOf(int id, std::string& name, int& quality) {
 
 bool isFateStone(int id) { return itemIdRangeOf(id) == ItemIdRange::LifeGridStone; }
 
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- controller
@@ -105,14 +100,14 @@ void CommonRewardTipController::inited() {
 
 void CommonRewardTipController::onTouchBegan(TEvent* event) {
     auto* popup = static_cast<CommonRewardTipMediator*>(m_mediator);
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     for (int cell = 0; cell < CommonRewardTipMediator::kCells; ++cell)
         popup->getSlot(cell)->m_mediator->isinTheSlot(at, false, false);
 }
 
 void CommonRewardTipController::onTouchEnded(TEvent* event) {
     auto* popup = static_cast<CommonRewardTipMediator*>(m_mediator);
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     // A tap may open the tips or close the popup; the cells stay with the popup till its end.
     for (int cell = 0; cell < CommonRewardTipMediator::kCells; ++cell)
         popup->getSlot(cell)->m_mediator->isinTheSlot(at, true, false);

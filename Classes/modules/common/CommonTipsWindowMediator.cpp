@@ -11,12 +11,12 @@
 #include "engine/Sprite.h"
 #include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -36,10 +36,10 @@ const char* chinese(int textId) {
 void CommonTipsWindowControler::initModle() { m_modle = new CommonTipsWindowModle(); }
 
 void CommonTipsWindowControler::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     auto* dialog = static_cast<CommonTipsWindowMediator*>(getMediator());
-    if (!data || !data->touch || !dialog->getCloseArea()) return;
-    if (worldBox(dialog->getCloseArea()).containsPoint(data->touch->getLocation())) dialog->setVisible(false);
+    if (!touch || !dialog->getCloseArea()) return;
+    if (worldBox(dialog->getCloseArea()).containsPoint(touch->getLocation())) dialog->setVisible(false);
 }
 
 void CommonTipsWindowControler::onCertainClick(TEvent*) {
@@ -236,7 +236,7 @@ cocos2d::Rect CommonTipsWindowMediator::getSureBtnPos() {
     cocos2d::Node* sure = node("sureBtn");
     if (!sure) return cocos2d::Rect();
     const cocos2d::Size& size = sure->getContentSize();
-    const cocos2d::Vec2 at = sure->getParent()->convertToWorldSpace(sure->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(sure);
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }
 

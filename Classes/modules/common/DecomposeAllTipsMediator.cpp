@@ -8,9 +8,9 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -115,14 +115,14 @@ void DecomposeAllTipsController::onCertainClick(TEvent*) {
 }
 
 void DecomposeAllTipsController::onTouchUp(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = static_cast<DecomposeAllTipsMediator*>(m_mediator)->getClose();
-    if (!data || !data->touch || !close || !close->getParent()) return;
+    if (!touch || !close || !close->getParent()) return;
     const cocos2d::Size& size = close->getContentSize();
     const cocos2d::Vec2 anchor = close->getAnchorPoint();
-    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(close);
     const cocos2d::Rect rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
-    if (rect.containsPoint(data->touch->getLocation())) closePopup();
+    if (rect.containsPoint(touch->getLocation())) closePopup();
 }
 
 }  // namespace fightNS

@@ -27,12 +27,13 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -64,24 +65,8 @@ constexpr int kStateUnderWay = 1;
 constexpr int kStateDone = 2;
 
 GameConfigData& tables() { return *GameConfigData::getInstance(); }
-PlayerMyself* player() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 bool said(const char* line) { return line && line[0] != '\0'; }
-
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
-
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool within(cocos2d::Node* node, const cocos2d::Vec2& p, float dx, float dy) {
-    if (!node) return false;
-    const cocos2d::Vec2 at = worldOf(node);
-    return std::fabs(p.x - at.x) <= dx && std::fabs(p.y - at.y) <= dy;
-}
 
 void setText(cocos2d::Node* node, const char* text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text ? text : "");
@@ -146,7 +131,7 @@ void NPCDialogController::onConversation(TEvent* event) {
     setShown(dialog->node("npcNode"), false);
     setShown(dialog->node("playerNode"), false);
     const tagQuestSet* quest = tables().m_QuestSet.getDataById(m_questId);
-    if (player()->m_mainQuestState == kStateDone) {
+    if (me()->m_mainQuestState == kStateDone) {
         m_playerLine = true;
         m_npcLine = false;
         if (quest) {
@@ -177,7 +162,7 @@ void NPCDialogController::onConversation(TEvent* event) {
         setShown(dialog->node("playerNode"), false);
     }
     static const char* const kJobs[] = {"belkor", "turvik", "lunefa", "gomri"};
-    const unsigned int job = player()->getJob();
+    const unsigned int job = me()->getJob();
     if (job >= 1 && job <= 4) setShown(dialog->node(kJobs[job - 1]), true);
 }
 
@@ -185,7 +170,7 @@ void NPCDialogController::onReturnClick(TEvent*) {
     auto* dialog = static_cast<NPCDialogMediator*>(m_mediator);
     GameMusicTool::playEventByEnum(kTalkSound);
     // The line shown second is the other speaker's; ending on either posts 321.
-    const bool handIn = player()->m_mainQuestState == kStateDone;
+    const bool handIn = me()->m_mainQuestState == kStateDone;
     bool& firstLeft = handIn ? m_npcLine : m_playerLine;
     bool& stillToSay = handIn ? m_playerLine : m_npcLine;
     if (firstLeft) {
@@ -415,12 +400,12 @@ void DialogController::onAcceptClick(TEvent*) {
 
 void DialogController::onTouchBegan(TEvent* event) {
     DialogMediator* dialog = dialogOf(this);
-    const cocos2d::Vec2 p = touchPoint(event);
+    const cocos2d::Vec2 p = touchPointOf(event);
     m_selected = -1;
     for (size_t i = 0; i < m_rewardSprites.size(); ++i)
-        if (within(m_rewardSprites[i], p, kIconReach, kIconReach)) m_selected = static_cast<int>(i);
+        if (nearCentre(m_rewardSprites[i], p, kIconReach, kIconReach)) m_selected = static_cast<int>(i);
     cocos2d::Node* close = dialog->node("close");
-    if (within(close, p, kCloseReachX, kCloseReachY)) {
+    if (nearCentre(close, p, kCloseReachX, kCloseReachY)) {
         close->setScale(1.1f);
         m_selected = kCloseTarget;
     }
@@ -431,15 +416,15 @@ void DialogController::onTouchEnded(TEvent* event) {
     if (!m_touchBegan) return;
     m_touchBegan = false;
     DialogMediator* dialog = dialogOf(this);
-    const cocos2d::Vec2 p = touchPoint(event);
+    const cocos2d::Vec2 p = touchPointOf(event);
     cocos2d::Node* close = dialog->node("close");
     if (close) close->setScale(1.0f);
     for (size_t i = 0; i < m_rewardSprites.size(); ++i)
-        if (within(m_rewardSprites[i], p, kIconReach, kIconReach) && m_selected == static_cast<int>(i)) {
+        if (nearCentre(m_rewardSprites[i], p, kIconReach, kIconReach) && m_selected == static_cast<int>(i)) {
             showRewardTips(static_cast<int>(i));
             return;
         }
-    if (m_selected == kCloseTarget && within(close, p, kCloseReachX, kCloseReachY)) dialog->setVisible(false);
+    if (m_selected == kCloseTarget && nearCentre(close, p, kCloseReachX, kCloseReachY)) dialog->setVisible(false);
 }
 
 void DialogController::showRewardTips(int place) {
@@ -458,7 +443,7 @@ void DialogController::showRewardTips(int place) {
     }
     // The panel hangs at the icon's lower right corner.
     const cocos2d::Size& size = icon->getContentSize();
-    const cocos2d::Vec2 at = worldOf(icon) + cocos2d::Vec2(size.width / 2, -size.height / 2);
+    const cocos2d::Vec2 at = worldPositionOf(icon) + cocos2d::Vec2(size.width / 2, -size.height / 2);
     if (TipsNode* panel =
             showItemTips(id, at, dialog->node("tipsNode"), kTipsItems | kTipsEquipment | kTipsHenchmanEquipment))
         m_lastTips = panel;

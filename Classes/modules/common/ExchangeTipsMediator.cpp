@@ -18,13 +18,13 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -193,10 +193,10 @@ void ExchangeTipsControler::onBuyClick(TEvent*) {
 void ExchangeTipsControler::onCloseClick() { closePopup(); }
 
 void ExchangeTipsControler::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!data || !data->touch) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!touch) return;
     auto* popup = static_cast<ExchangeTipsMediator*>(m_mediator);
-    const cocos2d::Vec2 p = data->touch->getLocation();
+    const cocos2d::Vec2 p = touch->getLocation();
     if (UtilTool::isInTheSpriteRectGfunction(popup->getGoodsIcon(), p)) {
         showItemTips(popup->getGoodsIcon()->getTag(), popup->getGoodsIcon());
         return;

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 
@@ -17,7 +18,7 @@ cocos2d::Sprite* playFateStoneTurn(cocos2d::Sprite* icon, int stoneId) {
     if (icon == nullptr) return nullptr;
     const tagMinggeSet* stone = GameConfigData::getInstance()->m_MinggeSet.getDataByIdAndLevel(stoneId, 1);
     if (stone == nullptr) return nullptr;
-    const std::string base(stone->icon, strnlen(stone->icon, sizeof(stone->icon)));
+    const std::string base = fieldText(stone->icon);
     std::vector<cocos2d::SpriteFrame*> frames;
     char name[160];
     for (int k = 0; k < 12; ++k) {

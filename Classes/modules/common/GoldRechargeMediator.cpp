@@ -3,13 +3,15 @@
 #include "comm/TMessage.h"
 #include "engine/Node.h"
 #include "inc/CMediator.h"
+#include "modules/common/KitScene.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
 namespace {
 
-constexpr unsigned int kTownExchange = 77, kBattleExchange = 24;
-constexpr int kShowExchange = 353;
+constexpr unsigned int kTownExchange = 77, kBattleExchange = 24, kDialog = 42;
+constexpr int kShowExchange = 353, kGoldShortText = 139;
 
 }  // namespace
 
@@ -27,6 +29,14 @@ void openGoldExchange(cocos2d::Node* place) {
     if (exchange != nullptr && exchange->getTarget() == nullptr && place != nullptr) exchange->registerTarget(place);
     TMessage::getInstance()->sendMsg(kShowExchange);
 }
+
+CommonTipsWindowMediator* goldShortDialog(void* target) {
+    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(TowerMediatorManager::getInstance()->getMediator(kDialog, true));
+    if (dialog != nullptr && dialog->getTarget() == nullptr) dialog->registerTarget(target);
+    return dialog;
+}
+
+std::string goldShortText() { return tableText(kGoldShortText); }
 
 void GoldRechargeMediator::certain() {
     openGoldExchange(dynamic_cast<cocos2d::Node*>(getHeld()));

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -51,7 +52,7 @@ Entity* InterfaceFigure::show(cocos2d::Node* parent, int avatarId, int wingId, L
         GameDebugger::sendLog(kTag, 0, "figure: no avatar row %d", avatarId);
         return nullptr;
     }
-    return showRole(parent, "role/" + std::string(avatar->model, strnlen(avatar->model, sizeof avatar->model)) + ".mobile",
+    return showRole(parent, "role/" + fieldText(avatar->model) + ".mobile",
                     wingId, look);
 }
 

@@ -28,19 +28,10 @@ void addItemFrame(int itemId, cocos2d::Sprite* frameNode, cocos2d::Sprite* icon)
     IconManager::getInstance()->setItemFrame(static_cast<unsigned int>(itemId), frame, icon, -1);
 }
 
-cocos2d::Vec2 worldPositionOf(cocos2d::Node* node) {
-    if (!node) return cocos2d::Vec2();
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 std::string countText(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof(text), format, value);
     return text;
-}
-
-bool withinBox(cocos2d::Vec2 point, cocos2d::Vec2 centre, float dx, float dy) {
-    return std::fabs(point.x - centre.x) <= dx && std::fabs(point.y - centre.y) <= dy;
 }
 
 }  // namespace fightNS

@@ -8,7 +8,7 @@
 namespace fightNS {
 namespace {
 constexpr int kRecipeType = 11;
-constexpr TipNodeEnum kJewelTips = 8;
+constexpr TipNodeEnum kJewelTips = 8, kPlainTips = 6;
 }
 
 unsigned itemTipsRangeOf(int id) {
@@ -22,40 +22,6 @@ unsigned itemTipsRangeOf(int id) {
     return 0;
 }
 
-namespace {
-
-TipsNode* filledTips(int id, cocos2d::Node* over, unsigned ranges) {
-    const unsigned range = itemTipsRangeOf(id);
-    if (!over || (range & ranges) == 0) return nullptr;
-    JewelyBase jewel;
-    if (range == kTipsJewels) {
-        jewel = GameServerData::getInstance()->getBagItems()->getUnusedJewelyById(id);
-        if (jewel.id == 0) return nullptr;
-    }
-    auto* tips = new TipsNode(over, true);
-    switch (range) {
-        case kTipsItems: {
-            const tagItemAttrSet* row = GameConfigData::getInstance()->m_ItemAttrSet.getDataById(id);
-            if (row && row->kind == kRecipeType) {
-                tips->creatMapTip(id, 0, 0, false, false, 6);
-            } else {
-                tips->creatTheItemCommentById(id, false);
-            }
-            break;
-        }
-        case kTipsEquipment: tips->creatTheEquipCommentById(id, false, false, 6); break;
-        case kTipsFateStones: tips->creatMingGeTipById(id, 1, 0, false, 4, false); break;
-        case kTipsHenchmanEquipment: tips->createMercenaryEquipmentTipById(id); break;
-        case kTipsPetItems: tips->creatPetCommentById(id, false); break;
-        case kTipsFashion: tips->createFashionItemCommentById(id); break;
-        case kTipsJewels: tips->creatTheJewelryCommentById(jewel, false, false, kJewelTips); break;
-        default: break;
-    }
-    return tips;
-}
-
-}  // namespace
-
 TipsNode* keepShownTips(TipsNode* tips) {
     if (tips && !tips->heldByTipsLayer) {
         delete tips;
@@ -64,24 +30,71 @@ TipsNode* keepShownTips(TipsNode* tips) {
     return tips;
 }
 
-TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
-    TipsNode* tips = filledTips(id, over, ranges);
-    if (tips) tips->setUiNodePA(point);
+TipsNode* openTips(cocos2d::Node* over, const std::function<void(TipsNode&)>& fill) {
+    if (!over) return nullptr;
+    auto* tips = new TipsNode(over, true);
+    fill(*tips);
     return keepShownTips(tips);
+}
+
+TipsNode* openTips(cocos2d::Node* over, cocos2d::Vec2 point, const std::function<void(TipsNode&)>& fill) {
+    return openTips(over, [&](TipsNode& tips) {
+        fill(tips);
+        tips.setUiNodePA(point);
+    });
+}
+
+namespace {
+
+// The panel of `id` by its range, when the range is among `ranges`, then placed by `place`; a
+// plain panel shows a recipe as its item comment, not as the piece it makes.
+TipsNode* openRangeTips(int id, cocos2d::Node* over, unsigned ranges, bool plain, const std::function<void(TipsNode&)>& place) {
+    const unsigned range = itemTipsRangeOf(id);
+    if (!over || (range & ranges) == 0) return nullptr;
+    JewelyBase jewel;
+    if (range == kTipsJewels) {
+        jewel = GameServerData::getInstance()->getBagItems()->getUnusedJewelyById(id);
+        if (jewel.id == 0) return nullptr;
+    }
+    return openTips(over, [&](TipsNode& tips) {
+        switch (range) {
+            case kTipsItems: {
+                const tagItemAttrSet* row = GameConfigData::getInstance()->m_ItemAttrSet.getDataById(id);
+                if (!plain && row && row->kind == kRecipeType) {
+                    tips.creatMapTip(id, 0, 0, false, false, kPlainTips);
+                } else {
+                    tips.creatTheItemCommentById(id, false);
+                }
+                break;
+            }
+            case kTipsEquipment: tips.creatTheEquipCommentById(id, false, false, kPlainTips); break;
+            case kTipsFateStones: tips.creatMingGeTipById(id, 1, 0, false, 4, false); break;
+            case kTipsHenchmanEquipment: tips.createMercenaryEquipmentTipById(id); break;
+            case kTipsPetItems: tips.creatPetCommentById(id, false); break;
+            case kTipsFashion: tips.createFashionItemCommentById(id); break;
+            case kTipsJewels: tips.creatTheJewelryCommentById(jewel, false, false, kJewelTips); break;
+            default: break;
+        }
+        place(tips);
+    });
+}
+
+}  // namespace
+
+TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
+    return openRangeTips(id, over, ranges, false, [&](TipsNode& tips) { tips.setUiNodePA(point); });
+}
+
+TipsNode* showPlainItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges) {
+    return openRangeTips(id, over, ranges, true, [&](TipsNode& tips) { tips.setUiNodePA(point); });
 }
 
 TipsNode* showItemCommentTips(int id, cocos2d::Vec2 point, cocos2d::Node* over) {
-    if (!over) return nullptr;
-    auto* tips = new TipsNode(over, true);
-    tips->creatTheItemCommentById(id, false);
-    tips->setUiNodePA(point);
-    return keepShownTips(tips);
+    return openTips(over, point, [&](TipsNode& tips) { tips.creatTheItemCommentById(id, false); });
 }
 
 TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges) {
-    TipsNode* tips = filledTips(id, over, ranges);
-    if (tips) tips->setPosBySp(sprite);
-    return keepShownTips(tips);
+    return openRangeTips(id, over, ranges, false, [&](TipsNode& tips) { tips.setPosBySp(sprite); });
 }
 
 }  // namespace fightNS

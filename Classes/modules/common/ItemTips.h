@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/Node.h"
 #include "engine/Types.h"
 
@@ -23,6 +25,13 @@ enum ItemTipsRange : unsigned {
     kTipsAllRanges = kTipsFirstFour | kTipsPetItems | kTipsFashion | kTipsJewels,
 };
 
+// The one way a screen opens a tips panel: a new panel over `over` (the tips layer, created on
+// it when there is none, takes the panel), filled by `fill`, placed at `point`, then the rule of
+// keepShownTips below. Null, and nothing shown, for a null node.
+TipsNode* openTips(cocos2d::Node* over, cocos2d::Vec2 point, const std::function<void(TipsNode&)>& fill);
+// The same for a fill that places the panel itself.
+TipsNode* openTips(cocos2d::Node* over, const std::function<void(TipsNode&)>& fill);
+
 // Shows the tips of item id `id` at world point `point` over node `over`: a panel without
 // buttons, filled by the content operation of the id's range and placed at the point, held and
 // closed by the tips layer (which deletes it). Null, and nothing shown, for a null node or an id
@@ -30,6 +39,9 @@ enum ItemTipsRange : unsigned {
 TipsNode* showItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges);
 // The same, placed beside the lower right corner of a centre-anchored sprite.
 TipsNode* showItemTipsBeside(int id, cocos2d::Sprite* sprite, cocos2d::Node* over, unsigned ranges);
+
+// The same, with a recipe shown as a plain item rather than as the piece it makes.
+TipsNode* showPlainItemTips(int id, cocos2d::Vec2 point, cocos2d::Node* over, unsigned ranges);
 
 // The item comment of any id, whatever its range, placed at `point` over `over`; null, and
 // nothing shown, for a null node.

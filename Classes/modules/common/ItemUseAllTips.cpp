@@ -24,7 +24,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -32,6 +31,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
@@ -361,10 +361,10 @@ void ItemUseAllTipsController::showReward() {
 }
 
 void ItemUseAllTipsController::onTouchUp(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!data || !data->touch) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!touch) return;
     if (UtilTool::isInTheSpriteRectGfunction(static_cast<ItemUseAllTipsMediator*>(m_mediator)->getClose(),
-                                             data->touch->getLocation()))
+                                             touch->getLocation()))
         close();
 }
 

@@ -9,13 +9,14 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "ServerTextFormat.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
 cocos2d::Rect worldBox(cocos2d::Node* node) {
     if (node == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 at = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                          : node->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Size& size = node->getContentSize();
     const cocos2d::Vec2& anchor = node->getAnchorPoint();
     return cocos2d::Rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
@@ -49,7 +50,7 @@ std::string formatTableText(const char* text, const std::vector<std::string>& va
 
 std::string tableText(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    return row ? fieldText(row->text) : std::string();
 }
 
 int formulaWhole(int id) {

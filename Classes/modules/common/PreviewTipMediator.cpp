@@ -9,7 +9,7 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -35,10 +35,10 @@ void PreviewTipController::inited() {
 }
 
 void PreviewTipController::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::extension::ScrollView* list = static_cast<PreviewTipMediator*>(m_mediator)->getList();
-    if (!data || !data->touch || !list || !list->getParent()) return;
-    const cocos2d::Vec2 p = list->getParent()->convertToNodeSpace(data->touch->getLocation());
+    if (!touch || !list || !list->getParent()) return;
+    const cocos2d::Vec2 p = list->getParent()->convertToNodeSpace(touch->getLocation());
     if (!list->getBoundingBox().containsPoint(p)) close();
 }
 

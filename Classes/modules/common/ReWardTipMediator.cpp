@@ -7,8 +7,8 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -36,9 +36,9 @@ void ReWardTipController::inited() {
 }
 
 void ReWardTipController::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!data || !data->touch) return;
-    if (!static_cast<ReWardTipMediator*>(m_mediator)->isInRect(data->touch->getLocation()))
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!touch) return;
+    if (!static_cast<ReWardTipMediator*>(m_mediator)->isInRect(touch->getLocation()))
         TowerMediatorManager::getInstance()->releaseMediator(kScreen);
 }
 
@@ -82,8 +82,7 @@ void ReWardTipMediator::inited() {
 bool ReWardTipMediator::isInRect(cocos2d::Vec2 point) {
     if (!m_bg) return false;
     const cocos2d::Size& size = m_bg->getContentSize();
-    const cocos2d::Vec2 at = m_bg->getParent() ? m_bg->getParent()->convertToWorldSpace(m_bg->getPosition())
-                                               : m_bg->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(m_bg);
     const cocos2d::Vec2& anchor = m_bg->getAnchorPoint();
     return cocos2d::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height)
         .containsPoint(point);

@@ -9,6 +9,7 @@
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/personalEquip/ActivateGemUIMediator.h"
@@ -57,8 +58,7 @@ void SlotUIMediator::showHighlight() {
 }
 
 cocos2d::Vec2 SlotUIMediator::tipsPoint(bool withY) const {
-    cocos2d::Node* parent = m_baseNode->getParent();
-    cocos2d::Vec2 p = parent ? parent->convertToWorldSpace(m_baseNode->getPosition()) : m_baseNode->getPosition();
+    cocos2d::Vec2 p = worldPositionOf(m_baseNode);
     p.x += m_baseNode->getContentSize().width / 2;
     if (withY) p.y -= m_baseNode->getContentSize().height / 2;
     return p;

@@ -20,7 +20,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
@@ -29,6 +28,7 @@
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 
@@ -257,9 +257,9 @@ void StrengthPotionController::onShow(TEvent*) {
 void StrengthPotionController::onSceneTouchDown(TEvent* event) {
     if (!inTown() && !BattleMediatorManager::getInstance()->getMediator(kBattleRecharge, false)) return;
     if (bag()->getTotalPowerPotionNum() <= 0) return;
-    auto* record = event ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    if (!record || !record->touches) return;
-    for (cocos2d::Touch* touch : *record->touches) {
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
+    if (!touches) return;
+    for (cocos2d::Touch* touch : *touches) {
         if (touch && touchBegan(touch)) return;
     }
 }
@@ -298,16 +298,16 @@ bool StrengthPotionController::touchBegan(cocos2d::Touch* touch) {
 void StrengthPotionController::onTouchDown(TEvent* event) {
     m_touchBegan = false;
     m_selected = 0;
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data && data->touch && touchBegan(data->touch)) m_touchBegan = true;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch && touchBegan(touch)) m_touchBegan = true;
 }
 
 void StrengthPotionController::onTouchUp(TEvent* event) {
     for (cocos2d::Sprite* potion : m_touchable) potion->setScale(1.0f);
     if (!m_touchBegan) return;
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!data || !data->touch) return;
-    const cocos2d::Vec2 p = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!touch) return;
+    const cocos2d::Vec2 p = touch->getLocation();
     cocos2d::Node* closeButton = popupOf(m_mediator)->getClose();
     if (closeButton) closeButton->setScale(1.0f);
     if (closeButton && m_selected == kCloseSelected &&

@@ -20,6 +20,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipBtnActions.h"
 #include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
@@ -277,8 +278,7 @@ void TipsNode::setUiNodePA(cocos2d::Vec2 point) {
 
 void TipsNode::setPosBySp(cocos2d::Sprite* target) {
     if (!target) return;
-    cocos2d::Node* parent = target->getParent();
-    cocos2d::Vec2 p = parent ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition();
+    cocos2d::Vec2 p = worldPositionOf(target);
     p.x += target->getContentSize().width / 2;
     p.y -= target->getContentSize().height / 2;
     setUiNodePA(p);
@@ -287,7 +287,7 @@ void TipsNode::setPosBySp(cocos2d::Sprite* target) {
 bool TipsNode::isInRect(cocos2d::Vec2 point, bool fire) {
     if (!uiNode || !uiNode->getParent() || !contentLayer) return false;
     const cocos2d::Size size = contentLayer->getContentSize();
-    const cocos2d::Vec2 at = uiNode->getParent()->convertToWorldSpace(uiNode->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(uiNode);
     const cocos2d::Vec2 anchor = contentLayer->getAnchorPoint();
     const cocos2d::Rect box(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
     for (TipsButton* b : shownButtons) {
@@ -304,8 +304,7 @@ void TipsNode::addCompare(TipsNode* other, bool toTheRight) {
     second->setPosition(cocos2d::Vec2(toTheRight ? static_cast<float>(panelWidth) : -static_cast<float>(other->panelWidth), 0));
     const float d = other->background->getContentSize().height - background->getContentSize().height;
     if (d > 0) uiNode->setPositionY(uiNode->getPositionY() - (d - 20));
-    const cocos2d::Vec2 world =
-        uiNode->getParent() ? uiNode->getParent()->convertToWorldSpace(uiNode->getPosition()) : uiNode->getPosition();
+    const cocos2d::Vec2 world = worldPositionOf(uiNode);
     if (toTheRight) {
         const float excess = world.x + 2.0f * other->panelWidth - cocos2d::Director::getInstance()->getVisibleSize().width;
         if (excess > 0) uiNode->setPositionX(uiNode->getPositionX() - excess);

@@ -10,6 +10,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 
 namespace fightNS {
@@ -36,7 +37,7 @@ void showClosedNotice(int uiId) {
             logMissing("task is null");
             return;
         }
-        const std::string name(quest->name, strnlen(quest->name, sizeof(quest->name)));
+        const std::string name = fieldText(quest->name);
         text = formatTableText(tableText(kNeedsQuest).c_str(), {std::to_string(ui->openLevel), name});
     } else {
         text = formatTableText(tableText(kNeedsLevel).c_str(), std::to_string(ui->openLevel));

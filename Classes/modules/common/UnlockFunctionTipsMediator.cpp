@@ -13,9 +13,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -104,9 +104,9 @@ void UnlockFunctionTipsController::onCertainClick(TEvent*) { closePrompt(); }
 void UnlockFunctionTipsController::onTouchDown(TEvent*) {}
 
 void UnlockFunctionTipsController::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!data || !data->touch) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!touch) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
     if (std::fabs(at.x - visible.width / 2) > kHalfWidth ||
         std::fabs(at.y - kAboveCentre - visible.height / 2) > kHalfHeight)

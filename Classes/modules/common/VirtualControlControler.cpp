@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Touch.h"
 #include "inc/GameScreenAutoAdaptation.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/common/VirtualControlModle.h"
 
@@ -24,11 +24,6 @@ constexpr int kTouchMoved = 302;
 constexpr int kTouchEnded = 303;
 constexpr int kStopAutoFight = 639;
 constexpr int kNoDirection = 8;
-
-const std::vector<cocos2d::Touch*>* touchesOf(TEvent* event) {
-    auto* record = event ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    return record ? record->touches : nullptr;
-}
 
 bool holds(const std::vector<cocos2d::Touch*>* touches, cocos2d::Touch* touch) {
     return touches && touch && std::find(touches->begin(), touches->end(), touch) != touches->end();
@@ -52,7 +47,7 @@ void VirtualControlControler::inited() {
     m_lastDir = -1;
     auto* mediator = static_cast<VirtualControlMediator*>(m_mediator);
     cocos2d::Node* hub = mediator ? mediator->getHub() : nullptr;
-    if (hub && hub->getParent()) m_center = hub->getParent()->convertToWorldSpace(hub->getPosition());
+    if (hub && hub->getParent()) m_center = worldPositionOf(hub);
     m_isTouching = false;
     TMessage::getInstance()->listenMsg(kTouchBegan, m_downHandle);
     TMessage::getInstance()->listenMsg(kTouchMoved, m_moveHandle);
@@ -68,7 +63,7 @@ bool VirtualControlControler::handlesTouches() {
 
 void VirtualControlControler::onTouchDown(TEvent* event) {
     if (!handlesTouches()) return;
-    const std::vector<cocos2d::Touch*>* touches = touchesOf(event);
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
     if (!touches) return;
     for (cocos2d::Touch* touch : *touches) {
         if (!checkTouchInRect(touch)) continue;
@@ -82,12 +77,12 @@ void VirtualControlControler::onTouchDown(TEvent* event) {
 
 void VirtualControlControler::onTouchMove(TEvent* event) {
     if (!handlesTouches() || !m_isTouching) return;
-    if (holds(touchesOf(event), m_touch)) setTouchPoint(m_touch);
+    if (holds(touchesOfEvent(event), m_touch)) setTouchPoint(m_touch);
 }
 
 void VirtualControlControler::onTouchEnd(TEvent* event) {
     if (!handlesTouches()) return;
-    if (holds(touchesOf(event), m_touch) && m_isTouching) stopMove();
+    if (holds(touchesOfEvent(event), m_touch) && m_isTouching) stopMove();
 }
 
 bool VirtualControlControler::checkTouchInRect(cocos2d::Touch* touch) {

@@ -5,6 +5,7 @@
 #include "comm/GameDebugger.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/HostNameCache.h"
 #include "modules/login/HttpServiceSettings.h"
 #include "modules/login/HttpTransfer.h"
@@ -40,7 +41,7 @@ std::string tableHost(int row, int port, const char* what) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: host table row %d missing", what, row);
         return "";
     }
-    const std::string host(rec->host, strnlen(rec->host, sizeof rec->host));
+    const std::string host = fieldText(rec->host);
     return hostOf(host, port, what);
 }
 

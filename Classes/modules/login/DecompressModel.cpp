@@ -8,6 +8,7 @@
 #include "comm/TMessage.h"
 #include "engine/UserDefault.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/DecompressManager.h"
 #include "modules/login/DecompressMediator.h"
 #include "shell/UIAlertView.h"
@@ -34,7 +35,7 @@ void DecompressModel::checkProgress(float) {
         const tagChinese* text = GameConfigData::getInstance()->m_Chinese.getDataById(kErrorText);
         UIAlertView box;
         box.title = "Error";
-        box.message = text != nullptr ? std::string(text->text, strnlen(text->text, sizeof text->text)) : "";
+        box.message = text != nullptr ? fieldText(text->text) : "";
         box.buttons = {"OK"};
         box.show();
         m_call->pause();

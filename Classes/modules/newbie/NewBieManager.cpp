@@ -27,6 +27,7 @@
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/EnableTouch.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -175,7 +176,7 @@ void NewBieManager::runNewBieMapAI(int guideId) {
     TowerMediatorManager* town = TowerMediatorManager::getInstance();
     CMediator* offer = town->getMediator(kTopUpOffer, false);
     if (offer != nullptr && offer->isVisiable()) town->releaseMediator(kTopUpOffer);
-    std::string name(row->script, strnlen(row->script, sizeof(row->script)));
+    std::string name = fieldText(row->script);
     auto* runner = new MapBehaviorManager();
     m_mapAI = runner;
     runner->runMapAI(name);

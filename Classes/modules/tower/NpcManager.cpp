@@ -13,6 +13,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 
@@ -23,7 +24,6 @@ constexpr const char* kTag = "NpcManager";
 constexpr int kNpcJob = -10;
 const cocos2d::Color3B kNameColour(255, 150, 0);
 
-std::string text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 }  // namespace
 
 NpcUnit::~NpcUnit() {
@@ -41,7 +41,7 @@ bool NpcUnit::initNpc(tagNPCSet& row) {
         GameDebugger::sendLog(kTag, 0, "character %d: no avatar row %d", row.id, row.avatarId);
         return false;
     }
-    const std::string role = "role/" + text(avatar->model, sizeof avatar->model) + ".mobile";
+    const std::string role = "role/" + fieldText(avatar->model, sizeof avatar->model) + ".mobile";
     m_entity = entities->CreateMonster(kNpcJob, role, 0, 0, GameServerData::getInstance()->inTown, nullptr);
     if (m_entity == nullptr) {
         GameDebugger::sendLog(kTag, 0, "character %d: role %s not loaded", row.id, role.c_str());
@@ -52,7 +52,7 @@ bool NpcUnit::initNpc(tagNPCSet& row) {
     m_entity->changeState(1);
     m_entity->m_checkWalk = 0;
     m_entity->setPixPosXZ(m_pos.x, m_pos.y);
-    if (monster != nullptr) monster->setDisplayName(text(row.name, sizeof row.name), kNameColour);
+    if (monster != nullptr) monster->setDisplayName(fieldText(row.name, sizeof row.name), kNameColour);
     cocos2d::Node* holder = IMapInterFace::entityHolder;
     if (holder != nullptr && m_entity->getHolder() != nullptr && m_entity->getHolder()->getParent() == nullptr)
         holder->addChild(m_entity->getHolder());

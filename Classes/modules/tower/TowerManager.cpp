@@ -39,6 +39,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/EntityMove.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/NpcManager.h"
@@ -249,7 +250,7 @@ void TowerManager::addRobotPlayers() {
         robot->setAttr(ATTR_WING_ID, row.wingId);
         robot->setAttr(ATTR_POS_X, player->getPosX());
         robot->setAttr(ATTR_POS_Y, player->getPosY());
-        robot->setName(std::string(row.name, strnlen(row.name, sizeof row.name)));
+        robot->setName(fieldText(row.name));
         robot->m_aiTimer = 0;
         if (others->AddPlayer(robot) != 0) {
             // A robot whose id is already present would be a second record of that player.

@@ -76,7 +76,7 @@ bool inPlunderScene() { return GameSceneManage::getInstance()->getCurrentSceneId
 
 std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    return row != nullptr ? fieldText(row->text) : std::string();
 }
 
 // Runs in the main city once it is entered: the plunder's result panel.

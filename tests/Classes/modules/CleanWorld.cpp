@@ -26,10 +26,12 @@
 // - The hero's commands hold no stick direction and no history, with input on: a joystick
 //   test's last drag left a direction that walked a later battle's hero on its own.
 // - No henchman is owned, old or new: a test's owned list made a later star-up day or map check
-//   see the henchman as recruited, and a newer henchman a test was served gave a later
-//   chooser a card where it was to have none.
-// - The own player has no wings: a wing screen's test left them, and a later daily quest to the
-//   wings went to them instead of saying there are none.
+//   see the henchman as recruited, and a newer henchman a game entry over the local server was
+//   served gave a later chooser a card where it was to have none.
+// - The own player has no wings: a game entry over the local server filled them, and a later
+//   daily quest to the wings went to them instead of saying there are none.
+// - Nothing is recharged: a test's answer of a claimed first top-up kept a later main city from
+//   offering the first top-up.
 // - The game's one-time start-up counts as done, before each test too: a process's first
 //   login scene runs it, and its table load 120 ms later went over a later test's own rows
 //   (a role switch reached that scene). The test of that start-up clears the mark itself.
@@ -56,6 +58,7 @@
 
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildStoreListAnswer.pb.h"
+#include "RechargeRewardListAnswer.pb.h"
 #include "CommandManager.h"
 #include "core/GameSceneManage.h"
 #include "game/BagItems.h"
@@ -126,6 +129,13 @@ void cleanTheWorld() {
     henchmen->updateIterator(-1);
     fightNS::MercenaryManagerEx::clearIfMade();
     hub->getWingDataManage()->clear();
+    // The first top-up state too is only ever replaced by its answer.
+    RechargeRewardListAnswer noTopUp;
+    noTopUp.set_result(0);
+    noTopUp.set_totalrmb(0);
+    noTopUp.set_dayrmb(0);
+    noTopUp.set_flag(0);
+    ServerTool::getInstance()->sendMsg(403, &noTopUp);
     fightNS::ServerManager::getInstance()->parseJson("[]");
     ServerTool::getInstance()->m_rechargeKind = 0;
     ServerTool::getInstance()->m_adChannel.clear();

@@ -20,6 +20,7 @@
 #include "modules/active/ui/ActiveRewardCell.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -271,7 +272,7 @@ bool ActivityRewardTab::functionOpen(int uiId) {
     if (ui == nullptr) return false;
     if (GameServerData::getInstance()->getPlayerMyself()->isUiShouldOpen(uiId)) return true;
     std::string quest;
-    if (const tagQuestSet* q = tables.m_QuestSet.getDataById(ui->openQuest)) quest.assign(q->name, strnlen(q->name, sizeof(q->name)));
+    if (const tagQuestSet* q = tables.m_QuestSet.getDataById(ui->openQuest)) quest = fieldText(q->name);
     CommonTipsManage::getInstance()->playAnimTipsTextByString(
         formatTableText(tableText(kLockedText).c_str(), {std::to_string(ui->openLevel), quest}));
     return false;

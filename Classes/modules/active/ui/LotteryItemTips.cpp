@@ -13,22 +13,10 @@ namespace fightNS {
 namespace {
 
 constexpr int kHenchmanFirst = 101000, kHenchmanLast = 101999;
-constexpr TipNodeEnum kPlainTips = 6, kFateStoneTips = 4;
 
 cocos2d::Node* activityWindowTarget() {
     CMediator* window = TowerMediatorManager::getInstance()->getMediator(ActivityAnnouncementContainerMediator::kTownScreen, true);
     return window != nullptr ? static_cast<cocos2d::Node*>(window->getTarget()) : nullptr;
-}
-
-void fill(TipsNode& tips, int id, unsigned range) {
-    switch (range) {
-        case kTipsHenchmanEquipment: tips.createMercenaryEquipmentTipById(id); break;
-        case kTipsEquipment: tips.creatTheEquipTipsById(id, 0, 0, false, false, kPlainTips); break;
-        case kTipsItems: tips.creatTheItemCommentById(id, false); break;
-        case kTipsFateStones: tips.creatMingGeTipById(id, 1, 0, false, kFateStoneTips, false); break;
-        case kTipsPetItems: tips.creatPetCommentById(id, false); break;
-        default: break;
-    }
 }
 
 }  // namespace
@@ -42,16 +30,10 @@ void showLotteryItemTips(cocos2d::Node* icon, bool withPets) {
     }
     // Recipes show their plain comment here, and fashion has no tip.
     const unsigned shown = kTipsFirstFour | (withPets ? kTipsPetItems : 0u);
-    const unsigned range = itemTipsRangeOf(id);
-    cocos2d::Node* scene = currentSceneNode();
-    if ((range & shown) == 0 || scene == nullptr) return;
     const cocos2d::Size size = icon->getContentSize();
     const cocos2d::Vec2 point =
         icon->getParent()->convertToWorldSpace(icon->getPosition() + cocos2d::Vec2(size.width / 2, -size.height / 2));
-    auto* tips = new TipsNode(scene, true);
-    fill(*tips, id, range);
-    tips->setUiNodePA(point);
-    keepShownTips(tips);
+    showPlainItemTips(id, point, currentSceneNode(), shown);
 }
 
 }  // namespace fightNS

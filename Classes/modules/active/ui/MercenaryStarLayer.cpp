@@ -27,7 +27,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ui/ActivityRewardTab.h"
 #include "modules/common/CommonRewardTip.h"
@@ -36,6 +35,7 @@
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -449,17 +449,17 @@ MercenaryStarLayer::ListNode* MercenaryStarLayer::checkTouchItems(cocos2d::Touch
 }
 
 void MercenaryStarLayer::onTouchBegin(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !isVisible() || m_tips1 == nullptr || !m_tips1->isVisible()) return;
-    tmp = checkTouchItems(data->touch);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !isVisible() || m_tips1 == nullptr || !m_tips1->isVisible()) return;
+    tmp = checkTouchItems(touch);
 }
 
 void MercenaryStarLayer::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !isVisible() || m_tips1 == nullptr || !m_tips1->isVisible()) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !isVisible() || m_tips1 == nullptr || !m_tips1->isVisible()) return;
     ListNode* pressed = tmp;
     tmp = nullptr;
-    if (pressed != nullptr && checkTouchItems(data->touch) == pressed) pressed->onTouched();
+    if (pressed != nullptr && checkTouchItems(touch) == pressed) pressed->onTouched();
 }
 
 }  // namespace fightNS

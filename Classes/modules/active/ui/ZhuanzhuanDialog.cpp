@@ -25,7 +25,7 @@ constexpr int kDraw = 771, kTouchBegan = 1000001, kTouchEnded = 1000003;
 // Visible, and the touch lies in its box in its parent's space.
 bool touched(cocos2d::Node* n, cocos2d::Touch* touch) {
     if (n == nullptr || !n->isVisible() || n->getParent() == nullptr) return false;
-    return n->getBoundingBox().containsPoint(n->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(n, touch);
 }
 
 }  // namespace

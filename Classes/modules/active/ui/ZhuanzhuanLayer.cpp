@@ -58,7 +58,7 @@ std::string percentText(uint32_t v) { return std::to_string(v) + "%"; }
 
 bool under(cocos2d::Node* n, cocos2d::Touch* touch) {
     if (n == nullptr || n->getParent() == nullptr) return false;
-    return n->getBoundingBox().containsPoint(n->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(n, touch);
 }
 
 void logConnectFailure(const std::string& url) {

@@ -37,7 +37,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ui/CrossServerNode.h"
 #include "modules/active/ui/LocalServerNode.h"
@@ -57,6 +56,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -384,7 +384,7 @@ void ZhuanzhuanLayer1::layoutHappyBoxes() {
 int ZhuanzhuanLayer1::targetAt(const cocos2d::Vec2& at) const {
     auto under = [&](cocos2d::Node* n) {
         if (n == nullptr || n->getParent() == nullptr) return false;
-        const cocos2d::Vec2 centre = n->getParent()->convertToWorldSpace(n->getPosition());
+        const cocos2d::Vec2 centre = worldPositionOf(n);
         const cocos2d::Size half(n->getContentSize().width / 2, n->getContentSize().height / 2);
         return std::abs(at.x - centre.x) <= half.width && std::abs(at.y - centre.y) <= half.height;
     };
@@ -396,19 +396,19 @@ int ZhuanzhuanLayer1::targetAt(const cocos2d::Vec2& at) const {
 }
 
 void ZhuanzhuanLayer1::onTouchBegin(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_touchStarted = false;
-    if (data == nullptr || data->touch == nullptr) return;
-    const int found = targetAt(data->touch->getLocation());
+    if (touch == nullptr) return;
+    const int found = targetAt(touch->getLocation());
     if (found != 0) m_touchIndex = found;
     m_touchStarted = found != 0 || (m_rewardTips != nullptr && m_rewardTips->isVisible());
 }
 
 void ZhuanzhuanLayer1::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!m_touchStarted || data == nullptr || data->touch == nullptr) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!m_touchStarted || touch == nullptr) return;
     m_touchStarted = false;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    const cocos2d::Vec2 at = touch->getLocation();
     const int found = targetAt(at);
     if (found > kItemIcons && found == m_touchIndex) {
         touchBox(found - kItemIcons);
@@ -618,7 +618,7 @@ void ZhuanzhuanLayer1::showPreviewTips(int k) {
             num->setVisible(true);
         }
     }
-    const cocos2d::Vec2 boxWorld = box->getParent()->convertToWorldSpace(box->getPosition());
+    const cocos2d::Vec2 boxWorld = worldPositionOf(box);
     m_rewardTips->setPositionY(boxWorld.y - 150.0f);
     m_rewardTips->setVisible(true);
 }

@@ -13,7 +13,6 @@
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -21,6 +20,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -218,7 +218,7 @@ void ZhuanzhuanRankRewardUILayer::initItemRewards() {
 
 int ZhuanzhuanRankRewardUILayer::touchedAt(const cocos2d::Vec2& at) const {
     if (m_close != nullptr && m_close->getParent() != nullptr) {
-        const cocos2d::Vec2 centre = m_close->getParent()->convertToWorldSpace(m_close->getPosition());
+        const cocos2d::Vec2 centre = worldPositionOf(m_close);
         if (std::abs(at.x - centre.x) <= kCloseWidth / 2 && std::abs(at.y - centre.y) <= kCloseHeight / 2) return kCloseIndex;
     }
     for (size_t i = 0; i < zzRewardVec.size(); ++i) {
@@ -229,20 +229,20 @@ int ZhuanzhuanRankRewardUILayer::touchedAt(const cocos2d::Vec2& at) const {
 }
 
 void ZhuanzhuanRankRewardUILayer::onTouchBegin(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_touchAccepted = false;
-    if (data == nullptr || data->touch == nullptr) return;
-    m_touchIndex = touchedAt(data->touch->getLocation());
+    if (touch == nullptr) return;
+    m_touchIndex = touchedAt(touch->getLocation());
     m_touchAccepted = m_touchIndex != 0;
     if (m_touchIndex == kCloseIndex) m_close->setScale(1.1f);
 }
 
 void ZhuanzhuanRankRewardUILayer::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (m_close != nullptr) m_close->setScale(1.0f);
-    if (!m_touchAccepted || data == nullptr || data->touch == nullptr) return;
+    if (!m_touchAccepted || touch == nullptr) return;
     m_touchAccepted = false;
-    const int found = touchedAt(data->touch->getLocation());
+    const int found = touchedAt(touch->getLocation());
     if (found != m_touchIndex) return;
     if (found == kCloseIndex) {
         close();

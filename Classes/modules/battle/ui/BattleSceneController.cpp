@@ -21,7 +21,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/HongBaoMVC.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleOutcome.h"
@@ -29,6 +28,7 @@
 #include "modules/battle/ui/BattleSkillMediator.h"
 #include "modules/battle/ui/HudMap.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/VirtualControlMediator.h"
 
@@ -155,8 +155,8 @@ void BattleSceneController::inited() {
 
 void BattleSceneController::onTouchDown(TEvent* event) {
     if (event == nullptr) return;
-    const auto* record = static_cast<const TouchsEventData*>(event->data);
-    if (m_outcome && record != nullptr && record->touches != nullptr) m_outcome->onRankTouches(*record->touches);
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
+    if (m_outcome && touches != nullptr) m_outcome->onRankTouches(*touches);
     TMessage::getInstance()->sendMsg(kTouchBegan, event->data);
 }
 

@@ -29,6 +29,7 @@
 #include "modules/battle/ui/LimitTimerMediator.h"
 #include "modules/battle/ui/MonsterUIMediator.h"
 #include "modules/battle/ui/PlayerUIMediator.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/VirtualControlMediator.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -50,10 +51,6 @@ void showNode(cocos2d::Node* node, bool visible) {
     if (node == nullptr) return;
     node->setVisible(visible);
     if (visible) node->setOpacity(255);
-}
-
-void setVisible(cocos2d::Node* node, bool visible) {
-    if (node != nullptr) node->setVisible(visible);
 }
 
 // The button's background for its normal and highlighted looks; false when the frame is missing.
@@ -146,11 +143,11 @@ void BattleSceneMediator::inited() {
     registerSub(m_monsterUI, "monster");
     m_limitTimer = new LimitTimerMediator();
     registerSub(m_limitTimer, "limitTimer");
-    setVisible(getNamedNode("boss_node"), false);
+    setShown(getNamedNode("boss_node"), false);
 
     m_chat = new MainChatUIMediator();
     registerSub(m_chat, "chatNode");
-    setVisible(getNamedNode("chatNode"), me()->isUiShouldOpen(kChatOpen));
+    setShown(getNamedNode("chatNode"), me()->isUiShouldOpen(kChatOpen));
 
     m_autoBtn = getNamedNode("autoBtn");
     m_pauseBtn = getNamedNode("pauseBtn");
@@ -165,13 +162,13 @@ void BattleSceneMediator::inited() {
         setPauseState(map.row);
         setAutoFightState(map.row);
     }
-    setVisible(m_pauseBtn, !(map.kind == 6 && map.isArena()));
+    setShown(m_pauseBtn, !(map.kind == 6 && map.isArena()));
     switch (map.kind) {
         case 1:
         case 2: me()->setRaidId(map.id); break;
         case 3:
             if (map.activity == 1) {
-                setVisible(getNamedNode("Huode"), true);
+                setShown(getNamedNode("Huode"), true);
                 const tagRaidRewardSet* reward =
                     GameConfigData::getInstance()->m_RaidRewardSet.getDataById(map.row->raidRewardId);
                 if (auto* coin = dynamic_cast<cocos2d::Label*>(getNamedNode("coinNum")); coin != nullptr && reward != nullptr) {
@@ -184,24 +181,24 @@ void BattleSceneMediator::inited() {
         case HudMap::kArena:
             if (m_skills != nullptr) m_skills->setVisible(false);
             if (m_virtualControl != nullptr) m_virtualControl->setVisible(false);
-            setVisible(getNamedNode("chatNode"), false);
+            setShown(getNamedNode("chatNode"), false);
             break;
         case kLeaveKind:
             addCombatSheet();
             giveButtonFrame(m_pauseBtn, "Leave.png");
-            setVisible(m_autoBtn, false);
+            setShown(m_autoBtn, false);
             break;
         default: break;
     }
     for (int& slot : m_buffs) slot = 0;
     if (map.kind == HudMap::kWorldBoss) {
-        setVisible(getNamedNode("boss_rank"), true);
+        setShown(getNamedNode("boss_rank"), true);
         m_list = getNamedNode("List");
     } else {
-        setVisible(getNamedNode("boss_rank"), false);
+        setShown(getNamedNode("boss_rank"), false);
         m_list = nullptr;
     }
-    setVisible(getNamedNode("Automaticbattle"), false);
+    setShown(getNamedNode("Automaticbattle"), false);
 
     m_view->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_aniHandle);
     TMessage::getInstance()->listenMsg(kBossTime, m_bossTimeHandle);
@@ -307,8 +304,8 @@ void BattleSceneMediator::setTopMidText(const char* text, cocos2d::Color4B colou
         showNode(label, true);
     }
     showNode(getNamedNode("Di"), true);
-    setVisible(getNamedNode("Di1"), false);
-    setVisible(getNamedNode("check"), false);
+    setShown(getNamedNode("Di1"), false);
+    setShown(getNamedNode("check"), false);
 }
 
 void BattleSceneMediator::changeTopMidText(const char* text, cocos2d::Color4B colour) {
@@ -335,12 +332,12 @@ void BattleSceneMediator::setTimeString(TEvent* event) {
     if (event == nullptr || event->data == nullptr) return;
     const int seconds = *static_cast<const int32_t*>(event->data);
     if (seconds < 1) {
-        setVisible(getNamedNode("boss_node"), false);
+        setShown(getNamedNode("boss_node"), false);
         return;
     }
-    setVisible(getNamedNode("boss_node"), true);
-    setVisible(getNamedNode("time_boss"), true);
-    setVisible(getNamedNode("boss_label"), false);
+    setShown(getNamedNode("boss_node"), true);
+    setShown(getNamedNode("time_boss"), true);
+    setShown(getNamedNode("boss_label"), false);
     if (auto* label = dynamic_cast<cocos2d::Label*>(getNamedNode("time_BossLabel"))) {
         char text[16];
         std::snprintf(text, sizeof(text), "%d", seconds);
@@ -362,7 +359,7 @@ void BattleSceneMediator::addMachaiBuffIcon(int type) {
     m_buffs[i] = type;
     char name[16];
     std::snprintf(name, sizeof(name), "buffiFrame%d", i + 1);
-    setVisible(getNamedNode(name), true);
+    setShown(getNamedNode(name), true);
     std::snprintf(name, sizeof(name), "buff%d", i + 1);
     if (auto* icon = dynamic_cast<cocos2d::Sprite*>(getNamedNode(name))) {
         icon->setSpriteFrame(frame);
@@ -392,8 +389,8 @@ void BattleSceneMediator::delMachaiBuffIcon(int type) {
         if (frame != nullptr && nextFrame != nullptr) frame->setVisible(nextFrame->isVisible());
     }
     m_buffs[kBuffSlots - 1] = 0;
-    setVisible(node("buffiFrame%d", kBuffSlots), false);
-    setVisible(node("buff%d", kBuffSlots), false);
+    setShown(node("buffiFrame%d", kBuffSlots), false);
+    setShown(node("buff%d", kBuffSlots), false);
 }
 
 bool BattleSceneMediator::isTimeoutFail() const {

@@ -37,7 +37,6 @@
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -45,6 +44,7 @@
 #include "modules/common/CoolDownTimer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 
 namespace fightNS {
@@ -74,11 +74,6 @@ constexpr int kOtherCallDelay = 6;
 constexpr int kSlots = 9;
 constexpr int kMaxSkillId = 10000000;
 constexpr const char* kCallEffect = "role/BossDieEffect.anm";
-
-const std::vector<cocos2d::Touch*>* touchesOf(TEvent* event) {
-    auto* record = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    return record != nullptr ? record->touches : nullptr;
-}
 
 const tagSkillSet* skillRow(int id) { return GameConfigData::getInstance()->m_SkillSet.getDataById(id); }
 
@@ -305,8 +300,7 @@ void BattleSkillController::initData(void* data) {
 
 bool BattleSkillController::touchSkill(cocos2d::Touch* touch, cocos2d::Sprite* button, float radius) {
     if (button == nullptr || touch == nullptr || !button->isVisible()) return false;
-    cocos2d::Node* parent = button->getParent();
-    const cocos2d::Vec2 centre = parent != nullptr ? parent->convertToWorldSpace(button->getPosition()) : button->getPosition();
+    const cocos2d::Vec2 centre = worldPositionOf(button);
     const cocos2d::Vec2 d = touch->getLocation() - centre;
     if (d.x * d.x + d.y * d.y > radius * radius) return false;
     TMessage::getInstance()->sendMsg(kStopAutoFight);
@@ -357,7 +351,7 @@ bool BattleSkillController::checkTouchDown(cocos2d::Touch* touch) {
 
 void BattleSkillController::onTouchDown(TEvent* event) {
     if (!getMediator()->isVisiable()) return;
-    const std::vector<cocos2d::Touch*>* touches = touchesOf(event);
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
     if (touches == nullptr) return;
     for (cocos2d::Touch* touch : *touches) {
         if (!checkTouchDown(touch)) continue;
@@ -378,7 +372,7 @@ void BattleSkillController::scaleButtons(float scale) {
 
 void BattleSkillController::onTouchEnd(TEvent* event) {
     if (!m_pressed) return;
-    const std::vector<cocos2d::Touch*>* touches = touchesOf(event);
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
     if (touches == nullptr) return;
     if (std::find(touches->begin(), touches->end(), m_touch) != touches->end()) {
         m_repeatCall->pause();

@@ -20,10 +20,10 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/AnimLabel.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -147,8 +147,8 @@ void BossSettlementController::initData(void* answer) {
 }
 
 void BossSettlementController::onTouchUp(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data && data->touch) checkTouchUp(data->touch);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch) checkTouchUp(touch);
 }
 
 void BossSettlementController::checkTouchUp(cocos2d::Touch* touch) {
@@ -163,7 +163,7 @@ void BossSettlementController::checkTouchUp(cocos2d::Touch* touch) {
 
 bool BossSettlementController::touchButton(cocos2d::Vec2 point, cocos2d::Sprite* icon) {
     if (icon == nullptr || icon->getParent() == nullptr) return false;
-    const cocos2d::Vec2 centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 centre = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     return std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2;
 }
@@ -172,7 +172,7 @@ void BossSettlementController::showRewardTips(int id, cocos2d::Sprite* icon) {
     cocos2d::Node* container = screenOf(m_mediator)->getTipsContainer();
     if (container == nullptr || icon == nullptr) return;
     container->setLocalZOrder(icon->getLocalZOrder() + 2);
-    const cocos2d::Vec2 centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 centre = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     TipsNode* tips = showItemTips(id, cocos2d::Vec2(centre.x + size.width / 2, centre.y - size.height / 2), container,
                                   kTipsItems | kTipsPetItems);

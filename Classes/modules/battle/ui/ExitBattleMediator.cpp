@@ -17,9 +17,9 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 
@@ -139,15 +139,15 @@ void ExitBattleController::onTouchUp(TEvent* event) {
         AniFasterTool::fasterCurrentAni(10);
         return;
     }
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     ExitBattleMediator* screen = view();
     cocos2d::Node* plate = screen->occupyBg();
     cocos2d::Node* red = screen->node("redNode");
     cocos2d::Node* node3 = screen->node("node3");
-    if (!data || !data->touch || !plate || !plate->getParent()) return;
+    if (!touch || !plate || !plate->getParent()) return;
     if (!red || !red->isVisible() || (node3 && node3->isVisible()) || !onNormalStage()) return;
-    const cocos2d::Vec2 p = plate->getParent()->convertToWorldSpace(plate->getPosition());
-    const cocos2d::Vec2 t = data->touch->getLocation();
+    const cocos2d::Vec2 p = worldPositionOf(plate);
+    const cocos2d::Vec2 t = touch->getLocation();
     const float dy = t.y - p.y;
     if (std::fabs(t.x - p.x) > kPlateHalfWidth || dy <= 0 || dy > kPlateHeight) return;
 

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -17,12 +18,12 @@ constexpr int kTitles[] = {568, 569, 570};
 
 std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    return row ? fieldText(row->text) : std::string();
 }
 
 std::string itemName(int id) {
     const tagItemAttrSet* row = GameConfigData::getInstance()->m_ItemAttrSet.getDataById(id);
-    return row ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
+    return row ? fieldText(row->name) : std::string();
 }
 
 }  // namespace

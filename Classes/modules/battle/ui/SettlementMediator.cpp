@@ -35,13 +35,13 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/AnimLabel.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 
 namespace fightNS {
@@ -439,7 +439,7 @@ int SettlementController::checkTouchDown(cocos2d::Touch* touch) {
     for (size_t i = 0; i < m_icons.size(); ++i) {
         cocos2d::Sprite* icon = m_icons[i];
         if (!icon->getParent()) continue;
-        const cocos2d::Vec2 centre = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        const cocos2d::Vec2 centre = worldPositionOf(icon);
         const cocos2d::Size size = icon->getContentSize();
         const cocos2d::Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
         if (!box.containsPoint(at)) continue;
@@ -451,10 +451,7 @@ int SettlementController::checkTouchDown(cocos2d::Touch* touch) {
         if (id >= 60000 && id <= 69999) {
             JewelyBase ornament = GameServerData::getInstance()->getBagItems()->getUnusedJewelyById(id);
             if (ornament.id == 0 || !tipsNode) return 0;
-            auto* tips = new TipsNode(tipsNode, true);
-            tips->creatTheJewelryCommentById(ornament, false, false, static_cast<TipNodeEnum>(8));
-            tips->setUiNodePA(corner);
-            keepShownTips(tips);
+            openTips(tipsNode, corner, [&](TipsNode& tips) { tips.creatTheJewelryCommentById(ornament, false, false, static_cast<TipNodeEnum>(8)); });
             return 1;
         }
         if (tipsNode) showItemTips(id, corner, tipsNode, kTipsAllRanges & ~kTipsFateStones);
@@ -468,10 +465,9 @@ void SettlementController::resetAllSettle() {
 }
 
 void SettlementController::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
     m_tipsOpened = false;
     m_touched = true;
-    if (data && checkTouchDown(data->touch) == 1) m_tipsOpened = true;
+    if (checkTouchDown(touchOfEvent(event)) == 1) m_tipsOpened = true;
 }
 
 void SettlementController::onTouchUp(TEvent*) {

@@ -15,9 +15,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/Utf8Text.h"
 #include "modules/login/DataMonitor.h"
 #include "modules/login/LoginMediatorManager.h"
@@ -97,7 +97,7 @@ bool IndexUIController::checkServerStatus(int id) {
 bool IndexUIController::inServerArea(cocos2d::Touch* touch) {
     cocos2d::Node* area = static_cast<IndexUIMediator*>(m_mediator)->getNode("switchPic");
     if (touch == nullptr || area == nullptr || area->getParent() == nullptr) return false;
-    const cocos2d::Vec2 centre = area->getParent()->convertToWorldSpace(area->getPosition());
+    const cocos2d::Vec2 centre = worldPositionOf(area);
     const cocos2d::Vec2 at = touch->getLocation();
     return std::abs(at.x - centre.x) <= kAreaHalfWidth && std::abs(at.y - centre.y) <= kAreaHalfHeight;
 }
@@ -107,13 +107,11 @@ bool IndexUIController::checkTouchDown(cocos2d::Touch* touch) { return inServerA
 bool IndexUIController::checkTouchUp(cocos2d::Touch* touch) { return inServerArea(touch); }
 
 void IndexUIController::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    m_touchInside = data != nullptr && checkTouchDown(data->touch);
+    m_touchInside = checkTouchDown(touchOfEvent(event));
 }
 
 void IndexUIController::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    const bool inside = m_touchInside && data != nullptr && checkTouchUp(data->touch);
+    const bool inside = m_touchInside && checkTouchUp(touchOfEvent(event));
     m_touchInside = false;
     if (inside) switchServer();
 }

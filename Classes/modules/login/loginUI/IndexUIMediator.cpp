@@ -11,6 +11,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/ServerManager.h"
 #include "modules/login/loginUI/IndexUIController.h"
 #include "modules/login/loginUI/VersionLabels.h"
@@ -100,7 +101,7 @@ void IndexUIMediator::initServer() {
     const std::pair<const char*, std::string> texts[] = {
         {"area", chosen->serverId},
         {"area_name", chosen->serverName},
-        {"status", caption != nullptr ? std::string(caption->text, strnlen(caption->text, sizeof(caption->text))) : ""}};
+        {"status", caption != nullptr ? fieldText(caption->text) : ""}};
     for (const auto& [node, text] : texts) {
         if (cocos2d::Label* label = labelOf(m_view, node)) {
             label->setString(text);

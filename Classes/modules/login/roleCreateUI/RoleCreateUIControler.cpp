@@ -46,10 +46,6 @@ constexpr int kRandNameLimit = 32767;  // what the 16-bit count holds
 // The job panels of jobs 1 to 4.
 constexpr const char* kPanels[] = {"daoke", "quanshou", "qianghua", "Gomri"};
 
-cocos2d::Vec2 worldOf(const cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 }  // namespace
 
 size_t getRandNameCallBack(void* data, unsigned long size, unsigned long count, void*) {
@@ -139,9 +135,7 @@ void RoleCreateUIControler::onRightClick(TEvent*) {
 
 bool RoleCreateUIControler::near(const char* name, const cocos2d::Vec2& at, float halfWidth, float halfHeight) const {
     cocos2d::Node* node = static_cast<RoleCreateUIMediator*>(m_mediator)->getNode(name);
-    if (node == nullptr) return false;
-    const cocos2d::Vec2 o = worldOf(node);
-    return std::fabs(at.x - o.x) <= halfWidth && std::fabs(at.y - o.y) <= halfHeight;
+    return nearCentre(node, at, halfWidth, halfHeight);
 }
 
 void RoleCreateUIControler::scaleNode(const char* name, float scale) const {

@@ -78,10 +78,6 @@ void dress(cocos2d::Node* node, const char* frame, float left, float right, floa
     background->setPreferredSize(cocos2d::Size(width, height));
 }
 
-cocos2d::Vec2 worldOrigin(const cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 void setOutlined(cocos2d::Node* node, const std::string& text) {
     auto* label = dynamic_cast<cocos2d::Label*>(node);
     if (label == nullptr) return;
@@ -236,23 +232,20 @@ std::string RoleListUIControler::findServerName(int id) {
 
 bool RoleListUIControler::touchRole(cocos2d::Touch* touch, cocos2d::ui::Scale9Sprite* background, float w, float h) const {
     if (touch == nullptr || background == nullptr || !background->isVisible()) return false;
-    const cocos2d::Vec2 o = worldOrigin(background);
+    const cocos2d::Vec2 o = worldPositionOf(background);
     const cocos2d::Vec2 at = touch->getLocation();
     return at.x >= o.x && at.x <= o.x + w && at.y >= o.y && at.y <= o.y + h;
 }
 
 bool RoleListUIControler::onBack(cocos2d::Touch* touch) const {
     cocos2d::Node* back = static_cast<RoleListUIMediator*>(m_mediator)->getNode("rotary");
-    if (back == nullptr) return false;
-    const cocos2d::Vec2 o = worldOrigin(back);
-    const cocos2d::Vec2 at = touch->getLocation();
-    return std::fabs(at.x - o.x) <= 131 && std::fabs(at.y - o.y) <= 33.5f;
+    return nearCentre(back, touch->getLocation(), 131, 33.5f);
 }
 
 bool RoleListUIControler::onCreateButton(cocos2d::Touch* touch) const {
     cocos2d::Node* button = static_cast<RoleListUIMediator*>(m_mediator)->getNode("createRoleBtn");
     if (button == nullptr) return false;
-    const cocos2d::Vec2 o = worldOrigin(button);
+    const cocos2d::Vec2 o = worldPositionOf(button);
     const cocos2d::Vec2 at = touch->getLocation();
     return at.x >= o.x && at.x <= o.x + kButtonWidth && at.y >= o.y && at.y <= o.y + kButtonHeight;
 }
@@ -261,7 +254,7 @@ int RoleListUIControler::rowAt(cocos2d::Touch* touch) const {
     auto* mediator = static_cast<RoleListUIMediator*>(m_mediator);
     cocos2d::extension::ScrollView* list = mediator->getList();
     if (list == nullptr) return 0;
-    const cocos2d::Vec2 o = worldOrigin(list);
+    const cocos2d::Vec2 o = worldPositionOf(list);
     const cocos2d::Vec2 at = touch->getLocation();
     if (!(at.x > o.x && at.x < o.x + kButtonWidth && at.y > o.y && at.y < o.y + kListHeight)) return 0;
     for (int k = 1; k <= kRows; ++k) {

@@ -45,22 +45,10 @@ void showEntry(cocos2d::Node* number, cocos2d::Node* name, cocos2d::Node* state,
     setLabel(state, loginText(ServerManager::getChineseIdByState(s)), colour);
 }
 
-// The node's origin in world coordinates.
-cocos2d::Vec2 originOf(const cocos2d::Node* node) {
-    if (node->getParent() == nullptr) return node->getPosition();
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
 bool inBox(const cocos2d::Node* node, const cocos2d::Vec2& at, float width, float height) {
     if (node == nullptr || !node->isVisible()) return false;
-    const cocos2d::Vec2 o = originOf(node);
+    const cocos2d::Vec2 o = worldPositionOf(node);
     return at.x >= o.x && at.x <= o.x + width && at.y >= o.y && at.y <= o.y + height;
-}
-
-bool nearNode(const cocos2d::Node* node, const cocos2d::Vec2& at, float halfWidth, float halfHeight) {
-    if (node == nullptr) return false;
-    const cocos2d::Vec2 o = originOf(node);
-    return std::fabs(at.x - o.x) <= halfWidth && std::fabs(at.y - o.y) <= halfHeight;
 }
 
 const ServerData* entryWithId(int id) {
@@ -257,7 +245,7 @@ int ServerListController::hitDistrict(const cocos2d::Vec2& at) const {
 }
 
 bool ServerListController::hitOwnServers(const cocos2d::Vec2& at) const {
-    return nearNode(static_cast<ServerListMediator*>(m_mediator)->getNode("my_light"), at, 102.5f, 30);
+    return nearCentre(static_cast<ServerListMediator*>(m_mediator)->getNode("my_light"), at, 102.5f, 30);
 }
 
 int ServerListController::hitCell(const cocos2d::Vec2& at) const {
@@ -268,7 +256,7 @@ int ServerListController::hitCell(const cocos2d::Vec2& at) const {
 }
 
 bool ServerListController::hitBox(const cocos2d::Vec2& at) const {
-    return nearNode(static_cast<ServerListMediator*>(m_mediator)->getNode("currentServer"), at, 340, 55);
+    return nearCentre(static_cast<ServerListMediator*>(m_mediator)->getNode("currentServer"), at, 340, 55);
 }
 
 void ServerListController::onTouchDown(TEvent* event) {

@@ -253,21 +253,28 @@ protected:
         fightNS::GameServerData::getInstance()->getBagItems()->ClearJewelyItem();
         TipsTest::TearDown();
     }
+    // Checks the panel against a case's name and id: none without a name, else the tips
+    // layer's panel showing both. Whether a panel is shown.
+    bool shownAs(TipsNode* tips, const char* name, int id) {
+        if (!name) {
+            EXPECT_EQ(tips, nullptr);
+            EXPECT_EQ(tipsLayer(), nullptr);
+            return false;
+        }
+        EXPECT_NE(tips, nullptr);
+        if (tips == nullptr) return false;
+        EXPECT_TRUE(hasText(tips->uiNode, name)) << name;
+        EXPECT_EQ(tips->shownId, id);
+        EXPECT_EQ(tipsLayer()->getTips(), tips);
+        return true;
+    }
     TipsRangeRows rows_;
 };
 
 TEST_P(ItemTipsRanges, TheIdsRangeChoosesTheContentAndTheCallerChoosesTheRanges) {
     const RangeCase& c = GetParam();
     TipsNode* tips = fightNS::showItemTips(c.id, cocos2d::Vec2(100, 100), parent_, c.ranges);
-    if (!c.shownName) {
-        EXPECT_EQ(tips, nullptr);
-        EXPECT_EQ(tipsLayer(), nullptr);
-        return;
-    }
-    ASSERT_NE(tips, nullptr);
-    EXPECT_TRUE(hasText(tips->uiNode, c.shownName)) << c.shownName;
-    EXPECT_EQ(tips->shownId, c.shownId);
-    EXPECT_EQ(tipsLayer()->getTips(), tips);
+    if (!shownAs(tips, c.shownName, c.shownId)) return;
     EXPECT_TRUE(tips->buttons.at(fightNS::TipBtnWear)->getParent() == nullptr);  // no buttons
 }
 
@@ -292,5 +299,52 @@ INSTANTIATE_TEST_SUITE_P(Ids, ItemTipsRanges, ::testing::Values(
 
 TEST_F(TipsTest, ShowingTipsOverNoNodeShowsNothing) {
     EXPECT_EQ(fightNS::showItemTips(70001, cocos2d::Vec2(0, 0), nullptr, fightNS::kTipsAllRanges), nullptr);
+    EXPECT_EQ(tipsLayer(), nullptr);
+}
+
+// A plain panel differs from the kit's own only for a recipe, shown as the item it is.
+class PlainItemTips : public ItemTipsRanges {};
+
+TEST_P(PlainItemTips, ARecipeIsAPlainItemAndEveryOtherRangeAsTheKitShowsIt) {
+    const RangeCase& c = GetParam();
+    shownAs(fightNS::showPlainItemTips(c.id, cocos2d::Vec2(100, 100), parent_, c.ranges), c.shownName, c.shownId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, PlainItemTips, ::testing::Values(
+    RangeCase{"recipeAsAnItem", 70002, fightNS::kTipsFirstFour, "Recipe", 0},
+    RangeCase{"item", 70001, fightNS::kTipsFirstFour, "Potion", 0},
+    RangeCase{"equipment", 10001, fightNS::kTipsFirstFour, "Sword", 10001},
+    RangeCase{"fateStone", 8001, fightNS::kTipsFirstFour, "Stone", 0},
+    RangeCase{"henchmanEquipment", 92001, fightNS::kTipsFirstFour, "Saddle", 0},
+    RangeCase{"petWhenAsked", 105001, fightNS::kTipsFirstFour | fightNS::kTipsPetItems, "Bone", 0},
+    RangeCase{"petNotAsked", 105001, fightNS::kTipsFirstFour, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever a screen fills, a panel opened while another is shown is freed and the shown one stays.
+TEST_F(TipsTest, APanelOpenedOverAShownOneIsFreedAndTheShownOneStays) {
+    TipsRangeRows rows;
+    TipsNode* shown = fightNS::showItemCommentTips(70001, cocos2d::Vec2(100, 100), parent_);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(tipsLayer()->getTips(), shown);
+    int filled = 0;
+    EXPECT_EQ(fightNS::openTips(parent_, cocos2d::Vec2(200, 100), [&](TipsNode& tips) {
+                  EXPECT_FALSE(tips.heldByTipsLayer);
+                  ++filled;
+              }),
+              nullptr);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(fightNS::showItemTips(10001, cocos2d::Vec2(200, 100), parent_, fightNS::kTipsAllRanges), nullptr);
+    EXPECT_EQ(fightNS::showPlainItemTips(70002, cocos2d::Vec2(200, 100), parent_, fightNS::kTipsAllRanges), nullptr);
+    EXPECT_EQ(tipsLayer()->getTips(), shown);
+    EXPECT_EQ(shown->uiNode->getParent(), parent_);
+    EXPECT_EQ(parent_->getChildrenCount(), 2u);  // the layer's view and the shown panel
+    screens()->releaseMediator(74);
+    EXPECT_EQ(parent_->getChildrenCount(), 0u);
+}
+
+TEST_F(TipsTest, OpeningOverNoNodeFillsNothing) {
+    int filled = 0;
+    EXPECT_EQ(fightNS::openTips(nullptr, [&](TipsNode&) { ++filled; }), nullptr);
+    EXPECT_EQ(filled, 0);
     EXPECT_EQ(tipsLayer(), nullptr);
 }

@@ -18,13 +18,13 @@
 #include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ui/TempBagUI/TempBagSlot.h"
 #include "modules/common/BagGrid.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/PopupEffects.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -130,8 +130,7 @@ void TempBagLayer::reloadData() {
 bool TempBagLayer::checkTouchSV(cocos2d::Touch* touch) { return touchOnBagGrid(touch->getLocation(), m_close, m_sv); }
 
 void TempBagLayer::onTouchBegan(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    cocos2d::Touch* touch = data != nullptr ? data->touch : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
     for (TempBagSlot* slot : m_slots) {
         if (!slot->checkTouched(touch)) continue;
@@ -143,7 +142,7 @@ void TempBagLayer::onTouchBegan(TEvent* event) {
 
 void TempBagLayer::showRewardTips(int itemId, cocos2d::Node* slot) {
     if (slot == nullptr || slot->getParent() == nullptr || m_tipsParent == nullptr) return;
-    const cocos2d::Vec2 at = slot->getParent()->convertToWorldSpace(slot->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(slot);
     m_tipsParent->setLocalZOrder(slot->getLocalZOrder() + 2);
     const cocos2d::Size& s = slot->getContentSize();
     // The tips layer holds the panel and deletes it when it closes.

@@ -12,6 +12,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/tables/TableRecord.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -104,7 +105,7 @@ void TempBagSlot::setEmpty() {
 bool TempBagSlot::checkTouched(cocos2d::Touch* touch) {
     assert(touch != nullptr && "TempBagSlot: touch");
     if (!isVisible() || !m_view || !m_view->isVisible() || m_frame == nullptr || m_frame->getParent() == nullptr) return false;
-    return m_frame->getBoundingBox().containsPoint(m_frame->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(m_frame, touch);
 }
 
 void TempBagSlot::updateContent() {

@@ -11,6 +11,7 @@
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 #include "modules/common/GuideRectLayer2.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
@@ -192,8 +193,7 @@ void ShowRedFrameGuide::onEnterFrame(float) {
         refuseBadData(*this, "ShowRedFrameGuide", "node");
         return;
     }
-    cocos2d::Node* parent = node->getParent();
-    const cocos2d::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const cocos2d::Vec2 world = worldPositionOf(node);
     const cocos2d::Size size(m_guide.width, m_guide.height);
     const cocos2d::Rect rect(world.x + m_guide.offset.x - size.width / 2, world.y + m_guide.offset.y - size.height / 2,
                              size.width, size.height);

@@ -336,7 +336,7 @@ void AchievementUIMediator::tableCellTouched(cocos2d::extension::TableView*, coc
     if (idx == 0) clearGuideLayerrAndSendMsg();
     if (idx < 0 || static_cast<size_t>(idx) >= m_list.size() || !m_list[static_cast<size_t>(idx)].collectable) return;
     if (m_popup != nullptr && m_popup->getParent() != nullptr && cell->getParent() != nullptr) {
-        const cocos2d::Vec2 world = cell->getParent()->convertToWorldSpace(cell->getPosition());
+        const cocos2d::Vec2 world = worldPositionOf(cell);
         m_popup->setPosition(m_popup->getParent()->convertToNodeSpace(world));
         m_popup->setVisible(false);
     }
@@ -399,7 +399,7 @@ void AchievementUIMediator::onAnswerAchievenList2(TEvent* event) {
 cocos2d::Rect AchievementUIMediator::getFirstAchieveCellWorldPos() {
     cocos2d::extension::TableViewCell* cell = m_table != nullptr ? m_table->cellAtIndex(0) : nullptr;
     if (cell == nullptr || cell->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 origin = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(cell);
     return cocos2d::Rect(origin.x, origin.y, kCellWidth, kCellHeight);
 }
 
@@ -455,7 +455,7 @@ void AchievementUIController::onTouchUp(TEvent* event) {
     cocos2d::Node* close = screen != nullptr ? screen->node("close") : nullptr;
     if (touch == nullptr || close == nullptr || close->getParent() == nullptr || m_moved) return;
     const cocos2d::Size size = close->getContentSize();
-    const cocos2d::Vec2 world = close->getParent()->convertToWorldSpace(close->getPosition());
+    const cocos2d::Vec2 world = worldPositionOf(close);
     const cocos2d::Rect area(world.x - size.width * close->getAnchorPoint().x, world.y - size.height * close->getAnchorPoint().y,
                              size.width, size.height);
     if (area.containsPoint(touch->getLocation())) screen->setvisible(false);

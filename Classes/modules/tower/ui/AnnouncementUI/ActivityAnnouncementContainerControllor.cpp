@@ -59,7 +59,7 @@ void ActivityAnnouncementContainerControllor::onDiamondClicked(TEvent*) {
 bool ActivityAnnouncementContainerControllor::checkTouchClose(cocos2d::Touch* touch) const {
     cocos2d::Node* close = window(m_mediator)->node("close");
     if (touch == nullptr || close == nullptr || close->getParent() == nullptr) return false;
-    return close->getBoundingBox().containsPoint(close->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(close, touch);
 }
 
 void ActivityAnnouncementContainerControllor::onTouchBegin(TEvent* event) {

@@ -82,7 +82,7 @@ void BossTips2Mediator::setBossType(int kind, std::string name, unsigned int bos
     std::string shownName = m_name;
     if (summoned) {
         const tagSummonBossSet* row = GameConfigData::getInstance()->m_SummonBossSet.getDataById(static_cast<int>(bossId));
-        shownName = row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
+        shownName = row != nullptr ? fieldText(row->name) : std::string();
     }
     const std::string pattern = tableText(summoned ? kSummonedText : kWorldText);
     if (!summoned || !shownName.empty())

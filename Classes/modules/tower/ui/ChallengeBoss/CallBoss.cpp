@@ -25,7 +25,6 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -37,6 +36,7 @@
 #include "modules/common/TipsNode.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/WaitUtil.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips1.h"
@@ -73,7 +73,7 @@ int getAvataIdByBossId(int bossId) {
 
 std::string ratio(int64_t left, int64_t limit) { return std::to_string(left) + "/" + std::to_string(limit); }
 
-std::string rowName(const tagSummonBossSet& row) { return std::string(row.name, strnlen(row.name, sizeof(row.name))); }
+std::string rowName(const tagSummonBossSet& row) { return fieldText(row.name); }
 
 }  // namespace
 
@@ -380,8 +380,7 @@ void CallBossUIMediator::onPlus01Click(TEvent*) { openRecharge(m_parent); }
 void CallBossUIMediator::onPlus02Click(TEvent*) { openGoldExchange(m_parent); }
 
 bool CallBossUIMediator::itemTips(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    cocos2d::Touch* touch = data != nullptr ? data->touch : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return false;
     for (int k = 0; k < 3; ++k) {
         char name[8];
@@ -391,15 +390,12 @@ bool CallBossUIMediator::itemTips(TEvent* event) {
         const cocos2d::Vec2 inParent = frame->getParent()->convertToNodeSpace(touch->getLocation());
         if (!frame->getBoundingBox().containsPoint(inParent)) continue;
         const cocos2d::Size size = frame->getContentSize();
-        cocos2d::Vec2 at = frame->getParent()->convertToWorldSpace(frame->getPosition());
+        cocos2d::Vec2 at = worldPositionOf(frame);
         if (k == 0) at.x += size.width / 2;
         else if (k == 1) at += cocos2d::Vec2(size.width / 2, -size.height / 2);
         else at += cocos2d::Vec2(size.width * 1.5f, -size.height / 2);
         cocos2d::Node* holder = k < 2 ? frame->getParent() : currentSceneNode();
-        auto* tips = new TipsNode(holder, true);
-        tips->creatTheItemCommentById(m_items[k], false);
-        tips->setUiNodePA(at);
-        keepShownTips(tips);
+        showItemCommentTips(m_items[k], at, holder);
         return true;
     }
     return false;

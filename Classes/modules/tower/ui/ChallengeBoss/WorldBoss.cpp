@@ -23,6 +23,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/WaitUtil.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossLayer.h"
@@ -171,7 +172,7 @@ void WorldBossUIMediator::onInfoAnswer(TEvent* event) {
     const ResMapTempete<tagWorldBossSet>& rows = GameConfigData::getInstance()->m_WorldBossSet;
     for (int i = 0; i < rows.getCount(); ++i) {
         const tagWorldBossSet& row = rows.getData()[i];
-        const std::string hms(row.startTime, strnlen(row.startTime, sizeof(row.startTime)));
+        const std::string hms = fieldText(row.startTime);
         const std::optional<int64_t> start = worldBossStartTime(hms, now);
         if (!start) {
             GameDebugger::sendLog(kTag, 0, "world boss %d: start time \"%s\" unreadable", row.id, hms.c_str());

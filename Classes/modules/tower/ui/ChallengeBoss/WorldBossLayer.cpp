@@ -22,6 +22,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/WaitUtil.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
@@ -83,13 +84,13 @@ bool WorldBossLayerMediator::inited(void* cell, int index) {
     const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     setLabelText(labelNamed(m_view, "lv"), formatTableText(tableText(kLevelText).c_str(), std::to_string(row.level)));
     if (cocos2d::Label* name = labelNamed(m_view, "name")) {
-        name->setString(std::string(row.name, strnlen(row.name, sizeof(row.name))));
+        name->setString(fieldText(row.name));
         if (me->getLevel() < static_cast<uint32_t>(row.level)) name->setTextColor(cocos2d::Color4B(255, 0, 0, 255));
     }
     if (row.awardKind == 1) setFrameIfAny(node("award1"), "BossGoldText.png");
     else if (row.awardKind == 2) setFrameIfAny(node("award1"), "BossDiaText.png");
     if (cocos2d::Node* effect = node("effect")) effect->setVisible(false);
-    setLabelText(labelNamed(m_view, "time1"), std::string(row.startTime, strnlen(row.startTime, sizeof(row.startTime))));
+    setLabelText(labelNamed(m_view, "time1"), fieldText(row.startTime));
     m_events.on(m_view, "onLook1Click", this, &WorldBossLayerMediator::onLook1Click);
     m_events.on(m_view, "onEnter1Click", this, &WorldBossLayerMediator::onEnter1Click);
     TMessage::getInstance()->listenMsg(kFrameTick, m_frame);
@@ -122,7 +123,7 @@ void WorldBossLayerMediator::onEnter1Click(TEvent*) {
     if (row == nullptr) return;
     const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
     const std::optional<int64_t> start =
-        worldBossStartTime(std::string(row->startTime, strnlen(row->startTime, sizeof(row->startTime))), now);
+        worldBossStartTime(fieldText(row->startTime), now);
     if (!start) {
         GameDebugger::sendLog(kTag, 0, "world boss %d: start time \"%.10s\" unreadable", m_bossId, row->startTime);
         return;

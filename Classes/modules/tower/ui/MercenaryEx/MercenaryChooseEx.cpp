@@ -345,16 +345,11 @@ void MercenaryChooseEx::onPlayAnswer(TEvent* event) {
 }
 
 void MercenaryChooseEx::onTouchBegin(TEvent* event) {
-    m_closeTouched = m_close != nullptr && m_close->isVisible() && touchInBox(m_close, touchOfEvent(event));
-    if (m_closeTouched) m_close->setScale(1.1f);
+    m_closePress.began(m_close != nullptr && m_close->isVisible() ? m_close : nullptr, touchOfEvent(event));
 }
 
 void MercenaryChooseEx::onTouchEnd(TEvent* event) {
-    const bool began = m_closeTouched;
-    m_closeTouched = false;
-    if (!began) return;
-    m_close->setScale(1.0f);
-    if (touchInBox(m_close, touchOfEvent(event))) close();
+    if (m_closePress.pressed() && m_closePress.ended(m_close, touchOfEvent(event))) close();
 }
 
 void MercenaryChooseEx::close() {

@@ -9,6 +9,7 @@
 #include "engine/TableView.h"
 #include "game/MercenaryInfoEx.h"
 #include "modules/active/GTableViewDelegate.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
@@ -124,7 +125,7 @@ private:
     int m_slotIdx = 0;
     MercenaryRef m_target;  // looked up when used, as the candidates are
     std::vector<MercenaryRef> m_candidates;
-    bool m_closeTouched = false;
+    ClosePress m_closePress{kBoundingCloseBox};
     bool m_closing = false;
     GuideOverlays m_guides;
     std::vector<std::pair<int, TEventHandle<MercenaryChooseEx>>> m_touches;

@@ -82,7 +82,7 @@ void dressRow(cocos2d::Node* node, bool today) {
     bg->setContentSize(cocos2d::Size(kRowWidth, kRowHeight));
 }
 
-std::string henchmanName(const tagMaChaiSet& row) { return std::string(row.name, strnlen(row.name, sizeof(row.name))); }
+std::string henchmanName(const tagMaChaiSet& row) { return fieldText(row.name); }
 
 // The claimed day's reward as the popup lists it. False when a henchman has no MaChaiSet row.
 struct ClaimedReward {

@@ -30,7 +30,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -40,6 +39,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetConfirm.h"
 #include "modules/common/ResetManager.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -66,19 +66,10 @@ const char* const kSheets[] = {"ui/allplist/CommonWord.plist", "ui/allplist/Comm
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string named(const char* pattern, int n) {
     char name[32];
     std::snprintf(name, sizeof name, pattern, n);
     return name;
-}
-cocos2d::Vec2 touchAt(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr && data->touch != nullptr ? data->touch->getLocation() : cocos2d::Vec2(-1e6f, -1e6f);
-}
-bool hasTouch(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data != nullptr && data->touch != nullptr;
 }
 void setFrame(cocos2d::Node* node, const char* frameName) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
@@ -170,10 +161,10 @@ void ActivitiesIndexController::resetActivityByType(int entry, bool shown, const
     }
     setShown(entryNode("activity%d", entry), true);
     cocos2d::Node* picture = entryNode("actPic%d", entry);
-    setFrame(picture, field(row->icon, sizeof row->icon).c_str());
+    setFrame(picture, fieldText(row->icon, sizeof row->icon).c_str());
     setShown(picture, true);
     cocos2d::Node* name = entryNode("actName%d", entry);
-    setText(name, field(row->name, sizeof row->name));
+    setText(name, fieldText(row->name, sizeof row->name));
     setShown(name, true);
     setShown(entryNode("frame%d", entry), true);
     cocos2d::Node* background = entryNode("sel%d", entry);
@@ -290,10 +281,10 @@ void ActivitiesIndexController::selectActivity(int index) {
     m_picked = row->id;
     m_resetsBought = lookup(me()->m_activityResets, m_picked, true);
     setActivityDetailVisible(true);
-    setText(node("activityName"), field(row->name, sizeof row->name));
-    setText(node("reward"), field(row->rewardText, sizeof row->rewardText));
-    setText(node("time"), field(row->timeText, sizeof row->timeText));
-    setText(node("time1"), field(row->timeText2, sizeof row->timeText2));
+    setText(node("activityName"), fieldText(row->name, sizeof row->name));
+    setText(node("reward"), fieldText(row->rewardText, sizeof row->rewardText));
+    setText(node("time"), fieldText(row->timeText, sizeof row->timeText));
+    setText(node("time1"), fieldText(row->timeText2, sizeof row->timeText2));
     m_triesLeft = findActivityCount(m_picked);
     const int64_t now = serverNow(), ready = int64_t{findTSTime(m_picked)} + m_coolDown;
     const bool counting = now < ready && m_triesLeft >= 1 && !(vip->noRaidCooldown > 0);
@@ -338,7 +329,7 @@ void ActivitiesIndexController::onEnterFrame(float dt) {
 
 bool ActivitiesIndexController::touchButton(cocos2d::Vec2 at, cocos2d::ui::Scale9Sprite* background) {
     if (background == nullptr || background->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = background->getParent()->convertToWorldSpace(background->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(background);
     const cocos2d::Size size = background->getContentSize();
     const cocos2d::Vec2 d = at - origin;
     return d.x >= 0 && d.x <= size.width && d.y >= 0 && d.y <= size.height;
@@ -367,20 +358,19 @@ void ActivitiesIndexController::checkTouchUp(cocos2d::Vec2 at) {
 }
 
 void ActivitiesIndexController::onTouchDown(TEvent* event) {
-    if (!hasTouch(event)) return;
+    if (!touchLocation(event, m_downAt)) return;
     m_pressed = false;
-    m_downAt = touchAt(event);
     checkTouchDown(m_downAt);
 }
 
 void ActivitiesIndexController::onTouchMove(TEvent* event) {
-    if (!hasTouch(event)) return;
+    cocos2d::Vec2 at;
+    if (!touchLocation(event, at)) return;
     if (m_toSelect == -1) {
         m_pressed = true;  // nothing to select later
         return;
     }
     if (!m_pressed) return;
-    const cocos2d::Vec2 at = touchAt(event);
     const bool off = !touchButton(at, dynamic_cast<cocos2d::ui::Scale9Sprite*>(entryNode("sel%d", m_toSelect + 1)));
     if (!off && std::fabs(at.y - m_downAt.y) <= kSlideCancel) return;
     m_pressed = false;
@@ -390,7 +380,8 @@ void ActivitiesIndexController::onTouchMove(TEvent* event) {
 }
 
 void ActivitiesIndexController::onTouchUp(TEvent* event) {
-    if (hasTouch(event)) checkTouchUp(touchAt(event));
+    cocos2d::Vec2 at;
+    if (touchLocation(event, at)) checkTouchUp(at);
 }
 
 void ActivitiesIndexController::onSingleClick(TEvent*) {

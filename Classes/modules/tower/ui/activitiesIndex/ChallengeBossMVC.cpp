@@ -78,10 +78,6 @@ std::string named(const char* pattern, int n) {
     std::snprintf(name, sizeof name, pattern, n);
     return name;
 }
-std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 void setIcon(cocos2d::Node* node, uint64_t id) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
     if (sprite == nullptr) return;
@@ -353,7 +349,7 @@ void ChallengeBossController::selectBoss(int raid) {
     const tagMapSet* map = tables()->m_MapSet.getDataById(raid);
     if (map == nullptr) return;
     if (const tagMonsterSet* monster = tables()->m_MonsterSet.getDataById(map->bossId)) {
-        setText(node("name"), field(monster->name, sizeof monster->name));
+        setText(node("name"), fieldText(monster->name, sizeof monster->name));
         setText(node("lv"), named("Lv%d", monster->level));
     }
     setText(node("fightCap"), std::to_string(map->recommendPower));
@@ -420,20 +416,19 @@ void ChallengeBossController::showRewardTips(int item, cocos2d::Sprite* cell) {
     // Another id leaves the tip shown before, if any, as it is.
     if ((itemTipsRangeOf(item) & kRewardRanges) == 0) return;
     const cocos2d::Size size = cell->getContentSize();
-    m_tips = showItemTips(item, worldOf(cell) + cocos2d::Vec2(size.width / 2, -size.height / 2), holder, kRewardRanges);
+    m_tips = showItemTips(item, worldPositionOf(cell) + cocos2d::Vec2(size.width / 2, -size.height / 2), holder, kRewardRanges);
 }
 
 bool ChallengeBossController::touchButton(cocos2d::Vec2 at, cocos2d::Node* node) {
     if (node == nullptr) return false;
-    const cocos2d::Vec2 centre = worldOf(node);
     const cocos2d::Size size = node->getContentSize();
-    return std::fabs(at.x - centre.x) <= size.width / 2 && std::fabs(at.y - centre.y) <= size.height / 2;
+    return nearCentre(node, at, size.width / 2, size.height / 2);
 }
 
 bool ChallengeBossController::inCardArea(cocos2d::Vec2 at) const {
     cocos2d::extension::ScrollView* scroll = screen()->getScroll();
     if (scroll == nullptr) return false;
-    const cocos2d::Vec2 origin = worldOf(scroll);
+    const cocos2d::Vec2 origin = worldPositionOf(scroll);
     return at.x >= origin.x && at.x <= origin.x + kCardArea && at.y >= origin.y && at.y <= origin.y + kCardArea;
 }
 
@@ -482,7 +477,7 @@ void ChallengeBossController::showUnlockWarningDialog(int raid) {
         case 3: text = tableText(kRecordLockText); break;
         case 4: {
             const tagQuestSet* quest = tables()->m_QuestSet.getDataById(c.value);
-            text = tableText(kQuestLockText) + (quest != nullptr ? field(quest->name, sizeof quest->name) : std::string());
+            text = tableText(kQuestLockText) + (quest != nullptr ? fieldText(quest->name, sizeof quest->name) : std::string());
             break;
         }
         default: return;  // the VIP condition has no notice of its own

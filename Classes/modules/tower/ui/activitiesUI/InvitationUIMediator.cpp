@@ -19,9 +19,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
@@ -165,17 +165,16 @@ void InvitationUIController::onChengyuanClick(TEvent*) {
 }
 
 void InvitationUIController::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    cocos2d::Touch* touch = data != nullptr ? data->touch : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::extension::ScrollView* scroll = screen()->getScroll();
     if (touch == nullptr || scroll == nullptr || scroll->getParent() == nullptr) return;
     const cocos2d::Vec2 p = touch->getLocation();
-    const cocos2d::Vec2 d = p - scroll->getParent()->convertToWorldSpace(scroll->getPosition());
+    const cocos2d::Vec2 d = p - worldPositionOf(scroll);
     const cocos2d::Size view = scroll->getViewSize();
     if (!(d.x > 0 && d.x <= view.width && d.y > 0 && d.y <= view.height)) return;
     for (InvitationNode* row : m_slots) {
         if (row == nullptr || row->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = row->getParent()->convertToWorldSpace(row->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(row);
         if (std::abs(p.x - at.x) > kReachX || std::abs(p.y - at.y) > kReachY) continue;
         if (row->isSelected()) row->unselected();
         else row->selected();

@@ -74,9 +74,6 @@ void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text);
 void addSheets() {
     for (const char* sheet : kSheets) cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
-cocos2d::Vec2 worldOf(const cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 CharUIMediator* chatWindow(bool create) {
     return dynamic_cast<CharUIMediator*>(CommonMediatorManager::getInstance()->getMediator(kChatScreen, create));
 }
@@ -225,7 +222,7 @@ void MultiPlayerWaitingController::showRewardTips(int itemId, cocos2d::Sprite* i
     cocos2d::Node* holder = screen()->node("tipsNode");
     if (holder == nullptr || icon == nullptr) return;
     holder->setLocalZOrder(icon->getLocalZOrder() + 2);
-    const cocos2d::Vec2 at = worldOf(icon);
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     showItemTips(itemId, cocos2d::Vec2(at.x + size.width / 2, at.y - size.height / 2), holder,
                  kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems | kTipsFashion);
@@ -236,15 +233,15 @@ int MultiPlayerWaitingController::itemAt(cocos2d::Touch* touch) const {
     for (int seat = 0; seat < kSeats; ++seat) {
         cocos2d::Node* open = screen()->seatNode("OpenNode", seat);
         if (open == nullptr) continue;
-        const cocos2d::Vec2 at = worldOf(open);
+        const cocos2d::Vec2 at = worldPositionOf(open);
         if (std::abs(p.x - at.x) <= kSeatReachX && std::abs(p.y - at.y) <= kSeatReachY) return seat;
         cocos2d::Node* kick = screen()->seatNode("close", seat);
         if (!open->isVisible() || !shown(kick)) continue;
-        const cocos2d::Vec2 d = p - worldOf(kick);
+        const cocos2d::Vec2 d = p - worldPositionOf(kick);
         if (d.x > 0 && d.x <= kKickReach && d.y > 0 && d.y <= kKickReach) return kKickBase + seat;
     }
     for (cocos2d::Sprite* icon : screen()->rewardIcons()) {
-        const cocos2d::Vec2 at = worldOf(icon);
+        const cocos2d::Vec2 at = worldPositionOf(icon);
         if (std::abs(p.x - at.x) <= kIconReach && std::abs(p.y - at.y) <= kIconReach) return icon->getTag();
     }
     return -1;

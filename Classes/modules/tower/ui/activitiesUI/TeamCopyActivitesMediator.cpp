@@ -67,9 +67,6 @@ const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
 }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 CommonTipsWindowMediator* dialog(bool create) {
     return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, create));
 }
@@ -295,14 +292,14 @@ void TeamCopyActivitesController::selectRoom(int slot) {
 
 int TeamCopyActivitesController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node) const {
     if (touch == nullptr || node == nullptr) return 0;
-    const cocos2d::Vec2 at = worldOf(node);
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Vec2 p = touch->getLocation();
     return std::abs(p.x - at.x) <= kCardReach && std::abs(p.y - at.y) <= kCardReach ? 1 : 0;
 }
 
 namespace {
 bool onRow(cocos2d::Touch* touch, cocos2d::Node* row) {
-    const cocos2d::Vec2 d = touch->getLocation() - worldOf(row);
+    const cocos2d::Vec2 d = touch->getLocation() - worldPositionOf(row);
     return d.x > 0 && d.x <= kRowWidth && d.y > 0 && d.y <= kRowHeightHit;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 
@@ -25,10 +26,10 @@ const tagUnLockCond* stageLevelCondition(const tagMapSet& stage) {
     return nullptr;
 }
 
-std::string stageName(const tagMapSet& stage) { return std::string(stage.name, strnlen(stage.name, sizeof stage.name)); }
+std::string stageName(const tagMapSet& stage) { return fieldText(stage.name); }
 
 uint64_t stageIconId(const tagMapSet& stage) {
-    const std::string text(stage.icon, strnlen(stage.icon, sizeof stage.icon));
+    const std::string text = fieldText(stage.icon);
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 

@@ -22,7 +22,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
@@ -37,7 +37,7 @@ constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kPanelHalfWidth = 3
 // The touch's distance from a node's origin in world space; far away without the node.
 cocos2d::Vec2 offsetFrom(cocos2d::Node* node, const cocos2d::Vec2& at) {
     if (node == nullptr) return cocos2d::Vec2(1e9f, 1e9f);
-    const cocos2d::Vec2 o = node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const cocos2d::Vec2 o = worldPositionOf(node);
     return cocos2d::Vec2(std::fabs(at.x - o.x), std::fabs(at.y - o.y));
 }
 
@@ -148,14 +148,11 @@ void ArenaHistoryController::initData(const CompetitiveHistoryListAnswer& answer
 }
 
 bool ArenaHistoryController::checkTouchDown(cocos2d::Touch* touch) {
-    const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("close");
-    const cocos2d::Vec2 c = offsetFrom(close, at), b = offsetFrom(screen()->node("bg"), at);
-    if (close != nullptr && c.x <= kCloseHalfWidth && c.y <= kCloseHalfHeight) {
-        close->setScale(1.1f);
+    if (CloseBox{kCloseHalfWidth, kCloseHalfHeight}.press(screen()->node("close"), touch)) {
         m_touchTarget = kCloseTouch;
         return true;
     }
+    const cocos2d::Vec2 b = offsetFrom(screen()->node("bg"), touch->getLocation());
     if (b.x >= kPanelHalfWidth || b.y >= kPanelHalfHeight) {
         m_touchTarget = kCloseTouch;
         return true;

@@ -1,7 +1,6 @@
 #include "modules/tower/ui/arena/ArenaRuleMVC.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ServerTextFormat.h"
 #include "comm/TEvent.h"
@@ -16,7 +15,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
@@ -27,16 +25,10 @@ namespace {
 
 constexpr int kBandCaption = 273, kFirstRangedBand = 4, kItemsShown = 2, kCloseSound = 7;
 constexpr size_t kCaptionCapacity = 255;
-constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kShowOffset = -1520;
+constexpr float kShowOffset = -1520;
 
 std::string named(const char* kind, int a) { return kind + std::to_string(a); }
 std::string named(const char* kind, int a, int b) { return kind + std::to_string(a) + "_" + std::to_string(b); }
-
-bool onClose(cocos2d::Node* close, const cocos2d::Vec2& at) {
-    if (close == nullptr) return false;
-    const cocos2d::Vec2 o = close->getParent() != nullptr ? close->getParent()->convertToWorldSpace(close->getPosition()) : close->getPosition();
-    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
-}
 
 }  // namespace
 
@@ -164,24 +156,10 @@ void ArenaRuleController::inited() {
     m_events.on(view, kGUITouchEnded, this, &ArenaRuleController::onTouchEnd);
 }
 
-void ArenaRuleController::onTouchDown(TEvent* event) {
-    m_touchPending = false;
-    cocos2d::Touch* touch = touchOfEvent(event);
-    cocos2d::Node* close = screen()->node("close");
-    if (touch == nullptr || !onClose(close, touch->getLocation())) return;
-    close->setScale(1.1f);
-    m_touchTarget = kCloseTouch;
-    m_touchPending = true;
-}
+void ArenaRuleController::onTouchDown(TEvent* event) { m_close.began(screen()->node("close"), touchOfEvent(event)); }
 
 void ArenaRuleController::onTouchEnd(TEvent* event) {
-    if (!m_touchPending) return;
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr) close->setScale(1.0f);
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch == nullptr || m_touchTarget != kCloseTouch || !onClose(close, touch->getLocation())) return;
-    m_touchPending = false;
-    this->close();
+    if (m_close.pressed() && m_close.ended(screen()->node("close"), touchOfEvent(event))) this->close();
 }
 
 void ArenaRuleController::close() {

@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -23,8 +24,6 @@ namespace fightNS {
 // The arena rules' touches: only the close button, pressed and released on it, closes.
 class ArenaRuleController : public CControler {
 public:
-    static constexpr int kCloseTouch = 99999;
-
     void initModle() override;
     void inited() override;
     void close();
@@ -34,8 +33,7 @@ private:
     void onTouchDown(TEvent* event);
     void onTouchEnd(TEvent* event);
 
-    bool m_touchPending = false;
-    int m_touchTarget = 0;
+    ClosePress m_close;
     GangViewEvents<ArenaRuleController> m_events;
 };
 

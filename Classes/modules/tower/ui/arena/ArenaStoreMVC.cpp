@@ -1,7 +1,6 @@
 #include "modules/tower/ui/arena/ArenaStoreMVC.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "MallListAnswer.pb.h"
 #include "MallRequest.pb.h"
@@ -25,7 +24,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
@@ -47,26 +46,16 @@ constexpr int kMsgPurse = 900, kSource = 58, kJobItemRule = 3, kShelfFrame = 10,
 constexpr int kTextRefresh = 47, kTextCost = 534, kTextShortGold = 18, kTextBattleShortGold = 271;
 constexpr unsigned kDialogTown = 42, kDialogBattle = 10, kVipTown = 43, kVipBattle = 20;
 constexpr int kButtonSound = 25, kCloseSound = 7;
-constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kPressScale = 1.05f, kDragLimit = 100;
+constexpr float kPressScale = 1.05f, kDragLimit = 100;
+constexpr CloseBox kCloseBox{65, 35, kPressScale};
 
 bool inCity() { return GameServerData::getInstance()->inTown; }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-cocos2d::Vec2 worldOrigin(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool onClose(cocos2d::Node* close, const cocos2d::Vec2& at) {
-    if (close == nullptr) return false;
-    const cocos2d::Vec2 o = worldOrigin(close);
-    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
-}
-
 // Within half the button's size either way of its world position.
 bool onButton(cocos2d::Node* button, const cocos2d::Vec2& at) {
-    const cocos2d::Vec2 o = worldOrigin(button);
     const cocos2d::Size size = button->getContentSize();
-    return std::fabs(at.x - o.x) <= size.width / 2 && std::fabs(at.y - o.y) <= size.height / 2;
+    return nearCentre(button, at, size.width / 2, size.height / 2);
 }
 
 CommonTipsWindowMediator* dialog(bool create) {
@@ -301,8 +290,7 @@ void ArenaStoreController::onTouchDown(TEvent* event) {
     const cocos2d::Vec2 at = touch->getLocation();
     m_touchStart = at;
     m_touchPending = true;
-    if (cocos2d::Node* close = screen()->node("close"); onClose(close, at)) {
-        close->setScale(kPressScale);
+    if (kCloseBox.press(screen()->node("close"), touch)) {
         m_touchTarget = kCloseTouch;
     } else if (cocos2d::Node* button = goodsAt(at)) {
         button->setScale(kPressScale);
@@ -323,15 +311,14 @@ void ArenaStoreController::onTouchEnd(TEvent* event) {
     for (cocos2d::Node* button : m_goods) button->setScale(1.0f);
     if (!m_touchPending) return;
     m_touchPending = false;
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr) close->setScale(1.0f);
     cocos2d::Touch* touch = touchOfEvent(event);
+    const bool onClose = kCloseBox.release(screen()->node("close"), touch);
     if (touch == nullptr) return;
-    const cocos2d::Vec2 at = touch->getLocation();
     if (m_touchTarget == kCloseTouch) {
-        if (onClose(close, at)) this->close();
+        if (onClose) this->close();
         return;
     }
+    const cocos2d::Vec2 at = touch->getLocation();
     cocos2d::Node* button = goodsAt(at);
     if (button != nullptr && m_touchTarget != 0 && button->getTag() == m_touchTarget) selectItem(m_touchTarget);
 }

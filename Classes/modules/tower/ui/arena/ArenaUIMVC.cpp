@@ -37,8 +37,8 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -73,7 +73,8 @@ constexpr unsigned kDialogTown = 42, kDialogBattle = 10, kHistoryTown = 57, kHis
                    kPlayerBattle = 35;
 constexpr int kPlayerZ = 25, kLeaderboardKind = 1, kHistoryRedPoint = 2;
 constexpr int kCloseSound = 7, kRankSound = 25;
-constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kFigureHalfWidth = 65, kFigureHeight = 250;
+constexpr float kFigureHalfWidth = 65, kFigureHeight = 250;
+constexpr CloseBox kCloseBox;
 constexpr size_t kBestPlaceCapacity = 255;
 constexpr const char* kWordSheet = "ui/allplist/ArenaWord.plist";
 constexpr const char* kCaptionChange = "TextChange.png";
@@ -90,19 +91,9 @@ const T* answerOf(TEvent* event) {
     return event != nullptr ? static_cast<const T*>(event->data) : nullptr;
 }
 
-cocos2d::Vec2 worldOrigin(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-bool onClose(cocos2d::Node* close, const cocos2d::Vec2& at) {
-    if (close == nullptr) return false;
-    const cocos2d::Vec2 o = worldOrigin(close);
-    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
-}
-
 bool onFigure(cocos2d::Node* holder, const cocos2d::Vec2& at) {
     if (holder == nullptr) return false;
-    const cocos2d::Vec2 o = worldOrigin(holder);
+    const cocos2d::Vec2 o = worldPositionOf(holder);
     const float dy = at.y - o.y;
     return std::fabs(at.x - o.x) <= kFigureHalfWidth && dy >= 0 && dy <= kFigureHeight;
 }
@@ -524,8 +515,7 @@ void ArenaUIController::onRuleClick(TEvent*) {
 
 bool ArenaUIController::checkTouchDown(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    if (cocos2d::Node* close = screen()->node("close"); onClose(close, at)) {
-        close->setScale(1.1f);
+    if (kCloseBox.press(screen()->node("close"), touch)) {
         m_touchIndex = kCloseTouch;
         return true;
     }
@@ -539,9 +529,7 @@ bool ArenaUIController::checkTouchDown(cocos2d::Touch* touch) {
 
 bool ArenaUIController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr) close->setScale(1.0f);
-    if (m_touchIndex == kCloseTouch && onClose(close, at)) {
+    if (kCloseBox.release(screen()->node("close"), touch) && m_touchIndex == kCloseTouch) {
         this->close();
         return true;
     }

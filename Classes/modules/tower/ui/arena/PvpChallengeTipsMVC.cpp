@@ -7,7 +7,7 @@
 #include "comm/TMessage.h"
 #include "engine/Touch.h"
 #include "inc/GUINode.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -112,8 +112,7 @@ void PvpApplyResponseTipMediator::tick(float dt) {
 
 bool PvpApplyResponseTipMediator::isInRect(cocos2d::Vec2 point) const {
     if (m_frame == nullptr) return false;
-    const cocos2d::Vec2 at = m_frame->getParent() != nullptr ? m_frame->getParent()->convertToWorldSpace(m_frame->getPosition())
-                                                             : m_frame->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(m_frame);
     const cocos2d::Size size = m_frame->getContentSize();
     const cocos2d::Vec2 anchor = m_frame->getAnchorPoint();
     return cocos2d::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height).containsPoint(point);
@@ -140,9 +139,9 @@ void PvpApplyResponseTipController::inited() {
 void PvpApplyResponseTipController::onCancelClick(TEvent*) { release(PvpApplyResponseTipMediator::kScreen); }
 
 void PvpApplyResponseTipController::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touches == nullptr || data->touches->empty() || data->touches->front() == nullptr) return;
-    if (static_cast<PvpApplyResponseTipMediator*>(m_mediator)->isInRect(data->touches->front()->getLocation()))
+    cocos2d::Vec2 at;
+    if (!firstTouchLocation(event, at)) return;
+    if (static_cast<PvpApplyResponseTipMediator*>(m_mediator)->isInRect(at))
         release(PvpApplyResponseTipMediator::kScreen);  // `this` is gone
 }
 

@@ -39,13 +39,13 @@ constexpr float kCardStep = 110, kRowHeight = 115, kViewHeight = 350;
 
 bool inBox(cocos2d::Vec2 at, cocos2d::Node* node) {
     if (node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(node);
     const cocos2d::Size size = node->getContentSize();
     return at.x >= origin.x && at.x <= origin.x + size.width && at.y >= origin.y && at.y <= origin.y + size.height;
 }
 bool inList(cocos2d::Vec2 at, cocos2d::extension::ScrollView* scroll) {
     if (scroll == nullptr || scroll->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = scroll->getParent()->convertToWorldSpace(scroll->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(scroll);
     const cocos2d::Size size = scroll->getViewSize();
     return at.x >= origin.x && at.x <= origin.x + size.width && at.y >= origin.y && at.y <= origin.y + size.height;
 }

@@ -127,7 +127,7 @@ void FriendHelperNode::initRobotData(int job) {
             head->setVisible(true);
         }
         m_state = 0;
-        setText(node("Name"), std::string(robot->name, strnlen(robot->name, sizeof robot->name)));
+        setText(node("Name"), fieldText(robot->name));
         setText(node("lv"), numbered("Lv.%d", robot->level));
         setText(node("fight"), std::to_string(robot->power));
         setShown(node("vipSp1"), false);

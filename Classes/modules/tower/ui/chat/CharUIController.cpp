@@ -20,11 +20,11 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/chat/CharUIModle.h"
@@ -216,10 +216,10 @@ void CharUIController::onAddFriend(TEvent*) {
 }
 
 void CharUIController::onTouchEnd(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
     CharUIMediator* chat = screen();
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    const cocos2d::Vec2 at = touch->getLocation();
     if (cocos2d::Node* close = chat->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onClose(event);
         return;

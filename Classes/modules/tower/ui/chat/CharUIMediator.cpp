@@ -18,6 +18,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/PlacedEditBox.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/chat/CharUIController.h"
 #include "modules/tower/ui/chat/ChatLineNode.h"
 
@@ -336,8 +337,7 @@ void CharUIMediator::tableCellTouched(cocos2d::extension::TableView*, cocos2d::e
     if (!charUIMediatorisCanTalkMark) return;
     cocos2d::Node* popup = node("m_NodeForBtn");
     if (popup == nullptr) return;
-    cocos2d::Vec2 p = cell->getParent() != nullptr ? cell->getParent()->convertToWorldSpace(cell->getPosition())
-                                                   : cell->getPosition();
+    cocos2d::Vec2 p = worldPositionOf(cell);
     p.x += kPopupShift;
     if (popup->getParent() != nullptr) p = popup->getParent()->convertToNodeSpace(p);
     popup->setPosition(p);

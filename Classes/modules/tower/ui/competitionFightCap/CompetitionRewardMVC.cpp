@@ -279,7 +279,7 @@ void CompetitionRewardController::onTouchUp(TEvent* event) {
 void CompetitionRewardController::showEquipTips(int item, cocos2d::Sprite* icon) {
     cocos2d::Node* holder = screen()->node("tipsNode");
     if (icon == nullptr || icon->getParent() == nullptr || holder == nullptr) return;
-    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     holder->setLocalZOrder(icon->getLocalZOrder() + 2);
     showItemTips(item, cocos2d::Vec2(at.x + size.width / 2, at.y - size.height / 2), holder, kTipsFirstFour);

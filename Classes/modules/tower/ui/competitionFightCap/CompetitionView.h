@@ -4,6 +4,7 @@
 #include "inc/CMediator.h"
 #include "inc/GUILayer.h"
 #include "inc/HeldRef.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -33,7 +34,7 @@ protected:
 // area and reward icons. False for a null node or touch, or a node without a parent.
 inline bool competitionTouchHits(const cocos2d::Node* node, const cocos2d::Touch* touch) {
     if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Size& size = node->getContentSize();
     const cocos2d::Vec2 p = touch->getLocation();
     return p.x >= at.x - size.width / 2 && p.x <= at.x + size.width / 2 && p.y >= at.y - size.height / 2 &&

@@ -34,6 +34,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"

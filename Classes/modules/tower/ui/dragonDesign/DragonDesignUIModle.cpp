@@ -26,6 +26,7 @@
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/dragonDesign/DragonPointMapMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/skill/SkillNode.h"
 
 namespace fightNS {

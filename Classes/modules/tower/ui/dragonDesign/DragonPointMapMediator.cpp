@@ -16,9 +16,10 @@
 #include "engine/Touch.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "inc/tables/FashionWingRecords.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIModle.h"
@@ -116,7 +117,7 @@ void DragonPointMapControler::checkAndSelectPoint(int index) {
 
 bool DragonPointMapControler::touchButton(cocos2d::Touch* touch, cocos2d::Sprite* node, float width, float height) const {
     if (touch == nullptr || node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Vec2 d = touch->getLocation() - at;
     return std::fabs(d.x) <= width / 2 && d.y >= -width / 2 && d.y <= height / 2;
 }
@@ -134,8 +135,8 @@ bool DragonPointMapControler::checkTouchDown(cocos2d::Touch* touch) {
 }
 
 void DragonPointMapControler::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data != nullptr && data->touch != nullptr) checkTouchDown(data->touch);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch != nullptr) checkTouchDown(touch);
 }
 
 void DragonPointMapControler::onStopCurNewbie(TEvent*) { getMediator()->guides().forget(); }

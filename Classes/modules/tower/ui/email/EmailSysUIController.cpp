@@ -5,11 +5,11 @@
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/email/EmailSysUIMediator.h"
@@ -25,12 +25,6 @@ constexpr unsigned kDialog = 42;
 constexpr int kNoMailText = 45, kNotTakenText = 737;
 constexpr int kDelAllTitle = 137, kDelAllText = 407, kDelAllCaption = 443;
 constexpr int kCloseSound = 6;
-
-cocos2d::Vec2 touchPoint(TEvent* event, bool& ok) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    ok = data != nullptr && data->touch != nullptr;
-    return ok ? data->touch->getLocation() : cocos2d::Vec2();
-}
 
 }  // namespace
 
@@ -138,18 +132,16 @@ void EmailSysUIController::onCancelClick(TEvent*) {
 }
 
 void EmailSysUIController::onTouchDown(TEvent* event) {
-    bool ok = false;
-    const cocos2d::Vec2 at = touchPoint(event, ok);
-    if (!ok) return;
+    cocos2d::Vec2 at;
+    if (!touchLocation(event, at)) return;
     for (int i = 0; i < EmailSysUIMediator::kSlots; ++i)
         if (Slot* slot = screen()->getSlot(i); slot != nullptr && slot->isVisible())
             slot->m_mediator->isinTheSlot(at, false, false);
 }
 
 void EmailSysUIController::onTouchEnd(TEvent* event) {
-    bool ok = false;
-    const cocos2d::Vec2 at = touchPoint(event, ok);
-    if (!ok) return;
+    cocos2d::Vec2 at;
+    if (!touchLocation(event, at)) return;
     EmailSysUIMediator* mail = screen();
     if (cocos2d::Node* close = mail->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onCloseClick();

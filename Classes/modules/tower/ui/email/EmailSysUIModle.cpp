@@ -7,6 +7,7 @@
 #include "MailRules.h"
 #include "comm/GameDebugger.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/social/EmailDataCgiManage.h"
 
 namespace fightNS {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kTemplateMail = 1;
 
-std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 int32_t amount(uint32_t value) { return static_cast<int32_t>(std::min<uint32_t>(value, INT32_MAX)); }
 
@@ -63,9 +63,9 @@ bool EmailSysUIModle::onUpdateEmailList(const MailListAnswer& answer) {
                 continue;
             }
             mail.senderName = data.sendername();
-            mail.content = cutAtCharacter(fillMailTemplate(field(row->content, sizeof row->content), data.argv()),
+            mail.content = cutAtCharacter(fillMailTemplate(fieldText(row->content, sizeof row->content), data.argv()),
                                           kMailTextLimit);
-            mail.title = field(row->title, sizeof row->title);
+            mail.title = fieldText(row->title, sizeof row->title);
         }
         mail.itemIds.assign(data.attachitemid().begin(), data.attachitemid().end());
         mail.itemCounts.assign(data.attachitemnum().begin(), data.attachitemnum().end());

@@ -26,6 +26,8 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -55,7 +57,7 @@ MakeEquipMapTipUIMediator* tipOf(CMediator* m) { return static_cast<MakeEquipMap
 
 // "owned/needed", red when short; whether the count is held.
 bool showCount(cocos2d::Node* label, int owned, int needed) {
-    setLabel(label, std::to_string(owned) + "/" + std::to_string(needed));
+    setText(label, std::to_string(owned) + "/" + std::to_string(needed));
     colour(label, owned < needed ? kRed : kWhite);
     return owned >= needed;
 }
@@ -90,7 +92,7 @@ void MakeEquipMapTipUIController::bind(bool on) {
 }
 
 void MakeEquipMapTipUIController::onTouchDown(TEvent* event) {
-    m_downAt = gem_shared::touchAt(event);
+    m_downAt = touchPointOf(event);
     m_moved = false;
     MakeEquipMapTipUIMediator* tip = tipOf(m_mediator);
     if (!tip->isInRect(m_downAt)) {
@@ -102,7 +104,7 @@ void MakeEquipMapTipUIController::onTouchDown(TEvent* event) {
 }
 
 void MakeEquipMapTipUIController::onTouchMove(TEvent* event) {
-    const cocos2d::Vec2 at = gem_shared::touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     if (std::fabs(std::trunc(at.x - m_downAt.x)) > kMoveSlop || std::fabs(std::trunc(at.y - m_downAt.y)) > kMoveSlop)
         m_moved = true;
 }
@@ -112,7 +114,7 @@ void MakeEquipMapTipUIController::onTouchEnd(TEvent* event) {
         m_moved = false;
         return;
     }
-    const cocos2d::Vec2 at = gem_shared::touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     MakeEquipMapTipUIMediator* tip = tipOf(m_mediator);
     if (!tip->isInRect(at)) {
         town()->releaseMediator(MakeEquipMapTipUIMediator::kScreen);
@@ -190,7 +192,7 @@ void MakeEquipMapTipUIMediator::loadTheMapById(int itemId) {
     m_composeId = static_cast<uint32_t>(item->composeId);
     const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(item->composeId);
     if (recipe == nullptr) return;
-    setLabel(node("label1"), std::string(item->name, strnlen(item->name, sizeof(item->name))));
+    setText(node("label1"), fieldText(item->name));
     colour(node("label1"), GetEquipColorByType(item->quality));
     m_productId = static_cast<uint32_t>(recipe->productId);
     m_firstInputId = static_cast<uint32_t>(recipe->material1Id);
@@ -224,19 +226,12 @@ void MakeEquipMapTipUIMediator::onAnswerComposEquip(TEvent* event) {
 
 void MakeEquipMapTipUIMediator::creatEquipTip(cocos2d::Vec2 point) {
     if (m_tipNode == nullptr || m_productId == 0) return;
-    // The tip layer takes the panel and deletes it when it closes.
-    auto* tips = new TipsNode(m_tipNode, true);
-    tips->creatTheEquipTipsById(static_cast<int>(m_productId), 0, 0, false, false, kTipKind);
-    tips->setUiNodePA(point);
-    keepShownTips(tips);
+    openTips(m_tipNode, point, [&](TipsNode& tips) { tips.creatTheEquipTipsById(static_cast<int>(m_productId), 0, 0, false, false, kTipKind); });
 }
 
 void MakeEquipMapTipUIMediator::creatMapTip(cocos2d::Vec2 point) {
     if (m_tipNode == nullptr || m_firstInputId == 0) return;
-    auto* tips = new TipsNode(m_tipNode, true);
-    tips->creatMapTip(static_cast<int>(m_firstInputId), 0, 0, false, false, kTipKind);
-    tips->setUiNodePA(point);
-    keepShownTips(tips);
+    openTips(m_tipNode, point, [&](TipsNode& tips) { tips.creatMapTip(static_cast<int>(m_firstInputId), 0, 0, false, false, kTipKind); });
 }
 
 void MakeEquipMapTipUIMediator::OpenMapTip() { openOrigin(m_materialId); }

@@ -26,6 +26,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -82,7 +83,7 @@ void FriendRowsMediator::releaseSlots() {
 
 void FriendRowsMediator::pressRows(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at)) return;
+    if (!touchLocation(event, at)) return;
     touchBegin = at;
     touchMoved = false;
     for (int i = 0; i < kRows; ++i)
@@ -91,7 +92,7 @@ void FriendRowsMediator::pressRows(TEvent* event) {
 
 void FriendRowsMediator::dragRows(TEvent* event) {
     cocos2d::Vec2 at;
-    if (friendTouchPoint(event, at) && beyondTap(touchBegin, at)) touchMoved = true;
+    if (touchLocation(event, at) && beyondTap(touchBegin, at)) touchMoved = true;
 }
 
 bool FriendRowsMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
@@ -264,7 +265,7 @@ cocos2d::Rect AddFriendMediator::getNearFriendBtnPosition() const {
     cocos2d::Node* button = node("neadFriendBtn");
     if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
     const cocos2d::Size size = button->getContentSize();
-    const cocos2d::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(button);
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }
 
@@ -340,7 +341,7 @@ void FriendTabController::onTouchMove(TEvent* event) { tab()->dragRows(event); }
 void FriendTabController::onTouchEnd(TEvent* event) {
     FriendSearchMediator* screen = tab();
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at) || screen->touchMoved) return;
+    if (!touchLocation(event, at) || screen->touchMoved) return;
     if (cocos2d::Node* close = screen->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         screen->closeByBox();
         return;

@@ -29,7 +29,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
@@ -37,6 +36,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/chat/CharUIMediator.h"
 #include "modules/tower/ui/viewPlayer/ViewPlayerMediator.h"
@@ -90,16 +90,8 @@ void logFriendResult(const char* handler, int line, uint32_t result) {
 
 // Menu items hand the listeners their address.
 int friendButtonTag(TEvent* event) {
-    auto* item = event != nullptr ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
-    auto* node = item != nullptr ? dynamic_cast<cocos2d::Node*>(*item) : nullptr;
+    cocos2d::Node* node = menuSenderOf(event);
     return node != nullptr ? node->getTag() : -1;
-}
-
-bool friendTouchPoint(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
 }
 
 bool beyondTap(cocos2d::Vec2 from, cocos2d::Vec2 to) {
@@ -350,7 +342,7 @@ void FriendMediator::creatGiftTip(int row, cocos2d::Vec2) {
 bool FriendMediator::isInTheScrollRect(cocos2d::Vec2 point) const {
     auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
     if (scroll == nullptr || scroll->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = scroll->getParent()->convertToWorldSpace(scroll->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(scroll);
     const cocos2d::Size size = scroll->getViewSize();
     return cocos2d::Rect(origin.x, origin.y, size.width, size.height).containsPoint(point);
 }
@@ -359,7 +351,7 @@ cocos2d::Rect FriendMediator::getAddFriendBtnPosition() const {
     cocos2d::Node* button = node("addFriendBtn");
     if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
     const cocos2d::Size size = button->getContentSize();
-    const cocos2d::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(button);
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }
 
@@ -514,7 +506,7 @@ void FriendController::onAddFriend(TEvent*) {
 void FriendController::onTouchDown(TEvent* event) {
     FriendMediator* screen = getMediator();
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at)) return;
+    if (!touchLocation(event, at)) return;
     screen->touchBegin = at;
     screen->touchMoved = false;
 }
@@ -522,14 +514,14 @@ void FriendController::onTouchDown(TEvent* event) {
 void FriendController::onTouchMove(TEvent* event) {
     FriendMediator* screen = getMediator();
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at)) return;
+    if (!touchLocation(event, at)) return;
     if (beyondTap(screen->touchBegin, at)) screen->touchMoved = true;
 }
 
 void FriendController::onTouchEnd(TEvent* event) {
     FriendMediator* screen = getMediator();
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at) || screen->touchMoved) return;
+    if (!touchLocation(event, at) || screen->touchMoved) return;
     if (cocos2d::Node* close = screen->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onCloseClick();
         return;

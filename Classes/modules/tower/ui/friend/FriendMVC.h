@@ -53,8 +53,6 @@ FriendStatus friendStatusOf(uint32_t state, uint64_t now);
 // online green or the offline grey.
 void drawFriendStatus(cocos2d::Label* label, const FriendStatus& status);
 
-// The touch point of a view's touch event; false without one.
-bool friendTouchPoint(TEvent* event, cocos2d::Vec2& at);
 // Whether a touch that began at `from` has moved too far to be a tap (over 10 points in x or y).
 bool beyondTap(cocos2d::Vec2 from, cocos2d::Vec2 to);
 // The row index a row button carries as its tag; -1 without a sender.

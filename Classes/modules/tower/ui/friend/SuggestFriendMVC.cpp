@@ -15,6 +15,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -155,7 +156,7 @@ void SuggestFriendController::onTouchMove(TEvent* event) { getMediator()->dragRo
 void SuggestFriendController::onTouchEnd(TEvent* event) {
     SuggestFriendMediator* screen = getMediator();
     cocos2d::Vec2 at;
-    if (!friendTouchPoint(event, at) || screen->touchMoved) return;
+    if (!touchLocation(event, at) || screen->touchMoved) return;
     if (cocos2d::Node* close = screen->node("close"); close != nullptr && worldBox(close).containsPoint(at)) {
         onCloseClick();
         return;

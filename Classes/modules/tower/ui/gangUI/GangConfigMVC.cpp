@@ -19,6 +19,7 @@
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -31,7 +32,7 @@ constexpr const char* kLogTag = "cocos2d-x debug info";
 GangManager* hub() { return GangManager::getInstance(); }
 
 std::string iconFrame(const tagGuildIconSet* row) {
-    return row ? std::string(row->icon, strnlen(row->icon, sizeof(row->icon))) : std::string();
+    return row ? fieldText(row->icon) : std::string();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/gangUI/GangIconListMVC.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -187,7 +188,7 @@ void GangCreateLayer::onIconChosen(TEvent* event) {
     const tagGuildIconSet* row = number ? guildIconAtNumber(*number) : nullptr;
     if (row == nullptr) return;
     m_iconId = row->id;
-    const std::string frame(row->icon, strnlen(row->icon, sizeof(row->icon)));
+    const std::string frame = fieldText(row->icon);
     if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getSpriteFrameByName(frame.c_str())) m_icon->setSpriteFrame(f);
 }
 

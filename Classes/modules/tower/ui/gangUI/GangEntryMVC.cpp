@@ -11,7 +11,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
@@ -24,7 +23,7 @@ namespace fightNS {
 namespace {
 
 constexpr int kMsgShowList = 1500, kMsgCreated = 1507;
-constexpr int kSoundButton = 22, kSoundClose = 7;
+constexpr int kSoundButton = 22;
 
 struct TabNames {
     const char* tab;
@@ -155,19 +154,10 @@ void GangEntryControllor::inited() {
     view->getDispatcher()->addEventListener("onFindClick", m_handles[4]);
 }
 
-void GangEntryControllor::onTouchBegan(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (!touchInBox(close, touchOfEvent(event))) return;
-    close->setScale(1.1f);
-    m_closePressed = true;
-}
+void GangEntryControllor::onTouchBegan(TEvent* event) { m_close.began(screen()->getCloseButton(), event); }
 
 void GangEntryControllor::onTouchEnded(TEvent* event) {
-    cocos2d::Node* close = screen()->getCloseButton();
-    if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !touchInBox(close, touchOfEvent(event))) return;
-    m_closePressed = false;
-    GameMusicTool::playEventByEnum(kSoundClose);
+    if (!m_close.ended(screen()->getCloseButton(), event)) return;
     screen()->setVisible(false);
     GangManager::getInstance()->setLayerParent(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
 class TEvent;
@@ -75,7 +76,7 @@ public:
 private:
     GangEntryMediator* screen() const { return static_cast<GangEntryMediator*>(m_mediator); }
 
-    bool m_closePressed = false;
+    GangCloseArea m_close;
     std::vector<TEventHandle<GangEntryControllor>> m_handles;
 };
 

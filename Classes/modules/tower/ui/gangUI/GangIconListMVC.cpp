@@ -21,6 +21,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -34,7 +35,7 @@ constexpr const char* kFrameName = "GreyFrame1.png";
 // at every touch begin and when the picker goes, so it never names a freed sprite.
 cocos2d::Sprite* s_tmp = nullptr;
 
-std::string iconName(const tagGuildIconSet& row) { return std::string(row.icon, strnlen(row.icon, sizeof(row.icon))); }
+std::string iconName(const tagGuildIconSet& row) { return fieldText(row.icon); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "GuildRules.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 
@@ -22,7 +23,7 @@ std::string getDescByJoinCond(JoinGangCondEnum cond) {
 std::string guildIconName(uint32_t iconId) {
     if (iconId > INT32_MAX) return {};
     const tagGuildIconSet* row = GameConfigData::getInstance()->m_GuildIconSet.getDataById(static_cast<int>(iconId));
-    return row ? std::string(row->icon, strnlen(row->icon, sizeof(row->icon))) : std::string();
+    return row ? fieldText(row->icon) : std::string();
 }
 
 const tagGuildIconSet* guildIconAtNumber(int number) {

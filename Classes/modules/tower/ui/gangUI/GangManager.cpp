@@ -32,6 +32,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangEntryMVC.h"
@@ -69,7 +70,7 @@ uint64_t ownPlayerId() { return GameServerData::getInstance()->getPlayerMyself()
 
 std::string officeTitle(int row) {
     const tagGuildJobSet* job = GameConfigData::getInstance()->m_GuildJobSet.getDataById(row);
-    return job ? std::string(job->name, strnlen(job->name, sizeof(job->name))) : std::string();
+    return job ? fieldText(job->name) : std::string();
 }
 
 // The result of a plain answer, or false when the event carries none.

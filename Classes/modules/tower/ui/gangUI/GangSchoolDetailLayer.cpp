@@ -46,9 +46,6 @@ const tagGangSkillSet* skillRow(int skill, int hall, int level) {
     return GameConfigData::getInstance()->m_GangSkillSet.getDataByIdAndGradeIDAndLevel(skill, hall, level);
 }
 
-std::string textOf(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
-void setString(cocos2d::Node* node, const std::string& text) { setLabelText(dynamic_cast<cocos2d::Label*>(node), text); }
 
 std::string levelText(int level) {
     char text[32] = {};
@@ -66,9 +63,9 @@ std::string valueText(float value) {
 // by `rise` from where they stand.
 void placeAttribute(cocos2d::Node* name, cocos2d::Node* number, const tagGangSkillAttr& attr, float rise) {
     if (name == nullptr || number == nullptr) return;
-    setString(name, textOf(attr.name, sizeof attr.name));
+    setText(name, fieldText(attr.name, sizeof attr.name));
     name->setPositionY(name->getPositionY() + rise);
-    setString(number, valueText(attr.value));
+    setText(number, valueText(attr.value));
     number->setPosition(name->getPositionX() + name->getContentSize().width, number->getPositionY() + rise);
     name->setVisible(true);
     number->setVisible(true);
@@ -147,7 +144,7 @@ void GangSchoolDetailLayer::setConfig(int hallId) {
         GameDebugger::sendLog(kTag, 0xff0000, "GangSchoolSet: no hall %d", hallId);
         return;
     }
-    setFrameIfAny(named("licon"), textOf(hall->icon, sizeof hall->icon));
+    setFrameIfAny(named("licon"), fieldText(hall->icon, sizeof hall->icon));
     const auto& titles = GangManager::getInstance()->getConfig()->schoolIconMap;
     auto it = titles.find(hallId);
     if (it != titles.end()) setFrameIfAny(named("title"), it->second);
@@ -221,8 +218,9 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
     auto maxIt = maxLevels.find(skillId);
     const int highest = maxIt != maxLevels.end() ? maxIt->second : 0;
 
-    setString(node.name, textOf(cur->name, sizeof cur->name));
-    const std::string icon = textOf(cur->icon, sizeof cur->icon);
+    // The layer's own setText takes a node name; the kit's takes the node.
+    fightNS::setText(node.name, fieldText(cur->name, sizeof cur->name));
+    const std::string icon = fieldText(cur->icon, sizeof cur->icon);
     if (IconManager::getInstance()->getSpriteFrameByName(icon.c_str()) != nullptr) setFrameIfAny(node.icon, icon);
     else GameDebugger::sendLog(kTag, 0xff0000, "no sprite frame %s", icon.c_str());
     for (size_t k = 0; k < node.attrs.size(); ++k) {
@@ -236,8 +234,8 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
     if (level < highest && next != nullptr) {
         for (cocos2d::Node* part : {node.mark1, node.mark2, node.nextLevel, node.coinIcon, node.cost}) setShown(part, true);
         if (node.level != nullptr) node.level->setPositionX(kLevelX);
-        setString(node.level, levelText(level));
-        setString(node.nextLevel, levelText(level + 1));
+        fightNS::setText(node.level, levelText(level));
+        fightNS::setText(node.nextLevel, levelText(level + 1));
         const int nextCount = gangSkillAttrCount(*next);
         if (node.attrs.size() >= 2)
             for (size_t k = 0; static_cast<int>(k) < nextCount && 2 * k + 1 < node.attrs.size(); ++k) {
@@ -246,7 +244,7 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
             }
         char text[32] = {};
         std::snprintf(text, sizeof text, "x%d", cur->upgradeCost);
-        setString(node.cost, text);
+        fightNS::setText(node.cost, text);
         const bool tagged = static_cast<uint32_t>(skillId) <= kMaxTaggedSkill && static_cast<uint32_t>(level) <= kLevelMask;
         if (node.button != nullptr) {
             node.button->setEnabled(tagged);
@@ -260,7 +258,7 @@ void GangSchoolDetailLayer::showSkill(SkillNode& node, int skillId, int level) {
     if (node.level != nullptr) node.level->setPositionX(kHighestX);
     char text[96] = {};
     std::snprintf(text, sizeof text, "Lv.%d(%s)", level, tableText(kTextHighest).c_str());
-    setString(node.level, text);
+    fightNS::setText(node.level, text);
     if (!node.attrs.empty())
         for (size_t k = 0; static_cast<int>(k) < curCount && 2 * k < node.attrs.size(); ++k) {
             node.attrs[2 * k]->setPositionX(kHighestX);

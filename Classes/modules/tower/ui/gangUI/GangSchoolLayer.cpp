@@ -38,7 +38,7 @@ GangInfo* currentGang() { return GangManager::getInstance()->getCurrentGang(); }
 
 const tagGangSchoolSet* hallRow(int id) { return GameConfigData::getInstance()->m_GangSchoolSet.getDataById(id); }
 
-std::string rowName(const tagGangSchoolSet& row) { return std::string(row.name, strnlen(row.name, sizeof row.name)); }
+std::string rowName(const tagGangSchoolSet& row) { return fieldText(row.name); }
 
 void setLine(cocos2d::Node* node, const std::string& text, const cocos2d::Color3B& colour) {
     setLabelText(dynamic_cast<cocos2d::Label*>(node), text);

@@ -126,19 +126,18 @@ void makeButtonGray(cocos2d::extension::ControlButton* button) {
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
 bool GangCloseArea::began(cocos2d::Node* close, TEvent* event) {
-    m_pressed = touchInBox(close, touchOfEvent(event));
-    if (m_pressed) close->setScale(1.1f);
+    m_pressed = kBoundingCloseBox.press(close, touchOfEvent(event));
     return m_pressed;
 }
 
 bool GangCloseArea::ended(cocos2d::Node* close, TEvent* event) {
-    if (close != nullptr) close->setScale(1.0f);
-    const bool closing = m_pressed && touchInBox(close, touchOfEvent(event));
+    const bool closing = kBoundingCloseBox.release(close, touchOfEvent(event)) && m_pressed;
     m_pressed = false;
     if (closing) GameMusicTool::playEventByEnum(7);
     return closing;

@@ -61,7 +61,6 @@ GameConfigData& tables() { return *GameConfigData::getInstance(); }
 GangDataManage* bosses() { return GameServerData::getInstance()->getGangDataManage(); }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
-std::string textOf(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 template <class M>
 const M* answerOf(TEvent* event) {
@@ -141,7 +140,7 @@ void GangSelectBossChapteMainUIMediator::inited() {
         m_buffIcons[static_cast<size_t>(n - 1)] = numbered("buffSp%d", n);
         m_buffValues[static_cast<size_t>(n - 1)] = dynamic_cast<cocos2d::Label*>(numbered("percent%d", n));
         if (const tagGangBossBufConfigSet* row = tables().m_GangBossBufConfigSet.getDataById(n))
-            setFrameIfAny(m_buffIcons[static_cast<size_t>(n - 1)], textOf(row->icon, sizeof row->icon));
+            setFrameIfAny(m_buffIcons[static_cast<size_t>(n - 1)], fieldText(row->icon, sizeof row->icon));
     }
     if (const GangInfo* gang = GangManager::getInstance()->getCurrentGang()) m_guildLevel = gang->GangLevel;
     for (int i = 0; i < 5; ++i) {
@@ -254,16 +253,16 @@ void GangSelectBossChapteMainUIMediator::updataUI() {
                                  static_cast<cocos2d::Node*>(f.lockText), static_cast<cocos2d::Node*>(f.bossIcon)})
             setShown(n, true);
         if (chapter != nullptr) {
-            setLabelText(f.chapterName, textOf(chapter->name, sizeof chapter->name));
-            setLabelText(f.bossName, textOf(chapter->caption2, sizeof chapter->caption2));
-            setLabelText(f.lockText, textOf(chapter->caption3, sizeof chapter->caption3));
+            setLabelText(f.chapterName, fieldText(chapter->name, sizeof chapter->name));
+            setLabelText(f.bossName, fieldText(chapter->caption2, sizeof chapter->caption2));
+            setLabelText(f.lockText, fieldText(chapter->caption3, sizeof chapter->caption3));
         }
         setShown(f.lock, true);
         setShown(f.mask, true);
         setShown(f.light, false);
         if (c == m_openedChapter) {
             setShown(f.mask, false);
-            if (chapter != nullptr) setLabelText(m_name, textOf(chapter->caption2, sizeof chapter->caption2));
+            if (chapter != nullptr) setLabelText(m_name, fieldText(chapter->caption2, sizeof chapter->caption2));
             setShown(f.light, true);
             setShown(f.lock, d.openedBossLock == 1);
             setShown(f.lockText, d.openedBossLock == 1);
@@ -314,7 +313,7 @@ void GangSelectBossChapteMainUIMediator::setTheTitleTimeInfo() {
     }
     const int next = m_place == 1 || m_place == 2 ? m_place + 1 : 1;
     const tagGangBossPlaceSet* nextRow = placeRow(next);
-    const std::string nextName = nextRow != nullptr ? textOf(nextRow->name, sizeof nextRow->name) : std::string();
+    const std::string nextName = nextRow != nullptr ? fieldText(nextRow->name, sizeof nextRow->name) : std::string();
     setLabelText(m_time, formatTableText(tableText(kTextTimeLeft).c_str(), {std::to_string(hours), std::to_string(minutes), nextName}));
 }
 

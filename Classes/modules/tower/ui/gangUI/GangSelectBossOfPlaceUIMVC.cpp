@@ -15,6 +15,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -66,9 +67,9 @@ void GangSelectBossOfPlaceUIMediator::updataUi() {
         const tagGangBossPlaceSet* row = GameConfigData::getInstance()->m_GangBossPlaceSet.getDataById(n);
         if (row == nullptr) GameDebugger::sendLog(kTag, 0, "GangBossPlaceSet: no row %d", n);
         if (row != nullptr) {
-            setLabelText(p.name, std::string(row->name, strnlen(row->name, sizeof row->name)));
-            setLabelText(p.text1, std::string(row->text2, strnlen(row->text2, sizeof row->text2)));
-            setLabelText(p.text2, std::string(row->text3, strnlen(row->text3, sizeof row->text3)));
+            setLabelText(p.name, fieldText(row->name));
+            setLabelText(p.text1, fieldText(row->text2));
+            setLabelText(p.text2, fieldText(row->text3));
         }
         const bool open = row != nullptr && gangBossPlaceOpen(*row);
         if (p.button != nullptr) p.button->setEnabled(open);

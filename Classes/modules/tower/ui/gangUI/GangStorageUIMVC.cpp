@@ -226,7 +226,7 @@ void GangStorageUIController::onTipInfoClick(TEvent* event) {
     cocos2d::Node* base = slot != nullptr ? slot->m_mediator->m_baseNode : nullptr;
     if (base == nullptr || base->getParent() == nullptr) return;
     const cocos2d::Size size(base->getContentSize().width * base->getScaleX(), base->getContentSize().height * base->getScaleY());
-    const cocos2d::Vec2 at = base->getParent()->convertToWorldSpace(base->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(base);
     screen()->creatTip(row, at + cocos2d::Vec2(size.width / 2, -size.height / 2));
 }
 

@@ -13,6 +13,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/RichTextNode.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/common/TouchHits.h"
@@ -43,7 +44,7 @@ LevelRow levelRow(const Table& table, int level) {
     out.found = true;
     out.hasNext = next != nullptr;
     out.cost = row->upgradeNeed;
-    out.desc.assign(row->desc, strnlen(row->desc, sizeof row->desc));
+    out.desc = fieldText(row->desc);
     return out;
 }
 
@@ -55,7 +56,7 @@ LevelRow rowOf(GangConstructionEnum kind, int level) {
             r.found = true;
             r.hasNext = tables.m_GangLevelSet.getDataById(level + 1) != nullptr;
             r.cost = row->upgradeNeed;
-            r.desc.assign(row->desc, strnlen(row->desc, sizeof row->desc));
+            r.desc = fieldText(row->desc);
         }
         return r;
     }

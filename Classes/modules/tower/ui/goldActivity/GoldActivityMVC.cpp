@@ -51,7 +51,6 @@ constexpr int kFlag = 3;
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
-std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 }  // namespace
 
@@ -168,13 +167,13 @@ void GoldActivityController::initData(const RaidRoomSurpluAnswer& answer) {
             GameDebugger::sendLog("GoldActivity", 0, "no map row for raid %d", raid);
         } else {
             if (auto* picture = dynamic_cast<cocos2d::Sprite*>(node("pic%d", n))) {
-                const std::string path = "ui/CheckpointInterface/" + field(map->icon, sizeof map->icon);
+                const std::string path = "ui/CheckpointInterface/" + fieldText(map->icon, sizeof map->icon);
                 if (cocos2d::Texture2D* texture = cocos2d::Director::getInstance()->getTextureCache()->addImage(path)) {
                     picture->setTexture(texture);
                     picture->setTextureRect(cocos2d::Rect(0, 0, 261, 112));
                 }
             }
-            setText(node("label%d_3", n), field(map->name, sizeof map->name));
+            setText(node("label%d_3", n), fieldText(map->name, sizeof map->name));
             if (unLock(map->unlock)) {
                 const int stars = findRaidScore(raid);
                 char name[32];
@@ -214,9 +213,8 @@ void GoldActivityController::playCoolDownTime(float) {
 
 bool GoldActivityController::touchButton(cocos2d::Vec2 at, cocos2d::Node* node) {
     if (node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 centre = node->getParent()->convertToWorldSpace(node->getPosition());
     const cocos2d::Size size = node->getContentSize();
-    return std::fabs(at.x - centre.x) <= size.width / 2 && std::fabs(at.y - centre.y) <= size.height / 2;
+    return nearCentre(node, at, size.width / 2, size.height / 2);
 }
 
 void GoldActivityController::onTouchDown(TEvent* event) {

@@ -62,6 +62,7 @@
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -78,15 +79,12 @@ constexpr const char* kDuelFolder = "arena";
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 std::string labelString(cocos2d::Node* node) {
     auto* label = dynamic_cast<cocos2d::Label*>(node);
     return label != nullptr ? label->getString() : std::string();
 }
 
-bool isDuel(const tagMapSet* map) { return map != nullptr && std::string(map->mapFolder, strnlen(map->mapFolder, sizeof(map->mapFolder))) == kDuelFolder; }
+bool isDuel(const tagMapSet* map) { return map != nullptr && fieldText(map->mapFolder) == kDuelFolder; }
 
 // The table's text with its first "%d" replaced by the number (the text is data, not a format).
 std::string withNumber(const std::string& text, int64_t value) {
@@ -99,7 +97,7 @@ std::string withNumber(const std::string& text, int64_t value) {
 // Whether the touch lies within half the node's content size of its world position.
 bool hitsCentre(cocos2d::Node* node, cocos2d::Touch* touch, float halfWidth, float halfHeight) {
     if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Vec2 p = touch->getLocation();
     return std::abs(p.x - at.x) <= halfWidth && std::abs(p.y - at.y) <= halfHeight;
 }
@@ -115,7 +113,7 @@ void EquipItem::SetVisible(bool visible) {
     if (label) label->setVisible(visible);
 }
 
-void EquipItem::SetText(const std::string& text) { setLabel(label, text); }
+void EquipItem::SetText(const std::string& text) { setText(label, text); }
 
 void EquipItem::SetIcon(const std::string& name, float scale) {
     if (icon == nullptr) return;
@@ -334,7 +332,7 @@ void HeroChallengeUIMediator::onShow(TEvent*) {
     else GameMusicTool::stopDefaultBGM();
     if (m_tips1) m_tips1->setVisible(false);
     if (m_tips2) m_tips2->setVisible(false);
-    setLabel(node("rest_times"), std::to_string(m_model.resetsLeft));
+    setText(node("rest_times"), std::to_string(m_model.resetsLeft));
     const int a = m_model.serial;
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
     cocos2d::Size content(static_cast<float>(a * 200 + 200), visible.height);
@@ -435,7 +433,7 @@ void HeroChallengeUIMediator::showTips(int missionNumber) {
     m_chosenMission = missionNumber;
     if (m_tips2 == nullptr) return;
     // Both panels name a "checkpoint": the start panel's own is meant.
-    setLabel(m_tips2->getChildByName("checkpoint"), std::to_string(missionNumber) + "/15");
+    setText(m_tips2->getChildByName("checkpoint"), std::to_string(missionNumber) + "/15");
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
     m_tips2->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     m_tips2->ignoreAnchorPointForPosition(false);
@@ -444,8 +442,8 @@ void HeroChallengeUIMediator::showTips(int missionNumber) {
             cocos2d::Vec2(visible.width / 2 - 265, visible.height / 2 - 20)));
     m_chosenStage = drawStage(missionNumber);
     if (const tagMapSet* map = tables()->m_MapSet.getDataById(static_cast<int>(m_chosenStage))) {
-        setFrameIfAny(m_tips2->getChildByName("icon"), std::string(map->icon, strnlen(map->icon, sizeof(map->icon))));
-        setLabel(m_tips2->getChildByName("boss_name"), std::string(map->name, strnlen(map->name, sizeof(map->name))));
+        setFrameIfAny(m_tips2->getChildByName("icon"), fieldText(map->icon));
+        setText(m_tips2->getChildByName("boss_name"), fieldText(map->name));
     }
     if (m_tips1 && m_tips1->isVisible()) m_tips1->setVisible(false);
     m_tips2->setVisible(true);
@@ -709,7 +707,7 @@ void HeroChallengeUIMediator::onGetReward(TEvent* event) {
         msg.id = id;
         if (const tagMaChaiSet* row = tables()->m_MaChaiSet.getDataById(id)) {
             msg.avatarId = row->avatarId;
-            msg.name = std::string(row->name, strnlen(row->name, sizeof(row->name)));
+            msg.name = fieldText(row->name);
         }
         TMessage::getInstance()->sendMsg(kObtainEffect, &msg);
         if (alive.expired()) return;

@@ -22,7 +22,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "inc/tables/FashionWingRecords.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
@@ -30,6 +29,7 @@
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/EquipInheritTipMediator.h"
@@ -60,13 +60,6 @@ EquipRecommendMediator* recommendation() {
 bool usedAtOnce(int kind) { return (kind >= 17 && kind <= 20) || kind == kWingItem; }
 
 void release() { town()->releaseMediator(EquipRecommendMediator::kScreen); }
-
-bool firstTouch(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return false;
-    at = (*data->touches)[0]->getLocation();
-    return true;
-}
 
 }  // namespace
 
@@ -294,14 +287,14 @@ void EquipRecommendController::onCloseClick(TEvent*) { release(); }
 void EquipRecommendController::onTouchDown(TEvent* event) {
     auto* popup = static_cast<EquipRecommendMediator*>(m_mediator);
     cocos2d::Vec2 at;
-    if (popup->getSlot() == nullptr || !popup->isVisiable() || !firstTouch(event, at)) return;
+    if (popup->getSlot() == nullptr || !popup->isVisiable() || !firstTouchLocation(event, at)) return;
     popup->getSlot()->m_mediator->isinTheSlot(at, false, false);
 }
 
 void EquipRecommendController::onTouchEnd(TEvent* event) {
     auto* popup = static_cast<EquipRecommendMediator*>(m_mediator);
     cocos2d::Vec2 at;
-    if (popup->getSlot() == nullptr || !popup->isVisiable() || !firstTouch(event, at)) return;
+    if (popup->getSlot() == nullptr || !popup->isVisiable() || !firstTouchLocation(event, at)) return;
     // The cell sounds the tap and routes it back to creatTIp beside itself.
     popup->getSlot()->m_mediator->isinTheSlot(at, false, true);
 }

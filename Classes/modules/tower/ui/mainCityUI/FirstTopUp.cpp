@@ -22,13 +22,13 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -213,7 +213,7 @@ void FirstTopUpMediator::creatTip(int index, cocos2d::Vec2 point) {
 bool FirstTopUpMediator::isInCloseRect(cocos2d::Vec2 point) const {
     cocos2d::Node* close = node("close");
     if (close == nullptr || close->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(close);
     const cocos2d::Size size = close->getContentSize();
     const cocos2d::Vec2 anchor = close->getAnchorPoint();
     const cocos2d::Rect box(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
@@ -320,16 +320,16 @@ void FirstTopUpController::onRechargeClick(TEvent*) { static_cast<FirstTopUpMedi
 void FirstTopUpController::onNeedUpDateTheBtn(TEvent*) { static_cast<FirstTopUpMediator*>(m_mediator)->UpDateTheBtnType(); }
 
 void FirstTopUpController::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    static_cast<FirstTopUpMediator*>(m_mediator)->touchCells(data->touch->getLocation(), false);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    static_cast<FirstTopUpMediator*>(m_mediator)->touchCells(touch->getLocation(), false);
 }
 
 void FirstTopUpController::onTouchEnd(TEvent* event) {
     auto* s = static_cast<FirstTopUpMediator*>(m_mediator);
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !s->isVisiable()) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !s->isVisiable()) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     if (s->isInCloseRect(at)) {
         town()->releaseMediator(FirstTopUpMediator::kScreen);  // `this` is gone
         return;

@@ -18,10 +18,10 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/TowerManager.h"
@@ -105,14 +105,14 @@ void IconMenuMediator::show(const char* name, bool shown) const {
 cocos2d::Rect IconMenuMediator::worldRectOf(const char* name) const {
     cocos2d::Node* n = node(name);
     if (n == nullptr || n->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 origin = n->getParent()->convertToWorldSpace(n->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(n);
     return cocos2d::Rect(origin.x, origin.y, n->getContentSize().width, n->getContentSize().height);
 }
 
 bool IconMenuMediator::isFarFromBackground(const cocos2d::Vec2& location) const {
     cocos2d::Node* bg = node("bg");
     if (bg == nullptr || bg->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = bg->getParent()->convertToWorldSpace(bg->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(bg);
     return std::fabs(location.y - at.y) >= kCloseDistance;
 }
 
@@ -159,10 +159,10 @@ void IconMenuController::close() {
 
 void IconMenuController::onTouchDown(TEvent* event) {
     m_judgingTouch = false;
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
     m_judgingTouch = true;
-    const bool far = menu()->isFarFromBackground(data->touch->getLocation());
+    const bool far = menu()->isFarFromBackground(touch->getLocation());
     m_judgingTouch = false;
     if (far) close();
 }

@@ -40,11 +40,11 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/ui/mainCityUI/MainCityPrompts.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
@@ -60,6 +60,7 @@
 #include "modules/common/TaskFinishAnimation.h"
 #include "modules/common/UnlockFunctionTipsMediator.h"
 #include "modules/common/VirtualControlMediator.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -134,7 +135,6 @@ constexpr const char* kLoadingPicture = "ui/Exp/YellowLOADING.png";
 constexpr const char* kLoadingFrame = "YellowLOADING.png";
 const cocos2d::Rect kLoadingRect(0, 0, 18, 15);
 
-TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 void tap() { GameMusicTool::playEventByEnum(kTapSound); }
 void* dataOf(TEvent* event) { return event != nullptr ? event->data : nullptr; }
 
@@ -466,7 +466,7 @@ void MainCityUIController::guideCleanUp() {
 }
 
 CMediator* MainCityUIController::open(unsigned id) {
-    CMediator* screen = screens()->getMediator(id, true);
+    CMediator* screen = town()->getMediator(id, true);
     if (screen == nullptr) {
         GameDebugger::sendLog(kTag, 0, "main city: no town screen %u", id);
         return nullptr;
@@ -704,7 +704,7 @@ void MainCityUIController::onMailClick(TEvent*) {
 void MainCityUIController::onStrongClick(TEvent*) { openAndShow(kStrong); }
 
 void MainCityUIController::onInviteClick(TEvent*) {
-    if (screens()->getMediator(kInvitation, false) != nullptr || me()->m_invitations.empty()) return;
+    if (town()->getMediator(kInvitation, false) != nullptr || me()->m_invitations.empty()) return;
     auto* invitation = dynamic_cast<TeamCopyMCInvitationMediator*>(open(kInvitation));
     if (invitation == nullptr) return;
     const _TeamInvitePlayer& first = me()->m_invitations.front();
@@ -713,7 +713,7 @@ void MainCityUIController::onInviteClick(TEvent*) {
 }
 
 void MainCityUIController::onCompClick(TEvent*) {
-    if (CMediator* details = screens()->getMediator(kCompetition, false))
+    if (CMediator* details = town()->getMediator(kCompetition, false))
         show(details);
     else
         open(kCompetition);
@@ -722,7 +722,7 @@ void MainCityUIController::onCompClick(TEvent*) {
 
 void MainCityUIController::onWorldMapClick(TEvent*) {
     tap();
-    if (CMediator* map = screens()->getMediator(kWorldMap, false)) {
+    if (CMediator* map = town()->getMediator(kWorldMap, false)) {
         show(map);
         return;
     }
@@ -740,7 +740,7 @@ void MainCityUIController::onNextOpenBtnClick(TEvent*) {
     const int id = NewBieManager::getInstance()->getNextOpenFunc();
     const buttonInfo* row = getButtonInfo(id);
     if (row == nullptr) return;
-    CMediator* tip = screens()->getMediator(kUnlockTip, true);
+    CMediator* tip = town()->getMediator(kUnlockTip, true);
     if (tip == nullptr) return;
     tip->registerTarget(getTarget());
     if (auto* t = dynamic_cast<UnlockFunctionTipsMediator*>(tip)) t->setUiFunction(id, row->icon);
@@ -757,14 +757,14 @@ void MainCityUIController::onHideBtn(TEvent*) {
 }
 
 void MainCityUIController::onCancelClick(TEvent*) {
-    if (auto* tips = dynamic_cast<CommonTipsWindowMediator*>(screens()->getMediator(kTips, false))) tips->setVisible(false);
+    if (auto* tips = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kTips, false))) tips->setVisible(false);
 }
 
 void MainCityUIController::showLockedNotice(int textId) {
     auto* tips = dynamic_cast<CommonTipsWindowMediator*>(open(kTips));
     if (tips == nullptr) return;
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
-    const std::string text = row != nullptr ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    const std::string text = row != nullptr ? fieldText(row->text) : std::string();
     TEventHandle<MainCityUIController> cancel(this, &MainCityUIController::onCancelClick);
     tips->bindData2(text.c_str(), &cancel);
 }
@@ -783,9 +783,8 @@ void MainCityUIController::HideBtn() {
 
 void MainCityUIController::onTouchDown(TEvent* event) {
     TMessage::getInstance()->sendMsg(kTouchDown, dataOf(event));
-    auto* data = static_cast<TouchsEventData*>(dataOf(event));
-    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return;
-    const cocos2d::Vec2 at = (*data->touches)[0]->getLocation();
+    cocos2d::Vec2 at;
+    if (!firstTouchLocation(event, at)) return;
     MainCityUIMediator* city = getCity();
     if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->onTouchDown(at);
 }
@@ -794,10 +793,10 @@ void MainCityUIController::onTouchMove(TEvent* event) { TMessage::getInstance()-
 
 void MainCityUIController::onTouchEnd(TEvent* event) {
     TMessage::getInstance()->sendMsg(kTouchEnd, dataOf(event));
-    auto* data = static_cast<TouchsEventData*>(dataOf(event));
-    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return;
+    cocos2d::Vec2 at;
+    if (!firstTouchLocation(event, at)) return;
     MainCityUIMediator* city = getCity();
-    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->onTouchEnd((*data->touches)[0]->getLocation());
+    if (city != nullptr && city->getPanel() != nullptr) city->getPanel()->onTouchEnd(at);
 }
 
 void MainCityUIController::onFinishEntityMove(TEvent* event) {
@@ -948,8 +947,8 @@ MainCityUIMediator::~MainCityUIMediator() {
     // Screens hung on our own nodes (the character dialogue on the middle node, the prompts on
     // theirs) go first: their views would otherwise be cleared under a parent already freed.
     for (unsigned id : {kDialogue, MainCityPrompts::kVipRecommend, MainCityPrompts::kEquipRecommend, MainCityPrompts::kChat}) {
-        CMediator* screen = screens()->getMediator(id, false);
-        if (screen != nullptr && hangsOnView(static_cast<cocos2d::Node*>(screen->getTarget()))) screens()->releaseMediator(id);
+        CMediator* screen = town()->getMediator(id, false);
+        if (screen != nullptr && hangsOnView(static_cast<cocos2d::Node*>(screen->getTarget()))) town()->releaseMediator(id);
     }
     m_panel.reset();
     m_scrollAd.reset();  // its timers live on the main layer
@@ -1031,7 +1030,7 @@ void MainCityUIMediator::inited() {
         }
     }
     for (unsigned id : {kStaminaBuy, kStaminaPotions}) {
-        CMediator* screen = screens()->getMediator(id, true);
+        CMediator* screen = town()->getMediator(id, true);
         if (screen == nullptr) continue;
         screen->registerTarget(getTarget());
         cocos2d::Node* view = nullptr;
@@ -1121,12 +1120,12 @@ void MainCityUIMediator::UpDateTheExpWidth() {
 
 void MainCityUIMediator::showRaidMapUI() {
     CommandManager::getInstance()->setEnable(true);
-    if (auto* raid = dynamic_cast<RaidMediator*>(screens()->getMediator(kRaid, false))) {
+    if (auto* raid = dynamic_cast<RaidMediator*>(town()->getMediator(kRaid, false))) {
         if (raid->getView() != nullptr && !raid->getView()->isVisible()) TMessage::getInstance()->sendMsg(kRaidShown);
         if (raid->getView() != nullptr) raid->getView()->setVisible(true);
         return;
     }
-    if (CMediator* raid = screens()->getMediator(kRaid, true)) raid->registerTarget(getTarget());
+    if (CMediator* raid = town()->getMediator(kRaid, true)) raid->registerTarget(getTarget());
     TMessage::getInstance()->sendMsg(kRaidShown);
 }
 

@@ -40,6 +40,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
@@ -66,7 +67,7 @@ GameServerData* hub() { return GameServerData::getInstance(); }
 
 std::string chinese(int id) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(id);
-    return row ? std::string(row->text, strnlen(row->text, sizeof(row->text))) : std::string();
+    return row ? fieldText(row->text) : std::string();
 }
 
 cocos2d::Node* runningScene() { return cocos2d::Director::getInstance()->getRunningScene(); }

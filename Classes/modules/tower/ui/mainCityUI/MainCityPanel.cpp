@@ -26,6 +26,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/effect/NumberEffect.h"
@@ -50,7 +51,6 @@ constexpr unsigned kCityScreen = 0, kCombatUp = 45, kCombatDown = 46, kPhysicalU
 constexpr float kPlusRight = 41.0f, kPlusLeft = 120.0f, kZoneHalf = 60.0f;
 constexpr int kLevelRewardSlotType = 37;
 
-TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 
 // The capacity last shown, kept in the second and third of the record's screen values.
 uint64_t lastShownCapacity() {
@@ -71,15 +71,10 @@ int staminaBonus(int row) {
 }
 
 void playEffect(unsigned screen, int amount, void* target) {
-    auto* effect = dynamic_cast<NumberEffectMediator*>(screens()->getMediator(screen, true));
+    auto* effect = dynamic_cast<NumberEffectMediator*>(town()->getMediator(screen, true));
     if (effect == nullptr) return;
     if (effect->getTarget() == nullptr) effect->registerTarget(target);
     effect->playWithNumber(amount);
-}
-
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    cocos2d::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 MainCityPanel* cityPanel = nullptr;
@@ -364,7 +359,7 @@ void MainCityPanel::checkIsNeedShowVipTips2() {
 }
 
 void MainCityPanel::openVip(int viewType) {
-    auto* vip = dynamic_cast<VIPUIMediator*>(screens()->getMediator(kVipScreen, true));
+    auto* vip = dynamic_cast<VIPUIMediator*>(town()->getMediator(kVipScreen, true));
     if (vip == nullptr) return;
     if (vip->getTarget() == nullptr) vip->registerTarget(m_target);
     vip->setViewType(viewType);
@@ -377,7 +372,7 @@ void MainCityPanel::onTouchDown(const cocos2d::Vec2& at) {
     for (const char* name : {"plus1", "plus2"}) {
         cocos2d::Node* plus = m_main->getRegisterNodeByName(name);
         if (plus == nullptr) continue;
-        const cocos2d::Vec2 p = worldOf(plus);
+        const cocos2d::Vec2 p = worldPositionOf(plus);
         if (at.x - p.x > kPlusRight || at.x - (p.x - kPlusLeft) < 0 || std::fabs(at.y - p.y) > kZoneHalf) continue;
         if (name[4] == '1') {
             openGoldExchange(m_target);
@@ -386,7 +381,7 @@ void MainCityPanel::onTouchDown(const cocos2d::Vec2& at) {
         }
     }
     if (cocos2d::Node* arrow = m_main->getRegisterNodeByName("arrow1")) {
-        const cocos2d::Vec2 p = worldOf(arrow);
+        const cocos2d::Vec2 p = worldPositionOf(arrow);
         if (std::fabs(at.x - p.x) <= kZoneHalf && std::fabs(at.y - p.y) <= kZoneHalf) openVip(0);
     }
 }
@@ -396,13 +391,13 @@ void MainCityPanel::onTouchEnd(const cocos2d::Vec2& at) {
 }
 
 void enterTowerMainCityCallBack(unsigned long long value, int tag) {
-    if (screens()->getMediator(kCityScreen, false) != nullptr && cityPanel != nullptr)
+    if (town()->getMediator(kCityScreen, false) != nullptr && cityPanel != nullptr)
         cityPanel->showCombatEffect(static_cast<int>(static_cast<long long>(value)));
     EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
 }
 
 void enterTowerMainCityCallBackPhysicalUp(unsigned long long value, int tag) {
-    if (screens()->getMediator(kCityScreen, false) != nullptr && cityPanel != nullptr)
+    if (town()->getMediator(kCityScreen, false) != nullptr && cityPanel != nullptr)
         cityPanel->showComPhyUpEffect(static_cast<int>(static_cast<long long>(value)));
     EnterTowerCallback::getInstance()->runNextTowerCallback(tag);
 }

@@ -28,8 +28,7 @@ constexpr unsigned kLeastEquipId = 10000, kLastEquipId = 56999;
 constexpr int kEquipBag = 3, kItemBag = 1;
 
 GameServerData* hub() { return GameServerData::getInstance(); }
-TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
-bool exists(unsigned id) { return screens()->getMediator(id, false) != nullptr; }
+bool exists(unsigned id) { return town()->getMediator(id, false) != nullptr; }
 
 float constantValue(const int32_t& field) {
     float v = 0.0f;
@@ -115,13 +114,13 @@ void MainCityPrompts::isAutoShowTheTopUp() {
     }
     player->m_autoShowTopUp = false;
     if (exists(kFirstTopUp)) return;
-    if (CMediator* offer = screens()->getMediator(kFirstTopUp, true)) offer->registerTarget(m_target);
+    if (CMediator* offer = town()->getMediator(kFirstTopUp, true)) offer->registerTarget(m_target);
 }
 
 void MainCityPrompts::showMysteryShop() {
     if (exists(kStore) || exists(kMysteryTip)) return;
     GameDebugger::sendLog(kTag, 0, "showMysteryShop");
-    if (CMediator* tip = screens()->getMediator(kMysteryTip, true)) tip->registerTarget(m_target);
+    if (CMediator* tip = town()->getMediator(kMysteryTip, true)) tip->registerTarget(m_target);
     me()->setOldManMysteryShopState();
 }
 
@@ -130,7 +129,7 @@ bool MainCityPrompts::checkIshowChatBtn() {
     if (!shown || exists(kChat)) return shown;
     cocos2d::Node* place = named("chatNode");
     if (place == nullptr) return shown;
-    if (CMediator* chat = screens()->getMediator(kChat, true)) chat->registerTarget(place);
+    if (CMediator* chat = town()->getMediator(kChat, true)) chat->registerTarget(place);
     return shown;
 }
 

@@ -208,7 +208,7 @@ void PetBagLayer::onTouchBegan(TEvent* event) {
 
 void PetBagLayer::showRewardTips(int itemId, cocos2d::Node* cell) {
     if (cell == nullptr || cell->getParent() == nullptr || m_tipsHolder == nullptr) return;
-    const cocos2d::Vec2 at = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(cell);
     m_tipsHolder->setLocalZOrder(cell->getLocalZOrder() + 2);
     const cocos2d::Size& s = cell->getContentSize();
     // The tips layer holds the panel and deletes it when it closes.

@@ -29,6 +29,7 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -47,10 +48,6 @@ std::string xCount(int value) {
     char out[32];
     std::snprintf(out, sizeof out, "x%d", value);
     return out;
-}
-
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 }  // namespace
@@ -124,7 +121,7 @@ void PetBattleReadyUIController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 p = touch->getLocation();
     for (cocos2d::Sprite* icon : screen()->icons()) {
         if (icon->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(icon);
         const cocos2d::Size size = icon->getContentSize();
         if (std::abs(p.x - at.x) > size.width / 2 || std::abs(p.y - at.y) > size.height / 2) continue;
         showPetRewardTips(icon, screen()->getTipsHolder());
@@ -169,9 +166,9 @@ void PetBattleReadyUIMediator::inited() {
     for (int i = 0; i < n; ++i) {
         const tagPetBossCostSet& row = modes.getData()[i];
         std::snprintf(name, sizeof name, "Gongxue%d_1", n - i);
-        setLabel(node(name), formatTableText(format.c_str(), xCount(row.strength)));
+        setText(node(name), formatTableText(format.c_str(), xCount(row.strength)));
         std::snprintf(name, sizeof name, "xiaohao%d_1", n - i);
-        setLabel(node(name), xCount(row.actionCost));
+        setText(node(name), xCount(row.actionCost));
     }
 }
 

@@ -193,7 +193,7 @@ int PetBossUIController::bossAt(cocos2d::Touch* touch) const {
     for (int i = 0; i < listed; ++i) {
         PetBossNode* n = screen()->bossNode(i);
         if (n->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = n->getParent()->convertToWorldSpace(n->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(n);
         if (std::abs(p.x - at.x) <= kReachX && std::abs(p.y - at.y) <= kReachY) return i;
     }
     return -1;

@@ -131,7 +131,7 @@ void PetConfigUIController::selectPet(int petId, bool locked) {
 bool PetConfigUIController::insideScroll(cocos2d::Touch* touch) const {
     cocos2d::extension::ScrollView* scroll = screen()->getScroll();
     if (scroll == nullptr || scroll->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = scroll->getParent()->convertToWorldSpace(scroll->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(scroll);
     const cocos2d::Vec2 d = touch->getLocation() - origin;
     const cocos2d::Size size = scroll->getViewSize();
     return d.x > 0 && d.x <= size.width && d.y > 0 && d.y <= size.height;

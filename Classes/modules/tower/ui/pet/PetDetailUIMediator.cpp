@@ -161,7 +161,7 @@ void PetDetailUIController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 p = touch->getLocation();
     for (cocos2d::Sprite* icon : screen()->costIcons()) {
         if (icon->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(icon);
         const cocos2d::Size& s = icon->getContentSize();
         if (std::abs(p.x - at.x) <= s.width / 2 && std::abs(p.y - at.y) <= s.height / 2) {
             showRewardTips(icon->getTag(), icon);
@@ -174,7 +174,7 @@ void PetDetailUIController::showRewardTips(int itemId, cocos2d::Sprite* icon) {
     cocos2d::Node* overlay = screen()->getOverlay();
     if (overlay == nullptr || icon == nullptr || icon->getParent() == nullptr) return;
     overlay->setLocalZOrder(icon->getLocalZOrder() + 2);
-    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     const cocos2d::Size& s = icon->getContentSize();
     // The tips layer holds the panel and deletes it when it closes.
     showItemTips(itemId, cocos2d::Vec2(at.x + s.width / 2, at.y - s.height / 2), overlay, kTipsItems | kTipsPetItems);

@@ -52,10 +52,6 @@ constexpr float kCellX = 75, kCellY = 270, kCellGapX = 145, kCellGapY = 180;
 
 PetManage* pets() { return GameServerData::getInstance()->getPetManage(); }
 
-cocos2d::Vec2 worldOf(const cocos2d::Node* n) {
-    return n->getParent() != nullptr ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- controller
@@ -147,7 +143,7 @@ void PetMainUIController::onDataRefresh(TEvent*) {
 bool PetMainUIController::inPageArea(const cocos2d::Vec2& p) const {
     cocos2d::Node* holder = screen()->node("pageView");
     if (holder == nullptr) return false;
-    const cocos2d::Vec2 centre = worldOf(holder);
+    const cocos2d::Vec2 centre = worldPositionOf(holder);
     return std::abs(p.x - centre.x) <= PetMainUIMediator::kPageWidth / 2 &&
            std::abs(p.y - centre.y) <= PetMainUIMediator::kPageHeight / 2;
 }
@@ -155,7 +151,7 @@ bool PetMainUIController::inPageArea(const cocos2d::Vec2& p) const {
 bool PetMainUIController::inMenuArea(const cocos2d::Vec2& p) const {
     cocos2d::extension::ScrollView* menu = screen()->getMenuView();
     if (menu == nullptr) return false;
-    const cocos2d::Vec2 corner = worldOf(menu);
+    const cocos2d::Vec2 corner = worldPositionOf(menu);
     const cocos2d::Size size = menu->getViewSize();
     return p.x >= corner.x && p.x <= corner.x + size.width && p.y >= corner.y && p.y <= corner.y + size.height;
 }
@@ -167,7 +163,7 @@ int PetMainUIController::menuEntryAt(const cocos2d::Vec2& p) const {
         if (entry == nullptr || !entry->isVisible()) continue;
         cocos2d::Node* mark = entry->node("sel1");
         if (mark == nullptr) continue;
-        const cocos2d::Vec2 at = worldOf(mark);
+        const cocos2d::Vec2 at = worldPositionOf(mark);
         const cocos2d::Size& s = mark->getContentSize();
         const cocos2d::Vec2 a = mark->getAnchorPoint();
         const float left = at.x - s.width * a.x, bottom = at.y - s.height * a.y;
@@ -181,7 +177,7 @@ bool PetMainUIController::checkTouchDown(cocos2d::Touch* touch) {
     if (inPageArea(p)) {
         const std::vector<PetNode*>& cells = screen()->cells();
         for (size_t k = 0; k < cells.size(); ++k) {
-            const cocos2d::Vec2 at = worldOf(cells[k]);
+            const cocos2d::Vec2 at = worldPositionOf(cells[k]);
             if (std::abs(p.x - at.x) <= kCellReachX && std::abs(p.y - at.y) <= kCellReachY) {
                 m_cellIndex = static_cast<int>(k);
                 return true;
@@ -205,7 +201,7 @@ void PetMainUIController::checkTouchUp(cocos2d::Touch* touch) {
         int shown = 0;
         for (PetNode* cell : screen()->cells()) {
             if (!cell->isVisible()) continue;
-            const cocos2d::Vec2 at = worldOf(cell);
+            const cocos2d::Vec2 at = worldPositionOf(cell);
             if (std::abs(p.x - at.x) <= kCellReachX && std::abs(p.y - at.y) <= kCellReachY && shown == m_cellIndex) {
                 selectPet(cell->getPetId());
                 return;

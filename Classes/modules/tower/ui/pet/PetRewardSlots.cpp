@@ -8,6 +8,7 @@
 #include "inc/GUINode.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace {
@@ -54,7 +55,7 @@ void clearPetRewardSlot(GUINode* row, int k) {
 cocos2d::Sprite* petRewardIconAt(const std::vector<cocos2d::Sprite*>& icons, const cocos2d::Vec2& point) {
     for (cocos2d::Sprite* icon : icons) {
         if (icon == nullptr || icon->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(icon);
         const int halfW = static_cast<int>(icon->getContentSize().width) / 2;
         const int halfH = static_cast<int>(icon->getContentSize().height) / 2;
         if (std::abs(point.x - at.x) <= static_cast<float>(halfW) && std::abs(point.y - at.y) <= static_cast<float>(halfH))
@@ -66,7 +67,7 @@ cocos2d::Sprite* petRewardIconAt(const std::vector<cocos2d::Sprite*>& icons, con
 void showPetRewardTips(cocos2d::Sprite* icon, cocos2d::Node* holder) {
     if (icon == nullptr || holder == nullptr || icon->getParent() == nullptr) return;
     holder->setLocalZOrder(icon->getLocalZOrder() + 2);
-    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     const cocos2d::Size size = icon->getContentSize();
     showItemTips(icon->getTag(), cocos2d::Vec2(at.x + size.width / 2, at.y - size.height / 2), holder, kRewardTips);
 }

@@ -1,6 +1,5 @@
 #include "modules/tower/ui/raidUI/RaidController.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -25,7 +24,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsManage.h"
@@ -34,6 +32,7 @@
 #include "modules/common/PageScrollView.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
@@ -74,12 +73,6 @@ std::string named(const char* format, int a, int b) {
 }
 cocos2d::Node* nodeOf(GUILayer* layer, const std::string& name) {
     return layer != nullptr ? layer->getRegisterNodeByName(name) : nullptr;
-}
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-bool within(const cocos2d::Vec2& a, const cocos2d::Vec2& b, float dx, float dy) {
-    return std::fabs(a.x - b.x) <= dx && std::fabs(a.y - b.y) <= dy;
 }
 void setFrame(cocos2d::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
@@ -597,7 +590,7 @@ void RaidController::resetAllRaidIcon() {
 bool RaidController::inPageView(const cocos2d::Vec2& at) const {
     PageScrollView* view = screen()->getPageView();
     if (view == nullptr) return false;
-    const cocos2d::Vec2 origin = worldOf(view);
+    const cocos2d::Vec2 origin = worldPositionOf(view);
     return at.x >= origin.x && at.x <= origin.x + kViewWidth && at.y >= origin.y && at.y <= origin.y + kViewHeight;
 }
 
@@ -606,7 +599,7 @@ int RaidController::hitIcon(const cocos2d::Vec2& at) const {
     for (size_t i = 0; i < icons.size(); ++i) {
         cocos2d::Sprite* icon = icons[i];
         if (pageLayer(icon->getTag() / 1000) == nullptr) continue;
-        if (within(at, worldOf(icon), 80, 65)) return static_cast<int>(i) + 1;
+        if (nearCentre(icon, at, 80, 65)) return static_cast<int>(i) + 1;
     }
     return 0;
 }
@@ -617,16 +610,14 @@ void RaidController::lightIcon(int stage, bool on) const {
 
 bool RaidController::checkTouchDown(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr && within(at, worldOf(close), 65, 35)) {
-        close->setScale(1.1f);
+    if (CloseBox().press(screen()->node("close"), touch)) {
         m_pressTarget = kCloseTarget;
         return true;
     }
     cocos2d::Node* pages = screen()->node("pageView");
     if (pages != nullptr && pages->isVisible()) {
         for (cocos2d::Node* chest : m_chests) {
-            if (!within(at, worldOf(chest), 48, 48)) continue;
+            if (!nearCentre(chest, at, 48, 48)) continue;
             m_pressTarget = chest->getTag();
             if (giftState(chest->getTag()) != kChestOpened) chest->setScale(1.0f);
             return true;
@@ -645,16 +636,14 @@ bool RaidController::checkTouchDown(cocos2d::Touch* touch) {
 
 bool RaidController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr) close->setScale(1.0f);
-    if (close != nullptr && m_pressTarget == kCloseTarget && within(at, worldOf(close), 65, 35)) {
+    if (CloseBox().release(screen()->node("close"), touch) && m_pressTarget == kCloseTarget) {
         onReturnClick();
         return false;
     }
     cocos2d::Node* pages = screen()->node("pageView");
     if (pages != nullptr && pages->isVisible()) {
         for (cocos2d::Node* chest : m_chests) {
-            if (chest->getTag() != m_pressTarget || !within(at, worldOf(chest), 48, 48)) continue;
+            if (chest->getTag() != m_pressTarget || !nearCentre(chest, at, 48, 48)) continue;
             selectGift(m_pressTarget);
             return false;
         }
@@ -748,7 +737,7 @@ void RaidController::showWarningDialog(int stage) {
     switch (m_failType) {
         case 4: {
             const tagQuestSet* quest = tables()->m_QuestSet.getDataById(failed.value);
-            text = tableText(193) + (quest != nullptr ? std::string(quest->name, strnlen(quest->name, sizeof(quest->name))) : "");
+            text = tableText(193) + (quest != nullptr ? fieldText(quest->name) : "");
             break;
         }
         case 3: text = tableText(row->type == kOrdinary ? 468 : 192); break;

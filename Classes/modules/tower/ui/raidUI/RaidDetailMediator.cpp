@@ -1,6 +1,5 @@
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -38,7 +37,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -85,13 +83,6 @@ std::string named(const char* format, int n) {
     std::snprintf(name, sizeof(name), format, n);
     return name;
 }
-void text(cocos2d::Node* node, const std::string& value) { setLabelText(dynamic_cast<cocos2d::Label*>(node), value); }
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-bool within(const cocos2d::Vec2& a, const cocos2d::Vec2& b, float dx, float dy) {
-    return std::fabs(a.x - b.x) <= dx && std::fabs(a.y - b.y) <= dy;
-}
 int formulaBonus(int row, int k) {
     const tagFormulaConstantSet* f = tables()->m_FormulaConstant.getDataById(row);
     return f != nullptr ? static_cast<int>(f->floatValue(k)) : 0;
@@ -100,7 +91,6 @@ std::string chapterTitle(int chapter) {
     static const int kTitles[] = {93, 94, 95, 96, 97, 98, 99, 100, 525, 526};
     return tableText(chapter >= 1 && chapter <= 10 ? kTitles[chapter - 1] : 93);
 }
-std::string fixed(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -152,10 +142,10 @@ void RaidDetailMediator::refreshStrengthInfo() {
     int maximum = level != nullptr ? level->maxStamina : 0;
     if (player->m_timedCardActive) maximum += formulaBonus(kMonthCardRow, 4);
     if (player->m_lifetimeCardOwned) maximum += formulaBonus(kLifeCardRow, 4);
-    text(node("phy"), std::to_string(player->getPower()) + " / " + std::to_string(maximum));
-    text(node("bookNum"), std::to_string(static_cast<int>(player->getSweepBook())));
+    setText(node("phy"), std::to_string(player->getPower()) + " / " + std::to_string(maximum));
+    setText(node("bookNum"), std::to_string(static_cast<int>(player->getSweepBook())));
     char digits[32];
-    text(node("diamondNum"), convert(digits, static_cast<int>(player->getDiamond())));
+    setText(node("diamondNum"), convert(digits, static_cast<int>(player->getDiamond())));
 }
 
 void RaidDetailMediator::setOccupyData(const RaidOccupyListAnswer& answer) {
@@ -169,19 +159,19 @@ void RaidDetailMediator::setOccupyData(const RaidOccupyListAnswer& answer) {
     kept.name = first->name;
     setShown(node("node2"), true);
     const tagRentRaidSet* rent = tables()->m_RentRaidSet.getDataById(static_cast<int>(first->raid));
-    text(node("coin_num"), std::to_string(rent != nullptr ? rent->coinCost : 0));
+    setText(node("coin_num"), std::to_string(rent != nullptr ? rent->coinCost : 0));
     setShown(node("Channeng"), true);
     cocos2d::Node* name = node("name");
-    text(name, first->name);
+    setText(name, first->name);
     if (name != nullptr && first->playerid == me()->getId()) name->setColor(cocos2d::Color3B(0, 233, 0));
-    text(node("highest_num"), std::to_string(first->hurt));
+    setText(node("highest_num"), std::to_string(first->hurt));
     if (first->viplevel == 0) {
         setShown(node("vip"), false);
         setShown(node("vipSp"), false);
         if (name != nullptr && node("vipSp") != nullptr) name->setPositionX(node("vipSp")->getPositionX() - 20);
     }
-    text(node("vip"), std::to_string(first->viplevel));
-    text(node("Lv_num"), std::to_string(first->level));
+    setText(node("vip"), std::to_string(first->viplevel));
+    setText(node("Lv_num"), std::to_string(first->level));
     if (auto* head = dynamic_cast<cocos2d::Sprite*>(node("head")))
         if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getHeadIconSpriteFrameByJob(static_cast<int>(first->job)))
             head->setSpriteFrame(f);
@@ -297,19 +287,19 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
     initSweepData();
     const tagMapSet* row = tables()->m_MapSet.getDataById(stage);
     if (row == nullptr) return;
-    text(screen()->node("fight_num1"), std::to_string(row->recommendPower));
+    setText(screen()->node("fight_num1"), std::to_string(row->recommendPower));
     cocos2d::Node* mine = screen()->node("fight_num2");
     const uint32_t capacity = me()->getFightingCapacity();
-    text(mine, std::to_string(capacity));
+    setText(mine, std::to_string(capacity));
     if (mine != nullptr) {
         if (static_cast<int64_t>(capacity) < row->recommendPower) mine->setColor(cocos2d::Color3B(255, 0, 0));
         else if (cocos2d::Node* recommended = screen()->node("fight_num1")) mine->setColor(recommended->getColor());
     }
     m_bookCount = static_cast<int>(me()->getSweepBook());
-    text(screen()->node("bookNum"), std::to_string(m_bookCount));
-    text(screen()->node("strength"), std::to_string(row->stamina));
-    text(screen()->node("raid_title"), fixed(row->name, sizeof(row->name)));
-    text(screen()->node("title"), chapterTitle(row->chapter));
+    setText(screen()->node("bookNum"), std::to_string(m_bookCount));
+    setText(screen()->node("strength"), std::to_string(row->stamina));
+    setText(screen()->node("raid_title"), fieldText(row->name, sizeof(row->name)));
+    setText(screen()->node("title"), chapterTitle(row->chapter));
     m_kind = row->type;
     m_activity = 0;  // an activity id of an earlier stage is not this one's
     switch (m_kind) {
@@ -319,27 +309,27 @@ void RaidDetailController::initRaidDetailData(TEvent* event) {
             setShown(screen()->node("eliminate10Pic"), true);
             m_triesLeft = 10;
             m_ready = true;
-            text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+            setText(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
             break;
         case kElite:
             for (const char* n : {"node1", "restTime", "restTimeLabel"}) setShown(screen()->node(n), true);
             setShown(screen()->node("TimeLabel"), false);
             setShown(screen()->node("Time"), false);
             setShown(screen()->node("eliminate10"), true);
-            if (m_triesLeft == 0) text(screen()->node("eliminate10Pic"), tableText(92));
+            if (m_triesLeft == 0) setText(screen()->node("eliminate10Pic"), tableText(92));
             m_ready = true;
             model()->onEliteRaidInfoCall(stage, 2);
             break;
         case kActivity: {
             for (const char* n : {"node1", "restTime", "restTimeLabel", "eliminate10"}) setShown(screen()->node(n), true);
-            if (m_triesLeft == 0) text(screen()->node("eliminate10Pic"), tableText(92));
+            if (m_triesLeft == 0) setText(screen()->node("eliminate10Pic"), tableText(92));
             m_activity = tables()->findActivityByRaidId(stage);
             const tagActivitySet* activity = tables()->m_ActivitySet.getDataById(m_activity);
             if (activity != nullptr) {
-                text(screen()->node("title"), fixed(activity->name, sizeof(activity->name)));
+                setText(screen()->node("title"), fieldText(activity->name, sizeof(activity->name)));
                 cocos2d::Node* desc = screen()->node("rewardDesc");
                 if (desc != nullptr && (m_activity == 1 || m_activity == 6)) {
-                    cocos2d::Label* label = cocos2d::Label::createWithTTF(fixed(activity->raidDesc, sizeof(activity->raidDesc)),
+                    cocos2d::Label* label = cocos2d::Label::createWithTTF(fieldText(activity->raidDesc, sizeof(activity->raidDesc)),
                                                                           "DroidSansFallback.ttf", 22);
                     if (label != nullptr) {
                         label->setAnchorPoint(cocos2d::Vec2(0, 0));
@@ -622,20 +612,20 @@ bool RaidDetailController::checkTouchDown(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
     cocos2d::Node* close = screen()->node("rotary");
     m_touchTarget = kNoTarget;
-    if (close != nullptr && within(at, worldOf(close), 131, 33.5f)) {
+    if (close != nullptr && nearCentre(close, at, 131, 33.5f)) {
         close->setScale(1.1f);
         return true;
     }
     cocos2d::Node* head = screen()->node("playerPic");
     if (screen()->hasOccupier() && head != nullptr) {
-        const cocos2d::Vec2 d = at - worldOf(head);
+        const cocos2d::Vec2 d = at - worldPositionOf(head);
         if (d.x > 0 && d.x <= 480 && d.y > 0 && d.y <= 45) {
             m_touchTarget = kOccupierTarget;
             return true;
         }
     }
     for (size_t i = 0; i < m_shownRewards.size(); ++i)
-        if (within(at, worldOf(m_shownRewards[i]), 37.5f, 37.5f)) {
+        if (nearCentre(m_shownRewards[i], at, 37.5f, 37.5f)) {
             m_touchTarget = static_cast<int>(i);
             return true;
         }
@@ -645,10 +635,10 @@ bool RaidDetailController::checkTouchDown(cocos2d::Touch* touch) {
 void RaidDetailController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
     cocos2d::Node* close = screen()->node("rotary");
-    if (close != nullptr && within(at, worldOf(close), 131, 33.5f)) return onCloseClick();
+    if (close != nullptr && nearCentre(close, at, 131, 33.5f)) return onCloseClick();
     cocos2d::Node* head = screen()->node("playerPic");
     if (m_touchTarget == kOccupierTarget && head != nullptr) {
-        const cocos2d::Vec2 d = at - worldOf(head);
+        const cocos2d::Vec2 d = at - worldPositionOf(head);
         if (d.x > 0 && d.x <= 480 && d.y > 0 && d.y <= 45) {
             if (inTown() && m_kind == kOrdinary) openOccupier();
             return;
@@ -656,7 +646,7 @@ void RaidDetailController::checkTouchUp(cocos2d::Touch* touch) {
     }
     if (m_touchTarget >= 0 && m_touchTarget < static_cast<int>(m_shownRewards.size())) {
         cocos2d::Sprite* icon = m_shownRewards[static_cast<size_t>(m_touchTarget)];
-        if (within(at, worldOf(icon), 37.5f, 37.5f)) showRewardTips(icon->getTag(), icon);
+        if (nearCentre(icon, at, 37.5f, 37.5f)) showRewardTips(icon->getTag(), icon);
     }
 }
 
@@ -749,9 +739,9 @@ int RaidDetailController::getSweepVipLimit(int kind) {
 }
 
 void RaidDetailController::showTriesLabels() {
-    text(screen()->node("restTime"), std::to_string(m_triesLeft));
-    if (m_triesLeft <= 0) text(screen()->node("eliminate10Pic"), tableText(92));
-    else text(screen()->node("eliminate10Pic"), tableText(87) + std::to_string(m_triesLeft) + tableText(88));
+    setText(screen()->node("restTime"), std::to_string(m_triesLeft));
+    if (m_triesLeft <= 0) setText(screen()->node("eliminate10Pic"), tableText(92));
+    else setText(screen()->node("eliminate10Pic"), tableText(87) + std::to_string(m_triesLeft) + tableText(88));
 }
 
 void RaidDetailController::setSweepButtons(bool enabled) {
@@ -784,7 +774,7 @@ void RaidDetailController::initActivityRaidData(const RaidRoomSurpluAnswer& answ
     if (m_counted < kCoolDown && m_triesLeft >= 1 && !coolFree) {
         setShown(screen()->node("TimeLabel"), true);
         setShown(screen()->node("Time"), true);
-        text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
+        setText(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
         m_ready = false;
         m_lastCounted = m_coolStart;
     } else {
@@ -813,7 +803,7 @@ void RaidDetailController::playCoolDownTime(float) {
     m_ready = false;
     if (now - m_lastCounted < 1) return;
     ++m_counted;
-    text(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
+    setText(screen()->node("Time"), convertCoolDownTime(kCoolDown - m_counted));
     setShown(screen()->node("TimeLabel"), true);
     m_lastCounted = now;
 }
@@ -893,9 +883,9 @@ void RaidDetailController::onEliminate10Click(TEvent*) {
     m_triesLeft -= times;
     if (m_kind == kOrdinary) {
         m_triesLeft = 10;
-        text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+        setText(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
     } else {
-        text(screen()->node("eliminate10Pic"), tableText(92));
+        setText(screen()->node("eliminate10Pic"), tableText(92));
     }
 }
 
@@ -915,7 +905,7 @@ void RaidDetailController::onSweepBack(const RaidSweepAnswer& answer) {
     // A refused sweep took nothing: its tries come back and the buttons work again.
     m_triesLeft = m_triesBeforeSweep;
     setSweepButtons(true);
-    if (m_kind == kOrdinary) text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+    if (m_kind == kOrdinary) setText(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
     else showTriesLabels();
     // A success whose rounds are no count is dropped like a refusal: nothing is known swept.
     if (swept) {
@@ -942,10 +932,10 @@ void RaidDetailController::showRaidSweepResult(const RaidSweepAnswer& answer, in
     SweepManager::getInstance()->setTimes(rounds);
     SweepManager::getInstance()->setData(const_cast<RaidSweepAnswer*>(&answer));
     TMessage::getInstance()->sendMsg(kStartSweepPlayback);
-    text(screen()->node("restTime"), std::to_string(m_triesLeft));
+    setText(screen()->node("restTime"), std::to_string(m_triesLeft));
     if (m_kind == kOrdinary) {
         m_triesLeft = 10;
-        text(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
+        setText(screen()->node("eliminate10Pic"), tableText(87) + "10" + tableText(88));
     } else {
         showTriesLabels();
     }

@@ -32,9 +32,6 @@ constexpr int kGoldItem = 83300, kDiamondItem = 87300;
 constexpr int kClaimCaption = 267, kClaimedCaption = 268;
 const cocos2d::Color3B kOffCaption(107, 106, 103);
 
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 void releaseGift() {
     TowerMediatorManager::getInstance()->releaseMediator(RaidGiftMediator::kTownScreen);
     BattleMediatorManager::getInstance()->releaseMediator(RaidGiftMediator::kBattleScreen);
@@ -149,7 +146,7 @@ void RaidGiftController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
     auto* icon = dynamic_cast<cocos2d::Sprite*>(screen()->node("icon"));
     if (icon != nullptr) {
-        const cocos2d::Vec2 w = worldOf(icon);
+        const cocos2d::Vec2 w = worldPositionOf(icon);
         if (std::fabs(at.x - w.x) <= 42.5f && std::fabs(at.y - w.y) <= 42.5f) {
             showRewardTips(icon->getTag(), icon);
             return;

@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kAttrChanged = 900;
 
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 
 }  // namespace
@@ -89,15 +86,14 @@ void RaidResultController::refreshData(TEvent* event) {
 bool RaidResultController::outsidePanel(cocos2d::Touch* touch) const {
     cocos2d::Node* panel = screen()->getPanel();
     if (panel == nullptr) return true;
-    const cocos2d::Vec2 at = touch->getLocation(), centre = worldOf(panel);
+    const cocos2d::Vec2 at = touch->getLocation(), centre = worldPositionOf(panel);
     return std::fabs(at.x - centre.x) >= kHalfWidth || std::fabs(at.y - centre.y) >= kHalfHeight;
 }
 
 bool RaidResultController::touchButton(cocos2d::Touch* touch, cocos2d::Sprite* sprite) {
     if (touch == nullptr || sprite == nullptr) return false;
-    const cocos2d::Vec2 at = touch->getLocation(), centre = worldOf(sprite);
     const cocos2d::Size size = sprite->getContentSize();
-    return std::fabs(at.x - centre.x) <= size.width / 2 && std::fabs(at.y - centre.y) <= size.height / 2;
+    return nearCentre(sprite, touch->getLocation(), size.width / 2, size.height / 2);
 }
 
 bool RaidResultController::checkTouchDown(cocos2d::Touch* touch) {

@@ -20,6 +20,7 @@
 #include "inc/GUINode.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/raidUI/SweepNode.h"
 
 namespace fightNS {
@@ -36,9 +37,6 @@ std::string named(const char* format, int k) {
     return name;
 }
 cocos2d::Node* part(GUINode* cell, const std::string& name) { return cell->getRegisterNodeByName(name); }
-void text(cocos2d::Node* node, const std::string& value) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(value);
-}
 void showOnTop(cocos2d::Node* node, int z) {
     if (node == nullptr) return;
     node->setVisible(true);
@@ -100,11 +98,11 @@ void SweepManager::initData(int index) {
     const RewardData record = index < m_answer.reward_size() ? m_answer.reward(index) : RewardData();
     const uint32_t crit = index < m_answer.crit_size() ? m_answer.crit(index) : 0;
     if (crit >= 1) showOnTop(part(cell, "criticalNum"), kMarkZ);
-    text(part(cell, "fightNum1"), formatTableText(tableText(kRoundCaption).c_str(), std::to_string(index + 1)));
-    text(part(cell, "experience1"), std::to_string(record.exp()));
-    text(part(cell, "gold1"), std::to_string(record.gold()));
-    text(part(cell, "dragon1"), std::to_string(record.dragonsoul()));
-    text(part(cell, "hunt1"), std::to_string(record.lieminggold()));
+    setText(part(cell, "fightNum1"), formatTableText(tableText(kRoundCaption).c_str(), std::to_string(index + 1)));
+    setText(part(cell, "experience1"), std::to_string(record.exp()));
+    setText(part(cell, "gold1"), std::to_string(record.gold()));
+    setText(part(cell, "dragon1"), std::to_string(record.dragonsoul()));
+    setText(part(cell, "hunt1"), std::to_string(record.lieminggold()));
     for (int k = 1; k <= kMostItems && k <= record.item_size(); ++k) {
         const ItemData& item = record.item(k - 1);
         const int id = static_cast<int>(item.itemid());

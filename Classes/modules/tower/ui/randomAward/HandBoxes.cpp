@@ -9,17 +9,13 @@ constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35;
 
 bool onIcon(cocos2d::Node* icon, const cocos2d::Vec2& p) {
     const cocos2d::Size& s = icon->getContentSize();
-    return nearNode(icon, p, s.width / 2, s.height / 2);
+    return nearCentre(icon, p, s.width / 2, s.height / 2);
 }
 
 }  // namespace
 
-bool nearNode(cocos2d::Node* node, const cocos2d::Vec2& p, float halfWidth, float halfHeight) {
-    return node != nullptr && withinBox(p, worldPositionOf(node), halfWidth, halfHeight);
-}
-
 int previewPressAt(cocos2d::Node* closeButton, const std::vector<cocos2d::Sprite*>& icons, const cocos2d::Vec2& p) {
-    if (nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (nearCentre(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
         closeButton->setScale(1.1f);
         return kPreviewClose;
     }
@@ -30,7 +26,7 @@ int previewPressAt(cocos2d::Node* closeButton, const std::vector<cocos2d::Sprite
 
 bool previewReleaseOn(int picked, cocos2d::Node* closeButton, const std::vector<cocos2d::Sprite*>& icons,
                       const cocos2d::Vec2& p) {
-    if (picked == kPreviewClose) return nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight);
+    if (picked == kPreviewClose) return nearCentre(closeButton, p, kCloseHalfWidth, kCloseHalfHeight);
     if (picked < 1 || static_cast<size_t>(picked) > icons.size()) return false;
     return onIcon(icons[static_cast<size_t>(picked - 1)], p);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Types.h"
 #include "modules/common/ItemPopupCell.h"
+#include "modules/common/TouchHits.h"
 
 namespace cocos2d {
 class Node;
@@ -10,10 +11,6 @@ class Sprite;
 }  // namespace cocos2d
 
 namespace fightNS {
-
-// The hand-made touch boxes of the treasure hunt's screens: whether `p` lies within the half
-// sizes of the node's position in world space, whatever its size and scale; false for null.
-bool nearNode(cocos2d::Node* node, const cocos2d::Vec2& p, float halfWidth, float halfHeight);
 
 // The prize previews' touches. The close button answers within 130 by 35 of half sizes round
 // it and before any icon; an icon answers within half its own size round it.

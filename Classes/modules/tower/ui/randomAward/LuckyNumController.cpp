@@ -98,7 +98,7 @@ void LuckyNumController::convertCoolDownTime(int s) {
 }
 
 bool LuckyNumController::inCloseBox(cocos2d::Touch* touch) const {
-    return nearNode(getMediator()->node("close"), touch->getLocation(), kCloseHalfWidth, kCloseHalfHeight);
+    return nearCentre(getMediator()->node("close"), touch->getLocation(), kCloseHalfWidth, kCloseHalfHeight);
 }
 
 bool LuckyNumController::outsidePanel(cocos2d::Touch* touch) const {

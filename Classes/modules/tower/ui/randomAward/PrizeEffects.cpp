@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 
 namespace fightNS {
 namespace {
@@ -78,7 +79,7 @@ void playStoneAnimation(cocos2d::Sprite* icon) {
     if (icon == nullptr) return;
     const tagMinggeSet* row = GameConfigData::getInstance()->m_MinggeSet.getDataByIdAndLevel(icon->getTag(), 1);
     if (row == nullptr) return;
-    const std::string base(row->icon, strnlen(row->icon, sizeof row->icon));
+    const std::string base = fieldText(row->icon);
     cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
     std::vector<cocos2d::SpriteFrame*> frames;
     for (int i = 0; i < kStoneFrames; ++i) {

@@ -327,12 +327,12 @@ bool RandomAwardController::checkTouchDown(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
     cocos2d::Node* closeButton = s->node("close");
-    if (nearNode(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (nearCentre(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
         closeButton->setScale(1.1f);
         m_touched = kCloseTarget;
         return true;
     }
-    if (shown(s->node("loading_node")) && nearNode(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
+    if (shown(s->node("loading_node")) && nearCentre(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
         m_touched = kLuckyTarget;
         return true;
     }
@@ -349,12 +349,12 @@ void RandomAwardController::onTouchEnd(TEvent* event) {
 void RandomAwardController::checkTouchUp(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && nearNode(s->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (m_touched == kCloseTarget && nearCentre(s->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
         close();
         return;
     }
     if (m_touched == kLuckyTarget && shown(s->node("loading_node")) &&
-        nearNode(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
+        nearCentre(s->node("light"), p, kLuckyHalfWidth, kLuckyHalfHeight)) {
         auto* lucky = dynamic_cast<LuckyNumMediator*>(town()->getMediator(RandomAwardMediator::kLuckyScreen, true));
         if (lucky == nullptr) return;
         lucky->registerTarget(s->getTarget());

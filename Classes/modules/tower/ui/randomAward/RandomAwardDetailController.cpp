@@ -60,7 +60,7 @@ constexpr int64_t kNoticeDelay = 2;
 constexpr const char* kShineSheet = "ui/allplist/CopySweepWord.plist";
 
 
-bool within(cocos2d::Node* node, const cocos2d::Vec2& p) { return nearNode(node, p, kTouchBox, kTouchBox); }
+bool within(cocos2d::Node* node, const cocos2d::Vec2& p) { return nearCentre(node, p, kTouchBox, kTouchBox); }
 
 int64_t now() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 
@@ -274,7 +274,7 @@ void RandomAwardDetailController::henchmanDisplay(int id) {
     msg.id = id;
     if (const tagMachaiExSet* row = GameConfigData::getInstance()->m_MachaiExSet.getDataById(id)) {
         msg.avatarId = row->avatarId;
-        msg.name = std::string(row->name, strnlen(row->name, sizeof row->name));
+        msg.name = fieldText(row->name);
     }
     TMessage::getInstance()->sendMsg(kMsgObtain, &msg);
 }

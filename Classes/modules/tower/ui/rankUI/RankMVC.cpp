@@ -47,10 +47,6 @@ constexpr int kPlayerZ = 25;
 constexpr int kSoundReturn = 7;
 const cocos2d::Color3B kOwn(0, 233, 0), kOther(255, 192, 0);
 
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
 const tagRankSet* rankRow(int type) { return GameConfigData::getInstance()->m_RankSet.getDataById(type); }
 
 uint64_t ownId() { return GameServerData::getInstance()->getPlayerMyself()->getId(); }
@@ -58,7 +54,7 @@ uint64_t ownId() { return GameServerData::getInstance()->getPlayerMyself()->getI
 // A scroll view's box in world space: its position by its parent, its view size.
 bool insideView(const cocos2d::extension::ScrollView* view, const cocos2d::Vec2& at) {
     if (view == nullptr || view->getParent() == nullptr) return false;
-    const cocos2d::Vec2 origin = view->getParent()->convertToWorldSpace(view->getPosition());
+    const cocos2d::Vec2 origin = worldPositionOf(view);
     return cocos2d::Rect(origin.x, origin.y, view->getViewSize().width, view->getViewSize().height).containsPoint(at);
 }
 
@@ -185,8 +181,8 @@ void RankController::getRankType(int type) {
     const tagRankSet* row = rankRow(type);
     if (row == nullptr) return;
     m_type = type;
-    write(screen()->named("playerName"), row->column1);
-    write(screen()->named("fc"), row->column2);
+    setText(screen()->named("playerName"), row->column1);
+    setText(screen()->named("fc"), row->column2);
     setShown(screen()->named("title1"), false);
     for (RankMenuNode* tab : screen()->tabs()) {
         if (tab == nullptr) continue;
@@ -255,7 +251,7 @@ void RankController::initClubData(TEvent*) {
 void RankController::initData() {
     RankMediator* s = screen();
     if (isShownPlace(static_cast<uint32_t>(m_ownRank))) {
-        write(s->named("myRank"), std::to_string(m_ownRank));
+        setText(s->named("myRank"), std::to_string(m_ownRank));
         setShown(s->named("noRank"), false);
     } else {
         setShown(s->named("noRank"), true);
@@ -301,14 +297,14 @@ void RankController::initFirstPlayer(int avatarId, int job, int wingId, const st
     InterfaceFigure::Look look;
     look.faceRight = false;
     if (m_figure.show(parent, avatar, wing, look) == nullptr) return;
-    write(s->named("name1"), name);
+    setText(s->named("name1"), name);
 }
 
 void RankController::resetAllData() {
     m_figure.free();
     RankMediator* s = screen();
-    write(s->named("name1"), "");
-    write(s->named("myRank"), "");
+    setText(s->named("name1"), "");
+    setText(s->named("myRank"), "");
     setShown(s->named("noRank"), false);
     for (RankNode* r : m_rows) {
         if (r == nullptr) continue;
@@ -336,7 +332,7 @@ int RankController::tabUnder(cocos2d::Touch* touch) const {
         if (tab == nullptr || !tab->isVisible()) continue;
         cocos2d::Node* item = tab->named("item1");
         if (item == nullptr || item->getParent() == nullptr) continue;
-        const cocos2d::Vec2 at = item->getParent()->convertToWorldSpace(item->getPosition());
+        const cocos2d::Vec2 at = worldPositionOf(item);
         const cocos2d::Size size = item->getContentSize();
         if (std::fabs(touch->getLocation().x - at.x) <= size.width / 2 && std::fabs(touch->getLocation().y - at.y) <= size.height / 2) return i;
     }

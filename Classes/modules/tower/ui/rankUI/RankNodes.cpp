@@ -19,10 +19,6 @@ namespace {
 const cocos2d::Color3B kWhite(255, 255, 255), kOwn(0, 233, 0);
 
 
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
 void colour(cocos2d::Node* node, const cocos2d::Color3B& c) {
     if (node != nullptr) node->setColor(c);
 }
@@ -54,8 +50,8 @@ void RankMenuNode::bindData(int type) {
     m_type = type;
     const tagRankSet* row = GameConfigData::getInstance()->m_RankSet.getDataById(type);
     if (row == nullptr) return;
-    write(named("GreyLabel"), row->menuName);
-    write(named("LightLabel"), row->menuName);
+    setText(named("GreyLabel"), row->menuName);
+    setText(named("LightLabel"), row->menuName);
     unselected();
 }
 
@@ -91,7 +87,7 @@ void RankNode::bindData(const RankInfoData& data) {
     setShown(named("Di"), data.rank % 2 == 0);
     if (data.playerId == GameServerData::getInstance()->getPlayerMyself()->getId()) setMyselfColor();
     if (static_cast<unsigned>(data.rank) > 3) {
-        write(named("rank_label"), std::to_string(data.rank));
+        setText(named("rank_label"), std::to_string(data.rank));
         setShown(named("rank_label"), true);
         setShown(named("rank"), false);
     } else {
@@ -104,15 +100,15 @@ void RankNode::bindData(const RankInfoData& data) {
     }
     if (auto* job = dynamic_cast<cocos2d::Sprite*>(named("vocation1")))
         if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getJobSf(data.job)) job->setSpriteFrame(frame);
-    write(named("name1"), data.name);
-    write(named("name2"), data.guildName);
-    write(named("fighting1"), std::to_string(data.value));
+    setText(named("name1"), data.name);
+    setText(named("name2"), data.guildName);
+    setText(named("fighting1"), std::to_string(data.value));
 }
 
 void RankNode::clear() {
     for (const char* n : {"name1", "name2", "fighting1"}) {
         colour(named(n), kWhite);
-        write(named(n), "");
+        setText(named(n), "");
     }
     setShown(named("rank"), false);
     setShown(named("rank_label"), false);

@@ -328,20 +328,7 @@ void RankWorshipRewardLayer::createTips(int id, cocos2d::Node* icon) {
         TMessage::getInstance()->sendMsg(kHenchmanTipsShow, &shown);
         return;
     }
-    cocos2d::Node* scene = cocos2d::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return;
-    // The kit's ranges with this list's own panels: equipment at level 0, a recipe as a plain item.
-    const unsigned range = itemTipsRangeOf(id) & kTipsFirstFour;
-    if (range == 0) return;
-    auto* panel = new TipsNode(scene, true);
-    switch (range) {
-        case kTipsHenchmanEquipment: panel->createMercenaryEquipmentTipById(id); break;
-        case kTipsEquipment: panel->creatTheEquipTipsById(id, 0, 0, false, false, 6); break;
-        case kTipsItems: panel->creatTheItemCommentById(id, false); break;
-        default: panel->creatMingGeTipById(id, 1, 0, false, 4, false); break;
-    }
-    panel->setUiNodePA(at);
-    keepShownTips(panel);
+    showPlainItemTips(id, at, cocos2d::Director::getInstance()->getRunningScene(), kTipsFirstFour);
 }
 
 void RankWorshipRewardLayer::onTouchDown(TEvent* event) { m_beganOutside = !touchInBox(node("frame"), touchOfEvent(event)); }

@@ -18,6 +18,7 @@
 #include "inc/GameMusicTool.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -30,10 +31,6 @@ constexpr int kMsgShow = 372;
 constexpr int kTextNoneLeft = 126, kTextShortDiamonds = 19;
 constexpr int kTipExchanges = 6, kSoulRow = 34, kLastPriceRow = 10;
 constexpr int kClickSound = 3, kCloseSound = 7;
-
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 // From the tenth purchase of the day on, the last row's price.
 const tagVIPResetSet* priceRow(int n) {
@@ -98,11 +95,11 @@ void DiamondToDragonSoulController::initData(const ClickGoldCountAnswer& answer)
     m_remaining = m_allowance - m_made;
     char text[48];
     std::snprintf(text, sizeof text, "( %d/%d )", m_remaining, m_allowance);
-    write(frame.node("label1"), text);
+    setText(frame.node("label1"), text);
     const tagVIPResetSet* next = priceRow(m_made + 1);
     if (next == nullptr) return;
-    write(frame.node("label5"), std::to_string(next->soulExchangePrice));
-    write(frame.node("label7"), std::to_string(formulaWhole(kSoulRow)));
+    setText(frame.node("label5"), std::to_string(next->soulExchangePrice));
+    setText(frame.node("label7"), std::to_string(formulaWhole(kSoulRow)));
     const bool entries = answer.gold_size() > 0;
     if (cocos2d::Node* detail = frame.node("detail")) detail->setVisible(entries);
     if (entries) frame.fillRows(answer, [](uint32_t soul) { return exchangeCommaText(soul); }, "DragonIcon.png");

@@ -43,10 +43,6 @@ constexpr int kClickSound = 3, kCloseSound = 7;
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
 const tagVIPSet* vipRow() { return tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel())); }
 const tagClickGoldSet* levelRow() { return tables()->m_ClickGoldSet.getDataById(static_cast<int>(me()->getLevel())); }
 const tagClickGoldCountSet* countRow(int n) { return tables()->m_ClickGoldCountSet.getDataById(n); }
@@ -132,15 +128,15 @@ void DiamondToGoldController::initData(const ClickGoldCountAnswer& answer) {
     m_remaining = m_allowance - m_made;
     char text[48];
     std::snprintf(text, sizeof text, "( %d/%d )", m_remaining, m_allowance);
-    write(screen()->node("label1"), text);
+    setText(screen()->node("label1"), text);
     const tagClickGoldSet* level = levelRow();
     const tagClickGoldCountSet* next = countRow(m_made + 1);
     if (level == nullptr || next == nullptr) {
         GameDebugger::sendLog("DiamondToGold", 0xff0000, "no exchange row for level %u, exchange %d", me()->getLevel(), m_made + 1);
         return;
     }
-    write(screen()->node("label5"), std::to_string(next->price));
-    write(screen()->node("label7"), exchangeCommaText(static_cast<int64_t>(next->goldRate) * level->gold));
+    setText(screen()->node("label5"), std::to_string(next->price));
+    setText(screen()->node("label7"), exchangeCommaText(static_cast<int64_t>(next->goldRate) * level->gold));
     const bool entries = answer.gold_size() > 0;
     setShown(screen()->node("detail"), entries);
     if (entries) initDetailData(answer);

@@ -18,6 +18,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -29,10 +30,6 @@ constexpr int kMsgShow = 354, kMsgBought = 654;
 constexpr int kTextShortDiamonds = 19, kTextConfirmTen = 41;
 constexpr unsigned kDialog = 42;
 constexpr int kClickSound = 3, kCloseSound = 7, kTiers = 10, kTen = 10;
-
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 CommonTipsWindowMediator* dialog(bool create) { return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, create)); }
 
@@ -111,8 +108,8 @@ void DiamondToLieMingController::initData(const ClickGoldCountAnswer& answer) {
     frame.resetRows();
     m_made = static_cast<int>(answer.count());
     int price = 0, draws = 0;
-    if (DiamondToLieMingMediator::priceOf(m_made + 1, price)) write(frame.node("label5"), std::to_string(price));
-    if (DiamondToLieMingMediator::drawsOf(m_made + 1, draws)) write(frame.node("label7"), std::to_string(draws));
+    if (DiamondToLieMingMediator::priceOf(m_made + 1, price)) setText(frame.node("label5"), std::to_string(price));
+    if (DiamondToLieMingMediator::drawsOf(m_made + 1, draws)) setText(frame.node("label7"), std::to_string(draws));
     if (answer.gold_size() > 0)
         frame.fillRows(answer, [](uint32_t drawn) { return std::to_string(drawn); });
     else if (cocos2d::Node* detail = frame.node("detail"))

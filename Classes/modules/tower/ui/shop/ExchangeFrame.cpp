@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 
 #include "ClickGoldCountAnswer.pb.h"
@@ -15,7 +14,6 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "inc/GUILayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
@@ -26,15 +24,7 @@ namespace fightNS {
 namespace {
 
 constexpr int kLockMs = 500, kRowsInView = 3;
-constexpr float kCloseHalfWidth = 65, kCloseHalfHeight = 35, kRowHeight = 40, kRowSeconds = 0.2f;
-
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
+constexpr float kRowHeight = 40, kRowSeconds = 0.2f;
 
 }  // namespace
 
@@ -111,12 +101,12 @@ void ExchangeFrame::fillRows(const ClickGoldCountAnswer& answer, const std::func
         GameDebugger::sendLog("Exchange", 0xff0000, "exchange results: %d gains, %d diamonds, %d multiples; %d shown",
                               answer.gold_size(), answer.diamonds_size(), answer.multiple_size(), entries);
     for (int i = 1; i <= entries; ++i) {
-        write(rowNode("dia_num%d", i), std::to_string(answer.diamonds(i - 1)));
-        write(rowNode("coin_num%d", i), amount(answer.gold(i - 1)));
+        setText(rowNode("dia_num%d", i), std::to_string(answer.diamonds(i - 1)));
+        setText(rowNode("coin_num%d", i), amount(answer.gold(i - 1)));
         const uint32_t multiple = answer.multiple(i - 1);
         setShown(rowNode("text%d_3", i), multiple != 1);
         setShown(rowNode("fight_num%d", i), multiple != 1);
-        if (multiple != 1) write(rowNode("fight_num%d", i), "x" + std::to_string(multiple));
+        if (multiple != 1) setText(rowNode("fight_num%d", i), "x" + std::to_string(multiple));
         if (icon != nullptr)
             if (auto* coin = dynamic_cast<cocos2d::Sprite*>(rowNode("coin%d", i)))
                 coin->setSpriteFrame(IconManager::getInstance()->getSpriteFrameByName(icon));
@@ -133,13 +123,6 @@ void ExchangeFrame::playPurchase(const char* listTimeline) {
     cocos2d::Node* detail = node("detail");
     if (detail != nullptr && !detail->isVisible() && m_view != nullptr) m_view->playAnimation("play Timeline");
     if (m_list != nullptr) m_list->playAnimation(listTimeline);
-}
-
-bool ExchangeFrame::onClose(const cocos2d::Vec2& at) const {
-    cocos2d::Node* close = node("close");
-    if (close == nullptr) return false;
-    const cocos2d::Vec2 o = worldPosition(close);
-    return std::fabs(at.x - o.x) <= kCloseHalfWidth && std::fabs(at.y - o.y) <= kCloseHalfHeight;
 }
 
 // ---------------------------------------------------------------- the buttons
@@ -169,23 +152,11 @@ void ExchangeButtons::update() {
     m_ready = true;
 }
 
-void ExchangeButtons::pressDown(ExchangeFrame& frame, TEvent* event) {
-    m_touchOnClose = false;
-    m_press = 0;
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch == nullptr || !frame.onClose(touch->getLocation())) return;
-    frame.node("close")->setScale(1.1f);
-    m_press = kClosePress;
-    m_touchOnClose = true;
-}
+void ExchangeButtons::pressDown(ExchangeFrame& frame, TEvent* event) { m_close.began(frame.node("close"), touchOfEvent(event)); }
 
 bool ExchangeButtons::pressUp(ExchangeFrame& frame, TEvent* event) {
-    if (!m_touchOnClose) return false;
-    if (cocos2d::Node* close = frame.node("close")) close->setScale(1.0f);
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch == nullptr || !frame.onClose(touch->getLocation()) || m_press != kClosePress) return false;
-    m_touchOnClose = false;
-    return true;
+    if (!m_close.pressed()) return false;
+    return m_close.ended(frame.node("close"), touchOfEvent(event));
 }
 
 }  // namespace fightNS

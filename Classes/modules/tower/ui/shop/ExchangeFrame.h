@@ -5,6 +5,7 @@
 
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 
 class ClickGoldCountAnswer;
 class EnterFrameCallSystem;
@@ -55,8 +56,6 @@ public:
     // The purchase animations: the layer's "play Timeline" while the result panel is hidden,
     // then `listTimeline` on the result list.
     void playPurchase(const char* listTimeline);
-    // Whether a touch at `at` lies on the close box: 65 points to either side, 35 above or below.
-    bool onClose(const cocos2d::Vec2& at) const;
 
 private:
     HeldRef<GUILayer> m_view;
@@ -68,8 +67,6 @@ private:
 // not) and the press on the close box, which closes only when it begins and ends on it.
 class ExchangeButtons {
 public:
-    static constexpr int kClosePress = 99999;
-
     ExchangeButtons() = default;
     ExchangeButtons(const ExchangeButtons&) = delete;
     ExchangeButtons& operator=(const ExchangeButtons&) = delete;
@@ -87,8 +84,7 @@ public:
     bool pressUp(ExchangeFrame& frame, TEvent* event);
 
 private:
-    bool m_touchOnClose = false;
-    int m_press = 0;
+    ClosePress m_close;
     EnterFrameCallSystem* m_lockTimer = nullptr;
     uint64_t m_lockStart = 0;
     int m_lockMultiplier = 1;

@@ -35,6 +35,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/shop/StoreUIMediator.h"
 
 namespace fightNS {
@@ -51,14 +52,6 @@ constexpr float kPressScale = 1.1f;
 constexpr const char* kTag = "ExchangeStore";
 
 const tagEquipExchangeSet* rowOf(int id) { return GameConfigData::getInstance()->m_EquipExchangeSet.getDataById(id); }
-
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 
 StoreUIMediator* openStore() { return dynamic_cast<StoreUIMediator*>(town()->getMediator(StoreUIMediator::kScreen, false)); }
 
@@ -201,8 +194,8 @@ void ExchangeStoreMediator::initPageData(int page) {
         }
         if (auto* price = dynamic_cast<cocos2d::Sprite*>(sheetNode(page, "iconGold", k)))
             if (cocos2d::SpriteFrame* f = icons->getSpriteFrameById(static_cast<uint64_t>(row->priceItem))) price->setSpriteFrame(f);
-        write(sheetNode(page, "txtCoin", k), countText("x%d", row->priceCount));
-        write(sheetNode(page, "DuihuanTimes", k + 1), countText("%d", row->limit - good.boughtCount));
+        setText(sheetNode(page, "txtCoin", k), countText("x%d", row->priceCount));
+        setText(sheetNode(page, "DuihuanTimes", k + 1), countText("%d", row->limit - good.boughtCount));
         if (cocos2d::Node* item = sheetNode(page, "itemNode", k + 1)) {
             item->setTag(good.id);
             item->setVisible(true);
@@ -285,23 +278,21 @@ void ExchangeStoreController::inited() {
 
 void ExchangeStoreController::onMySelfAttr(TEvent*) {
     char number[32];
-    write(screen()->node("goldNum"), convert(number, static_cast<int>(me()->getGold())));
-    write(screen()->node("diamondNum"), convert(number, static_cast<int>(me()->getDiamond())));
+    setText(screen()->node("goldNum"), convert(number, static_cast<int>(me()->getGold())));
+    setText(screen()->node("diamondNum"), convert(number, static_cast<int>(me()->getDiamond())));
 }
 
 bool ExchangeStoreController::inArea(cocos2d::Touch* touch) const {
     cocos2d::Node* area = screen()->node("pageView");
     if (touch == nullptr || area == nullptr) return false;
-    const cocos2d::Vec2 at = touch->getLocation(), centre = worldPosition(area);
-    return std::fabs(at.x - centre.x) <= kAreaHalfWidth && std::fabs(at.y - centre.y) <= kAreaHalfHeight;
+    return nearCentre(area, touch->getLocation(), kAreaHalfWidth, kAreaHalfHeight);
 }
 
 bool ExchangeStoreController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node, int width, int height) const {
     if (touch == nullptr || node == nullptr) return false;
     if (width == 0) width = static_cast<int>(node->getContentSize().width);
     if (height == 0) height = static_cast<int>(node->getContentSize().height);
-    const cocos2d::Vec2 at = touch->getLocation(), centre = worldPosition(node);
-    return std::fabs(at.x - centre.x) <= static_cast<float>(width / 2) && std::fabs(at.y - centre.y) <= static_cast<float>(height / 2);
+    return nearCentre(node, touch->getLocation(), static_cast<float>(width / 2), static_cast<float>(height / 2));
 }
 
 bool ExchangeStoreController::checkTouchDown(cocos2d::Touch* touch) {
@@ -344,7 +335,7 @@ void ExchangeStoreController::showRewardTips(int itemId, cocos2d::Sprite* sprite
     cocos2d::Node* holder = screen()->node("tipsNode");
     if (holder == nullptr || sprite == nullptr) return;
     holder->setLocalZOrder(sprite->getLocalZOrder() + 2);
-    const cocos2d::Vec2 at = worldPosition(sprite);
+    const cocos2d::Vec2 at = worldPositionOf(sprite);
     const cocos2d::Size size = sprite->getContentSize();
     m_tips = showItemTips(itemId, cocos2d::Vec2(at.x + size.width / 2, at.y - size.height / 2), holder,
                           kTipsItems | kTipsEquipment | kTipsHenchmanEquipment);

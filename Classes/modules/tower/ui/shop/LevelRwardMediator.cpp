@@ -23,7 +23,6 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -31,6 +30,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -225,7 +225,7 @@ void LevelRwardMediator::onEnterFrame(float dt) {
 bool LevelRwardMediator::isInCloseRect(cocos2d::Vec2 point) const {
     cocos2d::Node* close = node("close");
     if (close == nullptr || close->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(close);
     const cocos2d::Size size = close->getContentSize();
     const cocos2d::Vec2 anchor = close->getAnchorPoint();
     return cocos2d::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height)
@@ -295,16 +295,16 @@ void LevelRwardController::bind(bool on) {
 void LevelRwardController::onRecClick(TEvent*) { static_cast<LevelRwardMediator*>(m_mediator)->recClick(); }
 
 void LevelRwardController::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    static_cast<LevelRwardMediator*>(m_mediator)->touchCell(data->touch->getLocation(), false);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    static_cast<LevelRwardMediator*>(m_mediator)->touchCell(touch->getLocation(), false);
 }
 
 void LevelRwardController::onTouchEnd(TEvent* event) {
     auto* s = static_cast<LevelRwardMediator*>(m_mediator);
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     cocos2d::Node* close = s->node("close");
     if (close != nullptr && close->isVisible() && s->isInCloseRect(at)) {
         town()->releaseMediator(LevelRwardMediator::kScreen);  // `this` is gone

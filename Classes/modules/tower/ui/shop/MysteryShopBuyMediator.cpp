@@ -345,7 +345,7 @@ void MysteryShopBuyMediator::clearGuideLayerrAndSendMsg() { m_guides.clearAndSen
 cocos2d::Rect MysteryShopBuyMediator::getSureBuyBtnPos() {
     cocos2d::Node* button = named(m_view, "sureBtn");
     if (button == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 at = button->getParent() != nullptr ? button->getParent()->convertToWorldSpace(button->getPosition()) : button->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(button);
     const cocos2d::Size size = button->getContentSize();
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }

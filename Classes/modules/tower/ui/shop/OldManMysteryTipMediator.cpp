@@ -12,8 +12,8 @@
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -26,13 +26,6 @@ namespace {
 constexpr int kCityTouchDown = 301, kCityTouchMove = 302, kCityTouchEnd = 303, kCloseRequest = 181;
 constexpr int kTapSound = 25, kSlideLimit = 10;
 constexpr float kPressScale = 1.1f;
-
-bool firstTouch(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touches == nullptr || data->touches->empty()) return false;
-    at = (*data->touches)[0]->getLocation();
-    return true;
-}
 
 void scaleTo(cocos2d::Node* node, float scale) {
     if (node != nullptr) node->setScale(scale);
@@ -93,7 +86,7 @@ void OldManMysteryTipController::inited() {
 
 void OldManMysteryTipController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!firstTouch(event, at)) return;
+    if (!firstTouchLocation(event, at)) return;
     OldManMysteryTipMediator* s = screen();
     s->m_moved = false;
     if (s->isInRect(at)) scaleTo(s->getFigure(), kPressScale);
@@ -102,7 +95,7 @@ void OldManMysteryTipController::onTouchDown(TEvent* event) {
 
 void OldManMysteryTipController::onTouchMove(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!firstTouch(event, at)) return;
+    if (!firstTouchLocation(event, at)) return;
     OldManMysteryTipMediator* s = screen();
     if (s->isInRect(at)) scaleTo(s->getFigure(), kPressScale);
     if (std::fabs(at.x - s->m_touchStart.x) > kSlideLimit || std::fabs(at.y - s->m_touchStart.y) > kSlideLimit) s->m_moved = true;
@@ -110,7 +103,7 @@ void OldManMysteryTipController::onTouchMove(TEvent* event) {
 
 void OldManMysteryTipController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (!firstTouch(event, at)) return;
+    if (!firstTouchLocation(event, at)) return;
     OldManMysteryTipMediator* s = screen();
     scaleTo(s->getFigure(), 1.0f);
     if (s->m_moved || !s->isInRect(at)) return;

@@ -61,10 +61,6 @@ constexpr const char* kTag = "StoreUI";
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 int64_t serverNow() { return static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSec()); }
 
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
 void select(cocos2d::Node* node, bool selected) {
     auto* item = dynamic_cast<cocos2d::MenuItem*>(node);
     if (item == nullptr) return;
@@ -72,10 +68,6 @@ void select(cocos2d::Node* node, bool selected) {
         item->selected();
     else
         item->unselected();
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 // The tab markers: the tab's button, its lit marker and its grey one.
@@ -181,10 +173,10 @@ bool StoreUIMediator::windowOpen() const {
 
 void StoreUIMediator::onMySelfAttr(TEvent*) {
     char number[32];
-    write(node("goldNum"), convert(number, static_cast<int>(me()->getGold())));
-    write(node("diamondNum"), convert(number, static_cast<int>(me()->getDiamond())));
-    write(node("jifenNum"), countText("%d", static_cast<int>(me()->getRedJiFen())));
-    write(node("jindou_num"), countText("%d", static_cast<int>(me()->getJinDou())));
+    setText(node("goldNum"), convert(number, static_cast<int>(me()->getGold())));
+    setText(node("diamondNum"), convert(number, static_cast<int>(me()->getDiamond())));
+    setText(node("jifenNum"), countText("%d", static_cast<int>(me()->getRedJiFen())));
+    setText(node("jindou_num"), countText("%d", static_cast<int>(me()->getJinDou())));
 }
 
 void StoreUIMediator::onAnswerGoodsList(TEvent* event) {
@@ -220,7 +212,7 @@ void StoreUIMediator::onAnswerGoodsList(TEvent* event) {
             getModle()->goods[static_cast<size_t>(i)].id = id;
             getModle()->goods[static_cast<size_t>(i)].count = count;
         }
-        write(tileNode("num", i, 1), countText("x%d", count));
+        setText(tileNode("num", i, 1), countText("x%d", count));
         switch (flag) {
             case STORE_TAB_GOLD: updateTaoBaoStoreUI(id, i, count); break;
             case STORE_TAB_VIP: updateVipStoreUI(id, i, count); break;
@@ -240,16 +232,16 @@ void StoreUIMediator::onEnterFrame(float) {
     }
     char text[32];
     std::snprintf(text, sizeof text, "%d:%d", static_cast<int>(remaining / 60), static_cast<int>(remaining % 60));
-    write(node("time"), text);
+    setText(node("time"), text);
 }
 
 void StoreUIMediator::clearUI() {
     for (int i = 0; i < kStoreTiles; ++i) {
         if (cocos2d::Node* bg = tileNode("goodsBg", i, 0)) bg->removeAllChildren();
         setShown(tileNode("iconSellOutBg", i, 0), true);
-        write(tileNode("txtCoin", i, 0), "");
-        write(tileNode("E_name", i, 1), "");
-        write(tileNode("txtDia", i, 0), "");
+        setText(tileNode("txtCoin", i, 0), "");
+        setText(tileNode("E_name", i, 1), "");
+        setText(tileNode("txtDia", i, 0), "");
         setShown(tileNode("Vip_node", i, 1), false);
         setShown(tileNode("black_", i, 0), false);
         setShown(tileNode("BlueConer", i, 1), false);
@@ -267,16 +259,16 @@ void StoreUIMediator::setShowGoldOrDiamond(int tab) {
     switch (tab) {
         case STORE_TAB_GOLD:
             showAll({"btn", "renovate_node", "update", "tipLable"}, true);
-            write(node("tipLable"), tableText(kTextGoldTab));
+            setText(node("tipLable"), tableText(kTextGoldTab));
             break;
         case STORE_TAB_VIP:
             showAll({"Jindou_node", "btn", "renovate_node", "update", "tipLable"}, true);
-            write(node("tipLable"), tableText(kTextOtherTab));
+            setText(node("tipLable"), tableText(kTextOtherTab));
             break;
         case STORE_TAB_POINTS:
             showAll({"jifen_node", "heartSp", "tipLable"}, true);
             showAll({"btn", "renovate_node", "update"}, false);
-            write(node("tipLable"), tableText(kTextOtherTab));
+            setText(node("tipLable"), tableText(kTextOtherTab));
             break;
         case STORE_TAB_EXCHANGE: showAll({"tipLable", "update"}, false); break;
         case STORE_TAB_MYSTERY:
@@ -286,7 +278,7 @@ void StoreUIMediator::setShowGoldOrDiamond(int tab) {
         default:
             showAll({"tipLable"}, true);
             showAll({"btn", "renovate_node", "update"}, false);
-            write(node("tipLable"), tableText(kTextOtherTab));
+            setText(node("tipLable"), tableText(kTextOtherTab));
             break;
     }
 }
@@ -303,27 +295,27 @@ void StoreUIMediator::drawTile(const Price& p, int tile, int count, bool beanTab
         setShown(tileNode("taobao_gold", tile, 0), true);
         setShown(tileNode("taobao_dia", tile, 0), false);
         if (beanTab) setShown(tileNode("iconGold", tile, 0), true);
-        write(tileNode("txtCoin", tile, 0), countText("x %d", p.gold));
+        setText(tileNode("txtCoin", tile, 0), countText("x %d", p.gold));
     } else if (p.diamond != 0 && p.sale == 0) {
         setShown(tileNode("taobao_dia", tile, 0), true);
         setShown(tileNode("iconDia", tile, 0), true);
         setShown(tileNode("taobao_gold", tile, 0), false);
         setShown(tileNode("iconJindou", tile, 0), false);
-        write(tileNode("txtDia", tile, 0), countText("x %d", p.diamond));
+        setText(tileNode("txtDia", tile, 0), countText("x %d", p.diamond));
     } else if (p.gold != 0) {
         setShown(tileNode("gold_coin", tile, 0), true);
-        write(node("cost_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.gold));
-        write(node("sale_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.sale));
+        setText(node("cost_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.gold));
+        setText(node("sale_num" + std::to_string(tile + 1) + "_1"), countText("%d", p.sale));
     } else if (p.diamond != 0) {
         setShown(tileNode("goods", tile, 0), true);
-        write(tileNode("cost_num", tile, 1), countText("%d", p.diamond));
-        write(tileNode("sale_num", tile, 1), countText("%d", p.sale));
+        setText(tileNode("cost_num", tile, 1), countText("%d", p.diamond));
+        setText(tileNode("sale_num", tile, 1), countText("%d", p.sale));
     } else if (beanTab) {
         setShown(tileNode("taobao_dia", tile, 0), true);
         setShown(tileNode("iconJindou", tile, 0), true);
         setShown(tileNode("taobao_gold", tile, 0), false);
         setShown(tileNode("iconDia", tile, 0), false);
-        write(tileNode("txtDia", tile, 0), countText("x %d", p.bean));
+        setText(tileNode("txtDia", tile, 0), countText("x %d", p.bean));
     }
     drawNameTagAndCover(tile, p.tag, count);
 }
@@ -374,7 +366,7 @@ void StoreUIMediator::updateJifenStoreUI(int rowId, int tile, int count) {
     }
     storeGoodsItem({0, 0, 0, 0, row->cornerTag, row->rewardId, row->itemId}, tile);
     setShown(tileNode("Jifen", tile, 0), true);
-    write(tileNode("jifen_num", tile, 1), countText("x %d", row->otherPrice));
+    setText(tileNode("jifen_num", tile, 1), countText("x %d", row->otherPrice));
     drawNameTagAndCover(tile, row->cornerTag, count);
 }
 
@@ -444,7 +436,7 @@ int StoreUIMediator::guideOn(GuiPareStruct* guide, cocos2d::Node* target) {
     if (!m_guideReady) return 0;
     if (guide == nullptr) return 1;
     if (target == nullptr) return 0;
-    const cocos2d::Vec2 at = worldPosition(target);
+    const cocos2d::Vec2 at = worldPositionOf(target);
     const cocos2d::Size size = target->getContentSize();
     const cocos2d::Rect rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
     return m_guides.frame(guide, rect) ? 1 : 0;
@@ -492,11 +484,9 @@ void StoreUIControler::onTimelineDone(TEvent*) { screen()->setGuideReady(); }
 
 bool StoreUIControler::touchButton(cocos2d::Touch* touch, cocos2d::Node* node, int width, int height) const {
     if (touch == nullptr || node == nullptr) return false;
-    const cocos2d::Vec2 at = touch->getLocation();
-    const cocos2d::Vec2 centre = worldPosition(node);
     if (width == 0) width = static_cast<int>(node->getContentSize().width);
     if (height == 0) height = static_cast<int>(node->getContentSize().height);
-    return std::fabs(at.x - centre.x) <= width / 2.0f && std::fabs(at.y - centre.y) <= height / 2.0f;
+    return nearCentre(node, touch->getLocation(), width / 2.0f, height / 2.0f);
 }
 
 int StoreUIControler::tileAt(cocos2d::Touch* touch) const {

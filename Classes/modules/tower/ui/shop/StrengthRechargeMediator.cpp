@@ -24,14 +24,15 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/StrengthPotionMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 
 namespace fightNS {
@@ -49,10 +50,6 @@ constexpr uint64_t kStepMs = 1000;
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 bool inTown() { return GameServerData::getInstance()->inTown; }
 GlobalScheduler* ticker() { return GlobalScheduler::getInstance(); }
-
-void write(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 
 const tagVIPSet* vipRow() { return tables()->m_VIPSet.getDataById(static_cast<int>(me()->getMyselfVipLevel())); }
 const tagExpSet* levelRow() { return tables()->m_ExpSet.getDataById(static_cast<int>(me()->getLevel())); }
@@ -116,9 +113,9 @@ void StrengthRechargeMediator::inited() {
     if (m_bg == nullptr || m_group1 == nullptr || m_group3 == nullptr)
         GameDebugger::sendLog("StrengthRecharge", 0xff0000, "GUILayer12: layout groups missing");
     // The amount text comes from the data file: filled, never used as a format.
-    write(m_amountLabel, formatTableText(tableText(kTextAmount).c_str(), std::to_string(formulaWhole(kAmountRow))));
+    setText(m_amountLabel, formatTableText(tableText(kTextAmount).c_str(), std::to_string(formulaWhole(kAmountRow))));
     m_period = formulaWhole(kPeriodRow);
-    write(node("label7"), std::to_string(m_period / 60) + tableText(kTextMinutes));
+    setText(node("label7"), std::to_string(m_period / 60) + tableText(kTextMinutes));
     initData();
     // The view's origin is its lower left corner: its centred place is kept as the half height.
     centreView(m_view, parent);
@@ -156,9 +153,9 @@ void StrengthRechargeMediator::initData() {
     const tagVIPSet* vip = vipRow();
     if (vip == nullptr || levelRow() == nullptr) return;
     recount();
-    write(m_timesLabel, timesText(*vip));
+    setText(m_timesLabel, timesText(*vip));
     if (const tagVIPResetSet* price = nextPriceRow()) {
-        write(m_priceLabel, "x" + std::to_string(priceCharged(*price)));
+        setText(m_priceLabel, "x" + std::to_string(priceCharged(*price)));
         initStrength();
     }
 }
@@ -174,8 +171,8 @@ void StrengthRechargeMediator::initStrength() {
     if (m_view != nullptr) m_view->setPositionY(m_halfHeight);
     if (m_fullNote != nullptr) m_fullNote->setVisible(!below);
     if (!below) return;
-    write(m_nextLabel, convertTime(m_nextSeconds));
-    write(m_fullLabel, convertTime(m_fullSeconds));
+    setText(m_nextLabel, convertTime(m_nextSeconds));
+    setText(m_fullLabel, convertTime(m_fullSeconds));
 }
 
 void StrengthRechargeMediator::refreshTime(float) {
@@ -216,19 +213,19 @@ void StrengthRechargeController::onShow(TEvent*) {
     screen()->setVisible(true);
     const tagVIPSet* vip = vipRow();
     if (vip == nullptr) return;
-    write(screen()->node("desc1"), timesText(*vip));
+    setText(screen()->node("desc1"), timesText(*vip));
     m_left = vip->staminaBuyTimes - made();
     if (const tagVIPResetSet* row = nextPriceRow()) {
         m_price = priceCharged(*row);
-        write(screen()->node("diamond"), "x" + std::to_string(m_price));
+        setText(screen()->node("diamond"), "x" + std::to_string(m_price));
     }
 }
 
 void StrengthRechargeController::onTouchDown(TEvent* event) {
     if (GameServerData::getInstance()->getBagItems()->getTotalPowerPotionNum() > 0) return;
-    const auto* data = event != nullptr ? static_cast<const TouchsEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touches == nullptr) return;
-    for (cocos2d::Touch* touch : *data->touches)
+    const std::vector<cocos2d::Touch*>* touches = touchesOfEvent(event);
+    if (touches == nullptr) return;
+    for (cocos2d::Touch* touch : *touches)
         if (touch != nullptr && checkTouchDown(touch)) return;
 }
 

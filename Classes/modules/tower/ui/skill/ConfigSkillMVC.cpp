@@ -22,6 +22,7 @@
 #include "inc/GameMusicTool.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -44,9 +45,6 @@ constexpr float kCellY = 120, kFirstCellX = 90;
 constexpr int kBattleSlots = 4;
 
 cocos2d::Sprite* iconOf(GUINode* cell) { return dynamic_cast<cocos2d::Sprite*>(cellPart(cell, "skill1")); }
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 void swapFrames(cocos2d::Sprite* a, cocos2d::Sprite* b) {
     cocos2d::SpriteFrame* first = a->getSpriteFrame();
     if (first) first->retain();
@@ -90,7 +88,7 @@ cocos2d::Sprite* SkillConfigController::slotIcon(int slot) const {
 
 bool SkillConfigController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node, cocos2d::Size size) const {
     if (touch == nullptr || node == nullptr) return false;
-    const cocos2d::Vec2 d = touch->getLocation() - worldOf(node);
+    const cocos2d::Vec2 d = touch->getLocation() - worldPositionOf(node);
     return std::fabs(d.x) <= size.width / 2 && std::fabs(d.y) <= size.height / 2;
 }
 
@@ -147,7 +145,7 @@ void SkillConfigController::checkTouchUp(cocos2d::Touch* touch) {
     if (m_dragMoved) {
         m_dragMoved = false;
         for (cocos2d::Sprite* slot : rightVec) {
-            const cocos2d::Vec2 d = touch->getLocation() - worldOf(slot);
+            const cocos2d::Vec2 d = touch->getLocation() - worldPositionOf(slot);
             if (d.x * d.x + d.y * d.y > kDropSquared) continue;
             changeToSkill(slot->getTag());
             return;

@@ -29,6 +29,7 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SpriteImageEffects.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
@@ -298,18 +299,14 @@ void SkillController::onStopCurNewbie(TEvent*) { screen()->guides().forget(); }
 
 bool SkillController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node) const {
     if (touch == nullptr || node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    const cocos2d::Vec2 p = touch->getLocation();
     const cocos2d::Size& size = node->getContentSize();
-    return std::fabs(p.x - at.x) <= size.width / 2 && std::fabs(p.y - at.y) <= size.height / 2;
+    return nearCentre(node, touch->getLocation(), size.width / 2, size.height / 2);
 }
 
 bool SkillController::insideCarousel(cocos2d::Touch* touch) const {
     cocos2d::Node* holder = screen()->node("right_node");
     if (holder == nullptr || holder->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = holder->getParent()->convertToWorldSpace(holder->getPosition());
-    const cocos2d::Vec2 p = touch->getLocation();
-    return std::fabs(p.x - at.x) <= SkillMediator::kViewWidth / 2 && std::fabs(p.y - at.y) <= SkillMediator::kViewHeight / 2;
+    return nearCentre(holder, touch->getLocation(), SkillMediator::kViewWidth / 2, SkillMediator::kViewHeight / 2);
 }
 
 bool SkillController::checkTouchDown(cocos2d::Touch* touch) {

@@ -25,8 +25,6 @@ void addTurningRing(cocos2d::Node* ring);
 void clearRing(cocos2d::Node* ring);
 // The cell's node of that name; null for a null cell or a missing node.
 cocos2d::Node* cellPart(GUINode* cell, const char* name);
-// Shows or hides a node that may be missing.
-void setShown(cocos2d::Node* node, bool shown);
 // "Lv.%d" with a black outline of width 1, shown.
 void showSkillLevel(cocos2d::Node* label, int level);
 

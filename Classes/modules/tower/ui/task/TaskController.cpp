@@ -26,7 +26,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/FindWayAni.h"
@@ -36,6 +35,7 @@
 #include "modules/common/EntityMove.h"
 #include "modules/common/FateStoneTurn.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/NpcManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -104,11 +104,6 @@ int hourOf(uint64_t seconds) {
     return localtime_r(&t, &local) ? local.tm_hour : -1;
 }
 
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
-
 std::string plusAmount(int amount) {
     char text[24];
     std::snprintf(text, sizeof(text), "+%d", amount);
@@ -144,12 +139,6 @@ void fillCoin(const CoinSlot& slot, const Coin& coin) {
 }
 
 bool inRange(int id, int low, int high) { return id >= low && id <= high; }
-
-// Where the node's anchor sits in the world.
-cocos2d::Vec2 worldPositionOf(const cocos2d::Node* node) {
-    const cocos2d::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 
 // A text formatted with one integer, cut to what the shown buffer holds (127 bytes, whole
 // characters).
@@ -772,7 +761,7 @@ void TaskController::showRewardTips(int id, cocos2d::Sprite* icon) {
 // ---------------------------------------------------------------- touches and local messages
 
 void TaskController::onTouchBegan(TEvent* event) {
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     m_pressX = at.x;
     m_pressY = at.y;
     m_pressedRow = m_pressedReward = -1;
@@ -799,7 +788,7 @@ void TaskController::onTouchMoved(TEvent* event) {
         return;
     }
     if (!m_pressed || m_pressedRow >= static_cast<int>(m_rows.size())) return;
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     TaskNode* row = m_rows[static_cast<size_t>(m_pressedRow)];
     if (row->frameContains(at) && std::fabs(at.y - m_pressY) <= kPressDrift) return;
     m_pressed = false;
@@ -809,7 +798,7 @@ void TaskController::onTouchMoved(TEvent* event) {
 void TaskController::onTouchEnded(TEvent* event) {
     if (!m_pressed) return;
     m_pressed = false;
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i]->frameContains(at) && static_cast<int>(i) == m_pressedRow) {
             selectTask(m_pressedRow);

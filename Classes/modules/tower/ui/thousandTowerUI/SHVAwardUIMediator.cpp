@@ -179,7 +179,7 @@ void SHVAwardUIController::showReward() {
 
 bool SHVAwardUIController::touchButton(cocos2d::Touch* touch, cocos2d::Node* icon) {
     if (touch == nullptr || icon == nullptr || icon->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     const cocos2d::Vec2 p = touch->getLocation();
     const int halfW = static_cast<int>(icon->getContentSize().width) / 2;
     const int halfH = static_cast<int>(icon->getContentSize().height) / 2;
@@ -190,7 +190,7 @@ bool SHVAwardUIController::insideList(cocos2d::Touch* touch) const {
     cocos2d::Node* holder = screen()->node("scrollNode");
     cocos2d::extension::ScrollView* list = screen()->getList();
     if (holder == nullptr || holder->getParent() == nullptr || list == nullptr) return false;
-    const cocos2d::Vec2 centre = holder->getParent()->convertToWorldSpace(holder->getPosition());
+    const cocos2d::Vec2 centre = worldPositionOf(holder);
     const cocos2d::Size half(list->getViewSize().width / 2, list->getViewSize().height / 2);
     const cocos2d::Vec2 p = touch->getLocation();
     return p.x >= centre.x - half.width && p.x <= centre.x + half.width && p.y >= centre.y - half.height &&
@@ -217,7 +217,7 @@ void SHVAwardUIController::checkTouchUp(cocos2d::Touch* touch) {
 void SHVAwardUIController::showRewardTips(int itemId, cocos2d::Sprite* icon) {
     cocos2d::Node* tips = screen()->node("tipsNode");
     if (tips == nullptr || icon == nullptr || icon->getParent() == nullptr) return;
-    const cocos2d::Vec2 p = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    const cocos2d::Vec2 p = worldPositionOf(icon);
     tips->setLocalZOrder(icon->getLocalZOrder() + 2);
     const cocos2d::Size size = icon->getContentSize();
     showItemTips(itemId, cocos2d::Vec2(p.x + size.width / 2, p.y - size.height / 2), tips,

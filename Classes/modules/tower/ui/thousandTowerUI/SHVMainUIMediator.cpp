@@ -308,7 +308,7 @@ void SHVMainUIController::onRightClick(TEvent*) {
 
 bool SHVMainUIController::touchButton(cocos2d::Touch* touch, cocos2d::Node* node) const {
     if (touch == nullptr || node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(node);
     const cocos2d::Vec2 p = touch->getLocation();
     return std::abs(p.x - at.x) <= kReachX && std::abs(p.y - at.y) <= kReachY;
 }

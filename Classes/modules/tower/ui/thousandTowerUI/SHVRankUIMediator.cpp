@@ -165,7 +165,7 @@ bool SHVRankUIController::insideList(cocos2d::Touch* touch) const {
     cocos2d::Node* holder = screen()->node("scrollNode");
     cocos2d::extension::ScrollView* list = screen()->getList();
     if (holder == nullptr || holder->getParent() == nullptr || list == nullptr) return false;
-    const cocos2d::Vec2 corner = holder->getParent()->convertToWorldSpace(holder->getPosition());
+    const cocos2d::Vec2 corner = worldPositionOf(holder);
     const cocos2d::Vec2 p = touch->getLocation() - corner;
     const cocos2d::Size size = list->getViewSize();
     return p.x > 0 && p.x <= size.width && p.y > 0 && p.y <= size.height;
@@ -173,7 +173,7 @@ bool SHVRankUIController::insideList(cocos2d::Touch* touch) const {
 
 bool SHVRankUIController::touchButton(cocos2d::Touch* touch, cocos2d::Node* row) const {
     if (touch == nullptr || row == nullptr || row->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = row->getParent()->convertToWorldSpace(row->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(row);
     const cocos2d::Vec2 p = touch->getLocation();
     return std::abs(p.x - at.x) <= kRowReachX && std::abs(p.y - at.y) <= kRowReachY;
 }

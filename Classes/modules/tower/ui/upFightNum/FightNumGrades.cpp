@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "inc/GameConfigData.h"
 #include "game/MercenaryManager.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryEntryMediator.h"
 #include "modules/tower/ui/task/TaskTables.h"
@@ -38,8 +39,7 @@ void showGrade(cocos2d::Sprite* icon, int score) {
 
 bool hitsNode(cocos2d::Node* node, float x, float y, float width, float height) {
     if (node == nullptr) return false;
-    cocos2d::Node* parent = node->getParent();
-    const cocos2d::Vec2 world = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const cocos2d::Vec2 world = worldPositionOf(node);
     const float left = std::floor(world.x) - node->getAnchorPoint().x * width;
     const float bottom = std::floor(world.y) - node->getAnchorPoint().y * height;
     return x >= left && x <= left + width && y >= bottom && y <= bottom + height;

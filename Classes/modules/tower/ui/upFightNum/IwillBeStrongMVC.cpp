@@ -25,12 +25,12 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridUIMediator.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -251,9 +251,7 @@ bool IwillBeStrongController::checkTheUiIsOpenById(int interfaceId) {
 }
 
 void IwillBeStrongController::onGo1Click(TEvent* event) {
-    // A menu item's event carries the address of the item.
-    auto* item = event ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
-    auto* button = item ? dynamic_cast<cocos2d::Node*>(*item) : nullptr;
+    cocos2d::Node* button = menuSenderOf(event);
     if (button == nullptr) return;
     const int index = button->getTag();
     const tagIwillBeStrongSet* way = wayRecord(screen()->getSelected() + 1);
@@ -396,10 +394,6 @@ void IwillBeStrongController::onReturnClick(TEvent*) {
 }
 
 namespace {
-cocos2d::Vec2 touchAt(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
 bool hits(cocos2d::Node* n, const cocos2d::Vec2& at) {
     if (n == nullptr) return false;
     const cocos2d::Size s = n->getContentSize();
@@ -408,7 +402,7 @@ bool hits(cocos2d::Node* n, const cocos2d::Vec2& at) {
 }  // namespace
 
 void IwillBeStrongController::onTouchBegan(TEvent* event) {
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     m_beganX = at.x;
     m_beganY = at.y;
     m_moved = false;
@@ -421,13 +415,13 @@ void IwillBeStrongController::onTouchBegan(TEvent* event) {
 }
 
 void IwillBeStrongController::onTouchMoved(TEvent* event) {
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     if (std::fabs(at.x - m_beganX) > 10 || std::fabs(at.y - m_beganY) > 10) m_moved = true;
 }
 
 void IwillBeStrongController::onTouchEnded(TEvent* event) {
     if (m_moved) return;
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     for (int i = 0; i < IwillBeStrongMediator::kWays; ++i)
         if (hits(screen()->leftNode("dark_fra", i), at)) {
             m_released = i;

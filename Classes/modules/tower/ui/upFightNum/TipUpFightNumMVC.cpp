@@ -10,7 +10,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
 #include "modules/tower/ui/upFightNum/IwillBeStrongMVC.h"
@@ -69,13 +69,12 @@ void TipUpFightNumController::inited() {
 }
 
 void TipUpFightNumController::onTouchEnded(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     cocos2d::Node* close = screen()->node("close");
-    if (data == nullptr || data->touch == nullptr || close == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    if (touch == nullptr || close == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     const cocos2d::Size size = close->getContentSize();
-    cocos2d::Node* parent = close->getParent();
-    const cocos2d::Vec2 world = parent ? parent->convertToWorldSpace(close->getPosition()) : close->getPosition();
+    const cocos2d::Vec2 world = worldPositionOf(close);
     const cocos2d::Vec2 origin = world - cocos2d::Vec2(close->getAnchorPoint().x * size.width, close->getAnchorPoint().y * size.height);
     if (cocos2d::Rect(origin, size).containsPoint(at)) screen()->setVisible(false);
 }

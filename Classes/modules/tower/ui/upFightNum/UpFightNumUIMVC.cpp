@@ -21,9 +21,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PlainLayerMediator.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/dragonDesign/DragonDesignUIMediator.h"
@@ -153,9 +153,9 @@ void UpFightNumUIController::inited() {
 }
 
 int UpFightNumUIController::slotAt(TEvent* event, bool visibleOnly) const {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return -1;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return -1;
+    const cocos2d::Vec2 at = touch->getLocation();
     for (int i = 0; i < UpFightNumUIMediator::kSlots; ++i) {
         cocos2d::Node* frame = screen()->slotNode("dark_fra", i);
         if (frame == nullptr || (visibleOnly && !frame->isVisible())) continue;

@@ -26,8 +26,8 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CalculateFightNum.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -36,6 +36,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
@@ -54,7 +55,6 @@ constexpr int kFriendSentText = 203, kDeleteText = 405;
 constexpr unsigned kTownDialog = 42, kBattleDialog = 10;
 constexpr int kMaxLevel = 100;
 constexpr float kBarWidth = 222, kBarMinWidth = 13;
-constexpr float kCloseZoneX = 65, kCloseZoneY = 35;
 constexpr int kAttrCount = 66;
 constexpr int kGridSlots = 8, kShownRows = 5;
 constexpr int kStoneFrames = 12;
@@ -65,7 +65,6 @@ constexpr const char* kStoneSheets[] = {"8001", "8110", "8120", "8130", "8140", 
 
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string format(const char* pattern, double value) {
     char out[64];
     std::snprintf(out, sizeof(out), pattern, value);
@@ -82,11 +81,6 @@ std::string numbered(const char* pattern, int a, int b) {
     char name[32];
     std::snprintf(name, sizeof(name), pattern, a, b);
     return name;
-}
-
-cocos2d::Vec2 worldPosition(cocos2d::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                        : node->getPosition();
 }
 
 struct Tab {
@@ -231,7 +225,7 @@ void ViewPlayerController::initData(const GetUserDetailAnswer& answer) {
     if (title != 0) {
         const tagPlayerTitleSet* row = tables()->m_PlayerTitleSet.getDataById(title);
         if (titleSprite != nullptr && row != nullptr) {
-            const std::string icon = field(row->icon, sizeof row->icon);
+            const std::string icon = fieldText(row->icon, sizeof row->icon);
             titleSprite->setSpriteFrame(IconManager::getInstance()->getSpriteFrameByName(icon.c_str()));
         }
         setShown(titleSprite, true);
@@ -383,7 +377,7 @@ void ViewPlayerController::initMazaiData() {
         setText(screen->node(numbered("lv_num%d", r)), number(static_cast<int>(row.lv)));
         if (auto* name = dynamic_cast<cocos2d::Label*>(screen->node(numbered("name%d", r)))) {
             const tagMachaiExSet* record = tables()->m_MachaiExSet.getDataById(static_cast<int>(row.id));
-            name->setString(record != nullptr ? field(record->name, sizeof record->name) : "");
+            name->setString(record != nullptr ? fieldText(record->name, sizeof record->name) : "");
             name->setColor(MercenaryManager::getColorByQuality(static_cast<int>(row.quality)));
         }
         const bool high = row.star_lv >= 6;
@@ -428,13 +422,13 @@ void ViewPlayerController::initMinggeData() {
         for (const char* n : {"not_open%d", "lv%d", "open%d"}) setShown(screen->node(numbered(n, k)), false);
         setText(screen->node(numbered("lv%d_1", k)), numbered("Lv%d", static_cast<int>(stone.level())));
         if (auto* name = dynamic_cast<cocos2d::Label*>(screen->node(numbered("skill_num%d", k)))) {
-            name->setString(field(record->name, sizeof record->name));
+            name->setString(fieldText(record->name, sizeof record->name));
             name->setColor(GetEquipColorByType(record->quality));
             name->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
         }
         auto* circle = dynamic_cast<cocos2d::Sprite*>(screen->node(numbered("circle%d", k)));
         if (circle == nullptr) continue;
-        const std::string prefix = field(record->icon, sizeof record->icon);
+        const std::string prefix = fieldText(record->icon, sizeof record->icon);
         std::vector<cocos2d::SpriteFrame*> pictures;
         for (int i = 0; i < kStoneFrames; ++i) {
             char name[140];
@@ -535,22 +529,16 @@ void ViewPlayerController::onTalkTo(TEvent* event) {
 
 bool ViewPlayerController::touchButton(cocos2d::Touch* touch, cocos2d::Sprite* sprite) const {
     if (sprite == nullptr || touch == nullptr) return false;
-    const cocos2d::Vec2 p = worldPosition(sprite);
+    const cocos2d::Vec2 p = worldPositionOf(sprite);
     const cocos2d::Size& s = sprite->getContentSize();
     return cocos2d::Rect(p.x - s.width / 2, p.y - s.height / 2, s.width, s.height).containsPoint(touch->getLocation());
 }
 
 bool ViewPlayerController::checkTouchDown(cocos2d::Touch* touch) {
     ViewPlayerMediator* screen = view();
-    cocos2d::Node* closeButton = screen->node("close");
-    if (closeButton != nullptr) {
-        const cocos2d::Vec2 p = worldPosition(closeButton);
-        const cocos2d::Vec2 t = touch->getLocation();
-        if (std::fabs(t.x - p.x) <= kCloseZoneX && std::fabs(t.y - p.y) <= kCloseZoneY) {
-            closeButton->setScale(1.1f);
-            m_pressedIndex = kClosePressed;
-            return true;
-        }
+    if (CloseBox().press(screen->node("close"), touch)) {
+        m_pressedIndex = kClosePressed;
+        return true;
     }
     cocos2d::Node* role = screen->node("Jiaose");
     if (role != nullptr && role->isVisible()) {
@@ -574,24 +562,18 @@ bool ViewPlayerController::checkTouchDown(cocos2d::Touch* touch) {
 }
 
 void ViewPlayerController::onTouchDown(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     m_touchStarted = false;
-    if (data == nullptr || data->touch == nullptr) return;
-    m_touchStarted = checkTouchDown(data->touch);
+    if (touch == nullptr) return;
+    m_touchStarted = checkTouchDown(touch);
 }
 
 void ViewPlayerController::checkTouchUp(cocos2d::Touch* touch) {
     ViewPlayerMediator* screen = view();
-    if (cocos2d::Node* closeButton = screen->node("close")) {
-        closeButton->setScale(1.0f);
-        const cocos2d::Vec2 p = worldPosition(closeButton);
-        const cocos2d::Vec2 t = touch->getLocation();
-        if (std::fabs(t.x - p.x) <= kCloseZoneX && std::fabs(t.y - p.y) <= kCloseZoneY &&
-            m_pressedIndex == kClosePressed) {
-            m_touchStarted = false;
-            close();
-            return;
-        }
+    if (CloseBox().release(screen->node("close"), touch) && m_pressedIndex == kClosePressed) {
+        m_touchStarted = false;
+        close();
+        return;
     }
     cocos2d::Node* role = screen->node("Jiaose");
     if (role != nullptr && role->isVisible()) {
@@ -612,32 +594,30 @@ void ViewPlayerController::checkTouchUp(cocos2d::Touch* touch) {
 }
 
 void ViewPlayerController::onTouchUp(TEvent* event) {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
+    cocos2d::Touch* touch = touchOfEvent(event);
     for (auto& frame : m_equipFrames) frame->setScale(1.0f);
     for (auto& circle : m_gridCircles) circle->setScale(1.0f);
-    if (!m_touchStarted || data == nullptr || data->touch == nullptr) return;
-    checkTouchUp(data->touch);
+    if (!m_touchStarted || touch == nullptr) return;
+    checkTouchUp(touch);
 }
 
 void ViewPlayerController::showEquipTips(int id, cocos2d::Sprite* sprite) {
     ViewPlayerMediator* screen = view();
     cocos2d::Node* holder = screen->node("tipsNode");
     if (sprite == nullptr || holder == nullptr) return;
-    const cocos2d::Vec2 p = worldPosition(sprite);
+    const cocos2d::Vec2 p = worldPositionOf(sprite);
     holder->setLocalZOrder(sprite->getLocalZOrder() + 2);
     const bool equipment = id >= 10000 && id <= 56999;
     const bool stone = id >= 8000 && id <= 9999;
     if (!equipment && !stone) return;
     const size_t index = static_cast<size_t>(std::max(0, m_pressedIndex)) % kHeldPieces;
-    // The tips layer takes the panel and deletes it when it closes.
-    auto* tips = new TipsNode(holder, true);
-    if (equipment)
-        tips->creatTheEquipTipsById(id, m_strengthenLevels[index], m_upgradeLevels[index], false, false, 6);
-    else
-        tips->creatMingGeTipById(id, sprite->getLocalZOrder(), 0, false, 4, false);
     const cocos2d::Size& s = sprite->getContentSize();
-    tips->setUiNodePA(cocos2d::Vec2(p.x + s.width / 2, p.y - s.height / 2));
-    keepShownTips(tips);
+    openTips(holder, cocos2d::Vec2(p.x + s.width / 2, p.y - s.height / 2), [&](TipsNode& tips) {
+        if (equipment)
+            tips.creatTheEquipTipsById(id, m_strengthenLevels[index], m_upgradeLevels[index], false, false, 6);
+        else
+            tips.creatMingGeTipById(id, sprite->getLocalZOrder(), 0, false, 4, false);
+    });
 }
 
 void ViewPlayerController::close() { ViewPlayerMediator::close(); }

@@ -23,7 +23,6 @@
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -33,6 +32,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -158,7 +158,7 @@ void VIPInfoMediator::updateInfo(int level) {
                 count = kMaxLines;
             }
             for (int i = 0; i < count; ++i) {
-                const std::string line(d->lines[i], strnlen(d->lines[i], sizeof d->lines[i]));
+                const std::string line = fieldText(d->lines[i]);
                 auto* label = cocos2d::Label::createWithTTF(std::to_string(count - i) + "." + line,
                                                             "DroidSansFallback.ttf", kFontSize, cocos2d::Size::ZERO,
                                                             cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::BOTTOM);
@@ -322,13 +322,13 @@ void VIPInfoControler::onSureBuyGift(TEvent*) {
 }
 
 void VIPInfoControler::onTouchBegan(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data != nullptr && data->touch != nullptr) screen()->touchCells(data->touch->getLocation(), false);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch != nullptr) screen()->touchCells(touch->getLocation(), false);
 }
 
 void VIPInfoControler::onTouchEnded(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data != nullptr && data->touch != nullptr) screen()->touchCells(data->touch->getLocation(), true);
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch != nullptr) screen()->touchCells(touch->getLocation(), true);
 }
 
 // The model.

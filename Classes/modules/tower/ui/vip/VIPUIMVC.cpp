@@ -28,7 +28,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
@@ -36,6 +35,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
 
@@ -67,16 +67,6 @@ std::string number(int value) { return std::to_string(value); }
 float width(cocos2d::Node* node) { return node ? node->getContentSize().width : 0.0f; }
 void placeAfter(cocos2d::Node* node, cocos2d::Node* before, float gap = 0.0f) {
     if (node && before) node->setPositionX(before->getPositionX() + width(before) + gap);
-}
-std::string rowText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-cocos2d::Vec2 worldOf(cocos2d::Node* node) {
-    cocos2d::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e6f, -1e6f);
 }
 
 VIPInfoMediator* privilegesView(bool create) {
@@ -289,14 +279,14 @@ void VIPUIMediator::updateGoods() {
 void VIPUIMediator::fillCard(int i, const tagVIPRechargeSet& r) {
     for (const char* f : {"itemNode%d", "btnCard%d", "diamondBg%d"}) setShown(slotNode(f, i), true);
     if (auto* icon = dynamic_cast<cocos2d::Sprite*>(slotNode("icon%d", i))) {
-        const std::string name = rowText(r.icon, sizeof r.icon);
+        const std::string name = fieldText(r.icon, sizeof r.icon);
         if (cocos2d::SpriteFrame* f = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
             icon->setSpriteFrame(f);
         else
             GameDebugger::sendLog(kTag, 0, "VIP screen: card %d has no frame %s", r.id, name.c_str());
         icon->setVisible(true);
     }
-    setText(slotNode("txtTitle%d", i), rowText(r.productCode, sizeof r.productCode));
+    setText(slotNode("txtTitle%d", i), fieldText(r.productCode, sizeof r.productCode));
     setShown(slotNode("txtTitle%d", i), true);
     setText(slotNode("txtPrice%d", i), number(r.diamonds) + tableText(kTextUnit));
     setShown(slotNode("txtPrice%d", i), true);
@@ -373,14 +363,14 @@ void VIPUIControler::inited() {
 
 bool VIPUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float w, float h) {
     if (node == nullptr) return false;
-    const cocos2d::Vec2 at = worldOf(node);
+    const cocos2d::Vec2 at = worldPositionOf(node);
     return std::abs(point.x - at.x) <= w / 2 && std::abs(point.y - at.y) <= h / 2;
 }
 
 bool VIPUIControler::inList(cocos2d::Vec2 point) const {
     cocos2d::Node* list = screen()->node("rechargeScrollView");
     if (list == nullptr) return false;
-    const cocos2d::Vec2 d = point - worldOf(list);
+    const cocos2d::Vec2 d = point - worldPositionOf(list);
     return d.x >= 0 && d.x <= kListW && d.y >= 0 && d.y <= kListH;
 }
 
@@ -396,7 +386,7 @@ void VIPUIControler::onPlus01Click(TEvent*) {
 void VIPUIControler::onPlus02Click(TEvent*) { openGoldExchange(static_cast<cocos2d::Node*>(screen()->getTarget())); }
 
 void VIPUIControler::onTouchDown(TEvent* event) {
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     VIPUIMediator* s = screen();
     m_armed = false;
     if (touchButton(at, s->node("close"), kCloseW, kCloseH)) {
@@ -421,13 +411,13 @@ void VIPUIControler::onTouchDown(TEvent* event) {
 }
 
 void VIPUIControler::onTouchMove(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    m_armed = data->touch->getLocation().distance(data->touch->getStartLocation()) <= kMoveSlack;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    m_armed = touch->getLocation().distance(touch->getStartLocation()) <= kMoveSlack;
 }
 
 void VIPUIControler::onTouchEnd(TEvent* event) {
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     VIPUIMediator* s = screen();
     if (m_armed) {
         if (cocos2d::Node* close = s->node("close")) close->setScale(1.0f);

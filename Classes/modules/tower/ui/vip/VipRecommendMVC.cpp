@@ -16,8 +16,8 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
@@ -139,9 +139,9 @@ void VipRecommendController::onCloseClick(TEvent*) { town()->releaseMediator(Vip
 
 void VipRecommendController::onTouchEnd(TEvent* event) {
     auto* bubble = static_cast<VipRecommendMediator*>(m_mediator);
-    auto* data = event != nullptr ? static_cast<TouchsEventData*>(event->data) : nullptr;
-    if (!bubble->isVisiable() || data == nullptr || data->touches == nullptr || data->touches->empty()) return;
-    if (bubble->isInRect((*data->touches)[0]->getLocation())) return;
+    cocos2d::Vec2 at;
+    if (!bubble->isVisiable() || !firstTouchLocation(event, at)) return;
+    if (bubble->isInRect(at)) return;
     town()->releaseMediator(VipRecommendMediator::kScreen);
 }
 
@@ -227,9 +227,9 @@ void VipTipController::onCloseClick(TEvent*) { town()->releaseMediator(VipTipMed
 
 void VipTipController::onTouchEnd(TEvent* event) {
     auto* tip = static_cast<VipTipMediator*>(m_mediator);
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!tip->isVisiable() || data == nullptr || data->touch == nullptr) return;
-    if (tip->isInRect(data->touch->getLocation()) || tip->guardTime() < VipTipMediator::kGuard) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!tip->isVisiable() || touch == nullptr) return;
+    if (tip->isInRect(touch->getLocation()) || tip->guardTime() < VipTipMediator::kGuard) return;
     town()->releaseMediator(VipTipMediator::kScreen);
 }
 

@@ -1,6 +1,5 @@
 #include "modules/tower/ui/worldMap/WorldMapMVC.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,7 +12,6 @@
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/ScrollView.h"
-#include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -22,9 +20,9 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/newbie/NewBieManager.h"
 
@@ -40,7 +38,6 @@ constexpr int kCitySound = 5;
 constexpr int kCloseSound = 7;
 constexpr int kCityCount = 10;
 constexpr float kArrowRaise = 60.0f;
-constexpr float kCloseHalfWidth = 65.0f, kCloseHalfHeight = 35.0f;
 constexpr int kCityMapKind = 0;
 enum : uint32_t { kLevelCond = 1, kVipCond = 2, kRaidCond = 3, kQuestCond = 4 };
 
@@ -220,36 +217,12 @@ void WorldMapController::onShow(TEvent*) {
     initMapData();
 }
 
-bool WorldMapController::inCloseBox(TEvent* event) const {
-    auto* data = event != nullptr ? static_cast<TouchEventData*>(event->data) : nullptr;
-    cocos2d::Node* close = screen()->node("close");
-    if (data == nullptr || data->touch == nullptr || close == nullptr) return false;
-    cocos2d::Node* parent = close->getParent();
-    const cocos2d::Vec2 centre = parent != nullptr ? parent->convertToWorldSpace(close->getPosition()) : close->getPosition();
-    const cocos2d::Vec2 at = data->touch->getLocation();
-    return std::fabs(at.x - centre.x) <= kCloseHalfWidth && std::fabs(at.y - centre.y) <= kCloseHalfHeight;
-}
-
-void WorldMapController::onTouchDown(TEvent* event) {
-    m_tracking = false;
-    if (inCloseBox(event)) {
-        m_pressed = kCloseMarker;
-        screen()->node("close")->setScale(1.1f);
-        m_tracking = true;
-    } else {
-        m_pressed = 0;
-    }
-}
+void WorldMapController::onTouchDown(TEvent* event) { m_close.began(screen()->node("close"), touchOfEvent(event)); }
 
 void WorldMapController::onTouchEnd(TEvent* event) {
-    if (!m_tracking) return;
-    m_tracking = false;
-    if (cocos2d::Node* close = screen()->node("close")) close->setScale(1.0f);
-    if (inCloseBox(event) && m_pressed == kCloseMarker) {
-        GameMusicTool::playEventByEnum(kCloseSound);
-        screen()->setVisible(false);
-    }
-    m_pressed = 0;
+    if (!m_close.pressed() || !m_close.ended(screen()->node("close"), touchOfEvent(event))) return;
+    GameMusicTool::playEventByEnum(kCloseSound);
+    screen()->setVisible(false);
 }
 
 void WorldMapController::onCityClick(int index) {

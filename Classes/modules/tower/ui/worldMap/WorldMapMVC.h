@@ -4,6 +4,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 
 class GUILayer;
 class TEvent;
@@ -63,19 +64,17 @@ public:
 
     int failedIndex() const { return m_failedIndex; }
     int failedKind() const { return m_failedKind; }
-    int pressedMarker() const { return m_pressed; }
+    int pressedMarker() const { return m_close.pressed() ? kCloseMarker : 0; }
 
 private:
     WorldMapMediator* screen() const { return static_cast<WorldMapMediator*>(m_mediator); }
-    bool inCloseBox(TEvent* event) const;
 
     template <int N>
     void onCity(TEvent*) {
         onCityClick(N);
     }
 
-    bool m_tracking = false;
-    int m_pressed = 0;
+    ClosePress m_close;
     int m_failedIndex = -1;
     int m_failedKind = 0;
     TEventHandle<WorldMapController> m_show{this, &WorldMapController::onShow};

@@ -159,6 +159,21 @@ TEST_F(GangEntry, CloseReleasedOutsideStaysAndInsideHides) {
     EXPECT_EQ(hub()->getLayerParent(), nullptr);
 }
 
+// A press released off the close button is over: a later touch that begins elsewhere and ends
+// on the button does not close the screen.
+TEST_F(GangEntry, ATouchBegunOffTheCloseDoesNotCloseWhereAnEarlierPressWasReleasedOff) {
+    openEntry();
+    cocos2d::Node* close = entry()->getCloseButton();
+    const cocos2d::Vec2 c = centreOf(close);
+    began(c.x, c.y);
+    ended(c.x - 200, c.y - 200);
+    began(c.x - 200, c.y - 200);
+    EXPECT_FLOAT_EQ(close->getScale(), 1.0f);
+    ended(c.x, c.y);
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_TRUE(entry()->isVisiable());
+}
+
 TEST_F(GangEntry, ReopeningShowsPageOneOfAFreshListAndTheCreationTabKeepsItsIconNotItsName) {
     world_.guilds = guilds(25);
     serve();

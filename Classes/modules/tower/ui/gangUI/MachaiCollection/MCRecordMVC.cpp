@@ -323,18 +323,10 @@ void MCRecordControllor::onPersonalRecordClicked(TEvent*) { screen()->switchTo(M
 void MCRecordControllor::onGangRecordClicked(TEvent*) { screen()->switchTo(MCRecordMediator::kGang); }
 void MCRecordControllor::onHijackRecordClicked(TEvent*) { screen()->switchTo(MCRecordMediator::kHijack); }
 
-bool MCRecordControllor::checkTouchClosed(cocos2d::Touch* touch) const { return touchInBox(screen()->node("close"), touch); }
-
-void MCRecordControllor::onTouchBegin(TEvent* event) {
-    m_closePressed = checkTouchClosed(touchOfEvent(event));
-    if (m_closePressed) screen()->node("close")->setScale(1.1f);
-}
+void MCRecordControllor::onTouchBegin(TEvent* event) { m_close.began(screen()->node("close"), touchOfEvent(event)); }
 
 void MCRecordControllor::onTouchEnd(TEvent* event) {
-    if (cocos2d::Node* close = screen()->node("close")) close->setScale(1.0f);
-    const bool closing = m_closePressed && checkTouchClosed(touchOfEvent(event));
-    m_closePressed = false;
-    if (closing) onCloseHandler();
+    if (m_close.ended(screen()->node("close"), touchOfEvent(event))) onCloseHandler();
 }
 
 void MCRecordControllor::onCloseHandler() { screen()->setVisible(false); }

@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -155,7 +156,6 @@ public:
     // A revenge button of the personal or guild panel; the event's data is the button.
     void onRevenageClicked(TEvent* event);
     void revenge(int row);
-    bool checkTouchClosed(cocos2d::Touch* touch) const;
     void onCloseHandler();
     // Binds a new panel's revenge buttons.
     void listenToPanel(GUILayer* panel);
@@ -163,7 +163,7 @@ public:
 private:
     MCRecordMediator* screen() const { return static_cast<MCRecordMediator*>(m_mediator); }
 
-    bool m_closePressed = false;
+    ClosePress m_close{kBoundingCloseBox};
     GangViewEvents<MCRecordControllor> m_events;
     GangViewEvents<MCRecordControllor> m_panelEvents[3];
 };

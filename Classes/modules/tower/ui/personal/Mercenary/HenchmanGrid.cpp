@@ -6,6 +6,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -45,7 +46,7 @@ void showHenchmanGridTop(cocos2d::extension::ScrollView* grid) {
 
 bool touchInHenchmanGrid(const cocos2d::extension::ScrollView* grid, cocos2d::Touch* touch) {
     if (touch == nullptr || grid == nullptr || grid->getParent() == nullptr) return false;
-    return grid->getBoundingBox().containsPoint(grid->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(grid, touch);
 }
 
 }  // namespace fightNS

@@ -49,7 +49,7 @@ constexpr float kMaterialBox = 85.0f;
 MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 const tagMaChaiEquipSet* rowOf(int id) { return GameConfigData::getInstance()->m_MaChaiEquipSet.getDataById(id); }
 int owned(int id) { return MercenaryManager::GetWithDefault(manager()->getBagEquips(), id, 0); }
-std::string iconOf(const tagMaChaiEquipSet& r) { return std::string(r.icon, strnlen(r.icon, sizeof(r.icon))); }
+std::string iconOf(const tagMaChaiEquipSet& r) { return fieldText(r.icon); }
 void setIconFrame(cocos2d::Node* n, const tagMaChaiEquipSet* r) {
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(n);
     if (sprite == nullptr || r == nullptr) return;
@@ -207,7 +207,7 @@ void MercenaryComposeEqControllor::showItem(int id) {
         return;
     }
     if (auto* name = dynamic_cast<cocos2d::Label*>(s->node("eq_name"))) {
-        name->setString(std::string(item->name, strnlen(item->name, sizeof(item->name))));
+        name->setString(fieldText(item->name));
         const cocos2d::Color3B c = GetEquipColorByType(item->quality);
         name->setTextColor(cocos2d::Color4B(c.r, c.g, c.b, 255));
     }

@@ -20,6 +20,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/personal/Mercenary/HenchmanPanel.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryDetailMediator.h"
 
@@ -48,10 +49,6 @@ std::string nameWithLevel(const std::string& name, int qualityLevel) {
     std::snprintf(buf, sizeof(buf), " +%d", qualityLevel);
     return name + buf;
 }
-void setLabel(cocos2d::Node* n, const std::string& s) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(n)) l->setString(s);
-}
-
 }  // namespace
 
 MercenaryCultivateController::~MercenaryCultivateController() {
@@ -105,10 +102,10 @@ void MercenaryCultivateController::bindData(const _UpgradeInfo& info) {
             const cocos2d::Color3B c = MercenaryManager::getColorByQuality(side.quality);
             name->setTextColor(cocos2d::Color4B(c.r, c.g, c.b, 255));
         }
-        setLabel(s->node(("lv" + n).c_str()), std::to_string(side.level));
-        setLabel(s->node(("life" + n).c_str()), printed("%.0f", side.life));
-        setLabel(s->node(("fight" + n).c_str()), printed("%.0f", side.attack));
-        setLabel(s->node(("defense" + n).c_str()), printed("%.0f", side.defence));
+        setText(s->node(("lv" + n).c_str()), std::to_string(side.level));
+        setText(s->node(("life" + n).c_str()), printed("%.0f", side.life));
+        setText(s->node(("fight" + n).c_str()), printed("%.0f", side.attack));
+        setText(s->node(("defense" + n).c_str()), printed("%.0f", side.defence));
         if (auto* icon = dynamic_cast<cocos2d::Sprite*>(s->node(("icon" + n).c_str()))) {
             if (cocos2d::SpriteFrame* sf = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(side.head))
                 icon->setSpriteFrame(sf);
@@ -129,9 +126,9 @@ void MercenaryCultivateController::bindData(const _UpgradeInfo& info) {
         const cocos2d::Size content = sv->getContentSize();
         sv->setContentOffset(cocos2d::Vec2(view.width - content.width, view.height - content.height), false);
     }
-    setLabel(s->node("life3"), difference(info.lifeGain));
-    setLabel(s->node("fight3"), difference(info.attackGain));
-    setLabel(s->node("defense3"), difference(info.defenceGain));
+    setText(s->node("life3"), difference(info.lifeGain));
+    setText(s->node("fight3"), difference(info.attackGain));
+    setText(s->node("defense3"), difference(info.defenceGain));
 }
 
 bool MercenaryCultivateController::checkTouchOutFrame(cocos2d::Touch* touch) {

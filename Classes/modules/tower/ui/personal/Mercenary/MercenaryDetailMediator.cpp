@@ -988,7 +988,7 @@ bool MercenaryDetailMediator::guideOn(cocos2d::Node* target, const GuiPareStruct
     if (target == nullptr || target->getParent() == nullptr) return false;
     GuiPareStruct step = guide;
     if (!withOffset) step.offset = cocos2d::Vec2::ZERO;
-    const cocos2d::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(target);
     const cocos2d::Size size = guide.width == 0 ? target->getContentSize() : cocos2d::Size(guide.width, guide.height);
     m_guides.frame(&step, cocos2d::Rect(at.x, at.y, size.width, size.height));
     return true;

@@ -12,6 +12,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -101,7 +102,7 @@ bool MercenaryEntryBagSlot::checkTouched(cocos2d::Touch* touch) const {
     GAME_ASSERT(touch);
     if (!isVisible() || m_view == nullptr || !m_view->isVisible() || m_frame == nullptr || m_frame->getParent() == nullptr)
         return false;
-    return m_frame->getBoundingBox().containsPoint(m_frame->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(m_frame, touch);
 }
 
 void MercenaryEntryBagSlot::updateContent() {

@@ -12,6 +12,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -276,7 +277,7 @@ bool MercenaryEntryListNode::checkCanBeCompose(int itemId, int count) { return c
 
 bool MercenaryEntryListNode::checkTouched(cocos2d::Touch* touch) const {
     if (touch == nullptr || !isVisible() || m_opt == nullptr || m_opt->getParent() == nullptr) return false;
-    return m_opt->getBoundingBox().containsPoint(m_opt->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touchInBox(m_opt, touch);
 }
 
 }  // namespace fightNS

@@ -311,7 +311,7 @@ void MercenaryEquipmentMediator::playAnimation(int which) {
 bool MercenaryEquipmentMediator::ClickButtonGuide(const GuiPareStruct& guide) {
     cocos2d::Node* face = node("eq");
     if (face == nullptr || face->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = face->getParent()->convertToWorldSpace(face->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(face);
     const cocos2d::Size size = guide.width != 0 ? cocos2d::Size(guide.width, guide.height) : face->getContentSize();
     m_guides.frame(&guide, cocos2d::Rect(at.x, at.y, size.width, size.height));
     return true;

@@ -155,7 +155,7 @@ void MercenaryExpMixtureControllor::show() {
         const tagItemAttrSet* item = tables().m_ItemAttrSet.getDataById(MercenaryExpMixtureMediator::kKindIds[i]);
         setText(s->m_gains[i], printed("+%d", item != nullptr ? item->value : 0));
         if (item == nullptr || s->m_mixtures[i] == nullptr) continue;
-        const std::string icon(item->icon, strnlen(item->icon, sizeof(item->icon)));
+        const std::string icon = fieldText(item->icon);
         if (cocos2d::SpriteFrame* sf = IconManager::getInstance()->getSpriteFrameByName(icon.c_str()))
             s->m_mixtures[i]->setSpriteFrame(sf);
     }

@@ -43,11 +43,6 @@ std::string numbered(const char* format, int a, int b = 0) {
     std::snprintf(buf, sizeof(buf), format, a, b);
     return buf;
 }
-// The menu item a selector event carries.
-cocos2d::Node* senderOf(TEvent* event) {
-    if (event == nullptr || event->data == nullptr) return nullptr;
-    return dynamic_cast<cocos2d::Node*>(*static_cast<cocos2d::Ref**>(event->data));
-}
 bool validSlot(int index) { return index >= 0 && index < MercenaryFightingMediator::kSlots; }
 
 }  // namespace
@@ -168,7 +163,7 @@ void MercenaryFightingController::onSaveHandler(TEvent*) {
 void MercenaryFightingController::onCloseHandler(TEvent* event) { onSaveHandler(event); }
 
 void MercenaryFightingController::onFinghtNodeCloseHandler(TEvent* event) {
-    cocos2d::Node* sender = senderOf(event);
+    cocos2d::Node* sender = menuSenderOf(event);
     const int index = sender != nullptr ? sender->getTag() : -1;
     if (!validSlot(index)) return;
     MercenaryFightingMediator::_FightNode& n = screen()->fightNode(index);
@@ -190,7 +185,7 @@ void MercenaryFightingController::openChooser(int index) {
 }
 
 void MercenaryFightingController::onAddMercenaryHandler(TEvent* event) {
-    cocos2d::Node* sender = senderOf(event);
+    cocos2d::Node* sender = menuSenderOf(event);
     const int index = sender != nullptr && sender->getParent() != nullptr ? sender->getParent()->getTag() : -1;
     if (validSlot(index)) openChooser(index);
 }

@@ -79,15 +79,11 @@ void MercenaryTipsControllor::inited() {
 
 void MercenaryTipsControllor::onTouchBegin(TEvent* event) {
     cocos2d::Node* close = tipOf(this)->closeButton();
-    m_closePressed = close != nullptr && close->isVisible() && touchInBox(close, touchOfEvent(event));
-    if (m_closePressed) close->setScale(1.1f);
+    m_close.began(close != nullptr && close->isVisible() ? close : nullptr, touchOfEvent(event));
 }
 
 void MercenaryTipsControllor::onTouchEnd(TEvent* event) {
-    cocos2d::Node* close = tipOf(this)->closeButton();
-    if (close != nullptr) close->setScale(1.0f);
-    if (!m_closePressed || !touchInBox(close, touchOfEvent(event))) return;
-    m_closePressed = false;
+    if (!m_close.ended(tipOf(this)->closeButton(), touchOfEvent(event))) return;
     TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
 }
 

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/InterfaceFigure.h"
 
 class GUILayer;
@@ -40,7 +41,7 @@ public:
     void onTouchEnd(TEvent* event);
 
 private:
-    bool m_closePressed = false;
+    ClosePress m_close{kBoundingCloseBox};
     TEventHandle<MercenaryTipsControllor> m_began{this, &MercenaryTipsControllor::onTouchBegin};
     TEventHandle<MercenaryTipsControllor> m_ended{this, &MercenaryTipsControllor::onTouchEnd};
 };

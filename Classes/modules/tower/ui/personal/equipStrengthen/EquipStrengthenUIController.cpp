@@ -10,9 +10,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialOriginUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -30,11 +30,6 @@ constexpr unsigned kStrengthenPanel = 19, kPicker = 20, kStarUpPanel = 21, kLeve
 template <class T>
 T* held(unsigned id) {
     return dynamic_cast<T*>(TowerMediatorManager::getInstance()->getMediator(id, false));
-}
-
-cocos2d::Vec2 touchAt(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
 }
 
 }  // namespace
@@ -97,7 +92,7 @@ void EquipStrengthenUIController::onTouchDown(TEvent* event) {
     m_ignored = busy();
     if (m_ignored) return;
     m_moved = false;
-    m_downAt = touchAt(event);
+    m_downAt = touchPointOf(event);
     EquipStrengthenUIMediator* w = workshop();
     if (w->isMaterialTipOpen()) {
         auto* origin = held<MaterialOriginUIMediator>(kMaterialOrigin);
@@ -131,7 +126,7 @@ void EquipStrengthenUIController::composeCellsHit(cocos2d::Vec2 at, bool release
 }
 
 void EquipStrengthenUIController::onTouchMove(TEvent* event) {
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     if (std::abs(static_cast<int>(at.x - m_downAt.x)) >= kMoveSlop ||
         std::abs(static_cast<int>(at.y - m_downAt.y)) >= kMoveSlop)
         m_moved = true;
@@ -139,7 +134,7 @@ void EquipStrengthenUIController::onTouchMove(TEvent* event) {
 
 void EquipStrengthenUIController::onTouchEnd(TEvent* event) {
     if (m_ignored || m_moved) return;
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     EquipStrengthenUIMediator* w = workshop();
     if (worldBox(w->node("close")).containsPoint(at)) {
         w->onCloseClick();  // the workshop and this controller are gone now
@@ -164,8 +159,7 @@ void EquipStrengthenUIController::onUpStar(TEvent*) { workshop()->onUpStar(); }
 void EquipStrengthenUIController::onHeCheng(TEvent*) { workshop()->onHeCheng(); }
 
 void EquipStrengthenUIController::onSynClick(TEvent* event) {
-    auto* item = event != nullptr ? static_cast<cocos2d::Ref**>(event->data) : nullptr;
-    workshop()->onSynClick(item != nullptr ? dynamic_cast<cocos2d::Node*>(*item) : nullptr);
+    workshop()->onSynClick(menuSenderOf(event));
 }
 void EquipStrengthenUIController::onInheritanceClick(TEvent*) { workshop()->onInheritanceClick(); }
 void EquipStrengthenUIController::onPlus01Click(TEvent*) { workshop()->onPlus01Click(); }

@@ -37,6 +37,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -83,9 +84,6 @@ T* fetched(unsigned id) {
     return dynamic_cast<T*>(town()->getMediator(id, true));
 }
 
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
 void choose(cocos2d::Node* item, bool on) {
     auto* menuItem = dynamic_cast<cocos2d::MenuItem*>(item);
     if (menuItem == nullptr) return;
@@ -413,8 +411,8 @@ void EquipStrengthenUIMediator::refreshRightInfo() {
 
 void EquipStrengthenUIMediator::resetMyselInfo() {
     char digits[32];
-    setLabel(node("goldNum"), convert(digits, static_cast<int>(me()->getGold())));
-    setLabel(node("diamondNum"), convert(digits, static_cast<int>(me()->getDiamond())));
+    setText(node("goldNum"), convert(digits, static_cast<int>(me()->getGold())));
+    setText(node("diamondNum"), convert(digits, static_cast<int>(me()->getDiamond())));
     if (auto* picker = held<SelectEquipOnSelfUIMediator>(kPicker)) picker->onUpdateEquip();
 }
 
@@ -437,20 +435,14 @@ void EquipStrengthenUIMediator::creatItemTip(int itemId, cocos2d::Vec2 point) {
     cocos2d::Node* holder = node("tipNode");
     if (holder == nullptr) return;
     holder->removeAllChildren();
-    auto* tip = new TipsNode(holder, true);
-    tip->creatTheItemCommentById(itemId, false);
-    tip->setUiNodePA(point);
-    keepShownTips(tip);
+    showItemCommentTips(itemId, point, holder);
 }
 
 void EquipStrengthenUIMediator::creatEquipTip(int itemId, int strengthenLevel, int starLevel, cocos2d::Vec2 point) {
     cocos2d::Node* holder = node("tipNode");
     if (holder == nullptr) return;
     holder->removeAllChildren();
-    auto* tip = new TipsNode(holder, true);
-    tip->creatTheEquipTipsById(itemId, strengthenLevel, starLevel, false, false, kEquipTip);
-    tip->setUiNodePA(point);
-    keepShownTips(tip);
+    openTips(holder, point, [&](TipsNode& tip) { tip.creatTheEquipTipsById(itemId, strengthenLevel, starLevel, false, false, kEquipTip); });
 }
 
 void EquipStrengthenUIMediator::creatMaterialTip(int itemId, cocos2d::Vec2 point) {
@@ -484,7 +476,7 @@ void EquipStrengthenUIMediator::closeTip() {
 void EquipStrengthenUIMediator::playleveUpAnim(int kind) {
     if (!m_successEffect) return;
     const int text = kind == 0 ? kStrengthenedText : kind == 1 ? kStarredText : kLevelledText;
-    setLabel(m_successEffect->getRegisterNodeByName("sec"), tableText(text));
+    setText(m_successEffect->getRegisterNodeByName("sec"), tableText(text));
     m_successEffect->setVisible(true);
     m_successEffect->playAnimation("successfulAnim");
 }
@@ -496,7 +488,7 @@ void EquipStrengthenUIMediator::playLeveFullAnim() {
 }
 
 void EquipStrengthenUIMediator::setAnimTipText(int textId) {
-    if (m_tipEffect) setLabel(m_tipEffect->getRegisterNodeByName("desc"), tableText(textId));
+    if (m_tipEffect) setText(m_tipEffect->getRegisterNodeByName("desc"), tableText(textId));
 }
 
 Slot* EquipStrengthenUIMediator::composeMaterialCell(int k) const {
@@ -565,9 +557,9 @@ void EquipStrengthenUIMediator::updateMaterialListUI() {
             cell->m_mediator->m_index = k;
             cell->m_mediator->SetSlotType(type);
         }
-        setLabel(c.coin, std::to_string(recipe->gold));
+        setText(c.coin, std::to_string(recipe->gold));
         const int owned = bags()->getNumByTypeAndID(recipe->material1Id, kItemBag), need = recipe->material1Count;
-        setLabel(c.have, std::to_string(owned) + " / " + std::to_string(need));
+        setText(c.have, std::to_string(owned) + " / " + std::to_string(need));
         if (c.have != nullptr) c.have->setColor(owned < need ? kShortRed : kHeldGreen);
         // A recipe asking for nothing composes one at a time.
         const bool ten = need > 0 && owned / need > kRunOfTen - 1;
@@ -712,7 +704,7 @@ void EquipStrengthenUIMediator::clearGuideLayerrAndSendMsg() { m_guides.clearAnd
 cocos2d::Rect EquipStrengthenUIMediator::guideRect(const char* name) const {
     cocos2d::Node* n = node(name);
     if (n == nullptr || n->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 world = n->getParent()->convertToWorldSpace(n->getPosition());
+    const cocos2d::Vec2 world = worldPositionOf(n);
     const cocos2d::Size size = n->getContentSize();
     return cocos2d::Rect(world.x - size.width / 2, world.y - size.height / 2, size.width, size.height);
 }

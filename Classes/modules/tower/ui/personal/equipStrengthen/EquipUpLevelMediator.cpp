@@ -24,8 +24,10 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -49,7 +51,7 @@ const cocos2d::Color3B kWarn(255, 0, 0), kNormal(255, 255, 255);
 BagItems* bags() { return GameServerData::getInstance()->getBagItems(); }
 GameConfigData* tables() { return GameConfigData::getInstance(); }
 
-std::string nameOf(const tagEquipAttrSet& row) { return std::string(row.name, strnlen(row.name, sizeof(row.name))); }
+std::string nameOf(const tagEquipAttrSet& row) { return fieldText(row.name); }
 const tagEquipUpgradeLevelSet* levelUpRow(uint32_t equipId) {
     const tagEquipAttrSet* equip = tables()->m_EquipAttrSet.getDataById(static_cast<int>(equipId));
     return equip != nullptr ? tables()->m_EquipUpgradeLevelSet.getDataById(equip->upLevelId) : nullptr;
@@ -165,8 +167,8 @@ void EquipUpLevelMediator::clearLable() {
         s->m_mediator->ClearItemIconIgnoreIndex();
         s->m_mediator->m_index = -1;
     }
-    for (const char* n : {"zdlSp1", "zdlSp2", "declevel1", "declevel2", "lvnum1", "Lvnum2"}) show(node(n), false);
-    for (const char* n : {"Name1", "Name2", "materialNum1", "money", "fighting1", "fighting2"}) setLabel(node(n), "");
+    for (const char* n : {"zdlSp1", "zdlSp2", "declevel1", "declevel2", "lvnum1", "Lvnum2"}) setShown(node(n), false);
+    for (const char* n : {"Name1", "Name2", "materialNum1", "money", "fighting1", "fighting2"}) setText(node(n), "");
     m_currentId = m_nextId = m_materialId = m_position = 0;
     m_strengthen = m_star = m_newStrengthen = m_newStar = 0;
     m_materialsEnough = false;
@@ -210,20 +212,20 @@ void EquipUpLevelMediator::UpdateTheEquipUpLevelInfo() {
     m_materialId = static_cast<uint32_t>(row->itemId);
     char text[160];
     std::snprintf(text, sizeof(text), "%s%s%d", nameOf(*equip).c_str(), "+", m_strengthen);
-    setLabel(node("Name1"), text);
+    setText(node("Name1"), text);
     colour(node("Name1"), GetEquipColorByType(equip->quality));
-    setLabel(node("fighting1"), std::to_string(TipsNode::getEquipZDLby(static_cast<int>(m_currentId), m_strengthen, m_star)));
-    for (const char* n : {"zdlSp1", "declevel1", "lvnum1"}) show(node(n), true);
-    setLabel(node("lvnum1"), std::to_string(equip->level));
+    setText(node("fighting1"), std::to_string(TipsNode::getEquipZDLby(static_cast<int>(m_currentId), m_strengthen, m_star)));
+    for (const char* n : {"zdlSp1", "declevel1", "lvnum1"}) setShown(node(n), true);
+    setText(node("lvnum1"), std::to_string(equip->level));
     if (const tagEquipAttrSet* next = tables()->m_EquipAttrSet.getDataById(static_cast<int>(m_nextId))) {
         inherit();
         std::snprintf(text, sizeof(text), "%s%s%d", nameOf(*next).c_str(), "+", m_newStrengthen);
-        setLabel(node("Name2"), text);
+        setText(node("Name2"), text);
         colour(node("Name2"), GetEquipColorByType(equip->quality));
-        setLabel(node("fighting2"),
+        setText(node("fighting2"),
                  std::to_string(TipsNode::getEquipZDLby(static_cast<int>(m_nextId), m_newStrengthen, m_newStar)));
-        for (const char* n : {"zdlSp2", "declevel2", "Lvnum2"}) show(node(n), true);
-        setLabel(node("Lvnum2"), std::to_string(next->level));
+        for (const char* n : {"zdlSp2", "declevel2", "Lvnum2"}) setShown(node(n), true);
+        setText(node("Lvnum2"), std::to_string(next->level));
         colour(node("Lvnum2"), me()->getLevel() < static_cast<uint32_t>(next->level) ? kWarn : kNormal);
     }
     if (m_slots[0] != nullptr) m_slots[0]->m_mediator->addIconOutLineOrInLine(static_cast<int>(m_currentId));
@@ -231,7 +233,7 @@ void EquipUpLevelMediator::UpdateTheEquipUpLevelInfo() {
     if (m_slots[2] != nullptr) m_slots[2]->m_mediator->addIconOutLineOrInLine(static_cast<int>(m_materialId));
     const int owned = bags()->getNumByTypeAndID(static_cast<int>(m_materialId), kItemBag);
     std::snprintf(text, sizeof(text), "%d%s%d", owned, "/", row->itemCount);
-    setLabel(node("materialNum1"), text);
+    setText(node("materialNum1"), text);
     if (owned < row->itemCount) {
         colour(node("materialNum1"), kWarn);
     } else {
@@ -239,13 +241,12 @@ void EquipUpLevelMediator::UpdateTheEquipUpLevelInfo() {
         m_materialsEnough = true;
     }
     std::snprintf(text, sizeof(text), "x%u", row->gold);
-    setLabel(node("money"), text);
+    setText(node("money"), text);
 }
 
 cocos2d::Vec2 EquipUpLevelMediator::centreOf(Slot* s) const {
     cocos2d::Sprite* base = s->m_mediator->m_baseNode;
-    const cocos2d::Vec2 at =
-        base->getParent() != nullptr ? base->getParent()->convertToWorldSpace(base->getPosition()) : base->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(base);
     return cocos2d::Vec2(at.x + base->getContentSize().width / 2, at.y - base->getContentSize().height / 2);
 }
 
@@ -276,9 +277,9 @@ void EquipUpLevelMediator::compareTip(cocos2d::Vec2 point) {
     if (holder == nullptr) return;
     inherit();
     holder->removeAllChildren();
-    auto* tip = new TipsNode(holder, true);
-    tip->creatTowEquipTip(m_currentId, m_nextId, m_star, m_strengthen, m_newStrengthen, m_newStar, point);
-    keepShownTips(tip);
+    openTips(holder, [&](TipsNode& tip) {
+        tip.creatTowEquipTip(m_currentId, m_nextId, m_star, m_strengthen, m_newStrengthen, m_newStar, point);
+    });
 }
 
 void EquipUpLevelMediator::creatEquipTip1() {
@@ -320,7 +321,7 @@ void EquipUpLevelMediator::onStrengthenButtonClick() {
 cocos2d::Rect EquipUpLevelMediator::getUplevelBtnPos() const {
     cocos2d::Node* button = node("strengthBtn");
     if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(button);
     const cocos2d::Size size = button->getContentSize();
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }

@@ -16,6 +16,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -145,7 +146,7 @@ void SelectEquipOnSelfUIMediator::onUpdateEquip() {
         setText(nameLevelLabel(p), "");
         setText(starNumLabel(p), "");
         setText(starNameLabel(p), "");
-        show(starSprite(p), false);
+        setShown(starSprite(p), false);
     }
     const auto& worn = bags()->getUsedEquips();
     for (int i = 0; i < kParts; ++i) {
@@ -165,7 +166,7 @@ void SelectEquipOnSelfUIMediator::onUpdateEquip() {
         target->m_mediator->m_index = -1;
         target->m_mediator->addItemIcon(p, kWornIcon);
         target->m_mediator->addEquipColor(row->quality);
-        const std::string name(row->name, strnlen(row->name, sizeof(row->name)));
+        const std::string name = fieldText(row->name);
         const cocos2d::Color3B colour = GetEquipColorByType(row->quality);
         setText(starNumLabel(p), std::to_string(piece.upgradeLevel));
         setText(levelLabel(p), "");
@@ -173,7 +174,7 @@ void SelectEquipOnSelfUIMediator::onUpdateEquip() {
         setText(nameLevelLabel(p), name + "+" + std::to_string(piece.strengthenLevel));
         if (cocos2d::Label* l = starNameLabel(p)) l->setColor(colour);
         if (cocos2d::Label* l = nameLevelLabel(p)) l->setColor(colour);
-        show(starSprite(p), true);
+        setShown(starSprite(p), true);
         reSetStarInfoPos(p);
     }
     if (EquipStrengthenUIMediator* w = workshop()) {
@@ -193,7 +194,7 @@ void SelectEquipOnSelfUIMediator::reSetStarInfoPos(int part) {
     cocos2d::Label* name = starNameLabel(part);
     if (c == nullptr || number == nullptr || star == nullptr || name == nullptr || m_starNode == nullptr) return;
     cocos2d::Sprite* picture = c->m_mediator->m_baseNode;
-    cocos2d::Vec2 v = m_starNode->convertToNodeSpace(worldOf(picture));
+    cocos2d::Vec2 v = m_starNode->convertToNodeSpace(worldPositionOf(picture));
     v.y -= picture->getContentSize().height / 2 + name->getContentSize().height + 10;
     const int widths =
         static_cast<int>(number->getContentSize().width + star->getContentSize().width + name->getContentSize().width);
@@ -205,15 +206,15 @@ void SelectEquipOnSelfUIMediator::reSetStarInfoPos(int part) {
 }
 
 void SelectEquipOnSelfUIMediator::showStarsOrStrength(int mode) {
-    show(m_strengthNode, mode == 1);
-    show(m_starNode, mode != 1);
+    setShown(m_strengthNode, mode == 1);
+    setShown(m_starNode, mode != 1);
 }
 
 void SelectEquipOnSelfUIMediator::hideRedDots() {
-    for (cocos2d::Sprite* dot : m_redDots) show(dot, false);
+    for (cocos2d::Sprite* dot : m_redDots) setShown(dot, false);
 }
 
-void SelectEquipOnSelfUIMediator::setRedShowBuyIndex(int part) { show(redDot(part), true); }
+void SelectEquipOnSelfUIMediator::setRedShowBuyIndex(int part) { setShown(redDot(part), true); }
 
 void SelectEquipOnSelfUIMediator::CheckStrengthEquip() {
     hideRedDots();
@@ -234,7 +235,7 @@ void SelectEquipOnSelfUIMediator::CheckUpStarEquip() {
 }
 
 void SelectEquipOnSelfUIMediator::showTabDot(const char* name, bool on) {
-    if (EquipStrengthenUIMediator* w = workshop()) show(w->node(name), on);
+    if (EquipStrengthenUIMediator* w = workshop()) setShown(w->node(name), on);
 }
 
 void SelectEquipOnSelfUIMediator::showStrengthBtnRed() { showTabDot("red1", anyWorn(canStrengthenNow)); }
@@ -259,7 +260,7 @@ cocos2d::Vec2 SelectEquipOnSelfUIMediator::getWeaponPosition() const {
     Slot* weapon = cell(kWeapon);
     EquipStrengthenUIMediator* w = workshop();
     if (weapon == nullptr || w == nullptr || !w->isAnimFinished()) return cocos2d::Vec2(0, 0);
-    return worldOf(weapon->m_mediator->m_baseNode);
+    return worldPositionOf(weapon->m_mediator->m_baseNode);
 }
 
 int SelectEquipOnSelfUIMediator::guideEquipWeaponBtn(GuiPareStruct* step) {

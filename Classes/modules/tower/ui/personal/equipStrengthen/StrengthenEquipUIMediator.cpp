@@ -34,6 +34,8 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -75,7 +77,7 @@ float increment(const tagEquipStrengthenSet& rule, int kind) {
 std::string bonus(int level, float inc) { return "+" + std::to_string(static_cast<int>(static_cast<float>(level) * inc)); }
 std::string attrName(int kind) {
     const tagTipAttribute* row = tables()->m_TipAttribute.getDataById(kind);
-    return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
+    return row != nullptr ? fieldText(row->name) : std::string();
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ void StrengthenEquipUIMediator::inited() {
         m_materialCell->m_mediator->SetSlotType(kMaterialCellType);
     }
     if (m_pieceCell == nullptr || m_materialCell == nullptr) GameDebugger::sendLog(kTag, 0, "%s: a cell is missing", kLayout);
-    show(node("YES"), false);
+    setShown(node("YES"), false);
     node("blackBg3");
     ServerTool::getInstance()->listenMsg(kAnswer, m_answer);
     m_effects.hold(cocos2d::Node::create());
@@ -173,11 +175,11 @@ void StrengthenEquipUIMediator::SetSelfCurEquipIndex(int index) {
 }
 
 void StrengthenEquipUIMediator::clearUI() {
-    for (const char* name : {"equip_level", "Name", "weapenLeve", "materialNum", "money", "diamond"}) setLabel(node(name), "");
+    for (const char* name : {"equip_level", "Name", "weapenLeve", "materialNum", "money", "diamond"}) setText(node(name), "");
     for (int n : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16})
-        setLabel(node(("m_StrengthLabel" + std::to_string(n)).c_str()), "");
-    show(node("text1"), false);
-    show(node("levelDec"), false);
+        setText(node(("m_StrengthLabel" + std::to_string(n)).c_str()), "");
+    setShown(node("text1"), false);
+    setShown(node("levelDec"), false);
     m_maxLevel = 0;
     m_materialId = 0;
     m_itemId = 0;
@@ -213,13 +215,13 @@ void StrengthenEquipUIMediator::updateTheEquipdataText() {
     }
     char text[64];
     std::snprintf(text, sizeof(text), "+%d", m_level);
-    setLabel(node("equip_level"), text);
-    show(node("levelDec"), true);
-    setLabel(node("weapenLeve"), std::to_string(equip->level));
+    setText(node("equip_level"), text);
+    setShown(node("levelDec"), true);
+    setText(node("weapenLeve"), std::to_string(equip->level));
     m_maxLevel = equip->maxStrengthen;
     const cocos2d::Color3B nameColour = GetEquipColorByType(equip->quality);
     cocos2d::Node* name = node("Name");
-    setLabel(name, std::string(equip->name, strnlen(equip->name, sizeof(equip->name))));
+    setText(name, fieldText(equip->name));
     colour(name, nameColour);
     if (cocos2d::Node* level = node("equip_level"); level != nullptr && name != nullptr) {
         level->setPosition(cocos2d::Vec2(name->getPositionX() + name->getContentSize().width, name->getPositionY()));
@@ -227,36 +229,36 @@ void StrengthenEquipUIMediator::updateTheEquipdataText() {
     }
     const int kind1 = equip->attrCount > 0 ? equip->attrs[0].type : 0, value1 = equip->attrCount > 0 ? equip->attrs[0].value : 0;
     const int kind2 = equip->attrCount > 1 ? equip->attrs[1].type : 0, value2 = equip->attrCount > 1 ? equip->attrs[1].value : 0;
-    setLabel(node("m_StrengthLabel1"), attrName(kind1));
-    setLabel(node("m_StrengthLabel3"), attrName(kind1));
-    setLabel(node("m_StrengthLabel2"), std::to_string(value1));
-    setLabel(node("m_StrengthLabel4"), std::to_string(value1));
-    setLabel(node("m_StrengthLabel11"), attrName(kind2));
-    setLabel(node("m_StrengthLabel13"), attrName(kind2));
-    setLabel(node("m_StrengthLabel12"), std::to_string(value2));
-    setLabel(node("m_StrengthLabel14"), std::to_string(value2));
-    for (const char* n : {"m_StrengthLabel3", "m_StrengthLabel4", "m_StrengthLabel13", "m_StrengthLabel14"}) show(node(n), true);
+    setText(node("m_StrengthLabel1"), attrName(kind1));
+    setText(node("m_StrengthLabel3"), attrName(kind1));
+    setText(node("m_StrengthLabel2"), std::to_string(value1));
+    setText(node("m_StrengthLabel4"), std::to_string(value1));
+    setText(node("m_StrengthLabel11"), attrName(kind2));
+    setText(node("m_StrengthLabel13"), attrName(kind2));
+    setText(node("m_StrengthLabel12"), std::to_string(value2));
+    setText(node("m_StrengthLabel14"), std::to_string(value2));
+    for (const char* n : {"m_StrengthLabel3", "m_StrengthLabel4", "m_StrengthLabel13", "m_StrengthLabel14"}) setShown(node(n), true);
     const tagEquipStrengthenSet* rule = strengthenRuleOf(*equip);
     const float inc1 = rule != nullptr ? increment(*rule, kind1) : 0, inc2 = rule != nullptr ? increment(*rule, kind2) : 0;
     if (rule != nullptr) {
-        setLabel(node("m_StrengthLabel6"), bonus(m_level, inc1));
-        setLabel(node("m_StrengthLabel16"), bonus(m_level, inc2));
+        setText(node("m_StrengthLabel6"), bonus(m_level, inc1));
+        setText(node("m_StrengthLabel16"), bonus(m_level, inc2));
     }
     // Without its rule a piece below its maximum cannot go on: it counts as at its maximum.
     m_hasRule = rule != nullptr;
     if (atMaximum()) {
-        setLabel(node("m_StrengthLabel5"), "");
-        setLabel(node("m_StrengthLabel15"), "");
-        show(node("text1"), true);
+        setText(node("m_StrengthLabel5"), "");
+        setText(node("m_StrengthLabel15"), "");
+        setShown(node("text1"), true);
         for (const char* n : {"m_StrengthLabel3", "m_StrengthLabel4", "m_StrengthLabel13", "m_StrengthLabel14"})
-            show(node(n), false);
+            setShown(node(n), false);
         return;
     }
     const int next = m_level + 1;
-    setLabel(node("m_StrengthLabel5"), bonus(next, inc1));
-    setLabel(node("m_StrengthLabel15"), bonus(next, inc2));
-    show(node("m_StrengthLabel5"), true);
-    show(node("m_StrengthLabel15"), true);
+    setText(node("m_StrengthLabel5"), bonus(next, inc1));
+    setText(node("m_StrengthLabel15"), bonus(next, inc2));
+    setShown(node("m_StrengthLabel5"), true);
+    setShown(node("m_StrengthLabel15"), true);
     if (tables()->m_EquipGlodCalculateSet.getDataById(next) == nullptr) {
         GameDebugger::sendLog(kTag, 0, "Assert failed: %s", "equipGoldSet is Null");
         return;
@@ -264,7 +266,7 @@ void StrengthenEquipUIMediator::updateTheEquipdataText() {
     const uint32_t cost = strengthenGold(*rule, tables()->m_EquipGlodCalculateSet, next);
     m_goldEnough = me()->getGold() >= cost;
     std::snprintf(text, sizeof(text), "x%u", cost);
-    setLabel(node("money"), text);
+    setText(node("money"), text);
     m_materialId = rule->stoneItem;
     if (m_materialId == 0) return;
     if (m_materialCell != nullptr) m_materialCell->m_mediator->addIconOutLineOrInLine(m_materialId);
@@ -273,13 +275,13 @@ void StrengthenEquipUIMediator::updateTheEquipdataText() {
     const int need = strengthenMaterialNeed(*rule, material != nullptr ? *material : noRow, next);
     const int have = bags()->getNumByTypeAndID(m_materialId, kItemBag);
     std::snprintf(text, sizeof(text), "%d%s%d", have, "/", need);
-    setLabel(node("materialNum"), text);
+    setText(node("materialNum"), text);
     if (need > have) {
         colour(node("materialNum"), kShort);
         m_materialEnough = false;
         const int64_t diamonds = int64_t{material != nullptr ? material->buyPrice : 0} * (need - have);
         std::snprintf(text, sizeof(text), "x%lld", static_cast<long long>(diamonds));
-        setLabel(node("diamond"), text);
+        setText(node("diamond"), text);
         m_affordable = int64_t{me()->getDiamond()} >= diamonds;
     } else {
         colour(node("materialNum"), kEnough);
@@ -338,15 +340,7 @@ void StrengthenEquipUIMediator::onStrengthenButtonClick() {
     sendRequest();
 }
 
-void StrengthenEquipUIMediator::showGoldDialog() {
-    auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, true));
-    if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr) dialog->registerTarget(getTarget());
-    const std::string text = tableText(kGoldShort);
-    dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
-                     &m_goldCancel, "onCertainClick", &m_goldHand);
-    dialog->changeBtnLabel("node", "sure");
-}
+void StrengthenEquipUIMediator::showGoldDialog() { askGoldExchange(getTarget(), &m_goldCancel, &m_goldHand); }
 
 void StrengthenEquipUIMediator::onStrengthen10Click() {
     if (atMaximum()) {
@@ -407,7 +401,7 @@ void StrengthenEquipUIMediator::onStrengthenEquipReturn(TEvent* event) {
     bags()->RequestBagData(kItemBag);
     if (m_pieceCell != nullptr && m_pieceCell->m_mediator->m_baseNode != nullptr) {
         cocos2d::Sprite* picture = m_pieceCell->m_mediator->m_baseNode;
-        const cocos2d::Vec2 at = worldOf(picture);
+        const cocos2d::Vec2 at = worldPositionOf(picture);
         const cocos2d::Size size = picture->getContentSize();
         playStrengthenAnim(cocos2d::Vec2(at.x + size.width - 5, at.y + size.height));
     }
@@ -445,7 +439,7 @@ int StrengthenEquipUIMediator::guideClickStrengBtn(GuiPareStruct* step) {
     cocos2d::Node* button = node("strengthBtn");
     EquipStrengthenUIMediator* w = workshop();
     if (button == nullptr || w == nullptr) return 1;
-    const cocos2d::Vec2 at = worldOf(button);
+    const cocos2d::Vec2 at = worldPositionOf(button);
     const cocos2d::Size size = button->getContentSize();
     w->openShielDingLaryer(step, cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height));
     return 1;

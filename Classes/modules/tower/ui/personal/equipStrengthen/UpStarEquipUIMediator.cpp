@@ -13,6 +13,7 @@
 #include "comm/TMessage.h"
 #include "engine/Animation.h"
 #include "engine/InstantActions.h"
+#include "engine/Label.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -29,7 +30,9 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/EquipStrengthenUIMediator.h"
@@ -47,7 +50,7 @@ constexpr const char* kLayout = "ui/EquipStrengthen/RisingGUINode.ccbi";
 constexpr const char* kEffectSheet = "ui/allplist/MingGeEffect.plist";
 constexpr int kRequest = 38, kAnswer = 39;
 constexpr int kItemBag = 1, kEquipBag = 3, kWornEquip = 4;
-constexpr int kCannot = 46, kTopReached = 385, kMaterialShort = 375, kGoldShort = 139, kDiamondShort = 19,
+constexpr int kCannot = 46, kTopReached = 385, kMaterialShort = 375, kDiamondShort = 19,
               kBuyGoldShort = 18;
 constexpr unsigned kDialog = 42;
 constexpr int kSoundSuccess = 15;
@@ -78,7 +81,7 @@ int starBonus(const tagEquipUpgradeSet& rule, int kind, int k) {
 }
 std::string attrName(int kind) {
     const tagTipAttribute* row = tables()->m_TipAttribute.getDataById(kind);
-    return row != nullptr ? std::string(row->name, strnlen(row->name, sizeof(row->name))) : std::string();
+    return row != nullptr ? fieldText(row->name) : std::string();
 }
 std::string counted(int owned, int64_t needed) {
     char text[48];
@@ -165,7 +168,7 @@ void UpStarEquipUIMediator::inited() {
         if (auto* base = dynamic_cast<cocos2d::Sprite*>(node(kIcons[i]))) m_materialSlots[i] = new Slot(base);
     if (m_pieceSlot == nullptr || m_materialSlots[0] == nullptr || m_materialSlots[1] == nullptr)
         GameDebugger::sendLog(kTag, 0, "%s: a cell is missing", kLayout);
-    show(node("YES"), false);
+    setShown(node("YES"), false);
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kEffectSheet);
     for (int tag = kFirstAttrTag; tag < kFirstAttrTag + kRows * 6; ++tag)
         m_attrLabels.push_back(dynamic_cast<cocos2d::Label*>(m_view->getChildByTag(tag)));
@@ -184,21 +187,21 @@ void UpStarEquipUIMediator::SetSelfCurEquipIndex(int index) {
 void UpStarEquipUIMediator::clearAllYellowStar() {
     if (!m_view) return;
     for (int i = 0; i < kTopStar; ++i) {
-        show(m_view->getChildByTag(kFullStarTag + i), false);
-        show(m_view->getChildByTag(kEmptyStarTag + i), true);
+        setShown(m_view->getChildByTag(kFullStarTag + i), false);
+        setShown(m_view->getChildByTag(kEmptyStarTag + i), true);
     }
 }
 
 void UpStarEquipUIMediator::showNumOfStar(int n) {
     clearAllYellowStar();
-    for (int i = 0; i < n && i < kTopStar && m_view; ++i) show(m_view->getChildByTag(kFullStarTag + i), true);
+    for (int i = 0; i < n && i < kTopStar && m_view; ++i) setShown(m_view->getChildByTag(kFullStarTag + i), true);
 }
 
 void UpStarEquipUIMediator::clearLable() {
-    for (cocos2d::Label* l : m_attrLabels) setLabel(l, "");
-    for (const char* n : {"lable1", "lable2", "lable3", "diamond", "money", "m_starNum", "name"}) setLabel(node(n), "");
-    show(node("text2"), false);
-    show(node("levelDec"), false);
+    for (cocos2d::Label* l : m_attrLabels) setText(l, "");
+    for (const char* n : {"lable1", "lable2", "lable3", "diamond", "money", "m_starNum", "name"}) setText(node(n), "");
+    setShown(node("text2"), false);
+    setShown(node("levelDec"), false);
     m_star = 0;
     for (Slot* s : {m_pieceSlot, m_materialSlots[0], m_materialSlots[1], m_materialSlots[2]}) {
         if (s == nullptr) continue;
@@ -206,7 +209,7 @@ void UpStarEquipUIMediator::clearLable() {
         s->m_mediator->m_index = -1;
     }
     if (m_view) {
-        for (int i = 0; i < 2 * kTopStar; ++i) show(m_view->getChildByTag(kEmptyStarTag + i), false);
+        for (int i = 0; i < 2 * kTopStar; ++i) setShown(m_view->getChildByTag(kEmptyStarTag + i), false);
     }
     for (uint32_t& id : m_materialIds) id = 0;
     m_pieceId = 0;
@@ -248,46 +251,46 @@ void UpStarEquipUIMediator::UpdateStarInfo() {
     m_goldEnough = m_materialsEnough = m_buyGoldEnough = m_diamondsEnough = false;
     const tagEquipAttrSet* equip = tables()->m_EquipAttrSet.getDataById(static_cast<int>(m_pieceId));
     if (equip == nullptr) return;
-    show(node("levelDec"), true);
+    setShown(node("levelDec"), true);
     if (m_pieceSlot != nullptr) m_pieceSlot->m_mediator->addEquipColor(equip->quality);
     const tagEquipUpgradeSet* rule = tables()->m_EquipUpgradeSet.getDataById(equip->upgradeId);
-    setLabel(node("name"), std::string(equip->name, strnlen(equip->name, sizeof(equip->name))));
+    setText(node("name"), fieldText(equip->name));
     colour(node("name"), GetEquipColorByType(equip->quality));
     const int next = m_star + 1;
     // Four rows at most: the layout has no place for more.
     for (int r = 0; r < kRows && kStarUpAttrs - 1 + r < equip->attrCount && kStarUpAttrs - 1 + r < 10; ++r) {
         const tagAttrEntry& pair = equip->attrs[kStarUpAttrs - 1 + r];
-        setLabel(attrLabel(r, 0), attrName(pair.type));
-        setLabel(attrLabel(r, 3), attrName(pair.type));
-        setLabel(attrLabel(r, 1), std::to_string(pair.value));
-        setLabel(attrLabel(r, 4), std::to_string(pair.value));
-        show(attrLabel(r, 3), true);
-        show(attrLabel(r, 4), true);
+        setText(attrLabel(r, 0), attrName(pair.type));
+        setText(attrLabel(r, 3), attrName(pair.type));
+        setText(attrLabel(r, 1), std::to_string(pair.value));
+        setText(attrLabel(r, 4), std::to_string(pair.value));
+        setShown(attrLabel(r, 3), true);
+        setShown(attrLabel(r, 4), true);
         if (rule == nullptr) continue;
-        setLabel(attrLabel(r, 2), "+" + std::to_string(starBonus(*rule, pair.type, m_star)));
+        setText(attrLabel(r, 2), "+" + std::to_string(starBonus(*rule, pair.type, m_star)));
         if (next > kTopStar) {
-            setLabel(attrLabel(r, 5), "");
-            show(node("text2"), true);
-            show(attrLabel(r, 3), false);
-            show(attrLabel(r, 4), false);
+            setText(attrLabel(r, 5), "");
+            setShown(node("text2"), true);
+            setShown(attrLabel(r, 3), false);
+            setShown(attrLabel(r, 4), false);
         } else {
-            setLabel(attrLabel(r, 5), "+" + std::to_string(starBonus(*rule, pair.type, next)));
+            setText(attrLabel(r, 5), "+" + std::to_string(starBonus(*rule, pair.type, next)));
         }
     }
     showNumOfStar(m_star);
-    setLabel(node("m_starNum"), std::to_string(equip->level));
+    setText(node("m_starNum"), std::to_string(equip->level));
     if (next > kTopStar || rule == nullptr) return;
     const tagItemAttrSet* first = tables()->m_ItemAttrSet.getDataById(rule->stoneItem);
     const tagItemAttrSet* second = tables()->m_ItemAttrSet.getDataById(rule->extraItem);
     const int64_t need1 = materialUnits(starUpStoneAmount(*rule, next), first != nullptr ? first->value : 1);
     const int own1 = bags()->getNumByTypeAndID(rule->stoneItem, kItemBag);
-    setLabel(node("lable1"), counted(own1, need1));
+    setText(node("lable1"), counted(own1, need1));
     colour(node("lable1"), need1 > own1 ? kShort : kEnough);
     if (m_materialSlots[0] != nullptr) m_materialSlots[0]->m_mediator->addIconOutLineOrInLine(rule->stoneItem);
     m_materialIds[0] = static_cast<uint32_t>(rule->stoneItem);
     const int64_t need2 = starUpExtraCount(*rule, next);
     const int own2 = bags()->getNumByTypeAndID(rule->extraItem, kItemBag);
-    setLabel(node("lable2"), counted(own2, need2));
+    setText(node("lable2"), counted(own2, need2));
     colour(node("lable2"), need2 > own2 ? kShort : kEnough);
     if (m_materialSlots[1] != nullptr && rule->extraItem > 0) m_materialSlots[1]->m_mediator->addIconOutLineOrInLine(rule->extraItem);
     m_materialIds[1] = rule->extraItem > 0 ? static_cast<uint32_t>(rule->extraItem) : 0;
@@ -306,13 +309,13 @@ void UpStarEquipUIMediator::UpdateStarInfo() {
     }
     char text[48];
     std::snprintf(text, sizeof(text), "x%lld", static_cast<long long>(buyDiamonds));
-    setLabel(node("diamond"), text);
+    setText(node("diamond"), text);
     m_buyGoldEnough = int64_t{me()->getGold()} >= buyGold;
     m_diamondsEnough = int64_t{me()->getDiamond()} >= buyDiamonds;
     const int64_t cost = starUpGold(*rule, next);
     m_goldEnough = int64_t{me()->getGold()} >= cost;
     std::snprintf(text, sizeof(text), "x%lld", static_cast<long long>(cost));
-    setLabel(node("money"), text);
+    setText(node("money"), text);
 }
 
 void UpStarEquipUIMediator::onUpgradeClick() {
@@ -334,13 +337,7 @@ void UpStarEquipUIMediator::onUpgradeClick() {
     UpdateStarInfo();
     auto* controller = static_cast<UpStarEquipUIController*>(m_controller);
     if (!m_goldEnough) {
-        auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, true));
-        if (dialog == nullptr) return;
-        if (dialog->getTarget() == nullptr) dialog->registerTarget(w->getTarget());
-        const std::string text = tableText(kGoldShort);
-        dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
-                         &controller->m_cancel, "onCertainClick", &controller->m_goldHand);
-        dialog->changeBtnLabel("node", "sure");
+        askGoldExchange(w->getTarget(), &controller->m_cancel, &controller->m_goldHand);
         return;
     }
     cocos2d::Node* yes = node("YES");
@@ -385,7 +382,7 @@ void UpStarEquipUIMediator::onUpStarEquipReturn(TEvent* event) {
     bags()->RequestBagData(kItemBag);
     if (m_pieceSlot != nullptr && m_pieceSlot->m_mediator->m_baseNode != nullptr) {
         cocos2d::Sprite* icon = m_pieceSlot->m_mediator->m_baseNode;
-        const cocos2d::Vec2 at = worldOf(icon);
+        const cocos2d::Vec2 at = worldPositionOf(icon);
         playUpStarsAnim(cocos2d::Vec2(at.x + icon->getContentSize().width / 2, at.y + icon->getContentSize().height / 2));
     }
     if (EquipStrengthenUIMediator* w = workshop()) w->playleveUpAnim(1);
@@ -410,7 +407,7 @@ void UpStarEquipUIMediator::onTouchDown(cocos2d::Vec2 location) {
         cocos2d::Node* icon = node(kIcons[i]);
         if (m_materialIds[i] == 0 || icon == nullptr) continue;
         if (worldBox(icon).containsPoint(location)) {
-            const cocos2d::Vec2 at = worldOf(icon);
+            const cocos2d::Vec2 at = worldPositionOf(icon);
             w->creatMaterialTip(static_cast<int>(m_materialIds[i]), cocos2d::Vec2(at.x + shift, at.y));
             return;
         }
@@ -418,7 +415,7 @@ void UpStarEquipUIMediator::onTouchDown(cocos2d::Vec2 location) {
     if (m_pieceSlot == nullptr || m_pieceSlot->m_mediator->m_baseNode == nullptr) return;
     cocos2d::Sprite* icon = m_pieceSlot->m_mediator->m_baseNode;
     if (!worldBox(icon).containsPoint(location)) return;
-    const cocos2d::Vec2 at = worldOf(icon);
+    const cocos2d::Vec2 at = worldPositionOf(icon);
     w->creatEquipTip(static_cast<int>(m_pieceId), m_strengthen, m_star,
                      cocos2d::Vec2(at.x + icon->getContentSize().width, at.y));
 }
@@ -426,7 +423,7 @@ void UpStarEquipUIMediator::onTouchDown(cocos2d::Vec2 location) {
 cocos2d::Rect UpStarEquipUIMediator::getUpStarBtnPos() const {
     cocos2d::Node* button = node("upStartBtn");
     if (button == nullptr) return cocos2d::Rect();
-    const cocos2d::Vec2 at = worldOf(button);
+    const cocos2d::Vec2 at = worldPositionOf(button);
     return cocos2d::Rect(at.x, at.y, button->getContentSize().width, button->getContentSize().height);
 }
 

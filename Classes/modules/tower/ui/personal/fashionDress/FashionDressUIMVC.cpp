@@ -29,7 +29,6 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CalculateFightNum.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ConfirmDialogMediator.h"
@@ -38,6 +37,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 #include "modules/tower/ui/personal/fashionDress/FashionTipsMVC.h"
@@ -510,9 +510,9 @@ bool FashionDressUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* no
 }
 
 void FashionDressUIControler::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     m_touchedCell = 0;
     m_touchedPiece = 0;
     m_cellHit = false;
@@ -536,9 +536,8 @@ void FashionDressUIControler::onTouchDown(TEvent* event) {
 }
 
 void FashionDressUIControler::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Vec2 at;
+    if (!touchLocation(event, at)) return;
     FashionDressUIMediator* s = screen();
     if (m_cellHit && touchButton(at, s->cell(m_touchedCell), kCellBoxWidth, kCellBoxHeight)) {
         m_cellHit = false;

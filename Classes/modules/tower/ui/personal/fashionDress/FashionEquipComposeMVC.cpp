@@ -23,10 +23,10 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ConfirmDialogMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
 
 namespace fightNS {
@@ -179,8 +179,7 @@ void FashionEquipComposeController::onstrengthenClick(TEvent*) {}
 
 bool FashionEquipComposeController::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
     if (node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    return std::fabs(point.x - at.x) <= width / 2 && std::fabs(point.y - at.y) <= height / 2;
+    return nearCentre(node, point, width / 2, height / 2);
 }
 
 bool FashionEquipComposeController::checkTouchDown(cocos2d::Vec2 point) const {
@@ -188,8 +187,8 @@ bool FashionEquipComposeController::checkTouchDown(cocos2d::Vec2 point) const {
 }
 
 void FashionEquipComposeController::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !checkTouchDown(data->touch->getLocation())) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !checkTouchDown(touch->getLocation())) return;
     screen()->node("close")->setScale(1.1f);
 }
 

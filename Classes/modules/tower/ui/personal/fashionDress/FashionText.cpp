@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -38,8 +39,7 @@ void layOutFashionText(cocos2d::extension::ScrollView* scroll, cocos2d::Node* co
 
 bool fashionTouchInBox(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
     if (node == nullptr || node->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
-    return std::fabs(point.x - at.x) <= width / 2 && std::fabs(point.y - at.y) <= height / 2;
+    return nearCentre(node, point, width / 2, height / 2);
 }
 
 }  // namespace fightNS

@@ -11,9 +11,9 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -113,14 +113,13 @@ void FashionTipsControler::inited() {
 bool FashionTipsControler::checkTouchDown(cocos2d::Vec2 point) const {
     cocos2d::Node* button = screen()->closeButton();
     if (button == nullptr || button->getParent() == nullptr) return false;
-    const cocos2d::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
-    return std::fabs(point.x - at.x) <= kCloseReachX && std::fabs(point.y - at.y) <= kCloseReachY;
+    return nearCentre(button, point, kCloseReachX, kCloseReachY);
 }
 
 void FashionTipsControler::onTouchDown(TEvent* event) {
     m_closePressed = false;
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !checkTouchDown(data->touch->getLocation())) return;
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !checkTouchDown(touch->getLocation())) return;
     screen()->closeButton()->setScale(1.1f);
     m_closePressed = true;
 }
@@ -129,8 +128,8 @@ void FashionTipsControler::onTouchEnd(TEvent* event) {
     if (!m_closePressed) return;
     m_closePressed = false;
     if (cocos2d::Node* button = screen()->closeButton()) button->setScale(1.0f);
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data != nullptr && data->touch != nullptr && checkTouchEnd(data->touch->getLocation())) close();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch != nullptr && checkTouchEnd(touch->getLocation())) close();
 }
 
 void FashionTipsControler::close() { TowerMediatorManager::getInstance()->releaseMediator(FashionTipsMediator::kTownScreen); }

@@ -22,7 +22,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ConfirmDialogMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -30,7 +29,9 @@
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/fashionDress/FashionText.h"
@@ -52,10 +53,6 @@ GameConfigData* tables() { return GameConfigData::getInstance(); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
 
 const tagFashionStarUpSet* starRow(int id, int star) { return tables()->m_FashionStarUpSet.getDataByIdAndLevel(id, star); }
-
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* l = dynamic_cast<cocos2d::Label*>(node)) l->setString(text);
-}
 
 }  // namespace
 
@@ -121,7 +118,7 @@ void FashionUpgradeUIMediator::setData(FashionData data) {
                 s->setSpriteFrame(f);
         }
     }
-    if (data.state == 2) setLabel(node("ach"), tableText(kTextNotOwned));
+    if (data.state == 2) setText(node("ach"), tableText(kTextNotOwned));
 
     if (m_attrContainer == nullptr) return;
     m_attrContainer->removeAllChildren();
@@ -184,7 +181,7 @@ void FashionUpgradeUIMediator::setUpgradeMaterial(int star) {
         if (cost) cost->setVisible(false);
         return;
     }
-    setLabel(node("goldNum"), std::to_string(next->gold));
+    setText(node("goldNum"), std::to_string(next->gold));
     if (auto* icon = dynamic_cast<cocos2d::Sprite*>(node("icon1"))) {
         if (cocos2d::SpriteFrame* f = IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(next->materialId)))
             icon->setSpriteFrame(f);
@@ -257,9 +254,9 @@ bool FashionUpgradeUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* 
 }
 
 void FashionUpgradeUIControler::onTouchDown(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     m_touchedIcon = -1;
     const auto& icons = screen()->materialIcons();
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -274,9 +271,9 @@ void FashionUpgradeUIControler::onTouchDown(TEvent* event) {
 }
 
 void FashionUpgradeUIControler::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return;
-    const cocos2d::Vec2 at = data->touch->getLocation();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr) return;
+    const cocos2d::Vec2 at = touch->getLocation();
     const auto& icons = screen()->materialIcons();
     for (size_t i = 0; i < icons.size(); ++i) {
         const cocos2d::Size& s = icons[i]->getContentSize();
@@ -292,26 +289,7 @@ void FashionUpgradeUIControler::showRewardTips(int itemId, cocos2d::Sprite* icon
     cocos2d::Node* holder = screen()->tipsHolder();
     if (holder == nullptr || icon == nullptr) return;
     holder->setLocalZOrder(icon->getLocalZOrder() + 2);
-    const bool item = (itemId >= 70000 && itemId <= 89999) || (itemId >= 91000 && itemId <= 91999);
-    const bool equip = itemId >= 10000 && itemId <= 56999;
-    const bool henchmanEquip = itemId >= 92000 && itemId <= 98999;
-    if (!item && !equip && !henchmanEquip) return;
-    m_itemTips = new TipsNode(holder, true);
-    if (item) {
-        const tagItemAttrSet* row = tables()->m_ItemAttrSet.getDataById(itemId);
-        if (row != nullptr && row->kind == 11)
-            m_itemTips->creatMapTip(itemId, 0, 0, false, false, static_cast<TipNodeEnum>(6));
-        else
-            m_itemTips->creatTheItemCommentById(itemId, false);
-    } else if (equip) {
-        m_itemTips->creatTheEquipCommentById(itemId, false, false, static_cast<TipNodeEnum>(6));
-    } else {
-        m_itemTips->createMercenaryEquipmentTipById(itemId);
-    }
-    const cocos2d::Vec2 at = icon->getParent() ? icon->getParent()->convertToWorldSpace(icon->getPosition()) : icon->getPosition();
-    const cocos2d::Size& s = icon->getContentSize();
-    m_itemTips->setUiNodePA(cocos2d::Vec2(at.x + s.width / 2, at.y - s.height / 2));
-    m_itemTips = keepShownTips(m_itemTips);
+    m_itemTips = showItemTipsBeside(itemId, icon, holder, kTipsItems | kTipsEquipment | kTipsHenchmanEquipment);
 }
 
 void FashionUpgradeUIControler::showWarningDialog(int textId) {

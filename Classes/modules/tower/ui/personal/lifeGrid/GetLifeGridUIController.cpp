@@ -24,7 +24,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -33,6 +32,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -55,20 +55,19 @@ constexpr int kHelpHunting = 3, kSoundClose = 7, kAll = 255, kLastLevel = 5;
 
 GetLifeGridUIMediator* screenOf(CMediator* m) { return static_cast<GetLifeGridUIMediator*>(m); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
-TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 bool fieldFull() { return bag()->getHuntedMingges().size() >= GetLifeGridUIMediator::kFieldSlots; }
 bool bagFull() { return static_cast<int>(bag()->getMingges().size()) >= BagItems::kFateStoneSlots; }
 void notice(int text) { CommonTipsManage::getInstance()->playAnimTipsText(text); }
 
 // The screen, made when absent and bound to `parent` when it has no target yet.
 CMediator* openOn(unsigned int id, void* parent) {
-    CMediator* screen = screens()->getMediator(id, true);
+    CMediator* screen = town()->getMediator(id, true);
     if (screen != nullptr && screen->getTarget() == nullptr) screen->registerTarget(parent);
     return screen;
 }
 
 CommonTipsWindowMediator* dialog(bool create) {
-    return dynamic_cast<CommonTipsWindowMediator*>(screens()->getMediator(kDialog, create));
+    return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, create));
 }
 
 void hideDialog() {
@@ -94,11 +93,6 @@ int vipForLastLevel() {
 template <class Answer>
 const Answer* answerOf(TEvent* event) {
     return event ? static_cast<const Answer*>(event->data) : nullptr;
-}
-
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
 }
 
 }  // namespace
@@ -343,7 +337,7 @@ void GetLifeGridUIController::onPlus02Click(TEvent*) {
 }
 
 void GetLifeGridUIController::onPlus01Click(TEvent*) {
-    VIPUIMediator::openRecharge(screens()->getMediator(kVip, true), getTarget());
+    VIPUIMediator::openRecharge(town()->getMediator(kVip, true), getTarget());
 }
 
 void GetLifeGridUIController::onQuesClick(TEvent*) {
@@ -351,14 +345,14 @@ void GetLifeGridUIController::onQuesClick(TEvent*) {
 }
 
 void GetLifeGridUIController::onTouchDown(TEvent* event) {
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     for (Slot* slot : screenOf(m_mediator)->getFieldSlots())
         if (slot->m_mediator->isinTheSlot(at, false, false)) break;
 }
 
 void GetLifeGridUIController::onTouchEnd(TEvent* event) {
     GetLifeGridUIMediator* screen = screenOf(m_mediator);
-    const cocos2d::Vec2 at = touchPoint(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     if (cocos2d::Node* close = screen->node("close"); close && worldBox(close).containsPoint(at)) {
         onCloseButtonClick(event);
         return;

@@ -37,6 +37,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIController.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridRules.h"
@@ -293,7 +294,7 @@ void GetLifeGridUIMediator::creatAnimMgMove(int id, int level, int pos) {
         flying->setPosition(slotCentreInLayer(pos));
         cocos2d::Vec2 to = flying->getPosition();
         if (bagTarget && bagTarget->getParent())
-            to = m_view->convertToNodeSpace(bagTarget->getParent()->convertToWorldSpace(bagTarget->getPosition()));
+            to = m_view->convertToNodeSpace(worldPositionOf(bagTarget));
         flying->runAction(cocos2d::Spawn::create(
             {cocos2d::ScaleTo::create(kFlight, 0.3f), cocos2d::FadeOut::create(kFlight),
              cocos2d::Sequence::createWithTwoActions(cocos2d::MoveTo::create(kFlight, to), cocos2d::RemoveSelf::create())}));
@@ -377,8 +378,7 @@ int GetLifeGridUIMediator::openShielDingLaryer(GuiPareStruct* guide, cocos2d::No
     const bool up = guide->circle ? m_guides.layer != nullptr : m_guides.rectLayer != nullptr;
     if (up) return 0;
     const cocos2d::Size& s = target->getContentSize();
-    const cocos2d::Vec2 centre = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
-                                                     : target->getPosition();
+    const cocos2d::Vec2 centre = worldPositionOf(target);
     m_guides.frame(guide, cocos2d::Rect(centre.x - s.width / 2, centre.y - s.height / 2, s.width, s.height));
     return guide->textId != 0 ? 1 : 0;
 }

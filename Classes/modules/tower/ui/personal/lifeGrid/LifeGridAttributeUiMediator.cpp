@@ -11,9 +11,9 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
@@ -99,9 +99,9 @@ void LifeGridAttributeUiController::onTouchBegan(TEvent*) {}
 
 void LifeGridAttributeUiController::onTouchEnded(TEvent* event) {
     auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (!tip->isVisiable() || data == nullptr || data->touch == nullptr) return;
-    if (!tip->isInRect(data->touch->getLocation()))
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (!tip->isVisiable() || touch == nullptr) return;
+    if (!tip->isInRect(touch->getLocation()))
         TowerMediatorManager::getInstance()->releaseMediator(LifeGridAttributeUiMediator::kTownScreen);  // `this` is gone
 }
 

@@ -8,8 +8,9 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
+#include "modules/common/TouchHits.h"
+#include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/lifeGrid/GetLifeGridUIMediator.h"
@@ -21,19 +22,11 @@ namespace {
 constexpr unsigned int kHunting = 25, kVip = 43, kHuntPurchase = 99;
 constexpr int kMsgHuntPurchase = 354, kHelpLifeGrid = 3, kSortBag = 401;
 
-TowerMediatorManager* screens() { return TowerMediatorManager::getInstance(); }
 
 CMediator* openOn(unsigned int id, void* parent) {
-    CMediator* screen = screens()->getMediator(id, true);
+    CMediator* screen = town()->getMediator(id, true);
     if (screen != nullptr && screen->getTarget() == nullptr && parent != nullptr) screen->registerTarget(parent);
     return screen;
-}
-
-bool touchPoint(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
 }
 
 }  // namespace
@@ -67,17 +60,17 @@ void LifeGridUIController::inited() {
 
 void LifeGridUIController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) screen()->touchDown(at);
+    if (touchLocation(event, at)) screen()->touchDown(at);
 }
 
 void LifeGridUIController::onTouchMove(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) screen()->touchMove(at);
+    if (touchLocation(event, at)) screen()->touchMove(at);
 }
 
 void LifeGridUIController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (touchPoint(event, at)) screen()->touchEnd(at);
+    if (touchLocation(event, at)) screen()->touchEnd(at);
 }
 
 void LifeGridUIController::onCloseButtonClick(TEvent*) { screen()->onCloseButtonClick(); }
@@ -97,7 +90,7 @@ void LifeGridUIController::onPlus02Click(TEvent*) {
 }
 
 void LifeGridUIController::onPlus01Click(TEvent*) {
-    VIPUIMediator::openRecharge(screens()->getMediator(kVip, true), getTarget());
+    VIPUIMediator::openRecharge(town()->getMediator(kVip, true), getTarget());
 }
 
 void LifeGridUIController::onQuesClick(TEvent*) {

@@ -41,11 +41,13 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/lifeGrid/LifeGridAttributeUiMediator.h"
@@ -571,11 +573,9 @@ void LifeGridUIMediator::creatTip() {
     clearGuideLayerrAndSendMsg();
     const MinggeBase stone = stoneAt(dragArea, dragIndex);
     if (stone.id == 0 || tipHolder == nullptr) return;
-    auto* tips = new TipsNode(tipHolder, true);
-    tips->creatMingGeTipById(static_cast<int>(stone.id), stone.level, stone.exp, stone.locked,
-                             dragArea == kWorn ? 5 : 4, true);
-    // The tips screen takes the panel; one it did not take is ours to free.
-    if (currentTip() != tips) delete tips;
+    openTips(tipHolder, [&](TipsNode& tips) {
+        tips.creatMingGeTipById(static_cast<int>(stone.id), stone.level, stone.exp, stone.locked, dragArea == kWorn ? 5 : 4, true);
+    });
 }
 
 void LifeGridUIMediator::closeTip() {
@@ -680,8 +680,7 @@ int LifeGridUIMediator::guideCloseBtn(GuiPareStruct* guide) {
     if (guide == nullptr) return 1;
     if (closeNode == nullptr) return 0;
     const cocos2d::Size& s = closeNode->getContentSize();
-    cocos2d::Node* parent = closeNode->getParent();
-    const cocos2d::Vec2 at = parent ? parent->convertToWorldSpace(closeNode->getPosition()) : closeNode->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(closeNode);
     return openGuide(guide, cocos2d::Rect(at.x - s.width / 2, at.y - s.height / 2, s.width, s.height));
 }
 

@@ -46,6 +46,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -704,7 +705,7 @@ void PersonalBagUIMediator::clearGuideLayerrAndSendMsg() {
 cocos2d::Rect PersonalBagUIMediator::getItemPoint() const {
     cocos2d::Node* button = node("m_ItemBtn");
     if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
-    return cocos2d::Rect(button->getParent()->convertToWorldSpace(button->getPosition()), button->getContentSize());
+    return cocos2d::Rect(worldPositionOf(button), button->getContentSize());
 }
 
 cocos2d::Rect PersonalBagUIMediator::getEquipPoint() const {
@@ -754,7 +755,7 @@ cocos2d::Vec2 PersonalBagUIMediator::getItemPosById(int id) {
         m_scroll->setContentOffset(cocos2d::Vec2(0, m_scroll->getViewSize().height - kLayerHeight + rowsDown));
     }
     Slot* cell = cellsOf(equipment ? 3 : 1)[static_cast<size_t>(display)];
-    return cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition()) : cocos2d::Vec2::ZERO;
+    return cell->getParent() ? worldPositionOf(cell) : cocos2d::Vec2::ZERO;
 }
 
 }  // namespace fightNS

@@ -27,15 +27,16 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "inc/ResJewelryMapTempete.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -68,7 +69,6 @@ ActivateGemUIMediator* screenOf(CMediator* m) { return static_cast<ActivateGemUI
 
 using gem_shared::holeRow;
 using gem_shared::logReturn;
-std::string text(const char* chars, size_t size) { return std::string(chars, strnlen(chars, size)); }
 std::string number(long long v) { return std::to_string(v); }
 void notice(int textId) { CommonTipsManage::getInstance()->playAnimTipsText(textId); }
 template <class T>
@@ -149,8 +149,8 @@ void ActivateGemUIController::bind(bool on) {
                                                     m_down, m_end);
 }
 
-void ActivateGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(gem_shared::touchAt(event)); }
-void ActivateGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTouchEnd(gem_shared::touchAt(event)); }
+void ActivateGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(touchPointOf(event)); }
+void ActivateGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTouchEnd(touchPointOf(event)); }
 void ActivateGemUIController::onJihuoClick(TEvent*) { screenOf(m_mediator)->onJihuoClick(); }
 void ActivateGemUIController::onBuyClick(TEvent*) { screenOf(m_mediator)->onBuyClick(); }
 void ActivateGemUIController::onSureBuyMaterial(TEvent*) { screenOf(m_mediator)->onSureBuyMaterial(); }
@@ -220,7 +220,7 @@ void ActivateGemUIMediator::inited() {
     m_pageOffset = index > kSecondPage ? kSecondPage : 0;
     const int first = index - m_pageOffset;
     m_position = gems != nullptr ? gems->selectedPosition() : 0;
-    if (m_pageOffset != 0) show(m_gemNode5, false);
+    if (m_pageOffset != 0) setShown(m_gemNode5, false);
     if (m_viewNode != nullptr) {
         m_table = cocos2d::extension::TableView::create(this, cocos2d::Size(kListWidth, kListHeight));
         m_table->setDelegate(this);
@@ -254,7 +254,7 @@ void ActivateGemUIMediator::setvisible(bool visible) {
 
 void ActivateGemUIMediator::clearLabel() {
     for (auto* list : {&m_attrNames, &m_attrValues, &m_attrIncreases})
-        for (cocos2d::Node* n : *list) setLabel(n, "");
+        for (cocos2d::Node* n : *list) setText(n, "");
 }
 
 void ActivateGemUIMediator::onSelectGem(int cell) {
@@ -279,7 +279,7 @@ void ActivateGemUIMediator::onSelectGem(int cell) {
     m_goldEnough = me()->getGold() >= r->upGold;
     cocos2d::Node* levelLabel = node("lv_jihuo");
     m_levelEnough = me()->getLevel() >= r->upLevel;
-    setLabel(levelLabel, m_levelEnough ? std::string() : formatTableText(tableText(kLevelBelow).c_str(), number(r->upLevel)));
+    setText(levelLabel, m_levelEnough ? std::string() : formatTableText(tableText(kLevelBelow).c_str(), number(r->upLevel)));
     colour(levelLabel, m_levelEnough ? kGreen : kRed);
     m_materialId = r->upItem;
     const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(m_materialId);
@@ -289,21 +289,21 @@ void ActivateGemUIMediator::onSelectGem(int cell) {
         m_slot->m_mediator->ClearItemIconIgnoreIndex();
         m_slot->m_mediator->addIconOutLineOrInLine(m_materialId);
     }
-    setLabel(node("icon_name"), item != nullptr ? text(item->name, sizeof(item->name)) : std::string());
-    setLabel(node("name"), text(r->name, sizeof(r->name)));
+    setText(node("icon_name"), item != nullptr ? fieldText(item->name, sizeof(item->name)) : std::string());
+    setText(node("name"), fieldText(r->name, sizeof(r->name)));
     const int owned = bags()->getNumByTypeAndID(m_materialId, kItemBag);
     cocos2d::Node* count = node("label4");
-    setLabel(count, number(owned) + "/" + number(r->upCount));
+    setText(count, number(owned) + "/" + number(r->upCount));
     m_materialEnough = owned >= r->upCount;
     m_missing = m_materialEnough ? 0 : r->upCount - owned;
     colour(count, m_materialEnough ? kGreen : kRed);
-    setLabel(node("coin_num"), "x" + number(r->upGold));
+    setText(node("coin_num"), "x" + number(r->upGold));
     if (const tagJewelrySlotSet* next = holeRow(m_position, m_holeNumber, m_quality + 1)) {
         for (int i = 0; i < kBonusLines && i < next->attrCount; ++i) {
             const tagTipAttribute* attr = tables()->m_TipAttribute.getDataById(next->attrs[i].type);
-            setLabel(m_attrNames[static_cast<size_t>(i)], attr != nullptr ? text(attr->name, sizeof(attr->name)) : std::string());
-            setLabel(m_attrValues[static_cast<size_t>(i)], number(r->attrs[i].value));
-            setLabel(m_attrIncreases[static_cast<size_t>(i)], "+" + number(next->attrs[i].value - r->attrs[i].value));
+            setText(m_attrNames[static_cast<size_t>(i)], attr != nullptr ? fieldText(attr->name, sizeof(attr->name)) : std::string());
+            setText(m_attrValues[static_cast<size_t>(i)], number(r->attrs[i].value));
+            setText(m_attrIncreases[static_cast<size_t>(i)], "+" + number(next->attrs[i].value - r->attrs[i].value));
         }
     }
     setSelectHighLight(cell);
@@ -319,10 +319,10 @@ void ActivateGemUIMediator::onSelectGem(int cell) {
 void ActivateGemUIMediator::onUpdateCurSelevt() { onSelectGem(m_selectedCell); }
 
 void ActivateGemUIMediator::setSelectHighLight(int cell) {
-    for (cocos2d::Node* light : m_lights) show(light, false);
+    for (cocos2d::Node* light : m_lights) setShown(light, false);
     const int v = cell > kSecondPage ? cell - kSecondPage : cell;
     const int lit = m_pageOffset == 0 ? v : v - 1;
-    if (lit >= 0 && lit < kCells) show(m_lights[lit], true);
+    if (lit >= 0 && lit < kCells) setShown(m_lights[lit], true);
 }
 
 void ActivateGemUIMediator::drawCell(int cell, int holeIndex) {
@@ -330,22 +330,22 @@ void ActivateGemUIMediator::drawCell(int cell, int holeIndex) {
     const int holeNo = g->hole[static_cast<size_t>(holeIndex)], quality = g->level[static_cast<size_t>(holeIndex)];
     const tagJewelrySlotSet* r = holeRow(m_position, holeNo, quality);
     if (quality != 0) {
-        for (cocos2d::Node* off : {m_lvPics[cell], m_circles[cell], m_frames[cell], m_levels[cell]}) show(off, false);
+        for (cocos2d::Node* off : {m_lvPics[cell], m_circles[cell], m_frames[cell], m_levels[cell]}) setShown(off, false);
         if (r != nullptr && tables()->m_ItemAttrSet.getDataById(r->showItem) != nullptr) {
             if (auto* icon = dynamic_cast<cocos2d::Sprite*>(m_icons[cell]))
                 icon->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(r->showItem)));
-            show(m_icons[cell], true);
+            setShown(m_icons[cell], true);
         }
     } else {
-        for (cocos2d::Node* on : {m_lvPics[cell], m_circles[cell], m_frames[cell], m_levels[cell]}) show(on, true);
-        setLabel(m_levels[cell], r != nullptr ? number(r->openLevel) : std::string());
+        for (cocos2d::Node* on : {m_lvPics[cell], m_circles[cell], m_frames[cell], m_levels[cell]}) setShown(on, true);
+        setText(m_levels[cell], r != nullptr ? number(r->openLevel) : std::string());
     }
 }
 
 void ActivateGemUIMediator::iniDownGemListIcom() {
     for (int k = 0; k < kCells; ++k) {
-        show(m_icons[k], false);
-        show(m_lights[k], false);
+        setShown(m_icons[k], false);
+        setShown(m_lights[k], false);
     }
     const int count = holeCount();
     if (m_pageOffset == 0) {
@@ -353,9 +353,9 @@ void ActivateGemUIMediator::iniDownGemListIcom() {
         if (m_holeIndex >= 0 && m_holeIndex <= kSecondPage) setSelectHighLight(m_holeIndex);
         return;
     }
-    show(m_lvPics[kCells - 1], false);
-    show(m_levels[kCells - 1], false);
-    for (cocos2d::Node* on : {m_circles[kCells - 1], m_frames[kCells - 1], m_icons[kCells - 1]}) show(on, true);
+    setShown(m_lvPics[kCells - 1], false);
+    setShown(m_levels[kCells - 1], false);
+    for (cocos2d::Node* on : {m_circles[kCells - 1], m_frames[kCells - 1], m_icons[kCells - 1]}) setShown(on, true);
     if (count >= kCells + 1)
         for (int d = kCells; d < count && d < kCells + kSecondPage; ++d) drawCell(d - kCells, d);
     if (m_holeIndex > kSecondPage) setSelectHighLight(m_holeIndex);
@@ -364,7 +364,7 @@ void ActivateGemUIMediator::iniDownGemListIcom() {
 void ActivateGemUIMediator::onRightClick() {
     if (m_pageOffset != 0) return;
     m_pageOffset = kSecondPage;
-    show(m_gemNode5, false);
+    setShown(m_gemNode5, false);
     iniDownGemListIcom();
 }
 
@@ -372,7 +372,7 @@ void ActivateGemUIMediator::onLeftClick() {
     if (m_pageOffset == 0) return;
     m_pageOffset = 0;
     iniDownGemListIcom();
-    show(m_gemNode5, true);
+    setShown(m_gemNode5, true);
 }
 
 bool ActivateGemUIMediator::isInTheNodeRect(cocos2d::Node* n, cocos2d::Vec2 point) const {
@@ -431,7 +431,7 @@ void ActivateGemUIMediator::onBuyClick() {
         return;
     }
     const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(m_materialId);
-    const std::string itemName = item != nullptr ? text(item->name, sizeof(item->name)) : std::string();
+    const std::string itemName = item != nullptr ? fieldText(item->name, sizeof(item->name)) : std::string();
     const long long price = item != nullptr ? item->buyPrice : 0;
     const std::string first = formatTableText(tableText(kBuyLine).c_str(), {itemName, "x", number(m_missing)});
     const std::string second = formatTableText(tableText(kPriceLine).c_str(), number(price * m_missing));
@@ -466,11 +466,7 @@ bool ActivateGemUIMediator::checkRaidRecord(int raidId) const { return material_
 
 void ActivateGemUIMediator::creatMaterialTip(cocos2d::Vec2 point) {
     if (m_tipParent == nullptr || m_materialId == 0) return;
-    // The tip layer takes the panel and deletes it when it closes.
-    auto* tips = new TipsNode(m_tipParent, true);
-    tips->creatTheItemCommentById(m_materialId, false);
-    tips->setUiNodePA(point);
-    keepShownTips(tips);
+    showItemCommentTips(m_materialId, point, m_tipParent);
 }
 
 ssize_t ActivateGemUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {

@@ -9,7 +9,7 @@
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/ResJewelryMapTempete.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 namespace gem_shared {
@@ -52,11 +52,6 @@ int ownPurchase(TEvent* event, bool pending, int item, const char* handler) {
     }
     const int id = static_cast<int>(a->id());
     return id >= kFirstMaterial && id <= kLastMaterial ? id : 0;
-}
-
-cocos2d::Vec2 touchAt(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
 }
 
 void logReturn(const char* handler, int line, unsigned result) {

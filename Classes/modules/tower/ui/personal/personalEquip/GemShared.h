@@ -27,8 +27,6 @@ void requestMaterialBuy(int item, int count);
 // The item of a purchase answer (195) that is the caller's own: `pending` and for `item`, with
 // result 0 and a buyable material id; 0 otherwise (a refusal is logged under `handler`).
 int ownPurchase(TEvent* event, bool pending, int item, const char* handler);
-// A touch event's location; far away without a touch.
-cocos2d::Vec2 touchAt(TEvent* event);
 void logReturn(const char* handler, int line, unsigned result);
 
 // Adds (or removes) the layout's selectors and its touch began and ended events.

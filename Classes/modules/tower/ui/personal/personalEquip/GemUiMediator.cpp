@@ -42,7 +42,9 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "modules/tower/ui/personal/equipStrengthen/WorkshopNodes.h"
@@ -83,10 +85,9 @@ std::vector<std::pair<int, int>> holesOf(int position) {
     return out;
 }
 int owned(int itemId) { return bags()->getNumByTypeAndID(itemId, kItemBag); }
-std::string text(const char* chars, size_t size) { return std::string(chars, strnlen(chars, size)); }
 std::string itemName(int id) {
     const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(id);
-    return item != nullptr ? text(item->name, sizeof(item->name)) : std::string();
+    return item != nullptr ? fieldText(item->name, sizeof(item->name)) : std::string();
 }
 int itemPrice(int id) {
     const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(id);
@@ -97,7 +98,7 @@ void showFrame(cocos2d::Node* node, const char* frameName) {
     cocos2d::SpriteFrame* frame =
         frameName != nullptr && frameName[0] != '\0' ? cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName) : nullptr;
     if (sprite == nullptr || frame == nullptr) {
-        show(node, false);
+        setShown(node, false);
         return;
     }
     sprite->setSpriteFrame(frame);
@@ -108,7 +109,7 @@ void showItemIcon(cocos2d::Node* node, int itemId) {
     const tagItemAttrSet* item = tables()->m_ItemAttrSet.getDataById(itemId);
     auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
     if (item == nullptr || sprite == nullptr) {
-        show(node, false);
+        setShown(node, false);
         return;
     }
     sprite->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(itemId)));
@@ -209,11 +210,11 @@ void GemUiController::bind(bool on) {
 }
 
 void GemUiController::onTouchDown(TEvent* event) {
-    static_cast<GemUiMediator*>(m_mediator)->onTouchDown(gem_shared::touchAt(event));
+    static_cast<GemUiMediator*>(m_mediator)->onTouchDown(touchPointOf(event));
 }
 
 void GemUiController::onTouchEnd(TEvent* event) {
-    static_cast<GemUiMediator*>(m_mediator)->onTouchEnd(gem_shared::touchAt(event));
+    static_cast<GemUiMediator*>(m_mediator)->onTouchEnd(touchPointOf(event));
 }
 
 void GemUiController::onBaoshi(TEvent*) {
@@ -280,7 +281,7 @@ void GemUiMediator::inited() {
         h.light = named("light%d", k);
         m_attrNames[k - 1] = named("shuxing%d", k);
         m_attrValues[k - 1] = named("shuxingNum%d", k);
-        show(h.root, false);
+        setShown(h.root, false);
     }
     for (int k = 1; k <= kPositions; ++k) {
         JewelrySlotItem& p = m_positions[k - 1];
@@ -302,10 +303,10 @@ void GemUiMediator::inited() {
         const int p = tablePosition - 1;
         if (p < 0 || p >= kPositions) continue;
         if (level > me()->getLevel()) {
-            show(m_positions[p].cover, true);
-            setLabel(m_positions[p].level, formatTableText(tableText(kOpensAt).c_str(), number(level)));
+            setShown(m_positions[p].cover, true);
+            setText(m_positions[p].level, formatTableText(tableText(kOpensAt).c_str(), number(level)));
         } else {
-            setLabel(m_positions[p].level, "");
+            setText(m_positions[p].level, "");
         }
     }
 
@@ -315,12 +316,12 @@ void GemUiMediator::inited() {
         const tagJewelryAttrSet* row = jewel.id != 0 ? tables()->m_JewelrySet.getDataById(static_cast<int>(jewel.id)) : nullptr;
         if (jewel.id != 0) {
             if (m_positions[p].slot != nullptr) m_positions[p].slot->m_mediator->addIconOutLineOrInLine(static_cast<int>(jewel.id));
-            setLabel(m_positions[p].name, row != nullptr ? text(row->name, sizeof(row->name)) : std::string());
-            setLabel(m_positions[p].level, row != nullptr ? number(row->level) : std::string());
-            show(m_emptyPictures[p], false);
+            setText(m_positions[p].name, row != nullptr ? fieldText(row->name, sizeof(row->name)) : std::string());
+            setText(m_positions[p].level, row != nullptr ? number(row->level) : std::string());
+            setShown(m_emptyPictures[p], false);
         } else {
-            show(m_emptyPictures[p], true);
-            setLabel(m_positions[p].name, "");
+            setShown(m_emptyPictures[p], true);
+            setText(m_positions[p].name, "");
         }
     }
     resetMyselInfo();
@@ -344,7 +345,7 @@ void GemUiMediator::onSelectJewerly(int position) {
     if (jewel.id != 0 && row != nullptr)
         showFrame(m_jewelIcon, row->icon);
     else
-        show(m_jewelIcon, false);
+        setShown(m_jewelIcon, false);
     if (!m_view || !positionOpen(position)) return;
     upDateCurInFo(position);
     onHightLightSlot(position);
@@ -358,7 +359,7 @@ void GemUiMediator::onHightLightSlot(int position) {
 }
 
 void GemUiMediator::showGemNum(int count) {
-    for (int k = 0; k < kHoles; ++k) show(m_holes[k].root, k < count);
+    for (int k = 0; k < kHoles; ++k) setShown(m_holes[k].root, k < count);
 }
 
 void GemUiMediator::upDateCurInFo(int position) {
@@ -372,20 +373,20 @@ void GemUiMediator::upDateCurInFo(int position) {
         if (r == nullptr) continue;
         const GemSlotItem& h = m_holes[i];
         if (q != 0) {
-            show(h.gembg, true);
-            for (cocos2d::Node* off : {h.circle, h.lv, h.lvPic, h.arrow, h.plus, h.greyFrame}) show(off, false);
-            if (q < topQuality(position, n)) show(h.arrow, level >= r->upLevel);
+            setShown(h.gembg, true);
+            for (cocos2d::Node* off : {h.circle, h.lv, h.lvPic, h.arrow, h.plus, h.greyFrame}) setShown(off, false);
+            if (q < topQuality(position, n)) setShown(h.arrow, level >= r->upLevel);
             showItemIcon(h.baoshi, r->showItem);
-            showFrame(h.light, text(r->icon, sizeof(r->icon)).c_str());
+            showFrame(h.light, fieldText(r->icon, sizeof(r->icon)).c_str());
         } else {
-            show(h.circle, true);
-            show(h.greyFrame, true);
-            for (cocos2d::Node* off : {h.arrow, h.baoshi, h.light, h.gembg}) show(off, false);
+            setShown(h.circle, true);
+            setShown(h.greyFrame, true);
+            for (cocos2d::Node* off : {h.arrow, h.baoshi, h.light, h.gembg}) setShown(off, false);
             const bool below = level < r->activateLevel;
-            show(h.lv, below);
-            show(h.lvPic, below);
-            show(h.plus, !below);
-            setLabel(h.lv, number(r->activateLevel));
+            setShown(h.lv, below);
+            setShown(h.lvPic, below);
+            setShown(h.plus, !below);
+            setText(h.lv, number(r->activateLevel));
         }
     }
     updateRightInfo();
@@ -394,8 +395,8 @@ void GemUiMediator::upDateCurInFo(int position) {
 
 void GemUiMediator::updateRightInfo() {
     for (int k = 0; k < kTotalsShown; ++k) {
-        setLabel(m_attrNames[k], "");
-        setLabel(m_attrValues[k], "");
+        setText(m_attrNames[k], "");
+        setText(m_attrValues[k], "");
     }
     m_totals.clear();
     for (int p = 0; p < kPositions; ++p) {
@@ -410,8 +411,8 @@ void GemUiMediator::updateRightInfo() {
     for (const auto& [id, total] : m_totals) {
         if (line >= kTotalsShown) break;
         const tagTipAttribute* attr = tables()->m_TipAttribute.getDataById(id);
-        setLabel(m_attrNames[line], attr != nullptr ? text(attr->name, sizeof(attr->name)) : std::string());
-        setLabel(m_attrValues[line], number(total));
+        setText(m_attrNames[line], attr != nullptr ? fieldText(attr->name, sizeof(attr->name)) : std::string());
+        setText(m_attrValues[line], number(total));
         ++line;
     }
 }
@@ -432,13 +433,13 @@ bool GemUiMediator::isNeedShowRedByIndex(int position) const {
 }
 
 void GemUiMediator::updateTheRed() {
-    for (int p = 0; p < kPositions; ++p) show(m_positions[p].red, isNeedShowRedByIndex(p));
+    for (int p = 0; p < kPositions; ++p) setShown(m_positions[p].red, isNeedShowRedByIndex(p));
 }
 
 void GemUiMediator::resetMyselInfo() {
     if (!m_view) return;
-    setLabel(node("goldNum"), commas(me()->getGold()));
-    setLabel(node("diamondNum"), commas(me()->getDiamond()));
+    setText(node("goldNum"), commas(me()->getGold()));
+    setText(node("diamondNum"), commas(me()->getDiamond()));
     updateTheRed();
 }
 

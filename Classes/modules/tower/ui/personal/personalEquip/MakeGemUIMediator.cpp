@@ -27,6 +27,8 @@
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -60,7 +62,7 @@ const tagEquipComposeSet* recipeOf(int gemId) {
     return gem != nullptr ? tables()->m_EquipComposeSet.getDataById(gem->composeId) : nullptr;
 }
 std::string nameOf(const tagItemAttrSet* item) {
-    return item != nullptr ? std::string(item->name, strnlen(item->name, sizeof(item->name))) : std::string();
+    return item != nullptr ? fieldText(item->name) : std::string();
 }
 std::string commas(uint32_t value) {
     char digits[32];
@@ -139,8 +141,8 @@ void MakeGemUIController::bind(bool on) {
                                                 m_down, m_end);
 }
 
-void MakeGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(gem_shared::touchAt(event)); }
-void MakeGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTouchEnd(gem_shared::touchAt(event)); }
+void MakeGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(touchPointOf(event)); }
+void MakeGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTouchEnd(touchPointOf(event)); }
 void MakeGemUIController::onHechen1Click(TEvent*) { screenOf(m_mediator)->compound(false); }
 void MakeGemUIController::onHechen2Click(TEvent*) { screenOf(m_mediator)->compound(true); }
 
@@ -224,7 +226,7 @@ void MakeGemUIMediator::inited() {
         std::snprintf(name, sizeof(name), "baoshiName%d", k);
         if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     }
-    show(m_tabLights[0], true);
+    setShown(m_tabLights[0], true);
     if (m_table != nullptr) {
         m_table->reloadData();
         if (cocos2d::extension::TableViewCell* first = m_table->cellAtIndex(0)) tableCellTouched(m_table, first);
@@ -246,28 +248,28 @@ void MakeGemUIMediator::updateRightInfo() {
     const tagItemAttrSet* output = recipe != nullptr ? itemOf(recipe->productId) : nullptr;
     if (recipe == nullptr) {
         // An empty group has no gem to show.
-        for (const char* n : {"label2", "label3", "label5"}) setLabel(node(n), "");
-        show(node("baoshi_icon1"), false);
-        show(node("baoshi_icon2"), false);
+        for (const char* n : {"label2", "label3", "label5"}) setText(node(n), "");
+        setShown(node("baoshi_icon1"), false);
+        setShown(node("baoshi_icon2"), false);
         return;
     }
-    setLabel(node("label2"), nameOf(input));
+    setText(node("label2"), nameOf(input));
     colour(node("label2"), g_GetItemGeColorByType(input != nullptr ? input->quality : 0));
-    setLabel(node("label3"), nameOf(output));
+    setText(node("label3"), nameOf(output));
     colour(node("label3"), g_GetItemGeColorByType(output != nullptr ? output->quality : 0));
     showIcon(node("baoshi_icon1"), recipe->material1Id);
     showIcon(node("baoshi_icon2"), recipe->productId);
     const int owned = bags()->getNumByTypeAndID(recipe->material1Id, kItemBag);
     cocos2d::Node* count = node("label5");
-    setLabel(count, std::to_string(owned) + "/" + std::to_string(recipe->material1Count));
+    setText(count, std::to_string(owned) + "/" + std::to_string(recipe->material1Count));
     colour(count, owned >= recipe->material1Count ? kGreen : kRed);
 }
 
 void MakeGemUIMediator::onSelectGem(int tab) {
     if (tab < 0 || tab >= kTabs) return;
-    for (cocos2d::Node* light : m_tabLights) show(light, false);
+    for (cocos2d::Node* light : m_tabLights) setShown(light, false);
     m_row = 0;
-    show(m_tabLights[tab], true);
+    setShown(m_tabLights[tab], true);
     m_tab = tab;
     if (m_frame) m_frame->removeFromParent();
     if (m_table != nullptr) m_table->reloadData();
@@ -290,8 +292,8 @@ void MakeGemUIMediator::reload() {
 
 void MakeGemUIMediator::resetMyselInfo() {
     if (!m_view) return;
-    setLabel(node("goldNum"), commas(me()->getGold()));
-    setLabel(node("diamondNum"), commas(me()->getDiamond()));
+    setText(node("goldNum"), commas(me()->getGold()));
+    setText(node("diamondNum"), commas(me()->getDiamond()));
 }
 
 bool MakeGemUIMediator::isInTheNodeRect(cocos2d::Node* n, cocos2d::Vec2 point) const {

@@ -16,6 +16,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialSourceRows.h"
 
@@ -113,7 +114,7 @@ void MaterialOriginUIMediator::loadItemID(int itemId) {
         m_slot->m_mediator->addIconOutLineOrInLine(itemId);
     }
     if (m_name != nullptr) {
-        m_name->setString(std::string(item->name, strnlen(item->name, sizeof(item->name))));
+        m_name->setString(fieldText(item->name));
         m_name->setColor(GetEquipColorByType(item->quality));
     }
 }
@@ -136,8 +137,7 @@ void MaterialOriginUIMediator::setUiNodePA(cocos2d::Vec2 point) {
 
 bool MaterialOriginUIMediator::isInRect(cocos2d::Vec2 location) const {
     if (m_bg == nullptr) return false;
-    const cocos2d::Vec2 world =
-        m_bg->getParent() != nullptr ? m_bg->getParent()->convertToWorldSpace(m_bg->getPosition()) : m_bg->getPosition();
+    const cocos2d::Vec2 world = worldPositionOf(m_bg);
     const cocos2d::Size size = m_bg->getContentSize();
     const cocos2d::Vec2 anchor = m_bg->getAnchorPoint();
     return cocos2d::Rect(world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width, size.height)

@@ -14,6 +14,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 
@@ -80,7 +81,7 @@ void drawRow(cocos2d::Node* cell, int raidId, float width) {
         addText(cell, std::to_string(remaining) + "/" + std::to_string(raid->dailyLimit), rightOf(kindLabel) + 30, 48,
                 remaining == raid->dailyLimit ? kRed : cocos2d::Color3B::WHITE);
     }
-    cocos2d::Label* name = addText(cell, std::string(raid->name, strnlen(raid->name, sizeof(raid->name))), 45, 11,
+    cocos2d::Label* name = addText(cell, fieldText(raid->name), 45, 11,
                                    cocos2d::Color3B::WHITE);
     if (!checkRaidRecord(raidId)) addText(cell, "(" + tableText(kNoRecordText) + ")", rightOf(name) + 5, 11, kRed);
 }

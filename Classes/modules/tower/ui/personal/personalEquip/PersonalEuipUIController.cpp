@@ -8,8 +8,8 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/Slot.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/personalBag/PersonalBagUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIModle.h"
@@ -19,11 +19,6 @@ namespace fightNS {
 namespace {
 
 constexpr unsigned kBagScreen = 4;
-
-cocos2d::Vec2 touchAt(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
 
 // The bag when it is the panel's page and the point lies in its list.
 PersonalBagUIMediator* bagUnder(PersonalEuipUIMediator* panel, cocos2d::Vec2 at) {
@@ -85,7 +80,7 @@ void PersonalEuipUIController::bind(bool on) {
 
 void PersonalEuipUIController::onTouchDown(TEvent* event) {
     m_moved = false;
-    m_downAt = touchAt(event);
+    m_downAt = touchPointOf(event);
     PersonalEuipUIMediator* p = panel();
     for (int i = 0; i < PersonalEuipUIMediator::kCells; ++i)
         if (Slot* c = p->cell(i)) c->m_mediator->isinTheSlot(m_downAt, false, false);
@@ -94,19 +89,19 @@ void PersonalEuipUIController::onTouchDown(TEvent* event) {
 }
 
 void PersonalEuipUIController::onTouchMove(TEvent* event) {
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     if (std::fabs(std::trunc(at.x - m_downAt.x)) > kMoveSlop || std::fabs(std::trunc(at.y - m_downAt.y)) > kMoveSlop)
         m_moved = true;
 }
 
 void PersonalEuipUIController::onTouchEnd(TEvent* event) {
     if (m_moved) return;
-    const cocos2d::Vec2 at = touchAt(event);
+    const cocos2d::Vec2 at = touchPointOf(event);
     PersonalEuipUIMediator* p = panel();
     if (cocos2d::Node* close = p->node("close"); close != nullptr && close->getParent() != nullptr) {
         const cocos2d::Size s = close->getContentSize();
         const cocos2d::Vec2 a = close->getAnchorPoint();
-        const cocos2d::Vec2 w = close->getParent()->convertToWorldSpace(close->getPosition());
+        const cocos2d::Vec2 w = worldPositionOf(close);
         const cocos2d::Rect area(w.x - a.x * s.width, w.y - a.y * s.height, s.width + kCloseReach, s.height + kCloseReach);
         if (area.containsPoint(at)) {
             p->onReturn();

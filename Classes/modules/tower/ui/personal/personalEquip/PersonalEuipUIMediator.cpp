@@ -30,7 +30,9 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipNullLayerMediator.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/UiUnlockCheck.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -88,10 +90,6 @@ bool accepted(TEvent* event, const char* handler, int line) {
 
 cocos2d::SpriteFrame* frameNamed(const std::string& name) {
     return name.empty() ? nullptr : cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-}
-
-void setLabel(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
 }
 
 PersonalBagUIMediator* bagScreen() { return dynamic_cast<PersonalBagUIMediator*>(town()->getMediator(kBagScreen, false)); }
@@ -181,7 +179,7 @@ void PersonalEuipUIMediator::inited() {
     if (cocos2d::Node* name = node("m_name")) m_namePosition = name->getPosition();
     char id[32];
     std::snprintf(id, sizeof(id), "%llu", static_cast<unsigned long long>(me()->getId()));
-    setLabel(node("id_num"), id);
+    setText(node("id_num"), id);
     registerListeners();
     m_selected = -1;
     m_jewelView = 0;
@@ -248,14 +246,14 @@ void PersonalEuipUIMediator::setVisible(bool visible) {
 }
 
 void PersonalEuipUIMediator::resetMyselInfo() {
-    setLabel(node("Vip_num"), std::to_string(me()->getVipLevel()));
+    setText(node("Vip_num"), std::to_string(me()->getVipLevel()));
     if (auto* name = dynamic_cast<cocos2d::Label*>(node("m_name"))) {
         name->setString("Lv." + std::to_string(me()->getLevel()) + " " + me()->getName());
         name->enableOutline(kOutline, 1);
     }
     char digits[32];
-    setLabel(node("goldNum"), convert(digits, static_cast<int>(me()->getGold())));
-    setLabel(node("diamondNum"), convert(digits, static_cast<int>(me()->getDiamond())));
+    setText(node("goldNum"), convert(digits, static_cast<int>(me()->getGold())));
+    setText(node("diamondNum"), convert(digits, static_cast<int>(me()->getDiamond())));
 }
 
 void PersonalEuipUIMediator::upDateTitile() {
@@ -350,7 +348,7 @@ void PersonalEuipUIMediator::drawWornEquip() {
             piece.id != 0 ? tables()->m_EquipAttrSet.getDataById(static_cast<int>(piece.id)) : nullptr;
         if (row == nullptr) {
             setShown(node("Equip" + n), true);
-            setLabel(node("qianghua_lv" + n), "");
+            setText(node("qianghua_lv" + n), "");
             continue;
         }
         // A piece is drawn in the cell of its table position.
@@ -362,13 +360,13 @@ void PersonalEuipUIMediator::drawWornEquip() {
         target->m_mediator->m_index = -1;
         target->m_mediator->addItemIcon(at, 3);
         target->m_mediator->addEquipColor(row->quality);
-        setLabel(node("qianghua_lv" + m), piece.strengthenLevel > 0 ? "+" + std::to_string(piece.strengthenLevel) : "");
+        setText(node("qianghua_lv" + m), piece.strengthenLevel > 0 ? "+" + std::to_string(piece.strengthenLevel) : "");
         setShown(node("Equip" + m), false);
     }
 }
 
 void PersonalEuipUIMediator::drawWornJewels() {
-    for (int n = 1; n <= kWornCells; ++n) setLabel(node("qianghua_lv" + std::to_string(n)), "");
+    for (int n = 1; n <= kWornCells; ++n) setText(node("qianghua_lv" + std::to_string(n)), "");
     const auto& worn = bags()->getUsedJewels();
     for (int p = 0; p < kWornCells; ++p) {
         Slot* c = cell(p);
@@ -420,13 +418,12 @@ void PersonalEuipUIMediator::creatTip(int id, int isItem, bool worn, bool button
     cocos2d::Node* parent = node("m_Tips");
     if (parent == nullptr) return;
     closeTip();
-    // The tip layer takes the panel and deletes it when it closes.
-    auto* tips = new TipsNode(parent, true);
-    if (isItem != 0)
-        tips->creatTheItemCommentById(id, true);
-    else
-        tips->creatTheEquipCommentById(id, worn, buttons, kind);
-    if (currentTip() != tips) delete tips;
+    openTips(parent, [&](TipsNode& tips) {
+        if (isItem != 0)
+            tips.creatTheItemCommentById(id, true);
+        else
+            tips.creatTheEquipCommentById(id, worn, buttons, kind);
+    });
 }
 
 void PersonalEuipUIMediator::creatJewerlyTip(int index, int, bool worn, bool buttons, TipNodeEnum kind) {
@@ -442,9 +439,7 @@ void PersonalEuipUIMediator::creatJewerlyTip(int index, int, bool worn, bool but
         jewel = bags()->getUsedJewels()[static_cast<size_t>(index)];
     }
     closeTip();
-    auto* tips = new TipsNode(parent, true);
-    tips->creatTheJewelryCommentById(jewel, worn, buttons, kind);
-    if (currentTip() != tips) delete tips;
+    openTips(parent, [&](TipsNode& tips) { tips.creatTheJewelryCommentById(jewel, worn, buttons, kind); });
 }
 
 void PersonalEuipUIMediator::closeTip() {
@@ -566,7 +561,7 @@ void PersonalEuipUIMediator::clearGuideLayerrAndSendMsg() { m_guides.clearAndSen
 cocos2d::Rect PersonalEuipUIMediator::worldRect(const char* name) const {
     cocos2d::Node* n = node(name);
     if (n == nullptr || n->getParent() == nullptr) return cocos2d::Rect();
-    return cocos2d::Rect(n->getParent()->convertToWorldSpace(n->getPosition()), n->getContentSize());
+    return cocos2d::Rect(worldPositionOf(n), n->getContentSize());
 }
 
 cocos2d::Rect PersonalEuipUIMediator::getWingBtnRect() const { return worldRect("m_wingSp"); }
@@ -578,7 +573,7 @@ cocos2d::Rect PersonalEuipUIMediator::getClosePoint() const {
     cocos2d::Node* close = node("close");
     if (close == nullptr || close->getParent() == nullptr || !m_view || !m_view->isVisible()) return cocos2d::Rect();
     const cocos2d::Size s = close->getContentSize();
-    const cocos2d::Vec2 at = close->getParent()->convertToWorldSpace(close->getPosition());
+    const cocos2d::Vec2 at = worldPositionOf(close);
     return cocos2d::Rect(at.x - s.width / 2, at.y - s.height / 2, s.width, s.height);
 }
 

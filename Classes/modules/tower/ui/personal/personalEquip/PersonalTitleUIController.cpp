@@ -9,7 +9,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
+#include "modules/common/TouchHits.h"
 #include "modules/tower/ui/personal/personalEquip/PersonalTitleUIMediator.h"
 
 namespace fightNS {
@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kBagAnswer = 27, kWearAnswer = 201, kTakeOffAnswer = 203, kItemUseAnswer = 195;
 constexpr int kMsgStopGuide = 369;
-
-cocos2d::Vec2 touchPoint(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    return data && data->touch ? data->touch->getLocation() : cocos2d::Vec2(-1e9f, -1e9f);
-}
 
 PersonalTitleUIMediator* screenOf(CMediator* mediator) { return static_cast<PersonalTitleUIMediator*>(mediator); }
 
@@ -70,9 +65,9 @@ void PersonalTitleUIController::onUseClick(TEvent*) { screenOf(m_mediator)->onUs
 void PersonalTitleUIController::onQuesClick(TEvent*) { screenOf(m_mediator)->onQuesClick(); }
 void PersonalTitleUIController::onCancelClick(TEvent*) { screenOf(m_mediator)->onDialogCancel(); }
 void PersonalTitleUIController::onStopGuide(TEvent*) { screenOf(m_mediator)->forgetGuideOverlays(); }
-void PersonalTitleUIController::onTouchBegan(TEvent* event) { screenOf(m_mediator)->touchBegan(touchPoint(event)); }
-void PersonalTitleUIController::onTouchMoved(TEvent* event) { screenOf(m_mediator)->touchMoved(touchPoint(event)); }
-void PersonalTitleUIController::onTouchEnded(TEvent* event) { screenOf(m_mediator)->touchEnded(touchPoint(event)); }
+void PersonalTitleUIController::onTouchBegan(TEvent* event) { screenOf(m_mediator)->touchBegan(touchPointOf(event)); }
+void PersonalTitleUIController::onTouchMoved(TEvent* event) { screenOf(m_mediator)->touchMoved(touchPointOf(event)); }
+void PersonalTitleUIController::onTouchEnded(TEvent* event) { screenOf(m_mediator)->touchEnded(touchPointOf(event)); }
 
 // The bag manager listened first: its lists are new.
 void PersonalTitleUIController::onBagAnswer(TEvent*) { screenOf(m_mediator)->redraw(); }

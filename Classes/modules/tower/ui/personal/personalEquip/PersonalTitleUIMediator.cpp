@@ -32,6 +32,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/SpriteImageEffects.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/personalEquip/PanelHost.h"
@@ -489,8 +490,7 @@ namespace {
 // The node's place in the world with its content size, its anchor left out.
 cocos2d::Rect placeWithSize(cocos2d::Node* node) {
     if (node == nullptr) return cocos2d::Rect();
-    cocos2d::Node* parent = node->getParent();
-    const cocos2d::Vec2 at = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const cocos2d::Vec2 at = worldPositionOf(node);
     return cocos2d::Rect(at, node->getContentSize());
 }
 }  // namespace
@@ -525,8 +525,7 @@ void PersonalTitleUIMediator::touchEnded(cocos2d::Vec2 at) {
     }
     if (cocos2d::Node* close = node("close")) {
         const cocos2d::Size& size = close->getContentSize();
-        cocos2d::Node* parent = close->getParent();
-        const cocos2d::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(close->getPosition()) : close->getPosition();
+        const cocos2d::Vec2 world = worldPositionOf(close);
         const cocos2d::Vec2 corner(world.x - close->getAnchorPoint().x * size.width, world.y - close->getAnchorPoint().y * size.height);
         if (cocos2d::Rect(corner, size).containsPoint(at)) {
             onCloseClick();

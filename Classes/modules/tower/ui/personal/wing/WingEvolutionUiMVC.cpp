@@ -30,8 +30,10 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
@@ -155,22 +157,22 @@ void WingEvolutionUiMediator::updateTheInfo(wingData d) {
     const wingData evo = getTheEvolationById(d.id);
     const tagWingSet* dRow = wingRowOf(d);
     if (next < 0) {
-        showWingNode(m_roleNode2, false);
-        showWingNode(node("txtWingName2"), false);
-        showWingNode(node("label10"), false);
-        setWingText(node("money"), "x0");
-        setWingText(node("label12"), "0");
+        setShown(m_roleNode2, false);
+        setShown(node("txtWingName2"), false);
+        setShown(node("label10"), false);
+        setText(node("money"), "x0");
+        setText(node("label12"), "0");
         clearAttrLb();
-        showWingNode(node("node2"), true);
-        showWingNode(node("node1"), false);
-        setWingText(node("txtWingName1"), dRow ? recordText(dRow->name) : "");
+        setShown(node("node2"), true);
+        setShown(node("node1"), false);
+        setText(node("txtWingName1"), dRow ? recordText(dRow->name) : "");
         return;
     }
-    showWingNode(node("node2"), false);
-    showWingNode(node("node1"), true);
-    showWingNode(m_roleNode2, true);
-    showWingNode(node("txtWingName2"), true);
-    showWingNode(node("label10"), true);
+    setShown(node("node2"), false);
+    setShown(node("node1"), true);
+    setShown(m_roleNode2, true);
+    setShown(node("txtWingName2"), true);
+    setShown(node("label10"), true);
     const tagWingSet* evoRow = wingRowOf(evo);
     wingData first;
     first.id = next;
@@ -181,27 +183,27 @@ void WingEvolutionUiMediator::updateTheInfo(wingData d) {
     if (nextRow == nullptr) GameDebugger::sendLog(kTag, 0, "wing evolution: no first row of wing %d", next);
     const std::string evoName = evoRow ? recordText(evoRow->name) : "";
     const std::string nextName = nextRow ? recordText(nextRow->name) : "";
-    setWingText(node("txtWingName1"), evoName);
-    setWingText(node("label9"), evoName);
-    setWingText(node("txtWingName2"), nextName);
-    setWingText(node("label10"), nextName);
+    setText(node("txtWingName1"), evoName);
+    setText(node("label9"), evoName);
+    setText(node("txtWingName2"), nextName);
+    setText(node("label10"), nextName);
     const int material = evoRow ? evoRow->evolveItem : 0;
     const int needed = evoRow ? evoRow->itemCount : 0;
     m_material.showIcon(material);
     const int held = bag()->getNumByTypeAndID(material, kItemBag);
-    setWingText(node("icon_num"), number(held) + "/" + number(needed));
+    setText(node("icon_num"), number(held) + "/" + number(needed));
     setColour(node("icon_num"), held < needed ? kShort : kReached);
     const bool atPoint = d.evolutionLevel == evo.evolutionLevel && d.starLevel == evo.starLevel;
     setColour(node("jieNum"), atPoint ? kReached : kShort);
     setColour(node("xingNum"), atPoint ? kReached : kShort);
-    setWingText(node("jieNum"), number(evo.evolutionLevel));
-    setWingText(node("xingNum"), number(evo.starLevel));
-    setWingText(node("money"), number(evoRow ? evoRow->gold : 0));
+    setText(node("jieNum"), number(evo.evolutionLevel));
+    setText(node("xingNum"), number(evo.starLevel));
+    setText(node("money"), number(evoRow ? evoRow->gold : 0));
     const int level = evoRow ? evoRow->level : 0;
-    setWingText(node("label18"), number(level));
+    setText(node("label18"), number(level));
     setColour(node("label18"), me()->getLevel() >= static_cast<uint32_t>(level < 0 ? 0 : level) ? kReached : kShort);
     const tagItemAttrSet* item = material > 0 ? tables()->m_ItemAttrSet.getDataById(material) : nullptr;
-    setWingText(node("label12"), number(item ? item->buyPrice * needed : 0));
+    setText(node("label12"), number(item ? item->buyPrice * needed : 0));
     updateTheWingAttr(d, first);
 }
 
@@ -211,7 +213,7 @@ void WingEvolutionUiMediator::updateTheWingAttr(wingData& current, wingData& nex
 
 void WingEvolutionUiMediator::clearAttrLb() {
     for (auto* list : {&m_attrNameLabels, &m_attrValueLabels, &m_attrGainLabels})
-        for (cocos2d::Label* l : *list) setWingText(l, "");
+        for (cocos2d::Label* l : *list) setText(l, "");
 }
 
 void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
@@ -328,12 +330,12 @@ void WingEvolutionUiController::inited() {
 
 void WingEvolutionUiController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (wingTouchLocation(event, at)) getMediator()->touchBegan(at);
+    if (touchLocation(event, at)) getMediator()->touchBegan(at);
 }
 
 void WingEvolutionUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (wingTouchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
+    if (touchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
 }
 
 void WingEvolutionUiController::onWingClick(TEvent*) {

@@ -13,7 +13,6 @@
 #include "comm/TEvent.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "inc/TouchEventData.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "engine/Node.h"
 #include "game/GameServerData.h"
@@ -134,21 +133,6 @@ void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<
     }
 }
 
-void setWingText(cocos2d::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node)) label->setString(text);
-}
-
-void showWingNode(cocos2d::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-bool wingTouchLocation(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
-}
-
 WingMaterialPart::~WingMaterialPart() {
     if (m_slot) m_slot->release();
     m_slot = nullptr;
@@ -183,10 +167,7 @@ void WingMaterialPart::openTip(int itemId, cocos2d::Vec2 point) {
     if (!m_holder) return;
     m_holder->removeAllChildren();
     if (itemId <= 0) return;
-    auto* tip = new TipsNode(m_holder.get(), true);
-    tip->creatTheItemCommentById(itemId, false);
-    tip->setUiNodePA(point);
-    keepShownTips(tip);
+    showItemCommentTips(itemId, point, m_holder.get());
 }
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }

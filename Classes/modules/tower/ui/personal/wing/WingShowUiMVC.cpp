@@ -31,6 +31,8 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -134,7 +136,7 @@ void WingShowUiMediator::inited() {
     }
     char cost[24];
     std::snprintf(cost, sizeof cost, "x%d", m_activeCost);
-    setWingText(m_activeGold, cost);
+    setText(m_activeGold, cost);
     updateTheWing(m_activeWingId);
     resetMyselInfo();
     upDateTheRed();
@@ -153,14 +155,14 @@ void WingShowUiMediator::updateTheWing(int wingId) {
     if (Entity* figure = m_figure.entity()) figure->changeWing(wingId);
     const tagWingSet* named = tables()->m_WingSet.getDataByIdAndStarAndEvol(wingId, 1, 1);
     if (named == nullptr) GameDebugger::sendLog(kTag, 0, "wing list: no wing row %d 1 1", wingId);
-    setWingText(m_nameLabel, named ? recordText(named->name) : "");
+    setText(m_nameLabel, named ? recordText(named->name) : "");
     if (isHaveThisWing(wingId)) {
-        showWingNode(m_ownedButtons, true);
-        showWingNode(m_unownedButtons, false);
-        showWingNode(m_makeLive, false);
+        setShown(m_ownedButtons, true);
+        setShown(m_unownedButtons, false);
+        setShown(m_makeLive, false);
         const bool worn = getTheWingState(wingId);
-        showWingNode(m_takeOff, worn);
-        showWingNode(m_wear, !worn);
+        setShown(m_takeOff, worn);
+        setShown(m_wear, !worn);
         const wingData owned = getTheWingDataById(wingId);
         if (owned.id != 0) updateTheWingAttr(owned);
         return;
@@ -168,13 +170,13 @@ void WingShowUiMediator::updateTheWing(int wingId) {
     wingData fresh;
     fresh.id = wingId;
     updateTheWingAttr(fresh);
-    showWingNode(m_ownedButtons, false);
+    setShown(m_ownedButtons, false);
     const bool activation = wingId == m_activeWingId;
-    showWingNode(m_unownedButtons, activation);
+    setShown(m_unownedButtons, activation);
     if (activation) {
-        showWingNode(m_makeLive, true);
-        showWingNode(m_takeOff, false);
-        showWingNode(m_wear, false);
+        setShown(m_makeLive, true);
+        setShown(m_takeOff, false);
+        setShown(m_wear, false);
     }
 }
 
@@ -194,18 +196,18 @@ void WingShowUiMediator::updateTheWingAttr(wingData wing) {
                 continue;
             }
             const tagTipAttribute* caption = tables()->m_TipAttribute.getDataById(a.type);
-            setWingText(m_attrNameLabels[static_cast<size_t>(shown)], caption ? recordText(caption->name) : "");
-            setWingText(m_attrValueLabels[static_cast<size_t>(shown)], number(a.value));
+            setText(m_attrNameLabels[static_cast<size_t>(shown)], caption ? recordText(caption->name) : "");
+            setText(m_attrValueLabels[static_cast<size_t>(shown)], number(a.value));
             totals[a.type] += static_cast<float>(a.value);
             ++shown;
         }
     }
-    setWingText(m_fightNum, number(row ? g_calculate_fighting_capacity(totals) : 0));
+    setText(m_fightNum, number(row ? g_calculate_fighting_capacity(totals) : 0));
 }
 
 void WingShowUiMediator::clearAttrLb() {
-    for (cocos2d::Label* l : m_attrNameLabels) setWingText(l, "");
-    for (cocos2d::Label* l : m_attrValueLabels) setWingText(l, "");
+    for (cocos2d::Label* l : m_attrNameLabels) setText(l, "");
+    for (cocos2d::Label* l : m_attrValueLabels) setText(l, "");
 }
 
 void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
@@ -313,7 +315,7 @@ void WingShowUiController::onTouchDown(TEvent*) {}
 void WingShowUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
     WingShowUiMediator* screen = getMediator();
-    if (!wingTouchLocation(event, at) || !screen->isVisiable() || !screen->isInCloseRect(at)) return;
+    if (!touchLocation(event, at) || !screen->isVisiable() || !screen->isInCloseRect(at)) return;
     WingShowUiMediator::closeWingScreens();  // this controller goes with its screen
 }
 

@@ -29,8 +29,10 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
@@ -113,7 +115,7 @@ void WingStrengthenUiMediator::inited() {
     m_roleNode = node("roleNode");
     m_material.build(m_layer.get(), 35);
     m_starEffect = node("star_effect");
-    showWingNode(m_starEffect, false);
+    setShown(m_starEffect, false);
     char name[16];
     for (int i = 1; i <= kStars; ++i) {
         std::snprintf(name, sizeof name, "yellow%d", i);
@@ -151,13 +153,13 @@ void WingStrengthenUiMediator::resetMyselInfo() {
     showWingPurse(m_layer.get());
     auto* m = dynamic_cast<WingStrengthenUiModle*>(getModle());
     const tagWingSet* row = m ? rowOf(m->getCurWingData()) : nullptr;
-    setWingText(node("phy"), number(static_cast<int>(me()->getWingPower())) + "/" + number(row ? row->powerMax : 0));
+    setText(node("phy"), number(static_cast<int>(me()->getWingPower())) + "/" + number(row ? row->powerMax : 0));
 }
 
 void WingStrengthenUiMediator::upDataInfo(wingData d) {
     updataCueStar(d.starLevel);
     m_material.clearIcon();
-    showWingNode(node("materialNode"), true);
+    setShown(node("materialNode"), true);
     const tagWingSet* row = rowOf(d);
     if (row == nullptr) {
         GameDebugger::sendLog(kTag, 0, "wing star-up: no row %d %d %d", d.id, d.starLevel, d.evolutionLevel);
@@ -167,55 +169,55 @@ void WingStrengthenUiMediator::upDataInfo(wingData d) {
     auto showMaterial = [this, row](int item) {
         m_material.showIcon(item);
         const int held = bag()->getNumByTypeAndID(item, kItemBag);
-        setWingText(node("icon_num"), number(held) + "/" + number(row->itemCount));
+        setText(node("icon_num"), number(held) + "/" + number(row->itemCount));
         if (cocos2d::Node* n = node("icon_num")) n->setColor(held < row->itemCount ? kShort : kReached);
     };
     const auto levelTexts = [this, &d]() {
-        setWingText(node("jieLb"), number(d.evolutionLevel));
-        setWingText(node("curStep1"), number(d.evolutionLevel));
-        setWingText(node("curXing"), number(d.starLevel));
-        setWingText(node("curStarInfo1"), number(d.starLevel));
-        setWingText(node("curStarInfo2"), "");
-        setWingText(node("money"), "");
+        setText(node("jieLb"), number(d.evolutionLevel));
+        setText(node("curStep1"), number(d.evolutionLevel));
+        setText(node("curXing"), number(d.starLevel));
+        setText(node("curStarInfo1"), number(d.starLevel));
+        setText(node("curStarInfo2"), "");
+        setText(node("money"), "");
     };
     if (row->stepMark == 0 && row->evolveMark == 0) {
-        setWingText(node("jieLb"), number(d.evolutionLevel));
-        setWingText(node("curXing"), number(d.starLevel));
-        setWingText(node("curStarInfo1"), number(d.starLevel));
-        setWingText(node("curStarInfo2"), number(d.starLevel + 1));
-        showWingNode(node("shengxing_node"), true);
-        showWingNode(node("shengjie_node"), false);
-        showWingNode(node("jinhua"), false);
+        setText(node("jieLb"), number(d.evolutionLevel));
+        setText(node("curXing"), number(d.starLevel));
+        setText(node("curStarInfo1"), number(d.starLevel));
+        setText(node("curStarInfo2"), number(d.starLevel + 1));
+        setShown(node("shengxing_node"), true);
+        setShown(node("shengjie_node"), false);
+        setShown(node("jinhua"), false);
         showMaterial(row->starItem);
-        setWingText(node("money"), number(row->gold));
-        setWingText(node("txtWingName"), recordText(row->name));
+        setText(node("money"), number(row->gold));
+        setText(node("txtWingName"), recordText(row->name));
         wingData next = d;
         next.starLevel += 1;
         updateTheWingAttr(d, next);
         if (!wingRowGrows(*row)) {
-            showWingNode(node("shengxing_node"), false);
-            showWingNode(node("shengjie_node"), false);
-            showWingNode(node("jinhua"), true);
-            showWingNode(node("materialNode"), false);
+            setShown(node("shengxing_node"), false);
+            setShown(node("shengjie_node"), false);
+            setShown(node("jinhua"), true);
+            setShown(node("materialNode"), false);
         }
     } else if (row->evolveMark != 0) {
         levelTexts();
-        showWingNode(node("shengxing_node"), false);
-        showWingNode(node("shengjie_node"), false);
-        showWingNode(node("jinhua"), true);
+        setShown(node("shengxing_node"), false);
+        setShown(node("shengjie_node"), false);
+        setShown(node("jinhua"), true);
         clearAttrLb();
-        setWingText(node("curStep2"), "");
-        showWingNode(node("materialNode"), false);
+        setText(node("curStep2"), "");
+        setShown(node("materialNode"), false);
     } else {
         levelTexts();
-        showWingNode(node("shengxing_node"), false);
-        showWingNode(node("shengjie_node"), true);
-        showWingNode(node("jinhua"), false);
+        setShown(node("shengxing_node"), false);
+        setShown(node("shengjie_node"), true);
+        setShown(node("jinhua"), false);
         showMaterial(row->stepItem);
-        setWingText(node("money"), number(row->gold));
-        setWingText(node("txtWingName"), recordText(row->name));
-        setWingText(node("curStep2"), number(d.evolutionLevel + 1));
-        setWingText(node("label15"), number(row->level));
+        setText(node("money"), number(row->gold));
+        setText(node("txtWingName"), recordText(row->name));
+        setText(node("curStep2"), number(d.evolutionLevel + 1));
+        setText(node("label15"), number(row->level));
         wingData next = d;
         next.starLevel = 0;
         next.evolutionLevel += 1;
@@ -229,12 +231,12 @@ void WingStrengthenUiMediator::updateTheWingAttr(wingData& current, wingData& ne
 }
 
 void WingStrengthenUiMediator::updataCueStar(int stars) {
-    for (size_t i = 0; i < m_stars.size(); ++i) showWingNode(m_stars[i], static_cast<int>(i) < stars);
+    for (size_t i = 0; i < m_stars.size(); ++i) setShown(m_stars[i], static_cast<int>(i) < stars);
 }
 
 void WingStrengthenUiMediator::clearAttrLb() {
     for (auto* list : {&m_attrNameLabels, &m_attrValueLabels, &m_attrGainLabels})
-        for (cocos2d::Label* l : *list) setWingText(l, "");
+        for (cocos2d::Label* l : *list) setText(l, "");
 }
 
 void WingStrengthenUiMediator::upDateTheRed() { showWingRedPoints(node("red1"), node("red2"), node("red3")); }
@@ -484,7 +486,7 @@ void WingStrengthenUiController::onTenTimesUpStarUseMaterial(TEvent*) {
 }
 
 void WingStrengthenUiController::onEndAnim(TEvent*) {
-    showWingNode(getMediator()->node("star_effect"), false);
+    setShown(getMediator()->node("star_effect"), false);
     if (!m_runActive) return;
     if (m_runLeft <= 1) {
         endRun();
@@ -501,12 +503,12 @@ void WingStrengthenUiController::endRun() {
 
 void WingStrengthenUiController::onTouchDown(TEvent* event) {
     cocos2d::Vec2 at;
-    if (wingTouchLocation(event, at)) getMediator()->touchBegan(at);
+    if (touchLocation(event, at)) getMediator()->touchBegan(at);
 }
 
 void WingStrengthenUiController::onTouchEnd(TEvent* event) {
     cocos2d::Vec2 at;
-    if (wingTouchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
+    if (touchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
 }
 
 void WingStrengthenUiController::onWingClick(TEvent*) {

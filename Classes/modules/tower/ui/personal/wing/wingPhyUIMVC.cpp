@@ -17,11 +17,11 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
@@ -139,9 +139,9 @@ void wingPhyUIController::inited() {
 void wingPhyUIController::onTouchDown(TEvent*) {}
 
 void wingPhyUIController::onTouchEnd(TEvent* event) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr || !getMediator()->isVisiable()) return;
-    if (!getMediator()->isInRect(data->touch->getLocation())) wingPhyUIMediator::close();
+    cocos2d::Touch* touch = touchOfEvent(event);
+    if (touch == nullptr || !getMediator()->isVisiable()) return;
+    if (!getMediator()->isInRect(touch->getLocation())) wingPhyUIMediator::close();
 }
 
 void wingPhyUIController::onCancelClick(TEvent*) { wingPhyUIMediator::close(); }

@@ -50,7 +50,6 @@ const tagFormulaConstantSet* debtConstants() {
     return GameConfigData::getInstance()->m_FormulaConstant.getDataById(kDebtFormula);
 }
 
-PlayerMyself* self() { return GameServerData::getInstance()->getPlayerMyself(); }
 
 int currentGuildLevel() {
     const GangInfo* guild = GangManager::getInstance()->getCurrentGang();
@@ -178,7 +177,7 @@ void MCprepareMVC_V2Mediator::setBoxLevel(int level) {
         if (cocos2d::SpriteFrame* frame = IconManager::getInstance()->getEquipColorByType(row->quality))
             m_qualityFrame->setSpriteFrame(frame);
     if (m_boxName != nullptr) {
-        m_boxName->setString(std::string(row->name, strnlen(row->name, sizeof row->name)));
+        m_boxName->setString(fieldText(row->name));
         m_boxName->setTextColor(cocos2d::Color4B(MercenaryManager::getColorByQuality(row->quality), 255));
         m_boxName->setVisible(true);
     }
@@ -193,7 +192,7 @@ void MCprepareMVC_V2Mediator::setGoldAndExp(int level) {
     const tagZhuizhaiSet* row = GameConfigData::getInstance()->m_ZhuizhaiSet.getDataById(level);
     const tagFormulaConstantSet* c = debtConstants();
     if (row == nullptr || c == nullptr) return;
-    const uint64_t player = bonusTerm(c->floatValue(kPlayerBonus), self()->getLevel());
+    const uint64_t player = bonusTerm(c->floatValue(kPlayerBonus), me()->getLevel());
     const uint64_t guild = bonusTerm(c->floatValue(kGuildBonus), static_cast<uint32_t>(currentGuildLevel()));
     const uint64_t m = (player + 1000) * (guild + 1000);
     const uint64_t gold = m * static_cast<uint64_t>(static_cast<int64_t>(row->baseReward1)) / 1000000;
@@ -289,7 +288,7 @@ void MCprepareMVC_V2Controllor::onCloseHandler() { screen()->setVisible(false); 
 void MCprepareMVC_V2Controllor::onPrayClicked(TEvent*) {
     const tagFormulaConstantSet* c = debtConstants();
     if (c == nullptr) return;
-    if (static_cast<float>(self()->getDiamond()) < c->floatValue(kPrayPrice)) {
+    if (static_cast<float>(me()->getDiamond()) < c->floatValue(kPrayPrice)) {
         openRechargePrompt();
         return;
     }
@@ -303,7 +302,7 @@ void MCprepareMVC_V2Controllor::onRefreashClicked(TEvent*) {
     }
     const tagFormulaConstantSet* c = debtConstants();
     if (c == nullptr) return;
-    if (screen()->remainFreeTime() <= 0 && static_cast<float>(self()->getDiamond()) < c->floatValue(kRefreshPrice)) {
+    if (screen()->remainFreeTime() <= 0 && static_cast<float>(me()->getDiamond()) < c->floatValue(kRefreshPrice)) {
         openRechargePrompt();
         return;
     }
