@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -62,7 +63,7 @@ struct MCHijackRecord {
 // guilds that plundered the guild, what the guild's members plundered), each asked for when
 // its tab is chosen, with revenge from the first two. Ten rows a tab; released by its close or
 // a guild revenge. Main thread only.
-class MCRecordMediator : public CMediator {
+class MCRecordMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 127;
     static constexpr int kRows = 10;
@@ -85,6 +86,7 @@ public:
         cocos2d::Label *member = nullptr, *donation = nullptr;
     };
 
+    MCRecordMediator();
     ~MCRecordMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -110,8 +112,6 @@ public:
     void clearHijackNodes() { m_hijackNodes.clear(); }
 
     MCRecordType currentType() const { return m_current; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     GUILayer* panel(MCRecordType type) const;
     cocos2d::extension::ScrollView* scrollView() const { return m_sv; }
     const std::vector<PersonalNode>& personalNodes() const { return m_personalNodes; }
@@ -130,7 +130,6 @@ private:
     template <class Row>
     bool layRows(GUILayer* panel, std::vector<Row>& rows, size_t count);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     Tab m_tabs[3];
     cocos2d::extension::ScrollView* m_sv = nullptr;
@@ -164,8 +163,8 @@ private:
     MCRecordMediator* screen() const { return static_cast<MCRecordMediator*>(m_mediator); }
 
     bool m_closePressed = false;
-    GangViewEvents<MCRecordControllor> m_events;
-    GangViewEvents<MCRecordControllor> m_panelEvents[3];
+    ViewEvents<MCRecordControllor> m_events;
+    ViewEvents<MCRecordControllor> m_panelEvents[3];
 };
 
 // The records of the three tabs, each list replaced by its answer and handed out as a copy.
