@@ -5,15 +5,14 @@
 #include "comm/TextFormat.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
-#include "comm/TEvent.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "inc/TouchEventData.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "engine/Node.h"
 #include "game/GameServerData.h"
@@ -28,6 +27,7 @@
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -142,11 +142,18 @@ void showWingNode(cocos2d::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-bool wingTouchLocation(TEvent* event, cocos2d::Vec2& at) {
-    auto* data = event ? static_cast<TouchEventData*>(event->data) : nullptr;
-    if (data == nullptr || data->touch == nullptr) return false;
-    at = data->touch->getLocation();
-    return true;
+void findWingAttrRows(const LayoutMediator& screen, int rows, std::vector<cocos2d::Label*>& names,
+                      std::vector<cocos2d::Label*>& values, std::vector<cocos2d::Label*>* gains) {
+    char name[32];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(name, sizeof name, "attrDec%d", i);
+        names.push_back(screen.node<cocos2d::Label>(name));
+        std::snprintf(name, sizeof name, "attrNum%d", i);
+        values.push_back(screen.node<cocos2d::Label>(name));
+        if (gains == nullptr) continue;
+        std::snprintf(name, sizeof name, "attrNum%d_1", i);
+        gains->push_back(screen.node<cocos2d::Label>(name));
+    }
 }
 
 WingMaterialPart::~WingMaterialPart() {
