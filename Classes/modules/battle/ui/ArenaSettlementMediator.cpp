@@ -12,7 +12,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/EnterTowerCallback.h"
@@ -192,28 +191,20 @@ void ArenaSettlementController::initData(void* data) {
 
 // ---------------------------------------------------------------- mediator
 
-ArenaSettlementMediator::~ArenaSettlementMediator() {
-    delete m_controller;  // its destructor still reaches the view's dispatcher
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ArenaSettlementMediator::ArenaSettlementMediator() : LayoutMediator(Leave::Purge) {}
 
 void ArenaSettlementMediator::initContorler() { m_controller = new ArenaSettlementController(); }
 
-bool ArenaSettlementMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void ArenaSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Arena/Fail.ccbi", "ArenaSettlementUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    failNode = m_view->getRegisterNodeByName("failNode");
-    winNode = m_view->getRegisterNodeByName("winNode");
-    rank = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("rank"));
-    rank1 = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("rank1"));
-    coin_num2 = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("coin_num2"));
-    coin_num1 = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("coin_num1"));
-    not1 = m_view->getRegisterNodeByName("not1");
+    loadLayout("ui/Arena/Fail.ccbi", "ArenaSettlementUI", parent);
+    failNode = node("failNode");
+    winNode = node("winNode");
+    rank = dynamic_cast<cocos2d::Label*>(node("rank"));
+    rank1 = dynamic_cast<cocos2d::Label*>(node("rank1"));
+    coin_num2 = dynamic_cast<cocos2d::Label*>(node("coin_num2"));
+    coin_num1 = dynamic_cast<cocos2d::Label*>(node("coin_num1"));
+    not1 = node("not1");
     m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     setVisible(false);
 }

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -67,14 +67,13 @@ private:
 // Battle screen 2, the arena result: reports the fight once (224) and shows the rank and the
 // arena coins the server's notice (238) brings, with the win or the fail animation. Hidden
 // until the battle scene calls setResult.
-class ArenaSettlementMediator : public CMediator {
+class ArenaSettlementMediator : public LayoutMediator {
 public:
     static constexpr int kScreenId = 2;
     static constexpr int kArenaMap = 4;
 
-    ~ArenaSettlementMediator() override;
+    ArenaSettlementMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Visibility and touches together.
@@ -85,7 +84,6 @@ public:
     void setResult(int outcome);
 
     int getResult() const { return m_outcome; }
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* failNode = nullptr;
     cocos2d::Node* winNode = nullptr;
     cocos2d::Label* rank = nullptr;
@@ -95,7 +93,6 @@ public:
     cocos2d::Node* not1 = nullptr;
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_outcome = 0;
     bool m_reported = false;
 };

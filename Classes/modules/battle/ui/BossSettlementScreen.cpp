@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -181,36 +180,29 @@ void BossSettlementController::showRewardTips(int id, cocos2d::Sprite* icon) {
 
 // ---------------------------------------------------------------- mediator
 
-BossSettlementMediator::BossSettlementMediator(const BossSettlementProfile& profile) : m_profile(profile) {}
+BossSettlementMediator::BossSettlementMediator(const BossSettlementProfile& profile)
+    : LayoutMediator(Leave::Purge), m_profile(profile) {}
 
 BossSettlementMediator::~BossSettlementMediator() {
-    delete m_controller;  // its destructor still reaches the view's dispatcher
-    m_controller = nullptr;
     for (auto& count : m_counts) count.reset();
     // The tips layer hangs its view on our container: it goes before the container does.
     TowerMediatorManager* town = TowerMediatorManager::getInstance();
     CMediator* tipsLayer = town->getMediator(kTipsLayer, false);
     if (tipsLayer && m_tipsContainer && tipsLayer->getTarget() == m_tipsContainer) town->releaseMediator(kTipsLayer);
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
-
-bool BossSettlementMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void BossSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/BossJIesuan.ccbi", "PetSettlementUI", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/BossJIesuan.ccbi", "PetSettlementUI", parent);
     if (!m_profile.visibleAtOnce) setVisible(false);
-    icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("icon"));
-    Bossjisha = m_view->getRegisterNodeByName("Bossjisha");
-    weijisha = m_view->getRegisterNodeByName("weijisha");
-    damage = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("damage"));
+    icon = dynamic_cast<cocos2d::Sprite*>(node("icon"));
+    Bossjisha = node("Bossjisha");
+    weijisha = node("weijisha");
+    damage = dynamic_cast<cocos2d::Label*>(node("damage"));
     m_tipsContainer = cocos2d::Node::create();
     m_view->addChild(m_tipsContainer);
     for (int i = 0; i < BossSettlementController::kValues; ++i) {
-        values[i] = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName(kValueNodes[i]));
+        values[i] = dynamic_cast<cocos2d::Label*>(node(kValueNodes[i]));
         m_counts[i] = std::make_unique<AnimLabel>();
         m_counts[i]->setLabel(values[i]);
     }

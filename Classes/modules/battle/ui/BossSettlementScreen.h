@@ -8,7 +8,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -101,17 +101,15 @@ private:
 
 // The boss result screen's view: the boss icon, killed or not, the damage, four counted
 // values and, for the pet dealer, the drop slots "icon%d", "frame%d", "number%d".
-class BossSettlementMediator : public CMediator {
+class BossSettlementMediator : public LayoutMediator {
 public:
     explicit BossSettlementMediator(const BossSettlementProfile& profile);
     ~BossSettlementMediator() override;
     void inited() override;
-    bool isVisiable() override;
 
     // Visibility and touches; showing runs the open effect.
     void setVisible(bool visible);
     const BossSettlementProfile& profile() const { return m_profile; }
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getTipsContainer() const { return m_tipsContainer; }
     AnimLabel* countLabel(int i) const { return m_counts[i].get(); }
 
@@ -126,7 +124,6 @@ protected:
     virtual int iconMapId() = 0;
 
     const BossSettlementProfile& m_profile;
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_tipsContainer = nullptr;
     std::unique_ptr<AnimLabel> m_counts[BossSettlementController::kValues];
 };

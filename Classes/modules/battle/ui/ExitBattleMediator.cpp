@@ -191,16 +191,9 @@ void ExitBattleController::onNextRaidClick(TEvent*) { m_nextStage.onNextRaidClic
 
 // ---- mediator ----
 
-ExitBattleMediator::~ExitBattleMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ExitBattleMediator::ExitBattleMediator() : LayoutMediator(Leave::Purge) {}
 
 void ExitBattleMediator::initContorler() { m_controller = new ExitBattleController(); }
-
-cocos2d::Node* ExitBattleMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void ExitBattleMediator::inited() {
     if (m_view) m_view->purge();
@@ -216,8 +209,6 @@ void ExitBattleMediator::inited() {
     }
     if (onNormalStage()) setButtonsEnabled(false);
 }
-
-bool ExitBattleMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ExitBattleMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -6,7 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/NextStageControls.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -100,13 +100,12 @@ private:
 // "ui/TheBattleOfSettlement/TheBattleOFSettlement1.ccbi" at the visible size on its target,
 // the next-stage buttons, the stage occupier's plate. Nothing in the battle opens it by
 // itself; its opener fills the occupier's figures. Main thread only.
-class ExitBattleMediator : public CMediator {
+class ExitBattleMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 12;
 
-    ~ExitBattleMediator() override;
+    ExitBattleMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -115,8 +114,6 @@ public:
     // The stage occupier shown on the plate and the damage of each side (all 0 when built).
     void setOccupier(uint64_t playerId, uint32_t occupierDamage, uint32_t ownDamage);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* cityNode() const { return m_cityNode; }
     cocos2d::Node* occupyBg() const { return m_occupyBg; }
     uint64_t occupierId() const { return m_occupierId; }
@@ -125,7 +122,6 @@ public:
     ExitBattleController* controller() const { return static_cast<ExitBattleController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_cityNode = nullptr;
     cocos2d::Node* m_occupyBg = nullptr;
     cocos2d::MenuItem* m_buttons[3] = {};

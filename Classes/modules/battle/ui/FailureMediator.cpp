@@ -18,7 +18,6 @@
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -367,26 +366,16 @@ void FailureController::relive(void* data) {
 
 // ---- mediator ----
 
-FailureMediator::~FailureMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+FailureMediator::FailureMediator() : LayoutMediator(Leave::Purge) {}
 
 void FailureMediator::initContorler() { m_controller = new FailureController(); }
-
-cocos2d::Node* FailureMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void FailureMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Failure/Failure.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Failure/Failure.ccbi", "GUILayer", parent);
     setVisible(false);
 }
-
-bool FailureMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void FailureMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -116,13 +116,12 @@ private:
 
 // Battle screen 26, the failure screen: layout "ui/Failure/Failure.ccbi" at the visible size
 // on its target, hidden until 618. Main thread only.
-class FailureMediator : public CMediator {
+class FailureMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 26;
 
-    ~FailureMediator() override;
+    FailureMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Visibility and touches together.
@@ -132,12 +131,9 @@ public:
     void setLeaveDirect(bool direct) { m_leaveDirect = direct; }
     bool isLeaveDirect() const { return m_leaveDirect; }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     FailureController* controller() const { return static_cast<FailureController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     bool m_leaveDirect = false;
 };
 

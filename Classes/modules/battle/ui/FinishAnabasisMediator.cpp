@@ -14,7 +14,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "game/GameServerData.h"
 #include "game/GameSetting.h"
 #include "game/PlayerMyself.h"
@@ -171,16 +170,9 @@ void FinishAnabasisControllor::onBackToPointHandler(TEvent*) {
 
 // ---- mediator ----
 
-FinishAnabasisMediator::~FinishAnabasisMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+FinishAnabasisMediator::FinishAnabasisMediator() : LayoutMediator(Leave::Purge) {}
 
 void FinishAnabasisMediator::initContorler() { m_controller = new FinishAnabasisControllor(); }
-
-cocos2d::Node* FinishAnabasisMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 bool FinishAnabasisMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
@@ -189,8 +181,7 @@ void FinishAnabasisMediator::inited() {
     TMessage::getInstance()->sendMsg(kBattleOver);
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Hero/HeroFailure.ccbi", "hero_finish", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Hero/HeroFailure.ccbi", "hero_finish", parent);
     if (EntityManager* manager = IBattleInterface::entityManager) {
         for (Entity* entity : manager->getEntityList()) {
             if (!entity || entity->objectType != 1) continue;

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -59,22 +59,16 @@ private:
 // Battle screen 29, the end of a hero challenge or an activity stage, won or lost: layout
 // "ui/Hero/HeroFailure.ccbi" (class "hero_finish") at the visible size; opening it stops the
 // boss warning, posts 649 and stops every monster. Main thread only.
-class FinishAnabasisMediator : public CMediator {
+class FinishAnabasisMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 29;
 
-    ~FinishAnabasisMediator() override;
+    FinishAnabasisMediator();
     void inited() override;
     bool isVisiable() override;
     void initContorler() override;
     // The scale of every button: 1 with true, 0 with false.
     void setHideButtons(bool shown);
-
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

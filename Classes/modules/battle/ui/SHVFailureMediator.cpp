@@ -4,7 +4,6 @@
 
 #include "CommonRequest.pb.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -59,25 +58,14 @@ void SHVFailureController::onCancelClick(TEvent*) { static_cast<SHVFailureModel*
 
 void SHVFailureController::onCertainClick(TEvent*) { static_cast<SHVFailureModel*>(m_modle)->onRestartCall(); }
 
-SHVFailureMediator::~SHVFailureMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVFailureMediator::SHVFailureMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVFailureMediator::initContorler() { m_controller = new SHVFailureController(); }
-
-cocos2d::Node* SHVFailureMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-bool SHVFailureMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void SHVFailureMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer", parent);
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
     if (const tagMapSet* map = stage_rules::currentMap())
         if (map->chapter > 0) drawFloor(map->chapter);
@@ -87,7 +75,7 @@ void SHVFailureMediator::inited() {
     const int next = getNextRaidReward(serial);
     // No later floor gives a reward: a count of floors would be negative, so none is shown.
     if (next == 0) return;
-    if (auto* label = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label2")))
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node("label2")))
         label->setString(std::to_string(next - serial));
     if (cocos2d::Node* line = node("descNode")) line->setVisible(true);
 }

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -47,24 +47,19 @@ private:
 // player's floor gives no reward, the floors to the next rewarding one in "label2" (its line
 // "descNode" shown). Without a later rewarding floor the line stays as the layout has it.
 // Main thread only.
-class SHVFailureMediator : public CMediator {
+class SHVFailureMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 53;
 
-    ~SHVFailureMediator() override;
+    SHVFailureMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // The first floor after `serial`, in table order, that gives a reward; 0 when none.
     int getNextRaidReward(int serial) const;
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
     void drawFloor(int floor);
 
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

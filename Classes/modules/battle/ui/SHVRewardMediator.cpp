@@ -3,7 +3,6 @@
 #include "RewardData.pb.h"
 #include "comm/EnterFrameManager.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -53,29 +52,20 @@ void SHVRewardController::close() { BattleMediatorManager::getInstance()->releas
 
 // ---------------------------------------------------------------- mediator
 
-SHVRewardMediator::~SHVRewardMediator() {
-    delete m_controller;  // its destructor still reaches the view's dispatcher
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVRewardMediator::SHVRewardMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVRewardMediator::initContorler() { m_controller = new SHVRewardController(); }
 
-bool SHVRewardMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void SHVRewardMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltBox1.ccbi", "SHVRewardUI", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltBox1.ccbi", "SHVRewardUI", parent);
     m_view->setTouchEnabled(false);  // until the lock has passed
     m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kWidth, kCardHeight));
     m_list->setPosition(cocos2d::Vec2(-190, -50));
     m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     m_list->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
     m_list->setBounceable(true);
-    if (cocos2d::Node* holder = m_view->getRegisterNodeByName("scrollNode")) holder->addChild(m_list);
+    if (cocos2d::Node* holder = node("scrollNode")) holder->addChild(m_list);
     else m_view->addChild(m_list);
     m_cards = 0;
 }

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -40,29 +40,26 @@ private:
 
 // Battle screen 52, the tower reward popup: a vertical list of cards, the first-time stars
 // first (80 apart from y 0), then one card of the reward's items.
-class SHVRewardMediator : public CMediator {
+class SHVRewardMediator : public LayoutMediator {
 public:
     static constexpr int kScreenId = 52;
     static constexpr float kCardHeight = 80;
     static constexpr float kWidth = 380;
 
-    ~SHVRewardMediator() override;
+    SHVRewardMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setSerialNum(int serial) { m_serial = serial; }
     void setData(bool tenSecond, bool alwaysCombo, bool unharmed);
     void setItemData(RewardData& reward);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getList() const { return m_list; }
     int getCardCount() const { return m_cards; }
 
 private:
     void fitList();
 
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_list = nullptr;
     int m_serial = 0;
     int m_cards = 0;

@@ -11,7 +11,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -310,24 +309,15 @@ void SHVSettlementController::onNextRaidClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-SHVSettlementMediator::~SHVSettlementMediator() {
-    delete m_controller;  // its destructor still reaches the view's dispatcher
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVSettlementMediator::SHVSettlementMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVSettlementMediator::initContorler() { m_controller = new SHVSettlementController(); }
 
-bool SHVSettlementMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void SHVSettlementMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltJiesuan.ccbi", "SHVSettlementUI", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltJiesuan.ccbi", "SHVSettlementUI", parent);
     setVisible(false);
-    auto named = [this](const char* name) { return m_view->getRegisterNodeByName(name); };
+    auto named = [this](const char* name) { return node(name); };
     Pic1 = dynamic_cast<cocos2d::Sprite*>(named("Pic1"));
     Pic2 = dynamic_cast<cocos2d::Sprite*>(named("Pic2"));
     Pic3 = dynamic_cast<cocos2d::Sprite*>(named("Pic3"));

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -94,13 +94,12 @@ private:
 // Battle screen 51, the tower result after a won layer: the layer number, the three star
 // badges (grey until earned), the score and its time part, the best score and a new-record
 // sign. Hidden until the reward answer comes.
-class SHVSettlementMediator : public CMediator {
+class SHVSettlementMediator : public LayoutMediator {
 public:
     static constexpr int kScreenId = 51;
 
-    ~SHVSettlementMediator() override;
+    SHVSettlementMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Visibility and touches; showing runs the open effect.
@@ -112,7 +111,6 @@ public:
     // The score's digits, units first, 63 apart leftwards from x 96; nothing for 0 or less.
     void drawScore(int score);
 
-    GUILayer* getView() const { return m_view; }
     int getHistScore() const { return m_histScore; }
     bool wasUnharmed() const { return m_histUnharmed; }
     bool wasTenSecond() const { return m_histTenSecond; }
@@ -131,7 +129,6 @@ public:
     cocos2d::Node* restartPic = nullptr;
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_histScore = 0;
     bool m_histUnharmed = false;
     bool m_histTenSecond = false;

@@ -21,7 +21,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -486,16 +485,9 @@ void SettlementController::onNextRaidClick(TEvent*) { m_nextStage.onNextRaidClic
 
 // ---- mediator ----
 
-SettlementMediator::~SettlementMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SettlementMediator::SettlementMediator() : LayoutMediator(Leave::Purge) {}
 
 void SettlementMediator::initContorler() { m_controller = new SettlementController(); }
-
-cocos2d::Node* SettlementMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void SettlementMediator::inited() {
     if (m_view) m_view->purge();
@@ -504,8 +496,6 @@ void SettlementMediator::inited() {
     m_score = m_maxCombo = m_hpPercent = m_seconds = 0;
     m_damage = 0;
 }
-
-bool SettlementMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void SettlementMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -8,7 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/NextStageControls.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -169,13 +169,12 @@ private:
 // Battle screen 1, the result of a won stage: layout
 // "ui/TheBattleOfSettlement/TheBattleOFSettlement1.ccbi" at the visible size on its target,
 // hidden until the reward answer shows it. Main thread only.
-class SettlementMediator : public CMediator {
+class SettlementMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 1;
 
-    ~SettlementMediator() override;
+    SettlementMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -183,13 +182,10 @@ public:
     // The battle scene's team-copy reward answer.
     void onRewardBack(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     int shownScore() const { return m_score; }
     SettlementController* controller() const { return static_cast<SettlementController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_score = 0;
     int m_maxCombo = 0;
     int m_hpPercent = 0;

@@ -7,7 +7,6 @@
 #include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
@@ -27,15 +26,13 @@ const char* kTag = "cocos2d-x debug info";
 const char* kPagingNodes[] = {"ver", "pre", "next", "lobel2"};
 }  // namespace
 
+AnnouncementMediator::AnnouncementMediator() : LayoutMediator(Leave::Purge) {}
+
 AnnouncementMediator::~AnnouncementMediator() {
     for (_PageCellInfo* cell : m_cells) delete cell;
-    m_cells.clear();
     for (CMediator* page : m_pages) page->dispose();
-    m_pages.clear();
     releaseCall(m_waitCall);
     releaseCall(m_renderCall);
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void AnnouncementMediator::releaseCall(EnterFrameCallSystem*& call) {
@@ -50,13 +47,11 @@ AnnouncementControllor* AnnouncementMediator::getControllor() const {
 }
 
 cocos2d::Node* AnnouncementMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+    return m_view != nullptr ? node(name) : nullptr;
 }
 
 void AnnouncementMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/LoadingNotice1.ccbi", "anmt_layer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/LoadingNotice1.ccbi", "anmt_layer");
     for (int k = 0; k < kMaxPages; ++k) {
         char name[24];
         std::snprintf(name, sizeof(name), "spot%d", k + 1);

@@ -3,7 +3,7 @@
 
 #include "inc/CMediator.h"
 #include "modules/active/AnnouncementConfig.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -29,7 +29,7 @@ struct _PageCellInfo {
 // their files become present, with a dot per page and arrows to page. Waits for the activity
 // service's configuration under the waiting indicator; confirm opens the account login.
 // Main thread only.
-class AnnouncementMediator : public CMediator {
+class AnnouncementMediator : public LayoutMediator {
 public:
     static constexpr int kMaxPages = 8;
     // A configuration that has not come by then is not waited for with the indicator turning:
@@ -42,6 +42,7 @@ public:
     // Read when local message 12 arrives: false after leaving the main city by a role switch.
     static bool isEnterGame;
 
+    AnnouncementMediator();
     ~AnnouncementMediator() override;
     void inited() override;
     bool isVisiable() override;
@@ -57,7 +58,6 @@ public:
     void appendAnnouncement(int index, _PageCellInfo* cell);
     void alignDots();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getPageWindow() const { return m_pageWindow; }
     cocos2d::Node* getNode(const char* name) const;
     cocos2d::Node* getDot(int k) const { return m_dots[k]; }
@@ -70,7 +70,6 @@ private:
     void renderEachFrame(float dt);
     static void releaseCall(EnterFrameCallSystem*& call);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_notice = nullptr;
     cocos2d::Node* m_dots[kMaxPages] = {};
     cocos2d::Node* m_dotBacks[kMaxPages] = {};

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "comm/GameDebugger.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -25,21 +24,16 @@ const char* kLayoutClass = "Notify";
 double secondsSince(std::clock_t start) { return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
 }  // namespace
 
-TextAnnouncementMediator::~TextAnnouncementMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+TextAnnouncementMediator::TextAnnouncementMediator() : LayoutMediator(Leave::Purge) {}
 
 void TextAnnouncementMediator::initContorler() { m_controller = new TextAnnouncementControllor(); }
 
 void TextAnnouncementMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/Notice1_1.ccbi", "activity_layer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/Notice1_1.ccbi", "activity_layer");
     m_view->setTouchEnabled(false);
-    m_contentScroll = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("content_scroll"));
+    m_contentScroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("content_scroll"));
     if (m_contentScroll != nullptr) m_contentScroll->setContainer(cocos2d::Layer::create());
-    m_title = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("title"));
+    m_title = dynamic_cast<cocos2d::Label*>(node("title"));
     if (m_title != nullptr) {
         const cocos2d::Color3B colour = m_title->getColor();
         m_title->setTextColor(cocos2d::Color4B(colour.r, colour.g, colour.b, 255));

@@ -3,7 +3,7 @@
 
 #include "inc/CMediator.h"
 #include "modules/active/AnnouncementConfig.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -19,9 +19,9 @@ namespace fightNS {
 // One rich-text or layout page of the announcement window, on its page node: a title and a
 // scroll area showing the top of the content. A missing, empty or damaged file leaves the
 // page empty.
-class TextAnnouncementMediator : public CMediator {
+class TextAnnouncementMediator : public LayoutMediator {
 public:
-    ~TextAnnouncementMediator() override;
+    TextAnnouncementMediator();
     void inited() override;
     bool isVisiable() override { return true; }
     void initContorler() override;
@@ -33,7 +33,6 @@ public:
     void renderText(const std::string& data);
     void renderCCBI();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getContentScroll() const { return m_contentScroll; }
 
     AnnouncementResType type = kAnnouncementNone;
@@ -45,7 +44,6 @@ private:
     // The layout file reads whole under the page's class name.
     bool layoutReadable() const;
 
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_contentScroll = nullptr;
     cocos2d::Label* m_title = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "modules/login/loginUI/IndexUIMediator.h"
 
 #include "engine/ActionInterval.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MoveActions.h"
 #include "engine/ProgressActions.h"
@@ -36,21 +35,16 @@ cocos2d::Label* labelOf(GUILayer* view, const char* name) {
 
 }  // namespace
 
-IndexUIMediator::~IndexUIMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+IndexUIMediator::IndexUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void IndexUIMediator::initContorler() { m_controller = new IndexUIController(); }
 
 cocos2d::Node* IndexUIMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
+    return m_view != nullptr ? node(name) : nullptr;
 }
 
 void IndexUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/ToPlayTheGame.ccbi", "IndexUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/ToPlayTheGame.ccbi", "IndexUI");
     if (cocos2d::Node* tips = getNode("zipTips")) tips->setVisible(false);
     initProgress(dynamic_cast<cocos2d::Sprite*>(getNode("loading")));
     if (cocos2d::Node* marker = getNode("loading_effect")) {
@@ -60,8 +54,6 @@ void IndexUIMediator::inited() {
     m_view->setTouchEnabled(false);
     if (cocos2d::Node* group = getNode("login_node")) group->setVisible(false);
 }
-
-bool IndexUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void IndexUIMediator::initProgress(cocos2d::Sprite* picture) {
     if (picture == nullptr || picture->getParent() == nullptr) return;

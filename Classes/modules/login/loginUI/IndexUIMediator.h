@@ -2,7 +2,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -16,13 +16,12 @@ namespace fightNS {
 // Login screen 1, the start screen: the version, the server the player will enter with its
 // state, the touch area that opens the server list, the login button, and a progress bar in
 // its place while an update runs. Main thread only.
-class IndexUIMediator : public CMediator {
+class IndexUIMediator : public LayoutMediator {
 public:
     static constexpr float kBarSeconds = 0.3f;
 
-    ~IndexUIMediator() override;
+    IndexUIMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void initProgress(cocos2d::Sprite* picture);
@@ -32,7 +31,6 @@ public:
     void initServer();
     void setProgress(int percent);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getNode(const char* name) const;
     cocos2d::ProgressTimer* getProgressBar() const { return m_bar; }
     int getShownServerId() const { return m_serverId; }
@@ -40,7 +38,6 @@ public:
 private:
     void startBarMove(int percent);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::ProgressTimer* m_bar = nullptr;
     int m_serverId = -1;
 };

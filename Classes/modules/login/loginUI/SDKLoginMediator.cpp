@@ -1,6 +1,5 @@
 #include "modules/login/loginUI/SDKLoginMediator.h"
 
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -10,25 +9,18 @@
 
 namespace fightNS {
 
-SDKLoginMediator::~SDKLoginMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+SDKLoginMediator::SDKLoginMediator() : LayoutMediator(Leave::Purge) {}
 
 void SDKLoginMediator::initContorler() { m_controller = new SDKLoginController(); }
 
 void SDKLoginMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/ToPlayTheGame1.ccbi", "SDK_LOGIN", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/ToPlayTheGame1.ccbi", "SDK_LOGIN");
     updateVestion();
 }
 
-bool SDKLoginMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
-
 void SDKLoginMediator::setVersion(std::string text) {
     if (m_view == nullptr) return;
-    if (auto* label = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("ver_num"))) label->setString(text);
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node("ver_num"))) label->setString(text);
 }
 
 void SDKLoginMediator::updateVestion() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 
@@ -12,20 +12,15 @@ namespace fightNS {
 // answer is checked with the operator's login service before the start screen (1) takes its
 // place; the version labels; the server list asked at opening and once more when its host
 // resolves or 5 s pass. Main thread only.
-class SDKLoginMediator : public CMediator {
+class SDKLoginMediator : public LayoutMediator {
 public:
-    ~SDKLoginMediator() override;
+    SDKLoginMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Fills the version labels and asks for the server list.
     void updateVestion();
     void setVersion(std::string text);
-    GUILayer* getView() const { return m_view; }
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

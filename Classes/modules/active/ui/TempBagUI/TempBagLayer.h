@@ -66,7 +66,7 @@ private:
     float m_border = 5.0f;
     float m_gap = 5.0f;
     bool m_closing = false;
-    GangViewEvents<TempBagLayer> m_events;
+    ViewEvents<TempBagLayer> m_events;
     TEventHandle<TempBagLayer> m_bagHandle{this, &TempBagLayer::onListBag};
     TEventHandle<TempBagLayer> m_moveHandle{this, &TempBagLayer::onRewardBack};
 };

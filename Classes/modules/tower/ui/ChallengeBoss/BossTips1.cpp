@@ -30,18 +30,6 @@ const tagSummonBossSet* rowOf(int id) { return GameConfigData::getInstance()->m_
 
 }  // namespace
 
-BossTips1Mediator::~BossTips1Mediator() {
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
-}
-
-cocos2d::Node* BossTips1Mediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void BossTips1Mediator::inited(void* parent, int bossId) {
     if (m_view) return;
     m_target.hold(static_cast<cocos2d::Node*>(parent));
@@ -71,7 +59,7 @@ void BossTips1Mediator::setPosition(float x, float y) {
     if (m_view) m_view->setPosition(cocos2d::Vec2(x, y));
 }
 
-bool BossTips1Mediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
+BossTips1Mediator::BossTips1Mediator() : LayoutMediator(Leave::Purge) {}
 
 void BossTips1Mediator::onCloseHandler() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
 

@@ -4,6 +4,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -18,18 +19,17 @@ namespace fightNS {
 // The summon confirmation over the summoned boss screen: the price of one summon and of ten;
 // each choice asks once more in the common dialog, then sends the summon (595), whose answer
 // (596) the summoned boss screen beneath takes. Main thread only.
-class BossTips1Mediator : public CMediator {
+class BossTips1Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 180;
     static constexpr int kSummonRequest = 595;
 
-    ~BossTips1Mediator() override;
+    BossTips1Mediator();
     // Built into `parent` for summoned boss `bossId`; nothing (logged) without its row or texts.
     void inited(void* parent, int bossId);
     // Texts 667 (one summon), 669 (one summon, `tickets` owned too few), 670 (ten summons).
     void showWarningDialog(int textId, int tickets);
     void setPosition(float x, float y);
-    bool isVisiable() override;
     void onCloseHandler();
 
     void onCall1Click(TEvent* event);
@@ -39,18 +39,14 @@ public:
     void onConfirm(TEvent* event);
     void onCancel(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::Node> m_target;
     int32_t m_bossId = 0;
     int m_summonType = 0;
     GangCloseArea m_close;
     GangOutsideTap m_outside;
     GangConfirm m_dialog;
-    GangViewEvents<BossTips1Mediator> m_events;
+    ViewEvents<BossTips1Mediator> m_events;
     TEventHandle<BossTips1Mediator> m_confirm{this, &BossTips1Mediator::onConfirm};
     TEventHandle<BossTips1Mediator> m_cancel{this, &BossTips1Mediator::onCancel};
 };

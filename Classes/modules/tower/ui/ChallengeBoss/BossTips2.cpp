@@ -38,28 +38,18 @@ constexpr int kCreateRequest = 597;
 
 // ---------------------------------------------------------------- mediator
 
+BossTips2Mediator::BossTips2Mediator() : LayoutMediator(Leave::Purge) {}
+
 BossTips2Mediator::~BossTips2Mediator() {
     if (m_call != nullptr) EnterFrameManager::releaseCall(m_call);
     m_call = nullptr;
-    deleteTriad();  // the controller's listeners come off the view first
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void BossTips2Mediator::initContorler() { m_controller = new BossTips2Controller(); }
 
-cocos2d::Node* BossTips2Mediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void BossTips2Mediator::inited() {
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GUILayer");
     if (cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene()) {
         const cocos2d::Size size = scene->getContentSize();
         m_view->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
@@ -69,8 +59,6 @@ void BossTips2Mediator::inited() {
     m_call = EnterFrameManager::createCall();
     m_call->callBack = [this](float dt) { playTime(dt); };
 }
-
-bool BossTips2Mediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 bool BossTips2Mediator::isCounting() const { return m_call != nullptr && !m_call->m_isPause; }
 

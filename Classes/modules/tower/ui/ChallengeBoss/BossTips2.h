@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -22,17 +22,17 @@ namespace fightNS {
 // The city's boss notice: a world boss about to start (its button opens the world boss screen)
 // or a summoned boss the player may join (its button asks for the fight, 597). Once started it
 // counts down from 60 s by the frame times it is given and closes at 0. Main thread only.
-class BossTips2Mediator : public CMediator {
+class BossTips2Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 181;
     static constexpr int kSummonedKind = 2;
     // The notice's text buffer.
     static constexpr size_t kTextCapacity = 60;
 
+    BossTips2Mediator();
     ~BossTips2Mediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Kind 2 a summoned boss (its name from its row), any other kind a world boss named `name`.
     void setBossType(int kind, std::string name, unsigned int bossId);
@@ -46,11 +46,8 @@ public:
     const std::string& name() const { return m_name; }
     bool isCounting() const;
     float remaining() const { return m_remaining; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     float m_remaining = 60.0f;
     EnterFrameCallSystem* m_call = nullptr;
     int m_kind = 0;
@@ -69,7 +66,7 @@ public:
 private:
     BossTips2Mediator* notice() const { return static_cast<BossTips2Mediator*>(m_mediator); }
     GangCloseArea m_close;
-    GangViewEvents<BossTips2Controller> m_events;
+    ViewEvents<BossTips2Controller> m_events;
 };
 
 // Takes the fight's answer (598) for a summoned boss: leaves the city for it, or shows why not.

@@ -81,14 +81,11 @@ bool inSummonWindow(const tagSummonBossTimeSet* times, int64_t nowTz) {
     return times != nullptr && summonWindowOpenAt(*times, displaySecondsOfDay(static_cast<time_t>(nowTz)));
 }
 
+CallBossUIMediator::CallBossUIMediator() : LayoutMediator(Leave::Purge) {}
+
 CallBossUIMediator::~CallBossUIMediator() {
     listen(false);
     m_figure.free();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void CallBossUIMediator::listen(bool on) {
@@ -111,10 +108,6 @@ void CallBossUIMediator::listen(bool on) {
         local->removeMsg(kGoldChanged, m_purse);
         local->removeMsg(kDiamondsChanged, m_purse);
     }
-}
-
-cocos2d::Node* CallBossUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void CallBossUIMediator::inited() {
@@ -153,8 +146,6 @@ void CallBossUIMediator::inited(void* parent) {
     request.set_type(kSummonedKind);
     ServerTool::getInstance()->send(kInfoRequest, request);
 }
-
-bool CallBossUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void CallBossUIMediator::onCloseHandler() { town()->releaseMediator(kScreen); }
 

@@ -5,6 +5,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -32,17 +33,17 @@ bool inSummonWindow(const tagSummonBossTimeSet* times, int64_t nowTz);
 // ranking (176); tabs to the world bosses (167) and to a kind not yet open; the hour's
 // countdown and the re-entry wait. The list comes from the info answer (602, type 2), bosses
 // it does not list follow as not summoned. Main thread only.
-class CallBossUIMediator : public CMediator {
+class CallBossUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 168;
     static constexpr unsigned kWorldBossScreen = 167, kSummonScreen = 180, kRankScreen = 176;
     static constexpr int kInfoRequest = 601, kInfoAnswer = 602, kCreateRequest = 597, kCreateAnswer = 598;
     static constexpr int kSummonAnswer = 596;
 
+    CallBossUIMediator();
     ~CallBossUIMediator() override;
     void inited() override;
     void inited(void* parent);
-    bool isVisiable() override;
     void onCloseHandler();
 
     void updateCallBossInfo();
@@ -71,9 +72,6 @@ public:
     void onDialogAsk(TEvent* event);
     void onDialogCancel(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
     void listen(bool on);
     const boss_info* current() const;
@@ -81,7 +79,6 @@ private:
     void sendCreate();
     bool itemTips(TEvent* event);
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::Node> m_parent;
     std::vector<boss_info> m_bosses;
     InterfaceFigure m_figure;
@@ -90,7 +87,7 @@ private:
     GangCloseArea m_close;
     GangOutsideTap m_outside;
     GangConfirm m_dialog;
-    GangViewEvents<CallBossUIMediator> m_events;
+    ViewEvents<CallBossUIMediator> m_events;
     TEventHandle<CallBossUIMediator> m_frame{this, &CallBossUIMediator::onFrame};
     TEventHandle<CallBossUIMediator> m_purse{this, &CallBossUIMediator::onPurse};
     TEventHandle<CallBossUIMediator> m_info{this, &CallBossUIMediator::onInfoAnswer};

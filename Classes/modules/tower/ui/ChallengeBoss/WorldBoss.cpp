@@ -42,15 +42,11 @@ const cocos2d::Color4B kGreen(0, 255, 0, 255);
 
 }  // namespace
 
+WorldBossUIMediator::WorldBossUIMediator() : LayoutMediator(Leave::Purge) {}
+
 WorldBossUIMediator::~WorldBossUIMediator() {
     listen(false);
     for (auto& entry : m_entries) delete entry.second;
-    m_entries.clear();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void WorldBossUIMediator::listen(bool on) {
@@ -69,10 +65,6 @@ void WorldBossUIMediator::listen(bool on) {
         local->removeMsg(kGoldChanged, m_purse);
         local->removeMsg(kDiamondsChanged, m_purse);
     }
-}
-
-cocos2d::Node* WorldBossUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void WorldBossUIMediator::inited() {
@@ -115,8 +107,6 @@ void WorldBossUIMediator::inited(void* parent) {
     request.set_type(1);
     ServerTool::getInstance()->send(kInfoRequest, request);
 }
-
-bool WorldBossUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void WorldBossUIMediator::onCloseHandler() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
 

@@ -7,6 +7,7 @@
 #include "engine/TableView.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -26,7 +27,7 @@ class WorldBossLayerMediator;
 // with the purse and its top-ups, help and tabs to the summoned bosses (168) and to a kind not
 // yet open. The info answer (601 -> 602, type 1) lights the bosses open now and gives each its
 // last leave; entering a boss (598) leaves the city for the fight. Main thread only.
-class WorldBossUIMediator : public CMediator,
+class WorldBossUIMediator : public LayoutMediator,
                             public cocos2d::extension::TableViewDelegate,
                             public cocos2d::extension::TableViewDataSource {
 public:
@@ -34,11 +35,11 @@ public:
     static constexpr unsigned kSummonedScreen = 168;
     static constexpr int kInfoRequest = 601, kInfoAnswer = 602, kCreateAnswer = 598;
 
+    WorldBossUIMediator();
     ~WorldBossUIMediator() override;
     // Opened by a town opener's registerTarget: builds into the target.
     void inited() override;
     void inited(void* parent);
-    bool isVisiable() override;
     void onCloseHandler();
 
     int getLeaveTime(int bossId) const;
@@ -63,15 +64,12 @@ public:
     void onTouchEnded(TEvent* event);
     void onPurse(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getParentNode() const { return m_parent; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::TableView* getTable() const { return m_table; }
 
 private:
     void listen(bool on);
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::Node> m_parent;
     cocos2d::extension::TableView* m_table = nullptr;  // the view's
     std::vector<boss_info> m_bosses;
@@ -79,7 +77,7 @@ private:
     bool m_listening = false;
     GangCloseArea m_close;
     GangOutsideTap m_outside;
-    GangViewEvents<WorldBossUIMediator> m_events;
+    ViewEvents<WorldBossUIMediator> m_events;
     TEventHandle<WorldBossUIMediator> m_info{this, &WorldBossUIMediator::onInfoAnswer};
     TEventHandle<WorldBossUIMediator> m_create{this, &WorldBossUIMediator::onCreateAnswer};
     TEventHandle<WorldBossUIMediator> m_purse{this, &WorldBossUIMediator::onPurse};

@@ -13,7 +13,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
@@ -57,15 +56,12 @@ void sendRelive(bool free) {
 
 }  // namespace
 
+WorldBossFailUIMediator::WorldBossFailUIMediator() : LayoutMediator(Leave::Purge) {}
+
 WorldBossFailUIMediator::~WorldBossFailUIMediator() {
     listen(false);
     if (m_ticking) TMessage::getInstance()->removeMsg(kFrameTick, m_frame);
     m_ticking = false;
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void WorldBossFailUIMediator::listen(bool on) {
@@ -75,17 +71,11 @@ void WorldBossFailUIMediator::listen(bool on) {
     else ServerTool::getInstance()->removeMsg(kReliveAnswer, m_relive);
 }
 
-cocos2d::Node* WorldBossFailUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void WorldBossFailUIMediator::inited() {
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
     frames->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GUILayer");
     const tagFormulaConstantSet* row = GameConfigData::getInstance()->m_FormulaConstant.getDataById(kReliveRow);
     const int wait = row != nullptr ? static_cast<int>(row->floatValue(2)) : 0;
     m_price = row != nullptr ? static_cast<int>(row->floatValue(3)) : 0;
@@ -108,8 +98,6 @@ void WorldBossFailUIMediator::inited() {
     TMessage::getInstance()->listenMsg(kFrameTick, m_frame);
     m_ticking = true;
 }
-
-bool WorldBossFailUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void WorldBossFailUIMediator::onFrame(TEvent*) {
     if (m_ones == nullptr || m_tens == nullptr) return;

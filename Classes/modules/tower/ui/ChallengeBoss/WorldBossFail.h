@@ -3,7 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -19,18 +19,18 @@ namespace fightNS {
 // or wait out the countdown of formula row 38 for the free relive (autorelive 1); lost on time:
 // only leaving (599). A granted relive (89 with 0) revives the player and closes the screen.
 // Main thread only.
-class WorldBossFailUIMediator : public CMediator {
+class WorldBossFailUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 50;
     static constexpr int kReliveRequest = 88, kReliveAnswer = 89, kLeave = 599;
     static constexpr int kReliveRow = 38;
 
+    WorldBossFailUIMediator();
     ~WorldBossFailUIMediator() override;
     // Before registerTarget: true when the fight's time ran out.
     void setCannotRelive(bool cannot) { m_cannotRelive = cannot; }
     bool cannotRelive() const { return m_cannotRelive; }
     void inited() override;
-    bool isVisiable() override;
     // Leaves the fight.
     void onCloseHandler();
 
@@ -41,13 +41,10 @@ public:
 
     uint64_t deadline() const { return m_deadline; }
     int price() const { return m_price; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
     void listen(bool on);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_ones = nullptr;  // the view's
     cocos2d::Node* m_tens = nullptr;
     uint64_t m_deadline = 0;
@@ -55,7 +52,7 @@ private:
     bool m_cannotRelive = false;
     bool m_listening = false;
     bool m_ticking = false;
-    GangViewEvents<WorldBossFailUIMediator> m_events;
+    ViewEvents<WorldBossFailUIMediator> m_events;
     TEventHandle<WorldBossFailUIMediator> m_relive{this, &WorldBossFailUIMediator::onReliveAnswer};
     TEventHandle<WorldBossFailUIMediator> m_frame{this, &WorldBossFailUIMediator::onFrame};
 };

@@ -54,7 +54,7 @@ private:
     int32_t m_leaveTime = 0;
     bool m_listening = false;
     InterfaceFigure m_figure;
-    GangViewEvents<WorldBossLayerMediator> m_events;
+    ViewEvents<WorldBossLayerMediator> m_events;
     TEventHandle<WorldBossLayerMediator> m_frame{this, &WorldBossLayerMediator::onFrame};
 };
 

@@ -115,15 +115,12 @@ struct ClaimedReward {
 
 // ---- the mediator ----
 
+OnlineRewardMediator::OnlineRewardMediator()
+    : LayoutMediator("cocos2d-x debug info", "~OnlineRewardMediator 24", Leave::Purge) {}
+
 OnlineRewardMediator::~OnlineRewardMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~OnlineRewardMediator", 24);
     if (m_rows != nullptr) m_rows->removeFromParent();
     m_rows = nullptr;
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void OnlineRewardMediator::initContorler() { m_controller = new OnlineRewardController(); }
@@ -138,15 +135,9 @@ void OnlineRewardMediator::inited() {
     if (cocos2d::Node* warning = node("warningNode")) warning->setPositionX(visible.width / 2);
 }
 
-bool OnlineRewardMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
 void OnlineRewardMediator::setVisible(bool shown) { showDailyView(m_view, shown); }
 
 // The layout reader gives every named node to the document's root, the rows' among them.
-cocos2d::Node* OnlineRewardMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 cocos2d::Node* OnlineRewardMediator::rowNode(const char* format, int row) const {
     char name[32];
     std::snprintf(name, sizeof(name), format, row);

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -28,29 +28,26 @@ class TipsNode;
 // (214); the answer (215) refills the page and shows the day's reward, a henchman among it
 // also in the new-henchman reveal. Shown by local message 337, which asks for the state (210).
 // Closing only hides it. Main thread only.
-class OnlineRewardMediator : public CMediator {
+class OnlineRewardMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 52;
     static constexpr int kRows = 7, kCells = 4;
 
+    OnlineRewardMediator();
     ~OnlineRewardMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // Touches follow the visibility; hiding runs the close effect.
     void setVisible(bool show);
 
-    GUILayer* getView() const { return m_view; }
     // The rows inside the scroll view, or null when the layout has none.
     GUILayer* getRows() const { return m_rows; }
-    cocos2d::Node* node(const char* name) const;
     // A row's node ("day%d") or a cell's ("icon%d_%d", row first).
     cocos2d::Node* rowNode(const char* format, int row) const;
     cocos2d::Node* cellNode(const char* format, int row, int cell) const;
     OnlineRewardController* controller() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     GUILayer* m_rows = nullptr;  // the view's
 };
 

@@ -9,7 +9,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
@@ -81,14 +80,11 @@ int entryOr0(const google::protobuf::RepeatedField<uint32_t>& list, int k) {
 
 // ---- the mediator ----
 
+SignInMediator::SignInMediator() : LayoutMediator(Leave::Purge) {}
+
 SignInMediator::~SignInMediator() {
     if (m_grid != nullptr) m_grid->removeFromParent();
     m_grid = nullptr;
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void SignInMediator::initContorler() { m_controller = new SignInController(); }
@@ -96,20 +92,12 @@ void SignInMediator::initContorler() { m_controller = new SignInController(); }
 void SignInMediator::inited() {
     if (m_view) m_view->purge();
     m_grid = nullptr;
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "SignInUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "SignInUI");
     m_grid = slotsInScroll(dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll")), kLayout);
     setText(node("times"), "0");
 }
 
-bool SignInMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
 void SignInMediator::setVisible(bool shown) { showDailyView(m_view, shown); }
-
-cocos2d::Node* SignInMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::Node* SignInMediator::dayNode(const char* format, int day) const {
     char name[32];

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -29,28 +29,25 @@ class SignInController;
 // the calendar and shows the day's reward, doubled for a player whose effective VIP level
 // reaches the day's. Shown by local message 336, which also asks for the state (210). Closing
 // only hides it. Main thread only.
-class SignInMediator : public CMediator {
+class SignInMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 50;
     static constexpr int kDays = 31;
 
+    SignInMediator();
     ~SignInMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // Touches follow the visibility; hiding runs the close effect.
     void setVisible(bool show);
 
-    GUILayer* getView() const { return m_view; }
     // The calendar grid inside the scroll view, or null when the layout has none.
     GUILayer* getGrid() const { return m_grid; }
-    cocos2d::Node* node(const char* name) const;
     // A day's node: `format` takes the day with two digits ("frame%02d").
     cocos2d::Node* dayNode(const char* format, int day) const;
     SignInController* controller() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     GUILayer* m_grid = nullptr;  // the view's
 };
 

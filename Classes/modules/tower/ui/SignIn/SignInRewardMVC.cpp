@@ -5,7 +5,6 @@
 #include "CommonRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -55,30 +54,19 @@ void sendSignIn() {
 
 // ---- the mediator ----
 
+SignInRewardMediator::SignInRewardMediator() : LayoutMediator(Leave::Purge) {}
+
 SignInRewardMediator::~SignInRewardMediator() {
     spVec.clear();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void SignInRewardMediator::initContorler() { m_controller = new SignInRewardController(); }
 
 void SignInRewardMediator::inited() {
     if (m_view) m_view->purge();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "SignInRewardUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "SignInRewardUI");
     for (const char* name : {"reward_node", "vip_node", "tipsNode"})
         if (node(name) == nullptr) GameDebugger::sendLog(kTag, 0, "%s has no %s", kLayout, name);
-}
-
-bool SignInRewardMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* SignInRewardMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void SignInRewardMediator::setVisible(bool shown) {

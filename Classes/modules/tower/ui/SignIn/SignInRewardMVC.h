@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -28,13 +28,13 @@ extern std::vector<cocos2d::Sprite*> spVec;
 // first whether to recharge instead (screen 43 on its recharge view, no sign-in) or to sign
 // without the double. The VIP level is the effective one, as the calendar's popup judges it.
 // Closing releases the window; each opening builds a new one. Main thread only.
-class SignInRewardMediator : public CMediator {
+class SignInRewardMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 51;
 
+    SignInRewardMediator();
     ~SignInRewardMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setSignReward(int item, int count, int vipLevel);
@@ -44,11 +44,8 @@ public:
     int item() const { return m_item; }
     int count() const { return m_count; }
     int vipLevel() const { return m_vip; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_item = 0;
     int m_count = 0;
     int m_vip = 0;

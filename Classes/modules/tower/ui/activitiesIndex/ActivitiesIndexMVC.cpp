@@ -121,7 +121,7 @@ void ActivitiesIndexController::inited() {
         view->setTouchEnabled(true);
     }
     using C = ActivitiesIndexController;
-    static const GangViewEvents<C>::Selector kSelectors[] = {
+    static const ViewEvents<C>::Selector kSelectors[] = {
         {"onSingleClick", &C::onSingleClick}, {"onMultiClick", &C::onMultiClick}, {"onTimeLimiteClick", &C::onTimeLimiteClick},
         {"onEnterClick", &C::onEnterClick},   {"onReturnClick", &C::onReturnClick}, {"onPlusClick", &C::onPlusClick}};
     for (const auto& s : kSelectors) m_events.on(view, s.name, this, s.handler);

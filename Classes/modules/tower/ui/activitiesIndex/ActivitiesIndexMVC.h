@@ -104,7 +104,7 @@ private:
     cocos2d::Vec2 m_downAt;
     EnterFrameCallSystem* m_ticker = nullptr;
     bool m_listening = false;
-    GangViewEvents<ActivitiesIndexController> m_events;
+    ViewEvents<ActivitiesIndexController> m_events;
     TEventHandle<ActivitiesIndexController> m_show{this, &ActivitiesIndexController::onShow};
     TEventHandle<ActivitiesIndexController> m_redPoint{this, &ActivitiesIndexController::delayRedPoint};
     TEventHandle<ActivitiesIndexController> m_stopGuide{this, &ActivitiesIndexController::onStopCurNewbie};

@@ -137,7 +137,7 @@ void ChallengeBossController::inited() {
     bus->listenMsg(kAttrChanged, m_attr);
     m_listening = true;
     using C = ChallengeBossController;
-    static const GangViewEvents<C>::Selector kSelectors[] = {
+    static const ViewEvents<C>::Selector kSelectors[] = {
         {"onChallengeClick", &C::onChallengeClick}, {"onCloseClick", &C::onReturnClick}, {"onOrangeClick", &C::onOrangeClick},
         {"onPurpleClick", &C::onPurpleClick},       {"onBlueClick", &C::onBlueClick},    {"onSweepClick", &C::onSweepClick}};
     for (const auto& s : kSelectors) m_events.on(view, s.name, this, s.handler);
@@ -664,18 +664,14 @@ void ChallengeBossController::onReturnClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+ChallengeBossMediator::ChallengeBossMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 ChallengeBossMediator::~ChallengeBossMediator() {
-    delete m_controller;  // its cards and listeners go first
-    m_controller = nullptr;
     m_container = nullptr;
     m_scroll = nullptr;
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void ChallengeBossMediator::initContorler() { m_controller = new ChallengeBossController(); }
-
-bool ChallengeBossMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ChallengeBossMediator::setVisible(bool shown) {
     if (m_view == nullptr) return;
@@ -683,12 +679,8 @@ void ChallengeBossMediator::setVisible(bool shown) {
     m_view->setVisible(shown);
 }
 
-cocos2d::Node* ChallengeBossMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void ChallengeBossMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/ChallengeBoss/ChallengeBossInterface.ccbi", "TaskUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/ChallengeBoss/ChallengeBossInterface.ccbi", "TaskUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     if (m_scroll != nullptr) {
         m_container = m_scroll->getContainer();

@@ -9,6 +9,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -142,7 +143,7 @@ private:
     int m_triesLeft = 0;
     bool m_left = false;  // the town was left for the picked raid's battle
     bool m_listening = false;
-    GangViewEvents<ChallengeBossController> m_events;
+    ViewEvents<ChallengeBossController> m_events;
     TEventHandle<ChallengeBossController> m_show{this, &ChallengeBossController::onShow};
     TEventHandle<ChallengeBossController> m_attr{this, &ChallengeBossController::onRefreshAttr};
     TEventHandle<ChallengeBossController> m_cancel{this, &ChallengeBossController::onCancelClick};
@@ -151,24 +152,21 @@ private:
 };
 
 // Town screen 29 (battle screen 27), "ui/ChallengeBoss/ChallengeBossInterface.ccbi".
-class ChallengeBossMediator : public CMediator {
+class ChallengeBossMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 29;
 
+    ChallengeBossMediator();
     ~ChallengeBossMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool show);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     cocos2d::Node* getContainer() const { return m_container; }
     ChallengeBossController* controller() const { return static_cast<ChallengeBossController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // inside m_view
     cocos2d::Node* m_container = nullptr;                // inside m_view
 };

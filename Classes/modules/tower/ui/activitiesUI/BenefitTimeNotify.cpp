@@ -102,21 +102,12 @@ void BenefitTimeNotifyController::onBuyConfirm(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-BenefitTimeNotifyMediator::~BenefitTimeNotifyMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+BenefitTimeNotifyMediator::BenefitTimeNotifyMediator() : LayoutMediator(Leave::Purge) {}
 
 void BenefitTimeNotifyMediator::initContorler() { m_controller = new BenefitTimeNotifyController(); }
 
-bool BenefitTimeNotifyMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void BenefitTimeNotifyMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer40.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer40.ccbi", "GUILayer");
     centrePopupPanel(m_view);
 }
 

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -36,25 +36,23 @@ public:
 private:
     class BenefitTimeNotifyMediator* screen() const;
 
-    GangViewEvents<BenefitTimeNotifyController> m_events;
+    ViewEvents<BenefitTimeNotifyController> m_events;
     TEventHandle<BenefitTimeNotifyController> m_confirm{this, &BenefitTimeNotifyController::onBuyConfirm};
     TEventHandle<BenefitTimeNotifyController> m_cancel{this, &BenefitTimeNotifyController::onBuyCancel};
 };
 
 // Town screen 191 from "ui/PromptInterface/GUILayer40.ccbi": opened by the team copy screen
 // instead of a create or join when no try is left.
-class BenefitTimeNotifyMediator : public CMediator {
+class BenefitTimeNotifyMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 191;
     static constexpr int kJoin = 1, kCreate = 2;
 
-    ~BenefitTimeNotifyMediator() override;
+    BenefitTimeNotifyMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setData(int mode, int bought, int teamCopyId, unsigned long long roomId, int rooms);
 
-    GUILayer* getView() const { return m_view; }
     int getMode() const { return m_mode; }
     int getBought() const { return m_bought; }
     int getTeamCopyId() const { return m_teamCopyId; }
@@ -62,7 +60,6 @@ public:
     int getRooms() const { return m_rooms; }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_mode = 0;
     int m_bought = 0;
     int m_teamCopyId = 0;

@@ -7,7 +7,6 @@
 #include "CommonRequest.pb.h"
 #include "RaidRoomInviteRequest.pb.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
@@ -244,29 +243,16 @@ void InvitationUIController::onCloseClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-InvitationUIMediator::~InvitationUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+InvitationUIMediator::InvitationUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void InvitationUIMediator::initContorler() { m_controller = new InvitationUIController(); }
-
-bool InvitationUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* InvitationUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::extension::ScrollView* InvitationUIMediator::getScroll() const {
     return dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
 }
 
 void InvitationUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/InvitationInterface.ccbi", "InvitationUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/InvitationInterface.ccbi", "InvitationUI");
     if (auto* first = dynamic_cast<cocos2d::MenuItem*>(node("item1"))) first->selected();
     // The controller toggles rows from the same touches that scroll the list.
     if (cocos2d::extension::ScrollView* scroll = getScroll()) scroll->setSwallowsTouches(false);

@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/activitiesUI/InvitationNode.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -62,29 +62,25 @@ private:
 
     std::array<InvitationNode*, kSlots> m_slots{};  // children of the scroll view's container
     Tab m_tab = Tab::Nearby;
-    GangViewEvents<InvitationUIController> m_events;
+    ViewEvents<InvitationUIController> m_events;
 };
 
 // Town screen 187 from "ui/CopyActivites/InvitationInterface.ccbi", opened by the waiting room.
-class InvitationUIMediator : public CMediator {
+class InvitationUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 187;
 
-    ~InvitationUIMediator() override;
+    InvitationUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // The room's team copy: its stage's level condition is the lowest level listed.
     void setSerialNum(int teamCopyId);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const;
     int getMinLevel() const { return m_minLevel; }
     InvitationUIController* controller() const { return static_cast<InvitationUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_minLevel = 0;
 };
 

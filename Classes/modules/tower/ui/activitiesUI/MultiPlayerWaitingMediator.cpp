@@ -17,7 +17,6 @@
 #include "RaidStartNotify.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -366,26 +365,18 @@ void MultiPlayerWaitingController::onChatClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+MultiPlayerWaitingMediator::MultiPlayerWaitingMediator() : LayoutMediator(Leave::Purge) {}
+
 MultiPlayerWaitingMediator::~MultiPlayerWaitingMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
     for (InterfaceFigure& f : m_figures) f.free();
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
     if (m_editBox != nullptr) m_editBox->setDelegate(nullptr);
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void MultiPlayerWaitingMediator::initContorler() { m_controller = new MultiPlayerWaitingController(); }
-
-bool MultiPlayerWaitingMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* MultiPlayerWaitingMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::Node* MultiPlayerWaitingMediator::seatNode(const char* name, int seat) const {
     return node((std::string(name) + std::to_string(seat + 1)).c_str());
@@ -398,9 +389,7 @@ int MultiPlayerWaitingMediator::seatOf(uint64_t playerId) const {
 }
 
 void MultiPlayerWaitingMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/CreatRoom.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/CreatRoom.ccbi", "IndexLayer");
     if (cocos2d::Node* place = node("speakBg"); place != nullptr && place->getParent() != nullptr) {
         cocos2d::Node* parent = place->getParent();
         const cocos2d::Vec2 at = place->getPosition();

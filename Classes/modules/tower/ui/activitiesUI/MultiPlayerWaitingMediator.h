@@ -14,7 +14,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -81,7 +81,7 @@ private:
     SceneAddPlayerNotify m_notify;
     std::deque<std::string> m_sent;  // own lines sent and not yet answered
     bool m_listening = false;
-    GangViewEvents<MultiPlayerWaitingController> m_events;
+    ViewEvents<MultiPlayerWaitingController> m_events;
     TEventHandle<MultiPlayerWaitingController> m_chatNotify{this, &MultiPlayerWaitingController::onChatNotify};
     TEventHandle<MultiPlayerWaitingController> m_chatAnswer{this, &MultiPlayerWaitingController::onChatAnswer};
 };
@@ -89,7 +89,7 @@ private:
 // Common screen 0, the waiting room, from "ui/CopyActivites/CreatRoom.ccbi" above the main
 // city's interface. Each seat owns its figure. Hiding empties the seats; the next opening
 // makes the screen anew.
-class MultiPlayerWaitingMediator : public CMediator,
+class MultiPlayerWaitingMediator : public LayoutMediator,
                                    public cocos2d::ui::EditBoxDelegate,
                                    public cocos2d::extension::TableViewDelegate,
                                    public cocos2d::extension::TableViewDataSource {
@@ -100,10 +100,10 @@ public:
     static constexpr int kMaxText = 12;
     static constexpr int kTeamChannel = 4;
 
+    MultiPlayerWaitingMediator();
     ~MultiPlayerWaitingMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
     void setRaid(int teamCopyId);
     void initItemSprite(int itemId, int slot);
@@ -137,8 +137,6 @@ public:
     void scrollViewDidScroll(cocos2d::extension::ScrollView*) override {}
     void scrollViewDidZoom(cocos2d::extension::ScrollView*) override {}
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     // "<name><seat + 1>" of the layout.
     cocos2d::Node* seatNode(const char* name, int seat) const;
     cocos2d::ui::EditBox* getEditBox() const { return m_editBox; }
@@ -159,7 +157,6 @@ public:
     const std::vector<cocos2d::Sprite*>& rewardIcons() const { return m_rewardIcons; }
 
 private:
-    HeldRef<GUILayer> m_view;
     std::array<uint64_t, kSeats> m_seats{};
     std::array<InterfaceFigure, kSeats> m_figures;
     bool m_owner = false;

@@ -15,7 +15,6 @@
 #include "RaidRoomQuickJoinRequest.pb.h"
 #include "RaidRoomRecordAnswer.pb.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -496,16 +495,9 @@ void TeamCopyActivitesController::onRoomJoined(const RaidRoomQuickJoinAnswer& a)
 
 // ---------------------------------------------------------------- mediator
 
-TeamCopyActivitesMediator::~TeamCopyActivitesMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+TeamCopyActivitesMediator::TeamCopyActivitesMediator() : LayoutMediator(Leave::Purge) {}
 
 void TeamCopyActivitesMediator::initContorler() { m_controller = new TeamCopyActivitesController(); }
-
-bool TeamCopyActivitesMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void TeamCopyActivitesMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;
@@ -513,18 +505,12 @@ void TeamCopyActivitesMediator::setVisible(bool visible) {
     m_view->setVisible(visible);
 }
 
-cocos2d::Node* TeamCopyActivitesMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 cocos2d::extension::ScrollView* TeamCopyActivitesMediator::getScroll() const {
     return dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
 }
 
 void TeamCopyActivitesMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/TheTeamCopyActivites.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/TheTeamCopyActivites.ccbi", "IndexLayer");
     setShown(node("mark2"), me() != nullptr && me()->checkRedPointType(kRedPoint));
     // The controller picks rows from the same touches that scroll the list.
     if (cocos2d::extension::ScrollView* scroll = getScroll()) scroll->setSwallowsTouches(false);

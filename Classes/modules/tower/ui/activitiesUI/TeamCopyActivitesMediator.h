@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamScoreData.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -112,30 +112,24 @@ private:
     int m_touched = -1;
     bool m_armed = false;
     cocos2d::Vec2 m_touchStart;
-    GangViewEvents<TeamCopyActivitesController> m_events;
+    ViewEvents<TeamCopyActivitesController> m_events;
     TEventHandle<TeamCopyActivitesController> m_cancel{this, &TeamCopyActivitesController::onCancelClick};
     TEventHandle<TeamCopyActivitesController> m_certain{this, &TeamCopyActivitesController::onCertainClick};
     TEventHandle<TeamCopyActivitesController> m_resetCertain{this, &TeamCopyActivitesController::onResetCertainClick};
 };
 
 // Town screen 177 from "ui/CopyActivites/TheTeamCopyActivites.ccbi".
-class TeamCopyActivitesMediator : public CMediator {
+class TeamCopyActivitesMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 177;
 
-    ~TeamCopyActivitesMediator() override;
+    TeamCopyActivitesMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getScroll() const;
-    cocos2d::Node* node(const char* name) const;
     TeamCopyActivitesController* controller() const { return static_cast<TeamCopyActivitesController*>(m_controller); }
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 // The copy screen's requests. A join answer (665) is this screen's only while its own join

@@ -4,7 +4,6 @@
 #include "RaidRoomQuickJoinAnswer.pb.h"
 #include "RaidRoomQuickJoinRequest.pb.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -109,25 +108,12 @@ void TeamCopyMCInvitationController::leaveRoomNotify(TEvent* event) {
 
 // ---------------------------------------------------------------- mediator
 
-TeamCopyMCInvitationMediator::~TeamCopyMCInvitationMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+TeamCopyMCInvitationMediator::TeamCopyMCInvitationMediator() : LayoutMediator(Leave::Purge) {}
 
 void TeamCopyMCInvitationMediator::initContorler() { m_controller = new TeamCopyMCInvitationController(); }
 
-bool TeamCopyMCInvitationMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* TeamCopyMCInvitationMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void TeamCopyMCInvitationMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/TeamTips.ccbi", "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/TeamTips.ccbi", "GUILayer");
     centrePopupPanel(m_view);
 }
 

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -40,31 +40,27 @@ private:
     bool m_listening = false;
     bool m_accepted = false;
     bool m_staminaAsked = false;  // the stamina dialog is up with this controller's buttons
-    GangViewEvents<TeamCopyMCInvitationController> m_events;
+    ViewEvents<TeamCopyMCInvitationController> m_events;
     TEventHandle<TeamCopyMCInvitationController> m_leave{this, &TeamCopyMCInvitationController::leaveRoomNotify};
     TEventHandle<TeamCopyMCInvitationController> m_cancel{this, &TeamCopyMCInvitationController::onStaminaCancel};
     TEventHandle<TeamCopyMCInvitationController> m_certain{this, &TeamCopyMCInvitationController::onStaminaConfirm};
 };
 
 // Town screen 190 from "ui/CopyActivites/TeamTips.ccbi": who invites and to which team copy.
-class TeamCopyMCInvitationMediator : public CMediator {
+class TeamCopyMCInvitationMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 190;
 
-    ~TeamCopyMCInvitationMediator() override;
+    TeamCopyMCInvitationMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
     void setData(int teamCopyId, unsigned long long roomId, std::string inviterName);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     int getTeamCopyId() const { return m_teamCopyId; }
     uint64_t getRoomId() const { return m_roomId; }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_teamCopyId = 0;
     uint64_t m_roomId = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "CommonRequest.pb.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -136,20 +135,9 @@ void TeamCopySweepController::onCloseClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-TeamCopySweepMediator::~TeamCopySweepMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+TeamCopySweepMediator::TeamCopySweepMediator() : LayoutMediator(Leave::Purge) {}
 
 void TeamCopySweepMediator::initContorler() { m_controller = new TeamCopySweepController(); }
-
-bool TeamCopySweepMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* TeamCopySweepMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::extension::ControlButton* TeamCopySweepMediator::getAddBtn() const {
     return dynamic_cast<cocos2d::extension::ControlButton*>(node("addBtn"));
@@ -160,9 +148,7 @@ cocos2d::extension::ControlButton* TeamCopySweepMediator::getReduceBtn() const {
 }
 
 void TeamCopySweepMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/SweepInterface.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/SweepInterface.ccbi", "IndexLayer");
 }
 
 // ---------------------------------------------------------------- model

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -50,28 +50,25 @@ private:
     bool m_option = true;
     int m_chosen = 1;
     int m_count = 1;
-    GangViewEvents<TeamCopySweepController> m_events;
+    ViewEvents<TeamCopySweepController> m_events;
     TEventHandle<TeamCopySweepController> m_cancel{this, &TeamCopySweepController::onStaminaCancel};
     TEventHandle<TeamCopySweepController> m_certain{this, &TeamCopySweepController::onStaminaConfirm};
 };
 
 // Town screen 189 from "ui/CopyActivites/SweepInterface.ccbi". Nothing opens it: whoever does
 // gives it the most sweeps allowed and the stamina one sweep costs.
-class TeamCopySweepMediator : public CMediator {
+class TeamCopySweepMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 189;
 
-    ~TeamCopySweepMediator() override;
+    TeamCopySweepMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setData(int maxCount, int staminaCost) {
         m_maxCount = maxCount;
         m_staminaCost = staminaCost;
     }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     int getMaxCount() const { return m_maxCount; }
     int getStaminaCost() const { return m_staminaCost; }
     cocos2d::extension::ControlButton* getAddBtn() const;
@@ -79,7 +76,6 @@ public:
     TeamCopySweepController* controller() const { return static_cast<TeamCopySweepController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_maxCount = 0;
     int m_staminaCost = 0;
 };

@@ -11,7 +11,6 @@
 #include "PlayerInfoAttrs.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -54,31 +53,18 @@ std::string arenaHistoryTime(uint32_t timestamp) {
 
 // ---------------------------------------------------------------- the screen
 
-ArenaHistoryMediator::~ArenaHistoryMediator() {
-    delete m_controller;
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ArenaHistoryMediator::ArenaHistoryMediator() : LayoutMediator(Leave::Purge) {}
 
 void ArenaHistoryMediator::initContorler() { m_controller = new ArenaHistoryController(); }
 
-cocos2d::Node* ArenaHistoryMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void ArenaHistoryMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Arena/Match.ccbi", "ArenaHistoryUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Arena/Match.ccbi", "ArenaHistoryUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     // The list lets the view hear its touches too: the panel tests them itself.
     if (m_scroll != nullptr) m_scroll->setSwallowsTouches(false);
     m_view->setVisible(false);
     m_view->setTouchEnabled(false);
 }
-
-bool ArenaHistoryMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ArenaHistoryMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class CompetitiveHistoryListAnswer;
@@ -49,7 +49,7 @@ private:
 
     bool m_touchPending = false;
     int m_touchTarget = 0;
-    GangViewEvents<ArenaHistoryController> m_events;
+    ViewEvents<ArenaHistoryController> m_events;
     TEventHandle<ArenaHistoryController> m_show{this, &ArenaHistoryController::onShow};
 };
 
@@ -65,26 +65,22 @@ private:
     TEventHandle<ArenaHistoryModel> m_history{this, &ArenaHistoryModel::onArenaHistoryBack};
 };
 
-class ArenaHistoryMediator : public CMediator {
+class ArenaHistoryMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 57;
     static constexpr unsigned kBattleScreen = 31;
     static constexpr int kShow = 339;
 
-    ~ArenaHistoryMediator() override;
+    ArenaHistoryMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     // Slot k's node of that kind ("node", "name", ...), k from 1.
     cocos2d::Node* slot(const char* kind, int k) const { return node(kind + std::to_string(k)); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // a node of the view
 };
 

@@ -4,7 +4,6 @@
 
 #include "ServerTextFormat.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -34,21 +33,12 @@ std::string named(const char* kind, int a, int b) { return kind + std::to_string
 
 // ---------------------------------------------------------------- the screen
 
-ArenaRuleMediator::~ArenaRuleMediator() {
-    delete m_controller;
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ArenaRuleMediator::ArenaRuleMediator() : LayoutMediator(Leave::Purge) {}
 
 void ArenaRuleMediator::initContorler() { m_controller = new ArenaRuleController(); }
 
-cocos2d::Node* ArenaRuleMediator::node(const std::string& name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void ArenaRuleMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Arena/ArenaInstruction.ccbi", "ArenaRuleUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Arena/ArenaInstruction.ccbi", "ArenaRuleUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     // The list lets the view hear its touches too: the panel tests them itself.
     if (m_scroll != nullptr) m_scroll->setSwallowsTouches(false);
@@ -56,8 +46,6 @@ void ArenaRuleMediator::inited() {
     m_view->setVisible(false);
     m_view->setTouchEnabled(false);
 }
-
-bool ArenaRuleMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ArenaRuleMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

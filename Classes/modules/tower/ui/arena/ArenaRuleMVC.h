@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -34,7 +35,7 @@ private:
     void onTouchEnd(TEvent* event);
 
     ClosePress m_close;
-    GangViewEvents<ArenaRuleController> m_events;
+    ViewEvents<ArenaRuleController> m_events;
 };
 
 // Holds nothing: the rules come from the tables.
@@ -42,15 +43,14 @@ class ArenaRuleModel : public CModle {};
 
 // The arena rules (town 59, battle 33): the daily rewards of up to thirteen rank bands and the
 // player's own band, rebuilt from the tables and the stored arena place on every showing.
-class ArenaRuleMediator : public CMediator {
+class ArenaRuleMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 59;
     static constexpr unsigned kBattleScreen = 33;
     static constexpr int kRows = 13;
 
-    ~ArenaRuleMediator() override;
+    ArenaRuleMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -58,14 +58,11 @@ public:
     void initData();
     void initPlayerData(int bandId);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
 
 private:
     void showItems(int row, int rewardId);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // a node of the view
 };
 

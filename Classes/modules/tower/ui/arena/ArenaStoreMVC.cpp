@@ -10,7 +10,6 @@
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "comm/VAzoChannel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -85,28 +84,17 @@ int arenaRefreshCost(int refreshes) {
 
 // ---------------------------------------------------------------- the screen
 
-ArenaStoreMediator::~ArenaStoreMediator() {
-    delete m_controller;
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ArenaStoreMediator::ArenaStoreMediator() : LayoutMediator(Leave::Purge) {}
 
 void ArenaStoreMediator::initContorler() { m_controller = new ArenaStoreController(); }
 
-cocos2d::Node* ArenaStoreMediator::node(const std::string& name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void ArenaStoreMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Arena/ArenaStore.ccbi", "Store", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Arena/ArenaStore.ccbi", "Store");
     if (!inCity()) setShown(node("diamondBtn"), false);
     // The shelf scrolls and lets the view hear the touch too: the goods are tapped through it.
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"))) scroll->setSwallowsTouches(false);
     setVisible(false);
 }
-
-bool ArenaStoreMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ArenaStoreMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -74,7 +74,7 @@ private:
     std::vector<cocos2d::Sprite*> m_icons;  // nodes of the view
     std::vector<cocos2d::Node*> m_goods;    // nodes of the view
     std::array<int, MAX_STORE_ITEM_NUM> m_slotItems{};
-    GangViewEvents<ArenaStoreController> m_events;
+    ViewEvents<ArenaStoreController> m_events;
     TEventHandle<ArenaStoreController> m_show{this, &ArenaStoreController::onShow};
     TEventHandle<ArenaStoreController> m_purse{this, &ArenaStoreController::resetPlayerInfo};
     TEventHandle<ArenaStoreController> m_certain{this, &ArenaStoreController::onCertainClick};
@@ -94,25 +94,19 @@ private:
     TEventHandle<ArenaStoreModel> m_answer{this, &ArenaStoreModel::onArenaStoreBack};
 };
 
-class ArenaStoreMediator : public CMediator {
+class ArenaStoreMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 58;
     static constexpr unsigned kBattleScreen = 32;
     static constexpr int kShow = 340;
 
-    ~ArenaStoreMediator() override;
+    ArenaStoreMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     cocos2d::Node* slot(const char* kind, int k) const { return node(kind + std::to_string(k)); }
     ArenaStoreController* controller() const { return static_cast<ArenaStoreController*>(m_controller); }
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

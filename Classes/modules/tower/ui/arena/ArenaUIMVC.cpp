@@ -24,7 +24,6 @@
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -135,27 +134,16 @@ std::vector<int> arenaMapIds() {
 
 // ---------------------------------------------------------------- the screen
 
-ArenaUIMediator::~ArenaUIMediator() {
-    delete m_controller;  // its listeners and figures come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ArenaUIMediator::ArenaUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void ArenaUIMediator::initContorler() { m_controller = new ArenaUIController(); }
 
-cocos2d::Node* ArenaUIMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void ArenaUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Arena/ArenaInterface.ccbi", "ArenaUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Arena/ArenaInterface.ccbi", "ArenaUI");
     if (!inCity()) setShown(node("addDiamondBtn"), false);
     m_view->setVisible(false);
     m_view->setTouchEnabled(false);
 }
-
-bool ArenaUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ArenaUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -8,7 +8,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -111,7 +111,7 @@ private:
     int m_touchIndex = 0;
     bool m_touchPending = false;
     EnterFrameCallSystem* m_tick = nullptr;
-    GangViewEvents<ArenaUIController> m_events;
+    ViewEvents<ArenaUIController> m_events;
     TEventHandle<ArenaUIController> m_show{this, &ArenaUIController::onShow};
     TEventHandle<ArenaUIController> m_purse{this, &ArenaUIController::resetPlayerInfo};
     TEventHandle<ArenaUIController> m_resetCertain{this, &ArenaUIController::onResetCertainClick};
@@ -149,15 +149,14 @@ private:
     TEventHandle<ArenaUIModel> m_reset{this, &ArenaUIModel::onArenaResetBack};
 };
 
-class ArenaUIMediator : public CMediator {
+class ArenaUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 56;
     static constexpr unsigned kBattleScreen = 30;
     static constexpr int kShow = 338;
 
-    ~ArenaUIMediator() override;
+    ArenaUIMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -165,12 +164,9 @@ public:
     void setHighestRankNotify(int highest, int rank);
     void onCertainClick(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     ArenaUIController* controller() const { return static_cast<ArenaUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     TEventHandle<ArenaUIMediator> m_certain{this, &ArenaUIMediator::onCertainClick};
 };
 

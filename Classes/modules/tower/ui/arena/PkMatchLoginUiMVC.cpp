@@ -8,7 +8,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -29,26 +28,18 @@ constexpr int kCreateRequest = 51, kCreateAnswer = 52, kStartNotice = 77;
 
 // ---------------------------------------------------------------- the screen
 
+PkMatchLoginUiMediator::PkMatchLoginUiMediator() : LayoutMediator(Leave::Purge) {}
+
 PkMatchLoginUiMediator::~PkMatchLoginUiMediator() {
-    delete m_controller;
-    m_controller = nullptr;
     for (InterfaceFigure& f : m_figures) f.free();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void PkMatchLoginUiMediator::initContorler() { m_controller = new PkMatchLoginUiController(); }
 
-cocos2d::Node* PkMatchLoginUiMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void PkMatchLoginUiMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/MainInterface/PKInterface.ccbi", "pkmatch", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/MainInterface/PKInterface.ccbi", "pkmatch");
     iniPlyaerEntity();
 }
-
-bool PkMatchLoginUiMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void PkMatchLoginUiMediator::iniPlyaerEntity() {
     const int avatar = static_cast<int>(me()->getAvatarId());

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -29,7 +29,7 @@ public:
 
 private:
     void onTouch(TEvent*) {}
-    GangViewEvents<PkMatchLoginUiController> m_events;
+    ViewEvents<PkMatchLoginUiController> m_events;
 };
 
 class PkMatchLoginUiModle : public CModle {
@@ -51,24 +51,21 @@ private:
     TEventHandle<PkMatchLoginUiModle> m_created{this, &PkMatchLoginUiModle::onAnswerCreateRaid};
 };
 
-class PkMatchLoginUiMediator : public CMediator {
+class PkMatchLoginUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 157;
     static constexpr int kFigures = 3;
 
+    PkMatchLoginUiMediator();
     ~PkMatchLoginUiMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // Builds the three figures of the player's own role; none without its avatar row.
     void iniPlyaerEntity();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     Entity* figure(int i) const { return i >= 0 && i < kFigures ? m_figures[static_cast<size_t>(i)].entity() : nullptr; }
 
 private:
-    HeldRef<GUILayer> m_view;
     std::array<InterfaceFigure, kFigures> m_figures;
 };
 

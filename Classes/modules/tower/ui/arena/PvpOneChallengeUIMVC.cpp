@@ -1,7 +1,6 @@
 #include "modules/tower/ui/arena/PvpOneChallengeUIMVC.h"
 
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
@@ -94,16 +93,14 @@ void PvpOneChallengeUIController::onClose(TEvent*) { TowerMediatorManager::getIn
 
 // ---------------------------------------------------------------- the screen
 
+PvpOneChallengeUIMediator::PvpOneChallengeUIMediator() : LayoutMediator(Leave::Purge) {}
+
 PvpOneChallengeUIMediator::~PvpOneChallengeUIMediator() {
-    delete m_controller;
-    m_controller = nullptr;
     if (m_table != nullptr) {
         m_table->setDelegate(nullptr);
         m_table->setDataSource(nullptr);
     }
     m_frame = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void PvpOneChallengeUIMediator::initContorler() { m_controller = new PvpOneChallengeUIController(); }
@@ -112,12 +109,8 @@ PvpOneChallengeUIModel* PvpOneChallengeUIMediator::model() const {
     return m_controller != nullptr ? static_cast<PvpOneChallengeUIModel*>(m_controller->getModle()) : nullptr;
 }
 
-cocos2d::Node* PvpOneChallengeUIMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void PvpOneChallengeUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer43.ccbi", "InvitationUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer43.ccbi", "InvitationUI");
     if (cocos2d::SpriteFrame* light = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("LightIconFrame.png")) {
         m_frame.hold(cocos2d::ui::Scale9Sprite::createWithSpriteFrame(light, cocos2d::Rect(30, 10, 0, 0)));
         if (m_frame != nullptr) {
@@ -141,8 +134,6 @@ void PvpOneChallengeUIMediator::inited() {
     else
         m_view->addChild(m_table);
 }
-
-bool PvpOneChallengeUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void PvpOneChallengeUIMediator::setVisible(bool visible) {
     if (m_view != nullptr) m_view->setVisible(visible);

@@ -12,6 +12,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -53,12 +54,12 @@ public:
 
 private:
     void choose(int tab);
-    GangViewEvents<PvpOneChallengeUIController> m_events;
+    ViewEvents<PvpOneChallengeUIController> m_events;
 };
 
 // The one-to-one challenge's invitation (town 206): three tabs over a list of people, 600 x 52
 // striped rows with the job, name, capacity and a fourth column, and a frame on the row chosen.
-class PvpOneChallengeUIMediator : public CMediator,
+class PvpOneChallengeUIMediator : public LayoutMediator,
                                   public cocos2d::extension::TableViewDelegate,
                                   public cocos2d::extension::TableViewDataSource {
 public:
@@ -66,9 +67,9 @@ public:
     static constexpr unsigned kScreen = 206;
     static constexpr float kRowWidth = 600, kRowHeight = 52;
 
+    PvpOneChallengeUIMediator();
     ~PvpOneChallengeUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -82,14 +83,11 @@ public:
     cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::TableView* getTable() const { return m_table; }
     cocos2d::Node* getFrame() const { return m_frame; }
     PvpOneChallengeUIModel* model() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::TableView* m_table = nullptr;  // a child of the view's "node1"
     HeldRef<cocos2d::ui::Scale9Sprite> m_frame;       // kept while rows come and go
     int m_selected = -1;

@@ -61,7 +61,7 @@ private:
     bool m_canStart = true;
     int m_helpNumber = 0;
     bool m_left = false;
-    GangViewEvents<ChallengeBossHelperController> m_events;
+    ViewEvents<ChallengeBossHelperController> m_events;
     TEventHandle<ChallengeBossHelperController> m_cancel{this, &ChallengeBossHelperController::onCancelClick};
     TEventHandle<ChallengeBossHelperController> m_certain{this, &ChallengeBossHelperController::onCertainClick};
 };

@@ -84,7 +84,7 @@ private:
     int m_index = -1;
     bool m_pressed = false;
     std::vector<cocos2d::Sprite*> m_targets;  // in the view
-    GangViewEvents<CompetitionDetailController> m_events;
+    ViewEvents<CompetitionDetailController> m_events;
     bool m_listening = false;
     TEventHandle<CompetitionDetailController> m_show{this, &CompetitionDetailController::onShow};
 };

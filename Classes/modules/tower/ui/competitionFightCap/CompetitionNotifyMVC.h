@@ -61,7 +61,7 @@ private:
 
     float m_remaining = kShownSeconds;
     EnterFrameCallSystem* m_call = nullptr;
-    GangViewEvents<CompetitionNotifyController> m_events;
+    ViewEvents<CompetitionNotifyController> m_events;
 };
 
 class CompetitionNotifyModel : public CModle {

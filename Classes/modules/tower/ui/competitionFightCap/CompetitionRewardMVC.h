@@ -82,7 +82,7 @@ private:
     int m_result = 0;
     bool m_claiming = false;  // touches off until the answer or the time-out
     bool m_claimOut = false;  // a claim sent and not answered yet
-    GangViewEvents<CompetitionRewardController> m_events;
+    ViewEvents<CompetitionRewardController> m_events;
     bool m_listening = false;
     TEventHandle<CompetitionRewardController> m_show{this, &CompetitionRewardController::onShow};
 };

@@ -1,32 +1,24 @@
 #pragma once
 #include "engine/Node.h"
 #include "engine/Touch.h"
-#include "inc/CMediator.h"
 #include "inc/GUILayer.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
 // The competition windows' common part: a layout view on the screen's target, its first child
-// centred on the running scene, the layer at z 30. Going, the screen deletes its controller
-// first (its listeners come off the view), then purges the view.
-class CompetitionPopupMediator : public CMediator {
+// centred on the running scene, the layer at z 30. Going, the view is purged.
+class CompetitionPopupMediator : public LayoutMediator {
 public:
     static constexpr int kZOrder = 30;
 
-    ~CompetitionPopupMediator() override;
-    // True only when the layer exists, has a parent and is visible.
-    bool isVisiable() override;
-    GUILayer* getView() const { return m_view; }
-    // The node the layout registers under that name, or null.
-    cocos2d::Node* node(const char* name) const;
+    CompetitionPopupMediator() : LayoutMediator(Leave::Purge) {}
 
 protected:
     // Reads `file` (root class `owner`); a layout without children is logged and not moved.
     void loadView(const char* file, const char* owner);
-
-    HeldRef<GUILayer> m_view;  // the target holds it too
 };
 
 // Whether the touch lies within half the node's content size of its position (taken to world

@@ -86,7 +86,7 @@ private:
     void moveTo(int index);
     void setBonusColours(const cocos2d::Color3B& names, const cocos2d::Color3B& values);
 
-    GangViewEvents<DragonDesignUIControler> m_events;
+    ViewEvents<DragonDesignUIControler> m_events;
     std::vector<std::pair<int, TEventHandle<DragonDesignUIControler>>> m_bus;
 };
 

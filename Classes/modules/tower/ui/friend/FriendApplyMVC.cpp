@@ -95,14 +95,8 @@ void FriendRowsMediator::dragRows(TEvent* event) {
     if (touchLocation(event, at) && beyondTap(touchBegin, at)) touchMoved = true;
 }
 
-bool FriendRowsMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
 FriendMediator* FriendRowsMediator::friendList() const {
     return dynamic_cast<FriendMediator*>(town()->getMediator(FriendMediator::kTownScreen, false));
-}
-
-cocos2d::Node* FriendRowsMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void FriendRowsMediator::show(const std::string& name, bool visible) const {
@@ -242,7 +236,6 @@ AddFriendMediator::~AddFriendMediator() {
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
         scroll != nullptr && scroll->getContainer() != nullptr)
         scroll->getContainer()->removeAllChildren();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void AddFriendMediator::initContorler() { m_controller = new AddFriendController(); }
@@ -281,7 +274,6 @@ ApplyFriendListMediator::~ApplyFriendListMediator() {
     if (m_box) m_box->setDelegate(nullptr);
     releaseSlots();
     deleteTriad();
-    if (m_view) m_view->purge();
 }
 
 void ApplyFriendListMediator::initContorler() { m_controller = new ApplyFriendListController(); }

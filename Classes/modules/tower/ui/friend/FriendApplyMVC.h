@@ -11,6 +11,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/friend/FriendMVC.h"
 
 class GUILayer;
@@ -31,12 +32,11 @@ struct GuiPareStruct;
 // What the friend screens over the list share: ten rows of players (status, name, capacity,
 // level, job badge) in a scroll view, the job-badge slots' touches and the close box, and, for
 // the two application tabs, the search box. Each screen draws its own list of the store.
-class FriendRowsMediator : public CMediator {
+class FriendRowsMediator : public LayoutMediator {
 public:
     static constexpr int kRows = 10;
 
     ~FriendRowsMediator() override;
-    bool isVisiable() override;
 
     // The players shown, from the store.
     virtual const std::vector<FrendData>& players() const = 0;
@@ -46,8 +46,6 @@ public:
 
     // The friend list under this screen, made when absent (then it has no view and no cap).
     FriendMediator* friendList() const;
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const std::string& name) const;
     const FriendItemUi& rowAt(int i) const { return m_rows[static_cast<size_t>(i)]; }
     Slot* slotAt(int i) const { return m_slots[static_cast<size_t>(i)]; }
 
@@ -59,13 +57,13 @@ public:
     void dragRows(TEvent* event);
 
 protected:
+    explicit FriendRowsMediator(Leave leave) : LayoutMediator(leave) {}
     // Loads the layout and finds the rows; slot type 0 leaves the badges without a tap action.
     void buildView(const char* layout, const char* owner, int slotType);
     void show(const std::string& name, bool visible) const;
     // Before the view's rows go; the base's destructor comes too late for that.
     void releaseSlots();
 
-    HeldRef<GUILayer> m_view;
     std::array<FriendItemUi, kRows> m_rows{};
     std::array<Slot*, kRows> m_slots{};
 };
@@ -81,6 +79,7 @@ public:
     void onAnswerSearch(TEvent* event);
 
 protected:
+    explicit FriendSearchMediator(Leave leave) : FriendRowsMediator(leave) {}
     void buildSearch(float narrowBy);
 
     HeldRef<cocos2d::ui::EditBox> m_box;
@@ -92,6 +91,7 @@ class AddFriendMediator : public FriendSearchMediator {
 public:
     static constexpr unsigned kTownScreen = 131;
 
+    AddFriendMediator() : FriendSearchMediator(Leave::PurgeEffect) {}
     ~AddFriendMediator() override;
     void inited() override;
     void initContorler() override;
@@ -108,6 +108,7 @@ class ApplyFriendListMediator : public FriendSearchMediator {
 public:
     static constexpr unsigned kTownScreen = 130;
 
+    ApplyFriendListMediator() : FriendSearchMediator(Leave::Purge) {}
     ~ApplyFriendListMediator() override;
     void inited() override;
     void initContorler() override;

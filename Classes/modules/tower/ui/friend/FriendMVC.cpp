@@ -14,7 +14,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include <cmath>
@@ -167,6 +166,8 @@ FriendGiftRules friendGiftRules() {
 
 // ---------------------------------------------------------------- mediator
 
+FriendMediator::FriendMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 FriendMediator::~FriendMediator() {
     if (m_listening) TMessage::getInstance()->removeMsg(kStopNewbie, m_stopNewbie);
     for (Slot*& slot : m_slots) {
@@ -174,29 +175,19 @@ FriendMediator::~FriendMediator() {
         slot->release();
         slot = nullptr;
     }
-    deleteTriad();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void FriendMediator::initContorler() { m_controller = new FriendController(); }
 
 FriendModel* FriendMediator::model() const { return static_cast<FriendModel*>(getModle()); }
 
-cocos2d::Node* FriendMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void FriendMediator::show(const std::string& name, bool visible) const {
     if (cocos2d::Node* n = node(name)) n->setVisible(visible);
 }
 
-bool FriendMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
 void FriendMediator::inited() {
     for (const char* sheet : kSheets) cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "FriendMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "FriendMVC");
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
         scroll != nullptr && scroll->getContainer() != nullptr) {
         // Taps on the rows reach the screen's own touch handling through the list.

@@ -9,7 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -86,15 +86,15 @@ FriendGiftRules friendGiftRules();
 // badge and VIP level, the stamina gifts given and taken one by one or all at once, the private
 // chat, the player view of a tapped row, the red points of the feature and the add-friend
 // button. The friends live in the data hub's store, which hears the answers first.
-class FriendMediator : public CMediator {
+class FriendMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 129;
     static constexpr int kRows = 10;
 
+    FriendMediator();
     ~FriendMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // The main city calls it after opening; the view shows itself.
     void setVisible(bool) {}
 
@@ -117,8 +117,6 @@ public:
     // The store's entry of that row of the page, or null.
     const FrendData* friendAt(int row) const;
     FriendModel* model() const;
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const std::string& name) const;
     const FriendItemUi& rowAt(int i) const { return m_rows[static_cast<size_t>(i)]; }
     Slot* slotAt(int i) const { return m_slots[static_cast<size_t>(i)]; }
     const GuideOverlays& overlays() const { return m_guide; }
@@ -131,7 +129,6 @@ private:
     void drawRow(int i, const FrendData& f, int receiveLimit);
     void sizeContent(int rows);
 
-    HeldRef<GUILayer> m_view;
     std::array<FriendItemUi, kRows> m_rows{};
     std::array<Slot*, kRows> m_slots{};
     int m_friendCap = 0;

@@ -35,7 +35,6 @@ bool listFull() { return static_cast<int>(store()->getFriends().size()) >= curre
 SuggestFriendMediator::~SuggestFriendMediator() {
     releaseSlots();
     deleteTriad();
-    if (m_view) m_view->purge();
 }
 
 void SuggestFriendMediator::initContorler() { m_controller = new SuggestFriendController(); }

@@ -19,6 +19,7 @@ class SuggestFriendMediator : public FriendRowsMediator {
 public:
     static constexpr unsigned kTownScreen = 132;
 
+    SuggestFriendMediator() : FriendRowsMediator(Leave::Purge) {}
     ~SuggestFriendMediator() override;
     void inited() override;
     void initContorler() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/TableViewCell.h"
@@ -90,22 +89,20 @@ void GangApplyNode::onLookClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-GangApplyMediator::GangApplyMediator() { m_prototype.hold(GangApplyNode::create()); }
+GangApplyMediator::GangApplyMediator() : LayoutMediator(Leave::Purge) { m_prototype.hold(GangApplyNode::create()); }
 
 GangApplyMediator::~GangApplyMediator() {
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void GangApplyMediator::initContorler() { m_controller = new GangApplyControllor(); }
 
 void GangApplyMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildApply.ccbi", "ChatMVC", this);
-    m_close = m_view->getRegisterNodeByName("close");
+    loadLayout("ui/Guild/GuildApply.ccbi", "ChatMVC");
+    m_close = node("close");
     m_gold = labelNamed(m_view, "goldNum");
     m_diamonds = labelNamed(m_view, "diamondNum");
     m_table = gangTableOver(m_view, this, this);

@@ -11,6 +11,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -53,13 +54,13 @@ private:
     cocos2d::Label* m_fight = nullptr;
     uint64_t m_playerId = 0;
     Callback m_agree, m_refuse, m_look;
-    GangViewEvents<GangApplyNode> m_events;
+    ViewEvents<GangApplyNode> m_events;
 };
 
 // Town screen 105, the applications to join the guild, over the city: 1512 asks for them, 1513
 // shows them; each row agrees, refuses or looks at the applicant. Its close area releases it
 // with the control panel.
-class GangApplyMediator : public CMediator,
+class GangApplyMediator : public LayoutMediator,
                           public cocos2d::extension::TableViewDataSource,
                           public cocos2d::extension::TableViewDelegate {
 public:
@@ -84,14 +85,12 @@ public:
     void refreshPurse();
     void reload();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::extension::TableView* getTable() const { return m_table; }
     // The row node of a visible row, or null.
     GangApplyNode* row(ssize_t idx) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     HeldRef<GangApplyNode> m_prototype;
     cocos2d::extension::TableView* m_table = nullptr;
     cocos2d::Node* m_close = nullptr;
@@ -112,7 +111,7 @@ public:
 private:
     GangApplyMediator* screen() const { return static_cast<GangApplyMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangApplyControllor> m_events;
+    ViewEvents<GangApplyControllor> m_events;
 };
 
 // 1512 opens (the purse, then the list asked for), 1513 the list arrived, 900 the purse.

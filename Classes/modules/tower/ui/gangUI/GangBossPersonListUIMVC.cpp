@@ -45,10 +45,7 @@ int attackLimit(uint32_t level) {
 
 // ---------------------------------------------------------------- the screen
 
-GangBossPersonListUIMediator::~GangBossPersonListUIMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangBossPersonListUIMediator::GangBossPersonListUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangBossPersonListUIMediator::initContorler() { m_controller = new GangBossPersonListUIController(); }
 
@@ -57,21 +54,21 @@ GangBossPersonListUIModel* GangBossPersonListUIMediator::modle() const {
 }
 
 void GangBossPersonListUIMediator::inited() {
-    loadGangView(m_view, "ui/Guild/Tiaozhanmingdan.ccbi", "ChatMVC", this);
+    loadLayout("ui/Guild/Tiaozhanmingdan.ccbi", "ChatMVC");
     m_quota = labelNamed(m_view, "minge");
     m_nextLevel = labelNamed(m_view, "label");
-    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("scrollView"));
+    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
     if (m_scroll == nullptr) GameDebugger::sendLog(kTag, 0, "Tiaozhanmingdan: no scroll view \"scrollView\"");
-    auto node = [&](const char* pattern, int n) {
+    auto numbered = [&](const char* pattern, int n) {
         char name[32];
         std::snprintf(name, sizeof name, pattern, n);
-        return m_view->getRegisterNodeByName(name);
+        return node(name);
     };
-    auto label = [&](const char* pattern, int n) { return dynamic_cast<cocos2d::Label*>(node(pattern, n)); };
+    auto label = [&](const char* pattern, int n) { return dynamic_cast<cocos2d::Label*>(numbered(pattern, n)); };
     for (int n = 1; n <= kRows; ++n) {
         uiItem& r = m_rows[static_cast<size_t>(n - 1)];
-        r.node = node("node%d", n);
-        r.head = dynamic_cast<cocos2d::Sprite*>(node("head%d", n));
+        r.node = numbered("node%d", n);
+        r.head = dynamic_cast<cocos2d::Sprite*>(numbered("head%d", n));
         r.name = label("Name%d", n);
         r.vip = label("mazai_vip_num%d", n);
         r.level = label("lv%d", n);
@@ -79,7 +76,7 @@ void GangBossPersonListUIMediator::inited() {
         r.attacks = label("canyu%d", n);
         r.office = label("zhiwei%d", n);
     }
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     m_pageLabel = labelNamed(m_view, "curpage");
     m_page = 0;
     if (const GangInfo* gang = GangManager::getInstance()->getCurrentGang()) m_guildLevel = gang->GangLevel;
@@ -127,7 +124,7 @@ void GangBossPersonListUIMediator::upDataUI() {
         setLabelText(r.attacks, concatChar("%d/%d", who.attackCount, memberLimit));
         setLabelText(r.encouragements, concatChar("%d", who.encourageCount));
     }
-    layoutPagedRows(m_scroll, m_view->getRegisterNodeByName("name"), shown, kRowHeight);
+    layoutPagedRows(m_scroll, node("name"), shown, kRowHeight);
 }
 
 // ---------------------------------------------------------------- the controller

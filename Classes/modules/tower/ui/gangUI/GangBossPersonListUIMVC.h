@@ -9,7 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -30,7 +30,7 @@ class GangBossPersonListUIModel;
 // Town screen 213: the guild's members with their attacks on the current boss place and their
 // encouragements, ten a page, the guild's attacks left and what the next guild level adds; a
 // row's contact button opens a private chat with that member.
-class GangBossPersonListUIMediator : public CMediator {
+class GangBossPersonListUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 213;
     static constexpr int kRows = 10;
@@ -47,7 +47,7 @@ public:
         cocos2d::Label* office = nullptr;
     };
 
-    ~GangBossPersonListUIMediator() override;
+    GangBossPersonListUIMediator();
     void inited() override;
     bool isVisiable() override;
     void initContorler() override;
@@ -61,14 +61,12 @@ public:
     int lastPage() const;
     void setAttacksUsed(int used) { m_used = used; }
 
-    GUILayer* getView() const { return m_view; }
     const uiItem& row(int i) const { return m_rows[static_cast<size_t>(i)]; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::extension::ScrollView* getScrollView() const { return m_scroll; }
     GangBossPersonListUIModel* modle() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Label* m_pageLabel = nullptr;
@@ -96,7 +94,7 @@ public:
 private:
     GangBossPersonListUIMediator* screen() const { return static_cast<GangBossPersonListUIMediator*>(m_mediator); }
     bool m_closePressed = false;
-    GangViewEvents<GangBossPersonListUIController> m_events;
+    ViewEvents<GangBossPersonListUIController> m_events;
 };
 
 class GangBossPersonListUIModel : public CModle {

@@ -6,7 +6,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -39,22 +38,19 @@ std::string iconFrame(const tagGuildIconSet* row) {
 
 // ---------------------------------------------------------------- mediator
 
-GangConfigMediator::~GangConfigMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangConfigMediator::GangConfigMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangConfigMediator::initContorler() { m_controller = new GangConfigControllor(); }
 
 void GangConfigMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildSetUp.ccbi", "ChatMVC", this);
-    m_icon = m_view->getRegisterNodeByName("icon");
+    loadLayout("ui/Guild/GuildSetUp.ccbi", "ChatMVC");
+    m_icon = node("icon");
     m_condition = labelNamed(m_view, "cond");
     m_level = labelNamed(m_view, "level");
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     m_gold = labelNamed(m_view, "goldNum");
     m_diamonds = labelNamed(m_view, "diamondNum");
-    m_mid = m_view->getRegisterNodeByName("mid");
+    m_mid = node("mid");
 }
 
 bool GangConfigMediator::isVisiable() { return shownWithAncestors(m_view); }

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -22,12 +22,12 @@ namespace fightNS {
 // Town screen 106, the guild's settings over the city: its icon (through the picker on "mid"),
 // its join condition (cycling 1, 2, 3) and the lowest level that may join (from the rules' floor
 // to 100), sent together. Every opening (1518) starts again from the guild as it is.
-class GangConfigMediator : public CMediator {
+class GangConfigMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 106;
     static constexpr uint32_t kTopLevel = 100;
 
-    ~GangConfigMediator() override;
+    GangConfigMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -41,12 +41,10 @@ public:
     void refreshPurse();
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::Node* getMid() const { return m_mid; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_icon = nullptr;
     cocos2d::Label* m_condition = nullptr;
     cocos2d::Label* m_level = nullptr;
@@ -75,7 +73,7 @@ public:
 private:
     GangConfigMediator* screen() const { return static_cast<GangConfigMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangConfigControllor> m_events;
+    ViewEvents<GangConfigControllor> m_events;
 };
 
 // The edited values; 1518 fills them from the guild, 1511 takes the picked icon, 1519 (accepted)

@@ -41,15 +41,12 @@ void openOn(unsigned id, cocos2d::Node* target, int message) {
 
 // ---------------------------------------------------------------- mediator
 
-GangControlPanelMediator::~GangControlPanelMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangControlPanelMediator::GangControlPanelMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangControlPanelMediator::initContorler() { m_controller = new GangControlPanelControllor(); }
 
 void GangControlPanelMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildLayer1.ccbi", "GUILayer", this);
+    loadLayout("ui/Guild/GuildLayer1.ccbi", "GUILayer");
     GUILayer* v = m_view;
     m_name = labelNamed(v, "name");
     m_level = labelNamed(v, "lv_num");

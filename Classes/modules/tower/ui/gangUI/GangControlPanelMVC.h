@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -21,12 +21,12 @@ namespace fightNS {
 // Town screen 103, the guild's administration over the main screen's "middle": applications,
 // the notice, the buildings, the settings, and dissolving (the president, tag 1) or leaving
 // (anyone else, tag 16) on its last button. An outside tap only hides it.
-class GangControlPanelMediator : public CMediator {
+class GangControlPanelMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 103;
     static constexpr int kDissolveTag = 1, kLeaveTag = 16;
 
-    ~GangControlPanelMediator() override;
+    GangControlPanelMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -36,12 +36,10 @@ public:
     // From the current guild and the player's office (1527).
     void fill();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getFrame() const { return m_frame; }
     cocos2d::extension::ControlButton* getDissolution() const { return m_buttons[4]; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Label* m_name = nullptr;
     cocos2d::Label* m_level = nullptr;
     cocos2d::Node* m_icon = nullptr;
@@ -71,7 +69,7 @@ private:
 
     GangOutsideTap m_outside;
     GangConfirm m_confirm;
-    GangViewEvents<GangControlPanelControllor> m_events;
+    ViewEvents<GangControlPanelControllor> m_events;
     TEventHandle<GangControlPanelControllor> m_detachCertain{this, &GangControlPanelControllor::onDetachCertain};
     TEventHandle<GangControlPanelControllor> m_dialogCancel{this, &GangControlPanelControllor::onDialogCancel};
 };

@@ -70,7 +70,7 @@ private:
     std::vector<DonateNode> m_rows;
     GangCloseArea m_closeArea;
     int m_selected = 0;
-    GangViewEvents<GangDonateLayer> m_events;
+    ViewEvents<GangDonateLayer> m_events;
     TEventHandle<GangDonateLayer> m_chances{this, &GangDonateLayer::onDonateChanceAnswer};
     TEventHandle<GangDonateLayer> m_attrs{this, &GangDonateLayer::onMyselfAttr};
 };
@@ -100,7 +100,7 @@ private:
     bool m_ask = true;
     bool m_onClose = false, m_onCheck = false;
     int m_type = 0, m_value = 0;
-    GangViewEvents<GangDonateConfirmLayer> m_events;
+    ViewEvents<GangDonateConfirmLayer> m_events;
 };
 
 // Warns that the contribution is at its cap before a donation; its tick switches the warning
@@ -123,7 +123,7 @@ private:
 
     std::function<void()> m_certain;
     bool m_onClose = false, m_outside = false, m_onCheck = false;
-    GangViewEvents<GangDonateFullDialog> m_events;
+    ViewEvents<GangDonateFullDialog> m_events;
 };
 
 }  // namespace fightNS

@@ -46,17 +46,17 @@ void GangDonateNode::bindDonateData(int id) {
     if (button != nullptr) button->setTag(row->id);
 }
 
+GangDonateMediator::GangDonateMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 GangDonateMediator::~GangDonateMediator() {
     m_confirm.close();
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void GangDonateMediator::initContorler() { m_controller = new GangDonateControllor(); }
 
 void GangDonateMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildDonation.ccbi", "GUILayer", this);
-    m_close = m_view->getRegisterNodeByName("close");
+    loadLayout("ui/Guild/GuildDonation.ccbi", "GUILayer");
+    m_close = node("close");
     cocos2d::Node* anchor = cocos2d::Node::create();
     anchor->setPosition(m_view->convertToNodeSpace(cocos2d::Director::getInstance()->getVisibleOrigin()));
     m_view->addChild(anchor);
@@ -70,7 +70,7 @@ void GangDonateMediator::initArray() {
     char name[16] = {};
     auto find = [&](const char* pattern, int n) {
         std::snprintf(name, sizeof name, pattern, n);
-        return m_view->getRegisterNodeByName(name);
+        return node(name);
     };
     for (int n = 1; n <= kKinds; ++n) {
         GangDonateNode node;

@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -34,11 +35,12 @@ struct GangDonateNode {
 // donated through the common dialog after the purse is checked. Nothing in the game opens it;
 // it shows itself when the hub has new donation chances (1532) and goes on a donation's
 // success (1525) or its close.
-class GangDonateMediator : public CMediator {
+class GangDonateMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 107;
     static constexpr int kKinds = 4;
 
+    GangDonateMediator();
     ~GangDonateMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -54,13 +56,11 @@ public:
     void onRecruitCancel(TEvent* = nullptr);
     void setPressed(cocos2d::Node* button) { m_pressed.hold(button); }
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::Node* getAnchor() const { return m_anchor; }
     const std::vector<GangDonateNode>& nodes() const { return m_nodes; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_anchor = nullptr;  // in the view, at the visible origin
     HeldRef<cocos2d::Node> m_pressed;
@@ -82,7 +82,7 @@ public:
 private:
     GangDonateMediator* screen() const { return static_cast<GangDonateMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangDonateControllor> m_events;
+    ViewEvents<GangDonateControllor> m_events;
 };
 
 class GangDonateModel : public CModle {

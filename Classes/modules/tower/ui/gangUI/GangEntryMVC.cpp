@@ -5,7 +5,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -40,23 +39,18 @@ constexpr int kTabTags[3] = {GangEntryMediator::kListTag, GangEntryMediator::kCr
 
 // ---------------------------------------------------------------- mediator
 
-GangEntryMediator::~GangEntryMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangEntryMediator::GangEntryMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangEntryMediator::initContorler() { m_controller = new GangEntryControllor(); }
 
 void GangEntryMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/GuildInterface.ccbi", "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_close = m_view->getRegisterNodeByName("close");
+    loadLayout("ui/Guild/GuildInterface.ccbi", "ChatMVC");
+    m_close = node("close");
     for (int i = 0; i < 3; ++i) {
-        m_tabs[i] = dynamic_cast<cocos2d::MenuItem*>(m_view->getRegisterNodeByName(kTabNames[i].tab));
-        m_captionsOff[i] = m_view->getRegisterNodeByName(kTabNames[i].off);
-        m_captionsOn[i] = m_view->getRegisterNodeByName(kTabNames[i].on);
-        m_holders[i] = m_view->getRegisterNodeByName(kTabNames[i].holder);
+        m_tabs[i] = dynamic_cast<cocos2d::MenuItem*>(node(kTabNames[i].tab));
+        m_captionsOff[i] = node(kTabNames[i].off);
+        m_captionsOn[i] = node(kTabNames[i].on);
+        m_holders[i] = node(kTabNames[i].holder);
     }
     m_fromMainUI = false;
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
@@ -25,12 +25,12 @@ enum GangLayerTypeEnum { kGangListTab = 0, kGangCreateTab = 1, kGangSearchTab = 
 // with its holder, until the screen goes. The close button only hides the screen; it is released
 // once a guild is created or joined. From the guild's main screen it opens with `fromMainUI`
 // set, so the list lets only a system guild's member apply elsewhere.
-class GangEntryMediator : public CMediator {
+class GangEntryMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 101;
     static constexpr int kListTag = 50, kCreateTag = 51, kSearchTag = 52;
 
-    ~GangEntryMediator() override;
+    GangEntryMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -44,13 +44,11 @@ public:
     // fresh guild list on page 1).
     void switchToLayer(GangLayerTypeEnum tab);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     // The tab layer under its holder; null before it was first shown.
     cocos2d::Node* getTabLayer(GangLayerTypeEnum tab) const;
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::MenuItem* m_tabs[3] = {};
     cocos2d::Node* m_captionsOff[3] = {};  // the "_g" captions

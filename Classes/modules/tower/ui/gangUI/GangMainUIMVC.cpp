@@ -75,21 +75,19 @@ void releaseGuildScreens() {
 
 // ---------------------------------------------------------------- mediator
 
-GangMainUIMediator::GangMainUIMediator() { m_prototype.hold(GangMemberListNode::create()); }
+GangMainUIMediator::GangMainUIMediator() : LayoutMediator(Leave::Purge) { m_prototype.hold(GangMemberListNode::create()); }
 
 GangMainUIMediator::~GangMainUIMediator() {
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void GangMainUIMediator::initContorler() { m_controller = new GangMainUIControllor(); }
 
 void GangMainUIMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildInterface1.ccbi", "ChatMVC", this);
+    loadLayout("ui/Guild/GuildInterface1.ccbi", "ChatMVC");
     GUILayer* v = m_view;
     m_close = v->getRegisterNodeByName("close");
     m_gold = labelNamed(v, "goldNum");

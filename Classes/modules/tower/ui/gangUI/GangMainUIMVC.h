@@ -10,6 +10,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -44,7 +45,7 @@ enum GangConstructionEnum : int {
 // refreshes it (1502) under its layer parent; closing only hides it and clears that parent, so
 // a later current-guild answer leaves it hidden. The member popup (104) and the control panel
 // (103) hang on its node "middle". It reads the hub's current guild only while one is held.
-class GangMainUIMediator : public CMediator,
+class GangMainUIMediator : public LayoutMediator,
                            public cocos2d::extension::TableViewDataSource,
                            public cocos2d::extension::TableViewDelegate {
 public:
@@ -91,14 +92,12 @@ public:
     // Hides the screen and clears the hub's parent.
     void close();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::Node* getMiddle() const { return m_middle; }
     cocos2d::extension::TableView* getTable() const { return m_table; }
     bool managesGuild() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     HeldRef<GangMemberListNode> m_prototype;
     cocos2d::extension::TableView* m_table = nullptr;  // in the view
     cocos2d::Node* m_close = nullptr;
@@ -148,7 +147,7 @@ private:
     GangConfirm m_confirm;
     bool m_buildingPressed = false;
     cocos2d::Node* m_pressedBuilding = nullptr;  // one of the view's buttons
-    GangViewEvents<GangMainUIControllor> m_events;
+    ViewEvents<GangMainUIControllor> m_events;
     TEventHandle<GangMainUIControllor> m_quitCertain{this, &GangMainUIControllor::onQuitCertain};
     TEventHandle<GangMainUIControllor> m_dialogCancel{this, &GangMainUIControllor::onDialogCancel};
 };

@@ -4,7 +4,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/ServerTool.h"
@@ -59,15 +58,12 @@ GangMemberRights memberRights(uint32_t myOffice, uint32_t memberOffice) {
 
 // ---------------------------------------------------------------- mediator
 
-GangMemberInfoMediator::~GangMemberInfoMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+GangMemberInfoMediator::GangMemberInfoMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void GangMemberInfoMediator::initContorler() { m_controller = new GangMemberInfoControllor(); }
 
 void GangMemberInfoMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildLayer2.ccbi", "GUILayer", this);
+    loadLayout("ui/Guild/GuildLayer2.ccbi", "GUILayer");
     GUILayer* v = m_view;
     m_name = labelNamed(v, "name");
     m_level = labelNamed(v, "lv_num");

@@ -8,7 +8,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -29,12 +29,12 @@ struct GangMemberInfo;
 // is, and what the player's office lets them do to them (whisper, befriend, change the office,
 // expel) plus the player view. Its four buttons have two states, kept as the tag of "up": the
 // normal one (1) and the president's office choices (16).
-class GangMemberInfoMediator : public CMediator {
+class GangMemberInfoMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 104;
     static constexpr int kNormalState = 1, kOfficeState = 16;
 
-    ~GangMemberInfoMediator() override;
+    GangMemberInfoMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -49,13 +49,11 @@ public:
     // Fills the popup from the member and the player's own office (1505).
     void fill(const GangMemberInfo& member);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ControlButton* button(int i) const { return i >= 0 && i < 4 ? m_buttons[i] : nullptr; }
     cocos2d::Node* getFrame() const { return m_frame; }
     cocos2d::Node* getMagnifier() const { return m_magnifier; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Label* m_name = nullptr;
     cocos2d::Label* m_level = nullptr;
     cocos2d::Label* m_identity = nullptr;
@@ -90,7 +88,7 @@ private:
 
     GangOutsideTap m_outside;
     GangConfirm m_confirm;
-    GangViewEvents<GangMemberInfoControllor> m_events;
+    ViewEvents<GangMemberInfoControllor> m_events;
     TEventHandle<GangMemberInfoControllor> m_banCertain{this, &GangMemberInfoControllor::onBanCertain};
     TEventHandle<GangMemberInfoControllor> m_dialogCancel{this, &GangMemberInfoControllor::onDialogCancel};
 };

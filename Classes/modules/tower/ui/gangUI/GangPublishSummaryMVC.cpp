@@ -1,7 +1,6 @@
 #include "modules/tower/ui/gangUI/GangPublishSummaryMVC.h"
 
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Scale9Sprite.h"
 #include "inc/GUIEvents.h"
@@ -23,17 +22,14 @@ void releaseEditor() { TowerMediatorManager::getInstance()->releaseMediator(Gang
 
 }  // namespace
 
-GangPublishSummaryMediator::~GangPublishSummaryMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+GangPublishSummaryMediator::GangPublishSummaryMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void GangPublishSummaryMediator::initContorler() { m_controller = new GangPublishSummaryControllor(); }
 
 void GangPublishSummaryMediator::inited() {
-    loadGangView(m_view, "ui/Guild/ModifyNotice.ccbi", "GUILayer", this);
-    m_close = m_view->getRegisterNodeByName("close");
-    initEditBox(dynamic_cast<cocos2d::ui::Scale9Sprite*>(m_view->getRegisterNodeByName("edit")));
+    loadLayout("ui/Guild/ModifyNotice.ccbi", "GUILayer");
+    m_close = node("close");
+    initEditBox(dynamic_cast<cocos2d::ui::Scale9Sprite*>(node("edit")));
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -20,11 +20,11 @@ namespace fightNS {
 
 // Town screen 108, the notice editor over the main screen's "middle": the old notice is only
 // the field's placeholder; confirming sends the text as typed (empty too) and closes at once.
-class GangPublishSummaryMediator : public CMediator {
+class GangPublishSummaryMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 108;
 
-    ~GangPublishSummaryMediator() override;
+    GangPublishSummaryMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -34,12 +34,10 @@ public:
     void initEditBox(cocos2d::ui::Scale9Sprite* background);
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::ui::EditBox* getEditBox() const { return m_edit; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::ui::EditBox* m_edit = nullptr;  // in the view
 };
@@ -56,7 +54,7 @@ public:
 private:
     GangPublishSummaryMediator* screen() const { return static_cast<GangPublishSummaryMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangPublishSummaryControllor> m_events;
+    ViewEvents<GangPublishSummaryControllor> m_events;
 };
 
 // 1521 puts the guild's notice in as the placeholder.

@@ -82,7 +82,7 @@ private:
     // The costs of the trainings out: an answer lowers the contribution by the training it
     // answers, once.
     RequestsOut m_costsOut{kRequestUpgrade};
-    GangViewEvents<GangSchoolDetailLayer> m_events;
+    ViewEvents<GangSchoolDetailLayer> m_events;
     TEventHandle<GangSchoolDetailLayer> m_skillsAns{this, &GangSchoolDetailLayer::onDataAns};
     TEventHandle<GangSchoolDetailLayer> m_upgradeAns{this, &GangSchoolDetailLayer::onUpdateAns};
     TEventHandle<GangSchoolDetailLayer> m_consAns{this, &GangSchoolDetailLayer::onUpdateConsAns};

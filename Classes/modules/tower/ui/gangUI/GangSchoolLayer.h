@@ -83,7 +83,7 @@ private:
 
     std::vector<HeldRef<GangSchoolNode>> m_nodes;
     GangSchoolNode* m_touched = nullptr;
-    GangViewEvents<GangSchoolLayer> m_events;
+    ViewEvents<GangSchoolLayer> m_events;
     TEventHandle<GangSchoolLayer> m_halls{this, &GangSchoolLayer::onDataAns};
     TEventHandle<GangSchoolLayer> m_skillUp{this, &GangSchoolLayer::onUpdateConstructionAns};
 };

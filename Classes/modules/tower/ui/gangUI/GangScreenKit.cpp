@@ -20,18 +20,6 @@ constexpr int kOverZ = 25;
 
 }  // namespace
 
-void makeModalView(GUILayer* view) {
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    view->setTouchEnabled(true);
-}
-
-void loadGangView(HeldRef<GUILayer>& view, const char* file, const char* owner, CMediator* screen) {
-    view.adopt(new GUILayer());
-    view->loadCCBI(file, owner, static_cast<cocos2d::Node*>(screen->getTarget()), cocos2d::Director::getInstance()->getVisibleSize());
-}
-
 cocos2d::Label* labelNamed(GUILayer* view, const char* name) {
     return view ? dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName(name)) : nullptr;
 }

@@ -88,8 +88,10 @@ void showTips(int id, cocos2d::Vec2 point, cocos2d::Node* over) {
 
 // ---------------------------------------------------------------- the screen
 
+GangSelectBossChapteMainUIMediator::GangSelectBossChapteMainUIMediator()
+    : LayoutMediator(kTag, "~GangSelectBossChapteMainUIMediator", Leave::Purge) {}
+
 GangSelectBossChapteMainUIMediator::~GangSelectBossChapteMainUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "~GangSelectBossChapteMainUIMediator");
     m_figure.free();
     for (Slot*& slot : m_slots) {
         if (slot == nullptr) continue;
@@ -97,20 +99,17 @@ GangSelectBossChapteMainUIMediator::~GangSelectBossChapteMainUIMediator() {
         slot->release();
         slot = nullptr;
     }
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void GangSelectBossChapteMainUIMediator::initContorler() { m_controller = new GangSelectBossChapteMainUIController(); }
 
 void GangSelectBossChapteMainUIMediator::inited() {
     IconManager::getInstance()->addPlist();
-    loadGangView(m_view, "ui/Guild/GuildBoss1.ccbi", "ChatMVC", this);
-    auto node = [&](const char* name) { return m_view->getRegisterNodeByName(name); };
+    loadLayout("ui/Guild/GuildBoss1.ccbi", "ChatMVC");
     auto numbered = [&](const char* pattern, int n) {
         char name[24];
         std::snprintf(name, sizeof name, pattern, n);
-        return m_view->getRegisterNodeByName(name);
+        return node(name);
     };
     m_hpBar = node("iconLoading");
     m_hpBarWidth = m_hpBar != nullptr ? m_hpBar->getContentSize().width : 0.0f;

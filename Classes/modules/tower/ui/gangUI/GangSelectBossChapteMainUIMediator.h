@@ -12,6 +12,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -33,7 +34,7 @@ class GangSelectBossChapteMainUIModel;
 // price, the time to the end of the place's days; from here the player encourages (785), fights
 // (787, then 51 into the battle), opens the storage (211) and the challenger list (213). The boss
 // state is the data hub's; the screen reads it on each answer.
-class GangSelectBossChapteMainUIMediator : public CMediator {
+class GangSelectBossChapteMainUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 209;
     static constexpr int kFrames = 4;
@@ -50,6 +51,7 @@ public:
         cocos2d::Node* light = nullptr;
     };
 
+    GangSelectBossChapteMainUIMediator();
     ~GangSelectBossChapteMainUIMediator() override;
     void inited() override;
     bool isVisiable() override;
@@ -78,7 +80,6 @@ public:
     // The boss state of the screen's place, or null.
     const GangBossDataItem* place() const;
 
-    GUILayer* getView() const { return m_view; }
     const leftSelectUI& frame(int i) const { return m_frames[static_cast<size_t>(i)]; }
     const std::vector<int>& window() const { return m_window; }
     Slot* rewardSlot(int i) const { return i >= 0 && i < 5 ? m_slots[static_cast<size_t>(i)] : nullptr; }
@@ -89,7 +90,6 @@ public:
 private:
     void showChapterFigure(int chapterId);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_hpBar = nullptr;
     float m_hpBarWidth = 0.0f;  // the layout's full width
     cocos2d::Node* m_close = nullptr;
@@ -131,7 +131,7 @@ private:
     GangSelectBossChapteMainUIMediator* screen() const { return static_cast<GangSelectBossChapteMainUIMediator*>(m_mediator); }
     GangSelectBossChapteMainUIModel* model() const;
     void openOnTarget(unsigned screenId);
-    GangViewEvents<GangSelectBossChapteMainUIController> m_events;
+    ViewEvents<GangSelectBossChapteMainUIController> m_events;
 };
 
 class GangSelectBossChapteMainUIModel : public CModle {

@@ -26,30 +26,27 @@ constexpr const char* kTag = "GangSelectBossOfPlace";
 
 }  // namespace
 
-GangSelectBossOfPlaceUIMediator::~GangSelectBossOfPlaceUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "~GangSelectBossOfPlaceUIMediator");
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangSelectBossOfPlaceUIMediator::GangSelectBossOfPlaceUIMediator()
+    : LayoutMediator(kTag, "~GangSelectBossOfPlaceUIMediator", Leave::Purge) {}
 
 void GangSelectBossOfPlaceUIMediator::initContorler() { m_controller = new GangSelectBossOfPlaceUIController(); }
 
 void GangSelectBossOfPlaceUIMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildBoss.ccbi", "ChatMVC", this);
+    loadLayout("ui/Guild/GuildBoss.ccbi", "ChatMVC");
     for (int n = 1; n <= kPlaces; ++n) {
-        auto node = [&](const char* pattern) {
+        auto numbered = [&](const char* pattern) {
             char name[16];
             std::snprintf(name, sizeof name, pattern, n);
-            return m_view->getRegisterNodeByName(name);
+            return node(name);
         };
         BossItenUI& p = m_places[static_cast<size_t>(n - 1)];
-        p.name = dynamic_cast<cocos2d::Label*>(node("t%d"));
-        p.text1 = dynamic_cast<cocos2d::Label*>(node("gd%d"));
-        p.text2 = dynamic_cast<cocos2d::Label*>(node("cost%d"));
-        p.button = dynamic_cast<cocos2d::extension::ControlButton*>(node("btn%d"));
-        p.effect = node("effect%d");
+        p.name = dynamic_cast<cocos2d::Label*>(numbered("t%d"));
+        p.text1 = dynamic_cast<cocos2d::Label*>(numbered("gd%d"));
+        p.text2 = dynamic_cast<cocos2d::Label*>(numbered("cost%d"));
+        p.button = dynamic_cast<cocos2d::extension::ControlButton*>(numbered("btn%d"));
+        p.effect = numbered("effect%d");
     }
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     updataUi();
 }
 

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -22,7 +22,7 @@ namespace fightNS {
 
 // Town screen 210: the three guild boss places with their texts; a place open today is entered,
 // which hands over to its chapter screen (209). It asks the server nothing.
-class GangSelectBossOfPlaceUIMediator : public CMediator {
+class GangSelectBossOfPlaceUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 210;
     static constexpr int kPlaces = 3;
@@ -35,7 +35,7 @@ public:
         cocos2d::extension::ControlButton* button = nullptr;
     };
 
-    ~GangSelectBossOfPlaceUIMediator() override;
+    GangSelectBossOfPlaceUIMediator();
     void inited() override;
     bool isVisiable() override;
     void initContorler() override;
@@ -44,11 +44,9 @@ public:
     bool isInTheBtn(cocos2d::Vec2 point) const;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     const BossItenUI& place(int n) const { return m_places[static_cast<size_t>(n - 1)]; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     std::array<BossItenUI, kPlaces> m_places{};
 };
@@ -69,7 +67,7 @@ private:
     // Releasing this screen deletes the controller: nothing may follow it.
     void enter(int place);
     GangSelectBossOfPlaceUIMediator* screen() const { return static_cast<GangSelectBossOfPlaceUIMediator*>(m_mediator); }
-    GangViewEvents<GangSelectBossOfPlaceUIController> m_events;
+    ViewEvents<GangSelectBossOfPlaceUIController> m_events;
 };
 
 class GangSelectBossOfPlaceUIModel : public CModle {};

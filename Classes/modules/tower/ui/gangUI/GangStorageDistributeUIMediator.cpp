@@ -56,6 +56,8 @@ cocos2d::Label* rowLabel(cocos2d::Node* cell, const std::string& text, cocos2d::
 
 // ---------------------------------------------------------------- the screen
 
+GangStorageDistributeUIMediator::GangStorageDistributeUIMediator() : LayoutMediator(Leave::Purge) {}
+
 GangStorageDistributeUIMediator::~GangStorageDistributeUIMediator() {
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
@@ -67,8 +69,6 @@ GangStorageDistributeUIMediator::~GangStorageDistributeUIMediator() {
         m_slot = nullptr;
     }
     if (m_frame != nullptr) m_frame->removeFromParent();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void GangStorageDistributeUIMediator::initContorler() { m_controller = new GangStorageDistributeUIController(); }
@@ -78,8 +78,8 @@ GangStorageDistributeUIModel* GangStorageDistributeUIMediator::modle() const {
 }
 
 void GangStorageDistributeUIMediator::inited() {
-    loadGangView(m_view, "ui/Guild/Fenpeilibiao.ccbi", "XingyunbangUI", this);
-    m_scrollNode = m_view->getRegisterNodeByName("scrollNode");
+    loadLayout("ui/Guild/Fenpeilibiao.ccbi", "XingyunbangUI");
+    m_scrollNode = node("scrollNode");
     cocos2d::ui::Scale9Sprite* frame = cocos2d::ui::Scale9Sprite::createWithSpriteFrameName("LightIconFrame.png", cocos2d::Rect(30, 10, 0, 0));
     if (frame == nullptr) {
         GameDebugger::sendLog(kTag, 0, "no frame \"LightIconFrame.png\"");
@@ -98,7 +98,7 @@ void GangStorageDistributeUIMediator::inited() {
     else GameDebugger::sendLog(kTag, 0, "Fenpeilibiao: no node \"scrollNode\"");
     m_selected = 0;
     m_selectedName = labelNamed(m_view, "label2");
-    if (auto* base = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("slot"))) {
+    if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("slot"))) {
         m_slot = new Slot(base);
         m_slot->m_mediator->SetSlotType(kSlotType);
     }

@@ -10,6 +10,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -29,13 +30,14 @@ class GangStorageDistributeUIModel;
 
 // Town screen 212: the members who asked for one stored item; the president picks one and the
 // item goes to that member (798/799), after which the storage (211) is asked again.
-class GangStorageDistributeUIMediator : public CMediator,
+class GangStorageDistributeUIMediator : public LayoutMediator,
                                         public cocos2d::extension::TableViewDelegate,
                                         public cocos2d::extension::TableViewDataSource {
 public:
     static constexpr unsigned kScreen = 212;
     static constexpr int kSlotType = 44;
 
+    GangStorageDistributeUIMediator();
     ~GangStorageDistributeUIMediator() override;
     void inited() override;
     bool isVisiable() override;
@@ -61,7 +63,6 @@ public:
     cocos2d::Size tableCellSizeForIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::TableView* getTable() const { return m_table; }
     cocos2d::ui::Scale9Sprite* getSelectFrame() const { return m_frame.get(); }
     int getSelected() const { return m_selected; }
@@ -69,7 +70,6 @@ public:
     GangStorageDistributeUIModel* modle() const;
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Label* m_selectedName = nullptr;  // "label2"
     cocos2d::Label* m_itemName = nullptr;      // "label1"
     Slot* m_slot = nullptr;                    // held by the screen
@@ -94,7 +94,7 @@ public:
 
 private:
     GangStorageDistributeUIMediator* screen() const { return static_cast<GangStorageDistributeUIMediator*>(m_mediator); }
-    GangViewEvents<GangStorageDistributeUIController> m_events;
+    ViewEvents<GangStorageDistributeUIController> m_events;
 };
 
 class GangStorageDistributeUIModel : public CModle {

@@ -64,6 +64,8 @@ int rowOf(TEvent* event) {
 
 // ---------------------------------------------------------------- the screen
 
+GangStorageUIMediator::GangStorageUIMediator() : LayoutMediator(Leave::Purge) {}
+
 GangStorageUIMediator::~GangStorageUIMediator() {
     for (uiItem& r : m_rows) {
         if (r.slot == nullptr) continue;
@@ -71,41 +73,39 @@ GangStorageUIMediator::~GangStorageUIMediator() {
         r.slot->release();
         r.slot = nullptr;
     }
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void GangStorageUIMediator::initContorler() { m_controller = new GangStorageUIController(); }
 
 void GangStorageUIMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildFenpei.ccbi", "gangStore", this);
-    auto node = [&](const char* pattern, int n) {
+    loadLayout("ui/Guild/GuildFenpei.ccbi", "gangStore");
+    auto numbered = [&](const char* pattern, int n) {
         char name[32];
         std::snprintf(name, sizeof name, pattern, n);
-        return m_view->getRegisterNodeByName(name);
+        return node(name);
     };
-    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("scrollView"));
+    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scrollView"));
     if (m_scroll == nullptr) GameDebugger::sendLog(kTag, 0, "GuildFenpei: no scroll view \"scrollView\"");
     for (int n = 1; n <= kRows; ++n) {
         uiItem& r = m_rows[static_cast<size_t>(n - 1)];
-        r.node = node("xignqing%d", n);
-        if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("slot%d", n))) r.slot = new Slot(base);
-        r.name = dynamic_cast<cocos2d::Label*>(node("name%d", n));
-        r.demands = dynamic_cast<cocos2d::Label*>(node("Label%d", n));
-        r.time = dynamic_cast<cocos2d::Label*>(node("percent%d", n));
-        r.light = node("iconLight%d", n);
-        r.demand = node("xuqiu%d", n);
-        r.distribute = node("fenpei%d", n);
-        r.demanded = node("yixuqiu%d", n);
-        r.bar = node("iconLoading%d", n);
-        r.backing = node("fp%d", n);
+        r.node = numbered("xignqing%d", n);
+        if (auto* base = dynamic_cast<cocos2d::Sprite*>(numbered("slot%d", n))) r.slot = new Slot(base);
+        r.name = dynamic_cast<cocos2d::Label*>(numbered("name%d", n));
+        r.demands = dynamic_cast<cocos2d::Label*>(numbered("Label%d", n));
+        r.time = dynamic_cast<cocos2d::Label*>(numbered("percent%d", n));
+        r.light = numbered("iconLight%d", n);
+        r.demand = numbered("xuqiu%d", n);
+        r.distribute = numbered("fenpei%d", n);
+        r.demanded = numbered("yixuqiu%d", n);
+        r.bar = numbered("iconLoading%d", n);
+        r.backing = numbered("fp%d", n);
     }
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     m_page = 0;
     if (const GangInfo* gang = GangManager::getInstance()->getCurrentGang()) m_presidentName = gang->PresidentName;
     m_pageLabel = labelNamed(m_view, "curPageNum");
     m_chances = labelNamed(m_view, "needTimes2");
-    m_presidentButtons = m_view->getRegisterNodeByName("btnNode");
+    m_presidentButtons = node("btnNode");
     m_president = GameServerData::getInstance()->getPlayerMyself()->getName() == m_presidentName;
     if (!m_president) setShown(m_presidentButtons, false);
     m_tipParent.hold(cocos2d::Node::create());
@@ -169,7 +169,7 @@ void GangStorageUIMediator::upDataUI() {
             setShown(r.backing, false);
         }
     }
-    layoutPagedRows(m_scroll, m_view->getRegisterNodeByName("name"), shown, kRowHeight);
+    layoutPagedRows(m_scroll, node("name"), shown, kRowHeight);
 }
 
 void GangStorageUIMediator::upDataTheTimeUi(int row, unsigned expireTime, unsigned startTime) {

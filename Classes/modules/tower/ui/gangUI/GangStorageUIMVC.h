@@ -11,6 +11,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -32,7 +33,7 @@ class GangStorageUIModel;
 // Town screen 211, the guild storage: the stored items ten a page with their demands and time
 // left; a member asks for an item, the president hands it out (212) or lets the server share
 // everything once. The list itself is the data hub's; the screen only draws it.
-class GangStorageUIMediator : public CMediator {
+class GangStorageUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 211;
     static constexpr int kRows = 10;
@@ -53,6 +54,7 @@ public:
         cocos2d::Node* backing = nullptr;
     };
 
+    GangStorageUIMediator();
     ~GangStorageUIMediator() override;
     void inited() override;
     bool isVisiable() override;
@@ -72,13 +74,11 @@ public:
     int lastPage() const;
     bool isPresident() const { return m_president; }
 
-    GUILayer* getView() const { return m_view; }
     const uiItem& row(int i) const { return m_rows[static_cast<size_t>(i)]; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::extension::ScrollView* getScrollView() const { return m_scroll; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Label* m_pageLabel = nullptr;
@@ -109,7 +109,7 @@ private:
     GangStorageUIMediator* screen() const { return static_cast<GangStorageUIMediator*>(m_mediator); }
     GangStorageUIModel* model() const;
     bool m_closePressed = false;
-    GangViewEvents<GangStorageUIController> m_events;
+    ViewEvents<GangStorageUIController> m_events;
 };
 
 class GangStorageUIModel : public CModle {

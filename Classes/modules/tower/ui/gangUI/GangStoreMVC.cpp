@@ -158,17 +158,14 @@ bool GangStoreNode::checkTouched(cocos2d::Touch* touch) const {
 
 // ---------------------------------------------------------------- the screen
 
-GangStoreMediator::~GangStoreMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangStoreMediator::GangStoreMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangStoreMediator::initContorler() { m_controller = new GangStoreControllor(); }
 
 void GangStoreMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildStore.ccbi", "Store", this);
+    loadLayout("ui/Guild/GuildStore.ccbi", "Store");
     m_contribution = labelNamed(m_view, "diamondNum");
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     m_diamonds = labelNamed(m_view, "diaNum");
     initArrays();
 }

@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/RequestsOut.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -64,12 +64,12 @@ class GangStoreModel;
 
 // Town screen 115, the guild store: six goods the server offers, bought with the personal
 // contribution through the buy dialog (40), and a paid refresh of the offer.
-class GangStoreMediator : public CMediator {
+class GangStoreMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 115;
     static constexpr int kCells = 6;
 
-    ~GangStoreMediator() override;
+    GangStoreMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -80,13 +80,11 @@ public:
     void setDiamond(int diamonds);
     GangStoreModel* modle() const;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::Label* getContribution() const { return m_contribution; }
     std::vector<GangStoreNode>& cells() { return m_cells; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Label* m_contribution = nullptr;  // "diamondNum"
     cocos2d::Node* m_close = nullptr;
     cocos2d::Label* m_diamonds = nullptr;  // "diaNum"
@@ -115,7 +113,7 @@ private:
     GangStoreMediator* screen() const { return static_cast<GangStoreMediator*>(m_mediator); }
     int m_touched = -1;  // the cell index, not a pointer into the screen's cells
     bool m_onClose = false, m_onCell = false;
-    GangViewEvents<GangStoreControllor> m_events;
+    ViewEvents<GangStoreControllor> m_events;
     TEventHandle<GangStoreControllor> m_sure{this, &GangStoreControllor::onDialogSure};
     TEventHandle<GangStoreControllor> m_cancel{this, &GangStoreControllor::onDialogCancel};
 };

@@ -38,19 +38,16 @@ void closeSwitch() {
 
 }  // namespace
 
-GangSwitchSkillMediator::~GangSwitchSkillMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+GangSwitchSkillMediator::GangSwitchSkillMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void GangSwitchSkillMediator::initContorler() { m_controller = new GangSwitchSkillControllor(); }
 
 void GangSwitchSkillMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildLayer3.ccbi", "GUILayer", this);
-    m_close = m_view->getRegisterNodeByName("close");
+    loadLayout("ui/Guild/GuildLayer3.ccbi", "GUILayer");
+    m_close = node("close");
     cocos2d::Sprite** sides[2] = {&m_left, &m_right};
     for (int side = 0; side < 2; ++side) {
-        cocos2d::Node* frame = m_view->getRegisterNodeByName(side == 0 ? "iconFrame1" : "iconFrame2");
+        cocos2d::Node* frame = node(side == 0 ? "iconFrame1" : "iconFrame2");
         if (frame == nullptr || frame->getParent() == nullptr) continue;
         cocos2d::Sprite* picture = cocos2d::Sprite::create();
         picture->setPosition(frame->getPosition());

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -21,11 +21,11 @@ namespace fightNS {
 // Town screen 113, the switch of the guild skill in use: the two skills side by side and the
 // free switches left (1531). Confirming uses the skill (328), at once while a free switch is
 // left, else after a paid confirmation.
-class GangSwitchSkillMediator : public CMediator {
+class GangSwitchSkillMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 113;
 
-    ~GangSwitchSkillMediator() override;
+    GangSwitchSkillMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -35,14 +35,12 @@ public:
     void setSkillRight(const std::string& name, unsigned level, const std::string& frame);
     void setRemainTimes(unsigned times);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::Sprite* picture(int side) const { return side == 0 ? m_left : m_right; }
 
 private:
     void setSkill(int side, const std::string& name, unsigned level, const std::string& frame);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_left = nullptr;  // in the view
     cocos2d::Sprite* m_right = nullptr;
@@ -62,7 +60,7 @@ public:
 private:
     GangSwitchSkillMediator* screen() const { return static_cast<GangSwitchSkillMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangSwitchSkillControllor> m_events;
+    ViewEvents<GangSwitchSkillControllor> m_events;
     TEventHandle<GangSwitchSkillControllor> m_sure{this, &GangSwitchSkillControllor::onRecruitSure};
     TEventHandle<GangSwitchSkillControllor> m_cancel{this, &GangSwitchSkillControllor::onRecruitCancel};
     GangConfirm m_confirm;

@@ -28,7 +28,7 @@ private:
     void onShengjiClick(TEvent*) { onClose(); }
     void onQuitDone(TEvent* event);
 
-    GangViewEvents<GangSysTipLayer> m_events;
+    ViewEvents<GangSysTipLayer> m_events;
     TEventHandle<GangSysTipLayer> m_quitDone{this, &GangSysTipLayer::onQuitDone};
 };
 

@@ -38,7 +38,7 @@ private:
     GangConstructionEnum m_kind = CONS_GANG;
     int32_t m_cost = 0;
     int32_t m_requiredLevel = 0;
-    GangViewEvents<GangUpdateDetailLayer> m_events;
+    ViewEvents<GangUpdateDetailLayer> m_events;
     TEventHandle<GangUpdateDetailLayer> m_success{this, &GangUpdateDetailLayer::onUpdateAns};
 };
 

@@ -29,7 +29,7 @@ private:
     void onGangStoreClicked(TEvent*);
     void onGangAreaClicked(TEvent* event) { onGangStoreClicked(event); }
 
-    GangViewEvents<GangUpdateLayer> m_events;
+    ViewEvents<GangUpdateLayer> m_events;
     TEventHandle<GangUpdateLayer> m_refresh{this, &GangUpdateLayer::onDataAns};
 };
 

@@ -32,16 +32,13 @@ const tagGangLevelSet* upgradeRow(const GangInfo& gang) {
 
 }  // namespace
 
-GangUpdateMediator::~GangUpdateMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+GangUpdateMediator::GangUpdateMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void GangUpdateMediator::initContorler() { m_controller = new GangUpdateControllor(); }
 
 void GangUpdateMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildUpgrade.ccbi", "GUILayer", this);
-    m_close = m_view->getRegisterNodeByName("close");
+    loadLayout("ui/Guild/GuildUpgrade.ccbi", "GUILayer");
+    m_close = node("close");
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
@@ -53,8 +50,8 @@ void GangUpdateMediator::setExp(int current, int required) {
     char text[32] = {};
     std::snprintf(text, sizeof text, "%d/%d", current, required);
     setLabelText(labelNamed(m_view, "exp"), text);
-    cocos2d::Node* green = m_view != nullptr ? m_view->getRegisterNodeByName("green") : nullptr;
-    cocos2d::Node* light = m_view != nullptr ? m_view->getRegisterNodeByName("light") : nullptr;
+    cocos2d::Node* green = m_view != nullptr ? node("green") : nullptr;
+    cocos2d::Node* light = m_view != nullptr ? node("light") : nullptr;
     const float ratio = static_cast<float>(current) / static_cast<float>(required);
     // A required sum of 0 gives an infinite or undefined ratio: full, or empty for 0/0.
     if (!(ratio > 0.0f)) {

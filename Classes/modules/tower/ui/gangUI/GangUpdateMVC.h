@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -17,11 +17,11 @@ namespace fightNS {
 // Town screen 111, the guild's level upgrade: level, funds against what the next level needs
 // (numbers and bar), the member capacity gained, and the upgrade (322). Filled on 1526; a
 // success (1516) closes it and the control panel.
-class GangUpdateMediator : public CMediator {
+class GangUpdateMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 111;
 
-    ~GangUpdateMediator() override;
+    GangUpdateMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -33,11 +33,9 @@ public:
     void setRequiredDonate(int funds);
     void setCapacityGain(int gain);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
 };
 
@@ -53,7 +51,7 @@ public:
 private:
     GangUpdateMediator* screen() const { return static_cast<GangUpdateMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
-    GangViewEvents<GangUpdateControllor> m_events;
+    ViewEvents<GangUpdateControllor> m_events;
 };
 
 class GangUpdateModel : public CModle {

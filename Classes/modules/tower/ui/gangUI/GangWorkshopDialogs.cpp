@@ -11,15 +11,12 @@ constexpr int kTextWorkshopUpgrade = 242;
 
 }  // namespace
 
-GangWorkshopDialogMediator::~GangWorkshopDialogMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+void GangWorkshopDialogMediator::load(const char* file) {
+    loadLayout(file, "GUILayer");
+    m_close = node("close");
 }
 
-void GangWorkshopDialogMediator::load(const char* file) {
-    loadGangView(m_view, file, "GUILayer", this);
-    m_close = m_view->getRegisterNodeByName("close");
-}
+GangWorkshopDialogMediator::GangWorkshopDialogMediator() : LayoutMediator(Leave::Purge) {}
 
 bool GangWorkshopDialogMediator::isVisiable() { return shownWithAncestors(m_view); }
 

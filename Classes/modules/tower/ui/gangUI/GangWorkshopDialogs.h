@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -16,21 +16,19 @@ namespace fightNS {
 
 // A dialog of the workshop, shown over its centre node with its layout's own contents: hidden,
 // not released, by its close area.
-class GangWorkshopDialogMediator : public CMediator {
+class GangWorkshopDialogMediator : public LayoutMediator {
 public:
-    ~GangWorkshopDialogMediator() override;
+    GangWorkshopDialogMediator();
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
     // Touches and the open or close effect, only when the view's visibility changes.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
 
 protected:
     void load(const char* file);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
 };
 
@@ -47,7 +45,7 @@ protected:
 
 private:
     GangCloseArea m_closeArea;
-    GangViewEvents<GangWorkshopDialogControllor> m_events;
+    ViewEvents<GangWorkshopDialogControllor> m_events;
 };
 
 // A model hearing only its screen's enter message.

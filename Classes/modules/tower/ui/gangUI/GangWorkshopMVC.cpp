@@ -55,17 +55,14 @@ bool GangworkNode::checkTouched(cocos2d::Touch* touch) const {
     return touchInBox(frame, touch);
 }
 
-GangWorkshopMediator::~GangWorkshopMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+GangWorkshopMediator::GangWorkshopMediator() : LayoutMediator(Leave::Purge) {}
 
 void GangWorkshopMediator::initContorler() { m_controller = new GangWorkshopControllor(); }
 
 void GangWorkshopMediator::inited() {
-    loadGangView(m_view, "ui/Guild/GuildInterface2.ccbi", "ChatMVC", this);
-    m_close = m_view->getRegisterNodeByName("close");
-    m_sv = m_view->getRegisterNodeByName("sv");
+    loadLayout("ui/Guild/GuildInterface2.ccbi", "ChatMVC");
+    m_close = node("close");
+    m_sv = node("sv");
     auto* sv = dynamic_cast<cocos2d::extension::ScrollView*>(m_sv);
     cocos2d::Node* centre = cocos2d::Node::create();
     cocos2d::Director* d = cocos2d::Director::getInstance();
@@ -75,7 +72,7 @@ void GangWorkshopMediator::inited() {
     char name[32] = {};
     auto find = [&](const char* pattern, int n) {
         std::snprintf(name, sizeof name, pattern, n);
-        return m_view->getRegisterNodeByName(name);
+        return node(name);
     };
     for (int n = 1; n <= kRows; ++n) {
         GangworkNode row;
@@ -105,7 +102,7 @@ void GangWorkshopMediator::setTotalDonate(unsigned value) { setLabelText(labelNa
 void GangWorkshopMediator::setWorkshopLevel(unsigned value) { setLabelText(labelNamed(m_view, "wkLv"), unsignedText(value)); }
 
 void GangWorkshopMediator::setButtonsVisible(bool visible) {
-    for (const char* n : {"upConBt", "upConLb", "upSkBt", "upSkLb"}) setShown(m_view != nullptr ? m_view->getRegisterNodeByName(n) : nullptr, visible);
+    for (const char* n : {"upConBt", "upConLb", "upSkBt", "upSkLb"}) setShown(m_view != nullptr ? node(n) : nullptr, visible);
 }
 
 void GangWorkshopMediator::setVisible(bool visible) { setPopupShown(m_view, visible); }

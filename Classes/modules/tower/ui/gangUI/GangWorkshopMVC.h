@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -38,12 +38,12 @@ struct GangworkNode {
 // the player's contribution, gold and diamonds, and for the president and office 2 the skill and
 // workshop upgrade buttons, which open screens 114 and 112 over its centre node. Filled on
 // 1520; hidden, not released, by its close area.
-class GangWorkshopMediator : public CMediator {
+class GangWorkshopMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 110;
     static constexpr int kRows = 10;
 
-    ~GangWorkshopMediator() override;
+    GangWorkshopMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -57,7 +57,6 @@ public:
     void setButtonsVisible(bool visible);
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::Node* getScrollView() const { return m_sv; }
     cocos2d::Node* getCentre() const { return m_centre; }
@@ -70,7 +69,6 @@ public:
     }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_sv = nullptr;
     cocos2d::Node* m_centre = nullptr;  // in the view
@@ -95,7 +93,7 @@ private:
     GangWorkshopMediator* screen() const { return static_cast<GangWorkshopMediator*>(m_mediator); }
     GangCloseArea m_closeArea;
     bool m_rowPressed = false;
-    GangViewEvents<GangWorkshopControllor> m_events;
+    ViewEvents<GangWorkshopControllor> m_events;
 };
 
 class GangWorkshopModel : public CModle {

@@ -82,7 +82,7 @@ private:
     ActivDataInfo m_data;
     cocos2d::Vec2 m_downAt;
     bool m_listening = false;
-    GangViewEvents<GoldActivityController> m_events;
+    ViewEvents<GoldActivityController> m_events;
     TEventHandle<GoldActivityController> m_show{this, &GoldActivityController::onShow};
     TEventHandle<GoldActivityController> m_stopGuide{this, &GoldActivityController::onStopCurNewbie};
 };

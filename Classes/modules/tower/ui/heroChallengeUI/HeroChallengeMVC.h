@@ -139,7 +139,7 @@ private:
     uint32_t m_chosenStage = 0;
     bool m_listening = false;
 
-    GangViewEvents<HeroChallengeUIMediator> m_events;
+    ViewEvents<HeroChallengeUIMediator> m_events;
     TEventHandle<HeroChallengeUIMediator> m_load{this, &HeroChallengeUIMediator::initData};
     TEventHandle<HeroChallengeUIMediator> m_redraw{this, &HeroChallengeUIMediator::onShow};
     TEventHandle<HeroChallengeUIMediator> m_record{this, &HeroChallengeUIMediator::onGetRecordAns};

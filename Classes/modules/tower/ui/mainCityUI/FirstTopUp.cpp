@@ -10,7 +10,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -67,21 +66,15 @@ CMediator* onPlace(unsigned id, void* place) {
 
 }  // namespace
 
+FirstTopUpMediator::FirstTopUpMediator() : LayoutMediator(kTag, "~FirstTopUpMediator 298", Leave::Purge) {}
+
 FirstTopUpMediator::~FirstTopUpMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~FirstTopUpMediator", 298);
     for (HeldRef<Slot>& c : m_cells) c = nullptr;
     m_tipHolder = nullptr;
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void FirstTopUpMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "FirstTipUp", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "FirstTipUp");
     IconManager::getInstance()->addPlist();
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
     for (const char* sheet : {"ui/townUI/personalUI/PersonalEquipUI/icons/BackpackInterface.plist",
@@ -148,12 +141,6 @@ void FirstTopUpMediator::buildRewards() {
             m_counts.push_back(row->count);
         }
     }
-}
-
-bool FirstTopUpMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* FirstTopUpMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void FirstTopUpMediator::UpDateTheBtnType() {

@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -59,16 +60,16 @@ private:
 // one button that leads to the recharge view, claims the gift (406) or stands grey once it is
 // claimed. The claimed gift shows in the reward popup; the screen stays until closed. Town only;
 // main thread only.
-class FirstTopUpMediator : public CMediator {
+class FirstTopUpMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 153;
     static constexpr int kCells = 5;
     static constexpr int kSlotType = 39;
 
+    FirstTopUpMediator();
     ~FirstTopUpMediator() override;
     void inited() override;
     void initContorler() override { m_controller = new FirstTopUpController(); }
-    bool isVisiable() override;
 
     void UpDateTheBtnType();
     void makeButtonGray(cocos2d::extension::ControlButton* button);
@@ -85,15 +86,12 @@ public:
 
     const std::vector<int32_t>& rewardIds() const { return m_ids; }
     const std::vector<int32_t>& rewardCounts() const { return m_counts; }
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
     Slot* cell(int k) const { return k >= 0 && k < kCells ? m_cells[k].get() : nullptr; }
     cocos2d::Node* getTipHolder() const { return m_tipHolder.get(); }
 
 private:
     void buildRewards();
 
-    HeldRef<GUILayer> m_view;
     HeldRef<Slot> m_cells[kCells];
     HeldRef<cocos2d::Node> m_tipHolder;
     std::vector<int32_t> m_ids;

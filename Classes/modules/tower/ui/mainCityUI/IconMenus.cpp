@@ -8,7 +8,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -57,25 +56,18 @@ IconMenuMediator::~IconMenuMediator() {
         TEventHandle<IconMenuMediator> stop(this, &IconMenuMediator::onStopCurNewbie);
         TMessage::getInstance()->removeMsg(kStopGuide, stop);
     }
-    if (m_view != nullptr) {
-        m_view->purge();
-        m_view = nullptr;
-    }
 }
 
 void IconMenuMediator::inited() {
     if (m_view != nullptr) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(m_layout, "HideMenu", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(m_layout, "HideMenu", parent);
     if (!m_listening) {
         m_listening = true;
         TEventHandle<IconMenuMediator> stop(this, &IconMenuMediator::onStopCurNewbie);
         TMessage::getInstance()->listenMsg(kStopGuide, stop);
     }
 }
-
-bool IconMenuMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void IconMenuMediator::setVisible(bool visible) {
     if (m_view != nullptr) {
@@ -87,10 +79,6 @@ void IconMenuMediator::setVisible(bool visible) {
         }
     }
     TMessage::getInstance()->sendMsg(kRefreshRedPoints, nullptr);
-}
-
-cocos2d::Node* IconMenuMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 bool IconMenuMediator::isShown(const char* name) const {

@@ -7,7 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class GetDailyRewardAnswer;
@@ -25,12 +25,11 @@ struct GuiPareStruct;
 // shown only for open functions and their red points; a touch far above or below the
 // background closes it; a guide step can frame one of its buttons. Created once, then only
 // shown and hidden.
-class IconMenuMediator : public CMediator {
+class IconMenuMediator : public LayoutMediator {
 public:
-    explicit IconMenuMediator(const char* layout) : m_layout(layout) {}
+    explicit IconMenuMediator(const char* layout) : LayoutMediator(Leave::Purge), m_layout(layout) {}
     ~IconMenuMediator() override;
     void inited() override;
-    bool isVisiable() override;
     // Shown: touches on, the buttons recomputed and the opening timeline played. Either way
     // the red points are refreshed (908).
     void setVisible(bool visible);
@@ -41,8 +40,6 @@ public:
     // the first listener) once.
     void clearGuideLayerrAndSendMsg();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     bool isShown(const char* name) const;
     void show(const char* name, bool shown) const;
     // The button's rectangle in world coordinates: its position through its parent, its size.
@@ -57,7 +54,6 @@ protected:
     // 1 with no step or a placed overlay, 0 when that kind is up already.
     int guideButton(GuiPareStruct* step, const char* button);
     GuideOverlays m_guides;
-    HeldRef<GUILayer> m_view;
 
 private:
     const char* m_layout;

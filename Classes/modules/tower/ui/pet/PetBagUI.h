@@ -90,7 +90,7 @@ private:
     std::vector<PetBagSlot*> m_slots;
     float m_margin = 5.0f;
     float m_gap = 5.0f;
-    GangViewEvents<PetBagLayer> m_events;
+    ViewEvents<PetBagLayer> m_events;
 };
 
 }  // namespace fightNS

@@ -11,7 +11,6 @@
 #include "RaidStartNotify.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -131,20 +130,9 @@ void PetBattleReadyUIController::checkTouchUp(cocos2d::Touch* touch) {
 
 // ---------------------------------------------------------------- mediator
 
-PetBattleReadyUIMediator::~PetBattleReadyUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+PetBattleReadyUIMediator::PetBattleReadyUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void PetBattleReadyUIMediator::initContorler() { m_controller = new PetBattleReadyUIController(); }
-
-bool PetBattleReadyUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetBattleReadyUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void PetBattleReadyUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;
@@ -153,9 +141,7 @@ void PetBattleReadyUIMediator::setVisible(bool visible) {
 }
 
 void PetBattleReadyUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Tiaozhanjiangli.ccbi", "PetBattleReadyUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Tiaozhanjiangli.ccbi", "PetBattleReadyUI");
     m_tips = cocos2d::Node::create();
     m_view->addChild(m_tips);
     const ResMapTempete<tagPetBossCostSet>& modes = GameConfigData::getInstance()->m_PetBossCostSet;

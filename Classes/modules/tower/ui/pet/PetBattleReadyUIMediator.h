@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -44,28 +44,25 @@ private:
     void checkTouchUp(cocos2d::Touch* touch);
 
     bool m_tap = false;
-    GangViewEvents<PetBattleReadyUIController> m_events;
+    ViewEvents<PetBattleReadyUIController> m_events;
     TEventHandle<PetBattleReadyUIController> m_buyConfirm{this, &PetBattleReadyUIController::onCertainActionValueClick};
     TEventHandle<PetBattleReadyUIController> m_cancel{this, &PetBattleReadyUIController::onCancelClick};
 };
 
 // Town screen 203, over the pet boss screen: the selected boss's reward items and the three attack
 // modes with what each gives and costs; a mode the action value covers asks for the fight (735).
-class PetBattleReadyUIMediator : public CMediator {
+class PetBattleReadyUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 203;
 
-    ~PetBattleReadyUIMediator() override;
+    PetBattleReadyUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
     // Shows the boss's rewards; each call starts the icon list again.
     void setData(uint32_t uid, int bossId, int actionValue);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* getTipsHolder() const { return m_tips; }
     const std::vector<cocos2d::Sprite*>& icons() const { return m_icons; }
     uint32_t getUid() const { return m_uid; }
@@ -74,7 +71,6 @@ public:
     void setActionValue(int value) { m_actionValue = value; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_tips = nullptr;       // within the view
     std::vector<cocos2d::Sprite*> m_icons;  // the layout's, within the view
     uint32_t m_uid = 0;

@@ -14,7 +14,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -335,29 +334,16 @@ void PetBossUIController::enablePetRedPoint(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-PetBossUIMediator::~PetBossUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+PetBossUIMediator::PetBossUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void PetBossUIMediator::initContorler() { m_controller = new PetBossUIController(); }
-
-bool PetBossUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetBossUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void PetBossUIMediator::setText(const char* name, const char* text) const {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->setString(text);
 }
 
 void PetBossUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Chongwu.ccbi", "PetBossUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Chongwu.ccbi", "PetBossUI");
     char name[16];
     for (int i = 0; i < PetBossUIController::kBossCount; ++i) {
         PetBossNode* boss = PetBossNode::create();

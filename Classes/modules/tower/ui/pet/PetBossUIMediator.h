@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -86,7 +86,7 @@ private:
     int m_bossId = 0;
     int m_resetType = 0;
     bool m_listening = false;
-    GangViewEvents<PetBossUIController> m_events;
+    ViewEvents<PetBossUIController> m_events;
     TEventHandle<PetBossUIController> m_list{this, &PetBossUIController::initData};
     TEventHandle<PetBossUIController> m_redPoints{this, &PetBossUIController::enablePetRedPoint};
     TEventHandle<PetBossUIController> m_attrs{this, &PetBossUIController::onRefreshAttr};
@@ -98,24 +98,20 @@ private:
 // Town screen 202: up to five roaming bosses the pets can fight, the action value with its
 // recovery, the purchases left, the wanted bounty, renown and diamonds, and the pet window's tabs.
 // Each showing asks for the boss list (731).
-class PetBossUIMediator : public CMediator {
+class PetBossUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 202;
 
-    ~PetBossUIMediator() override;
+    PetBossUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     PetBossNode* bossNode(int index) const { return m_bosses[static_cast<size_t>(index)]; }
     PetBossUIController* controller() const { return static_cast<PetBossUIController*>(m_controller); }
     void setText(const char* name, const char* text) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     std::array<PetBossNode*, PetBossUIController::kBossCount> m_bosses{};  // children of the view's "node1".."node5"
 };
 

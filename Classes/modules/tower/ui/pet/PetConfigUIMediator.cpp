@@ -14,7 +14,6 @@
 #include "RootInner.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
@@ -212,25 +211,12 @@ void PetConfigUIController::enablePetRedPoint(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-PetConfigUIMediator::~PetConfigUIMediator() {
-    delete m_controller;  // frees the model and takes its listeners off the view
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+PetConfigUIMediator::PetConfigUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void PetConfigUIMediator::initContorler() { m_controller = new PetConfigUIController(); }
 
-bool PetConfigUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetConfigUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void PetConfigUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Chongwu4.ccbi", "PetConfigLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Chongwu4.ccbi", "PetConfigLayer");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     if (m_scroll != nullptr) {
         m_scroll->setContainer(cocos2d::Layer::create());

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -65,29 +65,26 @@ private:
     int m_pressed = -1;
     int m_petId = 0;
     bool m_locked = false;
-    GangViewEvents<PetConfigUIController> m_events;
+    ViewEvents<PetConfigUIController> m_events;
     TEventHandle<PetConfigUIController> m_redPoints{this, &PetConfigUIController::enablePetRedPoint};
 };
 
 // Town screen 204: the pets that may follow in a scrolling grid (at least a view of cells),
 // the selected one's model in "chongwu", the follow or the stop button, and the window's tabs.
-class PetConfigUIMediator : public CMediator {
+class PetConfigUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 204;
     static constexpr float kViewWidth = 570, kViewHeight = 375, kModelScale = 1.3f;
 
-    ~PetConfigUIMediator() override;
+    PetConfigUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Every call lays the grid out and selects the followed pet, or the first cell's.
     void setVisible(bool visible);
 
     void initData();
     PetConfiNode* getPetNode(int index);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     cocos2d::Node* getGrid() const { return m_grid; }
     const std::vector<PetConfiNode*>& cells() const { return m_cells; }
@@ -95,7 +92,6 @@ public:
     PetConfigUIController* controller() const { return static_cast<PetConfigUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // these are within the view
     cocos2d::Node* m_grid = nullptr;
     std::vector<PetConfiNode*> m_cells;

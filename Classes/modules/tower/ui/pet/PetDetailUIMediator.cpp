@@ -11,7 +11,6 @@
 #include "PetUpgradeDegreeRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -182,30 +181,20 @@ void PetDetailUIController::showRewardTips(int itemId, cocos2d::Sprite* icon) {
 
 // ---------------------------------------------------------------- mediator
 
+PetDetailUIMediator::PetDetailUIMediator() : LayoutMediator(Leave::Purge) {}
+
 PetDetailUIMediator::~PetDetailUIMediator() {
     TMessage::getInstance()->removeMsg(kPetListRefreshed, m_refresh);
-    delete m_controller;
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void PetDetailUIMediator::initContorler() { m_controller = new PetDetailUIController(); }
-
-bool PetDetailUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetDetailUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void PetDetailUIMediator::setText(const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->setString(text);
 }
 
 void PetDetailUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/ChongwuTips1.ccbi", "PetTipsUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/ChongwuTips1.ccbi", "PetTipsUI");
     m_overlay = cocos2d::Node::create();
     m_view->addChild(m_overlay);
     TMessage::getInstance()->listenMsg(kPetListRefreshed, m_refresh);

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -43,21 +43,21 @@ private:
     PetDetailUIMediator* screen() const;
 
     bool m_touchBegan = false;
-    GangViewEvents<PetDetailUIController> m_events;
+    ViewEvents<PetDetailUIController> m_events;
 };
 
 // Town screen 199: one pet over the pet window, its name, icon, attack type, description,
 // capacity, degree and two attributes, and what its button costs: the activation, the next
 // degree with the gains, or nothing at the top degree. Redrawn on each 378.
-class PetDetailUIMediator : public CMediator {
+class PetDetailUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 199;
     static constexpr int kCostSlots = 3;
 
+    PetDetailUIMediator();
     ~PetDetailUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
     void setPet(int petId);
@@ -68,8 +68,6 @@ public:
     void setAttrValue(int attrId, int value, cocos2d::Label* label);
 
     int getPetId() const { return m_petId; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<cocos2d::Sprite*>& costIcons() const { return m_costIcons; }
     cocos2d::Node* getOverlay() const { return m_overlay; }
 
@@ -77,7 +75,6 @@ private:
     void drawCostSlot(int slot, int itemId, int needed);
     void setText(const char* name, const std::string& text);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_overlay = nullptr;  // within the view
     int m_petId = 0;
     int m_degree = 0;

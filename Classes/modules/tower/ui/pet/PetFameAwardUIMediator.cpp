@@ -9,7 +9,6 @@
 #include "RenownRewardInitAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
@@ -41,7 +40,6 @@ namespace {
 constexpr int kPetRedPoints = 912;
 constexpr int kTabSound = 22, kCloseSound = 7;
 constexpr unsigned kRewardPopup = 75;
-
 
 int iconIndexAt(const std::vector<cocos2d::Sprite*>& icons, cocos2d::Touch* touch) {
     cocos2d::Sprite* hit = touch != nullptr ? petRewardIconAt(icons, touch->getLocation()) : nullptr;
@@ -133,26 +131,16 @@ void PetFameAwardUIController::showReward() {
 
 // ---------------------------------------------------------------- mediator
 
+PetFameAwardUIMediator::PetFameAwardUIMediator() : LayoutMediator(Leave::Purge) {}
+
 PetFameAwardUIMediator::~PetFameAwardUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
     fameRewardVec.clear();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void PetFameAwardUIMediator::initContorler() { m_controller = new PetFameAwardUIController(); }
 
-bool PetFameAwardUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetFameAwardUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void PetFameAwardUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Chongwu2.ccbi", "PetFameAwardUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Chongwu2.ccbi", "PetFameAwardUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll1"));
     if (m_scroll != nullptr) {
         m_scroll->setContainer(cocos2d::Layer::create());

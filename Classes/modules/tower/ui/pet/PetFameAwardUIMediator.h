@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -51,22 +51,22 @@ private:
     bool m_touchBegan = false;
     int m_touched = 0;  // 1-based index of the icon under the touch's start
     bool m_listening = false;
-    GangViewEvents<PetFameAwardUIController> m_events;
+    ViewEvents<PetFameAwardUIController> m_events;
     TEventHandle<PetFameAwardUIController> m_redPoints{this, &PetFameAwardUIController::enablePetRedPoint};
 };
 
 // Town screen 200: the renown and one row per renown reward of the server's reward level,
 // unclaimed ones first, 110 apart from the top. Each list answer (745) draws them again.
-class PetFameAwardUIMediator : public CMediator {
+class PetFameAwardUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 200;
     static constexpr int kRows = 100;
     static constexpr float kRowHeight = 110;
 
+    PetFameAwardUIMediator();
     ~PetFameAwardUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
     // Binds a row to every renown reward of the level, in table order, and hides the rows left.
@@ -74,8 +74,6 @@ public:
     // Places the unclaimed rows from the top, then the claimed ones.
     void adjustPos();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     PetFameAwardNode* row(int k) const { return m_rows[static_cast<size_t>(k)]; }
     int shownRows() const { return m_shown; }
@@ -84,7 +82,6 @@ public:
     cocos2d::Node* getTipsNode() const { return node("tipsNode"); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // within the view
     std::array<PetFameAwardNode*, kRows> m_rows{};       // within the scroll view
     int m_shown = 0;

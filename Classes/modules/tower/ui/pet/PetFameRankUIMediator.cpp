@@ -8,7 +8,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -34,7 +33,6 @@ namespace {
 
 constexpr int kPetRedPoints = 912;
 constexpr int kTabSound = 22, kCloseSound = 7;
-
 
 }  // namespace
 
@@ -140,26 +138,16 @@ void PetFameRankUIController::enablePetRedPoint(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+PetFameRankUIMediator::PetFameRankUIMediator() : LayoutMediator(Leave::Purge) {}
+
 PetFameRankUIMediator::~PetFameRankUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
     fameRankReward.clear();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void PetFameRankUIMediator::initContorler() { m_controller = new PetFameRankUIController(); }
 
-bool PetFameRankUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetFameRankUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void PetFameRankUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Chongwu3.ccbi", "PetFameRankUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Chongwu3.ccbi", "PetFameRankUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll1"));
     if (m_scroll != nullptr) {
         m_scroll->setContainer(cocos2d::Layer::create());

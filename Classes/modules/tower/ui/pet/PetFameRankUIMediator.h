@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -59,30 +59,27 @@ private:
     std::array<PetFameRankNode*, kRows> m_rows{};  // within the screen's scroll view
     int m_shown = 0;
     bool m_listening = false;
-    GangViewEvents<PetFameRankUIController> m_events;
+    ViewEvents<PetFameRankUIController> m_events;
     TEventHandle<PetFameRankUIController> m_redPoints{this, &PetFameRankUIController::enablePetRedPoint};
 };
 
 // Town screen 201: the renown ranking, asked for (748) on every showing.
-class PetFameRankUIMediator : public CMediator {
+class PetFameRankUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 201;
 
+    PetFameRankUIMediator();
     ~PetFameRankUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     cocos2d::Node* getTipsHolder() const { return m_tips; }
     PetFameRankUIController* controller() const { return static_cast<PetFameRankUIController*>(m_controller); }
 
 private:
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // within the view
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_tips = nullptr;  // within the view
 };
 

@@ -8,7 +8,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
@@ -255,20 +254,9 @@ void PetMainUIController::selectMenu(int index) {
 
 // ---------------------------------------------------------------- mediator
 
-PetMainUIMediator::~PetMainUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+PetMainUIMediator::PetMainUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void PetMainUIMediator::initContorler() { m_controller = new PetMainUIController(); }
-
-bool PetMainUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PetMainUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::extension::ScrollView* PetMainUIMediator::getMenuView() const {
     return dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll1"));
@@ -284,9 +272,7 @@ void PetMainUIMediator::setVisible(bool visible) {
 }
 
 void PetMainUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/Chongwu1.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/Chongwu1.ccbi", "IndexLayer");
     initPageView();
     m_menu.fill(nullptr);
     m_pages.fill(nullptr);

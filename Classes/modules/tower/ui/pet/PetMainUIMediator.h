@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -68,7 +68,7 @@ private:
     bool m_tap = false;
     int m_cellIndex = 0;
     int m_menuIndex = 0;
-    GangViewEvents<PetMainUIController> m_events;
+    ViewEvents<PetMainUIController> m_events;
     TEventHandle<PetMainUIController> m_refresh{this, &PetMainUIController::onDataRefresh};
     TEventHandle<PetMainUIController> m_redPoints{this, &PetMainUIController::enablePetRedPoint};
 };
@@ -76,17 +76,16 @@ private:
 // Town screen 198, the pet window: the type menu in "scroll1", the paged grid of eight cells a
 // page under "pageView" with its dots, the total fighting capacity in "fightCap" and the tabs'
 // red points. The arrays of ten fix the limits of ten types and ten pages (80 pets) a type.
-class PetMainUIMediator : public CMediator {
+class PetMainUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 198;
     static constexpr int kSlots = 10, kPageCells = 8, kColumns = 4;
     static constexpr float kPageWidth = 580, kPageHeight = 360, kMenuEntryHeight = 85;
     static constexpr int kBagTag = 16;
 
-    ~PetMainUIMediator() override;
+    PetMainUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Showing asks for the pet bag and turns to page 1.
     void setVisible(bool visible);
 
@@ -97,8 +96,6 @@ public:
     void selectPage(int page);
     void setFightCap();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     PageScrollView* getPageView() const { return m_pageView; }
     cocos2d::extension::ScrollView* getMenuView() const;
     PetMenuNode* menuEntry(int i) const { return i >= 0 && i < kSlots ? m_menu[static_cast<size_t>(i)] : nullptr; }
@@ -108,7 +105,6 @@ public:
     PetMainUIController* controller() const { return static_cast<PetMainUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     // All below are children within the view, which the screen holds.
     PageScrollView* m_pageView = nullptr;
     cocos2d::Node* m_container = nullptr;

@@ -109,7 +109,7 @@ RaidController::~RaidController() {
 
 void RaidController::inited() {
     GUILayer* view = screen()->getView();
-    static const GangViewEvents<RaidController>::Selector kSelectors[] = {
+    static const ViewEvents<RaidController>::Selector kSelectors[] = {
         {"onPagePreviousClick", &RaidController::onPagePreviousClick}, {"onPageNextClick", &RaidController::onPageNextClick},
         {"onPtClick", &RaidController::onNormalLevelClick},            {"onJingyingClick", &RaidController::onEliteLevelClick},
         {"onMyRaidClick", &RaidController::onMyRaidClick},             {"onQuesClick", &RaidController::onHelpClick}};

@@ -122,7 +122,7 @@ private:
     int m_failType = 0;
     std::vector<cocos2d::SpriteFrame*> m_openFrames;  // held by the frame cache
     bool m_listening = false;
-    GangViewEvents<RaidController> m_events;
+    ViewEvents<RaidController> m_events;
     TEventHandle<RaidController> m_show{this, &RaidController::onShow};
     TEventHandle<RaidController> m_attr{this, &RaidController::onRefreshAttr};
     TEventHandle<RaidController> m_stopGuide{this, &RaidController::onStopCurNewbie};

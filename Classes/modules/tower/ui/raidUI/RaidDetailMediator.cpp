@@ -213,7 +213,7 @@ RaidDetailController::~RaidDetailController() {
 
 void RaidDetailController::inited() {
     GUILayer* view = screen()->getView();
-    static const GangViewEvents<RaidDetailController>::Selector kSelectors[] = {
+    static const ViewEvents<RaidDetailController>::Selector kSelectors[] = {
         {"onStartBattleClick", &RaidDetailController::onStartBattleClick},
         {"onPlus01Click", &RaidDetailController::onPlus01Click},
         {"onPlus02Click", &RaidDetailController::onPlus02Click},

@@ -147,7 +147,7 @@ private:
     TipsNode* m_tips = nullptr;  // held and closed by the tips layer
     int m_dialogText = 0;
     bool m_listening = false;
-    GangViewEvents<RaidDetailController> m_events;
+    ViewEvents<RaidDetailController> m_events;
     TEventHandle<RaidDetailController> m_open{this, &RaidDetailController::initRaidDetailData};
     TEventHandle<RaidDetailController> m_attr{this, &RaidDetailController::onRefreshAttr};
     TEventHandle<RaidDetailController> m_stopGuide{this, &RaidDetailController::onStopCurNewbie};

@@ -35,7 +35,7 @@ private:
     class RaidGiftMediator* screen() const;
     bool m_pressed = false;
     TipsNode* m_tips = nullptr;  // held and closed by the tips layer
-    GangViewEvents<RaidGiftController> m_events;
+    ViewEvents<RaidGiftController> m_events;
 };
 
 // Town screen 138, battle screen 16: one chapter chest's reward and the stars it needs, from

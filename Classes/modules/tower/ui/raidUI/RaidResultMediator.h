@@ -67,7 +67,7 @@ private:
     int m_selected = 0;
     TipsNode* m_tips = nullptr;  // held and closed by the tips layer
     bool m_listening = false;
-    GangViewEvents<RaidResultController> m_events;
+    ViewEvents<RaidResultController> m_events;
     TEventHandle<RaidResultController> m_start{this, &RaidResultController::initData};
     TEventHandle<RaidResultController> m_ended{this, &RaidResultController::refreshData};
 };

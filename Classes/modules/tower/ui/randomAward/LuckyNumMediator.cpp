@@ -12,19 +12,9 @@ namespace {
 constexpr const char* kLayout = "ui/PromptInterface/GUILayer31.ccbi";
 }
 
-LuckyNumMediator::~LuckyNumMediator() {
-    deleteTriad();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-}
+LuckyNumMediator::LuckyNumMediator() : LayoutMediator(Leave::Purge) {}
 
 void LuckyNumMediator::initContorler() { m_controller = new LuckyNumController(); }
-
-cocos2d::Node* LuckyNumMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void LuckyNumMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
@@ -35,8 +25,6 @@ void LuckyNumMediator::inited() {
     m_view->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
     m_view->setVisible(false);
 }
-
-bool LuckyNumMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void LuckyNumMediator::setVisible(bool visible) {
     if (!m_view) return;

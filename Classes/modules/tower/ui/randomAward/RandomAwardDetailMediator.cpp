@@ -1,6 +1,5 @@
 #include "modules/tower/ui/randomAward/RandomAwardDetailMediator.h"
 
-#include "engine/Director.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/ui/randomAward/RandomAwardDetailController.h"
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
@@ -14,14 +13,7 @@ namespace {
 constexpr const char* kLayout = "ui/SignIn/ShiLianChou1.ccbi";
 }
 
-RandomAwardDetailMediator::~RandomAwardDetailMediator() {
-    // The controller unbinds from the view, so it goes first.
-    deleteTriad();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-}
+RandomAwardDetailMediator::RandomAwardDetailMediator() : LayoutMediator(Leave::Purge) {}
 
 void RandomAwardDetailMediator::initContorler() { m_controller = new RandomAwardDetailController(); }
 
@@ -29,19 +21,12 @@ RandomAwardDetailController* RandomAwardDetailMediator::getRandomAwardDetailCont
     return dynamic_cast<RandomAwardDetailController*>(m_controller);
 }
 
-cocos2d::Node* RandomAwardDetailMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void RandomAwardDetailMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     if (parent == nullptr || m_view) return;
     m_guide.forget();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "AwardDetailUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "AwardDetailUI", parent);
 }
-
-bool RandomAwardDetailMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void RandomAwardDetailMediator::setVisible(bool visible) {
     if (!m_view) return;

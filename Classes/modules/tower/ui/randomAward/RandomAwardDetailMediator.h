@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Types.h"
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -25,13 +25,12 @@ extern int fullType;
 // the henchman display, the notice of codes 9 and 13 and the confirm button. Opened by the
 // lottery (70) with setBuyType and local 344; while open it also writes the lottery's tokens,
 // red marks and lucky display. Main thread only.
-class RandomAwardDetailMediator : public CMediator {
+class RandomAwardDetailMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 71;
 
-    ~RandomAwardDetailMediator() override;
+    RandomAwardDetailMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // The root layer's visibility and touches, without effect.
@@ -45,11 +44,7 @@ public:
     void closeGuide() { m_guide.closeOneAndSendMsg(); }
     void forgetGuide() { m_guide.forget(); }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
-    HeldRef<GUILayer> m_view;
     GuideOverlays m_guide;
 };
 

@@ -5,7 +5,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/GameServerData.h"
@@ -27,27 +26,15 @@ constexpr float kBarHeight = 14.0f;
 
 }  // namespace
 
-RandomAwardMediator::~RandomAwardMediator() {
-    // The controller unbinds from the view, so it goes first.
-    deleteTriad();
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-}
+RandomAwardMediator::RandomAwardMediator() : LayoutMediator(Leave::Purge) {}
 
 void RandomAwardMediator::initContorler() { m_controller = new RandomAwardController(); }
-
-cocos2d::Node* RandomAwardMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void RandomAwardMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     if (parent == nullptr || m_view) return;
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "AwardUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "AwardUI", parent);
     if (auto* lucky = dynamic_cast<cocos2d::Label*>(node("XIngyunzhi_num")))
         lucky->enableOutline(cocos2d::Color4B::BLACK, 1);
     if (cocos2d::Node* bar = node("XingyunZhi")) m_barWidth = static_cast<int>(bar->getContentSize().width);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Types.h"
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -19,12 +19,12 @@ struct GuiPareStruct;
 // the free-draw countdown and the lucky bar. Local 343 shows it and asks for the state (243);
 // an accepted answer of a draw sent while the pending flag is set opens the draw result (71).
 // Main thread only.
-class RandomAwardMediator : public CMediator {
+class RandomAwardMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 70;
     static constexpr unsigned int kDetailScreen = 71, kPreviewScreen = 72, kLuckyScreen = 73;
 
-    ~RandomAwardMediator() override;
+    RandomAwardMediator();
     void inited() override;
     bool isVisiable() override;
     void initContorler() override;
@@ -48,8 +48,6 @@ public:
     void closeGuide();
     void forgetGuide() { m_guide.forget(); }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     // The lucky value as the server last sent it.
     int getLuckyValue() const { return m_luckyValue; }
     bool isPending() const { return m_pending; }
@@ -59,7 +57,6 @@ public:
 
 private:
     GuideOverlays m_guide;
-    HeldRef<GUILayer> m_view;
     int m_barWidth = 0;
     int m_luckyValue = 0;
     bool m_pending = false;

@@ -54,7 +54,7 @@ public:
 
 private:
     ChampionType m_type;
-    GangViewEvents<RankWorshipTipLayer> m_events;
+    ViewEvents<RankWorshipTipLayer> m_events;
     TEventHandle<RankWorshipTipLayer> m_data{this, &RankWorshipTipLayer::onDataAns};
 };
 
@@ -83,7 +83,7 @@ private:
     int m_chosen = -1;
     int m_pressed = -1;
     bool m_beganOutside = false, m_beganOnClose = false;
-    GangViewEvents<RankWorshipAwardLayer> m_events;
+    ViewEvents<RankWorshipAwardLayer> m_events;
     TEventHandle<RankWorshipAwardLayer> m_answer{this, &RankWorshipAwardLayer::onAnwardAns};
 };
 
@@ -104,7 +104,7 @@ public:
 private:
     bool m_beganOutside = false;
     cocos2d::Sprite* m_frames[2] = {nullptr, nullptr};  // children of the item backgrounds' parent
-    GangViewEvents<RankWorshipRewardLayer> m_events;
+    ViewEvents<RankWorshipRewardLayer> m_events;
 };
 
 }  // namespace fightNS

@@ -329,27 +329,17 @@ void RankWorshipControllor::onWorshipAns(const RankFirstAnswer& answer) {
 
 // ---------------------------------------------------------------- mediator
 
-RankWorshipMediator::~RankWorshipMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    m_slots.clear();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+RankWorshipMediator::RankWorshipMediator() : LayoutMediator(Leave::Purge) {}
 
 void RankWorshipMediator::initContorler() { m_controller = new RankWorshipControllor(); }
 
 bool RankWorshipMediator::isVisiable() { return m_view && m_view->getParent() && shownWithAncestors(m_view); }
 
-cocos2d::Node* RankWorshipMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void RankWorshipMediator::setVisible(bool visible) { setPopupShown(m_view, visible); }
 
 void RankWorshipMediator::inited() {
     m_slots.clear();
-    loadGangView(m_view, "ui/RankingList/MobaiInterface.ccbi", "PersonalEquip", this);
+    loadLayout("ui/RankingList/MobaiInterface.ccbi", "PersonalEquip");
     const int rows = static_cast<int>(GameConfigData::getInstance()->m_RankWorshipConfigSet.getCount());
     for (int i = 0; i < rows; ++i) {
         auto slot = std::make_unique<RankWorshipNode>();

@@ -9,7 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -108,29 +108,26 @@ public:
 private:
     class RankWorshipMediator* screen() const;
     int m_pressed = -1;
-    GangViewEvents<RankWorshipControllor> m_events;
+    ViewEvents<RankWorshipControllor> m_events;
 };
 
 // Town screen 188 from "ui/RankingList/MobaiInterface.ccbi": one slot per champion the config
 // table lists, the purse, and the way to each slot's leaderboard. Closing only hides it.
-class RankWorshipMediator : public CMediator {
+class RankWorshipMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 188;
 
-    ~RankWorshipMediator() override;
+    RankWorshipMediator();
     void inited() override;
     void initContorler() override;
     bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<std::unique_ptr<RankWorshipNode>>& slots() const { return m_slots; }
     RankWorshipNode* slot(size_t index) const { return index < m_slots.size() ? m_slots[index].get() : nullptr; }
     RankWorshipControllor* controller() const { return static_cast<RankWorshipControllor*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     std::vector<std::unique_ptr<RankWorshipNode>> m_slots;
 };
 

@@ -67,7 +67,7 @@ private:
     int m_made = 0;
     ExchangeButtons m_buttons;  // the lock and the close press
     int m_tipKind = 6;
-    GangViewEvents<DiamondToDragonSoulController> m_events;
+    ViewEvents<DiamondToDragonSoulController> m_events;
     TEventHandle<DiamondToDragonSoulController> m_show{this, &DiamondToDragonSoulController::onShow};
 };
 

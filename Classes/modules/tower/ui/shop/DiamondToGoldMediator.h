@@ -107,7 +107,7 @@ private:
     uint32_t m_goldSum = 0;
     ExchangeButtons m_buttons;  // the lock and the close press
     int m_tipKind = 6;
-    GangViewEvents<DiamondToGoldController> m_events;
+    ViewEvents<DiamondToGoldController> m_events;
     TEventHandle<DiamondToGoldController> m_show{this, &DiamondToGoldController::onShow};
     TEventHandle<DiamondToGoldController> m_stopGuide{this, &DiamondToGoldController::onStopCurNewbie};
     TEventHandle<DiamondToGoldController> m_certain{this, &DiamondToGoldController::buy10TimesCertainClick};

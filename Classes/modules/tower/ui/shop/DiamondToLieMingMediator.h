@@ -77,7 +77,7 @@ private:
     int m_made = 0;
     uint32_t m_diamondSum = 0;
     uint32_t m_drawSum = 0;
-    GangViewEvents<DiamondToLieMingController> m_events;
+    ViewEvents<DiamondToLieMingController> m_events;
     TEventHandle<DiamondToLieMingController> m_show{this, &DiamondToLieMingController::onShow};
     TEventHandle<DiamondToLieMingController> m_certain{this, &DiamondToLieMingController::buy10TimesCertainClick};
     TEventHandle<DiamondToLieMingController> m_cancel{this, &DiamondToLieMingController::onCancelClick};

@@ -12,7 +12,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -59,23 +58,14 @@ StoreUIMediator* openStore() { return dynamic_cast<StoreUIMediator*>(town()->get
 
 // ---------------------------------------------------------------- the screen
 
+ExchangeStoreMediator::ExchangeStoreMediator() : LayoutMediator(Leave::Purge) {}
+
 ExchangeStoreMediator::~ExchangeStoreMediator() {
-    deleteTriad();
-    m_icons.clear();
-    m_goodNodes.clear();
-    m_dots.clear();
     for (HeldRef<GUILayer>& sheet : m_sheets) sheet->purge();
-    m_sheets.clear();
     m_pages = nullptr;
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void ExchangeStoreMediator::initContorler() { m_controller = new ExchangeStoreController(); }
-
-cocos2d::Node* ExchangeStoreMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::Node* ExchangeStoreMediator::sheetNode(int page, const char* kind, int number) const {
     if (page < 1 || page > pageCount()) return nullptr;
@@ -93,9 +83,7 @@ const ExchangeGood* ExchangeStoreMediator::goodById(int id) const {
 }
 
 void ExchangeStoreMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/TheStore/DuihuanStore.ccbi", "Store", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/TheStore/DuihuanStore.ccbi", "Store");
     initPageView();
     m_sheets.clear();
     m_dots.clear();
@@ -104,8 +92,6 @@ void ExchangeStoreMediator::inited() {
     m_prevTime = 0;
     initData();
 }
-
-bool ExchangeStoreMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void ExchangeStoreMediator::initPageView() {
     cocos2d::Node* holder = node("pageView");

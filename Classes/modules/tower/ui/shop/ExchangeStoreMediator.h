@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -34,16 +35,16 @@ struct ExchangeGood {
 // list (205) comes every good shows none left; the list's counts are matched to the goods by
 // row id. A good's icon shows its tips, the good itself opens the exchange popup (195). Main
 // thread only.
-class ExchangeStoreMediator : public CMediator {
+class ExchangeStoreMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 194;
     static constexpr int kPerPage = 6;
     static constexpr int kMaxGoods = 60;
     static constexpr int kMaxPages = 10;
 
+    ExchangeStoreMediator();
     ~ExchangeStoreMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void initPageView();
@@ -54,8 +55,6 @@ public:
     // The flag-6 list: counts matched by row id.
     void onShopBackList(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     // A node of sheet `page` (from 1): `kind` followed by `number`.
     cocos2d::Node* sheetNode(int page, const char* kind, int number) const;
     PageScrollView* getPageView() const { return m_pages; }
@@ -70,7 +69,6 @@ public:
     const std::vector<cocos2d::Node*>& goodNodes() const { return m_goodNodes; }
 
 private:
-    HeldRef<GUILayer> m_view;
     PageScrollView* m_pages = nullptr;  // a node of the view
     std::vector<HeldRef<GUILayer>> m_sheets;
     std::vector<cocos2d::Sprite*> m_dots;       // nodes of the view
@@ -115,7 +113,7 @@ private:
     int m_pressedTag = 0;
     bool m_hit = false;
     TipsNode* m_tips = nullptr;  // owned by the tips node's parent
-    GangViewEvents<ExchangeStoreController> m_events;
+    ViewEvents<ExchangeStoreController> m_events;
     TEventHandle<ExchangeStoreController> m_attr{this, &ExchangeStoreController::onMySelfAttr};
 };
 

@@ -9,16 +9,10 @@
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
-JinDouTipMVCMediator::~JinDouTipMVCMediator() {
-    GameDebugger::sendLog("JinDouTip", 0, "%s %d", "~JinDouTipMVCMediator", 60);
-    deleteTriad();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+JinDouTipMVCMediator::JinDouTipMVCMediator()
+    : LayoutMediator("JinDouTip", "~JinDouTipMVCMediator 60", Leave::Purge) {}
 
 void JinDouTipMVCMediator::initContorler() { m_controller = new JinDouTipMVCController(); }
-
-cocos2d::Node* JinDouTipMVCMediator::node(const char* name) const { return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr; }
 
 void JinDouTipMVCMediator::inited() {
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
@@ -29,8 +23,6 @@ void JinDouTipMVCMediator::inited() {
     for (const char* name : {"jindou1", "MingGe1"})
         if (cocos2d::Node* n = node(name)) n->setVisible(false);
 }
-
-bool JinDouTipMVCMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void JinDouTipMVCMediator::setType(int type) {
     if (cocos2d::Node* beans = node("jindou1")) beans->setVisible(type >= 1);

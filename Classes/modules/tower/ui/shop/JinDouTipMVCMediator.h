@@ -4,6 +4,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -16,22 +17,15 @@ namespace fightNS {
 // The gold-bean shortage tip (town screen 159): the gold-bean or the fate-stone notice, a go
 // button that opens the recharge view of the VIP screen (43) and a cancel; either button
 // releases the tip. Main thread only.
-class JinDouTipMVCMediator : public CMediator {
+class JinDouTipMVCMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 159;
 
-    ~JinDouTipMVCMediator() override;
+    JinDouTipMVCMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // 1 or more shows the gold-bean notice, below 1 the fate-stone one.
     void setType(int type);
-
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 class JinDouTipMVCController : public CControler {

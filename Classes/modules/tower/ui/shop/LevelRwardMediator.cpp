@@ -11,7 +11,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/DelayTime.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScaleActions.h"
 #include "engine/Sequence.h"
@@ -69,19 +68,17 @@ void nextCityAnimation() { MainCityAniManager::getInstance()->runNextMainCityAni
 
 }  // namespace
 
+LevelRwardMediator::LevelRwardMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 LevelRwardMediator::~LevelRwardMediator() {
     if (m_call != nullptr) EnterFrameManager::releaseCall(m_call);
     m_call = nullptr;
     m_cell = nullptr;
     m_tipHolder = nullptr;
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void LevelRwardMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "levelRward", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "levelRward");
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
     IconManager::getInstance()->addPlist();
     if (auto* frame = dynamic_cast<cocos2d::Sprite*>(node("frame1"))) {
@@ -96,12 +93,6 @@ void LevelRwardMediator::inited() {
     m_shownId = bag()->getLastLevelRewardId() + 1;
     if (bag()->getLevelRewardId() != 0) setCloseBtn(false);
     UpdataCurEquipIcon();
-}
-
-bool LevelRwardMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* LevelRwardMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void LevelRwardMediator::setCloseBtn(bool shown) { setShown(node("close"), shown); }

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -56,17 +57,17 @@ private:
 // one featured reward (a fixed amount first, else the first fitting entry of its reward set), and
 // the claim of the ready package. With a package ready the screen is left by claiming it; a
 // claim shrinks it away and hands the city's animation queue on. Town only; main thread only.
-class LevelRwardMediator : public CMediator {
+class LevelRwardMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 133;
     static constexpr int kSlotType = 30;
     // The shrink after a claim: 1.05 in 0.06 s, 0 in 0.18 s, then 0.4 s before the release.
     static constexpr float kShrinkTime = 0.06f + 0.18f + 0.4f;
 
+    LevelRwardMediator();
     ~LevelRwardMediator() override;
     void inited() override;
     void initContorler() override { m_controller = new LevelRwardController(); }
-    bool isVisiable() override;
 
     void UpdataCurEquipIcon();
     void setCloseBtn(bool shown);
@@ -79,8 +80,6 @@ public:
 
     int getShownId() const { return m_shownId; }
     int getFeaturedItem() const { return m_itemId; }
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
     Slot* cell() const { return m_cell.get(); }
     cocos2d::Node* getTipHolder() const { return m_tipHolder.get(); }
     bool shrinking() const { return m_call != nullptr; }
@@ -88,7 +87,6 @@ public:
 private:
     void onEnterFrame(float dt);
 
-    HeldRef<GUILayer> m_view;
     HeldRef<Slot> m_cell;
     HeldRef<cocos2d::Node> m_tipHolder;
     int m_shownId = 0;

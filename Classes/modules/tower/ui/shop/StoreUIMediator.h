@@ -169,7 +169,7 @@ private:
     int m_releasedIndex = -1;
     cocos2d::Vec2 m_downAt;
     bool m_moved = false;
-    GangViewEvents<StoreUIControler> m_events;
+    ViewEvents<StoreUIControler> m_events;
     TEventHandle<StoreUIControler> m_sure{this, &StoreUIControler::onSure};
     TEventHandle<StoreUIControler> m_cancel{this, &StoreUIControler::onCancelClick};
     TEventHandle<StoreUIControler> m_goRecharge{this, &StoreUIControler::onGoToChongZhi};

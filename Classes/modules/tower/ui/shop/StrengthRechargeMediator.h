@@ -97,7 +97,7 @@ private:
 
     int m_price = 0;
     int m_left = 0;
-    GangViewEvents<StrengthRechargeController> m_events;
+    ViewEvents<StrengthRechargeController> m_events;
     TEventHandle<StrengthRechargeController> m_show{this, &StrengthRechargeController::onShow};
     TEventHandle<StrengthRechargeController> m_touch{this, &StrengthRechargeController::onTouchDown};
     TEventHandle<StrengthRechargeController> m_attrs{this, &StrengthRechargeController::onStrengthChange};

@@ -74,7 +74,7 @@ private:
     std::array<int32_t, 4> m_slotSeqs{};
     std::array<int32_t, 50> m_marked{};
     bool m_dragMoved = false;
-    GangViewEvents<SkillConfigController> m_events;
+    ViewEvents<SkillConfigController> m_events;
 };
 
 // Town screen 23, "ui/Skill/Skill1.ccbi" ("ConfigSkill"): the unlocked skills of the role job

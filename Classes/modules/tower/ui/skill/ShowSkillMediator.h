@@ -65,7 +65,7 @@ public:
     void onCloseClick(TEvent* event);
 
 private:
-    GangViewEvents<ShowSkillController> m_events;
+    ViewEvents<ShowSkillController> m_events;
 };
 
 class ShowSkillModle : public CModle {

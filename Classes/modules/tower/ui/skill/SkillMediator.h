@@ -91,7 +91,7 @@ private:
     bool m_touchArmed = false;
     std::vector<GUINode*> m_touchNodes;  // cells of the carousel, which the view holds
     int m_pressedSkillId = 0;
-    GangViewEvents<SkillController> m_events;
+    ViewEvents<SkillController> m_events;
     std::vector<std::pair<int, TEventHandle<SkillController>>> m_bus;
 };
 

@@ -1,6 +1,5 @@
 #include "modules/tower/ui/systemSetting/SystemSettingUIMediator.h"
 
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/GameSetting.h"
 #include "inc/GUILayer.h"
@@ -15,19 +14,14 @@ constexpr const char* kMarkNames[SystemSettingUIMediator::kCheckMarks] = {"check
 
 }  // namespace
 
-SystemSettingUIMediator::~SystemSettingUIMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-}
+SystemSettingUIMediator::SystemSettingUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void SystemSettingUIMediator::initContorler() { m_controller = new SystemSettingUIControler(); }
 
 void SystemSettingUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/SystemInterface/System.ccbi", "RaidResult", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/SystemInterface/System.ccbi", "RaidResult");
     for (int i = 0; i < kCheckMarks; ++i)
-        m_checks[i] = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName(kMarkNames[i]));
+        m_checks[i] = dynamic_cast<cocos2d::Sprite*>(node(kMarkNames[i]));
     const GameSetting* setting = GameSetting::getInstance();
     initCheckVisible(m_checks[kMusic], setting->isBgSound());
     initCheckVisible(m_checks[kShield], setting->isHidePlayer());

@@ -1,6 +1,6 @@
 #pragma once
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -12,12 +12,12 @@ namespace fightNS {
 // Town screen 26, the settings: five switches whose check marks show the stored settings
 // (music, other players hidden, sound effects, information, smooth mode), log out, switch role
 // and the feedback form. The marks are read from the settings once, when the view is built.
-class SystemSettingUIMediator : public CMediator {
+class SystemSettingUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 26;
     enum CheckMark { kMusic, kShield, kSound, kInfo, kSmooth, kCheckMarks };
 
-    ~SystemSettingUIMediator() override;
+    SystemSettingUIMediator();
     void inited() override;
     void initContorler() override;
     bool isVisiable() override;
@@ -25,11 +25,9 @@ public:
     void setVisible(bool visible);
     static void initCheckVisible(cocos2d::Sprite* sprite, bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Sprite* getCheckMark(CheckMark mark) const { return m_checks[mark]; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Sprite* m_checks[kCheckMarks] = {};
 };
 

@@ -11,7 +11,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -244,21 +243,12 @@ void SHVAwardUIController::onCloseClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-SHVAwardUIMediator::~SHVAwardUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    rewardVec.clear();  // the icons go with the view
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVAwardUIMediator::SHVAwardUIMediator() : LayoutMediator(Leave::Purge) {}
+
+// The icons go with the view.
+SHVAwardUIMediator::~SHVAwardUIMediator() { rewardVec.clear(); }
 
 void SHVAwardUIMediator::initContorler() { m_controller = new SHVAwardUIController(); }
-
-bool SHVAwardUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* SHVAwardUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::extension::ControlButton* SHVAwardUIMediator::getRecButton() const {
     return dynamic_cast<cocos2d::extension::ControlButton*>(node("recBtn"));
@@ -268,9 +258,7 @@ void SHVAwardUIMediator::inited() {
     // A new target builds the rows again; the old rows' icons are no touch targets any more.
     rewardVec.clear();
     if (m_view) m_view->purge();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltRank.ccbi", "SHVAwardUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltRank.ccbi", "SHVAwardUI");
     m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kListWidth, kListHeight));
     m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     m_list->setTouchEnabled(true);

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -66,29 +66,26 @@ private:
     bool m_noPlace = true;
     int64_t m_weekStart = 0;  // the game's clock
     int m_place = 0;          // rank + 1
-    GangViewEvents<SHVAwardUIController> m_events;
+    ViewEvents<SHVAwardUIController> m_events;
 };
 
 // Town screen 182 from "ui/Mercenary/StorvaharnveltRank.ccbi": the reward of every rank range,
 // the previous place and its claim. Opened from the tower's floor screen.
-class SHVAwardUIMediator : public CMediator {
+class SHVAwardUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 182;
     static constexpr float kListWidth = 790, kListHeight = 380, kRowHeight = 105;
 
+    SHVAwardUIMediator();
     ~SHVAwardUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getList() const { return m_list; }
     cocos2d::extension::ControlButton* getRecButton() const;
     SHVAwardUIController* controller() const { return static_cast<SHVAwardUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_list = nullptr;  // a child of "scrollNode"
 };
 

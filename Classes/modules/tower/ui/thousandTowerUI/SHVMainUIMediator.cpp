@@ -14,7 +14,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -420,16 +419,9 @@ void SHVMainUIController::onPlus02Click(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-SHVMainUIMediator::~SHVMainUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVMainUIMediator::SHVMainUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVMainUIMediator::initContorler() { m_controller = new SHVMainUIController(); }
-
-bool SHVMainUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void SHVMainUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;
@@ -437,14 +429,8 @@ void SHVMainUIMediator::setVisible(bool visible) {
     m_view->setVisible(visible);
 }
 
-cocos2d::Node* SHVMainUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void SHVMainUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/Storvaharnvelt1.ccbi", "SHVMainUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/Storvaharnvelt1.ccbi", "SHVMainUI");
     if (cocos2d::Node* mark = node("mark1")) mark->setVisible(me() != nullptr && me()->canRecSHVAward());
     m_strip = cocos2d::extension::ScrollView::create(cocos2d::Size(kStripWidth, kStripHeight));
     m_strip->setPosition(cocos2d::Vec2(0, 0));

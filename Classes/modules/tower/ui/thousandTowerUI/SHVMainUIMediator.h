@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVScoreData.h"
 
@@ -102,31 +102,27 @@ private:
     int m_floorCount = 0;
     bool m_touchBegan = false;
     int m_current = 0;
-    GangViewEvents<SHVMainUIController> m_events;
+    ViewEvents<SHVMainUIController> m_events;
     TEventHandle<SHVMainUIController> m_purse{this, &SHVMainUIController::refreshPlayerInfo};
 };
 
 // Town screen 179: the view from "ui/Mercenary/Storvaharnvelt1.ccbi" with the floor strip in
 // "node1". Opened by the tower ranking, which closes itself.
-class SHVMainUIMediator : public CMediator {
+class SHVMainUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 179;
     static constexpr float kStripWidth = 800;
     static constexpr float kStripHeight = 280;
 
-    ~SHVMainUIMediator() override;
+    SHVMainUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getStrip() const { return m_strip; }
-    cocos2d::Node* node(const char* name) const;
     SHVMainUIController* controller() const { return static_cast<SHVMainUIController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_strip = nullptr;  // a child of the view
 };
 

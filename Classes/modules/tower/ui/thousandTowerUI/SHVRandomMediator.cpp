@@ -7,7 +7,6 @@
 #include "ThousandTowerRaidSweepAnswer.pb.h"
 #include "TowerWeek.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -134,25 +133,12 @@ void SHVRandomController::close() {
 
 // ---------------------------------------------------------------- mediator
 
-SHVRandomMediator::~SHVRandomMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVRandomMediator::SHVRandomMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVRandomMediator::initContorler() { m_controller = new SHVRandomController(); }
 
-bool SHVRandomMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* SHVRandomMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void SHVRandomMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltTips2.ccbi", "SHVRandomUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltTips2.ccbi", "SHVRandomUI");
     setLabelText(labelNamed(m_view, "dia_num"), "x" + std::to_string(towerDicePrice()));
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFaces);
 }

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -47,21 +47,20 @@ private:
     void hideDialog();
 
     int m_value = 0;
-    GangViewEvents<SHVRandomController> m_events;
+    ViewEvents<SHVRandomController> m_events;
     TEventHandle<SHVRandomController> m_cancel{this, &SHVRandomController::onCancelClick};
     TEventHandle<SHVRandomController> m_certain{this, &SHVRandomController::onCertainClick};
 };
 
 // Town screen 185 from "ui/Mercenary/StorvaharnveltTips2.ccbi", opened by the rapid pass once
 // the dice is granted.
-class SHVRandomMediator : public CMediator {
+class SHVRandomMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 185;
 
-    ~SHVRandomMediator() override;
+    SHVRandomMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setSerialNum(int floor) { m_current = floor; }
     // The rolled value: the floor it leads to in "number", its face.
@@ -71,11 +70,7 @@ public:
     int getDiceNum() const { return m_value; }
     int getTargetFloor() const { return m_target; }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
-    HeldRef<GUILayer> m_view;
     int m_current = 0;
     int m_value = 0;
     int m_target = 0;

@@ -10,7 +10,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
@@ -249,17 +248,9 @@ void SHVRankUIController::onHelpClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-SHVRankUIMediator::~SHVRankUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    m_figure.free();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVRankUIMediator::SHVRankUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVRankUIMediator::initContorler() { m_controller = new SHVRankUIController(); }
-
-bool SHVRankUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void SHVRankUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;
@@ -267,14 +258,8 @@ void SHVRankUIMediator::setVisible(bool visible) {
     m_view->setVisible(visible);
 }
 
-cocos2d::Node* SHVRankUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void SHVRankUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/Storvaharnvelt.ccbi", "PersonalEquip", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/Storvaharnvelt.ccbi", "PersonalEquip");
     m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kListWidth, kListHeight));
     m_list->setPosition(cocos2d::Vec2(0, 0));
     m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));

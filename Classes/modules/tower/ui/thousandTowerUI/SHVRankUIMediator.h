@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVRankData.h"
@@ -75,32 +75,28 @@ private:
     int m_ownScore = 0;
     bool m_touchBegan = false;
     int m_pressed = 0;
-    GangViewEvents<SHVRankUIController> m_events;
+    ViewEvents<SHVRankUIController> m_events;
     TEventHandle<SHVRankUIController> m_purse{this, &SHVRankUIController::refreshPlayerInfo};
 };
 
 // Town screen 178: the view from "ui/Mercenary/Storvaharnvelt.ccbi" with the ranking's scroll
 // list in "scrollNode" and the player's figure in "figureNode".
-class SHVRankUIMediator : public CMediator {
+class SHVRankUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 178;
     static constexpr float kListWidth = 525;
     static constexpr float kListHeight = 490;
 
-    ~SHVRankUIMediator() override;
+    SHVRankUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getList() const { return m_list; }
-    cocos2d::Node* node(const char* name) const;
     SHVRankUIController* controller() const { return static_cast<SHVRankUIController*>(m_controller); }
     const InterfaceFigure& figure() const { return m_figure; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_list = nullptr;  // a child of the view
     InterfaceFigure m_figure;
 };

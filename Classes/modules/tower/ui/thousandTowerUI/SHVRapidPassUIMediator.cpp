@@ -7,7 +7,6 @@
 #include "ThousandTowerRaidSweepAnswer.pb.h"
 #include "ThousandTowerRaidSweepRequest.pb.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -167,25 +166,12 @@ void SHVRapidPassUIController::close() {
 
 // ---------------------------------------------------------------- mediator
 
-SHVRapidPassUIMediator::~SHVRapidPassUIMediator() {
-    delete m_controller;  // its listeners come off the view first
-    m_controller = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SHVRapidPassUIMediator::SHVRapidPassUIMediator() : LayoutMediator(Leave::Purge) {}
 
 void SHVRapidPassUIMediator::initContorler() { m_controller = new SHVRapidPassUIController(); }
 
-bool SHVRapidPassUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* SHVRapidPassUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void SHVRapidPassUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltTips1.ccbi", "SHVRapidPassUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltTips1.ccbi", "SHVRapidPassUI");
     setLabelText(labelNamed(m_view, "dia_num"), times(towerDicePrice()));
 }
 

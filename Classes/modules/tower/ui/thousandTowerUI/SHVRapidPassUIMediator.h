@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVCloseButton.h"
 
@@ -53,19 +53,18 @@ private:
     int m_dicePrice = 0;
     int m_goldPrice = 0;
     SHVCloseButton m_close;
-    GangViewEvents<SHVRapidPassUIController> m_events;
+    ViewEvents<SHVRapidPassUIController> m_events;
 };
 
 // Town screen 183 from "ui/Mercenary/StorvaharnveltTips1.ccbi", opened by the floor screen on
 // the next floor.
-class SHVRapidPassUIMediator : public CMediator {
+class SHVRapidPassUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 183;
 
-    ~SHVRapidPassUIMediator() override;
+    SHVRapidPassUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setData(int currentFloor, int weekFloor, int bestFloor, int diceValue, int diceUsed);
     void setCurrent(int floor) { m_current = floor; }
@@ -75,11 +74,7 @@ public:
     int getDiceValue() const { return m_diceValue; }
     int getDiceUsed() const { return m_diceUsed; }
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
 private:
-    HeldRef<GUILayer> m_view;
     int m_current = 0;
     int m_week = 0;
     int m_best = 0;

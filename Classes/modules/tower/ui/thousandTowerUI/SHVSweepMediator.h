@@ -40,7 +40,7 @@ public:
 private:
     bool m_touchBegan = false;
     SHVCloseButton m_close;
-    GangViewEvents<SHVSweepController> m_events;
+    ViewEvents<SHVSweepController> m_events;
 };
 
 // Town screen 184 from "ui/Mercenary/StorvaharnveltTips3.ccbi": the floors a gold pass or a

@@ -4,7 +4,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -17,28 +16,17 @@
 
 namespace fightNS {
 
-TipUpFightNumMediator::~TipUpFightNumMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~TipUpFightNumMediator", 66);
-    if (m_view != nullptr) m_view->removeFromParent();
-    m_view = nullptr;
-}
+TipUpFightNumMediator::TipUpFightNumMediator()
+    : LayoutMediator("cocos2d-x debug info", "~TipUpFightNumMediator 66") {}
 
 void TipUpFightNumMediator::initContorler() { m_controller = new TipUpFightNumController(); }
 
 void TipUpFightNumMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI");
     for (const char* name : {"label_node1", "button_node1", "label_node2", "button_node2"})
         if (cocos2d::Node* n = node(name)) n->setVisible(false);
     setType(GameServerData::getInstance()->getPlayerMyself()->m_tenDrawFirst);
 }
-
-cocos2d::Node* TipUpFightNumMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-bool TipUpFightNumMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void TipUpFightNumMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -16,22 +16,16 @@ namespace fightNS {
 // Town screen 53, the prompt to raise the combat power ("ui/Fighting/LiftingForce.ccbi"): its
 // first variant leads to the get-stronger guide, the second (a first draw recorded) to the
 // random-award screen. Hiding keeps it registered.
-class TipUpFightNumMediator : public CMediator {
+class TipUpFightNumMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 53;
 
-    ~TipUpFightNumMediator() override;
+    TipUpFightNumMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
     // Not 0: the second variant.
     void setType(int value);
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 class TipUpFightNumController : public CControler {

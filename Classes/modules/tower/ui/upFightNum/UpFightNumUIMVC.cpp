@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -41,21 +40,15 @@ constexpr unsigned kGuideScreen = 54;
 
 }  // namespace
 
-UpFightNumUIMediator::UpFightNumUIMediator() = default;
+UpFightNumUIMediator::UpFightNumUIMediator()
+    : LayoutMediator(kTag, "~UpFightNumUIMediator 408", Leave::Purge) {}
 
 UpFightNumUIMediator::~UpFightNumUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~UpFightNumUIMediator", 408);
     ServerTool::getInstance()->removeMsg(kAnswer, m_answer);
     TMessage::getInstance()->removeMsg(kMsgAttributes, m_update);
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void UpFightNumUIMediator::initContorler() { m_controller = new UpFightNumUIController(); }
-
-cocos2d::Node* UpFightNumUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::Node* UpFightNumUIMediator::slotNode(const char* base, int slot) const {
     char name[32];
@@ -65,9 +58,7 @@ cocos2d::Node* UpFightNumUIMediator::slotNode(const char* base, int slot) const 
 
 void UpFightNumUIMediator::inited() {
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/Fighting.plist");
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Fighting/FightingInterface1.ccbi", "UpFightNum", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Fighting/FightingInterface1.ccbi", "UpFightNum");
     if (cocos2d::Node* frame = slotNode("dark_fra", 0)) {
         m_frameWidth = std::trunc(frame->getContentSize().width);
         m_frameHeight = std::trunc(frame->getContentSize().height);
@@ -77,8 +68,6 @@ void UpFightNumUIMediator::inited() {
     ServerTool::getInstance()->listenMsg(kAnswer, m_answer);
     TMessage::getInstance()->listenMsg(kMsgAttributes, m_update);
 }
-
-bool UpFightNumUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void UpFightNumUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

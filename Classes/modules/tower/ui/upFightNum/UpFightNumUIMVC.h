@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -17,7 +17,7 @@ namespace fightNS {
 // evaluation, six areas each with the server's score as a bar and a grade, and a press on an
 // open area leading to its screen. It asks for the scores each time it is shown and hears them
 // only while shown.
-class UpFightNumUIMediator : public CMediator {
+class UpFightNumUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 2;
     static constexpr int kSlots = 6;
@@ -27,7 +27,6 @@ public:
     ~UpFightNumUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // True redraws the slots and asks for the scores.
     void setVisible(bool visible);
 
@@ -39,14 +38,11 @@ public:
     void showSelectSp9(int index);
 
     cocos2d::Node* slotNode(const char* base, int slot) const;
-    cocos2d::Node* node(const char* name) const;
-    GUILayer* getView() const { return m_view; }
     int getScore(int slot) const { return m_scores[slot]; }
     float frameWidth() const { return m_frameWidth; }
     float frameHeight() const { return m_frameHeight; }
 
 private:
-    HeldRef<GUILayer> m_view;
     int m_scores[kSlots] = {};
     float m_frameWidth = 0, m_frameHeight = 0;
     TEventHandle<UpFightNumUIMediator> m_answer{this, &UpFightNumUIMediator::onAnswerZDLPJ};

@@ -38,16 +38,12 @@ void showRewardCell(cocos2d::Sprite* icon, cocos2d::Sprite* frame, int id) {
 
 }  // namespace
 
-MCClientTipsMediator::~MCClientTipsMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCClientTipsMediator::MCClientTipsMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCClientTipsMediator::initContorler() { m_controller = new MCClientTipsControllor(); }
 
 void MCClientTipsMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhaiTips.ccbi", "zt", this);
-    auto node = [this](const char* name) { return m_view->getRegisterNodeByName(name); };
+    loadLayout("ui/ZhuiZhai/ZhuiZhaiTips.ccbi", "zt");
     auto sprite = [&](const char* name) { return dynamic_cast<cocos2d::Sprite*>(node(name)); };
     m_rootFrame = node("rootFrame");
     m_close = node("close");

@@ -2,7 +2,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -18,11 +18,11 @@ namespace fightNS {
 // Town screen 128: what a run against a debtor of some level would bring the player (name,
 // gold and henchman experience with the player's and the guild's bonuses, two reward items).
 // The older prepare screen opens it from a debtor's picture. Sends nothing. Main thread only.
-class MCClientTipsMediator : public CMediator {
+class MCClientTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 128;
 
-    ~MCClientTipsMediator() override;
+    MCClientTipsMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -34,12 +34,10 @@ public:
     // True: touches on and the open effect; false: releases the screen.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getRootFrame() const { return m_rootFrame; }
     cocos2d::Node* getClose() const { return m_close; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_rootFrame = nullptr;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Label* m_name = nullptr;
@@ -64,7 +62,7 @@ private:
     bool onCloseOrOutside(TEvent* event) const;
 
     bool m_closeOrOutside = false;
-    GangViewEvents<MCClientTipsControllor> m_events;
+    ViewEvents<MCClientTipsControllor> m_events;
 };
 
 class MCClientTipsModel : public CModle {

@@ -2,7 +2,6 @@
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
@@ -39,24 +38,17 @@ void goBack() {
 
 }  // namespace
 
-MCFailureMediator::~MCFailureMediator() {
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-    m_frame = nullptr;
-}
+MCFailureMediator::MCFailureMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCFailureMediator::initContorler() { m_controller = new MCFailureControllor(); }
 
 void MCFailureMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/ZhuiZhai/Fail.ccbi", "Set", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    m_frame = m_view->getRegisterNodeByName("frame");
+    loadLayout("ui/ZhuiZhai/Fail.ccbi", "Set", parent);
+    m_frame = node("frame");
     centreView(m_view, parent);
 }
-
-bool MCFailureMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void MCFailureMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -43,23 +43,20 @@ private:
 // The plunder lost panel (Tower screen 124, and screen 1 of the plunder scene): layout
 // "ui/ZhuiZhai/Fail.ccbi" centred on the visible screen. Openers register it and call
 // setVisible(true).
-class MCFailureMediator : public CMediator {
+class MCFailureMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 124;
 
-    ~MCFailureMediator() override;
+    MCFailureMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Without a view nothing; true opens with the popup effect, false releases Tower 124.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getFrame() const { return m_frame; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_frame = nullptr;  // a node of the view
 };
 

@@ -29,19 +29,12 @@ std::string numbered(const char* format, int a, int b = 0) {
 
 }  // namespace
 
-MCHijackMediator::~MCHijackMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCHijackMediator::MCHijackMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCHijackMediator::initContorler() { m_controller = new MCHijackControllor(); }
 
-cocos2d::Node* MCHijackMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCHijackMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/Jielue.ccbi", "jielue", this);
+    loadLayout("ui/ZhuiZhai/Jielue.ccbi", "jielue");
     auto sprite = [this](const std::string& name) { return dynamic_cast<cocos2d::Sprite*>(node(name.c_str())); };
     auto label = [this](const std::string& name) { return labelNamed(m_view, name.c_str()); };
     for (int r = 0; r < kRows; ++r) {

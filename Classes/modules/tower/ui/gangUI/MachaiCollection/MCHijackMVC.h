@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -19,7 +19,7 @@ namespace fightNS {
 
 // Town screen 121: the older plunder target panel on the same layout as 122. Nothing fills it;
 // its plunder button leads into the older henchman selection (119). Main thread only.
-class MCHijackMediator : public CMediator {
+class MCHijackMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 121;
     static constexpr int kRows = 3;
@@ -43,7 +43,7 @@ public:
         cocos2d::Label* num = nullptr;
     };
 
-    ~MCHijackMediator() override;
+    MCHijackMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -51,13 +51,10 @@ public:
 
     unsigned long long playerId() const { return m_playerId; }
     bool canHijack() const { return m_canHijack; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const ListNode& row(int i) const { return m_rows[static_cast<size_t>(i)]; }
     const ItemNode& item(int i) const { return m_items[static_cast<size_t>(i)]; }
 
 private:
-    HeldRef<GUILayer> m_view;
     std::array<ListNode, kRows> m_rows{};
     std::array<ItemNode, kItems> m_items{};
     unsigned long long m_playerId = 0;
@@ -80,7 +77,7 @@ private:
     bool onCloseOrOutside(TEvent* event) const;
 
     bool m_pressed = false;
-    GangViewEvents<MCHijackControllor> m_events;
+    ViewEvents<MCHijackControllor> m_events;
 };
 
 // The panel sends and hears nothing.

@@ -139,6 +139,8 @@ MCListNode::MCListNode(GUILayer* view, int n) {
 
 // ---------------------------------------------------------------- the screen
 
+MCMainMediator::MCMainMediator() : LayoutMediator(Leave::Purge) {}
+
 MCMainMediator::~MCMainMediator() {
     clearMercenarys();
     if (m_spawner != nullptr) EnterFrameManager::releaseCall(m_spawner);
@@ -148,8 +150,6 @@ MCMainMediator::~MCMainMediator() {
         std::string city = "city1";
         IMapInterFace::mapManager->unloadZhuizhaiMap(city);
     }
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
 }
 
 void MCMainMediator::initContorler() { m_controller = new MCMainControllor(); }
@@ -158,12 +158,8 @@ MCMainModel* MCMainMediator::model() const {
     return m_controller != nullptr ? static_cast<MCMainModel*>(m_controller->getModle()) : nullptr;
 }
 
-cocos2d::Node* MCMainMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCMainMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/Interface.ccbi", "MCLayer", this);
+    loadLayout("ui/ZhuiZhai/Interface.ccbi", "MCLayer");
     auto label = [this](const char* name) { return labelNamed(m_view, name); };
     m_name = label("name");
     m_nameSuf = label("nameSuf");

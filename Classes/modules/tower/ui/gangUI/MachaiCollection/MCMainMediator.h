@@ -7,7 +7,7 @@
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCInfo.h"
 
@@ -59,7 +59,7 @@ struct MCEntityAction {
 // Town screen 116: one guild's collectors (or the quick-plunder list) walking on the
 // collection map, the player's own attempts and collection, and the paged list of guilds with
 // running collections. Hiding it releases it; main thread only.
-class MCMainMediator : public CMediator {
+class MCMainMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 116;
     enum MCState { kNoState = 0, kIdle = 1, kCollecting = 2, kFinished = 3 };
@@ -69,6 +69,7 @@ public:
     inline static std::vector<int> UsedMercenary;
     inline static int ZhuizhaiMercenaryID = 0;
 
+    MCMainMediator();
     ~MCMainMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -120,8 +121,6 @@ public:
     // The guild at the selected index, 0 when none.
     unsigned selectedGuildId() const;
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     std::vector<MCListNode>& rows() { return m_rows; }
     const std::vector<GangInfo*>& guilds() const { return m_guilds; }
     int selectedIndex() const { return m_selected; }
@@ -140,7 +139,6 @@ private:
     // Ends the walker's walk when it is still its own and under way, and forgets it.
     void stopOwnWalk(MCEntityAction& w);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Label* m_name = nullptr;
     cocos2d::Label* m_nameSuf = nullptr;
     cocos2d::Color4B m_nameColour;
@@ -206,7 +204,7 @@ private:
     MCListNode* m_touchedRow = nullptr;
     EntityMonster* m_touchedWalker = nullptr;
     float m_beganX = 0;
-    GangViewEvents<MCMainControllor> m_events;
+    ViewEvents<MCMainControllor> m_events;
     TEventHandle<MCMainControllor> m_buyOk{this, &MCMainControllor::onBuyOk};
     TEventHandle<MCMainControllor> m_buyCancel{this, &MCMainControllor::onBuyCancel};
 };

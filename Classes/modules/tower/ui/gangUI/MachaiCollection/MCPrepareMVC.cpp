@@ -82,20 +82,16 @@ void openRechargePrompt() {
 
 // ---------------------------------------------------------------- the screen
 
+MCPrepareMediator::MCPrepareMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 MCPrepareMediator::~MCPrepareMediator() {
     s_pressed = nullptr;
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void MCPrepareMediator::initContorler() { m_controller = new MCPrepareControllor(); }
 
-cocos2d::Node* MCPrepareMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCPrepareMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC", this);
+    loadLayout("ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC");
     // The newer prepare screen's one client box shares the layout, where the portraits stand.
     hideOtherScreensNodes(m_view, {"boxName", "BoxFrame", "box"});
     auto sprite = [this](const std::string& name) { return dynamic_cast<cocos2d::Sprite*>(node(name.c_str())); };

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -22,11 +22,12 @@ namespace fightNS {
 // pictures with the current one marked, the run's gold, experience and rewards, pray and
 // refresh, and the way on to the older henchman selection (119). A touched picture opens the
 // debtor's tips (128). Nothing in the game opens it. Main thread only.
-class MCPrepareMediator : public CMediator {
+class MCPrepareMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 117;
     static constexpr int kClients = 5;
 
+    MCPrepareMediator();
     ~MCPrepareMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -49,19 +50,16 @@ public:
     }
     void setRefreshing(bool on) { m_refreshing = on; }
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     const std::vector<cocos2d::Sprite*>& portraits() const { return m_portraits; }
     const std::vector<cocos2d::Sprite*>& marks() const { return m_marks; }
     cocos2d::Sprite* rewardIcon(int i) const { return m_icons[i]; }
     cocos2d::Sprite* qualityFrame(int i) const { return m_qualityFrames[i]; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
     void showReward(int i, int id, int count);
     void showAmounts(int level);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Label* m_clientName = nullptr;
     std::vector<cocos2d::Sprite*> m_portraits;
@@ -106,7 +104,7 @@ private:
     MCPrepareMediator* screen() const { return static_cast<MCPrepareMediator*>(m_mediator); }
 
     bool m_closing = false;
-    GangViewEvents<MCPrepareControllor> m_events;
+    ViewEvents<MCPrepareControllor> m_events;
 };
 
 class MCPrepareModel : public CModle {

@@ -93,6 +93,8 @@ const M* bodyOf(TEvent* event) {
 
 // ---------------------------------------------------------------- the screen
 
+MCRecordMediator::MCRecordMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 MCRecordMediator::~MCRecordMediator() {
     clearPersonalNodes();
     clearGangNodes();
@@ -101,20 +103,14 @@ MCRecordMediator::~MCRecordMediator() {
         if (p != nullptr) p->purge();
         p = nullptr;
     }
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void MCRecordMediator::initContorler() { m_controller = new MCRecordControllor(); }
 
-cocos2d::Node* MCRecordMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 GUILayer* MCRecordMediator::panel(MCRecordType type) const { return m_panels[type]; }
 
 void MCRecordMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhai2.ccbi", "rcd", this);
+    loadLayout("ui/ZhuiZhai/ZhuiZhai2.ccbi", "rcd");
     m_close = node("close");
     const char* const names[3][4] = {{"gold", "high_myrecord", "grey_myrecord", "node1"},
                                      {"diamond", "high_tangkou", "grey_tangkou", "node2"},

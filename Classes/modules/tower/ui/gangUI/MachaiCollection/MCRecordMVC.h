@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -63,7 +64,7 @@ struct MCHijackRecord {
 // guilds that plundered the guild, what the guild's members plundered), each asked for when
 // its tab is chosen, with revenge from the first two. Ten rows a tab; released by its close or
 // a guild revenge. Main thread only.
-class MCRecordMediator : public CMediator {
+class MCRecordMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 127;
     static constexpr int kRows = 10;
@@ -86,6 +87,7 @@ public:
         cocos2d::Label *member = nullptr, *donation = nullptr;
     };
 
+    MCRecordMediator();
     ~MCRecordMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -111,8 +113,6 @@ public:
     void clearHijackNodes() { m_hijackNodes.clear(); }
 
     MCRecordType currentType() const { return m_current; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     GUILayer* panel(MCRecordType type) const;
     cocos2d::extension::ScrollView* scrollView() const { return m_sv; }
     const std::vector<PersonalNode>& personalNodes() const { return m_personalNodes; }
@@ -131,7 +131,6 @@ private:
     template <class Row>
     bool layRows(GUILayer* panel, std::vector<Row>& rows, size_t count);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     Tab m_tabs[3];
     cocos2d::extension::ScrollView* m_sv = nullptr;
@@ -164,8 +163,8 @@ private:
     MCRecordMediator* screen() const { return static_cast<MCRecordMediator*>(m_mediator); }
 
     ClosePress m_close{kBoundingCloseBox};
-    GangViewEvents<MCRecordControllor> m_events;
-    GangViewEvents<MCRecordControllor> m_panelEvents[3];
+    ViewEvents<MCRecordControllor> m_events;
+    ViewEvents<MCRecordControllor> m_panelEvents[3];
 };
 
 // The records of the three tabs, each list replaced by its answer and handed out as a copy.

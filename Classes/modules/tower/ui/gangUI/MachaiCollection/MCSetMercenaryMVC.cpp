@@ -68,21 +68,14 @@ bool MCSetMercenaryMediator::ListNode::isEmpty() const { return plus != nullptr 
 
 // ---------------------------------------------------------------- the screen
 
-MCSetMercenaryMediator::~MCSetMercenaryMediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCSetMercenaryMediator::MCSetMercenaryMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCSetMercenaryMediator::initContorler() { m_controller = new MCSetMercenaryControllor(); }
-
-cocos2d::Node* MCSetMercenaryMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 MCSetMercenaryModel* MCSetMercenaryMediator::model() const { return dynamic_cast<MCSetMercenaryModel*>(getModle()); }
 
 void MCSetMercenaryMediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set", this);
+    loadLayout("ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set");
     // The one-henchman selection shares the layout: its slot area "mFrame" holds its buttons.
     hideOtherScreensNodes(m_view, {"mFrame"});
     initSlots();

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -26,7 +26,7 @@ class MCSetMercenaryModel;
 // Town screen 119, the older henchman selection: three henchman slots for a collection (opened
 // by 117) or a plunder (opened by 121), with the older requests, which name no henchman. Hiding
 // keeps it registered, so its model hears the answer. Main thread only.
-class MCSetMercenaryMediator : public CMediator {
+class MCSetMercenaryMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 119;
     static constexpr int kSlots = 3;
@@ -51,7 +51,7 @@ public:
         bool isEmpty() const;
     };
 
-    ~MCSetMercenaryMediator() override;
+    MCSetMercenaryMediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -71,14 +71,11 @@ public:
     ListNode* slot(int index) const;
     ListNode* currentSlot() const { return m_current; }
     void setCurrentSlot(ListNode* slot) { m_current = slot; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     MCSetMercenaryModel* model() const;
 
 private:
     void initSlots();
 
-    HeldRef<GUILayer> m_view;
     std::vector<std::unique_ptr<ListNode>> m_slots;
     ListNode* m_current = nullptr;
     cocos2d::Node* m_rootFrame = nullptr;
@@ -110,7 +107,7 @@ private:
 
     bool m_outside = false;
     bool m_onCheck = false;
-    GangViewEvents<MCSetMercenaryControllor> m_events;
+    ViewEvents<MCSetMercenaryControllor> m_events;
 };
 
 class MCSetMercenaryModel : public CModle {

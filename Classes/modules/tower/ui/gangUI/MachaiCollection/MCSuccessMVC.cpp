@@ -4,7 +4,6 @@
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -35,30 +34,23 @@ void coverWithFrame(cocos2d::Node* node) {
 
 }  // namespace
 
-MCSuccessMediator::~MCSuccessMediator() {
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCSuccessMediator::MCSuccessMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCSuccessMediator::initContorler() { m_controller = new MCSuccessControllor(); }
 
 void MCSuccessMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/ZhuiZhai/DebtCollectionSuccess.ccbi", "ChatMVC", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/ZhuiZhai/DebtCollectionSuccess.ccbi", "ChatMVC", parent);
     centreView(m_view, parent);
-    m_close = m_view->getRegisterNodeByName("close");
-    m_iconFrame3 = m_view->getRegisterNodeByName("iconFrame3");
-    m_iconFrame4 = m_view->getRegisterNodeByName("iconFrame4");
+    m_close = node("close");
+    m_iconFrame3 = node("iconFrame3");
+    m_iconFrame4 = node("iconFrame4");
     for (const char* hidden : {"node6", "node7"})
-        if (cocos2d::Node* n = m_view->getRegisterNodeByName(hidden)) n->setVisible(false);
+        if (cocos2d::Node* n = node(hidden)) n->setVisible(false);
     coverWithFrame(m_iconFrame3);
     coverWithFrame(m_iconFrame4);
 }
-
-bool MCSuccessMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void MCSuccessMediator::close() {
     if (GameServerData::getInstance()->inTown) {

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -43,23 +43,20 @@ private:
 // "ui/ZhuiZhai/DebtCollectionSuccess.ccbi" with its reward nodes, titles and three henchman
 // rows; nothing fills them. Closing releases Tower 123 in the main city and leaves the plunder
 // scene elsewhere.
-class MCSuccessMediator : public CMediator {
+class MCSuccessMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 123;
 
-    ~MCSuccessMediator() override;
+    MCSuccessMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     void close();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     // The reward frame 3 or 4.
     cocos2d::Node* getRewardFrame(int n) const { return n == 3 ? m_iconFrame3 : n == 4 ? m_iconFrame4 : nullptr; }
 
 private:
-    HeldRef<GUILayer> m_view;
     // Nodes of the view.
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_iconFrame3 = nullptr;

@@ -159,13 +159,10 @@ void MercenaryChoseSupportController::onCloseHandler(TEvent*) { TMessage::getIns
 
 // ---- mediator
 
-MercenaryChoseSupportMediator::~MercenaryChoseSupportMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryChoseSupportMediator");
-    m_cards.clear();
-    if (m_view) m_view->purge();
-}
-
 void MercenaryChoseSupportMediator::dispose() { CMediator::dispose(); }
+
+MercenaryChoseSupportMediator::MercenaryChoseSupportMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryChoseSupportMediator", Leave::Purge) {}
 
 void MercenaryChoseSupportMediator::initContorler() { m_controller = new MercenaryChoseSupportController(); }
 
@@ -178,10 +175,9 @@ bool MercenaryChoseSupportMediator::isVisiable() {
 
 void MercenaryChoseSupportMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "SupportLayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    m_close = m_view->getRegisterNodeByName("close");
-    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("sv"));
+    loadLayout(kLayout, "SupportLayer", parent);
+    m_close = node("close");
+    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("sv"));
     m_holder = cocos2d::Node::create();
     if (m_scroll == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no sv, the chooser shows no henchmen", kLayout);

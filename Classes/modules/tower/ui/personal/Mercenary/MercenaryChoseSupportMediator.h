@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -56,23 +56,21 @@ private:
 // Town screen 83: the owned henchmen as cards in a four-column grid, strongest first, those
 // already in a support slot marked and not pickable. Each opening builds it anew; a pick or
 // the close button releases it.
-class MercenaryChoseSupportMediator : public CMediator {
+class MercenaryChoseSupportMediator : public LayoutMediator {
 public:
-    ~MercenaryChoseSupportMediator() override;
+    MercenaryChoseSupportMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* scrollView() const { return m_scroll; }
     cocos2d::Node* cardHolder() const { return m_holder; }
     cocos2d::Node* closeButton() const { return m_close; }
     std::vector<MercenaryChoseSupportNode*>& cards() { return m_cards; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     cocos2d::Node* m_holder = nullptr;
     cocos2d::Node* m_close = nullptr;

@@ -12,7 +12,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -400,27 +399,18 @@ void MercenaryComposeEqControllor::onCloseHandler(TEvent*) {
 
 // ---- mediator
 
-MercenaryComposeEqMediator::~MercenaryComposeEqMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryComposeEqMediator");
-    if (m_view) m_view->purge();
-    m_trailFrames.clear();
-    m_trailIcons.clear();
-}
-
 void MercenaryComposeEqMediator::dispose() { CMediator::dispose(); }
+
+MercenaryComposeEqMediator::MercenaryComposeEqMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryComposeEqMediator", Leave::Purge) {}
 
 void MercenaryComposeEqMediator::initContorler() { m_controller = new MercenaryComposeEqControllor(); }
 
 bool MercenaryComposeEqMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
-cocos2d::Node* MercenaryComposeEqMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MercenaryComposeEqMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GUILayer", parent);
     m_panel = node("bgFrame");
     m_trailIconTemplate = dynamic_cast<cocos2d::Sprite*>(node("ltIcon1"));
     m_trailFrameTemplate = dynamic_cast<cocos2d::Sprite*>(node("lt_if"));

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/RequestLock.h"
 
 class GUILayer;
@@ -85,25 +85,22 @@ private:
 // Town screen 87: makes one first-generation henchman equipment item from its materials, beside
 // screen 86. Composed materials open in the same screen along a trail of small icons; plain
 // materials open their sources. The trail lives in the henchman manager and is emptied on close.
-class MercenaryComposeEqMediator : public CMediator {
+class MercenaryComposeEqMediator : public LayoutMediator {
 public:
     static constexpr float kTrailStep = 65.0f;
 
-    ~MercenaryComposeEqMediator() override;
+    MercenaryComposeEqMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<cocos2d::Sprite*>& trailFrames() const { return m_trailFrames; }
     const std::vector<cocos2d::Sprite*>& trailIcons() const { return m_trailIcons; }
 
 private:
     friend class MercenaryComposeEqControllor;
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_panel = nullptr;
     cocos2d::Sprite* m_trailIconTemplate = nullptr;
     cocos2d::Sprite* m_trailFrameTemplate = nullptr;

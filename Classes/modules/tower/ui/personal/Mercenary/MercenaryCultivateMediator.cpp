@@ -7,7 +7,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
@@ -147,25 +146,18 @@ void MercenaryCultivateController::onCloseHandler() {
     TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
 }
 
-MercenaryCultivateMediator::~MercenaryCultivateMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryCultivateMediator");
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-}
-
 void MercenaryCultivateMediator::dispose() { CMediator::dispose(); }
+
+MercenaryCultivateMediator::MercenaryCultivateMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryCultivateMediator", Leave::PurgeEffect) {}
 
 void MercenaryCultivateMediator::initContorler() { m_controller = new MercenaryCultivateController(); }
 
 bool MercenaryCultivateMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
-cocos2d::Node* MercenaryCultivateMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MercenaryCultivateMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "UILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "UILayer", parent);
     m_panel = node("frame");
     if (cocos2d::Node* sample = node("ppp")) m_textColour = sample->getColor();
     const char* const scrolls[2] = {"sv1", "sv2"};

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -54,11 +54,11 @@ private:
 // Town screen 81: a quality raise's result, the henchman before and after side by side (name
 // with its quality level and colour, level, life, attack, defence with the differences, portrait
 // and the skill texts). Released by a touch outside the panel.
-class MercenaryCultivateMediator : public CMediator {
+class MercenaryCultivateMediator : public LayoutMediator {
 public:
     static constexpr int kStars = 5;
 
-    ~MercenaryCultivateMediator() override;
+    MercenaryCultivateMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
@@ -66,14 +66,11 @@ public:
     void setVisible(bool visible);
     void initArrays();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Label* text(int side) const { return m_texts[side]; }
     cocos2d::extension::ScrollView* scroll(int side) const { return m_scrolls[side]; }
 
 private:
     friend class MercenaryCultivateController;
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_panel = nullptr;
     cocos2d::extension::ScrollView* m_scrolls[2] = {};
     cocos2d::Label* m_texts[2] = {};

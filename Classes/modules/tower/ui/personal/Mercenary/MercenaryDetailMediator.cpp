@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -146,7 +145,6 @@ void showItemIcon(cocos2d::Sprite* icon, int itemId, bool grey) {
     cocos2d::Sprite* copy = MakeSpiteGray(cocos2d::Sprite::createWithSpriteFrame(sf));
     if (copy != nullptr && copy->getSpriteFrame() != nullptr) icon->setSpriteFrame(copy->getSpriteFrame());
 }
-
 
 // The head frame name of an avatar; empty without its row.
 std::string headOf(int avatarId) {
@@ -708,7 +706,6 @@ void MercenaryDetailController::onHelpHandler(TEvent*) {
 
 void MercenaryDetailController::onStopCurNewbie(TEvent*) { screen()->m_guides.forget(); }
 
-
 // ---- raise effects
 
 void MercenaryDetailController::createIncreaseAnimation() {
@@ -877,11 +874,12 @@ void MercenaryDetailController::openCultivateResult(float dt) {
 
 // ---- mediator
 
+MercenaryDetailMediator::MercenaryDetailMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryDetailMediator", Leave::Purge) {}
+
 MercenaryDetailMediator::~MercenaryDetailMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryDetailMediator");
     m_guides.clearAndSendMsg();
     m_model.free();
-    if (m_view) m_view->purge();
 }
 
 void MercenaryDetailMediator::dispose() { CMediator::dispose(); }
@@ -896,8 +894,7 @@ cocos2d::Node* MercenaryDetailMediator::node(const std::string& name) const {
 
 void MercenaryDetailMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "PersonalEquip", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "PersonalEquip", parent);
     auto label = [this](const char* n) { return dynamic_cast<cocos2d::Label*>(node(n)); };
     m_close = node("close");
     m_headFrame = dynamic_cast<cocos2d::Sprite*>(node("icon_frame1"));

@@ -8,7 +8,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
 
@@ -174,12 +174,13 @@ private:
 // recruiting, chip sources, a slot, a skill tip, the neighbours, gold, diamonds and help. Its
 // opener stores the henchman in the manager and posts 1201. Created once and kept: closing
 // hides it and shows screen 78 again.
-class MercenaryDetailMediator : public CMediator {
+class MercenaryDetailMediator : public LayoutMediator {
 public:
     static constexpr int kSlots = 6;
     static constexpr int kStars = 10;
     static constexpr int kModelTag = 999;
 
+    MercenaryDetailMediator();
     ~MercenaryDetailMediator() override;
     void inited() override;
     void dispose() override;
@@ -195,7 +196,6 @@ public:
     bool ClickRecruitGuide(const GuiPareStruct& guide);
     bool ClickRecruitSureGuide(const GuiPareStruct& guide);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Node* slotSprite(int k) const { return m_slotSprites[k]; }
     cocos2d::Sprite* slotIcon(int k) const { return m_slotIcons[k]; }
@@ -209,7 +209,6 @@ private:
     friend class MercenaryDetailController;
     bool guideOn(cocos2d::Node* target, const GuiPareStruct& guide, bool withOffset = false);
 
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_headFrame = nullptr;
     cocos2d::Node* m_modelRoot = nullptr;

@@ -302,9 +302,10 @@ void MercenaryEntryControllor::onTouchSlotHandler(MercenaryEntryBagSlot* slot) {
 
 // ---- mediator
 
+MercenaryEntryMediator::MercenaryEntryMediator() : LayoutMediator(Leave::Purge) {}
+
 MercenaryEntryMediator::~MercenaryEntryMediator() {
     m_guides.clearAndSendMsg();
-    if (m_view) m_view->purge();
 }
 
 void MercenaryEntryMediator::dispose() { CMediator::dispose(); }
@@ -319,8 +320,7 @@ cocos2d::Node* MercenaryEntryMediator::node(const std::string& name) const {
 
 void MercenaryEntryMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "MaZaiMap", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "MaZaiMap", parent);
     m_close = node("close");
     m_fightButton = node("fightBtn");
     m_totalAttr = node("totalAttr");

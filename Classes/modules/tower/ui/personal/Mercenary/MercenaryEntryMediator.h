@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -90,12 +90,13 @@ private:
 // attributes, help and close. Openers register it, mark it entered (setIsEnterByMainCity) and
 // ask the manager for its data; it shows itself on the answer, or at once when the manager has
 // nothing more to ask. Hiding keeps it registered.
-class MercenaryEntryMediator : public CMediator {
+class MercenaryEntryMediator : public LayoutMediator {
 public:
     enum MercenaryEntryLayerType { kListLayer = 0, kBagLayer = 1 };
     static constexpr int kListTag = 1;
     static constexpr int kBagTag = 16;
 
+    MercenaryEntryMediator();
     ~MercenaryEntryMediator() override;
     void inited() override;
     void dispose() override;
@@ -115,7 +116,6 @@ public:
     cocos2d::Rect getFistRecuritablePos(const GuiPareStruct& guide);
     cocos2d::Rect getSupportButtonPos(const GuiPareStruct& guide);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Node* closeButton() const { return m_close; }
     cocos2d::Node* listContainer() const { return m_listContainer; }
@@ -127,7 +127,6 @@ public:
 
 private:
     friend class MercenaryEntryControllor;
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_fightButton = nullptr;
     cocos2d::Node* m_totalAttr = nullptr;

@@ -266,10 +266,11 @@ void MercenaryEquipmentControllor::onTouchEnd(TEvent* event) {
 
 // ---- mediator
 
+MercenaryEquipmentMediator::MercenaryEquipmentMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryEquipmentMediator", Leave::Purge) {}
+
 MercenaryEquipmentMediator::~MercenaryEquipmentMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryEquipmentMediator");
     m_guides.clearAndSendMsg();
-    if (m_view) m_view->purge();
 }
 
 void MercenaryEquipmentMediator::dispose() { CMediator::dispose(); }
@@ -277,10 +278,6 @@ void MercenaryEquipmentMediator::dispose() { CMediator::dispose(); }
 void MercenaryEquipmentMediator::initContorler() { m_controller = new MercenaryEquipmentControllor(); }
 
 bool MercenaryEquipmentMediator::isVisiable() { return m_view && m_view->isVisible(); }
-
-cocos2d::Node* MercenaryEquipmentMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void MercenaryEquipmentMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/RequestLock.h"
 
@@ -83,8 +83,9 @@ private:
 // Town screen 86: one equipment piece of a first-generation henchman's slot with the action that
 // fits it: wear, find where it drops, compose it, or nothing when worn. The detail opens it;
 // the sources and compose screens open on its "node2".
-class MercenaryEquipmentMediator : public CMediator {
+class MercenaryEquipmentMediator : public LayoutMediator {
 public:
+    MercenaryEquipmentMediator();
     ~MercenaryEquipmentMediator() override;
     void inited() override;
     void dispose() override;
@@ -95,15 +96,12 @@ public:
     void playAnimation(int which);
     bool ClickButtonGuide(const GuiPareStruct& guide);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ControlButton* button() const { return m_button; }
     MercenaryEquipmentControllor* controller() const { return static_cast<MercenaryEquipmentControllor*>(m_controller); }
     GuideOverlays& guides() { return m_guides; }
 
 private:
     friend class MercenaryEquipmentControllor;
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Vec2 m_home;
     cocos2d::Node* m_panel = nullptr;
     cocos2d::extension::ControlButton* m_button = nullptr;

@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -263,10 +262,11 @@ void MercenaryExpMixtureControllor::onStopCurNewbie(TEvent*) { screen()->m_guide
 
 // ---- mediator
 
+MercenaryExpMixtureMediator::MercenaryExpMixtureMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryExpMixtureMediator", Leave::PurgeEffect) {}
+
 MercenaryExpMixtureMediator::~MercenaryExpMixtureMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryExpMixtureMediator");
     m_guides.clearAndSendMsg();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void MercenaryExpMixtureMediator::dispose() { CMediator::dispose(); }
@@ -275,14 +275,9 @@ void MercenaryExpMixtureMediator::initContorler() { m_controller = new Mercenary
 
 bool MercenaryExpMixtureMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
-cocos2d::Node* MercenaryExpMixtureMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MercenaryExpMixtureMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GUILayer", parent);
     auto label = [this](const std::string& n) { return dynamic_cast<cocos2d::Label*>(node(n.c_str())); };
     m_close = node("close");
     m_head = dynamic_cast<cocos2d::Sprite*>(node("head"));

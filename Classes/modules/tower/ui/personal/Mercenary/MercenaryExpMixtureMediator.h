@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class EnterFrameCallSystem;
@@ -66,11 +66,12 @@ private:
 // Town screen 85: experience potions for the detail's henchman: its head, name, level and bar,
 // and the three potion kinds (91100, 91200, 91300) with their counts and gains. Released by a
 // touch that begins and ends outside the panel.
-class MercenaryExpMixtureMediator : public CMediator {
+class MercenaryExpMixtureMediator : public LayoutMediator {
 public:
     static constexpr int kKinds = 3;
     static constexpr int kKindIds[kKinds] = {91100, 91200, 91300};
 
+    MercenaryExpMixtureMediator();
     ~MercenaryExpMixtureMediator() override;
     void inited() override;
     void dispose() override;
@@ -81,8 +82,6 @@ public:
     bool ClickMixture500Guide(const GuiPareStruct& guide);
     bool ClickCloseGuide(const GuiPareStruct& guide);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Sprite* mixture(int i) const { return m_mixtures[i]; }
     cocos2d::Sprite* pressed() const { return m_pressed; }
     GuideOverlays& guides() { return m_guides; }
@@ -91,7 +90,6 @@ private:
     friend class MercenaryExpMixtureControllor;
     bool guideOn(cocos2d::Node* target, const GuiPareStruct& guide);
 
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_head = nullptr;
     cocos2d::Sprite* m_mixtures[kKinds] = {};

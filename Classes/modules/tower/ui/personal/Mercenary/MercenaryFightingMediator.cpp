@@ -246,10 +246,11 @@ void MercenaryFightingController::onStopCurNewbie(TEvent*) { screen()->guides().
 
 // ---- mediator
 
+MercenaryFightingMediator::MercenaryFightingMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryFightingMediator", Leave::Purge) {}
+
 MercenaryFightingMediator::~MercenaryFightingMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryFightingMediator");
     m_guides.clearAndSendMsg();
-    if (m_view) m_view->purge();
 }
 
 void MercenaryFightingMediator::dispose() { CMediator::dispose(); }
@@ -264,8 +265,7 @@ cocos2d::Node* MercenaryFightingMediator::node(const std::string& name) const {
 
 void MercenaryFightingMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "sp", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "sp", parent);
     m_rootFrame = node("rootFrame");
     m_close = node("close");
     m_save = node("save");

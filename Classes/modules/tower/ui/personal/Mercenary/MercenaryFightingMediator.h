@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -69,7 +69,7 @@ private:
 // open slot opens the chooser (83) for it; a slot's close button empties it; save and close
 // send the five ids. Edits live in the manager's support slots until sent. Closing releases
 // the screen.
-class MercenaryFightingMediator : public CMediator {
+class MercenaryFightingMediator : public LayoutMediator {
 public:
     static constexpr int kSlots = 5;
     static constexpr int kStars = 10;
@@ -94,6 +94,7 @@ public:
         cocos2d::Label* lockLabel = nullptr;
     };
 
+    MercenaryFightingMediator();
     ~MercenaryFightingMediator() override;
     void inited() override;
     void initArrays();
@@ -105,7 +106,6 @@ public:
     bool ClickSaveButtonGuide(const GuiPareStruct& guide);
     void removeGuide();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     _FightNode& fightNode(int index) { return m_nodes[index]; }
     cocos2d::Node* closeButton() const { return m_close; }
@@ -114,7 +114,6 @@ public:
     GuideOverlays& guides() { return m_guides; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     _FightNode m_nodes[kSlots];
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_rootFrame = nullptr;

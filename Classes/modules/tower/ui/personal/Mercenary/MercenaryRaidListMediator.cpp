@@ -307,12 +307,10 @@ void MercenaryRaidListController::onCloseHandler(TEvent*) { screen()->setVisible
 
 // ---- mediator
 
-MercenaryRaidListMediator::~MercenaryRaidListMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryRaidListMediator");
-    if (m_view) m_view->purge();
-}
-
 void MercenaryRaidListMediator::dispose() { CMediator::dispose(); }
+
+MercenaryRaidListMediator::MercenaryRaidListMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryRaidListMediator", Leave::Purge) {}
 
 void MercenaryRaidListMediator::initContorler() { m_controller = new MercenaryRaidListController(); }
 
@@ -325,8 +323,7 @@ cocos2d::Node* MercenaryRaidListMediator::node(const std::string& name) const {
 void MercenaryRaidListMediator::inited() {
     m_isCenter = true;
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "RaidList", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "RaidList", parent);
     for (const char* n : {"icon2", "iconFrame2", "close"}) setShown(node(n), false);
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(node("raidSv"));
     if (m_list != nullptr) {

@@ -4,7 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 
 class GUILayer;
@@ -74,7 +74,7 @@ private:
 // to 15 source stages with chapter, name, type, entries left today and a locked mark. An open
 // row opens the stage's screen. Openers register it, place it (or leave it centred), show it and
 // post 1206; it stays registered when hidden.
-class MercenaryRaidListMediator : public CMediator {
+class MercenaryRaidListMediator : public LayoutMediator {
 public:
     static constexpr int kRows = 15;
     struct _MissionNode {
@@ -89,7 +89,7 @@ public:
         bool isOpen = false;
     };
 
-    ~MercenaryRaidListMediator() override;
+    MercenaryRaidListMediator();
     void inited() override;
     void initArrays();
     void dispose() override;
@@ -101,7 +101,6 @@ public:
     void setIsCenter(bool on) { m_isCenter = on; }
     bool isCenter() const { return m_isCenter; }
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     _MissionNode& row(int index) { return m_rows[index]; }
     cocos2d::extension::ScrollView* sourceList() const { return m_list; }
@@ -109,7 +108,6 @@ public:
     cocos2d::Label* emptyLabel() const { return m_empty; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::extension::ScrollView* m_list = nullptr;
     cocos2d::Node* m_rowsParent = nullptr;
     cocos2d::Label* m_empty = nullptr;

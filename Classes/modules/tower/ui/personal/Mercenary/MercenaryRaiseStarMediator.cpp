@@ -7,7 +7,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -118,25 +117,18 @@ void MercenaryRaiseStarController::onTouchEnd(TEvent* event) {
     screen()->setVisible(false);
 }
 
-MercenaryRaiseStarMediator::~MercenaryRaiseStarMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenaryRaiseStarMediator");
-    if (m_view) m_view->purge();
-}
-
 void MercenaryRaiseStarMediator::dispose() { CMediator::dispose(); }
+
+MercenaryRaiseStarMediator::MercenaryRaiseStarMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryRaiseStarMediator", Leave::Purge) {}
 
 void MercenaryRaiseStarMediator::initContorler() { m_controller = new MercenaryRaiseStarController(); }
 
 bool MercenaryRaiseStarMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
-cocos2d::Node* MercenaryRaiseStarMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MercenaryRaiseStarMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "starLayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "starLayer", parent);
     m_panel = node("frame");
     m_closeMark = node("close");
     m_iconBefore = dynamic_cast<cocos2d::Sprite*>(node("icon1"));

@@ -3,7 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -49,11 +49,11 @@ private:
 
 // Town screen 80: a star raise's stars, icons, frames, life, attack and defence before and after
 // with the gains. Kept once made: a touch outside hides it, the next result shows it again.
-class MercenaryRaiseStarMediator : public CMediator {
+class MercenaryRaiseStarMediator : public LayoutMediator {
 public:
     static constexpr int kStars = 10;
 
-    ~MercenaryRaiseStarMediator() override;
+    MercenaryRaiseStarMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
@@ -61,13 +61,10 @@ public:
     void setVisible(bool visible);
     void initArrays();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* star(int side, int i) const { return side == 0 ? m_starsBefore[i] : m_starsAfter[i]; }
 
 private:
     friend class MercenaryRaiseStarController;
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_panel = nullptr;
     cocos2d::Node* m_closeMark = nullptr;
     cocos2d::Sprite* m_iconBefore = nullptr;

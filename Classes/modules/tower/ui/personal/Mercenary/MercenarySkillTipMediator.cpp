@@ -7,7 +7,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -101,12 +100,10 @@ void MercenarySkillTipControllor::onTouchEnd(TEvent* event) {
     TowerMediatorManager::getInstance()->releaseMediator(kScreen);  // this controller is gone
 }
 
-MercenarySkillTipMediator::~MercenarySkillTipMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "~MercenarySkillTipMediator");
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-}
-
 void MercenarySkillTipMediator::dispose() { CMediator::dispose(); }
+
+MercenarySkillTipMediator::MercenarySkillTipMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenarySkillTipMediator", Leave::PurgeEffect) {}
 
 void MercenarySkillTipMediator::initContorler() { m_controller = new MercenarySkillTipControllor(); }
 
@@ -114,13 +111,12 @@ bool MercenarySkillTipMediator::isVisiable() { return m_view && m_view->isVisibl
 
 void MercenarySkillTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "skill_layer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    m_panel = m_view->getRegisterNodeByName("rootFrame");
-    m_name = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("name"));
-    m_level = m_view->getRegisterNodeByName("lv");
-    m_type = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("skill_type"));
-    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
+    loadLayout(kLayout, "skill_layer", parent);
+    m_panel = node("rootFrame");
+    m_name = dynamic_cast<cocos2d::Label*>(node("name"));
+    m_level = node("lv");
+    m_type = dynamic_cast<cocos2d::Label*>(node("skill_type"));
+    m_desc = dynamic_cast<cocos2d::Label*>(node("desc"));
     if (m_desc != nullptr) m_desc->setMaxLineWidth(kDescWidth);
     centreView(m_view, parent);
 }

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -45,16 +45,15 @@ private:
 
 // Town screen 88: the name and level, kind, description and red remark of one first-generation
 // henchman skill or passive. Lives from its opening to its release; each opening builds anew.
-class MercenarySkillTipMediator : public CMediator {
+class MercenarySkillTipMediator : public LayoutMediator {
 public:
-    ~MercenarySkillTipMediator() override;
+    MercenarySkillTipMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* panel() const { return m_panel; }
     cocos2d::Label* nameLabel() const { return m_name; }
     cocos2d::Node* levelLabel() const { return m_level; }
@@ -62,7 +61,6 @@ public:
     cocos2d::Label* descLabel() const { return m_desc; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_panel = nullptr;
     cocos2d::Label* m_name = nullptr;
     cocos2d::Node* m_level = nullptr;

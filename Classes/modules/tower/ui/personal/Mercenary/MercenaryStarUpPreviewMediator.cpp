@@ -8,7 +8,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryInfoEx.h"
@@ -117,13 +116,9 @@ void MercenaryStarUpPreviewControllor::onCloseHandler() { TowerMediatorManager::
 
 // ---- mediator
 
-MercenaryStarUpPreviewMediator::~MercenaryStarUpPreviewMediator() {
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_starsNow.clear();
-    m_starsAfter.clear();
-}
-
 void MercenaryStarUpPreviewMediator::dispose() { CMediator::dispose(); }
+
+MercenaryStarUpPreviewMediator::MercenaryStarUpPreviewMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MercenaryStarUpPreviewMediator::initContorler() { m_controller = new MercenaryStarUpPreviewControllor(); }
 
@@ -140,8 +135,7 @@ cocos2d::Node* MercenaryStarUpPreviewMediator::node(const std::string& name) con
 
 void MercenaryStarUpPreviewMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "prev", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "prev", parent);
     if (cocos2d::Node* close = node("close")) close->setVisible(false);
     initStarNodes();
 }

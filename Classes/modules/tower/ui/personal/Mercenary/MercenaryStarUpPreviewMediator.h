@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanStarUp.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
@@ -63,9 +63,9 @@ private:
 // Town screen 92: a henchman of the newer generation at its star and one star higher (icon and
 // quality frame, stars, life, attack and defence) and its chips against those the next star
 // needs. Filled on 1231 with the record; a henchman at the maximum star closes it at once.
-class MercenaryStarUpPreviewMediator : public CMediator {
+class MercenaryStarUpPreviewMediator : public LayoutMediator {
 public:
-    ~MercenaryStarUpPreviewMediator() override;
+    MercenaryStarUpPreviewMediator();
     void inited() override;
     void dispose() override;
     bool isVisiable() override;
@@ -83,7 +83,6 @@ public:
     // Fills the preview; null shows nothing more.
     void fill(MercenaryInfoEx* r);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     MercenaryInfoEx* mercenary() const { return m_mercenary.get(); }
     const MercenaryRef& mercenaryRef() const { return m_mercenary; }
@@ -91,7 +90,6 @@ public:
 private:
     void setValue(const char* now, const char* after, float value, MCStarUpPrevPositionEnum at);
 
-    HeldRef<GUILayer> m_view;  // the target holds it too
     MercenaryRef m_mercenary;
     std::vector<cocos2d::Node*> m_starsNow;
     std::vector<cocos2d::Node*> m_starsAfter;

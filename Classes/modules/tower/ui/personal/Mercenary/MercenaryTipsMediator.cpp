@@ -9,7 +9,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryInfoEx.h"
@@ -89,11 +88,10 @@ void MercenaryTipsControllor::onTouchEnd(TEvent* event) {
 
 // ---- mediator
 
+MercenaryTipsMediator::MercenaryTipsMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 MercenaryTipsMediator::~MercenaryTipsMediator() {
     m_model.free();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_stars.clear();
-    m_attrs.clear();
 }
 
 void MercenaryTipsMediator::dispose() { CMediator::dispose(); }
@@ -117,8 +115,7 @@ cocos2d::Node* MercenaryTipsMediator::model() const {
 
 void MercenaryTipsMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "Tip", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "Tip", parent);
     m_close = node("close");
     m_headFrame = dynamic_cast<cocos2d::Sprite*>(node("head"));
     m_name = dynamic_cast<cocos2d::Label*>(node("name"));

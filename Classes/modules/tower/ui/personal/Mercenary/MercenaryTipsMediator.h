@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
 #include "modules/common/InterfaceFigure.h"
 
@@ -51,11 +52,12 @@ private:
 // live figure, up to five attributes). Opened by any screen that shows a henchman reward: it
 // registers the tip on a node of its own, shows it and posts 1230; a second 1230 redraws it.
 // The close button releases the screen.
-class MercenaryTipsMediator : public CMediator {
+class MercenaryTipsMediator : public LayoutMediator {
 public:
     static constexpr int kStars = 10;
     static constexpr int kAttrPairs = 5;
 
+    MercenaryTipsMediator();
     ~MercenaryTipsMediator() override;
     void inited() override;
     void dispose() override;
@@ -72,7 +74,6 @@ public:
     // Shows the henchman of that id; a missing henchman or avatar row is logged and shows nothing.
     void showHenchman(int id);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Node* closeButton() const { return m_close; }
     cocos2d::Sprite* headPicture() const { return m_headPicture; }
@@ -80,7 +81,6 @@ public:
     int shownId() const { return m_shownId; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_headFrame = nullptr;
     cocos2d::Sprite* m_headPicture = nullptr;

@@ -12,7 +12,6 @@
 #include "comm/TextFormat.h"
 #include "engine/Animation.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/FadeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
@@ -76,21 +75,15 @@ const tagLiemingSet* levelRow(int level) { return GameConfigData::getInstance()-
 
 }  // namespace
 
+GetLifeGridUIMediator::GetLifeGridUIMediator() : LayoutMediator(kTag, "~GetLifeGridUIMediator") {}
+
 GetLifeGridUIMediator::~GetLifeGridUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~GetLifeGridUIMediator");
     for (Slot* s : fieldSlots) s->release();
     fieldSlots.clear();
     m_guides.forget();
-    if (m_view) m_view->removeFromParentAndCleanup(true);
 }
 
 void GetLifeGridUIMediator::initContorler() { m_controller = new GetLifeGridUIController(); }
-
-bool GetLifeGridUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* GetLifeGridUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 int GetLifeGridUIMediator::huntPrice(int level) {
     const tagLiemingSet* row = levelRow(level);
@@ -105,9 +98,7 @@ int GetLifeGridUIMediator::unlockPrice(int level) {
 void GetLifeGridUIMediator::inited() {
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
     loadStoneSheets();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GetLifeGridUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GetLifeGridUI");
     mingGeButton = node("mingGeBtn");
     slotPanel = node("m_slotNode");
     closeNode = node("close");

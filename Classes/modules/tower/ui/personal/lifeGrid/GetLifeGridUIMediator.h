@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -28,17 +29,17 @@ class GetLifeGridUIModle : public CModle {};
 // of a bag stone better than what is worn, and the flights and sale amounts the answers bring.
 // It changes nothing itself: every answer asks for the bags again and 27 redraws. Opened and
 // closed by visibility; lives until the town's screens go. Main thread only.
-class GetLifeGridUIMediator : public CMediator {
+class GetLifeGridUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 25;
     static constexpr int kFieldSlots = 18;
     static constexpr int kLevels = 5;
     static constexpr int kJunkStone = 8001;
 
+    GetLifeGridUIMediator();
     ~GetLifeGridUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setVisible(bool visible);
     // A tap on field stone `pos`: the junk stone is sold, another picked up while the bag has room.
@@ -72,8 +73,6 @@ public:
     int guideFirstLieMingSlot(GuiPareStruct* guide);
     const GuideOverlays& getGuideOverlays() const { return m_guides; }
 
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<Slot*>& getFieldSlots() const { return fieldSlots; }
     // The price of a hunt at level 1 to 5; -1 without its row.
     static int huntPrice(int level);
@@ -88,7 +87,6 @@ private:
     cocos2d::Vec2 slotCentreInLayer(int pos) const;
     void writePrices();
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* mingGeButton = nullptr;
     cocos2d::Node* slotPanel = nullptr;
     cocos2d::Node* closeNode = nullptr;

@@ -6,7 +6,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -32,24 +31,14 @@ constexpr Line kLines[] = {{"SM", 1, false},   {"GJ", 2, false},   {"FY", 3, fal
 
 }  // namespace
 
-LifeGridAttributeUiMediator::~LifeGridAttributeUiMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s", "~LifeGridAttributeUiMediator");
-    if (m_view) m_view->removeFromParentAndCleanup(true);
-}
+LifeGridAttributeUiMediator::LifeGridAttributeUiMediator()
+    : LayoutMediator("cocos2d-x debug info", "~LifeGridAttributeUiMediator") {}
 
 void LifeGridAttributeUiMediator::initContorler() { m_controller = new LifeGridAttributeUiController(); }
 
 void LifeGridAttributeUiMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "attribute", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "attribute");
     bgNode = node("bg");
-}
-
-bool LifeGridAttributeUiMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* LifeGridAttributeUiMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void LifeGridAttributeUiMediator::setDate(std::map<int, double>& totals) {

@@ -6,7 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -36,25 +36,20 @@ private:
 // Town screen 163, the life grid's attribute tip: what the worn stones add, attribute by
 // attribute, the ratios as percentages of their formula divisors. Released by a touch ending
 // outside "bg". Main thread only.
-class LifeGridAttributeUiMediator : public CMediator {
+class LifeGridAttributeUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 163;
 
-    ~LifeGridAttributeUiMediator() override;
+    LifeGridAttributeUiMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Totals by attribute id; a missing id reads 0.
     void setDate(std::map<int, double>& totals);
     // In the world box of "bg", its edges included.
     bool isInRect(cocos2d::Vec2 point) const;
 
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
-
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* bgNode = nullptr;
 };
 

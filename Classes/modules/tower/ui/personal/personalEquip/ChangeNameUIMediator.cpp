@@ -12,7 +12,6 @@
 #include "IBattleInterface.h"
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "game/DirtyWordsManage.h"
@@ -64,19 +63,17 @@ EntityMonster* ownFighter() {
 
 }  // namespace
 
+ChangeNameUIMediator::ChangeNameUIMediator() : LayoutMediator(kTag, "~ChangeNameUIMediator 46") {}
+
 ChangeNameUIMediator::~ChangeNameUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~ChangeNameUIMediator", 46);
     SideTransfers::cancel(m_nameTransfer);
     if (m_box) m_box->setDelegate(nullptr);
-    if (m_view) m_view->removeFromParent();
 }
 
 void ChangeNameUIMediator::initContorler() { m_controller = new ChangeNameUIController(); }
 
 void ChangeNameUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GUILayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GUILayer");
     buildBox();
     m_price = 0;
     updateCurNeedDiamond();
@@ -88,8 +85,6 @@ void ChangeNameUIMediator::buildBox() {
                             kBoxFontSize));
     if (!m_box) GameDebugger::sendLog(kTag, 0, "%s: no \"editbox\" node", kLayout);
 }
-
-bool ChangeNameUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 cocos2d::Node* ChangeNameUIMediator::node(const std::string& name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;

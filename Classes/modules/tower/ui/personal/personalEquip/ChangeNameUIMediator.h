@@ -4,6 +4,7 @@
 #include "engine/EditBoxDelegate.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -19,14 +20,14 @@ namespace fightNS {
 // panel with a random name from the name service, which the dice fetches again; the name is
 // checked here (units, forbidden signs, dirty words, price) before 442 goes out. It releases
 // its own number when cancelled or renamed, so each opening builds it anew.
-class ChangeNameUIMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
+class ChangeNameUIMediator : public LayoutMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr unsigned int kTownScreen = 158;
 
+    ChangeNameUIMediator();
     ~ChangeNameUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void editBoxReturn(cocos2d::ui::EditBox*) override {}
 
     // The last price row holding the role's level; 0 when none does. Shown in "dia_num".
@@ -42,7 +43,6 @@ public:
     // Releases town 158; `this` is gone afterwards.
     static void close();
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::ui::EditBox* getBox() const { return m_box.get(); }
     int getPrice() const { return m_price; }
     cocos2d::Node* node(const std::string& name) const;
@@ -55,7 +55,6 @@ private:
     void buildBox();
     void showRecharge();
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::ui::EditBox> m_box;
     int m_price = 0;
     unsigned m_nameTransfer = 0;

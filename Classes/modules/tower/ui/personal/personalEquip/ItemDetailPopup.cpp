@@ -2,7 +2,6 @@
 
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
-#include "engine/Director.h"
 #include "inc/CControler.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/ui/personal/personalEquip/PanelHost.h"
@@ -32,20 +31,12 @@ private:
 
 }  // namespace
 
-ItemDetailPopup::~ItemDetailPopup() {
-    if (m_view) m_view->removeFromParent();
-}
-
 void ItemDetailPopup::initContorler() { m_controller = new ItemDetailController(m_touchAtStart); }
 
 void ItemDetailPopup::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(m_layout, m_className, static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(m_layout, m_className);
     build();
 }
-
-bool ItemDetailPopup::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 cocos2d::Node* ItemDetailPopup::node(const std::string& name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -15,17 +15,14 @@ namespace fightNS {
 // layout loaded into the registered node at the visible size, shown and hidden with its
 // touches, and "onReturn", which hides it and shows the panel again. They fill nothing into
 // their slots and labels themselves.
-class ItemDetailPopup : public CMediator {
+class ItemDetailPopup : public LayoutMediator {
 public:
-    ~ItemDetailPopup() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     virtual void setVisible(bool visible);
     void onReturn();
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const std::string& name) const;
 
 protected:
@@ -35,8 +32,6 @@ protected:
         : m_layout(layout), m_className(className), m_touchAtStart(touchAtStart) {}
     // Looks up and builds what the popup keeps, once the layout is loaded.
     virtual void build() = 0;
-
-    HeldRef<GUILayer> m_view;
 
 private:
     const char* m_layout;

@@ -9,7 +9,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
@@ -114,17 +113,12 @@ std::string bonusText(const tagPlayerTitleSet& row) {
 
 }  // namespace
 
-PersonalTitleUIMediator::~PersonalTitleUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~PersonalTitleUIMediator", 76);
-    if (m_view) m_view->removeFromParentAndCleanup(true);
-}
+PersonalTitleUIMediator::PersonalTitleUIMediator() : LayoutMediator(kTag, "~PersonalTitleUIMediator 76") {}
 
 void PersonalTitleUIMediator::initContorler() { m_controller = new PersonalTitleUIController(); }
 
 void PersonalTitleUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "PersonalTitle", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "PersonalTitle");
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPictures);
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("m_bagScrollView"))) {
         m_container = cocos2d::Layer::create();
@@ -140,8 +134,6 @@ void PersonalTitleUIMediator::inited() {
     m_selectedIndex = 0;
     setShown(node("effect"), false);
 }
-
-bool PersonalTitleUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 cocos2d::Node* PersonalTitleUIMediator::node(const std::string& name) const {
     return m_view ? m_view->getRegisterNodeByName(name) : nullptr;

@@ -4,7 +4,7 @@
 
 #include "engine/Types.h"
 #include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -22,16 +22,15 @@ class Slot;
 // activate). A caller that wants a title item's activation offered sets m_shownItemId before
 // setVisible(true). Closing releases screen 10, so every opening builds it anew. It acts on an
 // item-use answer (195) only while its own activation is out.
-class PersonalTitleUIMediator : public CMediator {
+class PersonalTitleUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 10;
     static constexpr int kSlotType = 19;
     static constexpr int kColumns = 3;
 
-    ~PersonalTitleUIMediator() override;
+    PersonalTitleUIMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // true: an empty pane, the all-titles tab with a pending title item or no title owned (else
     // the owned tab), then the title and item bags asked for; false closes (releases 10).
@@ -75,7 +74,6 @@ public:
     void forgetGuideOverlays() { m_guides.forget(); }
     const GuideOverlays& getGuideOverlays() const { return m_guides; }
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const std::string& name) const;
     cocos2d::Layer* getContainer() const { return m_container; }
     const std::vector<Slot*>& getSlots() const { return m_slots; }
@@ -94,7 +92,6 @@ private:
     void openActivationDialog();
     void selectTab(bool all);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Layer* m_container = nullptr;  // in the view's scroll view
     std::vector<Slot*> m_slots;             // children of the container
     cocos2d::Vec2 m_down;

@@ -12,7 +12,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -59,8 +58,6 @@ const tagWingSet* wingRowOf(const wingData& w) {
     return tables()->m_WingSet.getDataByIdAndStarAndEvol(w.id, w.starLevel, w.evolutionLevel);
 }
 
-cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
-
 void setColour(cocos2d::Node* node, const cocos2d::Color3B& colour) {
     if (node) node->setColor(colour);
 }
@@ -69,31 +66,16 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-WingEvolutionUiMediator::~WingEvolutionUiMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~WingEvolutionUiMediator");
-    m_figure.free();
-    m_nextFigure.free();
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
+WingEvolutionUiMediator::WingEvolutionUiMediator() : LayoutMediator(kTag, "~WingEvolutionUiMediator") {}
 
 void WingEvolutionUiMediator::initContorler() { m_controller = new WingEvolutionUiController(); }
-
-bool WingEvolutionUiMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* WingEvolutionUiMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
 
 WingShowUiMediator* WingEvolutionUiMediator::listMediator() const {
     return m_listLife.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_listMediator);
 }
 
 void WingEvolutionUiMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "WingUI", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_material.build(m_layer.get(), 36);
+    m_material.build(loadLayout(kLayout, "WingUI"), 36);
     m_close = node("close");
     m_bg = node("bg");
     if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
@@ -102,15 +84,7 @@ void WingEvolutionUiMediator::inited() {
     }
     m_roleNode1 = node("renwu_node1");
     m_roleNode2 = node("renwu_node2");
-    char name[16];
-    for (int i = 1; i <= kAttrRows; ++i) {
-        std::snprintf(name, sizeof name, "attrDec%d", i);
-        m_attrNameLabels.push_back(labelOf(node(name)));
-        std::snprintf(name, sizeof name, "attrNum%d", i);
-        m_attrValueLabels.push_back(labelOf(node(name)));
-        std::snprintf(name, sizeof name, "attrNum%d_1", i);
-        m_attrGainLabels.push_back(labelOf(node(name)));
-    }
+    findWingAttrRows(*this, kAttrRows, m_attrNameLabels, m_attrValueLabels, &m_attrGainLabels);
     showWingFigure(m_figure, m_roleNode1, 0);
     showWingFigure(m_nextFigure, m_roleNode2, 0);
 }
@@ -135,9 +109,9 @@ wingData WingEvolutionUiMediator::getTheEvolationById(int wingId) const {
 }
 
 void WingEvolutionUiMediator::setvisible(bool visible) {
-    if (!m_layer) return;
-    m_layer->setVisible(visible);
-    m_layer->setTouchEnabled(visible);
+    if (!m_view) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
     upDateTheRed();
     if (!visible) {
         GameMusicTool::playEventByEnum(kSoundClose);
@@ -216,7 +190,7 @@ void WingEvolutionUiMediator::clearAttrLb() {
         for (cocos2d::Label* l : *list) setText(l, "");
 }
 
-void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
+void WingEvolutionUiMediator::resetMyselInfo() { showWingPurse(m_view.get()); }
 
 void WingEvolutionUiMediator::upDateTheRed() { showWingRedPoints(node("red1"), node("red2"), node("red3")); }
 
@@ -306,26 +280,16 @@ bool WingEvolutionUiMediator::touchEnded(cocos2d::Vec2 at) {
 
 // The controller.
 
-WingEvolutionUiController::~WingEvolutionUiController() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void WingEvolutionUiController::initModle() { m_modle = new WingEvolutionUiModle(); }
 
 void WingEvolutionUiController::inited() {
+    using C = WingEvolutionUiController;
     GUILayer* view = getMediator()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    m_boundView = view;
+    m_events.bindModal(view, this, &C::onTouchDown, &C::onTouchEnd,
+                       {{"onWingClick", &C::onWingClick}, {"onWingStrengthen", &C::onWingStrengthen},
+                        {"onWingEvolution", &C::onWingEvolution}, {"onJinhuaClick", &C::onJinhuaClick},
+                        {"onPlus01Click", &C::onPlus01Click}, {"onPlus02Click", &C::onPlus02Click},
+                        {"onQuesClick", &C::onQuesClick}});
 }
 
 void WingEvolutionUiController::onTouchDown(TEvent* event) {

@@ -7,8 +7,9 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
@@ -28,15 +29,14 @@ class WingShowUiMediator;
 // step and star the evolution needs, its material, gold and level, the attribute gains to the
 // next wing's first level; evolving pays missing material with diamonds after a confirmation,
 // and the evolved wing is worn at once. It holds the wing list (164), which lives while it does.
-class WingEvolutionUiMediator : public CMediator {
+class WingEvolutionUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 166;
     static constexpr int kAttrRows = 6;
 
-    ~WingEvolutionUiMediator() override;
+    WingEvolutionUiMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setvisible(bool visible);
     void updateTheInfo(wingData wing);
@@ -58,8 +58,6 @@ public:
     // Returns true when the touch closed the wing screens (`this` is gone).
     bool touchEnded(cocos2d::Vec2 at);
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* tipHolder() const { return m_material.holder(); }
     Entity* roleEntity() const { return m_figure.entity(); }
     Entity* nextRoleEntity() const { return m_nextFigure.entity(); }
@@ -68,7 +66,6 @@ public:
 private:
     const tagWingSet* currentRow() const;
 
-    HeldRef<GUILayer> m_layer;
     cocos2d::Node* m_bg = nullptr;
     cocos2d::Node* m_close = nullptr;
     std::weak_ptr<const void> m_listLife;
@@ -87,7 +84,6 @@ private:
 
 class WingEvolutionUiController : public CControler {
 public:
-    ~WingEvolutionUiController() override;
     void initModle() override;
     void inited() override;
     WingEvolutionUiMediator* getMediator() const { return static_cast<WingEvolutionUiMediator*>(m_mediator); }
@@ -103,23 +99,7 @@ public:
     void onQuesClick(TEvent* event);
 
 private:
-    using Handle = TEventHandle<WingEvolutionUiController>;
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[7] = {
-        {"onWingClick", {this, &WingEvolutionUiController::onWingClick}},
-        {"onWingStrengthen", {this, &WingEvolutionUiController::onWingStrengthen}},
-        {"onWingEvolution", {this, &WingEvolutionUiController::onWingEvolution}},
-        {"onJinhuaClick", {this, &WingEvolutionUiController::onJinhuaClick}},
-        {"onPlus01Click", {this, &WingEvolutionUiController::onPlus01Click}},
-        {"onPlus02Click", {this, &WingEvolutionUiController::onPlus02Click}},
-        {"onQuesClick", {this, &WingEvolutionUiController::onQuesClick}},
-    };
-    Handle m_down{this, &WingEvolutionUiController::onTouchDown};
-    Handle m_end{this, &WingEvolutionUiController::onTouchEnd};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<WingEvolutionUiController> m_events;
 };
 
 class WingEvolutionUiModle : public CModle {

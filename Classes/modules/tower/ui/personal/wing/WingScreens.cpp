@@ -5,12 +5,12 @@
 #include "comm/TextFormat.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
-#include "comm/TEvent.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "modules/tower/ui/TownScreens.h"
@@ -27,6 +27,7 @@
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,20 @@ void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<
         if (names[k]) names[k]->setString(caption ? recordText(caption->name) : "");
         if (values[k]) values[k]->setString(std::to_string(sum));
         if (gains[k]) gains[k]->setString("+" + std::to_string(a.value - sum));
+    }
+}
+
+void findWingAttrRows(const LayoutMediator& screen, int rows, std::vector<cocos2d::Label*>& names,
+                      std::vector<cocos2d::Label*>& values, std::vector<cocos2d::Label*>* gains) {
+    char name[32];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(name, sizeof name, "attrDec%d", i);
+        names.push_back(screen.node<cocos2d::Label>(name));
+        std::snprintf(name, sizeof name, "attrNum%d", i);
+        values.push_back(screen.node<cocos2d::Label>(name));
+        if (gains == nullptr) continue;
+        std::snprintf(name, sizeof name, "attrNum%d_1", i);
+        gains->push_back(screen.node<cocos2d::Label>(name));
     }
 }
 

@@ -6,13 +6,13 @@
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
 
-class TEvent;
 namespace cocos2d {
 class Label;
 class Node;
 }
 class CMediator;
 class GUILayer;
+class LayoutMediator;
 
 namespace fightNS {
 
@@ -51,6 +51,10 @@ void openWingHelp(void* target);
 // without the next row; types outside the 66 are left out (logged).
 void showWingGains(const std::vector<cocos2d::Label*>& names, const std::vector<cocos2d::Label*>& values,
                    const std::vector<cocos2d::Label*>& gains, const wingData& current, const wingData& next);
+// The labels of attribute rows 1 to `rows` of a wing screen's layout, in order: "attrDec%d",
+// "attrNum%d" and, with `gains`, "attrNum%d_1"; a row the layout lacks gives nulls.
+void findWingAttrRows(const LayoutMediator& screen, int rows, std::vector<cocos2d::Label*>& names,
+                      std::vector<cocos2d::Label*>& values, std::vector<cocos2d::Label*>* gains);
 
 // The material cell of the star-up and evolution screens: a slot of its type over the layout's
 // "itemMaterial" sprite, and the holder of the item tips it opens. Both go with the part.

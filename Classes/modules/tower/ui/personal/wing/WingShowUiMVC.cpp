@@ -15,7 +15,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -80,45 +79,25 @@ std::string number(int value) {
 
 // The mediator.
 
-WingShowUiMediator::WingShowUiMediator() {
-    m_wingIds.clear();
-    m_attrNameLabels.clear();
-    m_attrValueLabels.clear();
-}
+WingShowUiMediator::WingShowUiMediator() : LayoutMediator(kTag, "~WingShowUiMediator") {}
 
 WingShowUiMediator::~WingShowUiMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~WingShowUiMediator");
+    // The panel's own figure is built from the pool this one goes back to.
     m_figure.free();
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
     if (auto* panel = dynamic_cast<PersonalEuipUIMediator*>(town()->getMediator(kPanel, false))) panel->setVisible(true);
 }
 
 void WingShowUiMediator::initContorler() { m_controller = new WingShowUiController(); }
 
-bool WingShowUiMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* WingShowUiMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void WingShowUiMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "WingUI", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    char name[16];
-    for (int i = 1; i <= kAttrRows; ++i) {
-        std::snprintf(name, sizeof name, "attrDec%d", i);
-        m_attrNameLabels.push_back(dynamic_cast<cocos2d::Label*>(node(name)));
-        std::snprintf(name, sizeof name, "attrNum%d", i);
-        m_attrValueLabels.push_back(dynamic_cast<cocos2d::Label*>(node(name)));
-    }
-    m_nameLabel = dynamic_cast<cocos2d::Label*>(node("txtWingName"));
+    loadLayout(kLayout, "WingUI");
+    findWingAttrRows(*this, kAttrRows, m_attrNameLabels, m_attrValueLabels, nullptr);
+    m_nameLabel = node<cocos2d::Label>("txtWingName");
     m_takeOff = node("Xiexia");
     m_wear = node("Wear");
     m_makeLive = node("makeLive");
-    m_activeGold = dynamic_cast<cocos2d::Label*>(node("activeGold"));
-    m_fightNum = dynamic_cast<cocos2d::Label*>(node("fight_num"));
+    m_activeGold = node<cocos2d::Label>("activeGold");
+    m_fightNum = node<cocos2d::Label>("fight_num");
     m_close = node("close");
     m_roleNode = node("renwu_node");
     m_ownedButtons = node("button_node1");
@@ -210,14 +189,14 @@ void WingShowUiMediator::clearAttrLb() {
     for (cocos2d::Label* l : m_attrValueLabels) setText(l, "");
 }
 
-void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_layer.get()); }
+void WingShowUiMediator::resetMyselInfo() { showWingPurse(m_view.get()); }
 
 void WingShowUiMediator::upDateTheRed() { showWingRedPoints(m_red[0], m_red[1], m_red[2]); }
 
 void WingShowUiMediator::setvisible(bool visible) {
-    if (!m_layer) return;
-    m_layer->setVisible(visible);
-    m_layer->setTouchEnabled(visible);
+    if (!m_view) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
     upDateTheRed();
     if (visible)
         WingShowUiModle::requestWingList();
@@ -288,26 +267,17 @@ void WingShowUiMediator::closeWingScreens() {
 
 // The controller.
 
-WingShowUiController::~WingShowUiController() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void WingShowUiController::initModle() { m_modle = new WingShowUiModle(); }
 
 void WingShowUiController::inited() {
+    using C = WingShowUiController;
     GUILayer* view = getMediator()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    m_boundView = view;
+    m_events.bindModal(view, this, &C::onTouchDown, &C::onTouchEnd,
+                       {{"onWingClick", &C::onWingClick}, {"onWingStrengthen", &C::onWingStrengthen},
+                        {"onWingEvolution", &C::onWingEvolution}, {"onLeftClick", &C::onLeftClick},
+                        {"onRightClick", &C::onRightClick}, {"onWearClick", &C::onWearClick},
+                        {"onMakeliveClick", &C::onMakeliveClick}, {"onPlus02Click", &C::onPlus02Click},
+                        {"onPlus01Click", &C::onPlus01Click}, {"onQuesClick", &C::onQuesClick}});
 }
 
 void WingShowUiController::onTouchDown(TEvent*) {}

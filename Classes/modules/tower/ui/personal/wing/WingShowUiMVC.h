@@ -8,8 +8,9 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -27,7 +28,7 @@ class Entity;
 // activation wing bought for gold, and the star-up (165) and evolution (166) screens reached.
 // It is the hub of the three wing screens: they hold it and use its wing queries. Every change
 // is a request; the view follows the answers. Main thread only.
-class WingShowUiMediator : public CMediator {
+class WingShowUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 164;
     static constexpr int kAttrRows = 6;
@@ -36,7 +37,6 @@ public:
     ~WingShowUiMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void updateTheWing(int wingId);
     void updateTheWingAttr(wingData wing);
@@ -65,8 +65,6 @@ public:
     // Releases the three wing screens (165, 164, 166): `this` goes with them.
     static void closeWingScreens();
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<int32_t>& wingIds() const { return m_wingIds; }
     int activeWingId() const { return m_activeWingId; }
     int activeCost() const { return m_activeCost; }
@@ -74,7 +72,6 @@ public:
     Entity* roleEntity() const { return m_figure.entity(); }
 
 private:
-    HeldRef<GUILayer> m_layer;
     InterfaceFigure m_figure;
     cocos2d::Label* m_nameLabel = nullptr;
     cocos2d::Node* m_takeOff = nullptr;
@@ -97,7 +94,6 @@ private:
 // The wing list's touches and buttons.
 class WingShowUiController : public CControler {
 public:
-    ~WingShowUiController() override;
     void initModle() override;
     void inited() override;
     WingShowUiMediator* getMediator() const { return static_cast<WingShowUiMediator*>(m_mediator); }
@@ -118,27 +114,8 @@ public:
     void onQuesClick(TEvent* event);
 
 private:
-    using Handle = TEventHandle<WingShowUiController>;
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[10] = {
-        {"onWingClick", {this, &WingShowUiController::onWingClick}},
-        {"onWingStrengthen", {this, &WingShowUiController::onWingStrengthen}},
-        {"onWingEvolution", {this, &WingShowUiController::onWingEvolution}},
-        {"onLeftClick", {this, &WingShowUiController::onLeftClick}},
-        {"onRightClick", {this, &WingShowUiController::onRightClick}},
-        {"onWearClick", {this, &WingShowUiController::onWearClick}},
-        {"onMakeliveClick", {this, &WingShowUiController::onMakeliveClick}},
-        {"onPlus02Click", {this, &WingShowUiController::onPlus02Click}},
-        {"onPlus01Click", {this, &WingShowUiController::onPlus01Click}},
-        {"onQuesClick", {this, &WingShowUiController::onQuesClick}},
-    };
-    Handle m_down{this, &WingShowUiController::onTouchDown};
-    Handle m_end{this, &WingShowUiController::onTouchEnd};
-    GUILayer* m_boundView = nullptr;
     int m_curIndex = 0;
+    ViewEvents<WingShowUiController> m_events;
 };
 
 // The wing list's requests (145, 147, 149, 579) and answers (146, 148, 150, 580, local 900).

@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -63,8 +62,6 @@ GameConfigData* tables() { return GameConfigData::getInstance(); }
 const tagWingSet* rowOf(int id, int star, int step) { return tables()->m_WingSet.getDataByIdAndStarAndEvol(id, star, step); }
 const tagWingSet* rowOf(const wingData& w) { return rowOf(w.id, w.starLevel, w.evolutionLevel); }
 
-cocos2d::Label* labelOf(cocos2d::Node* node) { return dynamic_cast<cocos2d::Label*>(node); }
-
 std::string number(int value) { return std::to_string(value); }
 
 uint32_t unsignedOf(int32_t value) { return value < 0 ? 0u : static_cast<uint32_t>(value); }
@@ -83,29 +80,16 @@ void showShortOfDiamonds(void* target) {
 
 // The mediator.
 
-WingStrengthenUiMediator::~WingStrengthenUiMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~WingStrengthenUiMediator");
-    m_figure.free();
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
+WingStrengthenUiMediator::WingStrengthenUiMediator() : LayoutMediator(kTag, "~WingStrengthenUiMediator") {}
 
 void WingStrengthenUiMediator::initContorler() { m_controller = new WingStrengthenUiController(); }
-
-bool WingStrengthenUiMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* WingStrengthenUiMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
 
 WingShowUiMediator* WingStrengthenUiMediator::listMediator() const {
     return m_listLife.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_listMediator);
 }
 
 void WingStrengthenUiMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "WingUI2", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "WingUI2");
     if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
         m_listMediator = list;
         m_listLife = list->lifetime();
@@ -113,7 +97,7 @@ void WingStrengthenUiMediator::inited() {
     m_powerBg = node("powerBg");
     m_close = node("close");
     m_roleNode = node("roleNode");
-    m_material.build(m_layer.get(), 35);
+    m_material.build(m_view, 35);
     m_starEffect = node("star_effect");
     setShown(m_starEffect, false);
     char name[16];
@@ -121,21 +105,14 @@ void WingStrengthenUiMediator::inited() {
         std::snprintf(name, sizeof name, "yellow%d", i);
         m_stars.push_back(node(name));
     }
-    for (int i = 1; i <= kAttrRows; ++i) {
-        std::snprintf(name, sizeof name, "attrDec%d", i);
-        m_attrNameLabels.push_back(labelOf(node(name)));
-        std::snprintf(name, sizeof name, "attrNum%d", i);
-        m_attrValueLabels.push_back(labelOf(node(name)));
-        std::snprintf(name, sizeof name, "attrNum%d_1", i);
-        m_attrGainLabels.push_back(labelOf(node(name)));
-    }
+    findWingAttrRows(*this, kAttrRows, m_attrNameLabels, m_attrValueLabels, &m_attrGainLabels);
     showWingFigure(m_figure, m_roleNode, 0);
 }
 
 void WingStrengthenUiMediator::setvisible(bool visible) {
-    if (!m_layer) return;
-    m_layer->setVisible(visible);
-    m_layer->setTouchEnabled(visible);
+    if (!m_view) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
     upDateTheRed();
     if (!visible) {
         GameMusicTool::playEventByEnum(kSoundClose);
@@ -149,8 +126,8 @@ void WingStrengthenUiMediator::setvisible(bool visible) {
 }
 
 void WingStrengthenUiMediator::resetMyselInfo() {
-    if (!m_layer) return;
-    showWingPurse(m_layer.get());
+    if (!m_view) return;
+    showWingPurse(m_view.get());
     auto* m = dynamic_cast<WingStrengthenUiModle*>(getModle());
     const tagWingSet* row = m ? rowOf(m->getCurWingData()) : nullptr;
     setText(node("phy"), number(static_cast<int>(me()->getWingPower())) + "/" + number(row ? row->powerMax : 0));
@@ -249,7 +226,7 @@ void WingStrengthenUiMediator::playerUpStarAnim() {
         if (star >= 1 && star <= kStars && m_stars[static_cast<size_t>(star - 1)])
             m_starEffect->setPosition(m_stars[static_cast<size_t>(star - 1)]->getPosition());
     }
-    if (m_layer) m_layer->playAnimation(kStarTimeline);
+    if (m_view) m_view->playAnimation(kStarTimeline);
 }
 
 void WingStrengthenUiMediator::setUpBtnEnable(bool enabled) {
@@ -298,15 +275,6 @@ bool WingStrengthenUiMediator::touchEnded(cocos2d::Vec2 at) {
 
 // The controller.
 
-WingStrengthenUiController::~WingStrengthenUiController() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-    events->removeEventListener(kGUIAnimationCompleted, m_anim);
-}
-
 void WingStrengthenUiController::initModle() { m_modle = new WingStrengthenUiModle(); }
 
 WingStrengthenUiModle* WingStrengthenUiController::getModle() const { return dynamic_cast<WingStrengthenUiModle*>(m_modle); }
@@ -315,16 +283,15 @@ void WingStrengthenUiController::inited() {
     m_diamondCost = m_goldCost = m_runEnergy = 0;
     m_runMaterialId = m_runMaterialCount = m_runLeft = 0;
     m_runActive = false;
+    using C = WingStrengthenUiController;
     GUILayer* view = getMediator()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    events->addEventListener(kGUIAnimationCompleted, m_anim);
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    m_boundView = view;
+    m_events.bindModal(view, this, &C::onTouchDown, &C::onTouchEnd,
+                       {{"onWingClick", &C::onWingClick}, {"onWingStrengthen", &C::onWingStrengthen},
+                        {"onWingEvolution", &C::onWingEvolution}, {"onPhyBuy", &C::onPhyBuy},
+                        {"onShengxingClick", &C::onShengxingClick}, {"onLianxuClick", &C::onLianxuClick},
+                        {"onPlus01Click", &C::onPlus01Click}, {"onPlus02Click", &C::onPlus02Click},
+                        {"onQuesClick", &C::onQuesClick}});
+    m_events.on(view, kGUIAnimationCompleted, this, &C::onEndAnim);
 }
 
 bool WingStrengthenUiController::energyShort(uint32_t needed) {

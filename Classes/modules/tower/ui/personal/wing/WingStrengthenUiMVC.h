@@ -7,8 +7,9 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
@@ -31,15 +32,14 @@ class WingShowUiMediator;
 // evolution at the evolution point and the final level; a second one raises every remaining
 // star of the step in a run of requests, each sent when the star before has played. It holds
 // the wing list (164), which lives while it does.
-class WingStrengthenUiMediator : public CMediator {
+class WingStrengthenUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 165;
     static constexpr int kAttrRows = 6, kStars = 10;
 
-    ~WingStrengthenUiMediator() override;
+    WingStrengthenUiMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setvisible(bool visible);
     void upDataInfo(wingData wing);
@@ -59,15 +59,12 @@ public:
     // True when the touch closed the wing screens (`this` is gone).
     bool touchEnded(cocos2d::Vec2 at);
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* tipHolder() const { return m_material.holder(); }
     WingShowUiMediator* listMediator() const;
     Entity* roleEntity() const { return m_figure.entity(); }
     bool buttonsEnabled() const;
 
 private:
-    HeldRef<GUILayer> m_layer;
     std::weak_ptr<const void> m_listLife;
     CMediator* m_listMediator = nullptr;  // used while m_listLife holds
     InterfaceFigure m_figure;
@@ -84,7 +81,6 @@ class WingStrengthenUiModle;
 
 class WingStrengthenUiController : public CControler {
 public:
-    ~WingStrengthenUiController() override;
     void initModle() override;
     void inited() override;
     WingStrengthenUiMediator* getMediator() const { return static_cast<WingStrengthenUiMediator*>(m_mediator); }
@@ -131,30 +127,12 @@ private:
     bool m_runActive = false;
 
     using Handle = TEventHandle<WingStrengthenUiController>;
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[9] = {
-        {"onWingClick", {this, &WingStrengthenUiController::onWingClick}},
-        {"onWingStrengthen", {this, &WingStrengthenUiController::onWingStrengthen}},
-        {"onWingEvolution", {this, &WingStrengthenUiController::onWingEvolution}},
-        {"onPhyBuy", {this, &WingStrengthenUiController::onPhyBuy}},
-        {"onShengxingClick", {this, &WingStrengthenUiController::onShengxingClick}},
-        {"onLianxuClick", {this, &WingStrengthenUiController::onLianxuClick}},
-        {"onPlus01Click", {this, &WingStrengthenUiController::onPlus01Click}},
-        {"onPlus02Click", {this, &WingStrengthenUiController::onPlus02Click}},
-        {"onQuesClick", {this, &WingStrengthenUiController::onQuesClick}},
-    };
-    Handle m_down{this, &WingStrengthenUiController::onTouchDown};
-    Handle m_end{this, &WingStrengthenUiController::onTouchEnd};
-    Handle m_anim{this, &WingStrengthenUiController::onEndAnim};
     Handle m_sureStar{this, &WingStrengthenUiController::onSureDimondGetMaterialUpStar};
     Handle m_sureStep{this, &WingStrengthenUiController::onSureDimondGetMaterialUpStep};
     Handle m_cancel{this, &WingStrengthenUiController::onCancelClick};
     Handle m_runDiamonds{this, &WingStrengthenUiController::onTenTimesUpStarUseDiamond};
     Handle m_runMaterial{this, &WingStrengthenUiController::onTenTimesUpStarUseMaterial};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<WingStrengthenUiController> m_events;
 };
 
 class WingStrengthenUiModle : public CModle {

@@ -7,7 +7,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -41,14 +40,7 @@ GameConfigData* tables() { return GameConfigData::getInstance(); }
 
 }  // namespace
 
-wingPhyUIMediator::~wingPhyUIMediator() {
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
-
 void wingPhyUIMediator::initContorler() { m_controller = new wingPhyUIController(); }
-
-bool wingPhyUIMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
 
 bool wingPhyUIMediator::isInRect(cocos2d::Vec2 point) { return m_frameBg && worldBox(m_frameBg).containsPoint(point); }
 
@@ -73,13 +65,11 @@ int wingPhyUIMediator::nextPrice() {
 }
 
 void wingPhyUIMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "wingPhy", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "wingPhy");
     GameMusicTool::playEventByEnum(kSoundOpen);
-    m_frameBg = m_layer->getRegisterNodeByName("bg");
-    m_priceLabel = m_layer->getRegisterNodeByName("diamond");
-    m_countLabel = m_layer->getRegisterNodeByName("desc1");
+    m_frameBg = node("bg");
+    m_priceLabel = node("diamond");
+    m_countLabel = node("desc1");
     char text[40];
     std::snprintf(text, sizeof text, "%u%s%d", me()->getWingPowerBuyTimes(), "/", purchaseLimit() < 0 ? 0 : purchaseLimit());
     setText(m_countLabel, text);
@@ -112,28 +102,12 @@ void wingPhyUIMediator::onBuyClick() {
     DiamondRechargeMediator::showShortage(tableText(kTextShortOfDiamonds).c_str(), place, place);
 }
 
-wingPhyUIController::~wingPhyUIController() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-    events->removeEventListener("onCancelClick", m_cancel);
-    events->removeEventListener("onBuyClick", m_buy);
-}
-
 void wingPhyUIController::initModle() { m_modle = new wingPhyUIModle(); }
 
 void wingPhyUIController::inited() {
-    GUILayer* view = getMediator()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    events->addEventListener("onCancelClick", m_cancel);
-    events->addEventListener("onBuyClick", m_buy);
-    m_boundView = view;
+    using C = wingPhyUIController;
+    m_events.bindModal(getMediator()->getView(), this, &C::onTouchDown, &C::onTouchEnd,
+                       {{"onCancelClick", &C::onCancelClick}, {"onBuyClick", &C::onBuyClick}});
 }
 
 void wingPhyUIController::onTouchDown(TEvent*) {}

@@ -4,7 +4,8 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -17,14 +18,12 @@ namespace fightNS {
 // Town screen 170, the wing energy purchase: purchases made against the VIP level's limit and
 // the price of the next one, a buy and a cancel button. It keeps no purchase state and closes
 // as soon as the purchase is sent; the new energy comes back through the player record.
-class wingPhyUIMediator : public CMediator {
+class wingPhyUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 170;
 
-    ~wingPhyUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     bool isInRect(cocos2d::Vec2 point);
 
     // The buy button's checks in order: the cap (382), the limit (356), the price; short of
@@ -38,10 +37,7 @@ public:
     static int purchaseLimit();
     static int nextPrice();
 
-    GUILayer* getView() const { return m_layer.get(); }
-
 private:
-    HeldRef<GUILayer> m_layer;
     cocos2d::Node* m_frameBg = nullptr;
     cocos2d::Node* m_priceLabel = nullptr;
     cocos2d::Node* m_countLabel = nullptr;
@@ -49,7 +45,6 @@ private:
 
 class wingPhyUIController : public CControler {
 public:
-    ~wingPhyUIController() override;
     void initModle() override;
     void inited() override;
     wingPhyUIMediator* getMediator() const { return static_cast<wingPhyUIMediator*>(m_mediator); }
@@ -60,12 +55,7 @@ public:
     void onBuyClick(TEvent* event);
 
 private:
-    using Handle = TEventHandle<wingPhyUIController>;
-    Handle m_down{this, &wingPhyUIController::onTouchDown};
-    Handle m_end{this, &wingPhyUIController::onTouchEnd};
-    Handle m_cancel{this, &wingPhyUIController::onCancelClick};
-    Handle m_buy{this, &wingPhyUIController::onBuyClick};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<wingPhyUIController> m_events;
 };
 
 class wingPhyUIModle : public CModle {

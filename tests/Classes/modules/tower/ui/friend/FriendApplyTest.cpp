@@ -202,12 +202,17 @@ TEST_F(FriendApplyTest, SentTabBadgeOpensThatPlayersViewWithTheDeleteButton) {
     press(town()->getMediator(129, false), "onAddFriclick");
     auto* add = dynamic_cast<AddFriendMediator*>(town()->getMediator(131, false));
     ASSERT_NE(add, nullptr);
+    GUILayer* addView = add->getView();
+    addView->retain();  // to look at it after the tab has gone
     press(add, "onApplyClick");
     EXPECT_EQ(town()->getMediator(131, false), nullptr);
+    EXPECT_NE(addView->getParent(), nullptr) << "the add tab shrinks away before it leaves";
     auto* tab = dynamic_cast<ApplyFriendListMediator*>(town()->getMediator(130, false));
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(pump([&] { return rowsShown(tab) == 2; }, 30000));
     frames(30);  // the open effect of the tab under it has settled
+    EXPECT_EQ(addView->getParent(), nullptr);
+    addView->release();
     const cocos2d::Vec2 badge = centreOf(tab->node("vocation2"));
     tap(badge.x, badge.y);
     ASSERT_EQ(heard_.shown, (std::vector<uint64_t>{601}));

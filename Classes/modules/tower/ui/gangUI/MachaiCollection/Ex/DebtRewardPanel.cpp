@@ -92,14 +92,10 @@ DebtRewardPanel::~DebtRewardPanel() {
     if (m_bar != nullptr) m_bar->stopAllActions();
     for (Item* item : m_items) delete item;
     m_items.clear();
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
-cocos2d::Node* DebtRewardPanel::node(const char* name) const { return named(m_view, name); }
-
 void DebtRewardPanel::inited() {
-    loadGangView(m_view, m_layout, "ChatMVC", this);
+    loadLayout(m_layout, "ChatMVC");
     m_head = dynamic_cast<cocos2d::Sprite*>(node("head1"));
     m_name = labelNamed(m_view, "name1");
     m_level = labelNamed(m_view, "lv1");

@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -23,7 +23,7 @@ namespace fightNS {
 // experience bar that plays the gain (level-ups included, touches blocked meanwhile) and up to
 // four reward cells whose icons open item tips. The openers register the panel on a view, then
 // call setMercenary, setItems and setExpInc in that order. Closing releases its town screen.
-class DebtRewardPanel : public CMediator {
+class DebtRewardPanel : public LayoutMediator {
 public:
     struct ItemData {
         int32_t id = 0;
@@ -50,7 +50,8 @@ public:
         int m_id = 0;
     };
 
-    DebtRewardPanel(unsigned screen, const char* layout) : m_screen(screen), m_layout(layout) {}
+    DebtRewardPanel(unsigned screen, const char* layout)
+        : LayoutMediator(Leave::PurgeEffect), m_screen(screen), m_layout(layout) {}
     ~DebtRewardPanel() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -65,8 +66,6 @@ public:
     int mercenaryId() const { return m_mercenary; }
     // The gain last handed to setExpInc.
     int expGain() const { return m_expGain; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<Item*>& items() const { return m_items; }
     // True from setExpInc until its animation ends or it stops early.
     bool isPlaying() const { return m_blocking; }
@@ -82,7 +81,6 @@ private:
 
     const unsigned m_screen;
     const char* m_layout;
-    HeldRef<GUILayer> m_view;
     cocos2d::Sprite *m_head = nullptr, *m_headFrame = nullptr;
     cocos2d::Label *m_name = nullptr, *m_level = nullptr, *m_exp = nullptr;
     cocos2d::Node *m_light = nullptr, *m_bar = nullptr, *m_levelUp = nullptr;
@@ -106,7 +104,7 @@ private:
 
     bool m_onClose = false;
     const DebtRewardPanel::Item* m_pressed = nullptr;  // a cell of this panel, from began to ended
-    GangViewEvents<DebtRewardPanelControllor> m_events;
+    ViewEvents<DebtRewardPanelControllor> m_events;
 };
 
 }  // namespace fightNS

@@ -42,19 +42,12 @@ void openSelectionForPlunder(void* target, unsigned long long playerId) {
 
 // ---------------------------------------------------------------- the panel
 
-MCHijackMVC_V2Mediator::~MCHijackMVC_V2Mediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCHijackMVC_V2Mediator::MCHijackMVC_V2Mediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCHijackMVC_V2Mediator::initContorler() { m_controller = new MCHijackMVC_V2Controllor(); }
 
-cocos2d::Node* MCHijackMVC_V2Mediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCHijackMVC_V2Mediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/Jielue.ccbi", "jielue", this);
+    loadLayout("ui/ZhuiZhai/Jielue.ccbi", "jielue");
     auto sprite = [this](const char* name) { return dynamic_cast<cocos2d::Sprite*>(node(name)); };
     auto label = [this](const char* name) { return labelNamed(m_view, name); };
     m_close = node("close");

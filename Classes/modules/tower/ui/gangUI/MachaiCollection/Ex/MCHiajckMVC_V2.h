@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -22,11 +22,11 @@ namespace fightNS {
 // collection's level as its box frame, the collecting henchman), and for a plunderable target
 // the way into the henchman selection for a plunder. Its openers register it, then fill it;
 // each showing is a new instance, released by its close. Main thread only.
-class MCHijackMVC_V2Mediator : public CMediator {
+class MCHijackMVC_V2Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 122;
 
-    ~MCHijackMVC_V2Mediator() override;
+    MCHijackMVC_V2Mediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -48,13 +48,10 @@ public:
 
     unsigned long long playerId() const { return m_playerId; }
     bool hasAttackTime() const { return m_hasAttackTime; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Sprite* boxFrame() const { return m_boxFrame; }
     cocos2d::Sprite* mercenaryFrame() const { return m_mercenaryFrame; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_head = nullptr;
     cocos2d::Node* m_rootFrame = nullptr;
@@ -83,7 +80,7 @@ private:
 
     GangCloseArea m_close;
     GangOutsideTap m_outside;
-    GangViewEvents<MCHijackMVC_V2Controllor> m_events;
+    ViewEvents<MCHijackMVC_V2Controllor> m_events;
 };
 
 // The panel sends and hears nothing.

@@ -112,21 +112,17 @@ void MCprepareMVC_V2Mediator::Item::onTouch() { openDebtRewardTip(m_id, m_iconFr
 
 // ---------------------------------------------------------------- the screen
 
+MCprepareMVC_V2Mediator::MCprepareMVC_V2Mediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 MCprepareMVC_V2Mediator::~MCprepareMVC_V2Mediator() {
     for (Item* item : m_items) delete item;
     m_items.clear();
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
 }
 
 void MCprepareMVC_V2Mediator::initContorler() { m_controller = new MCprepareMVC_V2Controllor(); }
 
-cocos2d::Node* MCprepareMVC_V2Mediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCprepareMVC_V2Mediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC", this);
+    loadLayout("ui/ZhuiZhai/ZhuiZhai1.ccbi", "ChatMVC");
     // The older prepare screen's client name and five portraits share the layout; this one shows
     // the one client box in their place.
     hideOtherScreensNodes(m_view, {"display_name", "Mazai1", "Mazai2", "Mazai3", "Mazai4", "Mazai5", "headFrame1",

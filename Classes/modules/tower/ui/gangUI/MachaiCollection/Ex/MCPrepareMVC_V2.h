@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -25,7 +25,7 @@ namespace fightNS {
 // bonus percent), the prayer and the client refresh, and the way on to the henchman selection.
 // The opener registers it, sets the prayed flag and the free refreshes, shows it and posts 1541
 // with the client level. Each opening is a new instance; hiding it releases it. Main thread only.
-class MCprepareMVC_V2Mediator : public CMediator {
+class MCprepareMVC_V2Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 118;
 
@@ -51,6 +51,7 @@ public:
         int m_id = 0;
     };
 
+    MCprepareMVC_V2Mediator();
     ~MCprepareMVC_V2Mediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
@@ -69,15 +70,12 @@ public:
 
     int remainFreeTime() const { return m_freeRefreshes; }
     bool prayed() const { return m_prayed; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<Item*>& items() const { return m_items; }
     cocos2d::Sprite* qualityFrame() const { return m_qualityFrame; }
 
 private:
     void initItems();
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node *m_rootFrame = nullptr, *m_close = nullptr;
     cocos2d::Label* m_boxName = nullptr;
     cocos2d::Sprite *m_boxFrame = nullptr, *m_box = nullptr, *m_qualityFrame = nullptr;
@@ -106,7 +104,7 @@ private:
 
     bool m_onClose = false, m_outside = false;
     MCprepareMVC_V2Mediator::Item* m_pressed = nullptr;  // a cell of this screen, from began to ended
-    GangViewEvents<MCprepareMVC_V2Controllor> m_events;
+    ViewEvents<MCprepareMVC_V2Controllor> m_events;
 };
 
 // Hears 1541 (the level to show), 381 (prayed) and 383 (refreshed); sends 380 and 382.

@@ -61,19 +61,12 @@ bool debtChooserOrder(const _MercenaryInfo* a, const _MercenaryInfo* b) {
 
 // ---------------------------------------------------------------- the screen
 
-MCSetMercenaru_V2Mediator::~MCSetMercenaru_V2Mediator() {
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+MCSetMercenaru_V2Mediator::MCSetMercenaru_V2Mediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void MCSetMercenaru_V2Mediator::initContorler() { m_controller = new MCSetMercenaru_V2Controllor(); }
 
-cocos2d::Node* MCSetMercenaru_V2Mediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void MCSetMercenaru_V2Mediator::inited() {
-    loadGangView(m_view, "ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set", this);
+    loadLayout("ui/ZhuiZhai/MaZaiPeizhi.ccbi", "Set");
     // The three-slot selection shares the layout: its buttons, and its first slot's frame with
     // the slot's empty button over this screen's frame "iconFrame2".
     hideOtherScreensNodes(m_view, {"button_node", "iconFrame1"});

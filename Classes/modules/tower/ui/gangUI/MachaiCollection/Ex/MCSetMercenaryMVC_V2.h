@@ -5,7 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -30,11 +30,11 @@ bool debtChooserOrder(const _MercenaryInfo* a, const _MercenaryInfo* b);
 // skip-fight check box). The opener registers it, calls setEnterFrom (and setPlayerID for a
 // plunder), shows it and posts 1542. "onGoClick" hides it; it stays registered until its answer
 // (371 or 385) releases it, as do its leave button and a touch begun and ended outside its frame.
-class MCSetMercenaru_V2Mediator : public CMediator {
+class MCSetMercenaru_V2Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 120;
 
-    ~MCSetMercenaru_V2Mediator() override;
+    MCSetMercenaru_V2Mediator();
     void inited() override;
     void dispose() override { CMediator::dispose(); }
     bool isVisiable() override;
@@ -51,12 +51,9 @@ public:
     void setPassAnim(bool skip);
 
     bool passAnim() const { return m_skipFight; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Sprite* qualityFrame() const { return m_qualityFrame; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node *m_rootFrame = nullptr, *m_frame = nullptr, *m_chosenGroup = nullptr;
     cocos2d::Sprite *m_icon = nullptr, *m_iconFrame = nullptr, *m_qualityFrame = nullptr;
     cocos2d::Label *m_level = nullptr, *m_name = nullptr;
@@ -82,7 +79,7 @@ private:
     class MCSetMercenaru_V2Model* model() const;
 
     bool m_outside = false, m_onFrame = false, m_onCheck = false;
-    GangViewEvents<MCSetMercenaru_V2Controllor> m_events;
+    ViewEvents<MCSetMercenaru_V2Controllor> m_events;
 };
 
 class MCSetMercenaru_V2Model : public CModle {
