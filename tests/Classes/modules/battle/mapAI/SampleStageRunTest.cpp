@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "inc/BehaviorTreeCheck.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "support/FreshFrameItems.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -54,6 +55,9 @@ protected:
         hud_ = openHud({});
         ASSERT_NE(hud_, nullptr);
         ASSERT_NE(dynamic_cast<cocos2d::Label*>(hud_->getNamedNode("label")), nullptr);
+        // The raiders' sprites come from the pool: items an earlier test left there may have
+        // been made before these programs and would draw nothing.
+        if (view_ != nullptr) resetFreeFrameItems();
     }
     void TearDown() override {
         fightNS::ShowBossWarn::stopBossWarn();
