@@ -66,6 +66,8 @@ class MainCityButtonsTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        savedLevel_ = me()->getAttr(fightNS::ATTR_LEVEL);
+        savedVip_ = me()->getAttr(fightNS::ATTR_VIP_LEVEL);
         me()->setAttr(fightNS::ATTR_LEVEL, 20);
         me()->setAttr(fightNS::ATTR_VIP_LEVEL, 0);
         me()->m_createTime = 0;
@@ -88,6 +90,10 @@ protected:
         functionMarks({});
         fightNS::NewBieManager::getInstance()->m_nextOpenFuncs.clear();
         topUp(0, 0);
+        // The own player's level and VIP level go back: with the VIP level of 3 left here, a later
+        // dragon-soul exchange test counted -2 purchases of 0 and waited for an answer in vain.
+        me()->setAttr(fightNS::ATTR_LEVEL, savedLevel_);
+        me()->setAttr(fightNS::ATTR_VIP_LEVEL, savedVip_);
         ScreenTest::TearDown();
     }
     void functions(std::vector<Fn> fns) {
@@ -131,6 +137,8 @@ protected:
     }
 
     GUILayer* main_ = nullptr;
+
+    double savedLevel_ = 0, savedVip_ = 0;
     GUINode* menu_ = nullptr;
     std::unique_ptr<TableRows<tagUISet>> rows_;
     std::unique_ptr<MainCityButtons> buttons_;
